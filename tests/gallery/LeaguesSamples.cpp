@@ -13,6 +13,7 @@
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/PrizeViews.h"
+#include "progress/leagues/LeagueBenefits.h"
 #include "core/utils/text/DateUtils.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesScreen.h"
@@ -36,6 +37,7 @@ constexpr const char* kTour = R"({
   {"levelPlaceId": 3, "prizes": {},
    "list": [{"user": {"userId": 720, "firstName": ":coins:"}, "placeId": 6, "extra_points": 300},
             {"user": {"userId": 721, "firstName": "Bo"}, "placeId": 7, "extra_points": 120}]}],
+ "leagueBenefits": [{"leagueId": 3, "benefitId": 1}, {"leagueId": 4, "benefitId": 7}, {"leagueId": 5, "benefitId": 2}],
  "hallOfFameTop": {"monthly": {"userList": [{"shortProfile": {"userId": 800, "firstName": "Star"}, "points": 5000, "cupsAmount": 4},
                                             {"shortProfile": {"userId": 801, "firstName": "<i>Nova</i>"}, "points": 4300, "cupsAmount": 3}],
                                "finishTime": 4102444800},
@@ -71,7 +73,9 @@ std::any LeaguesOf(uint64_t vorles, int page) {
   player->league().Populate(state);
   auto& registry = Config::ModulesConfig::instance();
   registry.Setup();
-  registry.UpdateModules({{"hall_of_fame", true, {R"({"usersTop":[]})"}}});
+  registry.UpdateModules({{"hall_of_fame", true, {R"({"usersTop":[]})"}},
+                          {"user_benefits", true, {R"({"benefits":[{"type":1,"isActive":true},{"type":7,"isActive":true},{"type":2,"isActive":false,
+                            "reward":{"nonPrizeReward":{"description":"A hat for the whole tour"}}}]})"}}});
   Network::LeagueGetAllResponse tour;
   std::string error;
   Records::ReadJson(kTour, tour, error);
@@ -130,8 +134,18 @@ WidgetSample PrizeViews() {
           }};
 }
 
+// A benefit's preview: the badge on the player's own avatar and the league it comes from.
+WidgetSample BenefitPreviewSample() {
+  LeaguesOf(40, 0);
+  return {"League benefit preview", {"Widgets/hdpi/Leagues/LeagueBenefitPreview"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* provider = made[0]->FindComponent<LeagueBenefitPreviewProvider>())
+              provider->ShowPreview(LeagueBenefitPreviewParameters(nullptr, 5, engine::Rect{}, BenefitType::badge));
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("LeagueBenefitPreview", BenefitPreviewSample())
 VORL_WIDGET_SAMPLE("LeaguePlayerWidgets", PlayerWidgets())
 VORL_WIDGET_SAMPLE("PrizeViews", PrizeViews())
 VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })

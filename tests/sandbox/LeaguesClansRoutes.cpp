@@ -108,7 +108,8 @@ struct LeaguesClansWorld::Impl {
     group = json::array({{{"levelPlaceId", 1}, {"prizes", Coins(100)}, {"prizes_for_place", placePrizes}, {"list", top}},
                          {{"levelPlaceId", 2}, {"prizes", Coins(50)}, {"list", middle}},
                          {{"levelPlaceId", 3}, {"prizes", json::object()}, {"list", bottom}}});
-    benefits = json::array({{{"leagueId", 4}, {"benefitId", 6}}, {{"leagueId", 5}, {"benefitId", 7}}});
+    // A background of the player's league and a hat of the next, both in the VIP benefit list.
+    benefits = json::array({{{"leagueId", 4}, {"benefitId", 1}}, {{"leagueId", 5}, {"benefitId", 2}}});
     json month = json::array();
     json tour = json::array();
     for (int i = 0; i < 4; ++i) {

@@ -150,12 +150,15 @@ Rectangle {
                 objectName: "_groupsScroll"
                 property var components: ["ScrollRect"]
                 anchors { left: parent.left; right: parent.right; top: cups.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
-                contentHeight: groups.height + 160
+                contentHeight: groupsColumn.height + 160
                 clip: true
                 Column {
+                  id: groupsColumn
+                  x: (groupsFlick.width - width) / 2
+                  spacing: 12
+                  Column {
                     id: groups
                     objectName: "_groupsContainer"
-                    x: (groupsFlick.width - width) / 2
                     spacing: 12
                     Rectangle {
                         objectName: "_separator"
@@ -174,6 +177,20 @@ Rectangle {
                             font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                         }
                     }
+                  }
+                  LeagueBenefitsPanel { objectName: "_benefitsPanel"; visible: false }
+                  Rectangle {
+                    objectName: "_messageStickerPromoPanel"
+                    width: 510; height: 64; radius: Theme.radiusMedium
+                    color: "#33ff3d77"
+                    visible: false
+                    Row {
+                        anchors.centerIn: parent; spacing: 10
+                        Text { text: "🎨"; font.pixelSize: 30 }
+                        Text { objectName: "_messageStickerPromoText"; anchors.verticalCenter: parent.verticalCenter; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                    }
+                  }
                 }
             }
         }
@@ -198,6 +215,11 @@ Rectangle {
         }
     }
 
+    LeagueBenefitPreview {
+        objectName: "_benefitPreviewProvider"
+        visible: false
+        z: 5
+    }
     Item {
         objectName: "_hallOfFameTutorial"
         property var components: ["LeagueHallOfFameTutorial"]

@@ -20,6 +20,8 @@
 #include "engine/device/Preferences.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/HallOfFameItems.h"
+#include "progress/leagues/LeagueBenefits.h"
+#include "data/config/MessengerConfigRecords.h"
 #include "progress/leagues/HallOfFamePanel.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
@@ -347,7 +349,13 @@ void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, ui
                                    const LeagueUserModel* model, const std::vector<LeagueBenefit>& benefits,
                                    const std::shared_ptr<HallOfFameTop>& hallOfFameTop,
                                    const std::shared_ptr<VorlPassPointsReward>& passPoints) {
-  (void)benefits;
+  if (_benefitsPanel) {
+    std::weak_ptr<char> life = _life;
+    _benefitsPanel->Initialize(benefits, [this, life](const LeagueBenefitPreviewParameters& parameters) {
+      if (!life.expired()) ShowBenefit(parameters);
+    });
+  }
+  InitializeMessageStickerPromo(model);
   (void)passPoints;
   PlayerStats* stats = PlayerStats::Current();
   const GameConfig* config = TheConfig();
@@ -456,6 +464,25 @@ void LeaguesScreenView::ShowRewardsInfoPopup(const Basic::Prizes& prizes, const 
   if (_rewardsPopup) _rewardsPopup->Show(prizes, leagueName, std::move(onHide), showCoins);
 }
 
+void LeaguesScreenView::ShowBenefit(const LeagueBenefitPreviewParameters& parameters) {
+  Statistic::Send("league_benefit_click", std::string(Records::EnumName(parameters.type)), "benefit",
+                  std::to_string(parameters.leagueId));
+  if (_benefitPreviewProvider) _benefitPreviewProvider->ShowPreview(parameters);
+}
+
+void LeaguesScreenView::InitializeMessageStickerPromo(const LeagueUserModel* model) {
+  if (!_messageStickerPromoPanel) return;
+  const GameConfig* config = TheConfig();
+  const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+  const auto stickers = config ? config->messageStickersConfig() : nullptr;
+  // The player's tour points decide, like the screen's other minimum checks.
+  const int32_t points = model ? model->extraPoints : 0;
+  const bool show = current && stickers && stickers->isShowPromo && config->messageStickersEnabled() && points < current->minPoints;
+  _messageStickerPromoPanel->SetActive(show);
+  if (show && _messageStickerPromoText)
+    _messageStickerPromoText->SetMarkup(engine::Markup(std::to_string(current->minPoints) + " :heart:"));
+}
+
 void LeaguesScreenView::CheckHallOfFameTutorial() {
   const GameConfig* config = TheConfig();
   auto module = config && config->hallOfFameEnabled() ? config->hallOfFameConfig() : nullptr;
@@ -479,6 +506,8 @@ void LeaguesScreenView::ShowHelp() {
 }
 
 VORL_PART_BINDING(LeagueHallOfFameTutorial);
+VORL_PART_BINDING(LeagueBenefitsPanel);
+VORL_PART_BINDING(LeagueBenefitPreviewProvider);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 
 

@@ -36,6 +36,9 @@ class LeagueUserModel;
 class LeaguesScreenView;
 class HallOfFamePanel;
 class LeagueHallOfFameTutorial;
+class LeagueBenefitsPanel;
+class LeagueBenefitPreviewProvider;
+struct LeagueBenefitPreviewParameters;
 class LeaguePlayerItemView;
 class LeaguePlayerProgressView;
 
@@ -161,6 +164,10 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   void SetPage(int page);
   // Points the player at the hall of fame's tab once, while the module asks for it.
   void CheckHallOfFameTutorial();
+  void ShowBenefit(const LeagueBenefitPreviewParameters& parameters);
+  LeagueBenefitsPanel* benefitsPanel() const { return _benefitsPanel; }
+  LeagueBenefitPreviewProvider* benefitPreview() const { return _benefitPreviewProvider; }
+  bool stickerPromoShown() const { return _messageStickerPromoPanel && _messageStickerPromoPanel->isActive(); }
   LeagueHallOfFameTutorial* hallOfFameTutorial() const { return _hallOfFameTutorial; }
   void Show() override;
 
@@ -205,6 +212,11 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_PART(engine::SceneObject, _rewardsInfoPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hallOfFameTab);
   VORL_DECLARED_OPTIONAL_PART(LeagueHallOfFameTutorial, _hallOfFameTutorial);
+  VORL_DECLARED_OPTIONAL_PART(LeagueBenefitsPanel, _benefitsPanel);
+  VORL_DECLARED_OPTIONAL_PART(LeagueBenefitPreviewProvider, _benefitPreviewProvider);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickerPromoPanel);
+  VORL_OPTIONAL_PART(engine::Text, _messageStickerPromoText);
+  void InitializeMessageStickerPromo(const LeagueUserModel* model);
   void OnHelpPressed();
 
   engine::SceneObject* _groupTemplate = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeaguesController.h"
+#include "progress/leagues/LeagueBenefits.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/LeaguesService.h"
@@ -77,6 +78,14 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   EXPECT_TRUE(view->rewardsPopup()->isShown());
   EXPECT_EQ(view->rewardsPopup()->productCount(), 1u);
   EXPECT_EQ(server.RequestCount("api/league/getAll"), 1);
+  // The tour's benefits: a press opens the preview naming the league it comes from.
+  auto* benefits = view->benefitsPanel();
+  ASSERT_TRUE(benefits && benefits->sceneObject()->isActive());
+  ASSERT_GE(benefits->items().size(), 2u);
+  EXPECT_TRUE(benefits->items()[1]->sceneObject()->isActive());
+  benefits->items()[1]->OnItemPressed();
+  EXPECT_TRUE(view->benefitPreview()->popupShown());
+  EXPECT_EQ(view->benefitPreview()->preview()->shownElement(), "goods");
 }
 
 TEST_F(LeaguesEndToEndTest, ACollectedRewardIsPaidOnceAndARefusedOneComesBack) {

@@ -4,6 +4,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/ui/UiElements.h"
@@ -76,6 +77,51 @@ TEST_F(LeagueClanScreensTest, AClanScreenShownForAnotherClanShowsTheOwnClanAtThe
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->nameLabel()->text(), "Night Owls");
   EXPECT_TRUE(view->leaveShown());
+}
+
+
+TEST_F(LeagueClanScreensTest, TheStickerPromoShowsWhileThePlayersTourPointsAreBelowTheLeaguesMinimum) {
+  auto* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<PlayerStats>();
+  player->profile().userId = 4242;
+  player->profile().vorlesCount = 40;
+  auto* config = holder->MakeComponent<GameConfig>();
+  GameConfigDependencies dependencies;
+  dependencies.playerStats = player;
+  config->SetupDependencies(dependencies);
+  LeagueConfig league;
+  league.leagueId = 2;
+  league.minPoints = 100;
+  config->leaguesConfig.push_back(league);
+  League state;
+  state.leagueId = 2;
+  state._intStatus = 1;
+  player->league().Populate(state);
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  modules.UpdateModules({{"sticker", true, {R"({"isShowPromo": true})"}}});
+  struct Case {
+    int points;
+    bool shown;
+  };
+  for (const Case c : {Case{50, true}, Case{100, false}, Case{150, false}}) {
+    LeagueSubgroup level;
+    level.levelPlaceId = 1;
+    LeagueUser me;
+    me.placeId = 1;
+    me.extraPoints = c.points;
+    me.profile = std::make_shared<Profile>();
+    me.profile->userId = 4242;
+    level.list.push_back(me);
+    player->CacheLeagues({level}, {}, nullptr, nullptr);
+    ASSERT_NE(Show<framework::ScreenA>(), nullptr);
+    auto* screen = Show<LeaguesScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = dynamic_cast<LeaguesScreenView*>(screen->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->stickerPromoShown(), c.shown) << c.points << " points";
+  }
+  modules.DisableModules({"sticker"});
 }
 
 }  // namespace
