@@ -412,7 +412,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     for (int g = 0; g < 20; ++g) {
       Json ids = Json::array();
       for (int i = 1; i <= 60 && g * 60 + i <= spec.gifts; ++i) ids.push_back(g * 60 + i);
-      groups.push_back({{"group", "group_" + std::to_string(g)}, {"name", "Group"}, {"giftIds", ids}});
+      // The second group holds the VIP gifts.
+      groups.push_back({{"group", g == 1 ? std::string("special_premium") : "group_" + std::to_string(g)}, {"name", "Group"}, {"giftIds", ids}});
     }
     o["giftConfigByGroupAndSex"].push_back({{"sex", sex}, {"groups", groups}});
   }

@@ -113,4 +113,7 @@ VORL_GALLERY_SAMPLE(OffersBlockDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)
 VORL_GALLERY_SAMPLE(VipSalePointGuestDialog, "default", [] { return std::any(); })
 
+VORL_DIALOG_RESOURCE(VipSalePointGiftDialog, "VipSalePointGiftDlg", VipSalePointGiftDialogView)
+VORL_GALLERY_SAMPLE(VipSalePointGiftDialog, "default", [] { return std::any(); })
+
 }  // namespace Vorl::FeatureDialogs

@@ -82,6 +82,8 @@ VORL_PENDING_DIALOG(VipCongratsDialog)
 VORL_PENDING_DIALOG(VipDailyRewardDialog)
 VORL_PENDING_DIALOG(VipPromoDialog)
 VORL_PENDING_DIALOG(VipSalePointGuestDialog)
+// Offers VIP to a player who picked a VIP gift without it.
+VORL_PENDING_DIALOG(VipSalePointGiftDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWallDialog)
 VORL_PENDING_DIALOG(VipSubscriptionFeatureWithSlideDialog)
 VORL_PENDING_DIALOG(VipSubscriptionPaidDialog)

@@ -25,7 +25,10 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/MultipleGiftsPanel.h"
+#include "data/config/VipRecords.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/widgets/effects/GiftAnimator.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
@@ -37,6 +40,10 @@ constexpr const char* kBaseMultiplierKey = "giftShopBaseMultiplier";
 constexpr const char* kBuyNGiftsShowedTimesKey = "buyNGiftsShowedTimes";
 
 GameConfig* ConfigOf() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+
+// The configuration's group of VIP gifts, and the subscription benefit that opens it.
+constexpr const char* kVipGiftsGroup = "special_premium";
+constexpr int32_t kAccessVipGifts = 26;
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 std::shared_ptr<Config::GiftShopConfig> ShopModule() { return GameConfig::ModuleConfig<Config::GiftShopConfig>(); }
@@ -309,6 +316,7 @@ void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
   GameConfig* config = ConfigOf();
   std::vector<std::string> names;
   std::vector<std::vector<uint32_t>> ids;
+  std::vector<std::string> keys;
   if (config && config->gifts) {
     const Config::GenderGiftGroupsConfig* groups = nullptr;
     for (const auto& g : config->gifts->groupsByGender)
@@ -325,6 +333,7 @@ void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
         }
         if (shown.empty()) continue;
         names.push_back(group.name.empty() ? group.group : group.name);
+        keys.push_back(group.group);
         ids.push_back(std::move(shown));
       }
   }
@@ -333,6 +342,7 @@ void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
   if (!same) {
     _groupNames = std::move(names);
     _groupGiftIds = std::move(ids);
+    _groupKeys = std::move(keys);
     _groupsBuilt = true;
     for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
     _groupTabButtons.clear();
@@ -375,9 +385,18 @@ void GiftsAndCollectionsShopView::FillGroup() {
       engine::SceneObject::Destroy(made);
       return;
     }
-    item->onPressed = [this](GiftItemView* v) { OnGiftPressed(v); };
-    item->onLongPressed = [this](GiftItemView* v) { OnGiftLongPressed(v); };
     _giftItems.push_back(item);
+  }
+  // The VIP group's gifts answer presses through the VIP gate.
+  const bool vipGroup = static_cast<size_t>(_currentGroup) < _groupKeys.size() && _groupKeys[size_t(_currentGroup)] == kVipGiftsGroup;
+  for (GiftItemView* item : _giftItems) {
+    if (vipGroup) {
+      item->onPressed = [this](GiftItemView* v) { OnBuyVipGiftPressed(v); };
+      item->onLongPressed = [this](GiftItemView* v) { ShowVipNGiftsMenu(v); };
+    } else {
+      item->onPressed = [this](GiftItemView* v) { OnGiftPressed(v); };
+      item->onLongPressed = [this](GiftItemView* v) { OnGiftLongPressed(v); };
+    }
   }
   for (size_t i = 0; i < _giftItems.size(); ++i) {
     const bool used = i < ids.size();
@@ -432,6 +451,28 @@ void GiftsAndCollectionsShopView::TryAutoHide() {
 }
 
 void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) { ShowNGiftsMenu(item); }
+
+bool GiftsAndCollectionsShopView::OpenVipGate() {
+  const PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  if (stats && stats->isSuperVip()) return false;
+  if (GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>()) {
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->CheckVipSubscriptionAccess(kAccessVipGifts);
+    return true;
+  }
+  if (UI::UIManager::hasInstance())
+    if (UI::UiTypePtr dialog = UI::UiTypes::FindByName("VipSalePointGiftDialog")) UI::UIManager::instance()->ShowDialog(dialog);
+  return true;
+}
+
+void GiftsAndCollectionsShopView::OnBuyVipGiftPressed(GiftItemView* item) {
+  if (!item || !item->hasGift() || OpenVipGate()) return;
+  OnGiftPressed(item);
+}
+
+void GiftsAndCollectionsShopView::ShowVipNGiftsMenu(GiftItemView* item) {
+  if (!item || !item->hasGift() || OpenVipGate()) return;
+  ShowNGiftsMenu(item);
+}
 
 void GiftsAndCollectionsShopView::ShowNGiftsMenu(GiftItemView* item) {
   if (!_buyNGiftsMenu || !item || !item->hasGift()) return;

@@ -106,6 +106,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   FreeGiftPanel* freeGiftPanel() const { return _freeGiftPanelView; }
   MultipleGiftsPanel* multipleGiftsPanel() const { return _multipleGiftsPanelView; }
   const std::vector<std::string>& groupNames() const { return _groupNames; }
+  const std::vector<std::string>& groupKeys() const { return _groupKeys; }
   int currentGroup() const { return _currentGroup; }
   void SelectGroup(int index);
   void OnMultipleSelectorPressed(int baseMultiplier);
@@ -138,6 +139,11 @@ class GiftsAndCollectionsShopView : public engine::Component {
   float PointsFactorOf(const Config::Gift& gift) const;
   void OnGiftPressed(GiftItemView* item);
   void OnGiftLongPressed(GiftItemView* item);
+  // A VIP gift: bought as any other by a super VIP; otherwise the subscription's access check,
+  // or the VIP-sale dialog where there is no subscription. Nothing is bought then.
+  void OnBuyVipGiftPressed(GiftItemView* item);
+  void ShowVipNGiftsMenu(GiftItemView* item);
+  bool OpenVipGate();
   void OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType);
   // A multiplied purchase closes the shop everywhere but on the profile screen.
   void TryAutoHide();
@@ -165,6 +171,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   std::vector<int> _selectedGiftList;
   std::vector<std::string> _groupNames;
   std::vector<std::vector<uint32_t>> _groupGiftIds;
+  std::vector<std::string> _groupKeys;
   std::vector<GiftItemView*> _giftItems;
   std::vector<uint32_t> _selectorCounts;
 

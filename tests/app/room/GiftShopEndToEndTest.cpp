@@ -132,6 +132,43 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
   EXPECT_TRUE(gifts.refusals.empty()) << gifts.refusals.front();
 }
 
+TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true, nullptr, nullptr);
+  Step(5);
+  const auto& keys = ShopView()->groupKeys();
+  const auto vip = std::find(keys.begin(), keys.end(), "special_premium");
+  ASSERT_NE(vip, keys.end());
+  ShopView()->SelectGroup(static_cast<int>(vip - keys.begin()));
+  const uint64_t start = Coins();
+  Vorl::GiftItemView* gift = AffordableGift(1);
+  ASSERT_NE(gift, nullptr);
+  const size_t dialogs = uiManager->visibleDialogs().size();
+  gift->Press();
+  if (gift->onLongPressed) gift->onLongPressed(gift);
+  Step(60);
+  EXPECT_EQ(Coins(), start) << "nothing is bought without VIP";
+  EXPECT_EQ(server.RequestCount("api/gift/send"), 0);
+  EXPECT_FALSE(ShopView()->buyNGiftsMenu() && ShopView()->buyNGiftsMenu()->isShown()) << "no buy-N menu either";
+  (void)dialogs;
+
+  // Without the VIP subscription the VIP-sale dialog offers VIP instead.
+  Vorl::Config::ModulesConfig::instance().DisableModules({"vip_subscription"});
+  gift->Press();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible(Vorl::UI::UiTypes::FindByName("VipSalePointGiftDialog")); }, 300)) << "no VIP-sale dialog";
+  EXPECT_EQ(Coins(), start);
+  // The other groups' gifts are still bought as before.
+  ShopView()->SelectGroup(vip == keys.begin() ? 1 : 0);
+  Vorl::GiftItemView* plain = AffordableGift(1);
+  ASSERT_NE(plain, nullptr);
+  Step(60);
+  Buy(plain);
+  EXPECT_EQ(Coins(), start - plain->gift().cost);
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300));
+}
+
 TEST_F(GiftShopEndToEndTest, ASendTheServerRefusesGivesTheCoinsBackAndSaysSo) {
   EnterTable();
   auto bot = SeatedBot();
