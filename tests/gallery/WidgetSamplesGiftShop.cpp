@@ -138,6 +138,18 @@ WidgetSample BuyNMenu() {
           }};
 }
 
+WidgetSample BuyNTutorial() {
+  return {"Gift shop, buy-N tutorial", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
+            static ShopSample s;
+            auto* view = Stage(made, s);
+            s.receivers = {SampleReceiver()};
+            s.model->Show(s.receivers[0], static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+            engine::Engine::Step(5);
+            if (view) view->ShowPresentNGiftsTutorial();
+            engine::Engine::Step(10);
+          }};
+}
+
 // The collections tab for the sample receiver, then `then` on its first card.
 WidgetSample CollectionsSample(const char* title, void (*then)(CollectionsWidget*, CollectionItemView*)) {
   return {title, {GiftsAndCollectionsShopView::kPrefab}, [then](const std::vector<engine::SceneObject*>& made) {
@@ -198,6 +210,7 @@ WidgetSample FreeGifts() {
 
 VORL_WIDGET_SAMPLE("GiftShop", GiftsTab())
 VORL_WIDGET_SAMPLE("GiftShopBuyN", BuyNMenu())
+VORL_WIDGET_SAMPLE("GiftShopBuyNTutorial", BuyNTutorial())
 VORL_WIDGET_SAMPLE("GiftShopCollections", CollectionsTab())
 VORL_WIDGET_SAMPLE("GiftShopCollectionMenu", CollectionsBuyMenu())
 VORL_WIDGET_SAMPLE("GiftShopFreeGift", FreeGifts())

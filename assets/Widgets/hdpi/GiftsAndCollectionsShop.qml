@@ -7,6 +7,20 @@ import "../../Common"
 Item {
     id: shop
     property var components: ["GiftsAndCollectionsShopView", "SimpleGiftAnimator"]
+    // The buy-N tutorial: a shadow over the shop and the finger on the cell it lifts above it.
+    property Component _buyNGiftsTutorial: Component {
+        Item {
+            property var components: ["BuyNGiftsTutorial"]
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: "#99140626" }
+            Text {
+                objectName: "_fingerRect"
+                width: 48; height: 48
+                text: "👆"
+                font.pixelSize: 44
+            }
+        }
+    }
     width: 540; height: 960
 
     // Behind the sheet: a tap outside closes the shop.

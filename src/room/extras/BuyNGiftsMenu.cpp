@@ -210,6 +210,7 @@ void BuyNGiftsMenu::OnNGiftsPressed(uint32_t count) {
   GiftItemView* gift = _givenGift.get();
   if (onNGiftsPressed && gift) onNGiftsPressed(gift, count);
   Hide();
+  if (gift) onBuyNGifts.Invoke(count);
 }
 
 void BuyNGiftsMenu::Hide() {

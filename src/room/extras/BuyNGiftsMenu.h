@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 
@@ -68,6 +69,8 @@ class BuyNGiftsMenu : public engine::Component {
   // column "_slots"), "_slotPrefab", "_backBtn", "_handImage"; an Animator on the menu's
   // rectangle takes "visible", one under the hand "Visible".
   std::function<void(GiftItemView*, uint32_t)> onNGiftsPressed;
+  // Any amount bought from the menu (after the purchase call).
+  Utils::Event<uint32_t> onBuyNGifts;
 
   // `cost` and `points` are per gift and per receiver, at the shop's factors already.
   void Show(GiftItemView* itemView, uint32_t cost, uint32_t points, int numOfTargets, bool isTutorial);

@@ -20,6 +20,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/BuyNGiftsTutorial.h"
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
@@ -451,6 +452,25 @@ void GiftsAndCollectionsShopView::TryAutoHide() {
 }
 
 void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) { ShowNGiftsMenu(item); }
+
+BuyNGiftsTutorial* GiftsAndCollectionsShopView::ShowPresentNGiftsTutorial() {
+  // The fifth cell: the first of the second line of four.
+  constexpr size_t kTutorialItem = 4;
+  if (!_buyNGiftsMenu || _giftItems.size() <= kTutorialItem) return nullptr;
+  GiftItemView* item = _giftItems[kTutorialItem];
+  engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_buyNGiftsTutorial");
+  if (!item || !item->hasGift() || !item->sceneObject()->isActive() || !tmpl) return nullptr;
+  engine::SceneObject* made = engine::Instantiate(tmpl, sceneObject());
+  auto* tutorial = made ? made->FindComponent<BuyNGiftsTutorial>() : nullptr;
+  if (!tutorial) {
+    if (made) engine::SceneObject::Destroy(made);
+    return nullptr;
+  }
+  tutorial->Show(item, _buyNGiftsMenu, this);
+  const Config::Gift& gift = item->gift();
+  _buyNGiftsMenu->Show(item, gift.cost, GetGiftPoints(gift), static_cast<int>(std::max<size_t>(1, _profiles.size())), false);
+  return tutorial;
+}
 
 bool GiftsAndCollectionsShopView::OpenVipGate() {
   const PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);

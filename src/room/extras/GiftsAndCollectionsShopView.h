@@ -29,6 +29,7 @@ class GiftsAndCollectionsShop;
 class GiftItemView;
 class CollectionsWidget;
 class BuyNGiftsMenu;
+class BuyNGiftsTutorial;
 class FreeGiftPanel;
 class MultipleGiftsPanel;
 class ProfileReadOnly;
@@ -118,6 +119,9 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount);
   // Opens the buy-N menu beside the item at its price and points for one gift and receiver.
   void ShowNGiftsMenu(GiftItemView* item);
+  // The buy-N tutorial: a finger on the fifth shown gift with the buy-N menu open beside it, at
+  // the gift's configured price for the shop's receivers. None without that gift or the menu.
+  BuyNGiftsTutorial* ShowPresentNGiftsTutorial();
   // The points one gift brings one receiver at the shop's factors; a clan gift to oneself brings
   // its own points.
   uint32_t GetGiftPoints(const Config::Gift& gift) const;
