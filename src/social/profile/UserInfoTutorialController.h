@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
 
