@@ -202,19 +202,25 @@ void RewardTrackLevelView::UpdateLevel(const RewardTrackLevel& level) {
   if (_prizeView) _prizeView->InitPrize(level.prizes, _onEffectPressed, available);
 }
 
-void RewardTrackLevelView::OnReceivePressed() {
-  if (!_onReceivePressed || (_collectButton && !_collectButton->interactable())) return;
-  if (_collectButton) _collectButton->SetInteractable(false);
-  auto self = weak<RewardTrackLevelView>();
-  _onReceivePressed(_level, [self](bool success) {
-    auto* row = self.get();
-    if (!row) return;
-    if (row->_collectButton) row->_collectButton->SetInteractable(true);
+// A row's collect press: one request at a time (the button waits for the answer); the received
+// mark and the prizes' flight come only once the prize is granted, and a refusal can be pressed
+// again.
+template <class Row>
+void PressReceive(Row* row) {
+  if (!row->_onReceivePressed || (row->_collectButton && !row->_collectButton->interactable())) return;
+  if (row->_collectButton) row->_collectButton->SetInteractable(false);
+  auto self = row->template weak<Row>();
+  row->_onReceivePressed(row->_level, [self](bool success) {
+    Row* shown = self.get();
+    if (!shown) return;
+    if (shown->_collectButton) shown->_collectButton->SetInteractable(true);
     if (!success) return;
-    UI::Dialogs::SetShown(row->_receivedMark, true);
-    if (row->_prizeView) row->_prizeView->AddToAnimateRewards();
+    UI::Dialogs::SetShown(shown->_receivedMark, true);
+    if (shown->_prizeView) shown->_prizeView->AddToAnimateRewards();
   });
 }
+
+void RewardTrackLevelView::OnReceivePressed() { PressReceive(this); }
 
 bool RewardTrackLevelView::isRewardMove() const { return _level.status == RewardTrackRewardStatus::available; }
 bool RewardTrackLevelView::collectShown() const { return PassViews::IsShown(_collectButton); }
@@ -453,19 +459,7 @@ void StickerRushLevelView::UpdateLevel(const RewardTrackLevel& level) {
   if (_prizeView) _prizeView->InitPrize(level.prizes, nullptr);
 }
 
-void StickerRushLevelView::OnReceivePressed() {
-  if (!_onReceivePressed || (_collectButton && !_collectButton->interactable())) return;
-  if (_collectButton) _collectButton->SetInteractable(false);
-  auto self = weak<StickerRushLevelView>();
-  _onReceivePressed(_level, [self](bool success) {
-    auto* row = self.get();
-    if (!row) return;
-    if (row->_collectButton) row->_collectButton->SetInteractable(true);
-    if (!success) return;
-    UI::Dialogs::SetShown(row->_receivedMark, true);
-    if (row->_prizeView) row->_prizeView->AddToAnimateRewards();
-  });
-}
+void StickerRushLevelView::OnReceivePressed() { PressReceive(this); }
 
 void StickerRushLevelView::OnItemPressed() {
   if (_onItemPressed) _onItemPressed(_level);

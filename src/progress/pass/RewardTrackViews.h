@@ -102,6 +102,8 @@ class RewardTrackLevelView : public engine::Component {
   void OnCreated() override { BindParts(); }
 
  private:
+  template <class Row>
+  friend void PressReceive(Row* row);
   void BindParts();
   engine::Image* _background = nullptr;
   engine::Text* _levelNumber = nullptr;
@@ -211,6 +213,8 @@ class StickerRushLevelView : public engine::Component {
   void OnCreated() override { BindParts(); }
 
  private:
+  template <class Row>
+  friend void PressReceive(Row* row);
   void BindParts();
   engine::Image* _background = nullptr;
   engine::Text* _levelNumber = nullptr;
