@@ -10,5 +10,9 @@ VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOf
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
 VORL_DIALOG_RESOURCE(FruitRouletteBetResultsDialog, "FruitRouletteBetResultsDlg", FruitRouletteBetResultsDialogView)
 VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinSelfDialog, "FruitRouletteJackpotWinSelfDlg", FruitRouletteJackpotWinSelfDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinDialog, "FruitRouletteJackpotWinDlg", FruitRouletteJackpotWinDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteFaqDialog, "FruitRouletteFaqDlg", FruitRouletteFaqDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteDailyWinnersTopDialog, "FruitRouletteDailyWinnersTopDlg", FruitRouletteDailyWinnersTopDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteBetHistoryDialog, "FruitRouletteBetHistoryDlg", FruitRouletteBetHistoryDialogView)
 
 }  // namespace Vorl::FeatureDialogs

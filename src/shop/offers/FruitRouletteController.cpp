@@ -204,7 +204,11 @@ void FruitRouletteController::OnJackpotWin(const Events::FruitRouletteJackpotWin
   win.type = event.type;
   // The jackpot's coins come with the server's status, as every win's do.
   if (event.user && IsMe(*event.user)) {
-    if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinSelfDialog>(win);
+    FruitRouletteJackpotWinParameters parameters;
+    parameters.time = jackpotDialogTime();
+    parameters.type = event.type;
+    parameters.winValue = event.winAmount;
+    if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinSelfDialog>(parameters);
     return;
   }
   if (record->isShowJackpotNotifications) onJackpotWin.Invoke(win);
@@ -293,7 +297,66 @@ void FruitRouletteController::AddWinProduct() {
 }
 
 void FruitRouletteController::ShowResultDialog() {
-  if (auto* ui = RouletteUi()) ui->ShowDialogOverOthers<FeatureDialogs::FruitRouletteBetResultsDialog>();
+  auto* ui = RouletteUi();
+  if (!ui) return;
+  FruitRouletteBetResultsParameters parameters;
+  parameters.resultState = _state->currentResultState;
+  parameters.fruitId = _state->currentWinFruitId;
+  parameters.rewardCount = _state->currentWinAmount;
+  parameters.winners = _state->currentWinners;
+  parameters.showTime = Timer(&Config::FruitRouletteTimerInfo::result, 0);
+  parameters.roundNumber = _state->roundNumber;
+  ui->ShowDialogOverOthers<FeatureDialogs::FruitRouletteBetResultsDialog>(parameters);
+}
+
+int FruitRouletteController::jackpotDialogTime() const { return Timer(&Config::FruitRouletteTimerInfo::result, 5); }
+
+engine::Routine FruitRouletteController::RequestFruitRouletteWinnersTop(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::FruitRouletteGetTopResponse>>> state) {
+  if (!_backendConnection) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  co_await _backendConnection->SendServerRequestAsync<Network::FruitRouletteGetTopRequest, Network::FruitRouletteGetTopResponse>(
+      state, Network::FruitRouletteGetTopRequest{});
+}
+
+engine::Routine FruitRouletteController::RequestLastBets(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::FruitRouletteGetLastBetsResponse>>> state) {
+  if (!_backendConnection) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::FruitRouletteGetLastBetsRequest, Network::FruitRouletteGetLastBetsResponse>(
+          state, Network::FruitRouletteGetLastBetsRequest{});
+}
+
+void FruitRouletteController::ShowFaqDialog() {
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteFaqDialog>();
+}
+
+void FruitRouletteController::ShowWinnersTopDialog() {
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteDailyWinnersTopDialog>();
+}
+
+void FruitRouletteController::ShowBetHistoryDialog() {
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteBetHistoryDialog>();
+}
+
+void FruitRouletteController::ShowJackpotWinDialog(const FruitRouletteJackpotWin& data,
+                                                   std::function<void(const std::string&)> onPlayButtonPressed,
+                                                   bool isShowPlayButton) {
+  auto* ui = RouletteUi();
+  if (!ui) return;
+  FruitRouletteJackpotWinParameters parameters;
+  parameters.time = jackpotDialogTime();
+  parameters.type = data.type;
+  parameters.winValue = data.amount;
+  parameters.user = data.user;
+  parameters.onPlayButtonPressed = std::move(onPlayButtonPressed);
+  parameters.isShowPlayButton = isShowPlayButton;
+  ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinDialog>(parameters);
 }
 
 std::string FruitRouletteController::GetFruitTitleById(int fruitId) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
 #include "data/config/FruitRouletteRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/OffersRecords.h"
@@ -24,6 +25,8 @@ class ShortProfile;
 class PlayerStats;
 namespace Network {
 class BackendConnection;
+struct FruitRouletteGetTopResponse;
+struct FruitRouletteGetLastBetsResponse;
 namespace Events {
 struct FruitRouletteStateData;
 struct FruitRouletteRoundBet;
@@ -44,6 +47,28 @@ struct FruitRouletteJackpotWin {
 };
 
 enum class BetResultState { lose = 0, notInvolved = 1, win = 2 };
+enum class FruitRouletteJackpotLogoSize { Small = 1, Big = 2 };
+
+// What the round's result dialog shows; it closes itself after `showTime` seconds.
+struct FruitRouletteBetResultsParameters {
+  int32_t fruitId = 0;
+  uint64_t roundNumber = 0;
+  uint64_t rewardCount = 0;
+  int showTime = 0;
+  std::vector<Config::FruitRouletteTopWinner> winners;
+  BetResultState resultState = BetResultState::notInvolved;
+};
+
+// What the jackpot dialogs show: the time they stay, the jackpot, the coins and the winner; the
+// other player's one also the play button that opens the roulette.
+struct FruitRouletteJackpotWinParameters {
+  int time = 5;
+  Config::FruitRouletteJackpotType type = Config::FruitRouletteJackpotType::Unknown;
+  uint64_t winValue = 0;
+  std::shared_ptr<ShortProfile> user;
+  std::function<void(const std::string&)> onPlayButtonPressed;
+  bool isShowPlayButton = false;
+};
 
 // One bet of the player: the slot, the coins and the slot's fruit.
 struct FruitRouletteLocalBet {
@@ -122,6 +147,22 @@ class FruitRouletteController {
   // One bet; several may be in flight, each with its own revert.
   void SetBet(const FruitRouletteLocalBet& bet, std::function<void()> onComplete, std::function<void()> onError,
               std::function<void()> onPrepare);
+
+  // Today's winners top and the player's bet history: each continues `state` with its request's
+  // answer or failure.
+  engine::Routine RequestFruitRouletteWinnersTop(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::FruitRouletteGetTopResponse>>> state);
+  engine::Routine RequestLastBets(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::FruitRouletteGetLastBetsResponse>>> state);
+  // The rules, today's winners and the bet history, shown at once.
+  void ShowFaqDialog();
+  void ShowWinnersTopDialog();
+  void ShowBetHistoryDialog();
+  // Somebody else's jackpot; `onPlayButtonPressed` opens the roulette where the play button shows.
+  void ShowJackpotWinDialog(const FruitRouletteJackpotWin& data, std::function<void(const std::string&)> onPlayButtonPressed,
+                            bool isShowPlayButton);
+  // The seconds the jackpot dialogs stay: the configured result time, 5 without one.
+  int jackpotDialogTime() const;
 
   // The reward phase's reporting, called by the panel in this order.
   void AddBetInfo();
