@@ -16,6 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/FruitRouletteController.h"
+#include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
 
@@ -24,11 +25,6 @@ namespace {
 using Merovint::Utils::CoroutinesHost;
 
 std::string CoinsIcon() { return Utils::Extensions::ProductToTextWithImages(ProductType::Coins); }
-
-template <class T>
-void Bind(T*& field, engine::SceneObject* root, const char* name) {
-  if (!field && root) engine::TemplateParts(root).BindOptional(field, name);
-}
 
 }  // namespace
 
@@ -58,14 +54,14 @@ const FruitRouletteFruitData& FruitRouletteFruitData::Default() {
 
 void FruitRouletteSlotItem::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Bind(_betText, root, "_betText");
-  Bind(_multiplyText, root, "_multiplyText");
-  Bind(_fruitImage, root, "_fruitImage");
-  Bind(_spinner, root, "_spinner");
-  Bind(_activeBack, root, "_activeBack");
-  Bind(_hasBetFrame, root, "_hasBetFrame");
+  Widgets::BindPart(_betText, root, "_betText");
+  Widgets::BindPart(_multiplyText, root, "_multiplyText");
+  Widgets::BindPart(_fruitImage, root, "_fruitImage");
+  Widgets::BindPart(_spinner, root, "_spinner");
+  Widgets::BindPart(_activeBack, root, "_activeBack");
+  Widgets::BindPart(_hasBetFrame, root, "_hasBetFrame");
   if (!_button) {
-    Bind(_button, root, "_button");
+    Widgets::BindPart(_button, root, "_button");
     if (_button)
       _button->onClick.AddListener([life = std::weak_ptr<void>(lifeToken()), this] {
         if (!life.expired() && onPressed) onPressed(*this);
@@ -131,11 +127,11 @@ engine::RectTransform* FruitRouletteSlotItem::rect() const { return engine::Rect
 
 void FruitRouletteBetItem::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Bind(_amountText, root, "_amountText");
-  Bind(_background, root, "_chipBackground");
-  Bind(_outline, root, "_outline");
+  Widgets::BindPart(_amountText, root, "_amountText");
+  Widgets::BindPart(_background, root, "_chipBackground");
+  Widgets::BindPart(_outline, root, "_outline");
   if (!_button) {
-    Bind(_button, root, "_button");
+    Widgets::BindPart(_button, root, "_button");
     if (_button)
       _button->onClick.AddListener([life = std::weak_ptr<void>(lifeToken()), this] {
         if (!life.expired() && onPressed) onPressed(betAmount);
@@ -161,7 +157,7 @@ void FruitRouletteBetItem::SetSelected(bool selected) {
 
 void FruitRouletteSlotsPanel::Resolve() {
   if (_slots.empty()) sceneObject()->FindComponentsInChildren(_slots, true);
-  Bind(_handHint, sceneObject(), "_handHint");
+  Widgets::BindPart(_handHint, sceneObject(), "_handHint");
 }
 
 void FruitRouletteSlotsPanel::OnDestroy() {
@@ -257,8 +253,8 @@ engine::Routine FruitRouletteSlotsPanel::HandHint() {
 
 void FruitRouletteMachineView::Resolve() {
   engine::SceneObject* root = sceneObject();
-  Bind(_slotsPanel, root, "_slotsPanel");
-  Bind(_interactiveGroup, root, "_interactiveGroup");
+  Widgets::BindPart(_slotsPanel, root, "_slotsPanel");
+  Widgets::BindPart(_interactiveGroup, root, "_interactiveGroup");
   if (_bets.empty()) root->FindComponentsInChildren(_bets, true);
 }
 

@@ -18,6 +18,7 @@
 #include "shop/offers/FruitRouletteMachineView.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/DigitalClock.h"
 #include "ui/widgets/timers/Countdowns.h"
 
@@ -32,11 +33,6 @@ std::string Loc(const std::string& key, const std::string& text) {
 engine::Markup CoinsAmount(uint64_t amount) {
   return engine::Markup(Utils::Extensions::ProductToTextWithImages(ProductType::Coins)) +
          engine::Markup::Plain(" " + std::to_string(amount));
-}
-
-template <class T>
-void Bind(T*& field, engine::SceneObject* root, const char* name) {
-  if (!field && root) engine::TemplateParts(root).BindOptional(field, name);
 }
 
 template <class T>
@@ -57,7 +53,7 @@ void OnClick(engine::Button* button, const std::weak_ptr<char>& life, std::funct
 // ---- Status
 
 void FruitRouletteStatusPanel::Resolve() {
-  Bind(_statusText, sceneObject(), "_statusText");
+  Widgets::BindPart(_statusText, sceneObject(), "_statusText");
   if (!_timer) _timer = FindIn<Widgets::SecondsCountdownTimer>(sceneObject(), "_timer");
 }
 
@@ -81,7 +77,7 @@ std::string FruitRouletteStatusPanel::statusText() const { return _statusText ? 
 
 // ---- Coins won today and the balance
 
-void FruitRouletteWinTodayPanel::Resolve() { Bind(_valueText, sceneObject(), "_valueText"); }
+void FruitRouletteWinTodayPanel::Resolve() { Widgets::BindPart(_valueText, sceneObject(), "_valueText"); }
 
 void FruitRouletteWinTodayPanel::SetValue(uint64_t amount) {
   Resolve();
@@ -108,7 +104,7 @@ void BalancePanel::OnDisable() {
 
 // ---- Last wins
 
-void FruitRouletteLastWinItem::Resolve() { Bind(_fruitImage, sceneObject(), "_fruitImage"); }
+void FruitRouletteLastWinItem::Resolve() { Widgets::BindPart(_fruitImage, sceneObject(), "_fruitImage"); }
 
 void FruitRouletteLastWinItem::SetFruit(int32_t id) {
   fruitId = id;
@@ -117,7 +113,7 @@ void FruitRouletteLastWinItem::SetFruit(int32_t id) {
 }
 
 void FruitRouletteLastWinsPanel::Resolve() {
-  Bind(_content, sceneObject(), "_itemsContent");
+  Widgets::BindPart(_content, sceneObject(), "_itemsContent");
   if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_itemTemplate");
 }
 
@@ -161,7 +157,7 @@ std::vector<int32_t> FruitRouletteLastWinsPanel::shownFruits() const {
 
 // ---- Jackpots
 
-void FruitRouletteJackpotView::Resolve() { Bind(_valueText, sceneObject(), "_valueText"); }
+void FruitRouletteJackpotView::Resolve() { Widgets::BindPart(_valueText, sceneObject(), "_valueText"); }
 
 void FruitRouletteJackpotView::Kill() {
   _tween.Kill();
@@ -206,10 +202,10 @@ void FruitRouletteJackpotView::SetJackpot(const Config::FruitRouletteJackpot& ja
 void FruitRouletteJackpotStatesView::Resolve() {
   FruitRouletteJackpotView::Resolve();
   engine::SceneObject* root = sceneObject();
-  Bind(_activeBack, root, "_activeBack");
-  Bind(_hintPopup, root, "_hintPopup");
-  Bind(_hintText, root, "_hintText");
-  Bind(_hintButton, root, "_hintButton");
+  Widgets::BindPart(_activeBack, root, "_activeBack");
+  Widgets::BindPart(_hintPopup, root, "_hintPopup");
+  Widgets::BindPart(_hintText, root, "_hintText");
+  Widgets::BindPart(_hintButton, root, "_hintButton");
 }
 
 void FruitRouletteJackpotStatesView::SetActiveState(bool active) {
@@ -286,14 +282,14 @@ void FruitRoulettePanel::Resolve() {
   if (!_winTodayPanel) _winTodayPanel = FindIn<FruitRouletteWinTodayPanel>(root, "_winTodayPanel");
   if (!_statusPanel) _statusPanel = FindIn<FruitRouletteStatusPanel>(root, "_statusPanel");
   if (!_lastWinsPanel) _lastWinsPanel = FindIn<FruitRouletteLastWinsPanel>(root, "_lastWinsPanel");
-  Bind(_roundText, root, "_roundText");
-  Bind(_background, root, "_background");
-  Bind(_content, root, "_content");
-  Bind(_balanceButton, root, "_balanceButton");
-  Bind(_topButton, root, "_topButton");
-  Bind(_infoButton, root, "_infoButton");
-  Bind(_historyButton, root, "_historyButton");
-  Bind(_closeButton, root, "_closeButton");
+  Widgets::BindPart(_roundText, root, "_roundText");
+  Widgets::BindPart(_background, root, "_background");
+  Widgets::BindPart(_content, root, "_content");
+  Widgets::BindPart(_balanceButton, root, "_balanceButton");
+  Widgets::BindPart(_topButton, root, "_topButton");
+  Widgets::BindPart(_infoButton, root, "_infoButton");
+  Widgets::BindPart(_historyButton, root, "_historyButton");
+  Widgets::BindPart(_closeButton, root, "_closeButton");
   if (_buttonsBound || !_closeButton) return;
   _buttonsBound = true;
   if (_jackpotPanel) _jackpotPanel->Resolve();
