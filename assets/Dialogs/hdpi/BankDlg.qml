@@ -52,6 +52,7 @@ AnimatedDialog {
         radius: Theme.radiusMedium
         color: Theme.panelSoft
         Flickable {
+            objectName: "_viewport"
             anchors { fill: parent; margins: 12 }
             clip: true
             contentHeight: grid.height
@@ -78,40 +79,178 @@ AnimatedDialog {
     property Component _packTemplate: Component {
         Card {
             property var components: ["BankPack"]
-            width: 130; height: 190
+            width: 130; height: 208
             radius: Theme.radiusMedium
             color: Theme.panel
-            Rectangle {
-                objectName: "_bonusBadge"
-                visible: false
-                anchors { right: parent.right; top: parent.top; margins: 8 }
-                width: bonus.implicitWidth + 16; height: 26; radius: 13
-                color: Theme.accent
-                Text {
-                    id: bonus
-                    objectName: "_bonusText"
-                    anchors.centerIn: parent
-                    color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+            // Up to two badges over the top edge: profitable, popular, points, bonus.
+            Column {
+                anchors { left: parent.left; top: parent.top; margins: 6 }
+                spacing: 4
+                z: 2
+                Repeater {
+                    model: 2
+                    Rectangle {
+                        objectName: "_badge" + index
+                        visible: false
+                        width: badgeText.implicitWidth + 14; height: 24; radius: 12
+                        color: Theme.accent
+                        Text {
+                            id: badgeText
+                            objectName: "badgeText"
+                            anchors.centerIn: parent
+                            color: "white"
+                            font { family: Theme.fontFamily; pixelSize: 13; bold: true }
+                        }
+                    }
                 }
             }
-            Text { y: 22; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "🪙"; font.pixelSize: 46 }
+            Image {
+                objectName: "_packIcon"
+                y: 26; width: 62; height: 62
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+            Item {
+                objectName: "_coinsIcon"
+                anchors.centerIn: parent
+                width: 10; height: 10
+            }
             Text {
-                objectName: "_coinsText"
-                y: 84; width: parent.width
+                objectName: "_prevCountText"
+                visible: false
+                y: 86; width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                color: Theme.textOnLight
-                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                color: Theme.textOnLightDim
+                font { family: Theme.fontFamily; pixelSize: 15; strikeout: true }
+            }
+            Row {
+                y: 102
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 4
+                Text {
+                    objectName: "_countText"
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                }
+                Text {
+                    objectName: "_plusInfo"
+                    visible: false
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "+"
+                    color: Theme.accent
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                Rectangle {
+                    objectName: "_infoButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    visible: false
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 30; height: 30; radius: 15
+                    color: Theme.panelSoft
+                    border { color: Theme.accent; width: 2 }
+                    Image { objectName: "_infoIcon"; anchors { fill: parent; margins: 3 } }
+                    Image {
+                        objectName: "_remotePackIcon"
+                        property var components: ["RawImage", "RemoteRawImage"]
+                        visible: false
+                        anchors { fill: parent; margins: 3 }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+            Text {
+                objectName: "_oldText"
+                visible: false
+                y: 140; width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textOnLightDim
+                font { family: Theme.fontFamily; pixelSize: 14; strikeout: true }
             }
             PillButton {
                 objectName: "_buyButton"
-                width: parent.width - 20; height: 48
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                width: parent.width - 20; height: 44
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
                 baseColor: Theme.positive; edgeColor: Theme.positiveDark
                 Text {
                     objectName: "_priceText"
                     anchors.centerIn: parent; anchors.verticalCenterOffset: -2
                     color: "white"
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+            }
+        }
+    }
+
+    // The bonus popup the cells share: rows of three bonus products under the pressed cell.
+    Rectangle {
+        objectName: "_bankPopup"
+        property var components: ["BankPopupBonusTMP"]
+        visible: false
+        z: 5
+        width: 300; height: 120
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        border { color: Theme.accent; width: 2 }
+        Text {
+            objectName: "_infoPopupArrow"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -6 }
+            text: "▲"
+            color: Theme.accent
+            font.pixelSize: 18
+        }
+        Column {
+            objectName: "_infoPopup"
+            anchors { fill: parent; margins: 12 }
+            spacing: 8
+        }
+        property Component _popupLineWidget: Component {
+            Row { width: 276; height: 56; spacing: 8 }
+        }
+        property Component _popupElementWidget: Component {
+            Column {
+                property var components: ["BankPopupBonusWidgetTMP"]
+                width: 86; height: 56
+                Image {
+                    objectName: "_icon"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    width: 30; height: 30
+                    anchors.horizontalCenter: parent.horizontalCenter
+                }
+                Text {
+                    objectName: "_count"
+                    width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: 13; bold: true }
+                }
+                Text {
+                    objectName: "_name"
+                    width: parent.width; horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnLightDim
+                    font { family: Theme.fontFamily; pixelSize: 11 }
+                }
+            }
+        }
+        property Component _popupElementWidgetLong: Component {
+            Row {
+                property var components: ["BankPopupBonusWidgetTMP"]
+                width: 276; height: 56; spacing: 10
+                Image {
+                    objectName: "_icon"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    width: 40; height: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                Text {
+                    objectName: "_name"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+                Text {
+                    objectName: "_count"
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.accent
                     font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                 }
             }

@@ -7,6 +7,9 @@
 #include "engine/ui/UiElements.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/bank/BankPack.h"
+#include "shop/payments/bank/BankPopupBonus.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/RectTransform.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
@@ -38,7 +41,14 @@ std::vector<Payments::BankPackData> BankDialog::PacksFor(const BankDialogParamet
   return shown.preview || !payments ? shown.packs : payments->GetPacksData();
 }
 
-engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku) {
+void BankDialog::AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonus) {
+  for (const auto& product : bonus.products) {
+    if (product.productId == ProductType::Coins || product.count <= 0) continue;
+    player.AddProduct(product.productId, static_cast<uint64_t>(product.count));
+  }
+}
+
+engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku, std::shared_ptr<Config::SaleBonus> saleBonus) {
   Statistic::Send("purchase_popup_buy_click", sku, _fromPlace);
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
   if (!payments) {
@@ -47,6 +57,7 @@ engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku) {
     // The coins arrive with the server's answer to the verified purchase (the balance of its
     // status): nothing is added here, so nothing can be counted twice.
     co_await payments->PurchasePack(state, sku, _fromPlace);
+    if (state->isSuccess() && saleBonus && _game && _game->playerStats) AddSaleBonus(*_game->playerStats, *saleBonus);
   }
   if (auto* view = _view()) view->ShowOutcome(OutcomeText(*state));
 }
@@ -79,8 +90,13 @@ void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& 
     auto* cell = made ? made->FindComponent<Payments::BankPack>() : nullptr;
     if (!cell) continue;
     made->SetActive(true);
-    cell->SetData(data);
-    cell->buyPack = [this](Payments::BankPack& pack) { OnBuyPressed(pack); };
+    cell->_bankPopup = _bankPopup;
+    cell->SetData(data, _viewport ? engine::RectTransform::Of(_viewport) : nullptr);
+    cell->buyPack = [this](const std::string& sku, std::shared_ptr<Config::SaleBonus> bonus, Payments::BankPack::Success ok,
+                           Payments::BankPack::Failure failed) { OnBuyPressed(sku, std::move(bonus), std::move(ok), std::move(failed)); };
+    cell->onBonusButtonPressed = [this](const std::string& sku) {
+      if (BankDialog* model = _model()) Statistic::Send("purchase_popup_bonus_click", sku, model->fromPlace());
+    };
     _cells.push_back(cell->weak<Payments::BankPack>());
   }
 }
@@ -90,24 +106,48 @@ void BankDialogView::ShowOutcome(const std::string& text) {
   _statusText->sceneObject()->SetActive(!text.empty());
 }
 
-void BankDialogView::OnBuyPressed(Payments::BankPack& pack) {
+void BankDialogView::OnBuyPressed(const std::string& sku, std::shared_ptr<Config::SaleBonus> saleBonus,
+                                  std::function<void()> onSucceed, std::function<void(const std::string&)> onFailed) {
   ShowOutcome("");
-  StartRequest(pack.buyButton(), [model = _model(), sku = pack.data().pack.sku](UI::ProgressStatePtr state) {
-    return model->Buy(std::move(state), sku);
+  // The cell keeps its own button off until it hears the outcome, so one purchase runs per press.
+  const bool started = StartRequest(nullptr, [model = _model(), sku, saleBonus, onSucceed, onFailed](UI::ProgressStatePtr state) {
+    return [](BankDialog* model, UI::ProgressStatePtr state, std::string sku, std::shared_ptr<Config::SaleBonus> bonus,
+              std::function<void()> ok, std::function<void(const std::string&)> failed) -> engine::Routine {
+      co_await model->Buy(state, sku, bonus);
+      if (state->isSuccess()) {
+        if (ok) ok();
+      } else if (failed) {
+        failed(state->error());
+      }
+    }(model, std::move(state), sku, saleBonus, onSucceed, onFailed);
   });
+  if (!started && onFailed) onFailed("busy");
+}
+
+void BankDialogView::OnHide() {
+  // A flight still running when the bank goes stops, and the coin panel follows the balance again.
+  for (auto& cell : _cells)
+    if (cell) cell->CancelCoinsAnimation();
+  if (_bankPopup) _bankPopup->HidePopup();
+  UI::AnimatedAppearDialogView<BankDialog>::OnHide();
 }
 
 VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
 
 namespace {
-Payments::BankPackData SamplePack(int coins, const char* sku, const char* price, int bonusPercent) {
+Payments::BankPackData SamplePack(int coins, const char* sku, const char* price, int bonusPercent,
+                                  std::vector<int32_t> badges = {}, int icon = 0) {
   Payments::BankPackData data;
   data.pack.count = coins;
   data.pack.sku = sku;
+  data.pack.value = icon;
+  data.pack.points = coins / 10;
+  data.pack.stickers = std::move(badges);
   data.storeMetadata.localizedPriceString = price;
   if (bonusPercent > 0) {
     data.pack.saleBonus = std::make_shared<Config::SaleBonus>();
     data.pack.saleBonus->percent = bonusPercent;
+    data.pack.saleBonus->products = {{coins * bonusPercent / 100, ProductType::Coins}, {3, ProductType::LeaguePoints}};
   }
   return data;
 }
@@ -116,8 +156,9 @@ Payments::BankPackData SamplePack(int coins, const char* sku, const char* price,
 VORL_GALLERY_SAMPLE(BankDialog, "default", [] {
   return std::any(BankDialog::ShowParameters{
       "fromMeta",
-      {SamplePack(100, "coins_0", "0.99 €", 0), SamplePack(300, "coins_1", "1.99 €", 0), SamplePack(600, "coins_2", "2.99 €", 20),
-       SamplePack(1200, "coins_3", "4.99 €", 0), SamplePack(2500, "coins_4", "9.99 €", 30), SamplePack(6000, "coins_5", "19.99 €", 0)},
+      {SamplePack(100, "coins_0", "0.99 €", 0, {}, 0), SamplePack(300, "coins_1", "1.99 €", 0, {2}, 1),
+       SamplePack(600, "coins_2", "2.99 €", 20, {1}, 2), SamplePack(1200, "coins_3", "4.99 €", 0, {3}, 3),
+       SamplePack(2500, "coins_4", "9.99 €", 30, {4, 2}, 4), SamplePack(6000, "coins_5", "19.99 €", 0, {}, 5)},
       true});
 })
 

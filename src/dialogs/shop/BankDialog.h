@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "shop/payments/bank/BankPackData.h"
+#include "shop/payments/bank/BankPopupBonus.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/DialogContracts.h"
@@ -19,6 +20,12 @@ class Text;
 }
 namespace Vorl::Payments {
 class BankPack;
+}
+namespace Vorl {
+class PlayerStats;
+}
+namespace Vorl::Config {
+struct SaleBonus;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -46,12 +53,19 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // The packs the view shows for a show: the store's unless the show previews its own.
   std::vector<Payments::BankPackData> PacksFor(const BankDialogParameters& shown) const;
-  // Buys the pack's product; the view tells the outcome.
-  engine::Routine Buy(UI::ProgressStatePtr state, std::string sku);
+  // Buys the pack's product; the view tells the outcome. A bought pack's sale bonus is mirrored
+  // locally as the rule of AddSaleBonus says.
+  engine::Routine Buy(UI::ProgressStatePtr state, std::string sku, std::shared_ptr<Config::SaleBonus> saleBonus = nullptr);
+  // The sale bonus of a bought pack, mirrored on the player. Coins are left out: the server's
+  // answer to the verified purchase already holds them in its balance, and adding them here too
+  // would count them twice. The other products the answer does not carry are added once, each as
+  // a change of the server-synchronised value that the next status confirms or replaces.
+  static void AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonus);
   // The line the bank shows after a purchase ended.
   static std::string OutcomeText(const Merovint::Utils::ProgressState& state);
 
   bool isCoinsAnimating = false;
+  const std::string& fromPlace() const { return _fromPlace; }
 
  protected:
   void OnParameter(const BankShowParameter& parameter) override;
@@ -67,14 +81,21 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   void SetProductPacks(const std::vector<Payments::BankPackData>& packs);
   void ShowOutcome(const std::string& text);
   const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _cells; }
+  Payments::BankPopupBonusTMP* bankPopup() const { return _bankPopup; }
+
+ protected:
+  void OnHide() override;
 
  private:
-  void OnBuyPressed(Payments::BankPack& pack);
+  void OnBuyPressed(const std::string& sku, std::shared_ptr<Config::SaleBonus> saleBonus, std::function<void()> onSucceed,
+                    std::function<void(const std::string&)> onFailed);
 
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::SceneObject, _packsContainer);
   VORL_PART(engine::Text, _statusText);
   VORL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   std::vector<engine::Weak<Payments::BankPack>> _cells;
 };
 

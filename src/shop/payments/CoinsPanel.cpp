@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/ui/Prefab.h"
@@ -10,6 +11,30 @@
 #include "ui/lobby/top/PlayerView.h"
 
 namespace Vorl {
+
+namespace {
+// The shown panels, the last enabled last; weak, so a destroyed one is simply skipped.
+std::vector<engine::Weak<CoinsPanel>>& Shown() {
+  static std::vector<engine::Weak<CoinsPanel>> shown;
+  return shown;
+}
+}  // namespace
+
+CoinsPanel* CoinsPanel::currentVisible() {
+  auto& shown = Shown();
+  std::erase_if(shown, [](const engine::Weak<CoinsPanel>& p) { return !p; });
+  return shown.empty() ? nullptr : shown.back().get();
+}
+
+void CoinsPanel::OnEnable() {
+  UI::ValuePanel::OnEnable();
+  Shown().push_back(weak<CoinsPanel>());
+}
+
+void CoinsPanel::OnDisable() {
+  std::erase_if(Shown(), [this](const engine::Weak<CoinsPanel>& p) { return !p || p.get() == this; });
+  UI::ValuePanel::OnDisable();
+}
 
 int64_t CoinsPanel::GetValue() {
   if (!_player) _player = UI::PlayerView();

@@ -15,8 +15,12 @@ class CoinsPanel : public UI::ValuePanel {
   void BringToFront();
   void PullBack();
   bool isInFront() const { return _inFront; }
+  // The coin panel on screen now (the last one enabled), or none.
+  static CoinsPanel* currentVisible();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;

@@ -1,41 +1,141 @@
 #pragma once
-// One coin pack of the bank: its coins, its sale bonus and its price as the store tells it, and
-// the buy control its host starts the purchase from.
+// One coin pack of the bank: its coins (more during a coins-multiplier sale), its price as the
+// store tells it (with the crossed-out old price during a coins sale), its badges, its picture
+// and, with a sale bonus, the info button that opens the bonus popup. The cell buys nothing
+// itself: its host's `buyPack` does, and the cell locks its button, holds the coin panel and
+// flies the coins once the host reports success. It credits nothing: the coins come with the
+// server's answer to the verified purchase.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 #include "shop/payments/bank/BankPackData.h"
 
 namespace engine {
 class Button;
+class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
+class RemoteRawImage;
 
 namespace Vorl::Payments {
 
+class BankPopupBonusTMP;
+
+// The bank's pack pictures by icon key (design assets; emoji stand in for the pictures).
+class BankPackIconsData {
+ public:
+  struct PackIcon {
+    int32_t key = 0;
+    std::string spritePack;
+    std::string spriteBonus;
+  };
+  std::vector<PackIcon> packIcons;
+
+  static BankPackIconsData& instance();
+  // The pack picture of `iconKey`, or none (logged).
+  std::string GetPackIcon(int32_t iconKey);
+  // The bonus picture, or none while the seasonal coins-bonus pictures are on (they download).
+  std::string GetBonusIcon(int32_t iconKey);
+  // Loads the table before the bank is first opened.
+  static void Preload();
+  static constexpr const char* kName = "BankPackIconsData";
+
+ private:
+  const PackIcon* Find(int32_t iconKey);
+  std::vector<PackIcon> _cachedPackIcons;
+  bool _cached = false;
+};
+
 class BankPack : public Utils::ValidateComponent {
  public:
-  void SetData(const BankPackData& data);
-  const BankPackData& data() const { return _data; }
-  engine::Button* buyButton() const { return _buyButton; }
-  // The host's purchase: given the pack's product id.
-  std::function<void(BankPack& pack)> buyPack;
+  // The badge kinds of a pack's `stickers`.
+  enum BadgeKind { profitable = 1, popular = 2, points = 3, bonus = 4 };
+  struct Badge {
+    // The kind this slot is kept for; -1 takes any.
+    int32_t type = -1;
+    engine::SceneObject* badgeImg = nullptr;
+    engine::Text* badgeText = nullptr;
+  };
+  using Success = std::function<void()>;
+  using Failure = std::function<void(const std::string&)>;
 
-  // "+{percent}%" of a sale bonus; empty without one. A percent outside 1..99 shows no badge.
-  static std::string BonusText(const BankPackData& data);
+  // Colour of each badge kind; a kind without one keeps the badge's own colour.
+  std::vector<engine::Color> badgesColors = {engine::Color::FromBytes(255, 61, 119), engine::Color::FromBytes(255, 61, 119),
+                                             engine::Color::FromBytes(124, 74, 168), engine::Color::FromBytes(255, 121, 64),
+                                             engine::Color::FromBytes(39, 201, 122)};
+  // The host's purchase: the pack's product, its sale bonus, and the two ends it reports.
+  std::function<void(const std::string& sku, std::shared_ptr<Config::SaleBonus> saleBonus, Success onSucceed, Failure onFailed)>
+      buyPack;
+  std::function<void(const std::string& sku)> onBonusButtonPressed;
+  // The bonus popup the cells share, and the viewport it stays inside.
+  BankPopupBonusTMP* _bankPopup = nullptr;
+  std::string _stickerProductIcon = "emoji:🃏";
+
+  void SetData(const BankPackData& data, engine::RectTransform* viewportRT = nullptr);
+  const BankPackData& data() const { return _data; }
+  void OnBuyButtonPressed();
+  void OnInfoButtonPressed();
+  void OnInfoButtonImmobilizePressed();
+  void OnPurchaseSucceed();
+  void OnPurchaseFailed(const std::string& error);
+  void CancelCoinsAnimation();
+  bool isCoinsAnimationPlaying() const { return !_coinsAnimationRoutine.empty(); }
+
+  engine::Button* buyButton() const { return _buyButton; }
+  int32_t coinsAmount() const { return _coinsAmount; }
+  // What the cell shows, for its host and its tests.
+  std::string countText() const;
+  std::string prevCountText() const;
+  std::string priceText() const;
+  std::string oldPriceText() const;
+  std::vector<std::string> shownBadges() const;
+  bool infoShown() const;
+  std::string infoIcon() const;
+
+  // The coins of a pack during a multiplier sale of `percent`.
+  static int32_t SaleCount(int32_t count, int32_t percent);
+  // The old price of a coins sale of `percent`: empty when the sale cannot have one.
+  static std::string OldPrice(double localizedPrice, int32_t percent);
+  // A badge's text for its kind.
+  static std::string BadgeText(int32_t kind, const Config::ProductsPack& pack);
 
  protected:
   void OnCreated() override;
+  void OnDestroy() override;
 
  private:
+  void Resolve();
+  void SetCountText(const Config::ProductsPack& pack, bool multiplied);
+  void SetStickers(const std::vector<int32_t>& badges, const Config::ProductsPack& pack);
+  void SetBonusIcon(const Config::ProductsPack& pack);
+  void HoldCoinsPanel(bool hold);
+
   BankPackData _data;
-  engine::Text* _coinsText = nullptr;
+  bool _hasData = false;
+  int32_t _coinsAmount = 0;
+  engine::RectTransform* _viewportRT = nullptr;
+  engine::Image* _packIcon = nullptr;
+  RemoteRawImage* _remotePackIcon = nullptr;
+  engine::Text* _countText = nullptr;
+  engine::Text* _prevCountText = nullptr;
   engine::Text* _priceText = nullptr;
-  engine::Text* _bonusText = nullptr;
-  engine::SceneObject* _bonusBadge = nullptr;
+  engine::Text* _oldText = nullptr;
+  std::vector<Badge> _badges;
+  engine::Text* _plusInfo = nullptr;
+  engine::Button* _infoButton = nullptr;
   engine::Button* _buyButton = nullptr;
+  engine::Image* _infoIcon = nullptr;
+  engine::Image* _coinsIcon = nullptr;
+  engine::RoutineHandle _coinsAnimationRoutine;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl::Payments
