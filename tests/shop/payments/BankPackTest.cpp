@@ -5,6 +5,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
