@@ -1,8 +1,16 @@
 #include "platform/AdvertSdk.h"
 
+#include <algorithm>
+#include <cmath>
 #include <thread>
 
+#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 
 namespace platform {
 
@@ -22,6 +30,10 @@ struct SdkState {
   bool showingRewarded = false;
   double shownAt = 0;
   std::string placement;
+  // The poster on screen while an advert shows, and whether the player left it before its end.
+  engine::Weak<engine::SceneObject> poster;
+  bool leftEarly = false;
+  int shownSeconds = -1;
 };
 
 SdkState& State() {
@@ -37,6 +49,50 @@ void StartLoad(std::optional<double>& loadedAt) {
   auto& s = State();
   if (!s.initialized || s.behaviour.failLoads) return;
   loadedAt = engine::Time::time() + s.behaviour.loadDelaySeconds;
+}
+
+// The full-screen poster over everything else; a missing prefab only leaves the advert unseen.
+void ShowPoster() {
+  auto& s = State();
+  if (s.poster) return;
+  engine::SceneObject* poster = nullptr;
+  try {
+    poster = engine::Prefabs::Instantiate(AdvertSdk::kPosterPrefab, engine::Ui::canvas());
+  } catch (const engine::PrefabError&) {
+    return;
+  }
+  if (!poster) return;
+  if (auto* rect = engine::RectTransform::Of(poster)) {
+    rect->FillParent();
+    rect->SetLayer(engine::Ui::kTopUILayer + 1);
+  }
+  s.poster = poster->weak();
+  s.shownSeconds = -1;
+  if (auto* close = engine::TemplateParts(poster).Find<engine::Button>("_closeButton"))
+    close->onClick.AddListener([] { AdvertSdk::CloseByPlayer(); });
+}
+
+void HidePoster() {
+  auto& s = State();
+  if (engine::SceneObject* poster = s.poster.get()) engine::SceneObject::Destroy(poster);
+  s.poster = {};
+}
+
+// The seconds left on the poster, and its close button once the advert may be left.
+void UpdatePoster() {
+  auto& s = State();
+  engine::SceneObject* poster = s.poster.get();
+  if (!poster) return;
+  const double total = s.behaviour.showSeconds;
+  const int left = total < 0 ? 0 : static_cast<int>(std::ceil(std::max(0.0, s.shownAt + total - engine::Time::time())));
+  if (left == s.shownSeconds) return;
+  s.shownSeconds = left;
+  engine::TemplateParts parts(poster);
+  if (auto* text = parts.Find<engine::Text>("_timeText"))
+    text->SetText(total < 0 ? "" : (s.showingRewarded ? "Reward in " : "Ends in ") + std::to_string(left) + " s");
+  // An interstitial may be left at once; a rewarded advert shows its close button too, but
+  // leaving early forfeits the reward, as the networks do.
+  if (auto* close = parts.FindObject("_closeButton")) close->SetActive(true);
 }
 
 }  // namespace
@@ -85,6 +141,9 @@ bool AdvertSdk::ShowRewarded(const std::string& placement) {
   s.showingRewarded = true;
   s.shownAt = engine::Time::time();
   s.placement = placement;
+  s.leftEarly = false;
+  ShowPoster();
+  UpdatePoster();
   return true;
 }
 
@@ -96,20 +155,33 @@ bool AdvertSdk::ShowInterstitial(const std::string& placement) {
   s.showingRewarded = false;
   s.shownAt = engine::Time::time();
   s.placement = placement;
+  s.leftEarly = false;
+  ShowPoster();
+  UpdatePoster();
   return true;
 }
+
+void AdvertSdk::CloseByPlayer() {
+  auto& s = State();
+  if (!s.showing) return;
+  s.leftEarly = s.behaviour.showSeconds >= 0 && engine::Time::time() < s.shownAt + s.behaviour.showSeconds;
+  FinishShowing();
+}
+
+bool AdvertSdk::posterShown() { return static_cast<bool>(State().poster); }
 
 void AdvertSdk::FinishShowing() {
   auto& s = State();
   if (!s.showing) return;
   s.showing = false;
+  HidePoster();
   Listener listener;
   {
     std::lock_guard<std::mutex> guard(s.lock);
     listener = s.listener;
   }
   const std::string placement = s.placement;
-  const bool rewarded = s.showingRewarded, reward = s.behaviour.watchToTheEnd;
+  const bool rewarded = s.showingRewarded, reward = s.behaviour.watchToTheEnd && !s.leftEarly;
   // The SDK reports from its own thread.
   std::thread([listener, placement, rewarded, reward] {
     if (rewarded) {
@@ -124,6 +196,7 @@ void AdvertSdk::FinishShowing() {
 void AdvertSdk::Tick() {
   auto& s = State();
   if (s.showing && s.behaviour.showSeconds >= 0 && engine::Time::time() >= s.shownAt + s.behaviour.showSeconds) FinishShowing();
+  else UpdatePoster();
 }
 
 AdvertSdk::Behaviour& AdvertSdk::behaviour() { return State().behaviour; }
@@ -140,6 +213,8 @@ void AdvertSdk::ResetForTests() {
   s.interstitialLoadedAt.reset();
   s.showing = false;
   s.placement.clear();
+  s.poster = {};
+  s.leftEarly = false;
 }
 
 }  // namespace platform

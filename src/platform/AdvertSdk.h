@@ -55,6 +55,11 @@ class AdvertSdk {
   static bool isShowing();
   // Ends the shown advert: the SDK's events arrive from its own thread.
   static void FinishShowing();
+  // The player closed the poster: a rewarded advert left before its end earns nothing.
+  static void CloseByPlayer();
+  // The full-screen poster that stands in for the network's advert.
+  static bool posterShown();
+  static constexpr const char* kPosterPrefab = "Widgets/hdpi/AdvertStandIn";
   // Called each frame by the app: ends an advert whose showing time is up.
   static void Tick();
 

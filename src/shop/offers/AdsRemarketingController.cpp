@@ -4,6 +4,8 @@
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "data/player/Inventory.h"
+#include "data/player/PlayerStats.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -49,6 +51,7 @@ void AdsRemarketingController::Reset() {
 void AdsRemarketingController::Clear() {
   isActive = false;
   finishTime = 0;
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
   if (_game && _game->facebookDeeplinks && _appLinkSubscription)
     _game->facebookDeeplinks->onAppLinkGet.RemoveRegistration(_appLinkSubscription);
   _appLinkSubscription = 0;
@@ -110,6 +113,34 @@ engine::Routine AdsRemarketingController::FinishTimer() {
   isActive = false;
   onCompleted.Invoke();
   if (verboseLogging) Logg::Log("[AdsController] FinishRemarketingBoxTimer completed");
+}
+
+Payments::MagicBoxPackData AdsRemarketingController::GetRemarketingBoxData() const {
+  if (_game && _game->mobilePayments) return _game->mobilePayments->GetRemarketingBoxPackData();
+  return {};
+}
+
+engine::Routine AdsRemarketingController::PurchaseSucceed() {
+  const Payments::MagicBoxPackData data = GetRemarketingBoxData();
+  // A box run that a logout or a new options load replaced ends with it.
+  std::weak_ptr<char> life = _life;
+  if (_game && _game->playerStats && !data.pack.sku.empty()) {
+    PlayerStats& player = *_game->playerStats;
+    for (const auto& product : data.pack.products) {
+      // The coins come with the server's status; adding them here would count them twice.
+      if (product.productId == ProductType::Coins || product.count <= 0) continue;
+      player.AddProduct(product.productId, static_cast<uint64_t>(product.count));
+    }
+    for (const auto& good : data.pack.set) player.inventory().AddExpiredGood(good);
+  }
+  auto callback = animationCallback;
+  co_await engine::WaitFor(*callback);
+  if (life.expired()) co_return;
+  isActive = false;
+  Host::StopCoroutine(_finishTimer);
+  _finishTimer = {};
+  onCompleted.Invoke();
+  if (verboseLogging) Logg::Log("[AdsController] On Finish By Buy");
 }
 
 void AdsRemarketingController::ShowRemarketingBoxDialog(const std::string& fromPlc) {

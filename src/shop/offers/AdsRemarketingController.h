@@ -9,6 +9,8 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/WaitCallback.h"
+#include "shop/payments/bank/MagicBoxPackData.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {
@@ -50,6 +52,12 @@ class AdsRemarketingController {
   Utils::Event<> onCompleted;
   // Opens the box dialog with the place of origin.
   void ShowRemarketingBoxDialog(const std::string& fromPlc);
+  // The box joined with its store product.
+  Payments::MagicBoxPackData GetRemarketingBoxData() const;
+  // After the box was bought: its products other than coins and its goods go to the player, and
+  // once the dialog's purchase animation has run (`animationCallback`) the box ends.
+  engine::Routine PurchaseSucceed();
+  std::shared_ptr<Merovint::Utils::WaitCallback> animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
 
  private:
   void InitializeBox();

@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/FacebookDeeplinks.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "app/Game.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/AdvertRecords.h"
@@ -329,6 +333,79 @@ TEST_F(AdvertControllersTest, TheOptionsStepActivatesTheRemarketingBoxOnceTheSto
   Step(2);
   EXPECT_FALSE(game->adsRemarketingController->isActive);
   EXPECT_TRUE(released.empty());
+}
+
+
+TEST_F(AdvertControllersTest, TheStandInShowsAPosterAndAVideoLeftEarlyEarnsNothing) {
+  platform::AdvertSdk::behaviour().showSeconds = 5;
+  platform::AdvertSdk::behaviour().loadDelaySeconds = 0;
+  int rewards = 0, hidden = 0;
+  platform::AdvertSdk::Listener listener;
+  listener.rewardReceived = [&](const std::string&, double, const std::string&) { ++rewards; };
+  listener.rewardedHidden = [&](const std::string&) { ++hidden; };
+  platform::AdvertSdk::SetListener(listener);
+  platform::AdvertSdk::SetSdkKey(kKey);
+  platform::AdvertSdk::Initialize("rewarded", "interstitial");
+  const auto time = [] {
+    for (engine::SceneObject* child : engine::Ui::canvas()->children())
+      if (auto* text = engine::TemplateParts(child).Find<engine::Text>("_timeText")) return text->text();
+    return std::string("no poster");
+  };
+
+  platform::AdvertSdk::LoadRewarded();
+  Step();
+  ASSERT_TRUE(platform::AdvertSdk::ShowRewarded("room_ribbon"));
+  EXPECT_TRUE(platform::AdvertSdk::posterShown());
+  EXPECT_EQ(time(), "Reward in 5 s");
+  Step(61, 1.0f / 60);
+  platform::AdvertSdk::Tick();
+  EXPECT_EQ(time(), "Reward in 4 s");
+  platform::AdvertSdk::CloseByPlayer();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(rewards, 0) << "left before its end";
+  EXPECT_FALSE(platform::AdvertSdk::posterShown());
+
+  platform::AdvertSdk::LoadRewarded();
+  Step();
+  ASSERT_TRUE(platform::AdvertSdk::ShowRewarded("room_ribbon"));
+  Step(5 * 60 + 2, 1.0f / 60);
+  platform::AdvertSdk::Tick();
+  EXPECT_EQ(rewards, 1) << "watched to its end";
+  EXPECT_EQ(hidden, 2);
+  Step(2);
+  EXPECT_EQ(time(), "no poster");
+}
+
+TEST_F(AdvertControllersTest, ABoughtRemarketingBoxGivesAllButItsCoinsAndEndsAfterItsAnimation) {
+  server = std::make_unique<sandbox::Sandbox>();
+  ASSERT_TRUE(server->Start());
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Net"), server->baseUrl());
+  Ads(R"({"remarketing_magic_box":{"id":7,"sku":"coins.100","end_date":)" + std::to_string(kAdvertNow + 100) +
+      R"(,"products":[{"productId":1,"count":500},{"productId":16,"count":5}]}})");
+  auto& box = *game->adsRemarketingController;
+  box.SetupDependencies(game.get(), backend);
+  paytest::UseStore();
+  game->mobilePayments->SetupDependencies(backend);
+  ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
+  box.Restart();
+  Step(2);
+  ASSERT_TRUE(box.isActive);
+  int completed = 0;
+  box.onCompleted += [&] { ++completed; };
+  const uint64_t money = player->money().value();
+  const uint64_t points = player->profile().points;
+  auto run = Merovint::Utils::CoroutinesHost::StartCoroutine(box.PurchaseSucceed());
+  Step(2);
+  EXPECT_EQ(player->money().value(), money) << "the coins come with the server's status";
+  EXPECT_EQ(player->profile().points, points + 5);
+  EXPECT_EQ(completed, 0) << "the dialog's animation runs first";
+  EXPECT_TRUE(box.isActive);
+  box.animationCallback->Continue();
+  Step(2);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(box.isActive);
+  Step(101 * 60);
+  EXPECT_EQ(completed, 1) << "its timer was stopped with it";
 }
 
 }  // namespace
