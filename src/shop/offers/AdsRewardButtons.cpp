@@ -1,0 +1,190 @@
+#include "shop/offers/AdsRewardButtons.h"
+
+#include "app/shell/LocalizationData.h"
+#include "core/utils/common/Extensions.h"
+#include "data/config/AdvertRecords.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/PopupWithAds.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+namespace {
+
+bool VideoLoaded() {
+  Advertising* ads = AdvertisingOnScene();
+  return ads && ads->IsRewardedLoaded();
+}
+
+void ShowVideo(const std::string& point) {
+  if (Advertising* ads = AdvertisingOnScene()) ads->ShowRewarded(point);
+}
+
+template <class T>
+void OnPress(engine::Button* button, T* owner) {
+  if (!button) return;
+  button->onClick.AddListener([owner, life = std::weak_ptr<void>(owner->lifeToken())] {
+    if (!life.expired()) owner->OnAdsButtonPressed();
+  });
+}
+
+}  // namespace
+
+Advertising* AdvertisingOnScene() { return engine::Scene::FindFirstOfType<Advertising>(true); }
+
+void AdsClapperSprites::Apply(engine::Image* image) const {
+  if (!image || !GameConfig::hasInstance()) return;
+  auto record = GameConfig::instance()->adRewardConfig();
+  if (!record) return;
+  image->SetSprite(record->isOnceDoubleRewardForVideo ? doubled : normal);
+}
+
+// ---- Reward button
+
+void AdsRewardButton::Resolve() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_label, root, "_label");
+  Widgets::BindPart(_image, root, "_image");
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (!_button) {
+    Widgets::BindPart(_button, root, "_button");
+    if (!_button) _button = root->FindComponent<engine::Button>();
+    OnPress(_button, this);
+  }
+}
+
+void AdsRewardButton::Initialize(const AdPoint& adPoint, const std::string& key) {
+  Resolve();
+  _adPoint = adPoint;
+  if (_label) {
+    const std::string text = Shell::LocalizationData::instance().GetString(key, "You get {amount}{product}");
+    _label->SetMarkup(engine::Markup::Format(
+        text, {{"{amount}", std::to_string(adPoint.count)},
+               {"{product}", engine::Markup(Utils::Extensions::ProductToTextWithImages(adPoint.product))}}));
+  }
+  SetInteractable(VideoLoaded());
+  InitSprite();
+}
+
+void AdsRewardButton::SetInteractable(bool value) {
+  Resolve();
+  if (_button) _button->SetInteractable(value);
+  if (_canvasGroup) _canvasGroup->SetAlpha(value ? alphaEnabled : alphaDisabled);
+}
+
+void AdsRewardButton::InitSprite() { sprites.Apply(_image); }
+
+void AdsRewardButton::OnAdsButtonPressed() {
+  if (_adPoint) ShowVideo(_adPoint->point);
+}
+
+std::string AdsRewardButton::labelText() const { return _label ? _label->text() : ""; }
+bool AdsRewardButton::interactable() const { return _button && _button->interactable(); }
+float AdsRewardButton::alpha() const { return _canvasGroup ? _canvasGroup->alpha() : alphaEnabled; }
+
+// ---- Icon button
+
+void AdsRewardIconButton::Resolve() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_image, root, "_image");
+  if (!_button) {
+    Widgets::BindPart(_button, root, "_button");
+    if (!_button) _button = root->FindComponent<engine::Button>();
+    OnPress(_button, this);
+  }
+}
+
+void AdsRewardIconButton::Initialize(const AdPoint& adPoint) {
+  Resolve();
+  _adPoint = adPoint;
+  SetInteractable(VideoLoaded());
+  InitSprite();
+}
+
+void AdsRewardIconButton::SetInteractable(bool value) {
+  Resolve();
+  if (_button) _button->SetInteractable(value);
+}
+
+void AdsRewardIconButton::InitSprite() { sprites.Apply(_image); }
+
+void AdsRewardIconButton::OnAdsButtonPressed() {
+  if (_adPoint) ShowVideo(_adPoint->point);
+}
+
+bool AdsRewardIconButton::interactable() const { return _button && _button->interactable(); }
+
+// ---- The bank's coins for a video
+
+void AdsPack::Resolve() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_coinsText, root, "_coinsText");
+  if (!_button) {
+    Widgets::BindPart(_button, root, "_button");
+    if (!_button) _button = root->FindComponent<engine::Button>();
+    OnPress(_button, this);
+  }
+}
+
+void AdsPack::Setup(int count) {
+  Resolve();
+  if (_coinsText) _coinsText->SetText(std::to_string(count));
+  if (_button) _button->SetInteractable(VideoLoaded());
+}
+
+void AdsPack::OnAdsButtonPressed() { ShowVideo(kAdPoint); }
+std::string AdsPack::coinsText() const { return _coinsText ? _coinsText->text() : ""; }
+bool AdsPack::interactable() const { return _button && _button->interactable(); }
+
+// ---- Hint with an advert
+
+std::string HintPopupAds::AdPointOf(AdsReward reward) { return PopupWithAds::AdPointOf(static_cast<AdsRewardType>(reward)); }
+
+void HintPopupAds::OnCreated() {
+  UI::HintPopup::OnCreated();
+  Widgets::BindPart(_adsPanel, sceneObject(), "_adsPanel");
+  if (!_adsButton) {
+    Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
+    OnPress(_adsButton, this);
+  }
+}
+
+void HintPopupAds::SetHintCurrentAndVisible() {
+  CheckAds();
+  UI::HintPopup::SetHintCurrentAndVisible();
+}
+
+void HintPopupAds::CheckAds() {
+  Advertising* ads = AdvertisingOnScene();
+  const std::string point = AdPointOf(adsReward);
+  // A hint without a bonus never offers a video, whatever the active points hold.
+  const bool offered = adsReward != AdsReward::none && ads && ads->IsAdPointActive(point);
+  if (_adsPanel) _adsPanel->SetActive(offered);
+  if (_adsButton) _adsButton->SetInteractable(ads && ads->IsRewardedLoaded());
+}
+
+void HintPopupAds::OnAdsButtonPressed() {
+  // Off at once: a second press cannot start a second video.
+  if (_adsButton) _adsButton->SetInteractable(false);
+  if (adsReward != AdsReward::none) ShowVideo(AdPointOf(adsReward));
+}
+
+bool HintPopupAds::adsPanelShown() const { return _adsPanel && _adsPanel->isActive(); }
+bool HintPopupAds::adsButtonInteractable() const { return _adsButton && _adsButton->interactable(); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kAdsRewardButtonsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::AdsRewardButton>("AdsRewardButton");
+  engine::ComponentRegistry::Register<Vorl::AdsRewardIconButton>("AdsRewardIconButton");
+  engine::ComponentRegistry::Register<Vorl::AdsPack>("AdsPack");
+  engine::ComponentRegistry::Register<Vorl::HintPopupAds>("HintPopupAds");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,123 @@
+#pragma once
+// The rewarded-video buttons: a reward button with its reward text, an icon-only one, the bank's
+// coins entry and the lobby's hint popup with an advert. None grants anything: a press asks the
+// advertising facade to show a video at the button's ad point, and the reward arrives through the
+// facade's server check. A button takes presses only while a video is loaded; its owner refreshes
+// it on the facade's loaded event and the availability and double-reward changes.
+
+#include <optional>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "net/records/OffersRecords.h"
+#include "ui/lobby/LobbyOverlays.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class Advertising;
+
+// The facade on the scene, or none.
+Advertising* AdvertisingOnScene();
+
+// The clapper-board picture shared by the reward buttons: doubled while the next video pays twice.
+struct AdsClapperSprites {
+  std::string normal = "emoji:🎬";
+  std::string doubled = "emoji:🎞️";
+  // Shows the doubled picture while the "ad_reward" record asks for it; without the record the
+  // image keeps what its template set.
+  void Apply(engine::Image* image) const;
+};
+
+class AdsRewardButton : public engine::Component {
+ public:
+  static constexpr float alphaEnabled = 1.0f;
+  static constexpr float alphaDisabled = 0.6f;
+  AdsClapperSprites sprites;
+
+  // `key` is the label's localisation key ("You get {amount}{product}").
+  void Initialize(const AdPoint& adPoint, const std::string& key);
+  void SetInteractable(bool value);
+  void InitSprite();
+  void OnAdsButtonPressed();
+  std::string labelText() const;
+  bool interactable() const;
+  float alpha() const;
+
+ protected:
+  void OnCreated() override { Resolve(); }
+
+ private:
+  void Resolve();
+  engine::Text* _label = nullptr;
+  engine::Button* _button = nullptr;
+  engine::Image* _image = nullptr;
+  engine::CanvasGroup* _canvasGroup = nullptr;
+  std::optional<AdPoint> _adPoint;
+};
+
+class AdsRewardIconButton : public engine::Component {
+ public:
+  AdsClapperSprites sprites;
+  void Initialize(const AdPoint& adPoint);
+  void SetInteractable(bool value);
+  void InitSprite();
+  void OnAdsButtonPressed();
+  bool interactable() const;
+
+ protected:
+  void OnCreated() override { Resolve(); }
+
+ private:
+  void Resolve();
+  engine::Button* _button = nullptr;
+  engine::Image* _image = nullptr;
+  std::optional<AdPoint> _adPoint;
+};
+
+// The bank's coins for a video.
+class AdsPack : public engine::Component {
+ public:
+  static constexpr const char* kAdPoint = "coins_store";
+  void Setup(int count);
+  void OnAdsButtonPressed();
+  std::string coinsText() const;
+  bool interactable() const;
+
+ protected:
+  void OnCreated() override { Resolve(); }
+
+ private:
+  void Resolve();
+  engine::Text* _coinsText = nullptr;
+  engine::Button* _button = nullptr;
+};
+
+// A "?" hint of the lobby that also offers a video for its bonus.
+class HintPopupAds : public UI::HintPopup {
+ public:
+  enum class AdsReward { none = 0, kick = 1, chance = 2, wheelOfFortune = 3 };
+  AdsReward adsReward = AdsReward::none;
+  void SetHintCurrentAndVisible() override;
+  void CheckAds();
+  void OnAdsButtonPressed();
+  bool adsPanelShown() const;
+  bool adsButtonInteractable() const;
+  // The ad point of a hint's bonus ("meta_hint_kick" and so on; empty for none).
+  static std::string AdPointOf(AdsReward reward);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _adsButton = nullptr;
+  engine::SceneObject* _adsPanel = nullptr;
+};
+
+}  // namespace Vorl
