@@ -1,0 +1,37 @@
+#pragma once
+// The super-VIP reward line of the VIP sale dialogs: what a super-VIP gets every day in the leagues
+// the reward variant covers.
+
+#include <string>
+
+#include "data/player/ProductType.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl::Config {
+struct RewardsVariant;
+}
+
+namespace Vorl::UI::Vip {
+
+class SuperVipReward : public engine::Component {
+ public:
+  void Initialize(const Config::RewardsVariant& rewardsVariant);
+  // The line's markup for a reward variant.
+  static std::string Text(const Config::RewardsVariant& rewardsVariant);
+  // ":coins:" for coins, ":heart:" for league points, nothing for the rest.
+  static std::string GetProductIcon(ProductType productType);
+  std::string shownText() const;
+
+ protected:
+  void OnCreated() override { Resolve(); }
+
+ private:
+  void Resolve();
+  engine::Text* _descText = nullptr;
+};
+
+}  // namespace Vorl::UI::Vip
