@@ -41,6 +41,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"FreeNoviceCoinsDialog", "leagues, the season pass and tasks"},
     {"IapsNotInitializedDialog", "purchases, offers and sales"},
     {"InterviewDialog", "room games"},
+    {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},
     {"LeaguePromoDialog", "leagues, the season pass and tasks"},
     {"LeagueRewardDialog", "leagues, the season pass and tasks"},
     {"SalePercentDialog", "purchases, offers and sales"},

@@ -1,40 +1,68 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The landing page: a web shop outside the app whose purchases the server grants. The controller
+// says whether the bank offers it (by its status, or by the store's currency), reports the store's
+// currency to the server when the server holds another one, and shows what the landing page
+// brought: the configured items at start-up, or the server's answer when the player comes back
+// from the browser.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
+struct LandingPageGetItemsResponse;
+}  // namespace Network
+namespace FeatureDialogs {
+class LandingPageReceiveItemsDialog;
 }
 class MobilePayments;
+struct PrizesBasic;
 
 class LandingPageController {
  public:
+  LandingPageController();
+  ~LandingPageController();
+  LandingPageController(const LandingPageController&) = delete;
+  LandingPageController& operator=(const LandingPageController&) = delete;
+
   // Set directly by the composition root.
   Network::BackendConnection* backendConnection = nullptr;
   // The purchase facade whose store currency a landing page by currency depends on.
   MobilePayments* mobilePayments = nullptr;
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  void SetupDependencies(Network::BackendConnection* gameBackendConnection) { backendConnection = gameBackendConnection; }
 
+  // Every options load: the currency report, now or once the store is ready.
+  void Initialize();
+  void Clear() { initialized = false; }
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
+  // Reports the store's currency when the server holds another one; the answer is not read.
+  void TryUpdateCurrency();
   // The bank's landing-page record says so: status Enable, or ByCurrencyCode with the store
   // initialised and its currency listed. False without the record.
   bool IsLandingPageEnabled() const;
-  // The landing-page purchases check (from start-up or on resume); until the purchases feature
-  // asks the server, each request is only kept, so nothing opens.
-  void CheckLandingPagePurchases(bool fromStartup) { purchaseChecks.push_back(fromStartup); }
+  // From start-up: the configured purchases (already credited). Otherwise: the server's answer,
+  // mirrored on the player when the player confirms.
+  void CheckLandingPagePurchases(bool fromStartup);
+  void OpenLandingItemsDialog(const PrizesBasic& items, bool needCollectLocal);
+  engine::Routine CheckPurchases(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::LandingPageGetItemsResponse>>> state);
   std::vector<bool> purchaseChecks;
+
+ private:
+  engine::Routine CheckOnReturn();
+  uint64_t _storeSubscription = 0;
+  MobilePayments* _subscribedPayments = nullptr;
+  engine::RoutineHandle _check;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 }  // namespace Vorl

@@ -1,0 +1,18 @@
+#pragma once
+// The grant dialog of the landing page's purchases in its least form (see PendingDialog.h): it
+// opens with what the server granted; `needCollectLocal` asks it to mirror the prizes on the
+// player when the player confirms.
+
+#include "data/player/RewardRecords.h"
+#include "dialogs/PendingDialog.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_PENDING_DIALOG_BEGIN(LandingPageReceiveItemsDialog)
+  struct OpenParameters {
+    PrizesBasic items;
+    bool needCollectLocal = false;
+  };
+VORL_PENDING_DIALOG_END
+
+}  // namespace Vorl::FeatureDialogs
