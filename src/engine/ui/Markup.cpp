@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <cstdlib>
 
+#include "engine/net/HostAllowList.h"
 #include "engine/ui/Geometry.h"
 
 namespace engine {
@@ -31,8 +32,6 @@ QString SpriteMarkup(const QString& name, bool* known) {
   if (v.contains("/") || v.startsWith("image:")) return "<img src=\"" + v.toHtmlEscaped() + "\" width=\"28\" height=\"28\">";
   return HtmlEscape(v);
 }
-
-bool IsLoopback(const QString& host) { return host == "127.0.0.1" || host == "localhost" || host == "::1"; }
 
 }  // namespace
 
@@ -86,21 +85,7 @@ void Markup::RegisterInlineSprite(const std::string& name, const std::string& em
 
 void Markup::SetImageHosts(std::vector<std::string> hosts) { ImageHosts() = std::move(hosts); }
 
-bool Markup::IsImageAddressAllowed(std::string_view url) {
-  const QUrl parsed(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
-  if (!parsed.isValid() || parsed.host().isEmpty() || !parsed.userInfo().isEmpty()) return false;
-  const QString host = parsed.host().toLower();
-  const QString scheme = parsed.scheme().toLower();
-  if (scheme != "https" && !(scheme == "http" && IsLoopback(host))) return false;
-  for (const std::string& entry : ImageHosts()) {
-    const QUrl allowed("https://" + QString::fromStdString(entry), QUrl::StrictMode);
-    if (!allowed.isValid() || allowed.host().isEmpty() || allowed.host().toLower() != host) continue;
-    // An entry with a port allows that port only; one without, the scheme's own.
-    if (parsed.port(-1) == allowed.port(-1) || (allowed.port(-1) == -1 && parsed.port(443) == 443 && scheme == "https"))
-      return true;
-  }
-  return false;
-}
+bool Markup::IsImageAddressAllowed(std::string_view url) { return IsAddressOnHosts(url, ImageHosts()); }
 
 std::string Markup::ToRendererText(bool* isRich) const {
   const QString in = QString::fromStdString(_markup);

@@ -74,6 +74,10 @@ class BackendConnectionSettings : public Merovint::Utils::SingletonComponent<Bac
   // https address on one of them). "contentHosts" in the settings file; VORL_CONTENT_HOSTS, a
   // comma-separated list, replaces it when set.
   std::vector<std::string> contentHosts;
+  // The hosts whose payment pages the app opens ("host" or "host:port", https only, plain http
+  // only from the machine itself). "paymentHosts" in the settings file; VORL_PAYMENT_HOSTS, a
+  // comma-separated list, replaces it when set.
+  std::vector<std::string> paymentHosts;
   // Where the event log posts its packs; empty: they wait on disk. "eventLogUrl" in the settings
   // file; VORL_EVENT_LOG_URL replaces it when set.
   std::string eventLogUrl;

@@ -10,6 +10,7 @@
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/config/StoreProductRecords.h"
+#include "shop/payments/store/PaymentPrivacy.h"
 #include "shop/payments/store/PaymentStore.h"
 
 namespace Vorl {
@@ -67,11 +68,15 @@ void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnec
 
 engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus skus) {
   const GameConfig* config = CurrentConfig();
+  // A new back-end per sign-in; the one before it was reset at the logout. The payment page sells
+  // when its module is on with its products, the platform store otherwise.
+  std::shared_ptr<Payments::IPayment> backend;
   if (config && config->privacyStoreEnabled() && config->privacyStoreConfig())
-    Logg::LogWarning("[MobilePayments] The payment page is not available in this client; the platform store sells instead");
-  // A new back-end per sign-in; the one before it was reset at the logout.
-  auto backend = std::make_shared<Payments::PaymentStore>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
-                                                          &verboseLogging, _life);
+    backend = std::make_shared<Payments::PaymentPrivacy>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
+                                                         &verboseLogging, _life);
+  else
+    backend = std::make_shared<Payments::PaymentStore>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
+                                                       &verboseLogging, _life);
   _currentPayments = backend;
   backend->SetupDependencies(_backendConnection, _uiManager, _paymentOffersController);
   co_await backend->InitializePurchasing(std::move(skus));

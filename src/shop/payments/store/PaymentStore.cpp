@@ -544,6 +544,12 @@ double PaymentStore::AdjustedPrice(double price, int32_t regionPercent, int32_t 
 }
 
 void PaymentStore::SendPurchaseStatistics(const VorlPayProduct& product, const std::string& sku, const std::string& transactionID) {
+  SendPurchaseStatisticsFor(product, sku, transactionID, _placeFrom, subscriptionSkus);
+}
+
+void PaymentStore::SendPurchaseStatisticsFor(const VorlPayProduct& product, const std::string& sku,
+                                             const std::string& transactionID, const std::string& placeFrom,
+                                             const std::vector<std::string>& subscriptionSkus) {
   const double price = product.metadata.localizedPrice;
   const std::string& currency = product.metadata.isoCurrencyCode;
   auto* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -566,16 +572,16 @@ void PaymentStore::SendPurchaseStatistics(const VorlPayProduct& product, const s
     AppsFlyerStatistic::SendPurchaseData(adjusted, currency);
     FirebaseStatistic::SendPurchaseData(adjusted, currency);
   }
-  Statistic::Send("purchase_success", sku, _placeFrom);
-  Statistic::Send("purchase_comission", 1, sku, _placeFrom, "", StatisticData{{"comission", IntOrString(regionPercent)}},
+  Statistic::Send("purchase_success", sku, placeFrom);
+  Statistic::Send("purchase_comission", 1, sku, placeFrom, "", StatisticData{{"comission", IntOrString(regionPercent)}},
                   std::nullopt);
-  Statistic::Send("purchase_statistic", 1, sku, _placeFrom, "", std::nullopt,
+  Statistic::Send("purchase_statistic", 1, sku, placeFrom, "", std::nullopt,
                   StatisticData{{"price", IntOrString(std::string(priceText))},
                                 {"adjustPrice", IntOrString(std::string(adjustedText))},
                                 {"currency", IntOrString(currency)},
                                 {"tid", IntOrString(transactionID)},
                                 {"comission", IntOrString(regionPercent)}});
-  if (!transactionID.empty()) Statistic::Send("purchase_success_id", sku + " - " + transactionID, _placeFrom);
+  if (!transactionID.empty()) Statistic::Send("purchase_success_id", sku + " - " + transactionID, placeFrom);
 }
 
 }  // namespace Vorl::Payments

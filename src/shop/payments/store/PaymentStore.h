@@ -82,6 +82,11 @@ class PaymentStore : public IPayment, public platform::IStoreListener, public st
   // reported and keeps the old packs.
   static engine::Routine ReloadCoinPacks(Network::BackendConnection* backendConnection, Utils::Event<>* packsUpdated,
                                          bool verbose);
+  // The statistics of a bought product: its price after the commissions, to the event log and,
+  // unless it is a subscription, to the attribution and analytics services.
+  static void SendPurchaseStatisticsFor(const VorlPayProduct& product, const std::string& sku,
+                                        const std::string& transactionID, const std::string& placeFrom,
+                                        const std::vector<std::string>& subscriptionSkus);
   // Percent of the region's commission, 0 when the configuration names none.
   static int32_t GetComission(const std::string& countryId);
   // The price after the region's and the store's commissions.
