@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
 
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/ui/Prefab.h"
@@ -13,26 +12,23 @@
 namespace Vorl {
 
 namespace {
-// The shown panels, the last enabled last; weak, so a destroyed one is simply skipped.
-std::vector<engine::Weak<CoinsPanel>>& Shown() {
-  static std::vector<engine::Weak<CoinsPanel>> shown;
-  return shown;
+// The panel enabled last; weak, so a destroyed one reads as none.
+engine::Weak<CoinsPanel>& Current() {
+  static engine::Weak<CoinsPanel> current;
+  return current;
 }
 }  // namespace
 
-CoinsPanel* CoinsPanel::currentVisible() {
-  auto& shown = Shown();
-  std::erase_if(shown, [](const engine::Weak<CoinsPanel>& p) { return !p; });
-  return shown.empty() ? nullptr : shown.back().get();
-}
+CoinsPanel* CoinsPanel::currentVisible() { return Current().get(); }
 
 void CoinsPanel::OnEnable() {
   UI::ValuePanel::OnEnable();
-  Shown().push_back(weak<CoinsPanel>());
+  Current() = weak<CoinsPanel>();
 }
 
 void CoinsPanel::OnDisable() {
-  std::erase_if(Shown(), [this](const engine::Weak<CoinsPanel>& p) { return !p || p.get() == this; });
+  // Disabling another panel leaves the current one in place.
+  if (Current().get() == this) Current() = {};
   UI::ValuePanel::OnDisable();
 }
 
