@@ -292,7 +292,9 @@ void PointAtContentServer(Json& node, const std::string& base) {
 Json MakeModule(const std::string& key, const std::string& contentBase) {
   for (const auto& [k, params] : ModuleTable()) {
     if (k != key) continue;
-    Json module = {{"type", k}, {"enabled", true}, {"parameters", params()}};
+    // The payment page sells only in editions without a store: the world's is there but off, so
+    // purchases go through the store.
+    Json module = {{"type", k}, {"enabled", k != "privacy_store"}, {"parameters", params()}};
     if (!contentBase.empty()) {
       // The content groups' address is the deployment's: the sandbox's is http, which the client
       // would rightly refuse from the options.

@@ -231,7 +231,10 @@ TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
 }
 
 TEST_F(StartupTest, ARichEffectOfferPausesTheRestForOneSecond) {
-  game->richEffectOffersController->hasOffer = true;
+  // A rich-effect offer with its packs in the module.
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {Vorl::Config::Module{"rich_effects", true, {R"({"offersConfig":{"offersData":[{"sku":"rich.car"}],"offerType":1}})"}}});
   ui->CheckStartupDialogs(false);
   EXPECT_EQ(Asked().back(), "rich effects auto");
   Step(59);

@@ -23,7 +23,7 @@ namespace {
 using Vorl::Config::BankConfig;
 using Vorl::FeatureDialogs::LandingPageReceiveItemsDialog;
 
-class LandingPageTest : public facade::VorlUITest {
+class LandingPagePurchasesTest : public facade::VorlUITest {
  protected:
   void SetUp() override {
     VorlUITest::SetUp();
@@ -63,7 +63,7 @@ class LandingPageTest : public facade::VorlUITest {
   bool failItems = false;
 };
 
-TEST_F(LandingPageTest, OfferedByStatusOrByTheStoresCurrencyWhichIsReportedOnceItDiffers) {
+TEST_F(LandingPagePurchasesTest, OfferedByStatusOrByTheStoresCurrencyWhichIsReportedOnceItDiffers) {
   Bank(R"({"landingPage":{"status":2,"currencyList":["USD","EUR"]},"paymentCurrency":"USD"})");
   EXPECT_FALSE(landing.IsLandingPageEnabled()) << "the store is not ready yet";
   landing.Initialize();
@@ -94,9 +94,10 @@ TEST_F(LandingPageTest, OfferedByStatusOrByTheStoresCurrencyWhichIsReportedOnceI
   EXPECT_TRUE(currencies.empty());
 }
 
-TEST_F(LandingPageTest, StartUpShowsTheCreditedItemsAndAReturnShowsTheServersToCollect) {
+TEST_F(LandingPagePurchasesTest, StartUpShowsTheCreditedItemsAndAReturnShowsTheServersToCollect) {
   Bank(R"({"purchasedItems":{"prizes":{"products":[{"id":1,"count":500}]}}})");
   landing.CheckLandingPagePurchases(true);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !released.empty(); }, 60));
   ASSERT_EQ(Released(0), "LandingPageReceiveItemsDialog");
   auto* startup = ParameterAt<LandingPageReceiveItemsDialog::OpenParameters>(0);
   ASSERT_TRUE(startup);
