@@ -20,7 +20,6 @@ bool IsLocalPlayer(const ProfileReadOnly* profile) {
   PlayerStats* stats = Stats();
   return stats && profile && stats->profile().userId == profile->userId();
 }
-bool Shown(engine::Component* c) { return c && c->sceneObject()->isActive(); }
 }  // namespace
 
 // ---- Status markers
