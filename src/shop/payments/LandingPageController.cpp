@@ -22,7 +22,15 @@ LandingPageController::LandingPageController() = default;
 
 LandingPageController::~LandingPageController() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_check);
-  if (_subscribedPayments && _storeSubscription) _subscribedPayments->storeInitializedAction.RemoveRegistration(_storeSubscription);
+  Unsubscribe();
+}
+
+// Drops the store-start listener, unless the payments facade (and its event) went first.
+void LandingPageController::Unsubscribe() {
+  if (_subscribedPayments && _storeSubscription && !_subscribedPaymentsLife.expired())
+    _subscribedPayments->storeInitializedAction.RemoveRegistration(_storeSubscription);
+  _subscribedPayments = nullptr;
+  _storeSubscription = 0;
 }
 
 void LandingPageController::Initialize() {
@@ -35,12 +43,13 @@ void LandingPageController::Initialize() {
     return;
   }
   // Attached once, whatever the number of options loads, and kept for later store starts.
-  if (_subscribedPayments && _storeSubscription) _subscribedPayments->storeInitializedAction.RemoveRegistration(_storeSubscription);
+  Unsubscribe();
   std::weak_ptr<char> life = _life;
   _storeSubscription = mobilePayments->storeInitializedAction.Add([this, life] {
     if (!life.expired()) TryUpdateCurrency();
   });
   _subscribedPayments = mobilePayments;
+  _subscribedPaymentsLife = mobilePayments->lifetime();
 }
 
 void LandingPageController::TryUpdateCurrency() {

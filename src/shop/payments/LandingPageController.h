@@ -59,8 +59,10 @@ class LandingPageController {
 
  private:
   engine::Routine CheckOnReturn();
+  void Unsubscribe();
   uint64_t _storeSubscription = 0;
   MobilePayments* _subscribedPayments = nullptr;
+  std::weak_ptr<char> _subscribedPaymentsLife;
   engine::RoutineHandle _check;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

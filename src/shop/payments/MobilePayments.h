@@ -100,6 +100,8 @@ class MobilePayments {
   Utils::Event<> onPurchaseSuccess;
 
   Payments::IPayment* currentPayments() const { return _currentPayments.get(); }
+  // Expires when the facade goes: a listener that outlives it must not reach its events.
+  std::weak_ptr<char> lifetime() const { return _life; }
 
  private:
   std::shared_ptr<Payments::IPayment> _currentPayments;

@@ -205,13 +205,13 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   const double t0 = engine::Time::time();
   Widgets::TimerBase::SetClockForTests(
       [loaded, t0] { return loaded.AddTicks(static_cast<int64_t>((engine::Time::time() - t0) * Utils::DateTime::kTicksPerSecond)); });
-  auto expected = [&] {
-    const int64_t left = 3 * 3600 - static_cast<int64_t>(engine::Time::time() - t0);
-    return std::vector<std::string>{ProfileLeaguesWidget::CountdownText(left), ProfileLeaguesWidget::CountdownText(left + 1)};
-  };
+  // The sandbox answers in real time while the engine clock is stepped: the profile may come a
+  // few real seconds after the options, and its end lies that much later on the stepped clock.
   auto matches = [&](const std::string& text) {
-    auto both = expected();
-    return text == both[0] || text == both[1];
+    const int64_t left = 3 * 3600 - static_cast<int64_t>(engine::Time::time() - t0);
+    for (int64_t late = 0; late <= 30; ++late)
+      if (text == ProfileLeaguesWidget::CountdownText(left + late)) return true;
+    return false;
   };
   OpenOtherProfile(610);
   auto* page = Part("_leaguesWidget");
