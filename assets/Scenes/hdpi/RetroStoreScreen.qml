@@ -143,6 +143,7 @@ Rectangle {
         Column { id: rows; objectName: "_container"; x: 16; y: 76; width: parent.width - 32; spacing: 4 }
         property Component _rowTemplate: Component {
             Item {
+                property var components: ["RetroStoreProbabilityView"]
                 width: 288; height: 28
                 VText { objectName: "_titleText"; anchors.left: parent.left; color: Theme.textOnLight; font.pixelSize: Theme.fontSmall }
                 VText { objectName: "_valueText"; anchors.right: parent.right; color: Theme.accent; font { pixelSize: Theme.fontSmall; bold: true } }

@@ -265,7 +265,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(dailyTaskController, eventContestController());
   VORL_HANDED(freeMentorsController, backendConnection);
   VORL_HANDED(messageStickersController, backendConnection());
-  VORL_HANDED(messageStickersController, vorlUI());
+  VORL_HANDED(messageStickersController, vorlUi());
   VORL_HANDED(vorlPassController, backendConnection());
   VORL_HANDED(vorlPassController, datingRoutesController());
   VORL_HANDED(vorlPassController, petsController());

@@ -29,6 +29,8 @@ void BuyNGiftsTutorial::Show(GiftItemView* itemView, BuyNGiftsMenu* menu, GiftsA
   _itemView = itemView->weak<GiftItemView>();
   _menu = menu->weak<BuyNGiftsMenu>();
   _shopView = shopView ? shopView->weak<GiftsAndCollectionsShopView>() : engine::Weak<GiftsAndCollectionsShopView>();
+  // Active first: an element that is not drawn yet cannot be lifted onto the top layer.
+  sceneObject()->SetActive(true);
   // The cell is drawn above the tutorial's shadow while the finger points at it.
   if (auto* cell = engine::RectTransform::Of(itemView->sceneObject())) {
     _itemLayer = cell->layer();
@@ -49,7 +51,6 @@ void BuyNGiftsTutorial::Show(GiftItemView* itemView, BuyNGiftsMenu* menu, GiftsA
       if (BuyNGiftsTutorial* tutorial = self.get()) tutorial->Hide();
     });
   _shown = true;
-  sceneObject()->SetActive(true);
 }
 
 void BuyNGiftsTutorial::OnBuyPressed(uint32_t) { Hide(); }

@@ -103,8 +103,8 @@ void MessageStickersController::ShowRewardDialog() {
     Logg::LogError("[MessageStickersController] ShowRewardDialog error rewards = null or count = 0");
     return;
   }
-  if (!_vorlUI) return;
-  _vorlUI->ShowDialogImmediately<FeatureDialogs::MessageStickersRewardDialog>(
+  if (!_vorlUi) return;
+  _vorlUi->ShowDialogImmediately<FeatureDialogs::MessageStickersRewardDialog>(
       std::any(FeatureDialogs::MessageStickersRewardDialogParameters{_messageStickersConfig->rewards, this}), false, false);
 }
 

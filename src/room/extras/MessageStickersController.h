@@ -39,12 +39,12 @@ class MessageStickersController {
   MessageStickersController(const MessageStickersController&) = delete;
   MessageStickersController& operator=(const MessageStickersController&) = delete;
 
-  void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUI) {
+  void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUi) {
     _backendConnection = backendConnection;
-    _vorlUI = vorlUI;
+    _vorlUi = vorlUi;
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  UI::VorlUI* vorlUI() const { return _vorlUI; }
+  UI::VorlUI* vorlUi() const { return _vorlUi; }
 
   // The sticker ids just unlocked (a copy: listeners may keep it).
   Utils::Event<std::vector<int32_t>> onRewardsAdded;
@@ -94,7 +94,7 @@ class MessageStickersController {
   void AddRewards(std::vector<int32_t> rewards);
 
   Network::BackendConnection* _backendConnection = nullptr;
-  UI::VorlUI* _vorlUI = nullptr;
+  UI::VorlUI* _vorlUi = nullptr;
   std::shared_ptr<Config::MessageStickersConfig> _messageStickersConfig;
   bool _isNeedSortReward = false;
   bool _listening = false;

@@ -22,6 +22,7 @@ namespace {
   engine::ComponentRegistry::Register<RetroStoreLootBoxTitleView>("RetroStoreLootBoxTitleView");
   engine::ComponentRegistry::Register<RetroStoreGeneralWidget>("RetroStoreGeneralWidget");
   engine::ComponentRegistry::Register<RetroStoreSeasonWidget>("RetroStoreSeasonWidget");
+  engine::ComponentRegistry::Register<RetroStoreProbabilityView>("RetroStoreProbabilityView");
   engine::ComponentRegistry::Register<RetroStoreProbabilitiesHint>("RetroStoreProbabilitiesHint");
   engine::ComponentRegistry::Register<RetroStoreValuePanel>("RetroStoreValuePanel");
   return true;
@@ -124,6 +125,16 @@ void RetroStoreSeasonWidget::SetSeason(const std::string& title, uint64_t endTim
 
 // ---- Drop chances
 
+void RetroStoreProbabilityView::Initialize(const std::string& title, const std::string& value) {
+  if (!_titleText && !_valueText) {
+    engine::TemplateParts parts(sceneObject());
+    _titleText = parts.Find<engine::Text>("_titleText");
+    _valueText = parts.Find<engine::Text>("_valueText");
+  }
+  SetText(_titleText, title);
+  SetText(_valueText, value);
+}
+
 void RetroStoreProbabilitiesHint::OnCreated() { PopupWithArrow::OnCreated(); }
 
 size_t RetroStoreProbabilitiesHint::rows() const { return _container ? _container->children().size() : 0; }
@@ -146,9 +157,8 @@ void RetroStoreProbabilitiesHint::Show(const Config::RetroStoreLootBox& lootBox,
       engine::SceneObject* row = engine::Instantiate(rowTemplate, _container);
       if (!row) continue;
       row->SetActive(true);
-      engine::TemplateParts parts(row);
-      SetText(parts.Find<engine::Text>("_titleText"), probability.groupName + " -");
-      SetText(parts.Find<engine::Text>("_valueText"), probability.percent);
+      if (auto* view = row->FindComponent<RetroStoreProbabilityView>())
+        view->Initialize(probability.groupName + " -", probability.percent);
     }
   PopupWithArrow::Show(anchor, false);
 }

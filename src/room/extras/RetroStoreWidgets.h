@@ -82,11 +82,22 @@ class RetroStoreSeasonWidget : public RetroStoreGeneralWidget {
   void SetSeason(const std::string& title, uint64_t endTime);
 };
 
+// One row of the drop chances: the group's name and its chance as the server wrote it.
+class RetroStoreProbabilityView : public engine::Component {
+ public:
+  // Template parts: "_titleText", "_valueText".
+  void Initialize(const std::string& title, const std::string& value);
+
+ private:
+  engine::Text* _titleText = nullptr;
+  engine::Text* _valueText = nullptr;
+};
+
 // The drop chances of a general box, one row per group.
 class RetroStoreProbabilitiesHint : public Widgets::PopupWithArrow {
  public:
   // Template parts: "_title", "_description", "_container" and the row template "_rowTemplate"
-  // (with "_titleText" and "_valueText").
+  // (a `RetroStoreProbabilityView`).
   void Show(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor);
   size_t rows() const;
   using PopupWithArrow::Show;
