@@ -89,6 +89,7 @@ Item {
         // ×N: how many of a gift one press sends.
         Row {
             objectName: "_multipleSelectorGiftsPanel"
+            property var components: ["MultipleSelectorGiftsPanel"]
             anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 76 }
             spacing: 6
             Repeater {

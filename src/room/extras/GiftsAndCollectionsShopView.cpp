@@ -26,6 +26,7 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/MultipleGiftsPanel.h"
+#include "room/extras/MultipleSelectorGiftsPanel.h"
 #include "data/config/VipRecords.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
@@ -112,15 +113,11 @@ void GiftsAndCollectionsShopView::Bind() {
   _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
   _giftItemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_giftItemTemplate");
   _groupTabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_groupTabTemplate");
-  for (int i = 0;; ++i) {
-    auto* button = parts.Find<engine::Button>("_selector" + std::to_string(i));
-    if (!button) break;
-    _selectorButtons.push_back(button);
-    _selectorTexts.push_back(parts.Find<engine::Text>("_selectorText" + std::to_string(i)));
-    button->onClick.AddListener([this, i] {
-      if (static_cast<size_t>(i) < _selectorCounts.size()) OnMultipleSelectorPressed(static_cast<int>(_selectorCounts[size_t(i)]));
+  _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
+  if (_multipleSelectorGiftsPanelView)
+    _multipleSelectorGiftsPanelView->onSelectorPressed.Add([self = weak<GiftsAndCollectionsShopView>()](const int& amount) {
+      if (auto* view = self.get()) view->OnMultipleSelectorPressed(amount);
     });
-  }
   if (_closeBack) _closeBack->onClick.AddListener([this] {
     if (_enableCloseBack) OnHidePressed();
   });
@@ -179,20 +176,19 @@ void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
 }
 
 void GiftsAndCollectionsShopView::InitializeSelector(bool visible) {
-  if (_selectorCounts.empty()) {
-    auto module = ShopModule();
-    if (module) _selectorCounts = module->giftsCount;
-    if (_selectorCounts.size() > _selectorButtons.size() && !_selectorButtons.empty())
-      Logg::LogWarning("[MultipleSelectorGiftsPanel] giftShopConfig?.giftsCount so much");
-    for (size_t i = 0; i < _selectorButtons.size(); ++i) {
-      const bool has = i < _selectorCounts.size();
-      _selectorButtons[i]->sceneObject()->SetActive(has);
-      if (has && _selectorTexts[i]) _selectorTexts[i]->SetText("×" + std::to_string(_selectorCounts[i]));
-    }
+  MultipleSelectorGiftsPanel* panel = _multipleSelectorGiftsPanelView;
+  if (panel) {
+    panel->Initialize();
+    panel->Select(_baseMultiplier);
   }
-  SetActive(_multipleSelectorGiftsPanel, visible && !_selectorCounts.empty());
-  for (size_t i = 0; i < _selectorButtons.size() && i < _selectorCounts.size(); ++i)
-    _selectorButtons[i]->SetInteractable(static_cast<int>(_selectorCounts[i]) != _baseMultiplier);
+  SetActive(_multipleSelectorGiftsPanel, visible && panel && !panel->amounts().empty());
+}
+
+std::vector<uint32_t> GiftsAndCollectionsShopView::selectorCounts() const {
+  std::vector<uint32_t> counts;
+  if (_multipleSelectorGiftsPanelView)
+    for (int amount : _multipleSelectorGiftsPanelView->amounts()) counts.push_back(static_cast<uint32_t>(amount));
+  return counts;
 }
 
 bool GiftsAndCollectionsShopView::selectorVisible() const {
@@ -550,8 +546,7 @@ void GiftsAndCollectionsShopView::OnBuyFreeGiftPressed(GiftItemView* item, Custo
 void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
   _baseMultiplier = multiplier > 0 ? multiplier : 1;
   engine::Preferences::SetInt(kBaseMultiplierKey, _baseMultiplier);
-  for (size_t i = 0; i < _selectorButtons.size() && i < _selectorCounts.size(); ++i)
-    _selectorButtons[i]->SetInteractable(static_cast<int>(_selectorCounts[i]) != _baseMultiplier);
+  if (_multipleSelectorGiftsPanelView) _multipleSelectorGiftsPanelView->Select(_baseMultiplier);
   FillGroup();
   if (_freeGiftPanelView) _freeGiftPanelView->UpdateCost(CustomShortShop::SpeakersRoom, _baseMultiplier);
 }

@@ -32,6 +32,7 @@ class BuyNGiftsMenu;
 class BuyNGiftsTutorial;
 class FreeGiftPanel;
 class MultipleGiftsPanel;
+class MultipleSelectorGiftsPanel;
 class ProfileReadOnly;
 namespace Widgets {
 class PlayerIcon;
@@ -111,7 +112,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   int currentGroup() const { return _currentGroup; }
   void SelectGroup(int index);
   void OnMultipleSelectorPressed(int baseMultiplier);
-  const std::vector<uint32_t>& selectorCounts() const { return _selectorCounts; }
+  std::vector<uint32_t> selectorCounts() const;
+  MultipleSelectorGiftsPanel* multipleSelectorGiftsPanel() const { return _multipleSelectorGiftsPanelView; }
   bool selectorVisible() const;
   CollectionsWidget* collectionsWidget() const { return _collectionsWidget; }
   BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
@@ -177,7 +179,6 @@ class GiftsAndCollectionsShopView : public engine::Component {
   std::vector<std::vector<uint32_t>> _groupGiftIds;
   std::vector<std::string> _groupKeys;
   std::vector<GiftItemView*> _giftItems;
-  std::vector<uint32_t> _selectorCounts;
 
   engine::SceneObject* _panel = nullptr;
   engine::Button* _closeBack = nullptr;
@@ -193,8 +194,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::SceneObject* _multipleGiftsPanel = nullptr;
   MultipleGiftsPanel* _multipleGiftsPanelView = nullptr;
   engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;
-  std::vector<engine::Button*> _selectorButtons;
-  std::vector<engine::Text*> _selectorTexts;
+  MultipleSelectorGiftsPanel* _multipleSelectorGiftsPanelView = nullptr;
   engine::Text* _receiverText = nullptr;
   engine::SceneObject* _collectionsPage = nullptr;
   CollectionsWidget* _collectionsWidget = nullptr;

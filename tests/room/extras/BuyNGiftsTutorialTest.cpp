@@ -16,6 +16,10 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/extras/MultipleSelectorGiftsPanel.h"
+#include "data/config/ModulesConfig.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -94,6 +98,35 @@ TEST_F(BuyNGiftsTutorialTest, TheFingerPointsAtTheFifthGiftUntilTheFirstBuyOrThe
   engine::Engine::Step(2);
   EXPECT_EQ(shown.get(), nullptr);
   EXPECT_EQ(cell->layer(), layer);
+}
+
+// The ×N toggles: the module's amounts once, the chosen one marked and kept, a press on the
+// marked one changes nothing.
+TEST_F(BuyNGiftsTutorialTest, TheAmountTogglesTakeTheModulesAmountsAndKeepTheChosenOne) {
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"gift_shop", true, {R"({"multiGiftPanelEnabled":true,"giftsCount":[1,5]})"}}});
+  shop->Show(receiver, static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+  engine::Engine::Step(2);
+  MultipleSelectorGiftsPanel* selector = view->multipleSelectorGiftsPanel();
+  ASSERT_NE(selector, nullptr);
+  EXPECT_TRUE(view->selectorVisible());
+  EXPECT_EQ(view->selectorCounts(), (std::vector<uint32_t>{1, 5}));
+  auto* third = engine::TemplateParts(selector->sceneObject()).Find<engine::Button>("_selector2");
+  ASSERT_NE(third, nullptr);
+  EXPECT_FALSE(third->sceneObject()->isActive()) << "a toggle without an amount is hidden";
+
+  const uint64_t single = view->giftItems()[0]->shownPrice();
+  selector->OnTogglePressed(1);
+  EXPECT_EQ(view->baseMultiplier(), 5);
+  EXPECT_EQ(engine::Preferences::GetInt("giftShopBaseMultiplier", 1), 5);
+  EXPECT_EQ(view->giftItems()[0]->shownPrice(), single * 5);
+  int reports = 0;
+  selector->onSelectorPressed.Add([&](const int&) { ++reports; });
+  selector->OnTogglePressed(1);
+  EXPECT_EQ(reports, 0) << "the chosen amount is not chosen twice";
+  selector->OnTogglePressed(0);
+  EXPECT_EQ(view->baseMultiplier(), 1);
+  Config::ModulesConfig::instance().DisableModules({"gift_shop"});
 }
 
 }  // namespace
