@@ -257,7 +257,29 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                                                          {"superPrize", {{"products", {{{"id", 1}, {"count", 100}}}}}}}}}}}};
        }},
       {"retro_store", [] { return Json{{"lootBoxes", Json::array()}, {"seasonLootBoxes", Json::array()}, {"finishTimestamp", 1'700'172'800}, {"seasonTitle", "Retro season"}}; }},
-      {"extended_profile", [] { return Json{{"aboutSettings", Json::object()}, {"factsSettings", Json::object()}}; }},
+      {"extended_profile", [] {
+         // The about-me editor with its questionnaire and three generations, and a catalogue of
+         // more facts than the profile has slots, so a replacement always has a choice.
+         Json constitutions = Json::array();
+         const char* bodies[] = {"Slender", "Average", "Athletic", "Dense"};
+         for (int i = 0; i < 4; ++i) constitutions.push_back({{"type", i + 1}, {"text", bodies[i]}});
+         Json tones = Json::array();
+         const char* moods[] = {"Romantic", "Kind", "Confident", "Playful", "Epic"};
+         for (int i = 0; i < 5; ++i) tones.push_back({{"type", i + 1}, {"text", moods[i]}});
+         Json facts = Json::array();
+         const std::pair<const char*, const char*> prompts[] = {
+             {"My favourite dish", "Pierogi with cherries"}, {"On weekends I", "Climb and sleep late"},
+             {"My hidden talent", "I can whistle any song"}, {"I'm afraid of", "Spiders"},
+             {"The best trip of my life", "Lisbon by night train"}, {"I never say no to", "A board game"},
+             {"My first concert", "A school band in the park"}};
+         for (int i = 0; i < 7; ++i)
+           facts.push_back({{"factId", i + 1}, {"factText", prompts[i].first}, {"exampleText", prompts[i].second}});
+         return Json{{"aboutSettings", {{"isEnabled", true}, {"tones", tones}, {"constitutions", constitutions},
+                                        {"maxCharSize", 500}, {"attemptsAmount", 3}, {"maxAttemptsAmount", 3},
+                                        {"nextGenerationTs", 0}, {"reward", {{"id", 1}, {"count", 50}}}}},
+                     {"factsSettings", {{"isEnabled", true}, {"reward", {{"id", 1}, {"count", 30}}}, {"facts", facts},
+                                        {"slotsAmount", 3}}}};
+       }},
   };
   return table;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/PlayerWorld.h"
 
 namespace sandbox {
@@ -67,6 +68,14 @@ json FromCard(const json& card, const std::string& base) {
                      card.value("age", 0), "Here for the bottle and the company.", false);
   for (auto& [key, value] : card.items()) full[key] = value;
   return full;
+}
+
+// The prompt of a fact of the options' catalogue; empty for an unknown id.
+std::string FactText(int factId) {
+  const auto module = MakeModule("extended_profile");
+  for (const auto& fact : module["parameters"]["factsSettings"]["facts"])
+    if (fact.value("factId", 0) == factId) return fact.value("factText", "");
+  return {};
 }
 
 Answer Refuse(int status, const std::string& message) { return Answer::Error(status, status, message); }
@@ -217,13 +226,20 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   });
   // The about-me text goes to moderation: the profile keeps its text until the verdict, which a
   // test delivers as the moderation push.
-  route("api/profile/aboutSave", [&world](const ReceivedRequest& r) {
+  route("api/profile/aboutSave", [&world, &player](const ReceivedRequest& r) {
     const std::string text = FieldOf(r, "text").value_or("");
     if (text.empty()) return Answer::Envelope({{"success", true}, {"errorCode", 1}, {"error", "The text is too short"}});
     if (static_cast<int>(text.size()) > world.maxAboutLength)
       return Answer::Envelope({{"success", true}, {"errorCode", 2}, {"error", "The text is too long"}});
     const json body = r.Json();
     world.aboutSaves.push_back({{"text", text}, {"isGenerated", body.is_object() && body.value("isGenerated", false)}});
+    if (world.push) {
+      const bool refused = text.find(world.refusedTextMarker) != std::string::npos;
+      if (!refused) player.profile["about"] = text;
+      world.push("profile.aboutModerationComplete",
+                 {{"text", text}, {"moderationResult", !refused}, {"moderationCode", refused ? 4 : 0},
+                  {"moderationText", refused ? "The text did not pass moderation" : ""}, {"descriptionText", ""}});
+    }
     return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}});
   });
   route("api/profile/aboutGenerate", [&world](const ReceivedRequest& r) {
@@ -233,6 +249,16 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
                                {"nextGenerationTs", world.aboutNextGenerationTs}});
     --world.aboutAttempts;
     world.aboutGenerations.push_back(body);
+    if (world.push) {
+      auto field = [&body](const char* key) {
+        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+      };
+      std::string text = "Hi! I'm here for good talks and a spin of the bottle.";
+      if (!field("work").empty()) text += " By day I work as " + field("work") + ".";
+      if (!field("description").empty()) text += " Friends say I'm " + field("description") + ".";
+      if (!field("city").empty()) text += " Find me in " + field("city") + ".";
+      world.push("profile.aboutGenerationComplete", {{"text", text}});
+    }
     return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}, {"attempts", world.aboutAttempts},
                              {"nextGenerationTs", world.aboutNextGenerationTs}});
   });
@@ -245,6 +271,20 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
       facts.push_back({{"slotId", f.value("slotId", 0)}, {"factId", f.value("factId", 0)}, {"answerText", f.value("factAnswer", "")}});
     world.factsSaves.push_back(body["facts"]);
     player.profile["facts"] = facts;
+    if (world.push) {
+      // The moderator sends the list back only when it refused an answer.
+      bool refusedAny = false;
+      json verdict = json::array();
+      for (const json& f : body["facts"]) {
+        const std::string answer = f.value("factAnswer", "");
+        const bool refused = answer.find(world.refusedTextMarker) != std::string::npos;
+        refusedAny = refusedAny || refused;
+        verdict.push_back({{"slotId", f.value("slotId", 0)}, {"factId", f.value("factId", 0)},
+                           {"factText", FactText(f.value("factId", 0))}, {"answerText", answer},
+                           {"moderationError", refused ? "The answer did not pass moderation" : ""}});
+      }
+      if (refusedAny) world.push("profile.factsModerationComplete", {{"facts", verdict}});
+    }
     return Answer::Envelope({{"success", true}, {"errorCode", 0}, {"error", ""}});
   });
   route("api/profile/aboutSkip", [&world](const ReceivedRequest&) {

@@ -55,6 +55,12 @@ struct ProfileWorld {
   // The rules of a save.
   int maxNameLength = 20;
   int minAge = 14;
+  // Where the world sends its pushes (the session socket, after a moment); without one the
+  // moderator and the generator stay silent and a test delivers their verdicts itself. With one,
+  // an about text or a fact answer holding `refusedTextMarker` is refused, any other accepted, and
+  // each generation request is answered by a proposal.
+  std::function<void(const std::string& method, const nlohmann::json& data)> push;
+  std::string refusedTextMarker = "refuse";
   // While set, these paths answer an error status.
   std::vector<std::string> failing;
 

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 #include <QUuid>
 #include <cstdio>
 #include <cstring>
@@ -218,6 +219,10 @@ int main(int argc, char** argv) {
       if (auto card = table->SeatCard(id)) return card;
     if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
     return std::nullopt;
+  };
+  // The moderator and the text generator answer a moment after a save or a generation request.
+  profiles.push = [&socket](const std::string& method, const nlohmann::json& data) {
+    QTimer::singleShot(1500, [&socket, method, text = data.dump()] { socket.Push(method, text); });
   };
   sandbox::InstallProfileRoutes(sb, profiles, world.player);
   sandbox::NotificationFeed feed(socket, notices);

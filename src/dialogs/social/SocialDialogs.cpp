@@ -21,10 +21,6 @@ VORL_DIALOG_RESOURCE(AboutDescriptionDialog, "AboutDescriptionDlg", AboutDescrip
 VORL_DIALOG_RESOURCE(AboutToneDialog, "AboutToneDlg", AboutToneDialogView)
 VORL_DIALOG_RESOURCE(AboutGenerationDialog, "AboutGenerationDlg", AboutGenerationDialogView)
 VORL_DIALOG_RESOURCE(AboutUpdateProfileDialog, "AboutUpdateProfileDlg", AboutUpdateProfileDialogView)
-VORL_DIALOG_RESOURCE(UserFactsDialog, "UserFactsDlg", UserFactsDialogView)
-VORL_DIALOG_RESOURCE(FactsSelectionDialog, "FactsSelectionDlg", FactsSelectionDialogView)
-VORL_DIALOG_RESOURCE(FactAnswerDialog, "FactAnswerDlg", FactAnswerDialogView)
-VORL_DIALOG_RESOURCE(FactDeleteDialog, "FactDeleteDlg", FactDeleteDialogView)
 
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })

@@ -14,6 +14,7 @@
 #include "data/player/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
+#include "dialogs/social/FactsDialogs.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "social/profile/services/ProfileAboutModel.h"
 #include "social/profile/services/ProfileFactsModel.h"
@@ -104,48 +105,6 @@ VORL_PENDING_DIALOG_BEGIN(AboutUpdateProfileDialog)
   struct ShowParameters {
     std::shared_ptr<::Vorl::ProductBasic> reward;
     ::Vorl::Gender gender = ::Vorl::Gender::Female;
-  };
-VORL_PENDING_DIALOG_END
-
-// ---- The facts dialogs. A slot is named by its slot id, never by its place in the list.
-
-VORL_PENDING_DIALOG_BEGIN(UserFactsDialog)
-  struct ShowParameters {
-    std::vector<::Vorl::UserFactModel> facts;
-    std::shared_ptr<::Vorl::ProductBasic> reward;
-    // A slot's button: its kind and the slot's `slotId`.
-    std::function<void(::Vorl::SlotButtonType, int32_t slotId)> onSlotAction;
-    std::string fromPlace;
-  };
-VORL_PENDING_DIALOG_END
-
-VORL_PENDING_DIALOG_BEGIN(FactsSelectionDialog)
-  struct ShowParameters {
-    int32_t slotId = 0;
-    std::vector<::Vorl::Config::FactItem> facts;
-    std::shared_ptr<::Vorl::ProductBasic> reward;
-    std::function<void(const ::Vorl::Config::FactItem&, int32_t slotId, const std::string& errorText)> onFactSelected;
-    std::function<void()> onSkipPressed;
-    std::string skipButtonText;
-    std::string fromPlace;
-  };
-VORL_PENDING_DIALOG_END
-
-VORL_PENDING_DIALOG_BEGIN(FactAnswerDialog)
-  struct ShowParameters {
-    int32_t slotId = 0;
-    ::Vorl::Config::FactItem factItem;
-    std::string errorText;
-    std::function<void(const ::Vorl::Config::FactItem&, int32_t slotId, const std::string& answer)> onCompleted;
-    std::function<void()> onBackPressed;
-  };
-VORL_PENDING_DIALOG_END
-
-VORL_PENDING_DIALOG_BEGIN(FactDeleteDialog)
-  struct ShowParameters {
-    int32_t slotId = 0;
-    std::function<void(int32_t slotId)> onCompleted;
-    std::function<void()> onBackPressed;
   };
 VORL_PENDING_DIALOG_END
 
