@@ -211,8 +211,8 @@ struct SampleQuestChains : MultiQuestService {
     Config::MultiQuestsGroupInfo group;
     group.type = DailyTaskType::MultiBottleRoom;
     _order.push_back(group.type);
-    _groups[group.type] = std::make_unique<MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [config] { return config; });
-    _groups[group.type]->SetActiveTask(32);
+    _dailyTaskContextServices[group.type] = std::make_unique<MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [config] { return config; });
+    _dailyTaskContextServices[group.type]->SetActiveTask(32);
   }
 };
 

@@ -283,7 +283,7 @@ Rectangle {
     Rectangle {
         id: pass
         objectName: "_vorlPassPanel"
-        property var components: ["Button"]
+        property var components: ["Button", "VorlPassPromoPanel"]
         signal clicked()
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
         height: visible ? 80 : 0
@@ -291,6 +291,12 @@ Rectangle {
         color: Theme.accent
         visible: false
         VText { anchors.centerIn: parent; text: "🎟️ Points of the club league count for the Vorl Pass"; color: "white"; font.bold: true }
+        Image {
+            objectName: "_banner"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+        }
         MouseArea { anchors.fill: parent; onClicked: pass.clicked() }
     }
     Repeater {

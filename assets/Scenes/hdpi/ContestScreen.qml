@@ -65,7 +65,7 @@ Rectangle {
     Rectangle {
         id: passPanel
         objectName: "_vorlPassPanel"
-        property var components: ["Button"]
+        property var components: ["Button", "VorlPassContestPromoPanel"]
         signal clicked()
         anchors { left: parent.left; right: parent.right; top: header.bottom; margins: Theme.spacing }
         height: 64; radius: Theme.radiusMedium
@@ -77,6 +77,12 @@ Rectangle {
             Text { text: "Vorlpass"; color: "white"
                     anchors.verticalCenter: parent.verticalCenter
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+        Image {
+            objectName: "_banner"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
         }
         MouseArea { anchors.fill: parent; onClicked: passPanel.clicked() }
     }

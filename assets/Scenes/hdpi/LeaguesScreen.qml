@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi/Leagues"
+import "../../Widgets/hdpi" as PassWidgets
 
 // The league tour: the cups strip with the countdown, the player's group in display groups, the
 // footer with the player's own line, the hall-of-fame page and the placeholders.
@@ -179,6 +180,9 @@ Rectangle {
                     }
                   }
                   LeagueBenefitsPanel { objectName: "_benefitsPanel"; visible: false }
+                  PassWidgets.VorlPassPromoPanel { objectName: "_vorlPassPanel"; width: 510; height: 120; visible: false }
+                  PassWidgets.VorlPassPromoPanel { objectName: "_vorlPassPanel51"; width: 510; height: 160; visible: false }
+                  PassWidgets.VorlPassPointsRewardLeaguePanel { objectName: "_vorlPassPointsRewardPanel"; width: 510; visible: false }
                   Rectangle {
                     objectName: "_messageStickerPromoPanel"
                     width: 510; height: 64; radius: Theme.radiusMedium

@@ -53,6 +53,11 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
                 width: 64; height: 64
                 Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 38 }
+                Repeater {
+                    model: ["_good", "_customGift", "_bottleImage", "_petBoxImage", "_remoteImage", "_backgroundImage"]
+                    Image { objectName: modelData; property var components: ["RawImage", "RemoteRawImage"]
+                            visible: false; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                }
                 Text {
                     objectName: "_count"
                     anchors { left: parent.right; leftMargin: 10; verticalCenter: parent.verticalCenter }

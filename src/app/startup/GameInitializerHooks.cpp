@@ -285,9 +285,9 @@ class GamePlayerConfigSource : public PlayerConfigSource {
         controller->unplacedPieces.erase(controller->unplacedPieces.begin() + static_cast<std::ptrdiff_t>(before));
     }));
   }
-  int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount : 0; }
+  int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount() : 0; }
   void SetDailyTasksCount(int32_t count) override {
-    if (_game.dailyTaskController) _game.dailyTaskController->dailyTasksCount = count;
+    if (_game.dailyTaskController) _game.dailyTaskController->DailyTaskCountUpdate(count);
   }
   int32_t voiceGameDailyTasksCount() const override {
     return _game.voiceGameController ? _game.voiceGameController->dailyTasksCount : 0;

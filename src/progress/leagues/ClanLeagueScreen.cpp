@@ -1,4 +1,6 @@
 #include "progress/leagues/ClanLeagueScreen.h"
+#include "data/config/SeasonPassRecords.h"
+#include "progress/pass/VorlPassPanels.h"
 
 #include <algorithm>
 
@@ -386,7 +388,12 @@ void ClanLeagueScreenView::Initialize(const ClanLeagueData* leagueData) {
     engine::Preferences::SetInt(kHelpShownKey, 1);
   }
   const GameConfig* config = TheConfig();
-  if (_vorlPassPanel) Shown(_vorlPassPanel->sceneObject(), config && config->vorlPassEnabled());
+  const bool pass = config && config->vorlPassEnabled();
+  if (_vorlPassPanel) Shown(_vorlPassPanel->sceneObject(), pass);
+  if (auto* promo = pass && _vorlPassPanel ? _vorlPassPanel->sceneObject()->FindComponent<VorlPassPromoPanel>() : nullptr) {
+    const auto record = config->vorlPassConfig();
+    promo->Setup(record && record->experimentInfo && record->experimentInfo->iteration51 && record->experimentInfo->iteration51->promoImprove);
+  }
 }
 
 engine::SceneObject* ClanLeagueScreenView::TakeSeparator(const std::string& text) {

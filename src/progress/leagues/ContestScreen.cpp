@@ -1,4 +1,5 @@
 #include "progress/leagues/ContestScreen.h"
+#include "progress/pass/VorlPassPanels.h"
 
 #include "analytics/Logg.h"
 #include "app/Game.h"
@@ -172,6 +173,8 @@ void ContestScreenView::InitializeMessageVorlPassPromoPanel() {
   const auto* pass = config && config->vorlPassEnabled() ? config->vorlPassConfig().get() : nullptr;
   const bool premium = pass && pass->seasonInfo && pass->seasonInfo->premium;
   _vorlPassPanel->sceneObject()->SetActive(pass && !premium);
+  if (auto* promo = pass && !premium ? _vorlPassPanel->sceneObject()->FindComponent<VorlPassContestPromoPanel>() : nullptr)
+    promo->Setup();
 }
 
 void ContestScreenView::OnSuperRewardPressed(const ContestPrizes& prizes, engine::SceneObject* anchor) {

@@ -28,6 +28,8 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesService.h"
 #include "progress/leagues/LeaguesWebPages.h"
+#include "data/config/SeasonPassRecords.h"
+#include "progress/pass/VorlPassPanels.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/lobby/LobbyScreen.h"
@@ -126,6 +128,10 @@ engine::Routine LeaguesScreen::LoadRoutine() {
 
 void LeaguesScreen::GoPreviousScreen() {
   if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->ShowPreviousScreen();
+}
+
+void LeaguesScreen::GoToVorlPassScreen(const std::string& placeFrom) {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(placeFrom);
 }
 
 void LeaguesScreen::GoToRoom(const std::string& placeFrom) {
@@ -356,7 +362,7 @@ void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, ui
     });
   }
   InitializeMessageStickerPromo(model);
-  (void)passPoints;
+  InitializeVorlPassPanels(model, passPoints);
   PlayerStats* stats = PlayerStats::Current();
   const GameConfig* config = TheConfig();
   const int status = stats && stats->league().leagueId != 0 ? static_cast<int>(stats->league().status()) : 5;
@@ -470,6 +476,35 @@ void LeaguesScreenView::ShowBenefit(const LeagueBenefitPreviewParameters& parame
   if (_benefitPreviewProvider) _benefitPreviewProvider->ShowPreview(parameters);
 }
 
+void LeaguesScreenView::InitializeVorlPassPanels(const LeagueUserModel* model,
+                                                 const std::shared_ptr<VorlPassPointsReward>& passPoints) {
+  const GameConfig* config = TheConfig();
+  const bool enabled = config && config->vorlPassEnabled();
+  const auto pass = enabled ? config->vorlPassConfig() : nullptr;
+  const bool experiment = pass && pass->experimentInfo && pass->experimentInfo->iteration51 &&
+                          pass->experimentInfo->iteration51->promoImprove;
+  for (engine::Button* panel : {_vorlPassPanel.get(), _vorlPassPanel51.get()}) {
+    if (!panel) continue;
+    const bool shown = enabled && (panel == _vorlPassPanel51.get()) == experiment;
+    panel->sceneObject()->SetActive(shown);
+    if (auto* promo = shown ? panel->sceneObject()->FindComponent<VorlPassPromoPanel>() : nullptr) promo->Setup(experiment);
+  }
+  if (!_vorlPassPointsRewardPanel) return;
+  const bool points = enabled && passPoints;
+  _vorlPassPointsRewardPanel->sceneObject()->SetActive(points);
+  const LeagueConfig* league = model ? model->currentLeague() : nullptr;
+  if (points) _vorlPassPointsRewardPanel->Initialize(passPoints, league ? static_cast<int>(league->minPoints) : 0);
+}
+
+bool LeaguesScreenView::vorlPassPanelShown(bool experiment) const {
+  engine::Button* panel = experiment ? _vorlPassPanel51.get() : _vorlPassPanel.get();
+  return panel && panel->sceneObject()->isActive();
+}
+
+bool LeaguesScreenView::vorlPassPointsPanelShown() const {
+  return _vorlPassPointsRewardPanel && _vorlPassPointsRewardPanel->sceneObject()->isActive();
+}
+
 void LeaguesScreenView::InitializeMessageStickerPromo(const LeagueUserModel* model) {
   if (!_messageStickerPromoPanel) return;
   const GameConfig* config = TheConfig();
@@ -507,6 +542,7 @@ void LeaguesScreenView::ShowHelp() {
 
 VORL_PART_BINDING(LeagueHallOfFameTutorial);
 VORL_PART_BINDING(LeagueBenefitsPanel);
+VORL_PART_BINDING(VorlPassPointsRewardLeaguePanel);
 VORL_PART_BINDING(LeagueBenefitPreviewProvider);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 

@@ -41,6 +41,7 @@ class LeagueBenefitPreviewProvider;
 struct LeagueBenefitPreviewParameters;
 class LeaguePlayerItemView;
 class LeaguePlayerProgressView;
+class VorlPassPointsRewardLeaguePanel;
 
 // The first player of the group (levels and players in order) with that user id, or none.
 const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
@@ -70,6 +71,7 @@ class LeaguesScreen
 
   void GoPreviousScreen();
   void GoToRoom(const std::string& placeFrom);
+  void GoToVorlPassScreen(const std::string& placeFrom);
   void SendHallOfFameTutorial();
   void LoadDataAndInitialize();
   bool isLoading() const { return _initialize.IsRunning(); }
@@ -167,6 +169,8 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   void ShowBenefit(const LeagueBenefitPreviewParameters& parameters);
   LeagueBenefitsPanel* benefitsPanel() const { return _benefitsPanel; }
   LeagueBenefitPreviewProvider* benefitPreview() const { return _benefitPreviewProvider; }
+  bool vorlPassPanelShown(bool experiment) const;
+  bool vorlPassPointsPanelShown() const;
   bool stickerPromoShown() const { return _messageStickerPromoPanel && _messageStickerPromoPanel->isActive(); }
   LeagueHallOfFameTutorial* hallOfFameTutorial() const { return _hallOfFameTutorial; }
   void Show() override;
@@ -215,6 +219,11 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_DECLARED_OPTIONAL_PART(LeagueBenefitsPanel, _benefitsPanel);
   VORL_DECLARED_OPTIONAL_PART(LeagueBenefitPreviewProvider, _benefitPreviewProvider);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickerPromoPanel);
+  // The season pass's banners (the second under the promo experiment) and its tour points.
+  VORL_OPTIONAL_BUTTON(_vorlPassPanel, if (auto* m = _viewModel()) m->GoToVorlPassScreen("from_league_screen_banner"));
+  VORL_OPTIONAL_BUTTON(_vorlPassPanel51, if (auto* m = _viewModel()) m->GoToVorlPassScreen("from_league_screen_banner"));
+  VORL_DECLARED_OPTIONAL_PART(VorlPassPointsRewardLeaguePanel, _vorlPassPointsRewardPanel);
+  void InitializeVorlPassPanels(const LeagueUserModel* model, const std::shared_ptr<VorlPassPointsReward>& passPoints);
   VORL_OPTIONAL_PART(engine::Text, _messageStickerPromoText);
   void InitializeMessageStickerPromo(const LeagueUserModel* model);
   void OnHelpPressed();

@@ -104,7 +104,7 @@ bool DailyTaskController::isEnabled() const { return GameConfig::ModuleEnabled<C
 
 void DailyTaskController::Initialize() {
   ++initializeCount;
-  dailyTasksCount = 0;
+  _dailyTasksCount = 0;
   if (!isEnabled()) return;
   // A second options load without a Clear between must not hear every push twice.
   if (!_listening) {
@@ -142,7 +142,7 @@ void DailyTaskController::ClearForLogout() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_updateFullTasksTimer);
   _dailyTaskContexts.clear();
   _collecting.clear();
-  dailyTasksCount = 0;
+  _dailyTasksCount = 0;
 }
 
 int DailyTaskController::GetLeftTimer() const {
@@ -191,7 +191,7 @@ Profile* DailyTaskController::GetProfile() const { return _playerStats ? &_playe
 void DailyTaskController::Recount() {
   int32_t count = 0;
   for (const auto& [type, context] : _dailyTaskContexts) count += static_cast<int32_t>(context->dailyTasks().size());
-  dailyTasksCount = count;
+  _dailyTasksCount = count;
 }
 
 void DailyTaskController::StatusPass() {

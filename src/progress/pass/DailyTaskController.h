@@ -76,7 +76,9 @@ class DailyTaskController : public IDailyTaskController {
   bool isHaveUndoneEventQuests() const;
   bool isRegularQuestEnabled() const;
   bool isEventContestQuestEnabled() const;
-  void DailyTaskCountUpdate(int32_t count) { dailyTasksCount = count; }
+  void DailyTaskCountUpdate(int32_t count) { _dailyTasksCount = count; }
+  // The shown daily tasks for the lobby's counter.
+  int32_t dailyTasksCount() const { return _dailyTasksCount; }
   bool isX2Active() const override;
   Profile* GetProfile() const override;
 
@@ -93,13 +95,12 @@ class DailyTaskController : public IDailyTaskController {
   // The task target opener leaves the room before it opens a target elsewhere; set and cleared by
   // the room screen.
   std::function<void()> targetsExitRoomAction;
-  // The shown daily tasks for the lobby's counter.
-  int32_t dailyTasksCount = 0;
   // How often Initialize and the start-up check ran.
   size_t initializeCount = 0;
   size_t tasksDialogChecks = 0;
 
  private:
+  int32_t _dailyTasksCount = 0;
   void OnDailyTaskSwitch(const Network::Events::DailyTaskSwitch& event);
   void UpdateTaskData(const Network::Events::DailyTaskProgress& event);
   void DailyTaskEventSwitch(uint32_t nextTaskId, const std::string& title, const std::string& description);

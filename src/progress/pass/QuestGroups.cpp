@@ -11,8 +11,8 @@ namespace Vorl {
 QuestGroups::~QuestGroups() { ClearGroups(); }
 
 MultiQuestContextService* QuestGroups::GetDailyTaskContextService(DailyTaskType type) const {
-  auto it = _groups.find(type);
-  return it == _groups.end() ? nullptr : it->second.get();
+  auto it = _dailyTaskContextServices.find(type);
+  return it == _dailyTaskContextServices.end() ? nullptr : it->second.get();
 }
 
 DailyTaskContext* QuestGroups::GetDailyTaskContext(DailyTaskType type) const {
@@ -36,16 +36,16 @@ void QuestGroups::BuildGroups(ConfigFunction getConfig, ShowTaskDialog showDialo
   const auto config = getConfig ? getConfig() : nullptr;
   if (!config || config->questGroups.empty()) return;
   auto collect = [this](const TaskDataPtr& data, std::function<void()> done) {
-    CollectQuestReward(data, std::move(done), QuestRewardRoutine());
+    GetTaskReward(data, std::move(done), QuestRewardRoutine());
   };
   for (const auto& info : config->questGroups) {
     auto group = std::make_unique<MultiQuestContextService>(config->tasksData(), info, collect, showDialog, getConfig);
     group->onChangeActiveTask.Add({this, &QuestGroups::OnGroupActiveQuest});
     group->onChangeActiveTaskProgress.Add({this, &QuestGroups::OnGroupActiveQuestProgress});
     group->onChangedQuestCount.Add({this, &QuestGroups::OnGroupQuestCount});
-    if (auto old = _groups.find(info.type); old != _groups.end()) Unsubscribe(*old->second);
+    if (auto old = _dailyTaskContextServices.find(info.type); old != _dailyTaskContextServices.end()) Unsubscribe(*old->second);
     else _order.push_back(info.type);
-    _groups[info.type] = std::move(group);
+    _dailyTaskContextServices[info.type] = std::move(group);
   }
 }
 
@@ -57,13 +57,13 @@ void QuestGroups::Unsubscribe(MultiQuestContextService& group) {
 }
 
 void QuestGroups::ClearGroups() {
-  for (auto& [type, group] : _groups) Unsubscribe(*group);
-  _groups.clear();
+  for (auto& [type, group] : _dailyTaskContextServices) Unsubscribe(*group);
+  _dailyTaskContextServices.clear();
   _order.clear();
   _collecting.clear();
 }
 
-void QuestGroups::CollectQuestReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine) {
+void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine) {
   if (!taskData || !routine) return;
   const auto key = std::make_pair(TaskTypeOf(taskData.get()), TaskIdOf(taskData.get()));
   if (!_collecting.insert(key).second) return;

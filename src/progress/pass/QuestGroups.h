@@ -41,7 +41,7 @@ class QuestGroups {
   void ClearGroups();
   // The reward of a quest: the request, then the prize, the quest out of its list and `onComplete`;
   // a quest whose request is on its way is not sent again.
-  void CollectQuestReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine);
+  void GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine);
   virtual RewardRoutine QuestRewardRoutine() = 0;
   virtual void OnGroupActiveQuest() {}
   virtual void OnGroupActiveQuestProgress() {}
@@ -50,7 +50,7 @@ class QuestGroups {
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::vector<DailyTaskType> _order;
-  std::map<DailyTaskType, std::unique_ptr<MultiQuestContextService>> _groups;
+  std::map<DailyTaskType, std::unique_ptr<MultiQuestContextService>> _dailyTaskContextServices;
   std::set<std::pair<DailyTaskType, uint32_t>> _collecting;
   uint64_t _session = 0;
 

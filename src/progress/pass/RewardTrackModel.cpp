@@ -25,7 +25,7 @@ bool IsStickerRush(RewardTrackEventType type) {
   return type == RewardTrackEventType::StickerRush || type == RewardTrackEventType::StickerRushRetroStore;
 }
 
-int32_t ToDailyTaskTabPanel(RewardTrackEventType type) { return type == RewardTrackEventType::Space ? 4 : 3; }
+int32_t RewardTrackExtensions::ToDailyTaskTabPanel(RewardTrackEventType type) { return type == RewardTrackEventType::Space ? 4 : 3; }
 
 bool RewardTrackLevel::isHasEffects() const {
   if (!prizes) return false;
@@ -120,11 +120,15 @@ void RewardTrackModel::UpdateData(const Network::RewardTrackGetResponse& answer)
   currentPoints = answer.currentPoints;
   currentLevel = answer.currentLevel;
   SetupLevels(answer.levelsConfig);
-  // The sticker rushes carry their album; other tracks and an answer without one keep the old.
-  if (!IsStickerRush(eventType) || answer.context.empty()) return;
+  SetupContext(answer.context);
+}
+
+// The sticker rushes carry their album; other tracks and an answer without one keep the old.
+void RewardTrackModel::SetupContext(const Records::RawJson& answerContext) {
+  if (!IsStickerRush(eventType) || answerContext.empty()) return;
   auto context = std::make_shared<Config::RewardTrackContextStickerRush>();
   std::string error;
-  if (Records::ReadJsonWith(answer.context.text, VorlRecordOps(static_cast<const Config::RewardTrackContextStickerRush*>(nullptr)),
+  if (Records::ReadJsonWith(answerContext.text, VorlRecordOps(static_cast<const Config::RewardTrackContextStickerRush*>(nullptr)),
                             context.get(), error))
     _context = context;
   else

@@ -17,12 +17,17 @@ namespace Vorl {
 namespace Network {
 struct RewardTrackGetResponse;
 }
+namespace Records {
+struct RawJson;
+}
 
 enum class RewardTrackEventType { Ocean = 1, Space = 2, StickerRush = 3, StickerRushRetroStore = 4 };
 const char* RewardTrackEventTypeName(RewardTrackEventType type);
 bool IsStickerRush(RewardTrackEventType type);
+namespace RewardTrackExtensions {
 // The task-list tab of a track: Space's own, every other the Ocean one.
 int32_t ToDailyTaskTabPanel(RewardTrackEventType type);
+}  // namespace RewardTrackExtensions
 
 struct RewardTrackLevel {
   int32_t level = 0;
@@ -47,6 +52,7 @@ class RewardTrackModel {
 
   void UpdateData(const Network::RewardTrackGetResponse& answer);
   void SetupLevels(const std::vector<Config::RewardTrackLevelData>& levelsConfig);
+  void SetupContext(const Records::RawJson& context);
   void UpdateHasReward(bool value) { hasReward = value; }
   void TryUpdateHasReward();
   int64_t GetFinishTime() const;

@@ -228,14 +228,19 @@ void VorlPassController::PurchasePack(const std::string& sku, std::function<void
   task->onCompleted.Add([this, session, receiverUserId, onSuccess = std::move(onSuccess)] {
     if (session != _session) return;
     if (onSuccess) onSuccess();
-    if (receiverUserId != 0) return;
-    CoroutinesHost::StopCoroutine(_levelPacksRoutine);
-    _levelPacksRoutine = CoroutinesHost::StartCoroutine(UpdateLevelPacks(_session));
+    PurchasePackOnCompleted(receiverUserId);
   });
   task->onFailed.Add([this, session, onFailed = std::move(onFailed)](const std::string& error) {
     if (session == _session && onFailed) onFailed(error);
   });
   task->Start();
+}
+
+// The packs change only for the player's own purchases: a gift leaves them as they were.
+void VorlPassController::PurchasePackOnCompleted(uint64_t receiverUserId) {
+  if (receiverUserId != 0) return;
+  CoroutinesHost::StopCoroutine(_levelPacksRoutine);
+  _levelPacksRoutine = CoroutinesHost::StartCoroutine(UpdateLevelPacks(_session));
 }
 
 void VorlPassController::PurchaseVorlPass(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,

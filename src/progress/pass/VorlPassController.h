@@ -84,7 +84,9 @@ class VorlPassController {
   // The level of that id, or none: levels are looked up by id, never by position.
   Config::VorlPassLevel* FindLevel(int32_t levelId);
   bool isVorlPassCached = false;
-  bool isFullScreenPromoShown = false;
+  // The full-screen promo was shown in this run (the pass screen sets it); never reset.
+  bool isFullScreenPromoShown() const { return _isFullScreenPromoShown; }
+  void isFullScreenPromoShown(bool value) { _isFullScreenPromoShown = value; }
 
   // Seconds from the server's now to the season's end; below zero once it has passed.
   static int64_t TimeLeft(const Config::VorlPassSeasonInfo& season);
@@ -117,6 +119,7 @@ class VorlPassController {
   void CheckPromoRewardDialog(int32_t levelId, bool isPremium);
   void PurchasePack(const std::string& sku, std::function<void()> onSuccess, Failure onFailed, const std::string& place,
                     uint64_t receiverUserId);
+  void PurchasePackOnCompleted(uint64_t receiverUserId);
   engine::Routine UpdateLevelPacks(uint64_t session);
   engine::Routine ChooseEndingDialog(uint64_t session);
 
@@ -128,6 +131,7 @@ class VorlPassController {
   std::vector<Config::VorlPassLevel> _levels;
   int _enterLobbyCount = 0;
   bool _isPromoShown = false;
+  bool _isFullScreenPromoShown = false;
   bool _listening = false;
   bool _petsSubscribed = false;
   engine::RoutineHandle _levelPacksRoutine;

@@ -14,6 +14,9 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pass/VorlPassPrices.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "progress/leagues/PrizeViews.h"
+#include "data/config/InventoryConfig.h"
 
 namespace Vorl {
 
@@ -22,20 +25,17 @@ using Widgets::BindPart;
 
 namespace {
 
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+  return text;
+}
+
 std::string CellText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
 std::shared_ptr<Config::VorlPassSeasonInfo> CellSeason() {
   const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
   return config ? config->seasonInfo : nullptr;
 }
-
-engine::Color CellRgba(uint32_t rgba) {
-  return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f, (rgba & 0xff) / 255.0f};
-}
-
-// The layout's default colours.
-constexpr uint32_t kLockedBg = 0x5ea3bfff, kLockedFg = 0x87c4deff, kUnlockedBg = 0xdba61cff, kUnlockedFg = 0xffb800ff;
-constexpr uint32_t kWhite = 0xffffffff, kFill = 0xffb800ff;
 
 void SetCellShown(engine::SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -82,10 +82,19 @@ void VorlPassPrizeWidget::OnCreated() { BindParts(); }
 void VorlPassPrizeWidget::BindParts() {
   BindPart(_icon, sceneObject(), "_icon");
   BindPart(_count, sceneObject(), "_count");
+  BindPart(_good, sceneObject(), "_good");
+  BindPart(_customGift, sceneObject(), "_customGift");
+  BindPart(_bottleImage, sceneObject(), "_bottleImage");
+  BindPart(_petBoxImage, sceneObject(), "_petBoxImage");
+  BindPart(_remoteImage, sceneObject(), "_remoteImage");
+  BindPart(_backgroundImage, sceneObject(), "_backgroundImage");
 }
 
 void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
   BindParts();
+  if (icon.empty())
+    for (RemoteRawImage* picture : {_good, _customGift, _bottleImage, _petBoxImage, _remoteImage, _backgroundImage})
+      if (picture) picture->sceneObject()->SetActive(false);
   _shownIcon = icon;
   _shownCount = count > 1 ? "x" + std::to_string(count) : std::string();
   if (_icon) _icon->SetText(icon);
@@ -93,7 +102,6 @@ void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
 }
 
 std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRemove, int32_t level, bool isPremium) {
-  (void)isPremium;
   if (!reward || !reward->prizes) {
     Logg::LogWarning("VorlPassLevelReward is null!");
     return {};
@@ -102,17 +110,27 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   _isEmpty = false;
   Show("", 0);
   auto& prizes = *reward->prizes;
+  const auto season = CellSeason();
+  const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (level != -1 && reward->isCustomGift) {
     Show("💝", 0);
+    if (season) {
+      std::string url = ReplaceAll(season->multigiftCustomImageTemplate, "{seasonName}", season->seasonCode);
+      url = ReplaceAll(url, "{type}", isPremium ? "premium" : "free");
+      url = ReplaceAll(url, "{sex}", PrizeTexts::PlayerGender() == Gender::Male ? "male" : "female");
+      url = ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+      url = ReplaceAll(url, "{level_id}", std::to_string(level));
+      LoadPicture(_customGift, url);
+    }
     return {};
   }
   auto take = [&](auto& list) {
     if (_needRemove) list.erase(list.begin());
   };
   if (!prizes.goods.empty()) {
-    Show("🖼️", 1);
+    const ExpiredGood good = prizes.goods.front();
     take(prizes.goods);
-    return CellText("frame", "Frame");
+    return ShowGood(good);
   }
   if (!prizes.effects.allEffects().empty()) {
     Show("✨", 1);
@@ -140,6 +158,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (!prizes.bottles.empty()) {
     Show("🍾", 1);
+    if (game) LoadPicture(_bottleImage, game->GetBottleImageUrl(prizes.bottles.front()));
     take(prizes.bottles);
     return CellText("ostrel_bottle", "Bottle");
   }
@@ -149,10 +168,60 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (prizes.emoticon && *prizes.emoticon > 0) {
     Show("😊", 1);
+    if (game) LoadPicture(_remoteImage, game->GetEmoticonImageUrl(std::to_string(*prizes.emoticon)).value_or(std::string()));
     return CellText("ostrel_emoticon_title", "Emoticon");
   }
   _isEmpty = true;
   return {};
+}
+
+std::string VorlPassPrizeWidget::ShowGood(const ExpiredGood& good) {
+  const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const Config::InventoryConfig* inventory = game ? game->inventory.get() : nullptr;
+  if (!inventory) {
+    // Without the catalogue a good has neither picture nor name.
+    Show("🎁", 1);
+    return {};
+  }
+  const Gender gender = PrizeTexts::PlayerGender();
+  auto isGroup = [&](const Config::InventoryGroup* group) { return group && group->type == good.type; };
+  if (isGroup(inventory->iconsGroup)) {
+    Show("😎", 1);
+    LoadPicture(_good, inventory->GetIconUrl(good.id, IconSize::Large));
+    return CellText("icon", "Icon");
+  }
+  if (isGroup(inventory->hatsGroup)) {
+    Show("🎩", 1);
+    LoadPicture(_good, inventory->GetHatStaticUrl(good.id, gender));
+    return CellText("hat", "Hat");
+  }
+  if (isGroup(inventory->framesGroup)) {
+    Show("🖼️", 1);
+    LoadPicture(_good, inventory->GetFrameStaticUrl(good.id, gender));
+    return CellText("frame", "Frame");
+  }
+  switch (good.type) {
+    case Artifact::Type::Backgrounds:
+    case Artifact::Type::AnimatedBackground:
+      Show("🌄", 1);
+      LoadPicture(_backgroundImage, Config::InventoryConfig::GetBackgroundStaticUrl(good.id));
+      return good.type == Artifact::Type::Backgrounds ? CellText("ostrel_profile_background", "Profile Background")
+                                                      : CellText("ostrel_profile_animated_background", "Profile Background");
+    case Artifact::Type::MessageFrame:
+      Show("💭", 1);
+      return CellText("ostrel_inventory_message_frame_title", "Message frame");
+    case Artifact::Type::RoomBackground:
+      Show("🏞️", 1);
+      LoadPicture(_good, Config::InventoryConfig::GetRoomBackgroundStaticUrl(good.id).value_or(std::string()));
+      return CellText("ostrel_room_background", "Room Background");
+    default: Show("🎁", 1); return {};
+  }
+}
+
+void VorlPassPrizeWidget::LoadPicture(RemoteRawImage* image, const std::string& url) {
+  if (!image) return;
+  image->sceneObject()->SetActive(!url.empty());
+  if (!url.empty()) image->Load(url, 0.3f);
 }
 
 // ---- VorlPassLevelSingleWidget
@@ -237,27 +306,29 @@ void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<voi
   SetCellShown(_saleLabel, config && config->saleInfo && config->saleInfo->isLevelsSaleEnabled && level > p && !isPaywall);
 
   if (isPaywall) {
-    SetupAdd(true, kLockedBg, kLockedFg, false, false, level <= p, level > p);
+    SetupAdd(true, _lockedColorBg, _lockedColorFg, false, false, level <= p, level > p);
     SetCellShown(_arrowHintFree, false);
     return;
   }
   const auto status = reward ? reward->status : VorlPassRewardStatus::locked;
   switch (status) {
-    case VorlPassRewardStatus::received: SetupAdd(false, kWhite, kWhite, true, false, false, false); break;
-    case VorlPassRewardStatus::available: SetupAdd(true, kUnlockedBg, kUnlockedFg, false, true, false, false); break;
-    case VorlPassRewardStatus::locked: SetupAdd(true, kLockedBg, kLockedFg, false, false, false, false); break;
+    case VorlPassRewardStatus::received:
+      SetupAdd(false, engine::Color::white(), engine::Color::white(), true, false, false, false);
+      break;
+    case VorlPassRewardStatus::available: SetupAdd(true, _unlockedColorBg, _unlockedColorFg, false, true, false, false); break;
+    case VorlPassRewardStatus::locked: SetupAdd(true, _lockedColorBg, _lockedColorFg, false, false, false, false); break;
   }
   SetCellShown(_arrowHintFree, status == VorlPassRewardStatus::available);
 }
 
-void VorlPassLevelSingleWidget::SetupAdd(bool plates, uint32_t bg, uint32_t fg, bool check, bool label, bool lockLabel,
-                                         bool lockIcon) {
+void VorlPassLevelSingleWidget::SetupAdd(bool plates, const engine::Color& bg, const engine::Color& fg, bool check, bool label,
+                                         bool lockLabel, bool lockIcon) {
   if (_letterBg) {
-    _letterBg->SetColor(CellRgba(bg));
+    _letterBg->SetColor(bg);
     SetCellShown(_letterBg, plates);
   }
   if (_letterFg) {
-    _letterFg->SetColor(CellRgba(fg));
+    _letterFg->SetColor(fg);
     SetCellShown(_letterFg, plates);
   }
   SetCellShown(_checkIc, check);
@@ -332,9 +403,8 @@ void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrol
   const bool last = season && r == season->lastLevel;
   SetCellShown(_topLine, r != 0);
   SetCellShown(_bottomLine, r == 0 || !last);
-  const engine::Color fill = CellRgba(kFill), empty = CellRgba(kWhite);
-  if (_topLine) _topLine->SetColor(r <= p ? fill : empty);
-  if (_bottomLine) _bottomLine->SetColor(r < p ? fill : empty);
+  if (_topLine) _topLine->SetColor(r <= p ? _fillColor : _emptyColor);
+  if (_bottomLine) _bottomLine->SetColor(r < p ? _fillColor : _emptyColor);
   SetCellShown(_currentLevelSign, r <= p);
   SetCellShown(_otherLevelSign, r > p);
   if (_levelSignText) _levelSignText->SetText(std::to_string(r));

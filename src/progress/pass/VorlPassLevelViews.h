@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data/config/SeasonPassRecords.h"
+#include "engine/ui/Geometry.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
@@ -19,8 +20,11 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl {
 
+struct ExpiredGood;
 using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
 
 // The picture of a product kind (an emoji glyph) where no remote picture is shown.
@@ -59,8 +63,17 @@ class VorlPassPrizeWidget : public engine::Component {
  private:
   void BindParts();
   void Show(const std::string& icon, uint64_t count);
+  std::string ShowGood(const ExpiredGood& good);
+  static void LoadPicture(::RemoteRawImage* image, const std::string& url);
   engine::Text* _icon = nullptr;
   engine::Text* _count = nullptr;
+  // Pictures of the kinds that have one; each optional in a layout, the glyph stands in.
+  RemoteRawImage* _good = nullptr;
+  RemoteRawImage* _customGift = nullptr;
+  RemoteRawImage* _bottleImage = nullptr;
+  RemoteRawImage* _petBoxImage = nullptr;
+  RemoteRawImage* _remoteImage = nullptr;
+  RemoteRawImage* _backgroundImage = nullptr;
   bool _needRemove = false;
   bool _isEmpty = false;
   std::string _shownIcon;
@@ -88,7 +101,13 @@ class VorlPassLevelSingleWidget : public engine::Component {
 
  private:
   void BindParts();
-  void SetupAdd(bool plates, uint32_t bg, uint32_t fg, bool check, bool label, bool lockLabel, bool lockIcon);
+  void SetupAdd(bool plates, const engine::Color& bg, const engine::Color& fg, bool check, bool label, bool lockLabel,
+                bool lockIcon);
+  // The plates' tints; the layout may set its own.
+  engine::Color _lockedColorBg{0.37f, 0.64f, 0.75f, 1};
+  engine::Color _lockedColorFg{0.53f, 0.77f, 0.87f, 1};
+  engine::Color _unlockedColorBg{0.86f, 0.65f, 0.11f, 1};
+  engine::Color _unlockedColorFg{1, 0.72f, 0, 1};
   bool _buttonWired = false;
   bool _adsWired = false;
   VorlPassPrizeWidget* _prizeWidget = nullptr;
@@ -135,6 +154,9 @@ class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget {
   engine::SceneObject* _currentLevelSign = nullptr;
   engine::SceneObject* _otherLevelSign = nullptr;
   engine::Text* _levelSignText = nullptr;
+  // The progress line's tints: the part not yet passed and the part passed.
+  engine::Color _emptyColor{1, 1, 1, 1};
+  engine::Color _fillColor{1, 0.72f, 0, 1};
   std::shared_ptr<VorlPassLevelLineData> _data;
 };
 

@@ -13,6 +13,9 @@
 #include "net/records/OffersRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/PassDialogs.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "games/dating/DatingRoutesController.h"
+#include "notifications/PopupsController.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -152,6 +155,38 @@ engine::Routine VorlPassScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_initializeCoroutine);
   co_await AScreenWith::OnHiding(std::move(state));
+}
+
+engine::Routine VorlPassScreen::OnPostShowing(UI::ProgressStatePtr state) {
+  co_await AScreenWith::OnPostShowing(std::move(state));
+  if (preview()) co_return;
+  const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (game && game->datingRoutesEnabled() && game->datingRoutesConfig() && _game && _game->datingRoutesController &&
+      !_game->datingRoutesController->CheckVorlPassInDatingRoutesActive())
+    co_return;
+  const auto config = ScreenPassConfig();
+  const bool experiment = config && config->experimentInfo && config->experimentInfo->iteration51 &&
+                          config->experimentInfo->iteration51->fullscreenPopup;
+  const bool serverPopups = _game && _game->popupsController && _game->popupsController->enabled();
+  if (experiment && !serverPopups) CheckFullscreenPromoDialog();
+}
+
+// The very first visit shows the promo at once, without a way to close it early; the first visit
+// of each later run keeps it, closable, for when the player leaves the screen.
+void VorlPassScreen::CheckFullscreenPromoDialog() {
+  VorlPassController* c = controller();
+  if (!engine::Preferences::HasKey(kFullscreenPromoShownKey)) {
+    engine::Preferences::SetInt(kFullscreenPromoShownKey, 1);
+    engine::Preferences::Save();
+    if (c) c->isFullScreenPromoShown(true);
+    UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassFullScreenPromoDialog>(),
+                           FeatureDialogs::VpFullScreenOpenParams{false});
+  }
+  if (!c || c->isFullScreenPromoShown()) return;
+  c->isFullScreenPromoShown(true);
+  if (UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowDialogAfterExitScreen<FeatureDialogs::VorlPassFullScreenPromoDialog>(
+        FeatureDialogs::VpFullScreenOpenParams{true});
 }
 
 void VorlPassScreen::Unsubscribe() {

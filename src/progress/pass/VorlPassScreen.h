@@ -56,7 +56,10 @@ class VorlPassScreen
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+  engine::Routine OnPostShowing(UI::ProgressStatePtr state) override;
 
+  static constexpr const char* kFullscreenPromoShownKey = "vorlPassFullscreenPromoDialogShownFirstTime";
+  void CheckFullscreenPromoDialog();
   void GoPreviousScreen();
   void ShowPremiumBuyDialog();
   void ShowLevelsBuyDialog();

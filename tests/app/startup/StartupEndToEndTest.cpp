@@ -103,7 +103,7 @@ class StartupEndToEndTest : public StartupTest {
       const auto* sticker = game.messageStickersController->GetStickerByStickerId(id);
       EXPECT_TRUE(sticker && sticker->isAvailable) << "sticker " << id << " is unlocked";
     }
-    EXPECT_EQ(game.dailyTaskController->dailyTasksCount, 2);
+    EXPECT_EQ(game.dailyTaskController->dailyTasksCount(), 2);
     EXPECT_EQ(game.dailyTaskController->shopTargets, std::vector<std::string>{"task_button"});
     // The remote settings applied the options' record and kept it for the next start.
     EXPECT_TRUE(engine::Preferences::HasKey(Vorl::Config::RemoteSettings::LocalCacheKey));

@@ -69,7 +69,7 @@ struct QuestChains : Vorl::MultiQuestService {
     group.type = DailyTaskType::MultiBottleRoom;
     auto cfg = config;
     _order.push_back(group.type);
-    _groups[group.type] = std::make_unique<Vorl::MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [cfg] { return cfg; });
+    _dailyTaskContextServices[group.type] = std::make_unique<Vorl::MultiQuestContextService>(config->tasksData(), group, nullptr, nullptr, [cfg] { return cfg; });
   }
   std::shared_ptr<Vorl::Config::MultiQuestsConfig> config;
 };

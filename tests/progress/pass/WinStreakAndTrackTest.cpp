@@ -91,8 +91,8 @@ TEST(RewardTrackModelTest, LevelsByTable) {
   }
   EXPECT_EQ(model.GetPlayerPrefsLevelKey(), "rewardTrackLevel_Ocean");
   EXPECT_EQ(model.GetLeftTimer(), 86400);
-  EXPECT_EQ(ToDailyTaskTabPanel(RewardTrackEventType::Space), 4);
-  EXPECT_EQ(ToDailyTaskTabPanel(RewardTrackEventType::StickerRush), 3);
+  EXPECT_EQ(RewardTrackExtensions::ToDailyTaskTabPanel(RewardTrackEventType::Space), 4);
+  EXPECT_EQ(RewardTrackExtensions::ToDailyTaskTabPanel(RewardTrackEventType::StickerRush), 3);
 }
 
 TEST(RewardTrackModelTest, APastEventEndsAtOnceAndHasNoTimeLeft) {
