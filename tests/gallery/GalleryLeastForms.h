@@ -58,6 +58,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"NotEnoughMoneyDialog", "purchases, offers and sales"},
     {"PetsReceiveDialog", "room games"},
     {"PetsStorageWelcomeDialog", "room games"},
+    {"PetsVPBonusDialog", "room games"},
     {"PreviewMutualVorlAnimatedDialog", "purchases, offers and sales"},
     {"RatingRewardsDialog", "leagues, the season pass and tasks"},
     {"RelationsOnboardingDialog", "profiles and social lists"},

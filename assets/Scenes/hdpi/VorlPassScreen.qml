@@ -212,6 +212,24 @@ Rectangle {
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
+            Rectangle {
+                objectName: "_petsBonusButton"
+                property var components: ["Button", "PetsVPBonusButtonView"]
+                signal clicked()
+                visible: false
+                width: petsRow.implicitWidth + 24; height: 52; radius: 26
+                color: "#33000000"
+                Row {
+                    id: petsRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Image { objectName: "_petImage"; property var components: ["Image", "PetsSpriteChanger"]; width: 28; height: 28 }
+                    Text { objectName: "_activeStateText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    Text { objectName: "_pressToIncreaseText"; text: "›"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    Text { objectName: "_inactiveStateText"; text: "Pets bonus"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
         }
         Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
@@ -340,36 +358,39 @@ Rectangle {
     }
 
     Item {
-        objectName: "_rewardPanel"
+        id: rewards
+        objectName: "_rewardsAnimatorObject"
+        property var components: ["Button", "VorlPassScreenRewardsAnimator"]
+        signal clicked()
         visible: false
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.overlay }
+        MouseArea { anchors.fill: parent; onClicked: rewards.clicked() }
+        Item { objectName: "_target"; width: 420; height: 300; anchors.centerIn: parent }
         Card {
-            anchors.centerIn: parent
+            objectName: "_container"
             width: 420; height: 300
             color: Theme.panel
             Item {
+                objectName: "_rewardWidget"
                 property var components: ["VorlPassPrizeWidget"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
                 width: 120; height: 120
                 Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 80 }
                 Text { objectName: "_count"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
                        color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+                Repeater {
+                    model: ["_good", "_customGift", "_bottleImage", "_petBoxImage", "_remoteImage", "_backgroundImage"]
+                    Image { objectName: modelData; property var components: ["RawImage", "RemoteRawImage"]
+                            visible: false; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                }
             }
             VText {
-                objectName: "_rewardTitle"
+                objectName: "_title"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                 color: Theme.textOnLight
                 font { pixelSize: Theme.fontTitle; bold: true }
             }
-        }
-        Rectangle {
-            objectName: "_rewardButton"
-            property var components: ["Button"]
-            signal clicked()
-            anchors.fill: parent
-            color: "transparent"
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
     Rectangle {

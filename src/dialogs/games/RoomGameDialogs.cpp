@@ -12,6 +12,7 @@ VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
 VORL_DIALOG_RESOURCE(PetsReceiveDialog, "PetsReceiveDlg", PetsReceiveDialogView)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
+VORL_DIALOG_RESOURCE(PetsVPBonusDialog, "PetsVPBonusDlg", PetsVPBonusDialogView)
 VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)
 
 VORL_DIALOG_RESOURCE(WhyLeaveRoomInfoDialog, "WhyLeaveRoomInfoDlg", WhyLeaveRoomInfoDialogView)

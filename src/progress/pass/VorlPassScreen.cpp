@@ -28,6 +28,10 @@
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPrices.h"
 #include "progress/pets/PetsController.h"
+#include "progress/pets/PetsVPBonusButtonView.h"
+#include "progress/pass/VorlPassScreenRewardsAnimator.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "data/config/PetRecords.h"
 #include "shop/offers/Advertising.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
@@ -141,6 +145,19 @@ engine::Routine VorlPassScreen::OnShowing(UI::ProgressStatePtr state, std::any p
     const uint64_t level = c->onLevelChange.Add([this, life](const int32_t& l) {
       if (!life.expired()) OnLevelChange(l);
     });
+    if (PetsController* pets = _game->petsController.get()) {
+      const uint64_t rating = pets->onPetsRatingVorlPassPointsUpdated.Add([this, life] {
+        if (auto* view = life.expired() ? nullptr : _view()) view->UpdateVPBonusInfo();
+      });
+      const uint64_t bonus = pets->onVPBonusActivated.Add([this, life] {
+        if (auto* view = life.expired() ? nullptr : _view()) view->UpdateVPBonusButton();
+      });
+      _unsubscribe.push_back([pets, rating, bonus, alive = std::weak_ptr<char>(_game->lifetime)] {
+        if (alive.expired()) return;
+        pets->onPetsRatingVorlPassPointsUpdated.RemoveRegistration(rating);
+        pets->onVPBonusActivated.RemoveRegistration(bonus);
+      });
+    }
     _unsubscribe.push_back([c, activate, levelData, points, level, alive = std::weak_ptr<char>(_game->lifetime)] {
       if (alive.expired()) return;
       c->onActivateVorlPass.RemoveRegistration(activate);
@@ -303,18 +320,21 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
   }
 }
 
-void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransform*) {
+void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransform* rect) {
   if (!reward || !reward->prizes) return;
   for (const auto& product : reward->prizes->products)
     if (product.id == ProductType::Food) {
-      // The pets' own reward dialog takes the food.
+      // The pets' own reward dialog takes the food; nothing is added here.
+      if (UI::VorlUI::hasInstance())
+        UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PetsReceiveDialog>(
+            FeatureDialogs::PetReceiveOpenParams{std::any(product), std::any()});
       return;
     }
   if (reward->prizes->petBox && reward->prizes->petBox->count > 0) {
     if (_game && _game->petsController) _game->petsController->GetRewardedPets();
     return;
   }
-  if (auto* view = _view()) view->PlayRewardAnimate(reward);
+  if (auto* view = _view()) view->PlayRewardAnimate(reward, rect);
   if (_game && _game->playerStats) _game->playerStats->AddPrizesBasic(reward->prizes.get());
 }
 
@@ -344,6 +364,19 @@ int32_t VorlPassScreen::GetFirstPrizeIdx() const {
   return -1;
 }
 
+bool VorlPassScreen::isVorlPassBonusActive() const {
+  return _game && _game->petsController && _game->petsController->isVPBonusActive();
+}
+
+int VorlPassScreen::vpBonusCurrentPercent() const {
+  return _game && _game->petsController ? _game->petsController->GetCurrentPercent() : 0;
+}
+
+void VorlPassScreen::ShowVpBonusDialog() {
+  Statistic::Send("pets_button_click", "vorl_pass_screen_vp_bonus_click", "");
+  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PetsVPBonusDialog>());
+}
+
 void VorlPassScreen::GoPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
@@ -368,7 +401,7 @@ void VorlPassScreenView::OnCreated() { AScreenView<VorlPassScreen>::OnCreated();
 void VorlPassScreenView::FindLists() {
   // The list's own components exist once the whole scene is made, after this view's creation.
   if (!_osaLevelScroller) _osaLevelScroller = sceneObject()->FindComponentInChildren<VorlPassOsaListAdapter>(true);
-  if (!_rewardWidget && _rewardPanel) _rewardWidget = _rewardPanel->FindComponentInChildren<VorlPassPrizeWidget>(true);
+  if (!_rewardsAnimator) _rewardsAnimator = _rewardsAnimatorObject->FindComponent<VorlPassScreenRewardsAnimator>();
 }
 
 void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
@@ -377,6 +410,11 @@ void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLin
   InitLevelsOsa(items);
   InitAutoScrollToReward();
   InitCheckScrollingForStat();
+}
+
+void VorlPassScreenView::OnShow() {
+  AScreenView<VorlPassScreen>::OnShow();
+  UpdateVPBonusButton();
 }
 
 void VorlPassScreenView::OnHide() {
@@ -521,26 +559,35 @@ void VorlPassScreenView::ShowInventoryToolTip(const std::string& text) {
   _tooltip->SetActive(true);
 }
 
-void VorlPassScreenView::PlayRewardAnimate(const RewardPtr& reward) {
+void VorlPassScreenView::PlayRewardAnimate(const RewardPtr& reward, engine::RectTransform* rect) {
   FindLists();
-  if (!reward || !_rewardWidget) return;
-  _animatedReward = reward->Clone();
-  const std::string title = _rewardWidget->InitPrize(_animatedReward, true, -1, false);
-  if (_rewardWidget->isEmpty()) return;
-  _rewardTitle->SetText(title);
-  _rewardPanel->SetActive(true);
+  if (!reward || !_rewardsAnimator) return;
+  _rewardsAnimator->Setup(reward, rect);
+  _rewardsAnimator->Start();
 }
 
-void VorlPassScreenView::HideRewardAnimation() {
-  // A custom gift with items left shows the next one; anything else closes.
-  if (_animatedReward && _animatedReward->isCustomGift && _rewardWidget) {
-    const std::string title = _rewardWidget->InitPrize(_animatedReward, true, -1, false);
-    if (!_rewardWidget->isEmpty()) {
-      _rewardTitle->SetText(title);
-      return;
-    }
-  }
-  _rewardPanel->SetActive(false);
+PetsVPBonusButtonView* VorlPassScreenView::petsBonusButton() const {
+  return _petsBonusButton ? _petsBonusButton->sceneObject()->FindComponent<PetsVPBonusButtonView>() : nullptr;
+}
+
+// Shown only while both the pets and the pass are on with their records and the bonus applies.
+void VorlPassScreenView::UpdateVPBonusButton() {
+  PetsVPBonusButtonView* button = petsBonusButton();
+  if (!button) return;
+  auto* model = _viewModel();
+  const bool shown = model && GameConfig::ModuleEnabled<Config::PetsConfig>() && GameConfig::ModuleConfig<Config::PetsConfig>() &&
+                     GameConfig::ModuleEnabled<Config::VorlPassConfig>() && ScreenPassConfig() && model->isVorlPassBonusActive();
+  button->SetActive(shown);
+  if (shown) button->UpdateVPBonusInfo(model->vpBonusCurrentPercent());
+}
+
+void VorlPassScreenView::UpdateVPBonusInfo() {
+  PetsVPBonusButtonView* button = petsBonusButton();
+  if (auto* model = _viewModel(); button && model) button->UpdateVPBonusInfo(model->vpBonusCurrentPercent());
+}
+
+void VorlPassScreenView::OnVPBonusButtonPressed() {
+  if (auto* model = _viewModel()) model->ShowVpBonusDialog();
 }
 
 void VorlPassScreenView::OnBackButtonPressed() {

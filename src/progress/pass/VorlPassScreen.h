@@ -26,7 +26,9 @@ class Text;
 
 namespace Vorl {
 
+class PetsVPBonusButtonView;
 class VorlPassController;
+class VorlPassScreenRewardsAnimator;
 class VorlPassScreenView;
 
 // The level list: its items are the screen's own list, so positions stay aligned with it.
@@ -68,6 +70,10 @@ class VorlPassScreen
   void OnAdsButtonPressed(const std::string& place);
   void CollectReward(const RewardPtr& reward, engine::RectTransform* rect);
   void TryShowStaticAd();
+  void ShowVpBonusDialog();
+  // The pets' pass-points bonus applies, and its percent.
+  bool isVorlPassBonusActive() const;
+  int vpBonusCurrentPercent() const;
   void CheckRoomWarningTrigger();
   int32_t GetFirstPrizeIdx() const;
 
@@ -114,12 +120,15 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   void CheckTimerState();
   void ShowInfoButtonPressed();
   void ShowInventoryToolTip(const std::string& text);
-  void PlayRewardAnimate(const RewardPtr& reward);
+  void PlayRewardAnimate(const RewardPtr& reward, engine::RectTransform* rect);
+  void UpdateVPBonusButton();
+  void UpdateVPBonusInfo();
+  VorlPassScreenRewardsAnimator* rewardsAnimator() const { return _rewardsAnimator; }
+  PetsVPBonusButtonView* petsBonusButton() const;
   VorlPassOsaListAdapter* osaLevelScroller() const { return _osaLevelScroller; }
   engine::Text* description() const { return _description; }
   engine::Text* nextLevel() const { return _nextLevel; }
   engine::Image* levelProgress() const { return _levelProgress; }
-  engine::Text* rewardTitle() const { return _rewardTitle; }
   engine::Text* tooltip() const { return _tooltipText; }
   engine::Text* seasonTimer() const { return _seasonTimer; }
   bool scrollingCheckRunning() const;
@@ -128,6 +137,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
 
  protected:
   void OnCreated() override;
+  void OnShow() override;
   void OnHide() override;
 
  private:
@@ -146,8 +156,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_PART(engine::SceneObject, _lockIc);
   VORL_PART(engine::SceneObject, _salePremiumSticker);
   VORL_PART(engine::SceneObject, _saleLevelsSticker);
-  VORL_PART(engine::SceneObject, _rewardPanel);
-  VORL_PART(engine::Text, _rewardTitle);
+  VORL_PART(engine::SceneObject, _rewardsAnimatorObject);
   VORL_PART(engine::SceneObject, _tooltip);
   VORL_PART(engine::Text, _tooltipText);
   VORL_PART(engine::Text, _adsCountText);
@@ -156,7 +165,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_BUTTON(_buyPremiumBtn, BuyPremiumButtonPressed());
   VORL_BUTTON(_buyLevelsBtn, BuyLevelsButtonPressed());
   VORL_BUTTON(_adsButton, OnAdsButtonPressed());
-  VORL_BUTTON(_rewardButton, HideRewardAnimation());
+  VORL_OPTIONAL_BUTTON(_petsBonusButton, OnVPBonusButtonPressed());
   VORL_BUTTON(_infoButton, ShowInfoButtonPressed());
   VORL_PART(Widgets::PopupWithText, _infoToolTip);
   VORL_OPTIONAL_PART(engine::Animator, _blinkAnimator);
@@ -164,11 +173,10 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   void BuyPremiumButtonPressed();
   void BuyLevelsButtonPressed();
   void OnAdsButtonPressed();
-  void HideRewardAnimation();
+  void OnVPBonusButtonPressed();
 
   VorlPassOsaListAdapter* _osaLevelScroller = nullptr;
-  VorlPassPrizeWidget* _rewardWidget = nullptr;
-  RewardPtr _animatedReward;
+  VorlPassScreenRewardsAnimator* _rewardsAnimator = nullptr;
   engine::RoutineHandle _timerRoutine;
   engine::RoutineHandle _checkScrollingLoop;
 };

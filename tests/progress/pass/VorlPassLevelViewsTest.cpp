@@ -8,6 +8,9 @@
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiControls.h"
 #include "progress/pass/VorlPassScreen.h"
+#include "progress/pass/VorlPassScreenRewardsAnimator.h"
+#include "progress/pets/PetsVPBonusButtonView.h"
+#include "engine/ui/UiElements.h"
 #include "support/ScreenShowTest.h"
 #include "ui/framework/FrameworkTestScreens.h"
 
@@ -199,6 +202,57 @@ TEST_F(VorlPassLevelViewsTest, ACollectableCellIsPressedOnce) {
   EXPECT_FALSE(collectable->button()->interactable());
   EXPECT_TRUE(locked->button()->interactable());
   EXPECT_TRUE(collected->button()->interactable());
+}
+
+TEST_F(VorlPassLevelViewsTest, ACollectedRewardFliesFromItsCellAndASeasonGiftShowsItsItemsOneByOne) {
+  auto* view = ShowLevels(1);
+  ASSERT_TRUE(view && view->rewardsAnimator() && view->RowOfLevel(1));
+  auto* animator = view->rewardsAnimator();
+  auto reward = Reward(VorlPassRewardStatus::available);
+  reward->prizes->goods = {Good(Artifact::Type::Hats)};
+  view->PlayRewardAnimate(reward, view->RowOfLevel(1)->freePrize()->rectTransfrom());
+  EXPECT_TRUE(animator->isShown());
+  EXPECT_EQ(animator->shownTitle(), "Hat");
+  ASSERT_EQ(reward->prizes->goods.size(), 1u) << "the flight shows a copy";
+  const engine::Vector2 start = animator->containerPosition();
+  Step(15, 1.0f / 60);
+  EXPECT_TRUE(animator->isAnimated()) << "half way";
+  Step(20, 1.0f / 60);
+  EXPECT_FALSE(animator->isAnimated());
+  EXPECT_NEAR(animator->containerPosition().x, animator->targetPosition().x, 0.5f);
+  EXPECT_NEAR(animator->containerPosition().y, animator->targetPosition().y, 0.5f);
+  EXPECT_TRUE(start.x != animator->targetPosition().x || start.y != animator->targetPosition().y) << "it came from the cell";
+  animator->OnPressed();
+  EXPECT_FALSE(animator->isShown()) << "a plain reward closes at the tap, its coins untold";
+
+  reward->isCustomGift = true;
+  view->PlayRewardAnimate(reward, nullptr);
+  EXPECT_EQ(animator->shownTitle(), "Hat");
+  animator->OnPressed();
+  EXPECT_TRUE(animator->isShown());
+  EXPECT_EQ(animator->shownTitle(), "Coins");
+  animator->OnPressed();
+  EXPECT_FALSE(animator->isShown()) << "nothing left";
+
+  auto empty = std::make_shared<Vorl::Config::VorlPassLevelReward>();
+  empty->prizes = std::make_shared<Vorl::PrizesBasic>();
+  view->PlayRewardAnimate(empty, nullptr);
+  EXPECT_FALSE(animator->isShown()) << "an empty reward never shows";
+}
+
+TEST_F(VorlPassLevelViewsTest, ThePetsBonusButtonOffersToRaiseTheBonusOnceThereIsOne) {
+  auto* view = ShowLevels(1);
+  ASSERT_TRUE(view && view->petsBonusButton());
+  auto* button = view->petsBonusButton();
+  EXPECT_FALSE(button->sceneObject()->isActive()) << "hidden while the pets give no bonus";
+  button->UpdateVPBonusInfo(0);
+  ASSERT_TRUE(button->activeStateText() && button->inactiveStateText());
+  EXPECT_FALSE(button->activeStateText()->sceneObject()->isActive());
+  EXPECT_TRUE(button->inactiveStateText()->sceneObject()->isActive());
+  button->UpdateVPBonusInfo(5);
+  EXPECT_TRUE(button->activeStateText()->sceneObject()->isActive());
+  EXPECT_FALSE(button->inactiveStateText()->sceneObject()->isActive());
+  EXPECT_NE(button->activeStateText()->text().find("Increase BY 5%"), std::string::npos) << button->activeStateText()->text();
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// A collected reward flies from its cell to the middle of the pass screen and waits there for a
+// tap: a season gift shows its next item at each tap, anything else closes.
+
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "progress/pass/VorlPassLevelViews.h"
+
+namespace engine {
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class VorlPassScreenRewardsAnimator : public engine::Component {
+ public:
+  // Keeps a copy of the reward (what is shown leaves the copy) and the cell it flies from.
+  void Setup(const RewardPtr& reward, engine::RectTransform* from);
+  void Start();
+  void OnPressed();
+  bool isAnimated() const { return _isAnimated; }
+  bool isShown() const;
+  const std::string& shownTitle() const { return _shownTitle; }
+  engine::Vector2 containerPosition() const;
+  engine::Vector2 targetPosition() const { return {_targetPositionX, _targetPositionY}; }
+  static constexpr float _animatedTime = 0.5f;
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+
+ private:
+  void BindParts();
+  engine::SceneObject* _target = nullptr;
+  VorlPassPrizeWidget* _rewardWidget = nullptr;
+  engine::SceneObject* _container = nullptr;
+  engine::RectTransform* _screenRect = nullptr;
+  engine::Text* _title = nullptr;
+  RewardPtr _reward;
+  engine::Rect _fromRectTransform;
+  bool _hasFrom = false;
+  engine::Vector2 _beginValue;
+  float _targetPositionX = 0;
+  float _targetPositionY = 0;
+  bool _isAnimated = false;
+  float _time = 0;
+  std::string _shownTitle;
+};
+
+}  // namespace Vorl
