@@ -7,15 +7,6 @@
 
 namespace vorlgallery {
 inline constexpr std::string_view kLeastForms[][2] = {
-    {"AboutAIHelpDialog", "social dialogs"},
-    {"AboutBodyDialog", "social dialogs"},
-    {"AboutCareerDialog", "social dialogs"},
-    {"AboutDescriptionDialog", "social dialogs"},
-    {"AboutGenerationDialog", "social dialogs"},
-    {"AboutHeightDialog", "social dialogs"},
-    {"AboutOtherDialog", "social dialogs"},
-    {"AboutToneDialog", "social dialogs"},
-    {"AboutUpdateProfileDialog", "social dialogs"},
     {"AlbumsPromoDialog", "leagues, the season pass and tasks"},
     {"BankGiftsDialog", "purchases, offers and sales"},
     {"BottleRoomIntroDialog", "room games"},

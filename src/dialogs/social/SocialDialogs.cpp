@@ -12,16 +12,6 @@ VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
-VORL_DIALOG_RESOURCE(AboutAIHelpDialog, "AboutAIHelpDlg", AboutAIHelpDialogView)
-VORL_DIALOG_RESOURCE(AboutHeightDialog, "AboutHeightDlg", AboutHeightDialogView)
-VORL_DIALOG_RESOURCE(AboutBodyDialog, "AboutBodyDlg", AboutBodyDialogView)
-VORL_DIALOG_RESOURCE(AboutCareerDialog, "AboutCareerDlg", AboutCareerDialogView)
-VORL_DIALOG_RESOURCE(AboutOtherDialog, "AboutOtherDlg", AboutOtherDialogView)
-VORL_DIALOG_RESOURCE(AboutDescriptionDialog, "AboutDescriptionDlg", AboutDescriptionDialogView)
-VORL_DIALOG_RESOURCE(AboutToneDialog, "AboutToneDlg", AboutToneDialogView)
-VORL_DIALOG_RESOURCE(AboutGenerationDialog, "AboutGenerationDlg", AboutGenerationDialogView)
-VORL_DIALOG_RESOURCE(AboutUpdateProfileDialog, "AboutUpdateProfileDlg", AboutUpdateProfileDialogView)
-
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
 

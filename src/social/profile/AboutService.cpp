@@ -6,6 +6,8 @@
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/social/AboutQuestionDialogs.h"
+#include "dialogs/social/AboutWizardDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "net/records/PreloginProfileRecords.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ConfigRecordTestSupport.h"
+#include "dialogs/social/AboutQuestionDialogs.h"
+#include "dialogs/social/AboutWizardDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/PreloginProfileRecords.h"
