@@ -1,6 +1,7 @@
 import QtQuick
 import "../../Common"
 import "../../Widgets/hdpi"
+import "../../Widgets/hdpi/Messages" as Messages
 
 // The bottle table: twelve seats around a wooden round table with the bottle in its middle, the
 // centre where the round's pair answers, and the room's chat below (the lower part is kept free
@@ -662,4 +663,8 @@ Rectangle {
         anchors.fill: parent
         tableX: screen.tableX; tableY: screen.tableY; ringX: screen.ringX; ringY: screen.ringY
     }
+
+    // The player's private conversations over the table; last, so that the table's parts are
+    // found before the panel's.
+    Messages.RoomPersonalDialogsPanel { objectName: "_personalDialogsPanel" }
 }

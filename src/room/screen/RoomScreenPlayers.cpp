@@ -22,6 +22,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/ShortProfile.h"
 #include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "notifications/InGameNotificationController.h"
@@ -105,8 +106,12 @@ void RoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
   RoomState* room = roomState();
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile.userId()) : nullptr;
   if (!player || !player->profile || !UI::VorlUI::hasInstance()) return;
-  // The room has no conversations panel of its own: the conversation opens as its screen, the
-  // seat kept.
+  auto partner = std::make_shared<ShortProfile>(*player->profile);
+  // The conversation opens over the table; a layout without the panel opens its screen.
+  if (RoomScreenView* view = _view(); view && view->personalDialogsPanel()) {
+    view->personalDialogsPanel()->Show("from_player_hud", partner);
+    return;
+  }
   UI::VorlUI::instance()->ShowScreenNamed(
       "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*player->profile), false, ""})));
 }

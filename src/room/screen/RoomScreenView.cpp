@@ -1,4 +1,5 @@
 #include "room/screen/RoomScreenView.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
 
 #include "analytics/Logg.h"
 #include "app/shell/GameAudio.h"
@@ -89,6 +90,7 @@ void RoomScreenView::OnShow() {
   UI::AScreenView<RoomScreen>::OnShow();
   SetupChatBar();
   UpdateRoomButtons();
+  InitPersonalDialogsPanel();
   if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
 }
 
@@ -96,6 +98,7 @@ void RoomScreenView::OnHide() {
   // The room's music stops with the screen; the next entry subscribes again.
   ResetRoomMusic();
   if (_roomMusicPanel) _roomMusicPanel->HidePanel();
+  if (_personalDialogsPanel && _personalDialogsPanel->isShown()) _personalDialogsPanel->HidePanel();
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();
   if (_selectedUserHud) _selectedUserHud->Hide();

@@ -57,6 +57,10 @@ class RoomChatView;
 }
 }  // namespace Vorl
 
+namespace Vorl {
+class RoomPersonalDialogsPanel;
+}
+
 namespace Vorl::Room {
 
 class Bottle;
@@ -291,6 +295,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnRoomMusicVideoPlayed();
   void OnPersonalDialogsPanelShow();
   void OnPersonalDialogsPanelHide();
+  // The conversations panel over the table, set up at every show; null where the layout has none.
+  void InitPersonalDialogsPanel();
+  RoomPersonalDialogsPanel* personalDialogsPanel() const { return _personalDialogsPanel; }
   RoomMusicPanel* roomMusicPanel() const { return _roomMusicPanel; }
   RoomMusicNotificationShower* roomMusicNotificationShower() const { return _roomMusicNotificationShower; }
   RoomMusicButtonHint* roomMusicButtonHint() const { return _roomMusicButtonHint; }
@@ -359,6 +366,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _isTutorial = false;
   bool _hardExitMenuShown = false;
   RoomMusicPanel* _roomMusicPanel = nullptr;
+  RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;
+  uint64_t _personalDialogsShowToken = 0, _personalDialogsHideToken = 0;
   RoomMusicNotificationShower* _roomMusicNotificationShower = nullptr;
   RoomMusicButtonHint* _roomMusicButtonHint = nullptr;
   std::shared_ptr<RX::CompositeDisposable> _roomMusicCompositeDisposable;

@@ -21,6 +21,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
 #include "social/relations/RelationsService.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Framework.h"
@@ -157,7 +158,8 @@ void RoomScreenView::SetupChatBar() {
 // The conversations, from the chat bar: the chat folds away for them.
 void RoomScreenView::OnPersonalDialogsPressed() {
   if (Chat::RoomChatView* chat = chatView()) chat->TryCollapse();
-  if (RoomScreen* model = _viewModel()) model->GoToDialogs("from_chat_button");
+  if (_personalDialogsPanel) _personalDialogsPanel->Show("from_chat_button", nullptr);
+  else if (RoomScreen* model = _viewModel()) model->GoToDialogs("from_chat_button");
 }
 
 void RoomScreenView::OnRelationsPressed() {

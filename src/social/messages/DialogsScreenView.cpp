@@ -251,19 +251,28 @@ void DialogsScreenView::Show() {
   UpdateUnreadCounter();
 }
 
-void DialogsScreenView::SetDialogs(const std::vector<DialogItem>& items, bool botReached) {
-  for (DialogsPageView* page : {_dialogsPageClassic, _dialogsPageWards}) {
+void DialogsPageView::SetOnPages(DialogsPageView* classic, DialogsPageView* wards, const std::vector<DialogItem>& items,
+                                 bool botReached) {
+  for (DialogsPageView* page : {classic, wards}) {
     if (!page) continue;
     if (botReached) page->AddToBottomDialogsList(items);
     else page->SetDialogsList(items);
     page->CheckDialogsStub();
   }
+}
+
+void DialogsPageView::UpdateOnPages(DialogsPageView* classic, DialogsPageView* wards, const DialogItem& item, bool isNewDialog) {
+  for (DialogsPageView* page : {classic, wards})
+    if (page) page->UpdateDialog(item, isNewDialog);
+}
+
+void DialogsScreenView::SetDialogs(const std::vector<DialogItem>& items, bool botReached) {
+  DialogsPageView::SetOnPages(_dialogsPageClassic, _dialogsPageWards, items, botReached);
   UpdateUnreadCounter();
 }
 
 void DialogsScreenView::UpdateDialog(const DialogItem& item, bool isNewDialog) {
-  for (DialogsPageView* page : {_dialogsPageClassic, _dialogsPageWards})
-    if (page) page->UpdateDialog(item, isNewDialog);
+  DialogsPageView::UpdateOnPages(_dialogsPageClassic, _dialogsPageWards, item, isNewDialog);
   UpdateUnreadCounter();
 }
 

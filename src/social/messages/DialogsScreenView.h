@@ -61,6 +61,10 @@ class DialogsPageView : public engine::Component {
   using ClickHandler = std::function<void(const DialogItem&, bool isWardPage)>;
   void Init(bool isWardPage, ClickHandler onClicked, std::function<void(const std::string&)> onSearch,
             std::function<void()> onLastPageReached);
+  // A list shows its rows on both pages, each page keeping its own kind: a first page replaces
+  // them, a further one goes at the bottom.
+  static void SetOnPages(DialogsPageView* classic, DialogsPageView* wards, const std::vector<DialogItem>& items, bool botReached);
+  static void UpdateOnPages(DialogsPageView* classic, DialogsPageView* wards, const DialogItem& item, bool isNewDialog);
   void SetDialogsList(const std::vector<DialogItem>& items);
   void AddToBottomDialogsList(const std::vector<DialogItem>& items);
   void UpdateDialog(const DialogItem& item, bool isNewDialog);

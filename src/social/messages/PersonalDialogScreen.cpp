@@ -51,10 +51,6 @@ std::shared_ptr<ShortProfile> ProfileOf(const PersonalDialogShowParameter& param
 PersonalDialogScreen::PersonalDialogScreen() = default;
 PersonalDialogScreen::~PersonalDialogScreen() = default;
 
-MessagesController* PersonalDialogScreen::messagesController() const {
-  return _game ? _game->messagesController.get() : nullptr;
-}
-
 engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
   // A show without a partner goes back rather than reopening the previous conversation.
@@ -181,69 +177,21 @@ void PersonalDialogScreen::Back() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
 
-VoiceServices PersonalDialogScreen::voiceServices() const {
-  VoiceServices services;
-  if (!_game) return services;
-  services.recorder = _game->voiceRecordService.get();
-  services.playback = _game->voicePlaybackService.get();
-  services.storage = _game->voiceFileStorageService.get();
-  services.permission = _game->microphonePermissionProvider.get();
-  return services;
-}
-
-MessageStickersController* PersonalDialogScreen::stickerCatalogue() const {
-  return _game ? _game->messageStickersController.get() : nullptr;
-}
-
-std::weak_ptr<char> PersonalDialogScreen::gameLifetime() const {
-  return _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
-}
-
 void PersonalDialogScreen::LoadHistoryMessages() {
   if (MessagesController* c = messagesController()) c->LoadAdditionMessages(Config::MessengerSource::PersonalMessageScreen);
 }
 
 engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32_t stickerId,
-                                                           std::shared_ptr<Network::FileVorl> image, bool isInvite) {
+                                                           std::shared_ptr<Network::FileVorl> image, bool) {
   std::weak_ptr<char> life = _life;
-  MessagesController* messages = messagesController();
-  auto partner = _baseProfile;
-  auto* view = _view();
-  if (!messages || !partner || !view) co_return;
-  const bool isImage = image && image->hasData();
-  view->SetDialogsStubActive(false);
-  PersonalDialogMessageList::Element copy;
-  if (!isImage) copy = view->AddNewMessages({MessageHelper::CreateMessageByType("", msg, false, stickerId)}, false);
-  PrivateMessageData data;
-  data.userId = partner->userId;
-  data.profile = partner;
-  data.msg = msg;
-  data.stickerId = stickerId;
-  data.canAskGiftedVorlPass = messages->IsVpRequestMessageLimitReached();
-  if (isImage) data.image = *image;
-  data.place = Config::MessengerSource::PersonalMessageScreen;
-  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DialogSendMessageResponse>>>();
-  co_await messages->SendPersonalMessage(state, data);
-  if (life.expired()) co_return;
-  view = _view();
-  if (!view) co_return;
-  const auto& answer = state->result();
-  const bool shownPartner = _baseProfile && _baseProfile->userId == partner->userId;
-  if (state->isSuccess() && answer && answer->message) {
-    if (isImage && shownPartner) view->AddNewMessages({*answer->message}, false);
-  } else if (state->isSuccess() && answer && answer->error.empty()) {
-    Logg::LogError("Failed to send message - " + state->error());
-    Statistic::Send("messageErrSend", "messenger", "");
-    if (shownPartner) view->MarkIncorrectMessage(copy, isImage);
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(Text("text_popup_chat_error", "Message could not be sent"));
-  } else {
-    const std::string error = answer ? answer->error : std::string();
-    Logg::LogError("Failed to send message error:" + error);
-    Statistic::Send("messageErrSend", "messenger", error);
-    if (shownPartner) view->MarkIncorrectMessage(copy, isImage);
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
-  }
-  (void)isInvite;
+  return SendWithEcho(
+      messagesController(), _baseProfile, std::move(msg), stickerId, std::move(image),
+      Config::MessengerSource::PersonalMessageScreen, life,
+      [this, life]() -> PersonalDialogConversation* {
+        auto* view = life.expired() ? nullptr : _view();
+        return view ? view->conversation() : nullptr;
+      },
+      [this](uint64_t partnerId) { return _baseProfile && _baseProfile->userId == partnerId; });
 }
 
 engine::Routine PersonalDialogScreen::ClearStory(UI::ProgressStatePtr state) {
@@ -268,16 +216,6 @@ void PersonalDialogScreen::AddInBlacklist() {
 
 void PersonalDialogScreen::RemoveFromBlacklist() {
   if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
-}
-
-void PersonalDialogScreen::OpenLinkDataUrl(const std::string& url) {
-  if (MessagesController* c = messagesController()) c->OpenLinkDataUrl(url);
-}
-
-void PersonalDialogScreen::OpenInternalLink(InternalLinkType linkType, std::any parameter) {
-  MessagesController* c = messagesController();
-  if (!c) return;
-  c->OpenInternalLink(linkType, _baseProfile ? _baseProfile->readOnly() : nullptr, std::move(parameter));
 }
 
 void PersonalDialogScreen::OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender) {

@@ -13,6 +13,7 @@
 #include "net/backend/ServerRecords.h"
 #include "net/records/InternalLinkType.h"
 #include "net/records/MessagesRecords.h"
+#include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/PersonalDialogMessageData.h"
 #include "ui/framework/Framework.h"
 
@@ -40,7 +41,8 @@ using PersonalDialogShowParameter =
 
 class PersonalDialogScreen
     : public UI::AScreenWith<PersonalDialogShowParameter, PersonalDialogScreenView,
-                             UI::AScreenViewModelWithStat<PersonalDialogScreenView>> {
+                             UI::AScreenViewModelWithStat<PersonalDialogScreenView>>,
+      public PersonalDialogConversationModel {
  public:
   VORL_UI_MODEL(PersonalDialogScreen)
   static constexpr const char* FROM_PLC = "fromPersonalDialog";
@@ -54,32 +56,21 @@ class PersonalDialogScreen
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   void Back();
-  void LoadHistoryMessages();
-  // The view starts it on its own component; `isInvite`: the first send of a start message.
+  void LoadHistoryMessages() override;
   engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
-                                      bool isInvite);
+                                      bool isInvite) override;
   // Clears the conversation on the server and goes back once it is cleared.
   engine::Routine ClearStory(UI::ProgressStatePtr state);
   void AddInBlacklist();
   void RemoveFromBlacklist();
   bool IsPartnerBlocked() const;
-  void OpenLinkDataUrl(const std::string& url);
-  void OpenInternalLink(InternalLinkType linkType, std::any parameter);
   // Switches to another partner in place (a message toast's tap).
   void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender);
 
-  const std::shared_ptr<ShortProfile>& partner() const { return _baseProfile; }
+  const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }
   bool isWard() const { return _isWard; }
   bool isShown() const { return _shown; }
-  MessagesController* messagesController() const;
-  // The partner may receive pictures even where they are not open to everyone.
-  bool partnerCanUploadImage() const { return _baseProfile && _baseProfile->canUploadImage; }
-  Game* game() const { return _game; }
-  // The voice services of the game; all null in the gallery.
-  VoiceServices voiceServices() const;
-  // The sticker catalogue and the record's lifetime (none in the gallery).
-  MessageStickersController* stickerCatalogue() const;
-  std::weak_ptr<char> gameLifetime() const;
+  Game* game() const override { return _game; }
   ShakeButtonMediator* shakeButtonMediator() const { return _shakeButtonMediator.get(); }
 
  private:

@@ -81,116 +81,66 @@ ShakeButton* PersonalDialogScreenView::shakeButton() const {
 }
 
 MicRecordPanel* PersonalDialogScreenView::micRecordPanel() const {
-  return _micRecordPanel ? _micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;
+  return _conversation ? _conversation->micRecordPanel() : nullptr;
 }
 
 VoiceMessageHint* PersonalDialogScreenView::voiceMessageHint() const {
-  return _voiceMessageHint ? _voiceMessageHint->FindComponent<VoiceMessageHint>() : nullptr;
+  return _conversation ? _conversation->voiceMessageHint() : nullptr;
 }
 
 MessageStickersPanel* PersonalDialogScreenView::stickersPanel() const {
-  return _messageStickersPanel ? _messageStickersPanel->FindComponent<MessageStickersPanel>() : nullptr;
+  return _conversation ? _conversation->stickersPanel() : nullptr;
+}
+
+PersonalDialogMessageList* PersonalDialogScreenView::messageList() const {
+  return _conversation ? _conversation->messageList() : nullptr;
+}
+
+VoiceMessagesDriver* PersonalDialogScreenView::voiceMessages() const {
+  return _conversation ? _conversation->voiceMessages() : nullptr;
 }
 
 void PersonalDialogScreenView::OnStickersButtonPressed() {
-  auto* panel = stickersPanel();
-  if (panel && panel->sceneObject()->isActive())
-    CloseStickersPanel();
-  else
-    OpenStickersPanel();
+  if (_conversation) _conversation->OnStickersButtonPressed();
 }
 
 void PersonalDialogScreenView::OpenStickersPanel() {
-  auto* panel = stickersPanel();
-  if (!panel) return;
-  auto* model = _viewModel();
-  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (model) panel->SetupDependencies(model->stickerCatalogue(), config ? &config->leaguesConfig : nullptr, model->gameLifetime());
-  _emojiCaret = _inputField ? _inputField->caretPosition() : 0;
-  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
-  panel->Show();
-  auto self = weak<PersonalDialogScreenView>();
-  panel->Initialize(
-      [self](int32_t stickerId) { if (auto* v = self.get()) v->StartSend("sticker", stickerId, nullptr, false); },
-      [self] { if (auto* v = self.get()) v->CloseStickersPanel(); }, true,
-      [self](const std::string& emoji) { if (auto* v = self.get()) v->OnEmojiPressed(emoji); });
+  if (_conversation) _conversation->ShowStickers(true);
 }
 
 void PersonalDialogScreenView::CloseStickersPanel() {
-  if (auto* panel = stickersPanel()) panel->Hide();
+  if (_conversation) _conversation->HideStickers();
 }
 
 void PersonalDialogScreenView::OnEmojiPressed(const std::string& emoji) {
-  if (!_inputField) return;
-  std::string text = _inputField->text();
-  // The caret counts characters; the text is UTF-8.
-  size_t at = 0;
-  for (int chars = 0; at < text.size() && chars < _emojiCaret; ++chars) {
-    ++at;
-    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
-  }
-  text.insert(at, emoji);
-  _inputField->SetText(text);
-  int added = 0;
-  for (unsigned char c : emoji)
-    if ((c & 0xC0) != 0x80) ++added;
-  _emojiCaret += added;
-  _inputField->SetCaretPosition(_emojiCaret);
+  if (_conversation) _conversation->OnEmojiPressed(emoji);
 }
 
 void PersonalDialogScreenView::OnInitialized() {
-  auto* scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
+  PersonalDialogConversationParts parts;
+  parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
+  parts.inputField = _inputField;
+  parts.dialogStub = _dialogStub;
+  parts.errorMenu = _errorMenu.get();
+  parts.imageButton = _imageButton.get();
+  parts.micRecordPanel = _micRecordPanel.get();
+  parts.recordPanel = _recordPanel.get();
+  parts.voiceMessageHint = _voiceMessageHint.get();
+  parts.stickersPanel = _messageStickersPanel.get();
   auto self = weak<PersonalDialogScreenView>();
-  PersonalDialogListHandlers handlers;
-  handlers.onErrorPressed = [self](const std::shared_ptr<PersonalDialogMyMessageData>& e) {
-    if (auto* v = self.get()) v->OnErrorPressed(e);
-  };
-  handlers.onLinkPressed = [self](const std::shared_ptr<PersonalDialogLinkMessageData>& e) {
-    if (auto* v = self.get()) v->OnLinkMessagePressed(e);
-  };
-  handlers.onWeddingPressed = handlers.onLinkPressed;
-  handlers.onClanInviteAccepted = [](uint32_t, const ClanShortInfo&, const ClanShortInfo&) {};
-  handlers.onClanInviteRejected = [](uint32_t, int32_t) {};
-  handlers.onStickerPressed = [self](const std::shared_ptr<MessageStickerMessageData>& sticker) {
-    auto* v = self.get();
-    auto* model = v ? v->_viewModel() : nullptr;
-    if (!v || !sticker) return;
-    v->OpenStickersPanel();
-    auto* catalogue = model ? model->stickerCatalogue() : nullptr;
-    if (auto* panel = v->stickersPanel(); panel && catalogue) panel->ScrollToCategory(catalogue->GetPackIdByStickerId(sticker->stickerId));
-  };
-  handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
-    if (auto* v = self.get(); v && v->_voice) v->_voice->OnVoicePressed(mine, a, state);
-  };
-  handlers.voiceFileState = [self](const std::string& guid, uint64_t ts) {
-    auto* v = self.get();
-    return v && v->_voice ? v->_voice->FileState(guid, ts) : VoiceFileState::AvailableForDownload;
-  };
-  _list = std::make_unique<PersonalDialogMessageList>(scroller, std::move(handlers));
-  if (auto* panel = micRecordPanel()) {
-    panel->BindRecordPanel(_recordPanel);
-    // While the finger records, the input bar gives its room to the recording's overlay.
-    panel->_disableOnActivate = {_inputField ? _inputField->sceneObject() : nullptr,
-                                 _imageButton.get()};
-    std::erase(panel->_disableOnActivate, nullptr);
-  }
-  auto* model = _viewModel();
-  _voice = std::make_unique<VoiceMessagesDriver>(model ? model->voiceServices() : VoiceServices{}, micRecordPanel(),
-                                                 voiceMessageHint(), _list.get(), PersonalDialogScreen::FROM_PLC);
-  if (scroller)
-    _topToken = scroller->onTopReached.Add([self] {
-      auto* v = self.get();
-      if (v && v->_viewModel()) v->_viewModel()->LoadHistoryMessages();
-    });
+  _conversation = std::make_unique<PersonalDialogConversation>(
+      this, parts,
+      [self]() -> PersonalDialogConversationModel* {
+        auto* v = self.get();
+        return v ? v->_viewModel() : nullptr;
+      },
+      PersonalDialogScreen::FROM_PLC);
   Shown(_dialogDropdown, false);
-  Shown(_errorMenu, false);
 }
 
 void PersonalDialogScreenView::OnHide() {
-  CloseStickersPanel();
-  if (_voice) _voice->Stop();
+  if (_conversation) _conversation->Stop();
   Shown(_dialogDropdown, false);
-  Shown(_errorMenu, false);
 }
 
 void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked) {
@@ -200,11 +150,9 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
   }
   _name->SetText(profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName);
   _status->SetText(profile.isOnline ? Text("online", "Online") : Text("offline", "Offline"));
-  if (_list) _list->SetConversation(profile.userId, isWard);
   Shown(_dialogDropdown, false);
-  Shown(_errorMenu, false);
+  if (_conversation) _conversation->StartConversation(std::make_shared<ShortProfile>(profile), isWard);
   InitializeMessageImagesButton(true, false);
-  if (_voice) _voice->Start(std::make_shared<ShortProfile>(profile));
 }
 
 void PersonalDialogScreenView::Initialize(const std::string& startMessage) {
@@ -212,7 +160,7 @@ void PersonalDialogScreenView::Initialize(const std::string& startMessage) {
     _inputField->SetText(startMessage);
     _isInviteMessage = true;
   }
-  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+  SetDialogsStubActive(!messageList() || messageList()->messagesCount() == 0);
 }
 
 void PersonalDialogScreenView::SetDialogBadge(const std::string& text) {
@@ -225,94 +173,49 @@ void PersonalDialogScreenView::ShowBlockUserButtons(bool isActive) {
   Shown(_unblockUserBtnObj, !isActive);
 }
 
-void PersonalDialogScreenView::SetDialogsStubActive(bool isActive) { Shown(_dialogStub, isActive); }
+void PersonalDialogScreenView::SetDialogsStubActive(bool isActive) {
+  if (_conversation) _conversation->SetDialogsStubActive(isActive);
+}
 
 void PersonalDialogScreenView::InitCachedMessages(const std::vector<Message>& messages) {
-  if (!_list) return;
-  _list->Clear();
-  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  auto messenger = config ? config->messengerConfig() : nullptr;
-  const bool shown = _list->InitCachedMessages(messages, messenger && messenger->isShowComfortableMessage);
-  SetDialogsStubActive(!shown);
+  if (_conversation) _conversation->InitCachedMessages(messages);
 }
 
 void PersonalDialogScreenView::ShowFirstPage(const std::vector<Message>& cached) { InitCachedMessages(cached); }
 
 PersonalDialogMessageList::Element PersonalDialogScreenView::AddNewMessages(const std::vector<Message>& messages,
                                                                             bool isCheckPrepend) {
-  if (!_list) return nullptr;
-  auto element = _list->AddNewMessages(messages, isCheckPrepend);
-  SetDialogsStubActive(_list->messagesCount() == 0);
-  return element;
+  return _conversation ? _conversation->AddNewMessages(messages, isCheckPrepend) : nullptr;
 }
 
 void PersonalDialogScreenView::AddUploadedMessages(const std::vector<Message>& messages) {
-  if (_list) _list->AddUploadedMessages(messages);
-  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+  if (_conversation) _conversation->AddUploadedMessages(messages);
 }
 
 void PersonalDialogScreenView::MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage) {
-  if (_list) _list->MarkIncorrectMessage(element, isImage);
-}
-
-void PersonalDialogScreenView::StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
-                                         bool isInvite) {
-  auto* model = _viewModel();
-  if (!model) return;
-  // Hosted by this view: a send that outlives the screen's scene ends with it.
-  StartCoroutine(model->SendMessageInDialog(std::move(msg), stickerId, std::move(image), isInvite));
+  if (_conversation) _conversation->MarkIncorrectMessage(element, isImage);
 }
 
 void PersonalDialogScreenView::OnSendPressedFromInput(const std::string& msg) {
-  if (msg.empty()) return;
-  Statistic::Send("personal_chat_send_message_click");
-  StartSend(msg, 0, nullptr, _isInviteMessage);
-  _inputField->SetText("");
+  if (!_conversation || msg.empty()) return;
+  _conversation->OnSendPressedFromInput(msg, _isInviteMessage);
   _isInviteMessage = false;
 }
 
 ChatImageButton* PersonalDialogScreenView::imageButton() const {
-  return _imageButton.get() ? _imageButton->FindComponent<ChatImageButton>() : nullptr;
+  return _conversation ? _conversation->imageButton() : nullptr;
 }
 
 void PersonalDialogScreenView::InitializeMessageImagesButton(bool visible, bool isShowDisabled) {
-  ChatImageButton* button = imageButton();
-  if (!button) return;
-  auto* model = _viewModel();
-  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  auto record = config ? config->chatImageConfig() : nullptr;
-  const bool forEveryone = config && config->chatImageEnabled() && record;
-  const bool canUploadImage = model && model->partnerCanUploadImage() && record;
-  const bool isNeedShowHint = record && record->isLeagueHintEnabled;
-  if (!visible || !model || (!forEveryone && !canUploadImage && !isShowDisabled)) {
-    Shown(_imageButton.get(), false);
-    return;
-  }
-  Shown(_imageButton.get(), true);
-  if (Game* game = model->game())
-    button->SetupDependencies({game->chatImageController.get(), game->moderationController.get(), game->lifetime});
-  auto self = weak<PersonalDialogScreenView>();
-  auto send = [self](const Network::FileVorl& file) {
-    if (auto* v = self.get()) v->SendMessageImage(file);
-  };
-  if (forEveryone || canUploadImage) {
-    button->Init(send, canUploadImage, isNeedShowHint, nullptr);
-    return;
-  }
-  // The partner cannot receive pictures yet: the button explains what the relation still lacks.
-  button->Init(send, false, true, nullptr);
-  button->SetDisabledState(true, false);
+  if (_conversation) _conversation->InitializeMessageImagesButton(visible, isShowDisabled);
 }
 
 void PersonalDialogScreenView::SendMessageImage(const Network::FileVorl& image) {
-  if (!image.hasData()) return;
-  if (_list) _list->ShowSendImageTechMessage(false);
-  SetDialogsStubActive(false);
-  StartSend("image", 0, std::make_shared<Network::FileVorl>(image), false);
+  if (_conversation) _conversation->SendMessageImage(image);
 }
 
 bool PersonalDialogScreenView::menuShown() const { return MessagesViews::IsShown(_dialogDropdown); }
-bool PersonalDialogScreenView::errorMenuShown() const { return MessagesViews::IsShown(_errorMenu); }
+bool PersonalDialogScreenView::errorMenuShown() const { return _conversation && _conversation->errorMenuShown(); }
 
 void PersonalDialogScreenView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
 
@@ -336,31 +239,12 @@ void PersonalDialogScreenView::OnBlacklistRemoveButtonPressed() {
   });
 }
 
-void PersonalDialogScreenView::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {
-  _currentErrorData = element;
-  Shown(_errorMenu, element != nullptr);
-}
-
 void PersonalDialogScreenView::OnRetryButtonPressed() {
-  Statistic::Send("chat_popup_menu_button_click", "retry", "private");
-  auto failed = _currentErrorData;
-  OnDeleteButtonPressed();
-  if (failed) StartSend(failed->message, 0, nullptr, false);
+  if (_conversation) _conversation->OnRetryButtonPressed();
 }
 
 void PersonalDialogScreenView::OnDeleteButtonPressed() {
-  Shown(_errorMenu, false);
-  if (_list && _currentErrorData) _list->DeleteElement(_currentErrorData);
-  _currentErrorData = nullptr;
-  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
-}
-
-void PersonalDialogScreenView::OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element) {
-  Statistic::Send("click_button", "linkMessage", "PersonalDialogScreen");
-  auto* model = _viewModel();
-  if (!model || !element || !element->linkData) return;
-  if (element->linkData->internalLink != InternalLinkType::Nothing) model->OpenInternalLink(element->linkData->internalLink, {});
-  else if (!element->linkData->uri.empty()) model->OpenLinkDataUrl(element->linkData->uri);
+  if (_conversation) _conversation->OnDeleteButtonPressed();
 }
 
 void PersonalDialogScreenView::OnBackButtonPressed() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "social/messages/PersonalDialogMessageList.h"
+#include "social/messages/PersonalDialogConversation.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -55,7 +55,6 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
 
   // The input bar and menu, as the player uses them.
   void OnSendPressedFromInput(const std::string& msg);
-  // Shows the picture button when pictures may go to this partner and binds it to the sender.
   void InitializeMessageImagesButton(bool visible, bool isShowDisabled);
   ChatImageButton* imageButton() const;
   void SendMessageImage(const Network::FileVorl& image);
@@ -66,12 +65,13 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void OnRetryButtonPressed();
   void OnDeleteButtonPressed();
 
-  PersonalDialogMessageList* messageList() const { return _list.get(); }
+  PersonalDialogConversation* conversation() const { return _conversation.get(); }
+  PersonalDialogMessageList* messageList() const;
   MicRecordPanel* micRecordPanel() const;
   // The header's nudge button; null when the layout has none.
   ShakeButton* shakeButton() const;
   VoiceMessageHint* voiceMessageHint() const;
-  VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
+  VoiceMessagesDriver* voiceMessages() const;
   MessageStickersPanel* stickersPanel() const;
   // The sticker button: opens the picker, or closes it when it shows.
   void OnStickersButtonPressed();
@@ -85,9 +85,6 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
 
  private:
   void OnBackButtonPressed();
-  void OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element);
-  void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
-  void StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image, bool isInvite);
 
   VORL_PART(engine::SceneObject, _verticalScroller);
   VORL_PART(engine::InputField, _inputField);
@@ -117,13 +114,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_BUTTON(_retryButton, OnRetryButtonPressed());
   VORL_OPTIONAL_BUTTON(_deleteButton, OnDeleteButtonPressed());
 
-  std::unique_ptr<PersonalDialogMessageList> _list;
-  std::unique_ptr<VoiceMessagesDriver> _voice;
-  std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
+  std::unique_ptr<PersonalDialogConversation> _conversation;
   bool _isInviteMessage = false;
-  // Where the caret stood when the picker opened: emoji go in there.
-  int _emojiCaret = 0;
-  uint64_t _topToken = 0;
 };
 
 }  // namespace Vorl

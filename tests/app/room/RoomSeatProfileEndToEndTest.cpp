@@ -8,6 +8,8 @@
 #include "room/screen/SelectedUserHUD.h"
 #include "room/chat/RoomChatView.h"
 #include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
+#include "social/messages/RoomPersonalMessengerModel.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/InGameNotificationSetting.h"
@@ -128,10 +130,13 @@ TEST_F(RoomSeatProfileEndToEndTest, TheCardsPrivateChatOpensTheConversationWithT
   ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120));
   ASSERT_TRUE(card->shownButtons().privateChat);
   engine::TemplateParts(card->sceneObject()).Find<engine::Button>("_privateButton")->Click();
-  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PersonalDialogScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
-  auto* screen = dynamic_cast<Vorl::PersonalDialogScreen*>(uiManager->currentScreen());
-  ASSERT_TRUE(screen && screen->partner());
-  EXPECT_EQ(screen->partner()->userId, bot);
+  // The conversation opens over the table, in the room's conversations panel.
+  Vorl::RoomPersonalDialogsPanel* panel = View()->personalDialogsPanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return panel->isShown() && panel->messengerShown(); }, 300));
+  ASSERT_TRUE(panel->messenger() && panel->messenger()->partner());
+  EXPECT_EQ(panel->messenger()->partner()->userId, bot);
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
   EXPECT_TRUE(table->ownPlayerSeated());
 }
 

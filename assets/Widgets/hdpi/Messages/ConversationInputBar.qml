@@ -1,0 +1,74 @@
+import QtQuick
+import "../../../Common"
+import ".."
+
+// The input bar of a conversation: the text field, the picture, sticker and voice buttons and
+// the send button. The conversation screen and the in-room messenger share it.
+Row {
+    id: inputBar
+    spacing: Theme.spacingSmall
+    height: 60
+    VInputField {
+        objectName: "_inputField"
+        width: parent.width - 4 * (60 + Theme.spacingSmall)
+        height: 60
+        placeholderText: "Write a message"
+    }
+    ChatImageButton {
+        objectName: "_imageButton"
+        color: Theme.gold
+    }
+    Rectangle {
+        id: stickerButton
+        objectName: "_stickersButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 60; height: 60; radius: 30
+        color: Theme.panelSoft
+        Text { anchors.centerIn: parent; text: "😊"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: stickerButton.clicked() }
+    }
+    Item {
+        objectName: "_micRecordPanel"
+        property var components: ["MicRecordPanel"]
+        width: 60; height: 60
+        Rectangle {
+            objectName: "_micButton"
+            property var components: ["MicButton"]
+            anchors.fill: parent; radius: 30
+            color: Theme.surfaceRaised
+            Item {
+                objectName: "_micContainer"
+                property var components: ["CanvasGroup"]
+                anchors.fill: parent
+                Text { objectName: "_micIcon"; anchors.centerIn: parent; text: "🎤"; color: "white"; font.pixelSize: 26 }
+            }
+            Rectangle {
+                objectName: "_durationContainer"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: 2 }
+                width: 44; height: 20; radius: 10; color: Theme.panelSoft
+                Text { objectName: "_recordDurationText"; anchors.centerIn: parent; text: "60s"
+                       color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 12 } }
+            }
+            Card {
+                objectName: "_disabledHint"
+                visible: false
+                width: 240; height: 56; radius: Theme.radiusMedium; color: Theme.panel
+                anchors { right: parent.right; bottom: parent.top; bottomMargin: 26 }
+                VText { anchors.centerIn: parent; width: parent.width - 24; wrapMode: Text.WordWrap
+                        text: "Voice messages are off for this player"; color: Theme.textOnLight
+                        font.pixelSize: 14 }
+            }
+        }
+    }
+    Rectangle {
+        id: send
+        objectName: "_sendButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 60; height: 60; radius: 30
+        color: Theme.accent
+        Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
+        MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+    }
+}

@@ -1,0 +1,388 @@
+#include "social/messages/PersonalDialogConversation.h"
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "core/reactive/ProgressState.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "progress/leagues/ClansService.h"
+#include "room/extras/MessageStickersController.h"
+#include "room/extras/ModerationController.h"
+#include "social/messages/ChatImageButton.h"
+#include "social/messages/ChatImageController.h"
+#include "social/messages/MessageStickersPanel.h"
+#include "social/messages/MessagesController.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/MicRecordPanel.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/facade/dialogs/ZoomImageDialog.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+
+// ---- The model side
+
+MessagesController* PersonalDialogConversationModel::messagesController() const {
+  Game* g = game();
+  return g ? g->messagesController.get() : nullptr;
+}
+
+bool PersonalDialogConversationModel::partnerCanUploadImage() const { return partner() && partner()->canUploadImage; }
+
+VoiceServices PersonalDialogConversationModel::voiceServices() const {
+  VoiceServices services;
+  Game* g = game();
+  if (!g) return services;
+  services.recorder = g->voiceRecordService.get();
+  services.playback = g->voicePlaybackService.get();
+  services.storage = g->voiceFileStorageService.get();
+  services.permission = g->microphonePermissionProvider.get();
+  return services;
+}
+
+MessageStickersController* PersonalDialogConversationModel::stickerCatalogue() const {
+  Game* g = game();
+  return g ? g->messageStickersController.get() : nullptr;
+}
+
+std::weak_ptr<char> PersonalDialogConversationModel::gameLifetime() const {
+  Game* g = game();
+  return g ? std::weak_ptr<char>(g->lifetime) : std::weak_ptr<char>();
+}
+
+void PersonalDialogConversationModel::OpenLinkDataUrl(const std::string& url) {
+  if (MessagesController* c = messagesController()) c->OpenLinkDataUrl(url);
+}
+
+void PersonalDialogConversationModel::OpenInternalLink(InternalLinkType linkType, std::any parameter) {
+  MessagesController* c = messagesController();
+  if (!c) return;
+  c->OpenInternalLink(linkType, partner() ? partner()->readOnly() : nullptr, std::move(parameter));
+}
+
+void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint64_t userId) {
+  if (url.empty() || !UI::VorlUI::hasInstance()) return;
+  UI::ZoomImageDialog::ShowParametersImage p;
+  p.url = url;
+  p.userId = userId;
+  p.placeStat = "message";
+  UI::VorlUI::instance()->ShowDialogImmediately<UI::ZoomImageDialog>(UI::ZoomImageParameter(std::move(p)));
+}
+
+void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,
+                                                           const ClanShortInfo& toClanInfo) {
+  Game* g = game();
+  if (g && g->clansService && partner()) g->clansService->TryAcceptClanInvite(partner()->userId, inviteId, &fromClanInfo, toClanInfo);
+}
+
+void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, int32_t clanId) {
+  Game* g = game();
+  if (g && g->clansService && partner()) g->clansService->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
+}
+
+engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController* messages, std::shared_ptr<ShortProfile> partner,
+                                                              std::string msg, int32_t stickerId,
+                                                              std::shared_ptr<Network::FileVorl> image,
+                                                              Config::MessengerSource source, std::weak_ptr<char> life,
+                                                              std::function<PersonalDialogConversation*()> body,
+                                                              std::function<bool(uint64_t)> stillShows) {
+  PersonalDialogConversation* view = body();
+  if (!messages || !partner || !view) co_return;
+  const bool isImage = image && image->hasData();
+  view->SetDialogsStubActive(false);
+  PersonalDialogMessageList::Element echo;
+  if (!isImage) echo = view->AddNewMessages({MessageHelper::CreateMessageByType("", msg, false, stickerId)}, false);
+  PrivateMessageData data;
+  data.userId = partner->userId;
+  data.profile = partner;
+  data.msg = msg;
+  data.stickerId = stickerId;
+  data.canAskGiftedVorlPass = messages->IsVpRequestMessageLimitReached();
+  if (isImage) data.image = *image;
+  data.place = source;
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DialogSendMessageResponse>>>();
+  co_await messages->SendPersonalMessage(state, data);
+  if (life.expired()) co_return;
+  view = body();
+  // The answer is shown only where this partner's conversation still is.
+  const bool shown = view && stillShows(partner->userId);
+  const auto& answer = state->result();
+  if (state->isSuccess() && answer && answer->message) {
+    if (isImage && shown) view->AddNewMessages({*answer->message}, false);
+  } else if (state->isSuccess() && answer && answer->error.empty()) {
+    Logg::LogError("Failed to send message - " + state->error());
+    Statistic::Send("messageErrSend", "messenger", "");
+    if (shown) view->MarkIncorrectMessage(echo, isImage);
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(Text("text_popup_chat_error", "Message could not be sent"));
+  } else {
+    const std::string error = answer ? answer->error : state->error();
+    Logg::LogError("Failed to send message error:" + error);
+    Statistic::Send("messageErrSend", "messenger", error);
+    if (shown) view->MarkIncorrectMessage(echo, isImage);
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
+  }
+}
+
+// ---- The view side
+
+PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts,
+                                                       ModelGetter model, const std::string& from)
+    : _host(host), _hostAlive(host ? host->lifeToken() : std::weak_ptr<void>()), _parts(parts), _model(std::move(model)) {
+  std::weak_ptr<char> life = _life;
+  auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
+  PersonalDialogListHandlers handlers;
+  handlers.onErrorPressed = [self](const std::shared_ptr<PersonalDialogMyMessageData>& e) {
+    if (auto* c = self()) c->OnErrorPressed(e);
+  };
+  handlers.onLinkPressed = [self](const std::shared_ptr<PersonalDialogLinkMessageData>& e) {
+    if (auto* c = self()) c->OnLinkMessagePressed(e);
+  };
+  handlers.onWeddingPressed = handlers.onLinkPressed;
+  handlers.onImagePressed = [self](const std::string& url, uint64_t userId) {
+    auto* c = self();
+    if (auto* m = c ? c->_model() : nullptr) m->ShowZoomImage(url, userId);
+  };
+  handlers.onClanInviteAccepted = [self](uint32_t inviteId, const ClanShortInfo& from, const ClanShortInfo& to) {
+    auto* c = self();
+    if (auto* m = c ? c->_model() : nullptr) m->OnClanInviteAccepted(inviteId, from, to);
+  };
+  handlers.onClanInviteRejected = [self](uint32_t messageId, int32_t clanId) {
+    auto* c = self();
+    if (auto* m = c ? c->_model() : nullptr) m->OnClanInviteRejected(messageId, clanId);
+  };
+  handlers.onStickerPressed = [self](const std::shared_ptr<MessageStickerMessageData>& sticker) {
+    auto* c = self();
+    if (!c || !sticker) return;
+    c->ShowStickers(false);
+    auto* model = c->_model();
+    auto* catalogue = model ? model->stickerCatalogue() : nullptr;
+    if (auto* panel = c->stickersPanel(); panel && catalogue) panel->ScrollToCategory(catalogue->GetPackIdByStickerId(sticker->stickerId));
+  };
+  handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
+    if (auto* c = self(); c && c->_voice) c->_voice->OnVoicePressed(mine, a, state);
+  };
+  handlers.voiceFileState = [self](const std::string& guid, uint64_t ts) {
+    auto* c = self();
+    return c && c->_voice ? c->_voice->FileState(guid, ts) : VoiceFileState::AvailableForDownload;
+  };
+  _list = std::make_unique<PersonalDialogMessageList>(_parts.scroller, std::move(handlers));
+  if (auto* panel = micRecordPanel()) {
+    panel->BindRecordPanel(_parts.recordPanel);
+    // While the finger records, the input bar gives its room to the recording's overlay.
+    panel->_disableOnActivate = {_parts.inputField ? _parts.inputField->sceneObject() : nullptr, _parts.imageButton};
+    std::erase(panel->_disableOnActivate, nullptr);
+  }
+  PersonalDialogConversationModel* m = _model();
+  _voice = std::make_unique<VoiceMessagesDriver>(m ? m->voiceServices() : VoiceServices{}, micRecordPanel(), voiceMessageHint(),
+                                                 _list.get(), from);
+  if (_parts.scroller)
+    _topToken = _parts.scroller->onTopReached.Add([self] {
+      auto* c = self();
+      if (auto* model = c ? c->_model() : nullptr) model->LoadHistoryMessages();
+    });
+  Shown(_parts.errorMenu, false);
+}
+
+PersonalDialogConversation::~PersonalDialogConversation() = default;
+
+MicRecordPanel* PersonalDialogConversation::micRecordPanel() const {
+  return _parts.micRecordPanel ? _parts.micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;
+}
+
+VoiceMessageHint* PersonalDialogConversation::voiceMessageHint() const {
+  return _parts.voiceMessageHint ? _parts.voiceMessageHint->FindComponent<VoiceMessageHint>() : nullptr;
+}
+
+MessageStickersPanel* PersonalDialogConversation::stickersPanel() const {
+  return _parts.stickersPanel ? _parts.stickersPanel->FindComponent<MessageStickersPanel>() : nullptr;
+}
+
+ChatImageButton* PersonalDialogConversation::imageButton() const {
+  return _parts.imageButton ? _parts.imageButton->FindComponent<ChatImageButton>() : nullptr;
+}
+
+void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortProfile>& partner, bool isWard) {
+  if (_list && partner) _list->SetConversation(partner->userId, isWard);
+  Shown(_parts.errorMenu, false);
+  _currentErrorData = nullptr;
+  if (_voice && partner) _voice->Start(partner);
+}
+
+void PersonalDialogConversation::Stop() {
+  HideStickers();
+  if (_voice) _voice->Stop();
+  Shown(_parts.errorMenu, false);
+}
+
+void PersonalDialogConversation::SetDialogsStubActive(bool isActive) { Shown(_parts.dialogStub, isActive); }
+
+void PersonalDialogConversation::InitCachedMessages(const std::vector<Message>& messages) {
+  if (!_list) return;
+  _list->Clear();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto messenger = config ? config->messengerConfig() : nullptr;
+  const bool shown = _list->InitCachedMessages(messages, messenger && messenger->isShowComfortableMessage);
+  SetDialogsStubActive(!shown);
+}
+
+PersonalDialogMessageList::Element PersonalDialogConversation::AddNewMessages(const std::vector<Message>& messages,
+                                                                              bool isCheckPrepend) {
+  if (!_list) return nullptr;
+  auto element = _list->AddNewMessages(messages, isCheckPrepend);
+  SetDialogsStubActive(_list->messagesCount() == 0);
+  return element;
+}
+
+void PersonalDialogConversation::AddUploadedMessages(const std::vector<Message>& messages) {
+  if (_list) _list->AddUploadedMessages(messages);
+  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogConversation::MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage) {
+  if (_list) _list->MarkIncorrectMessage(element, isImage);
+}
+
+void PersonalDialogConversation::StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
+                                           bool isInvite) {
+  PersonalDialogConversationModel* model = _model();
+  if (!model || _hostAlive.expired() || !_host) return;
+  // Hosted by the view: a send that outlives the view's scene ends with it.
+  _host->StartCoroutine(model->SendMessageInDialog(std::move(msg), stickerId, std::move(image), isInvite));
+}
+
+void PersonalDialogConversation::OnSendPressedFromInput(const std::string& msg, bool isInvite) {
+  if (msg.empty()) return;
+  Statistic::Send("personal_chat_send_message_click");
+  StartSend(msg, 0, nullptr, isInvite);
+  if (_parts.inputField) _parts.inputField->SetText("");
+}
+
+void PersonalDialogConversation::SendMessageImage(const Network::FileVorl& image) {
+  if (!image.hasData()) return;
+  if (_list) _list->ShowSendImageTechMessage(false);
+  SetDialogsStubActive(false);
+  StartSend("image", 0, std::make_shared<Network::FileVorl>(image), false);
+}
+
+void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, bool isShowDisabled) {
+  ChatImageButton* button = imageButton();
+  if (!button) return;
+  PersonalDialogConversationModel* model = _model();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto record = config ? config->chatImageConfig() : nullptr;
+  const bool forEveryone = config && config->chatImageEnabled() && record;
+  const bool canUploadImage = model && model->partnerCanUploadImage() && record;
+  const bool isNeedShowHint = record && record->isLeagueHintEnabled;
+  if (!visible || !model || (!forEveryone && !canUploadImage && !isShowDisabled)) {
+    Shown(_parts.imageButton, false);
+    return;
+  }
+  Shown(_parts.imageButton, true);
+  if (Game* game = model->game())
+    button->SetupDependencies({game->chatImageController.get(), game->moderationController.get(), game->lifetime});
+  std::weak_ptr<char> life = _life;
+  auto send = [this, life](const Network::FileVorl& file) {
+    if (!life.expired()) SendMessageImage(file);
+  };
+  if (forEveryone || canUploadImage) {
+    button->Init(send, canUploadImage, isNeedShowHint, nullptr);
+    return;
+  }
+  // The partner cannot receive pictures yet: the button explains what the relation still lacks.
+  button->Init(send, false, true, nullptr);
+  button->SetDisabledState(true, false);
+}
+
+bool PersonalDialogConversation::stickersShown() const {
+  auto* panel = stickersPanel();
+  return panel && panel->sceneObject()->isActive();
+}
+
+void PersonalDialogConversation::OnStickersButtonPressed() {
+  if (stickersShown()) HideStickers();
+  else ShowStickers(true);
+}
+
+void PersonalDialogConversation::ShowStickers(bool fromInput) {
+  auto* panel = stickersPanel();
+  if (!panel) return;
+  PersonalDialogConversationModel* model = _model();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (model) panel->SetupDependencies(model->stickerCatalogue(), config ? &config->leaguesConfig : nullptr, model->gameLifetime());
+  if (fromInput && _parts.inputField) _emojiCaret = _parts.inputField->caretPosition();
+  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
+  panel->Show();
+  std::weak_ptr<char> life = _life;
+  panel->Initialize(
+      [this, life](int32_t stickerId) { if (!life.expired()) StartSend("sticker", stickerId, nullptr, false); },
+      [this, life] { if (!life.expired()) HideStickers(); }, true,
+      [this, life](const std::string& emoji) { if (!life.expired()) OnEmojiPressed(emoji); });
+}
+
+void PersonalDialogConversation::HideStickers() {
+  if (auto* panel = stickersPanel()) panel->Hide();
+}
+
+std::string PersonalDialogConversation::InsertAtCaret(const std::string& text, int& caret, const std::string& emoji) {
+  // The caret counts characters; the text is UTF-8. A caret past the end inserts at the end.
+  size_t at = 0;
+  int chars = 0;
+  for (; at < text.size() && chars < caret; ++chars) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  std::string out = text;
+  out.insert(at, emoji);
+  int added = 0;
+  for (unsigned char c : emoji)
+    if ((c & 0xC0) != 0x80) ++added;
+  caret = chars + added;
+  return out;
+}
+
+void PersonalDialogConversation::OnEmojiPressed(const std::string& emoji) {
+  if (!_parts.inputField) return;
+  _parts.inputField->SetText(InsertAtCaret(_parts.inputField->text(), _emojiCaret, emoji));
+  _parts.inputField->SetCaretPosition(_emojiCaret);
+}
+
+void PersonalDialogConversation::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {
+  _currentErrorData = element;
+  Shown(_parts.errorMenu, element != nullptr);
+}
+
+bool PersonalDialogConversation::errorMenuShown() const { return MessagesViews::IsShown(_parts.errorMenu); }
+
+void PersonalDialogConversation::OnRetryButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", "retry", "private");
+  auto failed = _currentErrorData;
+  OnDeleteButtonPressed();
+  if (failed) StartSend(failed->message, 0, nullptr, false);
+}
+
+void PersonalDialogConversation::OnDeleteButtonPressed() {
+  Shown(_parts.errorMenu, false);
+  if (_list && _currentErrorData) _list->DeleteElement(_currentErrorData);
+  _currentErrorData = nullptr;
+  SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogConversation::OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element) {
+  Statistic::Send("click_button", "linkMessage", "PersonalDialogScreen");
+  PersonalDialogConversationModel* model = _model();
+  if (!model || !element || !element->linkData) return;
+  if (element->linkData->internalLink != InternalLinkType::Nothing) model->OpenInternalLink(element->linkData->internalLink, {});
+  else if (!element->linkData->uri.empty()) model->OpenLinkDataUrl(element->linkData->uri);
+}
+
+}  // namespace Vorl

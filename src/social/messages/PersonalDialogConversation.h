@@ -1,0 +1,162 @@
+#pragma once
+// What a shown conversation is, written once for the conversation screen and the in-room
+// messenger: the model side they both answer to, the send with its local echo and failure
+// marks, and the view side's body (the message list, the voice bubbles, the sticker and emoji
+// picker, the picture button and the failed-message menu) over the parts each layout names.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config/MessengerConfigRecords.h"
+#include "engine/loop/Routine.h"
+#include "net/records/InternalLinkType.h"
+#include "social/messages/PersonalDialogMessageList.h"
+#include "social/messages/VoiceMessagesDriver.h"
+
+namespace engine {
+class Component;
+class InputField;
+class SceneObject;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class VerticalScrollerOsaAdapter;
+}
+
+namespace Vorl {
+
+class ChatImageButton;
+class Game;
+class MessageStickersController;
+class MessageStickersPanel;
+class MessagesController;
+class MicRecordPanel;
+class ShortProfile;
+class VoiceMessageHint;
+struct ClanShortInfo;
+namespace Network {
+struct FileVorl;
+}
+
+class PersonalDialogConversation;
+
+// The model of a shown conversation, as its view's body calls it.
+class PersonalDialogConversationModel {
+ public:
+  virtual ~PersonalDialogConversationModel() = default;
+  virtual const std::shared_ptr<ShortProfile>& partner() const = 0;
+  virtual Game* game() const = 0;
+  virtual void LoadHistoryMessages() = 0;
+  // The view starts it on its own component; `isInvite`: the first send of a start message.
+  virtual engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
+                                              bool isInvite) = 0;
+
+  MessagesController* messagesController() const;
+  // The partner may receive pictures even where they are not open to everyone.
+  bool partnerCanUploadImage() const;
+  // The voice services of the game; all null in the gallery.
+  VoiceServices voiceServices() const;
+  // The sticker catalogue and the record's lifetime (none in the gallery).
+  MessageStickersController* stickerCatalogue() const;
+  std::weak_ptr<char> gameLifetime() const;
+  void OpenLinkDataUrl(const std::string& url);
+  void OpenInternalLink(InternalLinkType linkType, std::any parameter);
+  void ShowZoomImage(const std::string& url, uint64_t userId);
+  void OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo, const ClanShortInfo& toClanInfo);
+  void OnClanInviteRejected(uint32_t messageId, int32_t clanId);
+
+ protected:
+  // One send: a text or sticker shows at once as an echo; a picture shows the server's message
+  // when it is accepted; a refused send marks its echo (or the picture notice) as failed and
+  // tells the player why. `body` is asked again after the answer: the view may be gone by then.
+  static engine::Routine SendWithEcho(MessagesController* messages, std::shared_ptr<ShortProfile> partner, std::string msg,
+                                      int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
+                                      Config::MessengerSource source, std::weak_ptr<char> life,
+                                      std::function<PersonalDialogConversation*()> body,
+                                      std::function<bool(uint64_t partnerId)> stillShows);
+};
+
+// The layout parts the body works on; any may be missing.
+struct PersonalDialogConversationParts {
+  Widgets::VerticalScrollerOsaAdapter* scroller = nullptr;
+  engine::InputField* inputField = nullptr;
+  engine::SceneObject* dialogStub = nullptr;
+  engine::SceneObject* errorMenu = nullptr;
+  engine::SceneObject* imageButton = nullptr;
+  engine::SceneObject* micRecordPanel = nullptr;
+  engine::SceneObject* recordPanel = nullptr;
+  engine::SceneObject* voiceMessageHint = nullptr;
+  engine::SceneObject* stickersPanel = nullptr;
+};
+
+class PersonalDialogConversation {
+ public:
+  using ModelGetter = std::function<PersonalDialogConversationModel*()>;
+  // `host` runs the sends; `from`: the place the statistics of voice playback carry.
+  PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts, ModelGetter model,
+                             const std::string& from);
+  ~PersonalDialogConversation();
+  PersonalDialogConversation(const PersonalDialogConversation&) = delete;
+  PersonalDialogConversation& operator=(const PersonalDialogConversation&) = delete;
+
+  // A partner is shown: the list starts over for it and the voice bubbles follow its records.
+  void StartConversation(const std::shared_ptr<ShortProfile>& partner, bool isWard);
+  // Nothing records, plays or shows a menu on.
+  void Stop();
+
+  void SetDialogsStubActive(bool isActive);
+  // The conversation's cache, with the greetings; the stub shows when nothing is.
+  void InitCachedMessages(const std::vector<Message>& messages);
+  PersonalDialogMessageList::Element AddNewMessages(const std::vector<Message>& messages, bool isCheckPrepend);
+  void AddUploadedMessages(const std::vector<Message>& messages);
+  void MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage);
+
+  void StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image, bool isInvite);
+  void OnSendPressedFromInput(const std::string& msg, bool isInvite);
+  void SendMessageImage(const Network::FileVorl& image);
+  // Shows the picture button when pictures may go to this partner and binds it to the sender;
+  // `isShowDisabled`: a partner who cannot receive them yet gets the disabled form.
+  void InitializeMessageImagesButton(bool visible, bool isShowDisabled);
+
+  void OnStickersButtonPressed();
+  void ShowStickers(bool fromInput);
+  void HideStickers();
+  void OnEmojiPressed(const std::string& emoji);
+  bool stickersShown() const;
+
+  void OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element);
+  void OnRetryButtonPressed();
+  void OnDeleteButtonPressed();
+  bool errorMenuShown() const;
+
+  PersonalDialogMessageList* messageList() const { return _list.get(); }
+  VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
+  MicRecordPanel* micRecordPanel() const;
+  VoiceMessageHint* voiceMessageHint() const;
+  MessageStickersPanel* stickersPanel() const;
+  ChatImageButton* imageButton() const;
+
+  // Inserts `emoji` at the character `caret` of UTF-8 `text`; the caret moves past it.
+  static std::string InsertAtCaret(const std::string& text, int& caret, const std::string& emoji);
+
+ private:
+  void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
+
+  engine::Component* _host;
+  std::weak_ptr<void> _hostAlive;
+  PersonalDialogConversationParts _parts;
+  ModelGetter _model;
+  std::unique_ptr<PersonalDialogMessageList> _list;
+  std::unique_ptr<VoiceMessagesDriver> _voice;
+  std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
+  // Where the caret stood when the picker opened: emoji go in there.
+  int _emojiCaret = 0;
+  uint64_t _topToken = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+}  // namespace Vorl

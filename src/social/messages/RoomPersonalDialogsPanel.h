@@ -1,0 +1,113 @@
+#pragma once
+// The sliding panel of the room screen that holds the player's private conversations: the
+// conversation list or one partner's messenger, expanded to almost the screen's height or
+// collapsed to its lower part, following the keyboard, with a badge when the room chat
+// mentions the player and a ward hint the first times a ward conversation opens.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/reactive/Event.h"
+#include "engine/ui/Tween.h"
+#include "ui/widgets/lists/ScrollbarAndPanels.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorl::Chat {
+class RoomChatView;
+}
+
+namespace Vorl {
+
+class Game;
+class MessagesController;
+class RoomDialogsListModel;
+class RoomDialogsListView;
+class RoomPersonalMessengerModel;
+class RoomPersonalMessengerView;
+class ShortProfile;
+class Profile;
+
+class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
+ public:
+  static constexpr float DELTA_EXPANDED = 28.0f;
+  static constexpr float DELTA_COLLAPSED = 620.0f;
+  static constexpr float MENTION_POSITION_SHOWN = -50.0f;
+  static constexpr float MENTION_POSITION_HIDDEN = -111.0f;
+  static constexpr float MENTION_DURATION = 0.4f;
+  static constexpr float FIXES_SIZE_WHEN_KEYBOARD_IS_SHOWN = 286.0f;
+  static constexpr int WARDS_PANEL_MAX_SHOWN_AMOUNT = 3;
+  static constexpr const char* kWardPanelShownKey = "ward_panel_shown";
+  static constexpr const char* kStatisticKey = "room_personal_dialog_panel_click";
+
+  RoomPersonalDialogsPanel();
+  ~RoomPersonalDialogsPanel() override;
+
+  Vorl::Utils::Event<> onShow;
+  Vorl::Utils::Event<> onHide;
+
+  // Called by the room screen's view each time that screen shows.
+  void Init(Game* game, Chat::RoomChatView* chat, int relationServiceType);
+  void Show(const std::string& source, const std::shared_ptr<ShortProfile>& profile);
+  void HidePanel();
+  void ShowMessenger(const std::shared_ptr<ShortProfile>& profile, bool isWard);
+  void ShowDialogs();
+  bool isExpanded() const { return _isExpanded; }
+  void SetExpanded(bool value);
+  bool isShown() const { return !isHidden(); }
+
+  void OnHidePressed();
+  void OnExpandPressed();
+  void OnMentionPressed();
+  void OnMentioned(const std::string& mentionId);
+  void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& profile);
+  void MoveMessengerByKeyboard(float height);
+  float GetHeight() const;
+  void SetActualSize();
+
+  RoomPersonalMessengerView* messengerView() const { return _messengerView; }
+  RoomDialogsListView* dialogsView() const { return _dialogsView; }
+  RoomPersonalMessengerModel* messenger() const { return _messenger.get(); }
+  const std::string& mentionId() const { return _mentionId; }
+  bool wardPanelShown() const;
+  bool mentionShown() const;
+  bool messengerShown() const;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  void UnsubscribeAll();
+  void SetWardPanelShown(bool shown);
+  void MoveMention(bool shown);
+
+  RoomDialogsListView* _dialogsView = nullptr;
+  RoomPersonalMessengerView* _messengerView = nullptr;
+  engine::SceneObject* _expandBtn = nullptr;
+  engine::SceneObject* _collapseBtn = nullptr;
+  engine::RectTransform* _mentionAnimation = nullptr;
+  engine::SceneObject* _wardPanel = nullptr;
+  engine::RectTransform* _panelRect = nullptr;
+  bool _bound = false;
+
+  Game* _game = nullptr;
+  Chat::RoomChatView* _chat = nullptr;
+  std::weak_ptr<void> _chatAlive;
+  uint64_t _mentionRegistration = 0;
+  std::unique_ptr<RoomDialogsListModel> _dialogs;
+  std::unique_ptr<RoomPersonalMessengerModel> _messenger;
+  MessagesController* _messagesController = nullptr;
+  bool _isExpanded = false;
+  std::string _mentionId;
+  int _wardPanelShownAmount = 0;
+  engine::Tween _sizeTween;
+  engine::Tween _mentionTween;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,259 @@
+#include "social/messages/RoomPersonalMessengerModel.h"
+
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/SocialStores.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "net/records/MessengerRouletteEventsRecords.h"
+#include "room/chat/TranslationService.h"
+#include "room/extras/ShakeButton.h"
+#include "social/messages/MessagesController.h"
+#include "social/messages/MicrophonePermissionProvider.h"
+#include "social/messages/RoomPersonalMessengerView.h"
+#include "social/messages/VoicePlaybackService.h"
+#include "social/messages/VoiceRecordService.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/Spinners.h"
+
+namespace Vorl {
+
+using Network::Events::MessageData;
+
+namespace {
+// Ends when the messages controller has no page or read mark under way.
+engine::Routine WaitForMessagesCheck(std::shared_ptr<Merovint::Utils::ProgressState> state, MessagesController* messages,
+                                     std::weak_ptr<char> alive) {
+  auto loading = [messages, alive] { return !alive.expired() && messages->isMessagesLoading(); };
+  co_await engine::WaitWhile(loading);
+  state->Complete();
+}
+}  // namespace
+
+RoomPersonalMessengerModel::RoomPersonalMessengerModel(RoomPersonalMessengerView* view)
+    : _view(view), _viewAlive(view ? view->lifeToken() : std::weak_ptr<void>()) {}
+
+RoomPersonalMessengerModel::~RoomPersonalMessengerModel() { Unsubscribe(); }
+
+PlayerStats* RoomPersonalMessengerModel::stats() const {
+  // Without a game (the gallery) the conversation is the player state's as it stands.
+  return _game ? _game->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
+}
+
+RoomPersonalMessengerView* RoomPersonalMessengerModel::view() const { return _viewAlive.expired() ? nullptr : _view; }
+
+Config::MessengerSource RoomPersonalMessengerModel::source() const {
+  return _isExpanded ? Config::MessengerSource::RoomPanelExpanded : Config::MessengerSource::RoomPanelCollapsed;
+}
+
+void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::function<void()> onBackPressed,
+                                      std::function<void(float)> onNeedMoveMessenger) {
+  Unsubscribe();
+  _game = game;
+  _relationServiceType = relationServiceType;
+  _onBackPressed = std::move(onBackPressed);
+  std::weak_ptr<char> life = _life;
+  if (MessagesController* messages = messagesController()) {
+    const uint64_t received = messages->onMessageReceived.Add([this, life](const std::shared_ptr<MessageData>& d, const bool&) {
+      if (!life.expired()) OnMessageReceived(d);
+    });
+    const uint64_t loaded = messages->onMessagesLoaded.Add([this, life](const std::vector<Message>& m, const bool& top) {
+      if (!life.expired()) OnMessagesLoaded(m, top);
+    });
+    const uint64_t background = messages->onDialogBackgroundChanged.Add([this, life](const int32_t& bgId) {
+      if (!life.expired()) OnDialogBackgroundChanged(bgId);
+    });
+    _unsubscribe.push_back([messages, received, loaded, background, alive = messages->lifetime()] {
+      if (alive.expired()) return;
+      messages->onMessageReceived.RemoveRegistration(received);
+      messages->onMessagesLoaded.RemoveRegistration(loaded);
+      messages->onDialogBackgroundChanged.RemoveRegistration(background);
+    });
+  }
+  if (PlayerStats* player = _game ? _game->playerStats : nullptr) {
+    const uint64_t image = player->onActivateImageUpload.Add([this, life](const uint64_t& userId) {
+      if (!life.expired()) OnActivateImageUpload(userId);
+    });
+    const uint64_t voice = player->onActivateVoiceMessaging.Add([this, life](const uint64_t& userId, const float& max) {
+      if (!life.expired()) OnActivateVoiceMessaging(userId, max);
+    });
+    _unsubscribe.push_back([held = player->weak<PlayerStats>(), image, voice] {
+      if (auto* alive = held.get()) {
+        alive->onActivateImageUpload.RemoveRegistration(image);
+        alive->onActivateVoiceMessaging.RemoveRegistration(voice);
+      }
+    });
+  }
+  // Always one entry, so that an unwired model still reads as subscribed until Unsubscribe.
+  _unsubscribe.push_back([] {});
+  if (auto* v = view()) v->Initialize(this, std::move(onNeedMoveMessenger));
+}
+
+void RoomPersonalMessengerModel::Unsubscribe() {
+  for (auto& undo : _unsubscribe) undo();
+  _unsubscribe.clear();
+  if (_shakeButtonMediator) _shakeButtonMediator->Clear();
+  if (auto* v = view(); v && v->conversation()) v->conversation()->Stop();
+}
+
+void RoomPersonalMessengerModel::InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard) {
+  if (!profile) return;
+  _baseProfile = profile;
+  _isWard = isWard;
+  MessagesController* messages = messagesController();
+  if (messages) messages->InitDialog(profile->userId);
+  RoomPersonalMessengerView* v = view();
+  if (v) {
+    const bool blocked = stats() && stats()->blackList().IsPlayerInBlackList(profile->userId);
+    v->OnProfileInitialize(*profile, _relationServiceType, blocked);
+    v->CheckStubs();
+    v->ClearScroller();
+    std::vector<Message> stored;
+    if (messages && messages->dialogContent()) stored = messages->dialogContent()->messages;
+    else if (stats())
+      stored = stats()->dialogsContent().GetOrCreateDialogById(profile->userId, false).first->messages;
+    v->SetMessages(stored, isWard);
+  }
+  if (!_shakeButtonMediator) _shakeButtonMediator = std::make_unique<ShakeButtonMediator>();
+  InitializeShakeButton();
+  if (v) {
+    std::string badge;
+    if (stats())
+      for (const Dialog& d : stats()->dialogsInfo)
+        if (d.userInfo && d.userInfo->userId == profile->userId) {
+          if (d.dialogCustomization) badge = d.dialogCustomization->badgeText;
+          break;
+        }
+    v->SetDialogBadge(badge);
+  }
+  CheckUserInBlacklist();
+  if (!messages || !v) return;
+  // The first page when the conversation was never loaded, else the read mark; the spinner
+  // shows for as long as the controller works on it.
+  messages->TryCheckMessages(source());
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [messages, alive = messages->lifetime()](std::shared_ptr<Merovint::Utils::ProgressState> state) {
+        return WaitForMessagesCheck(std::move(state), messages, alive);
+      });
+  if (UI::LoadingSpinner* spinner = v->spinner()) spinner->ShowImmediate(task);
+}
+
+void RoomPersonalMessengerModel::InitializeShakeButton() {
+  RoomPersonalMessengerView* v = view();
+  if (!_shakeButtonMediator || !v) return;
+  _shakeButtonMediator->Initialize(_game ? _game->shakeService.get() : nullptr, v->shakeButton(), _baseProfile, FROM_PLC);
+}
+
+void RoomPersonalMessengerModel::OnMessagesLoaded(const std::vector<Message>& messages, bool isTopReached) {
+  RoomPersonalMessengerView* v = view();
+  MessagesController* controller = messagesController();
+  if (messages.empty() || !v || !controller || !_baseProfile || controller->currentUserId() != _baseProfile->userId) return;
+  if (isTopReached) v->AddUploadedMessages(messages);
+  // A first page shows the whole cache: a message pushed while it loaded was merged in there.
+  else if (controller->dialogContent()) v->SetMessages(controller->dialogContent()->messages, _isWard);
+}
+
+void RoomPersonalMessengerModel::OnMessageReceived(const std::shared_ptr<MessageData>& data) {
+  if (!data || !data->sender || !data->message || !_baseProfile || data->sender->userId != _baseProfile->userId) return;
+  // One that arrives while a page loads shows now too; the page, when it comes, shows the whole
+  // cache again, into which the controller merged both.
+  RoomPersonalMessengerView* v = view();
+  if (!v) return;
+  v->SetDialogsStubActive(false);
+  v->AddNewMessage({*data->message});
+}
+
+engine::Routine RoomPersonalMessengerModel::SendMessageInDialog(std::string msg, int32_t stickerId,
+                                                                 std::shared_ptr<Network::FileVorl> image, bool) {
+  std::weak_ptr<char> life = _life;
+  _sendMessageInProgress = true;
+  co_await SendWithEcho(
+      messagesController(), _baseProfile, std::move(msg), stickerId, std::move(image), source(), life,
+      [this, life]() -> PersonalDialogConversation* {
+        auto* v = life.expired() ? nullptr : view();
+        return v ? v->conversation() : nullptr;
+      },
+      [this](uint64_t partnerId) { return _baseProfile && _baseProfile->userId == partnerId; });
+  if (!life.expired()) _sendMessageInProgress = false;
+}
+
+void RoomPersonalMessengerModel::LoadAdditionMessages() {
+  if (_sendMessageInProgress) return;
+  if (MessagesController* c = messagesController()) c->LoadAdditionMessages(source());
+}
+
+void RoomPersonalMessengerModel::Back() {
+  if (_onBackPressed) _onBackPressed();
+  if (_game && _game->voicePlaybackService) _game->voicePlaybackService->TryResetCurrentPlayback();
+  if (auto* v = view()) v->OnHide();
+}
+
+bool RoomPersonalMessengerModel::isAutoTranslationOn() const {
+  return _game && _game->translationService && _game->translationService->isAutoTranslationOn();
+}
+
+void RoomPersonalMessengerModel::ClearStory() {
+  MessagesController* messages = messagesController();
+  RoomPersonalMessengerView* v = view();
+  if (!messages || !v) return;
+  std::weak_ptr<char> life = _life;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [messages](std::shared_ptr<Merovint::Utils::ProgressState> state) { return messages->ClearStory(state); });
+  task->Start([this, life] { if (!life.expired()) Back(); }, nullptr);
+}
+
+void RoomPersonalMessengerModel::CheckUserInBlacklist() {
+  RoomPersonalMessengerView* v = view();
+  if (!v) return;
+  const bool blocked = _baseProfile && stats() && stats()->blackList().IsPlayerInBlackList(_baseProfile->userId);
+  v->ShowBlockUserButtons(!blocked);
+}
+
+void RoomPersonalMessengerModel::AddInBlacklist() {
+  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
+}
+
+void RoomPersonalMessengerModel::RemoveFromBlacklist() {
+  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
+}
+
+void RoomPersonalMessengerModel::RequestMicrophonePermission() {
+  MicrophonePermissionProvider* provider = _game ? _game->microphonePermissionProvider.get() : nullptr;
+  if (!provider || provider->isPermissionRequested()) return;
+  if (_game->voiceRecordService) _game->voiceRecordService->RequestPermission(nullptr);
+}
+
+bool RoomPersonalMessengerModel::HasMicrophonePermission() const {
+  return _game && _game->voiceRecordService && _game->voiceRecordService->HasUserPermission();
+}
+
+void RoomPersonalMessengerModel::OpenProfile() {
+  if (!_baseProfile || !UI::VorlUI::hasInstance()) return;
+  Statistic::Send("profile_open", "", FROM_PLC);
+  UI::VorlUI::instance()->OpenProfileScreen(*_baseProfile);
+}
+
+void RoomPersonalMessengerModel::OpenComplainForm() {
+  if (!_baseProfile || !UI::VorlUI::hasInstance()) return;
+  Statistic::Send("profile_complain_click", "", FROM_PLC);
+  UI::VorlUI::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(_baseProfile));
+}
+
+void RoomPersonalMessengerModel::OnDialogBackgroundChanged(int32_t bgId) {
+  if (auto* v = view()) v->UpdateDialogBgById(bgId);
+}
+
+void RoomPersonalMessengerModel::OnActivateImageUpload(uint64_t userId) {
+  if (!_baseProfile || _baseProfile->userId != userId) return;
+  _baseProfile->canUploadImage = true;
+  if (auto* v = view()) v->InitializeMessageImagesButton(true);
+}
+
+void RoomPersonalMessengerModel::OnActivateVoiceMessaging(uint64_t userId, float maxDuration) {
+  if (!_baseProfile || _baseProfile->userId != userId) return;
+  _baseProfile->ActivateVoiceMessaging(maxDuration);
+  if (auto* v = view()) v->InitVoiceMessageButton(true);
+}
+
+}  // namespace Vorl

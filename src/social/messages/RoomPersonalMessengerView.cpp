@@ -1,0 +1,280 @@
+#include "social/messages/RoomPersonalMessengerView.h"
+
+#include "app/shell/LocalizationData.h"
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/extras/ShakeButton.h"
+#include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/MicRecordPanel.h"
+#include "social/messages/RoomPersonalMessengerModel.h"
+#include "ui/framework/Spinners.h"
+#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl {
+
+using MessagesViews::Shown;
+using MessagesViews::Text;
+using Widgets::BindPart;
+
+// Parts are bound at the first Initialize: the layout's children exist by then.
+void RoomPersonalMessengerView::OnCreated() {}
+
+void RoomPersonalMessengerView::BindParts() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  BindPart(_spinner, root, "_spinner");
+  BindPart(_verticalScroller, root, "_verticalScroller");
+  BindPart(_inputField, root, "_inputField");
+  BindPart(_name, root, "_name");
+  BindPart(_status, root, "_status");
+  BindPart(_avatar, root, "_avatar");
+  BindPart(_dialogStub, root, "_dialogStub");
+  BindPart(_dialogDropdown, root, "_dialogDropdown");
+  BindPart(_errorMenu, root, "_errorMenu");
+  BindPart(_blockUserBtnObj, root, "_blockUserBtnObj");
+  BindPart(_unblockUserBtnObj, root, "_unblockUserBtnObj");
+  BindPart(_badge, root, "_badge");
+  BindPart(_badgeText, root, "_badgeText");
+  BindPart(_imageButton, root, "_imageButton");
+  BindPart(_micRecordPanel, root, "_micRecordPanel");
+  BindPart(_recordPanel, root, "_recordPanel");
+  BindPart(_voiceMessageHint, root, "_voiceMessageHint");
+  BindPart(_messageStickersPanel, root, "_messageStickersPanel");
+  BindPart(_shakeButton, root, "_shakeButton");
+  BindPart(_background, root, "_background");
+  BindPart(_mobileKeyboardListener, root, "_mobileKeyboardListener");
+  auto self = weak<RoomPersonalMessengerView>();
+  auto bind = [&](const char* name, void (RoomPersonalMessengerView::*handler)()) {
+    engine::Button* button = nullptr;
+    BindPart(button, root, name);
+    if (button)
+      button->onClick.AddListener([self, handler] {
+        if (auto* v = self.get()) (v->*handler)();
+      });
+  };
+  bind("_backButton", &RoomPersonalMessengerView::OnBackButtonPressed);
+  bind("_moreButton", &RoomPersonalMessengerView::OnMoreButtonPressed);
+  bind("_profileButton", &RoomPersonalMessengerView::OnProfileButtonPressed);
+  bind("_clearStoryButton", &RoomPersonalMessengerView::OnClearStoryButtonPressed);
+  bind("_blockUserButton", &RoomPersonalMessengerView::OnBlacklistAddButtonPressed);
+  bind("_unblockUserButton", &RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed);
+  bind("_complainButton", &RoomPersonalMessengerView::OnComplainButtonPressed);
+  bind("_stickersButton", &RoomPersonalMessengerView::OnStickersButtonPressed);
+  engine::Button* send = nullptr;
+  BindPart(send, root, "_sendButton");
+  if (send)
+    send->onClick.AddListener([self] {
+      if (auto* v = self.get(); v && v->_inputField) v->OnSendPressedFromInput(v->_inputField->text());
+    });
+  engine::Button* retry = nullptr;
+  BindPart(retry, root, "_retryButton");
+  if (retry)
+    retry->onClick.AddListener([self] {
+      if (auto* v = self.get(); v && v->_conversation) v->_conversation->OnRetryButtonPressed();
+    });
+  engine::Button* remove = nullptr;
+  BindPart(remove, root, "_deleteButton");
+  if (remove)
+    remove->onClick.AddListener([self] {
+      if (auto* v = self.get(); v && v->_conversation) v->_conversation->OnDeleteButtonPressed();
+    });
+  PersonalDialogConversationParts parts;
+  parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
+  parts.inputField = _inputField;
+  parts.dialogStub = _dialogStub;
+  parts.errorMenu = _errorMenu;
+  parts.imageButton = _imageButton;
+  parts.micRecordPanel = _micRecordPanel;
+  parts.recordPanel = _recordPanel;
+  parts.voiceMessageHint = _voiceMessageHint;
+  parts.stickersPanel = _messageStickersPanel;
+  _conversation = std::make_unique<PersonalDialogConversation>(
+      this, parts,
+      [self]() -> PersonalDialogConversationModel* {
+        auto* v = self.get();
+        return v ? v->_viewModel : nullptr;
+      },
+      RoomPersonalMessengerModel::FROM_PLC);
+  Shown(_dialogDropdown, false);
+}
+
+void RoomPersonalMessengerView::OnDestroy() {
+  // The body's voice driver follows services that outlive the room's scene.
+  if (_conversation) _conversation->Stop();
+  _conversation.reset();
+}
+
+void RoomPersonalMessengerView::Initialize(RoomPersonalMessengerModel* model, std::function<void(float)> onNeedMoveMessenger) {
+  BindParts();
+  _viewModel = model;
+  _onNeedMoveMessenger = std::move(onNeedMoveMessenger);
+  SetDialogsStubActive(!_conversation || !_conversation->messageList() || _conversation->messageList()->messagesCount() == 0);
+}
+
+void RoomPersonalMessengerView::Update() {
+  // The keyboard moved the input bar: the panel follows at once.
+  const int height = _mobileKeyboardListener ? _mobileKeyboardListener->KeyboardHeight() : 0;
+  if (height == _lastKeyboardHeight) return;
+  _lastKeyboardHeight = height;
+  if (_onNeedMoveMessenger) _onNeedMoveMessenger(static_cast<float>(height));
+}
+
+void RoomPersonalMessengerView::OnProfileInitialize(const ShortProfile& profile, int relationServiceType, bool isBlocked) {
+  (void)relationServiceType;
+  if (_avatar) {
+    if (isBlocked) _avatar->Reset();
+    else _avatar->LoadAvatar(profile.photo, false);
+  }
+  if (_name) _name->SetText(profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName);
+  Shown(_status, profile.isOnline);
+  Shown(_dialogDropdown, false);
+  if (_conversation) _conversation->StartConversation(std::make_shared<ShortProfile>(profile), false);
+  InitializeMessageImagesButton(true);
+  InitVoiceMessageButton(true);
+  UpdateDialogBgById(profile.personalDialogSettings ? profile.personalDialogSettings->bgId : 0);
+}
+
+void RoomPersonalMessengerView::CheckStubs() {
+  auto* list = _conversation ? _conversation->messageList() : nullptr;
+  SetDialogsStubActive(!list || list->messagesCount() == 0);
+}
+
+void RoomPersonalMessengerView::ClearScroller() {
+  if (auto* list = _conversation ? _conversation->messageList() : nullptr) list->Clear();
+}
+
+void RoomPersonalMessengerView::SetMessages(const std::vector<Message>& messages, bool isWard) {
+  if (!_conversation) return;
+  if (auto* list = _conversation->messageList()) {
+    const ShortProfile* partner = _viewModel && _viewModel->partner() ? _viewModel->partner().get() : nullptr;
+    list->SetConversation(partner ? partner->userId : 0, isWard);
+  }
+  _conversation->InitCachedMessages(messages);
+}
+
+void RoomPersonalMessengerView::AddUploadedMessages(const std::vector<Message>& messages) {
+  if (_conversation) _conversation->AddUploadedMessages(messages);
+}
+
+PersonalDialogMessageList::Element RoomPersonalMessengerView::AddNewMessage(const std::vector<Message>& messages) {
+  return _conversation ? _conversation->AddNewMessages(messages, false) : nullptr;
+}
+
+void RoomPersonalMessengerView::MarkIncorrectMessage(const PersonalDialogMessageList::Element& row, bool isImage) {
+  if (_conversation) _conversation->MarkIncorrectMessage(row, isImage);
+}
+
+void RoomPersonalMessengerView::InitializeMessageImagesButton(bool visible) {
+  // No disabled form here: a partner who cannot receive pictures gets no button.
+  if (_conversation) _conversation->InitializeMessageImagesButton(visible, false);
+}
+
+void RoomPersonalMessengerView::InitVoiceMessageButton(bool visible) {
+  const bool available = _viewModel && _viewModel->voiceServices().recorder;
+  Shown(_micRecordPanel, visible && available);
+}
+
+void RoomPersonalMessengerView::ShowBlockUserButtons(bool isActive) {
+  Shown(_blockUserBtnObj, isActive);
+  Shown(_unblockUserBtnObj, !isActive);
+}
+
+bool RoomPersonalMessengerView::blockButtonShown() const { return MessagesViews::IsShown(_blockUserBtnObj); }
+
+void RoomPersonalMessengerView::SetDialogBadge(const std::string& text) {
+  Shown(_badge, !text.empty());
+  if (_badgeText) _badgeText->SetText(text);
+}
+
+void RoomPersonalMessengerView::SetDialogsStubActive(bool isActive) {
+  if (_conversation) _conversation->SetDialogsStubActive(isActive);
+  else Shown(_dialogStub, isActive);
+}
+
+void RoomPersonalMessengerView::UpdateDialogBgById(int32_t bgId) {
+  // The conversation's own backgrounds come with the customisation shop; until then every
+  // conversation shows the panel's default look.
+  (void)bgId;
+  Shown(_background, false);
+}
+
+float RoomPersonalMessengerView::currentBackgroundAlpha() const { return MessagesViews::IsShown(_background) ? 1.0f : 0.0f; }
+
+void RoomPersonalMessengerView::OnHide() {
+  if (_conversation) _conversation->Stop();
+  Shown(_dialogDropdown, false);
+}
+
+UI::LoadingSpinner* RoomPersonalMessengerView::spinner() const {
+  return _spinner ? _spinner->FindComponent<UI::LoadingSpinner>() : nullptr;
+}
+
+ShakeButton* RoomPersonalMessengerView::shakeButton() const {
+  return _shakeButton ? _shakeButton->FindComponent<ShakeButton>() : nullptr;
+}
+
+void RoomPersonalMessengerView::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
+
+void RoomPersonalMessengerView::HideStickers() {
+  if (_conversation) _conversation->HideStickers();
+}
+
+bool RoomPersonalMessengerView::menuShown() const { return MessagesViews::IsShown(_dialogDropdown); }
+
+void RoomPersonalMessengerView::OnBackButtonPressed() {
+  if (_viewModel) _viewModel->Back();
+}
+
+void RoomPersonalMessengerView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
+
+void RoomPersonalMessengerView::OnProfileButtonPressed() {
+  Shown(_dialogDropdown, false);
+  if (_viewModel) _viewModel->OpenProfile();
+}
+
+void RoomPersonalMessengerView::OnClearStoryButtonPressed() {
+  Shown(_dialogDropdown, false);
+  if (_viewModel) _viewModel->ClearStory();
+}
+
+void RoomPersonalMessengerView::OnBlacklistAddButtonPressed() {
+  if (!_viewModel) return;
+  _viewModel->AddInBlacklist();
+  ShowBlockUserButtons(false);
+}
+
+void RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed() {
+  if (!_viewModel) return;
+  _viewModel->RemoveFromBlacklist();
+  ShowBlockUserButtons(true);
+}
+
+void RoomPersonalMessengerView::OnComplainButtonPressed() {
+  Shown(_dialogDropdown, false);
+  if (_viewModel) _viewModel->OpenComplainForm();
+}
+
+void RoomPersonalMessengerView::OnSendPressedFromInput(const std::string& text) {
+  if (!_conversation || text.empty()) return;
+  _conversation->OnSendPressedFromInput(text, false);
+  _conversation->HideStickers();
+}
+
+void RoomPersonalMessengerView::OnStickersButtonPressed() {
+  if (_conversation) _conversation->OnStickersButtonPressed();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kRoomPersonalMessengerViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::RoomPersonalMessengerView>("RoomPersonalMessengerView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,118 @@
+#pragma once
+// The on-screen half of the in-room messenger: the partner's header and menu, the message list,
+// and the input bar with the sticker, picture and voice buttons. The list, its rows and the
+// input bar's behaviour are the conversation screen's own (`PersonalDialogConversation`).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "social/messages/PersonalDialogConversation.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
+
+namespace Vorl::UI {
+class LoadingSpinner;
+class MobileKeyboardListener;
+}
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}
+
+namespace Vorl {
+
+class RoomPersonalMessengerModel;
+class ShakeButton;
+class ShortProfile;
+
+class RoomPersonalMessengerView : public engine::Component {
+ public:
+  static constexpr const char* STATISTIC_PLACE = "private";
+
+  // Called by the model.
+  void Initialize(RoomPersonalMessengerModel* model, std::function<void(float)> onNeedMoveMessenger);
+  void OnProfileInitialize(const ShortProfile& profile, int relationServiceType, bool isBlocked);
+  void CheckStubs();
+  void SetMessages(const std::vector<Message>& messages, bool isWard);
+  void AddUploadedMessages(const std::vector<Message>& messages);
+  PersonalDialogMessageList::Element AddNewMessage(const std::vector<Message>& messages);
+  void MarkIncorrectMessage(const PersonalDialogMessageList::Element& row, bool isImage);
+  void InitializeMessageImagesButton(bool visible);
+  void InitVoiceMessageButton(bool visible);
+  void ShowBlockUserButtons(bool isActive);
+  void SetDialogBadge(const std::string& text);
+  void SetDialogsStubActive(bool isActive);
+  void ClearScroller();
+  void UpdateDialogBgById(int32_t bgId);
+  void ChangeDialogBg(int32_t bgId) { UpdateDialogBgById(bgId); }
+  // Leaving the conversation: the picker closes and a running recording is cancelled.
+  void OnHide();
+  UI::LoadingSpinner* spinner() const;
+  ShakeButton* shakeButton() const;
+
+  // Called by the panel.
+  void SetActive(bool isActive);
+  void HideStickers();
+
+  // Bound to the layout's buttons.
+  void OnBackButtonPressed();
+  void OnMoreButtonPressed();
+  void OnProfileButtonPressed();
+  void OnClearStoryButtonPressed();
+  void OnBlacklistAddButtonPressed();
+  void OnBlacklistRemoveButtonPressed();
+  void OnComplainButtonPressed();
+  void OnSendPressedFromInput(const std::string& text);
+  void OnStickersButtonPressed();
+
+  PersonalDialogConversation* conversation() const { return _conversation.get(); }
+  RoomPersonalMessengerModel* model() const { return _viewModel; }
+  engine::InputField* inputField() const { return _inputField; }
+  engine::Text* nameText() const { return _name; }
+  bool menuShown() const;
+  bool blockButtonShown() const;
+  float currentBackgroundAlpha() const;
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::SceneObject* _spinner = nullptr;
+  engine::SceneObject* _verticalScroller = nullptr;
+  engine::InputField* _inputField = nullptr;
+  engine::Text* _name = nullptr;
+  engine::SceneObject* _status = nullptr;
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  engine::SceneObject* _dialogStub = nullptr;
+  engine::SceneObject* _dialogDropdown = nullptr;
+  engine::SceneObject* _errorMenu = nullptr;
+  engine::SceneObject* _blockUserBtnObj = nullptr;
+  engine::SceneObject* _unblockUserBtnObj = nullptr;
+  engine::SceneObject* _badge = nullptr;
+  engine::Text* _badgeText = nullptr;
+  engine::SceneObject* _imageButton = nullptr;
+  engine::SceneObject* _micRecordPanel = nullptr;
+  engine::SceneObject* _recordPanel = nullptr;
+  engine::SceneObject* _voiceMessageHint = nullptr;
+  engine::SceneObject* _messageStickersPanel = nullptr;
+  engine::SceneObject* _shakeButton = nullptr;
+  engine::SceneObject* _background = nullptr;
+  UI::MobileKeyboardListener* _mobileKeyboardListener = nullptr;
+  bool _bound = false;
+
+  RoomPersonalMessengerModel* _viewModel = nullptr;
+  std::function<void(float)> _onNeedMoveMessenger;
+  std::unique_ptr<PersonalDialogConversation> _conversation;
+  int _lastKeyboardHeight = 0;
+};
+
+}  // namespace Vorl

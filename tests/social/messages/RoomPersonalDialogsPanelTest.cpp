@@ -1,0 +1,168 @@
+// The room's conversations panel on the stepped clock: its two halves, the sizes it takes
+// expanded, collapsed and over the keyboard, the mention badge, the ward hint's three showings,
+// and the message-notice taps.
+#include <gtest/gtest.h>
+
+#include "data/player/PlayerStats.h"
+#include "data/player/ShortProfile.h"
+#include "data/player/SocialStores.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "social/messages/PersonalDialogConversation.h"
+#include "social/messages/RoomDialogsListView.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
+#include "social/messages/RoomPersonalMessengerModel.h"
+#include "social/messages/RoomPersonalMessengerView.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+
+class RoomPersonalDialogsPanelTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    panel = engine::Prefabs::Instantiate("Widgets/hdpi/Messages/RoomPersonalDialogsPanel", engine::Ui::canvas())
+                ->FindComponent<RoomPersonalDialogsPanel>();
+    ASSERT_NE(panel, nullptr);
+    engine::Preferences::SetInt(RoomPersonalDialogsPanel::kWardPanelShownKey, 0);
+    panel->Init(nullptr, nullptr, 0);
+    Step(2);
+  }
+  std::shared_ptr<ShortProfile> Partner(uint64_t id, const std::string& name) {
+    auto p = std::make_shared<ShortProfile>();
+    p->userId = id;
+    p->firstName = name;
+    return p;
+  }
+  float Height() const { return engine::RectTransform::Of(panel->sceneObject())->height(); }
+  float ScreenHeight() const { return engine::RectTransform::Of(panel->sceneObject()->parent())->height(); }
+  static void Seconds(float s) { engine::Engine::Step(static_cast<int>(s * 60) + 1, 1.0f / 60); }
+
+  PlayerStats* stats = nullptr;
+  RoomPersonalDialogsPanel* panel = nullptr;
+};
+
+TEST_F(RoomPersonalDialogsPanelTest, OpensOnTheListOrOnAPartnerAndSizesItselfByItsState) {
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+  // Expanding a hidden panel does nothing.
+  panel->OnExpandPressed();
+  EXPECT_FALSE(panel->isExpanded());
+
+  panel->Show("from_chat_button", nullptr);
+  Seconds(0.5f);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_FALSE(panel->messengerShown());
+  EXPECT_TRUE(panel->dialogsView()->sceneObject()->isActive());
+  EXPECT_NEAR(Height(), ScreenHeight() - RoomPersonalDialogsPanel::DELTA_COLLAPSED, 0.5f);
+
+  panel->OnExpandPressed();
+  Seconds(0.5f);
+  EXPECT_TRUE(panel->isExpanded());
+  EXPECT_TRUE(panel->messenger()->isExpanded());
+  EXPECT_EQ(panel->messenger()->source(), Config::MessengerSource::RoomPanelExpanded);
+  EXPECT_NEAR(Height(), ScreenHeight() - RoomPersonalDialogsPanel::DELTA_EXPANDED, 0.5f);
+
+  // Collapsing closes the picker.
+  panel->ShowMessenger(Partner(51, "Mia"), false);
+  panel->messengerView()->conversation()->ShowStickers(false);
+  ASSERT_TRUE(panel->messengerView()->conversation()->stickersShown());
+  panel->OnExpandPressed();
+  Seconds(0.5f);
+  EXPECT_FALSE(panel->messengerView()->conversation()->stickersShown());
+  EXPECT_EQ(panel->messenger()->source(), Config::MessengerSource::RoomPanelCollapsed);
+
+  // Over the keyboard the collapsed panel is the keyboard's offset plus a fixed part; expanded
+  // it keeps its size.
+  panel->MoveMessengerByKeyboard(300);
+  EXPECT_NEAR(Height(), 300 + RoomPersonalDialogsPanel::FIXES_SIZE_WHEN_KEYBOARD_IS_SHOWN, 0.5f);
+  panel->MoveMessengerByKeyboard(0);
+  EXPECT_NEAR(Height(), ScreenHeight() - RoomPersonalDialogsPanel::DELTA_COLLAPSED, 0.5f);
+
+  panel->OnHidePressed();
+  Seconds(0.5f);
+  EXPECT_FALSE(panel->isShown());
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+  const float before = Height();
+  panel->MoveMessengerByKeyboard(300);
+  EXPECT_EQ(Height(), before) << "a hidden panel does not follow the keyboard";
+}
+
+TEST_F(RoomPersonalDialogsPanelTest, AMentionShowsItsBadgeOnlyOnAShownPanelWithNoneWaiting) {
+  panel->OnMentioned("line-1");
+  EXPECT_TRUE(panel->mentionId().empty()) << "hidden";
+  panel->Show("from_chat_button", nullptr);
+  Seconds(0.5f);
+  panel->OnMentioned("line-2");
+  EXPECT_EQ(panel->mentionId(), "line-2");
+  EXPECT_TRUE(panel->mentionShown());
+  panel->OnMentioned("line-3");
+  EXPECT_EQ(panel->mentionId(), "line-2") << "one already waits";
+  panel->OnMentionPressed();
+  Seconds(0.6f);
+  EXPECT_TRUE(panel->mentionId().empty());
+  EXPECT_FALSE(panel->mentionShown());
+  EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(RoomPersonalDialogsPanelTest, TheWardHintShowsForTheFirstThreeWardConversationsOnTheDevice) {
+  panel->Show("from_chat_button", nullptr);
+  Seconds(0.5f);
+  for (int i = 0; i < 5; ++i) {
+    panel->ShowMessenger(Partner(60 + i, "Ward"), true);
+    EXPECT_EQ(panel->wardPanelShown(), i < 3) << "ward conversation " << i;
+    panel->ShowDialogs();
+    EXPECT_FALSE(panel->wardPanelShown());
+  }
+  // An ordinary conversation never shows it, and the count lives on the device.
+  panel->ShowMessenger(Partner(70, "Leo"), false);
+  EXPECT_FALSE(panel->wardPanelShown());
+  EXPECT_EQ(engine::Preferences::GetInt(RoomPersonalDialogsPanel::kWardPanelShownKey, 0), 3);
+}
+
+TEST_F(RoomPersonalDialogsPanelTest, ANoticeTapOpensThePanelOrSwitchesStraightToThatPartner) {
+  panel->OnMessageNotificationPressed(Partner(81, "Mia"));
+  Seconds(0.5f);
+  EXPECT_TRUE(panel->isShown());
+  EXPECT_TRUE(panel->messengerShown());
+  EXPECT_EQ(panel->messenger()->partner()->userId, 81u);
+  EXPECT_EQ(panel->messengerView()->nameText()->text(), "Mia");
+  panel->OnMessageNotificationPressed(Partner(82, "Zed"));
+  EXPECT_EQ(panel->messenger()->partner()->userId, 82u);
+  EXPECT_EQ(panel->messengerView()->nameText()->text(), "Zed");
+  // Back goes to the list.
+  panel->messengerView()->OnBackButtonPressed();
+  EXPECT_FALSE(panel->messengerShown());
+  EXPECT_TRUE(panel->dialogsView()->sceneObject()->isActive());
+}
+
+TEST_F(RoomPersonalDialogsPanelTest, DateSeparatorsStartOverForEveryPartnerAndTheStoredMessagesShowAtOnce) {
+  const uint64_t day = 1767052800;
+  auto line = [](uint64_t time, const char* text) { return Message(time, text, true, "en", 0, nullptr, "", nullptr); };
+  stats->dialogsContent().AddMessagesInDialogById(91, {line(day + 100, "a"), line(day + 200, "b")}, false, true);
+  stats->dialogsContent().AddMessagesInDialogById(92, {line(day + 300, "c")}, false, true);
+  panel->Show("from_player_hud", Partner(91, "Mia"));
+  Seconds(0.5f);
+  auto separators = [&] {
+    int n = 0;
+    for (const auto& e : panel->messengerView()->conversation()->messageList()->elements())
+      if (std::dynamic_pointer_cast<CrossDateData>(e)) ++n;
+    return n;
+  };
+  EXPECT_EQ(panel->messengerView()->conversation()->messageList()->messagesCount(), 3);
+  EXPECT_EQ(separators(), 1);
+  // The same day in the next conversation still gets its separator.
+  panel->ShowMessenger(Partner(92, "Zed"), false);
+  EXPECT_EQ(separators(), 1);
+  EXPECT_EQ(panel->messengerView()->conversation()->messageList()->messagesCount(), 2);
+}
+
+}  // namespace
