@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dialogs/PendingDialog.h"
+#include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace Vorl::Config {
 struct RatingsRewardByInterval;
@@ -54,13 +55,11 @@ VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)
-VORL_PENDING_DIALOG(VorlPassDialog)
 VORL_PENDING_DIALOG(VorlPassEndDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearBuyInPastDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearLevelsDialog)
 VORL_PENDING_DIALOG(VorlPassEndIsNearNeverBuyDialog)
 VORL_PENDING_DIALOG(VorlPassFullScreenPromoDialog)
-VORL_PENDING_DIALOG(VorlPassLevelsDialog)
 VORL_PENDING_DIALOG_BEGIN(VorlPassPointsRewardDialog)
   struct ShowParameters {
     std::any reward;

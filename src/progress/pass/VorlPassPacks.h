@@ -23,6 +23,7 @@ class VorlPassPack : public engine::Component {
   void Initialize(const Payments::VorlPassPackData& data, Buy onBuy, InfoClick infoClick, bool isSale, bool isHideHintBtn);
   void InfoButtonPressed();
   void BuyPressed();
+  engine::Button* buyButton() const { return _buyButton; }
 
  protected:
   void OnCreated() override { BindParts(); }
@@ -47,6 +48,7 @@ class VorlPassLevelsPack : public engine::Component {
   using Buy = std::function<void(const Config::VorlPassLevelsPackInfo&)>;
   void Initialize(const Payments::VorlPassLevelsPackData& data, Buy onBuy, bool isSale);
   void BuyPressed();
+  engine::Button* buyButton() const { return _buyButton; }
 
  protected:
   void OnCreated() override { BindParts(); }

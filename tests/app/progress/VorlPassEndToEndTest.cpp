@@ -1,13 +1,16 @@
 // The season pass against the sandbox's season as the app runs it: the pass screen shows every
 // level in one list, a reached level's prize is collected from its cell and paid once, a prize
 // the server refuses stays collectable, and the premium pass is bought through the store
-// stand-in, verified by the sandbox and activated.
+// stand-in from its dialog, verified by the sandbox and activated, and a pack of levels bought the
+// same way brings its levels by the server's push.
 #include "app/Game.h"
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
+#include "dialogs/progress/VorlPassPurchaseDialogs.h"
 #include "progress/pass/VorlPassController.h"
+#include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -59,6 +62,21 @@ class VorlPassEndToEndTest : public TableStartupTest {
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VorlPassScreen" && !LoadingVisible() && View(); }, 900));
     ASSERT_TRUE(StepUntil([&] { return View()->RowOfLevel(3) != nullptr; }, 300)) << "the reached level is not in sight";
   }
+  template <class Dialog>
+  Dialog* Shown() {
+    Dialog* found = nullptr;
+    StepUntil([&] {
+      for (auto* dialog : uiManager->visibleDialogs())
+        if ((found = dynamic_cast<Dialog*>(dialog))) return true;
+      return false;
+    }, 600);
+    return found;
+  }
+  template <class Dialog>
+  bool Gone() {
+    return StepUntil([&] { return !uiManager->IsDialogVisible<Dialog>(); }, 600);
+  }
+  Vorl::VorlPassScreen* Screen() const { return dynamic_cast<Vorl::VorlPassScreen*>(uiManager->currentScreen()); }
   Vorl::Config::VorlPassRewardStatus FreeStatus(int level) {
     auto* l = Pass().FindLevel(level);
     return l && l->freeReward ? l->freeReward->status : VorlPassRewardStatus::locked;
@@ -102,19 +120,21 @@ TEST_F(VorlPassEndToEndTest, ARefusedPrizeStaysCollectable) {
   EXPECT_TRUE(View()->RowOfLevel(3)->freePrize()->button()->interactable()) << "the cell can be pressed again";
 }
 
-TEST_F(VorlPassEndToEndTest, ThePremiumPassIsBoughtThroughTheStoreAndActivated) {
+TEST_F(VorlPassEndToEndTest, ThePremiumPassIsBoughtFromItsDialogThroughTheStoreAndActivated) {
   StartApp();
   OpenPass();
   ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
-  const auto packs = Pass().GetVorlPassPremiumPackData();
-  ASSERT_EQ(packs.size(), 1u);
-  EXPECT_EQ(packs[0].storeMetadata.localizedPriceString, "4.99 €");
-  bool bought = false;
-  std::string failure;
-  Pass().PurchaseVorlPass(packs[0].pack, [&] { bought = true; }, [&](const std::string& e) { failure = e; }, "test", 0);
-  ASSERT_TRUE(StepUntil([&] { return bought || !failure.empty(); }, 900)) << "the purchase never ended";
-  EXPECT_TRUE(bought) << failure;
-  EXPECT_EQ(payments->credits, 1);
+  Screen()->ShowPremiumBuyDialog();
+  auto* dialog = Shown<Vorl::FeatureDialogs::VorlPassDialog>();
+  ASSERT_NE(dialog, nullptr) << "the premium button opens the pass's purchase dialog";
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::VorlPassDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->packs().size() == 1u);
+  auto* buy = view->packs()[0]->buyButton();
+  ASSERT_NE(buy, nullptr);
+  buy->Click();
+  buy->Click();
+  ASSERT_TRUE(Gone<Vorl::FeatureDialogs::VorlPassDialog>()) << "a purchase done closes the dialog";
+  EXPECT_EQ(payments->credits, 1) << "pressed twice, bought once";
   EXPECT_TRUE(season->vorlPass["seasonInfo"].value("premium", false)) << "the server made the player premium";
   auto config = Vorl::GameConfig::ModuleConfig<Vorl::Config::VorlPassConfig>();
   ASSERT_TRUE(config && config->seasonInfo);
@@ -124,6 +144,30 @@ TEST_F(VorlPassEndToEndTest, ThePremiumPassIsBoughtThroughTheStoreAndActivated) 
     auto* l = Pass().FindLevel(3);
     return l && l->premiumReward && l->premiumReward->status == VorlPassRewardStatus::available;
   }, 600));
+}
+
+TEST_F(VorlPassEndToEndTest, ALevelPackIsBoughtFromItsDialogAndThePointsArrive) {
+  StartApp();
+  OpenPass();
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  auto config = Vorl::GameConfig::ModuleConfig<Vorl::Config::VorlPassConfig>();
+  ASSERT_TRUE(config && config->seasonInfo);
+  const int32_t level = config->seasonInfo->levelId;
+  Screen()->ShowLevelsBuyDialog();
+  auto* dialog = Shown<Vorl::FeatureDialogs::VorlPassLevelsDialog>();
+  ASSERT_NE(dialog, nullptr);
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::VorlPassLevelsDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->packs().size() == 2u) << "both packs of the options";
+  view->packs()[0]->buyButton()->Click();
+  ASSERT_TRUE(Gone<Vorl::FeatureDialogs::VorlPassLevelsDialog>());
+  EXPECT_EQ(payments->credits, 1);
+  // The levels come from the server's points push, never from the client.
+  ASSERT_TRUE(StepUntil([&] {
+    auto c = Vorl::GameConfig::ModuleConfig<Vorl::Config::VorlPassConfig>();
+    return c && c->seasonInfo && c->seasonInfo->levelId > level;
+  }, 600));
+  EXPECT_TRUE(StepUntil([&] { return server.RequestCount("api/vorlPass/getLevelPacks") >= 1; }, 600))
+      << "the packs are refreshed after the player's own purchase";
 }
 
 }  // namespace
