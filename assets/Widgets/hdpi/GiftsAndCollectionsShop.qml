@@ -1,4 +1,5 @@
 import QtQuick
+import Qt.labs.qmlmodels
 import "../../Common"
 
 // The gift shop: a sheet over the lower part of the screen with the gift groups and their gifts,
@@ -115,24 +116,95 @@ Item {
             Item {
                 objectName: "_giftsPage"
                 anchors.fill: parent
-                Flickable {
-                    objectName: "_groupTabsScroll"
-                    property var components: ["ScrollRect"]
-                    x: 12; width: parent.width - 24; height: 44
-                    contentWidth: groupTabs.width
-                    clip: true
-                    Row { id: groupTabs; objectName: "_groupTabs"; spacing: 6 }
-                }
-                Flickable {
-                    objectName: "_giftsScroll"
-                    property var components: ["ScrollRect"]
-                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 54; bottom: parent.bottom }
-                    contentHeight: giftsGrid.height + 16
-                    clip: true
-                    Grid {
-                        id: giftsGrid
-                        objectName: "_giftsGrid"
-                        x: 14; columns: 4; spacing: 10
+                // One page per gift group, lines of four gifts, the groups' tabs above.
+                Item {
+                    id: groups
+                    objectName: "_giftsGroupsScroll"
+                    property var components: ["GiftsGroupsWidget"]
+                    anchors.fill: parent
+                    Flickable {
+                        objectName: "_tabsScroll"
+                        x: 12; width: parent.width - 24; height: 44
+                        contentWidth: groupTabs.width
+                        flickableDirection: Flickable.HorizontalFlick
+                        clip: true
+                        Row { id: groupTabs; objectName: "_tabsPanel"; spacing: 6 }
+                    }
+                    Flickable {
+                        id: groupPager
+                        objectName: "_pager"
+                        property var components: ["HorizontalPager"]
+                        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 54; bottom: parent.bottom }
+                        clip: true
+                        flickableDirection: Flickable.HorizontalFlick
+                        contentWidth: width
+                        contentHeight: height
+                    }
+                    Item { objectName: "_disabledContainer"; visible: false }
+                    property Component _listScrollPrefab: Component {
+                        Item {
+                            property var components: ["GiftsScrollList"]
+                            width: groupPager.width; height: groupPager.height
+                            ListView {
+                                objectName: "_scroller"
+                                property var components: ["VerticalScrollerOsaAdapter"]
+                                property string elementTemplates: "GiftsItemsLine,GiftsGroupCaption"
+                                anchors.fill: parent
+                                clip: true
+                                reuseItems: true
+                                cacheBuffer: 0
+                                spacing: 10
+                                delegate: DelegateChooser {
+                                    role: "kind"
+                                    DelegateChoice {
+                                        roleValue: "GiftsItemsLine"
+                                        VListItem {
+                                            property var components: ["GiftsItemsLineView"]
+                                            width: ListView.view ? ListView.view.width : 0
+                                            height: 150
+                                            Row {
+                                                x: 14; spacing: 10
+                                                GiftCell { objectName: "_icon0" }
+                                                GiftCell { objectName: "_icon1" }
+                                                GiftCell { objectName: "_icon2" }
+                                                GiftCell { objectName: "_icon3" }
+                                            }
+                                        }
+                                    }
+                                    DelegateChoice {
+                                        roleValue: "GiftsGroupCaption"
+                                        VListItem {
+                                            property var components: ["GiftsGroupCaptionView"]
+                                            width: ListView.view ? ListView.view.width : 0
+                                            height: 40
+                                            Text { objectName: "_text"; x: 16; anchors.verticalCenter: parent.verticalCenter; text: ""; color: "white"
+                                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                                            Rectangle {
+                                                objectName: "_helpButton"
+                                                property var components: ["Button"]
+                                                signal clicked()
+                                                anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                                                width: 30; height: 30; radius: 15; color: "#33ffffff"
+                                                Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    property Component _tabPrefab: Component {
+                        Rectangle {
+                            property var components: ["Button", "AnimatedTabButton"]
+                            signal clicked()
+                            width: tabText.implicitWidth + 32; height: 40; radius: 20
+                            color: enabled ? Theme.surface : Theme.surfaceRaised
+                            border { color: enabled ? "transparent" : Theme.gold; width: 2 }
+                            Text { id: tabText; objectName: "_caption"; anchors.centerIn: parent; text: ""; color: "white"
+                                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
                     }
                 }
             }
@@ -465,18 +537,6 @@ Item {
         }
     }
 
-    property Component _groupTabTemplate: Component {
-        Rectangle {
-            property var components: ["Button"]
-            signal clicked()
-            width: tabText.implicitWidth + 32; height: 40; radius: 20
-            color: enabled ? Theme.surface : Theme.surfaceRaised
-            border { color: enabled ? "transparent" : Theme.gold; width: 2 }
-            Text { id: tabText; objectName: "_tabText"; anchors.centerIn: parent; text: ""; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
-    }
     property Component _collectionTabTemplate: Component {
         Rectangle {
             property var components: ["Button"]
@@ -489,43 +549,7 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
-    property Component _giftItemTemplate: Component {
-        Rectangle {
-            property var components: ["Button", "GiftItemView"]
-            signal clicked()
-            width: 118; height: 150; radius: Theme.radiusMedium
-            color: Theme.surface
-            border { color: selectedMark.visible ? Theme.gold : "transparent"; width: 3 }
-            Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } text: "🎁"; font.pixelSize: 44 }
-            Image {
-                objectName: "_image"
-                property var components: ["RawImage", "RemoteRawImage"]
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                width: 76; height: 76
-                fillMode: Image.PreserveAspectFit
-            }
-            Text { objectName: "_pointsText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
-                   text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
-            Rectangle {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-                width: 100; height: 28; radius: 14; color: Theme.surfaceDim
-                Text { objectName: "_priceText"; anchors.centerIn: parent; text: ""; color: Theme.gold
-                       font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-            }
-            Rectangle { id: selectedMark; objectName: "_selected"; visible: false; width: 0; height: 0 }
-            MouseArea {
-                anchors.fill: parent
-                onClicked: parent.clicked()
-                onPressAndHold: longPress.clicked()
-            }
-            Item {
-                id: longPress
-                objectName: "_longPress"
-                property var components: ["Button"]
-                signal clicked()
-            }
-        }
-    }
+    property Component _giftItemTemplate: Component { GiftCell {} }
     property Component _collectionItemTemplate: Component {
         Rectangle {
             property var components: ["CanvasGroup", "CollectionItemView"]
@@ -584,6 +608,27 @@ Item {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
+        }
+    }
+    // The help bubble of the gift groups' captions.
+    Rectangle {
+        objectName: "_hint"
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        width: 300; height: 100
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
 }

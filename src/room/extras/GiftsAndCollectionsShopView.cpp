@@ -24,6 +24,8 @@
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/FreeGiftPanel.h"
 #include "room/extras/GiftItemView.h"
+#include "room/extras/GiftsGroupsWidget.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/MultipleGiftsPanel.h"
 #include "room/extras/MultipleSelectorGiftsPanel.h"
@@ -44,7 +46,6 @@ constexpr const char* kBuyNGiftsShowedTimesKey = "buyNGiftsShowedTimes";
 GameConfig* ConfigOf() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
 // The configuration's group of VIP gifts, and the subscription benefit that opens it.
-constexpr const char* kVipGiftsGroup = "special_premium";
 constexpr int32_t kAccessVipGifts = 26;
 std::string T(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
@@ -100,8 +101,8 @@ void GiftsAndCollectionsShopView::Bind() {
   _collectionsButton = parts.Find<engine::Button>("_collectionsButton");
   _giftAndCollectionPanel = parts.FindObject("_giftAndCollectionPanel");
   _tabs = parts.FindObject("_tabs");
-  _groupTabs = parts.FindObject("_groupTabs");
-  _giftsGrid = parts.FindObject("_giftsGrid");
+  _giftsGroupsScroll = parts.Find<GiftsGroupsWidget>("_giftsGroupsScroll");
+  _hint = parts.Find<Widgets::PopupWithText>("_hint");
   _freeGiftPanel = parts.FindObject("_freeGiftPanel");
   _freeGiftPanelView = parts.Find<FreeGiftPanel>("_freeGiftPanel");
   _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
@@ -111,8 +112,6 @@ void GiftsAndCollectionsShopView::Bind() {
   _collectionsPage = parts.FindObject("_collectionsPage");
   _collectionsWidget = parts.Find<CollectionsWidget>("_collectionsPage");
   _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
-  _giftItemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_giftItemTemplate");
-  _groupTabTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_groupTabTemplate");
   _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
   if (_multipleSelectorGiftsPanelView)
     _multipleSelectorGiftsPanelView->onSelectorPressed.Add([self = weak<GiftsAndCollectionsShopView>()](const int& amount) {
@@ -207,10 +206,8 @@ void GiftsAndCollectionsShopView::Show(const ProfileReadOnly* profile, bool blur
   InitializeSelector(GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
   _selectedGiftList.clear();
   _gender = profile ? profile->gender() : Gender::Female;
-  BuildGroups(_gender);
-  if (!category.empty())
-    for (size_t i = 0; i < _groupNames.size(); ++i)
-      if (_groupNames[i] == category) SelectGroup(static_cast<int>(i));
+  if (_giftsGroupsScroll) _giftsGroupsScroll->Initialize(profile, GetGiftWidgetParameters(1, {}, profile ? profile->userId() : 0));
+  GoToCategory(category);
   EnableCollections();
   UpdateReceiverText();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
@@ -231,10 +228,8 @@ void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& prof
   InitializeSelector(GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
   _selectedGiftList = giftList;
   _gender = gender;
-  BuildGroups(gender == Gender::Both ? Gender::Female : gender);
-  if (!category.empty())
-    for (size_t i = 0; i < _groupNames.size(); ++i)
-      if (_groupNames[i] == category) SelectGroup(static_cast<int>(i));
+  InitializeGifts(gender, giftList);
+  GoToCategory(category);
   SetCategoryPage(0);
   DisableCollections();
   if (_multipleGiftsPanelView && _model) {
@@ -265,7 +260,7 @@ void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGif
 
 void GiftsAndCollectionsShopView::UpdateProfiles(const std::vector<ProfileReadOnly*>& profiles) {
   _profiles = profiles;
-  FillGroup();
+  if (_giftsGroupsScroll) _giftsGroupsScroll->SetReceiversCount(static_cast<int>(std::max<size_t>(_profiles.size(), 1)));
   UpdateReceiverText();
 }
 
@@ -282,8 +277,9 @@ void GiftsAndCollectionsShopView::UpdateView(const std::vector<ProfileReadOnly*>
     UpdateReceiverText();
     return;
   }
-  if (gender != Gender::Both && gender != _builtGender) BuildGroups(gender);
-  UpdateProfiles(profiles);
+  _profiles = profiles;
+  if (_giftsGroupsScroll) InitializeGifts(gender, {});
+  UpdateReceiverText();
 }
 
 void GiftsAndCollectionsShopView::UpdateReceiverText() {
@@ -309,102 +305,76 @@ float GiftsAndCollectionsShopView::PointsFactorOf(const Config::Gift& gift) cons
   return kind * static_cast<float>(receivers) * static_cast<float>(_baseMultiplier);
 }
 
-void GiftsAndCollectionsShopView::BuildGroups(Gender gender) {
-  GameConfig* config = ConfigOf();
-  std::vector<std::string> names;
-  std::vector<std::vector<uint32_t>> ids;
-  std::vector<std::string> keys;
-  if (config && config->gifts) {
-    const Config::GenderGiftGroupsConfig* groups = nullptr;
-    for (const auto& g : config->gifts->groupsByGender)
-      if (g.gender == gender) groups = &g;
-    if (!groups && !config->gifts->groupsByGender.empty()) groups = &config->gifts->groupsByGender.front();
-    if (groups)
-      for (const Config::GiftGroup& group : groups->groups) {
-        std::vector<uint32_t> shown;
-        for (uint32_t id : group.giftIds) {
-          if (std::find(config->giftsHiddenInShop.begin(), config->giftsHiddenInShop.end(), id) != config->giftsHiddenInShop.end())
-            continue;
-          // A group may name a gift the catalogue lacks: it is left out (the catalogue logged it).
-          if (config->gifts->Find(id)) shown.push_back(id);
-        }
-        if (shown.empty()) continue;
-        names.push_back(group.name.empty() ? group.group : group.name);
-        keys.push_back(group.group);
-        ids.push_back(std::move(shown));
-      }
-  }
-  const bool same = _groupsBuilt && names == _groupNames && ids == _groupGiftIds;
-  _builtGender = gender;
-  if (!same) {
-    _groupNames = std::move(names);
-    _groupGiftIds = std::move(ids);
-    _groupKeys = std::move(keys);
-    _groupsBuilt = true;
-    for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
-    _groupTabButtons.clear();
-    if (_groupTabTemplate && _groupTabs)
-      for (size_t i = 0; i < _groupNames.size(); ++i) {
-        engine::SceneObject* tab = engine::Instantiate(_groupTabTemplate, _groupTabs);
-        tab->SetActive(true);
-        if (auto* text = engine::TemplateParts(tab).Find<engine::Text>("_tabText")) text->SetText(_groupNames[i]);
-        auto* button = tab->FindComponent<engine::Button>();
-        if (!button) continue;
-        const int index = static_cast<int>(i);
-        button->onClick.AddListener([this, index, name = _groupNames[i]] {
-          SelectGroup(index);
-          Statistic::Send("shop_category_click", name, _model ? _model->placeFrom : std::string());
-        });
-        _groupTabButtons.push_back(button);
-      }
-    _currentGroup = 0;
-  }
-  FillGroup();
+GiftsGroupWidgetParams GiftsAndCollectionsShopView::GetGiftWidgetParameters(int receiversCount,
+                                                                            const std::vector<int>& selectedGiftList,
+                                                                            uint64_t profileId) {
+  GiftsGroupWidgetParams parameters;
+  parameters.costMultiplier = _costZero ? 0 : costMultiplier;
+  parameters.tourPointsMultiplier = tourPointsMultiplier;
+  parameters.contestPointsMultiplier = contestPointsMultiplier;
+  parameters.clanPointsMultiplier = clanPointsMultiplier;
+  parameters.receiversCount = std::max(receiversCount, 1);
+  parameters.baseMultiplier = _baseMultiplier;
+  parameters.selectedGiftList = selectedGiftList;
+  parameters.hint = _hint;
+  parameters.isMyProfile = isMe;
+  auto self = weak<GiftsAndCollectionsShopView>();
+  // A press opens the buy-N menu first where the configuration asks for it (OnGiftPressed decides).
+  parameters.onGiftPressed = [self](GiftItemView* item) {
+    if (auto* view = self.get()) view->OnGiftPressed(item);
+  };
+  parameters.onVipGiftPressed = [self](GiftItemView* item) {
+    if (auto* view = self.get()) view->OnBuyVipGiftPressed(item);
+  };
+  parameters.onGiftLongPressed = [self](GiftItemView* item) {
+    if (auto* view = self.get()) view->OnGiftLongPressed(item);
+  };
+  parameters.onVipGiftLongPressed = [self](GiftItemView* item) {
+    if (auto* view = self.get()) view->ShowVipNGiftsMenu(item);
+  };
+  PlayerStats* stats = _model && _model->game() ? _model->game()->playerStats : nullptr;
+  const Profile* own = stats ? &stats->profile() : nullptr;
+  parameters.isClanGiftsAvailable = own && own->isInClan();
+  parameters.isVipGiftsAvailable = !(_model && _model->isTutorial());
+  parameters.isRelationshipGiftsAvailable = false;
+  if (own && profileId != 0 && profileId != own->userId)
+    if (const auto& relationship = own->relationship; relationship && relationship->loveHouse)
+      for (const ShortProfile& partner : relationship->loveHouse->partners)
+        if (partner.userId == profileId) parameters.isRelationshipGiftsAvailable = true;
+  return parameters;
+}
+
+void GiftsAndCollectionsShopView::InitializeGifts(Gender gender, const std::vector<int>& giftList) {
+  if (!_giftsGroupsScroll) return;
+  // The room-wide shop for everybody shows the women's pages.
+  _giftsGroupsScroll->Initialize(gender == Gender::Both || gender == Gender::Unknown ? Gender::Female : gender,
+                                 GetGiftWidgetParameters(static_cast<int>(_profiles.size()), giftList, 0));
+}
+
+void GiftsAndCollectionsShopView::GoToCategory(const std::string& category) {
+  if (category.empty() || !_giftsGroupsScroll) return;
+  const std::vector<std::string> keys = _giftsGroupsScroll->groupKeys();
+  const std::vector<std::string> names = _giftsGroupsScroll->groupNames();
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == category || (i < names.size() && names[i] == category)) SelectGroup(static_cast<int>(i));
 }
 
 void GiftsAndCollectionsShopView::SelectGroup(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= _groupGiftIds.size()) return;
-  _currentGroup = index;
-  FillGroup();
+  if (_giftsGroupsScroll) _giftsGroupsScroll->SetCurrentPage(index);
 }
 
-void GiftsAndCollectionsShopView::FillGroup() {
-  GameConfig* config = ConfigOf();
-  for (size_t i = 0; i < _groupTabButtons.size(); ++i) _groupTabButtons[i]->SetInteractable(static_cast<int>(i) != _currentGroup);
-  if (!_giftItemTemplate || !_giftsGrid || !config || !config->gifts) return;
-  const std::vector<uint32_t> none;
-  const std::vector<uint32_t>& ids =
-      static_cast<size_t>(_currentGroup) < _groupGiftIds.size() ? _groupGiftIds[size_t(_currentGroup)] : none;
-  while (_giftItems.size() < ids.size()) {
-    engine::SceneObject* made = engine::Instantiate(_giftItemTemplate, _giftsGrid);
-    auto* item = made->FindComponent<GiftItemView>();
-    if (!item) {
-      engine::SceneObject::Destroy(made);
-      return;
-    }
-    _giftItems.push_back(item);
-  }
-  // The VIP group's gifts answer presses through the VIP gate.
-  const bool vipGroup = static_cast<size_t>(_currentGroup) < _groupKeys.size() && _groupKeys[size_t(_currentGroup)] == kVipGiftsGroup;
-  for (GiftItemView* item : _giftItems) {
-    if (vipGroup) {
-      item->onPressed = [this](GiftItemView* v) { OnBuyVipGiftPressed(v); };
-      item->onLongPressed = [this](GiftItemView* v) { ShowVipNGiftsMenu(v); };
-    } else {
-      item->onPressed = [this](GiftItemView* v) { OnGiftPressed(v); };
-      item->onLongPressed = [this](GiftItemView* v) { OnGiftLongPressed(v); };
-    }
-  }
-  for (size_t i = 0; i < _giftItems.size(); ++i) {
-    const bool used = i < ids.size();
-    _giftItems[i]->sceneObject()->SetActive(used);
-    if (!used) continue;
-    const Config::Gift* gift = config->gifts->Find(ids[i]);
-    if (!gift) continue;
-    const bool selected = std::find(_selectedGiftList.begin(), _selectedGiftList.end(), static_cast<int>(gift->giftId)) !=
-                          _selectedGiftList.end();
-    _giftItems[i]->Initialize(*gift, PriceFactor(), PointsFactorOf(*gift), isMe, selected);
-  }
+int GiftsAndCollectionsShopView::currentGroup() const { return _giftsGroupsScroll ? _giftsGroupsScroll->currentPage() : 0; }
+
+std::vector<std::string> GiftsAndCollectionsShopView::groupNames() const {
+  return _giftsGroupsScroll ? _giftsGroupsScroll->groupNames() : std::vector<std::string>{};
+}
+
+std::vector<std::string> GiftsAndCollectionsShopView::groupKeys() const {
+  return _giftsGroupsScroll ? _giftsGroupsScroll->groupKeys() : std::vector<std::string>{};
+}
+
+std::vector<GiftItemView*> GiftsAndCollectionsShopView::giftItems() const {
+  return _giftsGroupsScroll ? _giftsGroupsScroll->visibleItems() : std::vector<GiftItemView*>{};
 }
 
 void GiftsAndCollectionsShopView::FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType) {
@@ -452,8 +422,8 @@ void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) { ShowNG
 BuyNGiftsTutorial* GiftsAndCollectionsShopView::ShowPresentNGiftsTutorial() {
   // The fifth cell: the first of the second line of four.
   constexpr size_t kTutorialItem = 4;
-  if (!_buyNGiftsMenu || _giftItems.size() <= kTutorialItem) return nullptr;
-  GiftItemView* item = _giftItems[kTutorialItem];
+  GiftItemView* item = _buyNGiftsMenu ? GetGiftById(static_cast<int>(kTutorialItem), false) : nullptr;
+  if (!item) return nullptr;
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_buyNGiftsTutorial");
   if (!item || !item->hasGift() || !item->sceneObject()->isActive() || !tmpl) return nullptr;
   engine::SceneObject* made = engine::Instantiate(tmpl, sceneObject());
@@ -547,7 +517,7 @@ void GiftsAndCollectionsShopView::OnMultipleSelectorPressed(int multiplier) {
   _baseMultiplier = multiplier > 0 ? multiplier : 1;
   engine::Preferences::SetInt(kBaseMultiplierKey, _baseMultiplier);
   if (_multipleSelectorGiftsPanelView) _multipleSelectorGiftsPanelView->Select(_baseMultiplier);
-  FillGroup();
+  if (_giftsGroupsScroll) _giftsGroupsScroll->SetBaseCostMultiplier(_baseMultiplier);
   if (_freeGiftPanelView) _freeGiftPanelView->UpdateCost(CustomShortShop::SpeakersRoom, _baseMultiplier);
 }
 
@@ -594,7 +564,7 @@ void GiftsAndCollectionsShopView::DisableCollections() {
 
 void GiftsAndCollectionsShopView::SetGiftsCostZero() {
   _costZero = true;
-  FillGroup();
+  if (_giftsGroupsScroll) _giftsGroupsScroll->SetCostsZero();
 }
 
 void GiftsAndCollectionsShopView::SetEnableCloseBack(bool enable) {
@@ -610,7 +580,7 @@ void GiftsAndCollectionsShopView::UseMultipleGiftsPosition() {
 
 GiftItemView* GiftsAndCollectionsShopView::GetGiftById(int giftId, bool inShortShop) const {
   if (inShortShop) return _freeGiftPanelView ? _freeGiftPanelView->GetElementById(giftId) : nullptr;
-  return giftId >= 0 && static_cast<size_t>(giftId) < _giftItems.size() ? _giftItems[size_t(giftId)] : nullptr;
+  return _giftsGroupsScroll ? _giftsGroupsScroll->GetElementById(giftId) : nullptr;
 }
 
 void GiftsAndCollectionsShopView::PrepareGiftAnimation(Widgets::PlayerIcon* icon, const Config::Gift& gift, uint32_t amount) {
@@ -690,13 +660,7 @@ engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {
 }
 
 void GiftsAndCollectionsShopView::Reset() {
-  for (GiftItemView* item : _giftItems) engine::SceneObject::Destroy(item->sceneObject());
-  _giftItems.clear();
-  for (engine::Button* b : _groupTabButtons) engine::SceneObject::Destroy(b->sceneObject());
-  _groupTabButtons.clear();
-  _groupNames.clear();
-  _groupGiftIds.clear();
-  _groupsBuilt = false;
+  if (_giftsGroupsScroll) _giftsGroupsScroll->Reset();
   _profiles.clear();
   _costZero = false;
   _giftsLockPressed = false;

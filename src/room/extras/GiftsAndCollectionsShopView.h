@@ -27,6 +27,8 @@ namespace Vorl {
 
 class GiftsAndCollectionsShop;
 class GiftItemView;
+class GiftsGroupsWidget;
+struct GiftsGroupWidgetParams;
 class CollectionsWidget;
 class BuyNGiftsMenu;
 class BuyNGiftsTutorial;
@@ -36,6 +38,7 @@ class MultipleSelectorGiftsPanel;
 class ProfileReadOnly;
 namespace Widgets {
 class PlayerIcon;
+class PopupWithText;
 class SimpleGiftAnimator;
 }
 
@@ -103,14 +106,16 @@ class GiftsAndCollectionsShopView : public engine::Component {
   int categoryPage() const { return _categoryPage; }
   bool isShortForm() const { return _shortForm; }
   bool collectionsEnabled() const { return _collectionsEnabled; }
-  const std::vector<GiftItemView*>& giftItems() const { return _giftItems; }
+  // The gift cells in sight on the current gift page.
+  std::vector<GiftItemView*> giftItems() const;
   std::vector<GiftItemView*> freeGiftItems() const;
   FreeGiftPanel* freeGiftPanel() const { return _freeGiftPanelView; }
   MultipleGiftsPanel* multipleGiftsPanel() const { return _multipleGiftsPanelView; }
-  const std::vector<std::string>& groupNames() const { return _groupNames; }
-  const std::vector<std::string>& groupKeys() const { return _groupKeys; }
-  int currentGroup() const { return _currentGroup; }
+  std::vector<std::string> groupNames() const;
+  std::vector<std::string> groupKeys() const;
+  int currentGroup() const;
   void SelectGroup(int index);
+  GiftsGroupsWidget* giftGroupScroll() const { return _giftsGroupsScroll; }
   void OnMultipleSelectorPressed(int baseMultiplier);
   std::vector<uint32_t> selectorCounts() const;
   MultipleSelectorGiftsPanel* multipleSelectorGiftsPanel() const { return _multipleSelectorGiftsPanelView; }
@@ -135,8 +140,10 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void Bind();
   void CommonShow(bool fullForm);
   void ComputeMultipliers(bool self);
-  void BuildGroups(Gender gender);
-  void FillGroup();
+  GiftsGroupWidgetParams GetGiftWidgetParameters(int receiversCount, const std::vector<int>& selectedGiftList, uint64_t profileId);
+  void InitializeGifts(Gender gender, const std::vector<int>& giftList);
+  // The page of the gift group with that key (or caption); nothing for an empty one.
+  void GoToCategory(const std::string& category);
   void FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType);
   void UpdateReceiverText();
   void SetCategoryPage(int page);
@@ -168,17 +175,10 @@ class GiftsAndCollectionsShopView : public engine::Component {
   bool _multipleForm = false;
   int _baseMultiplier = 1;
   int _categoryPage = 0;
-  int _currentGroup = 0;
   Gender _gender = Gender::Both;
-  bool _groupsBuilt = false;
-  Gender _builtGender = Gender::Unknown;
   CustomShortShop _shopType = CustomShortShop::Free;
   std::vector<ProfileReadOnly*> _profiles;
   std::vector<int> _selectedGiftList;
-  std::vector<std::string> _groupNames;
-  std::vector<std::vector<uint32_t>> _groupGiftIds;
-  std::vector<std::string> _groupKeys;
-  std::vector<GiftItemView*> _giftItems;
 
   engine::SceneObject* _panel = nullptr;
   engine::Button* _closeBack = nullptr;
@@ -187,8 +187,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::Button* _collectionsButton = nullptr;
   engine::SceneObject* _giftAndCollectionPanel = nullptr;
   engine::SceneObject* _tabs = nullptr;
-  engine::SceneObject* _groupTabs = nullptr;
-  engine::SceneObject* _giftsGrid = nullptr;
+  GiftsGroupsWidget* _giftsGroupsScroll = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
   engine::SceneObject* _freeGiftPanel = nullptr;
   FreeGiftPanel* _freeGiftPanelView = nullptr;
   engine::SceneObject* _multipleGiftsPanel = nullptr;
@@ -199,9 +199,6 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::SceneObject* _collectionsPage = nullptr;
   CollectionsWidget* _collectionsWidget = nullptr;
   BuyNGiftsMenu* _buyNGiftsMenu = nullptr;
-  engine::SceneObject* _giftItemTemplate = nullptr;
-  engine::SceneObject* _groupTabTemplate = nullptr;
-  std::vector<engine::Button*> _groupTabButtons;
   struct PlayerIconHatSyncCallbacks {
     Merovint::Utils::WaitCallbackPtr onHatLoadedCallback;
     Merovint::Utils::WaitCallbackPtr onHatMovementCompletedCallback;

@@ -142,6 +142,7 @@ TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {
   const auto vip = std::find(keys.begin(), keys.end(), "special_premium");
   ASSERT_NE(vip, keys.end());
   ShopView()->SelectGroup(static_cast<int>(vip - keys.begin()));
+  Step(2);  // the page's rows are laid out once it shows
   const uint64_t start = Coins();
   Vorl::GiftItemView* gift = AffordableGift(1);
   ASSERT_NE(gift, nullptr);
@@ -161,6 +162,7 @@ TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {
   EXPECT_EQ(Coins(), start);
   // The other groups' gifts are still bought as before.
   ShopView()->SelectGroup(vip == keys.begin() ? 1 : 0);
+  Step(2);
   Vorl::GiftItemView* plain = AffordableGift(1);
   ASSERT_NE(plain, nullptr);
   Step(60);
@@ -306,6 +308,7 @@ TEST_F(GiftShopEndToEndTest, AHatFliesIntoTheSeatsHatPlace) {
   Vorl::GiftItemView* hat = nullptr;
   for (size_t group = 0; !hat && group < ShopView()->groupNames().size(); ++group) {
     ShopView()->SelectGroup(static_cast<int>(group));
+    Step(2);
     for (Vorl::GiftItemView* item : ShopView()->giftItems())
       if (item->sceneObject()->isActive() && item->gift().isHat() && item->gift().cost <= Coins()) hat = item;
   }

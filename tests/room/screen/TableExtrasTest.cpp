@@ -33,6 +33,7 @@
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationshipPartnerAnimated.h"
 #include "room/screen/MutualVorlRoomController.h"
+#include "room/screen/PlayerSlot.h"
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RelationshipPartnerAnimator.h"
 #include "room/screen/RoomTableTestSupport.h"

@@ -209,6 +209,29 @@ TEST_F(GiftFlightsTest, EntryPointAsksTheSpecialAnimatorsFirstAndTheShopQueueCan
   EXPECT_TRUE(flying->particleGroups().empty()) << "hiding the shop clears every flight";
 }
 
+// A shop cell is recycled by its list (or a receiver leaves) while copies of its gift wait in the
+// queue: those copies never fly and nothing is drawn from the freed place.
+TEST_F(GiftFlightsTest, QueuedCopiesOfAGoneCellNeverFlyAndStillReportTheirEnd) {
+  engine::SceneObject* host = flying->sceneObject();
+  host->SetActive(false);
+  host->MakeComponent<GiftAnimatorCommon>();
+  host->MakeComponent<GiftAnimator>();
+  host->SetActive(true);
+  auto* shop = engine::SceneObject::Create("Shop", engine::Ui::canvas())->MakeComponent<SimpleGiftAnimator>();
+  Vorl::Utils::Event<> shopHidden;
+  shop->OnShow(&shopHidden);
+  engine::RectTransform* cell = Place("cell", {80, 80});
+  int ended = 0;
+  shop->AnimateGift(cell, to, 5, 3, [&] { ++ended; }, nullptr);
+  shop->AnimateGift(cell, to, 5, 0, [&] { ++ended; }, nullptr);
+  Step(1);  // the first copy is in the air before the cell goes
+  engine::SceneObject::Destroy(cell->sceneObject());
+  Step(10);  // past the 0.1 s between copies
+  EXPECT_TRUE(shop->giftsQueue().empty()) << "the copies of a freed place leave the queue at once";
+  EXPECT_EQ(ended, 2) << "each dropped copy ends, so nothing waits for it";
+  shopHidden.Invoke();
+}
+
 TEST_F(GiftFlightsTest, AHatFlightThatNeverFliesStillLetsTheNewHatLoad) {
   auto* shop = engine::SceneObject::Create("Shop", engine::Ui::canvas())->MakeComponent<SimpleGiftAnimator>();
   int arrived = 0;

@@ -258,21 +258,38 @@ SimpleGiftAnimator::~SimpleGiftAnimator() = default;
 
 void SimpleGiftAnimator::AnimateGift(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
                                      uint32_t amount, std::function<void()> onMovementCompleted, PlayerIcon* targetPlaceIcon) {
-  for (uint32_t i = 0; i < amount; ++i)
+  for (uint32_t i = 0; i < amount; ++i) {
     _giftsQueue.push_back({beginPlace, targetPlace, targetPlaceIcon, giftId, onMovementCompleted, nullptr, GiftAnimationType::GiftFromShop});
+    _giftsQueue.back().Track();
+  }
 }
 
 void SimpleGiftAnimator::AnimateHat(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
                                     uint32_t amount, std::function<void()> onMovementCompleted,
                                     Merovint::Utils::WaitCallbackPtr disappearHolder) {
-  for (uint32_t i = 0; i < amount; ++i)
+  for (uint32_t i = 0; i < amount; ++i) {
     _hatsQueue.push_back({beginPlace, targetPlace, nullptr, giftId, onMovementCompleted, disappearHolder, GiftAnimationType::GiftFromShopHat});
+    _hatsQueue.back().Track();
+  }
 }
 
 void SimpleGiftAnimator::AnimateCollection(engine::RectTransform* beginPlace, engine::RectTransform* targetPlace, uint32_t giftId,
                                            uint32_t amount) {
-  for (uint32_t i = 0; i < amount; ++i)
+  for (uint32_t i = 0; i < amount; ++i) {
     _collectionGiftsQueue.push_back({beginPlace, targetPlace, nullptr, giftId, nullptr, nullptr, GiftAnimationType::CollectionFromShop});
+    _collectionGiftsQueue.back().Track();
+  }
+}
+
+GiftInfo& GiftInfo::Track() {
+  beginAlive = beginPlace ? beginPlace->weak<engine::RectTransform>() : engine::Weak<engine::RectTransform>();
+  targetAlive = targetPlace ? targetPlace->weak<engine::RectTransform>() : engine::Weak<engine::RectTransform>();
+  targetIconAlive = targetPlaceIcon ? targetPlaceIcon->weak<PlayerIcon>() : engine::Weak<PlayerIcon>();
+  return *this;
+}
+
+bool GiftInfo::placesAlive() const {
+  return (!beginPlace || beginAlive.get()) && (!targetPlace || targetAlive.get()) && (!targetPlaceIcon || targetIconAlive.get());
 }
 
 namespace {
@@ -305,6 +322,12 @@ engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
     }
     GiftInfo info = queue->front();
     queue->erase(queue->begin());
+    if (!info.placesAlive()) {
+      // Its cell or its receiver went meanwhile: it never flies, and nothing waits for it.
+      ReleaseDroppedHat(info);
+      if (info.giftAnimationType != GiftAnimationType::GiftFromShopHat && info.onMovementCompleted) info.onMovementCompleted();
+      continue;
+    }
     if (GiftAnimator* animator = GiftAnimator::hasInstance() ? GiftAnimator::instance() : engine::Scene::FindFirstOfType<GiftAnimator>())
       animator->CreateGiftAnimationElement(info.giftId, sceneObject(), info.beginPlace, info.targetPlace, info.giftAnimationType,
                                            info.onMovementCompleted, info.disappearHolder, info.targetPlaceIcon);

@@ -142,6 +142,15 @@ struct GiftInfo {
   std::function<void()> onMovementCompleted;
   Merovint::Utils::WaitCallbackPtr disappearHolder;
   GiftAnimationType giftAnimationType = GiftAnimationType::GiftFromShop;
+  // A queued flight starts from a shop cell that a list may recycle meanwhile, and flies to a
+  // receiver who may leave: it starts only while both places live.
+  engine::Weak<engine::RectTransform> beginAlive;
+  engine::Weak<engine::RectTransform> targetAlive;
+  engine::Weak<PlayerIcon> targetIconAlive;
+
+  // Takes the places' handles; null places stay null.
+  GiftInfo& Track();
+  bool placesAlive() const;
 };
 
 // The gift shop's queues: copies launch one every `_giftsDelay` seconds per queue.

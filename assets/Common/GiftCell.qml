@@ -1,0 +1,39 @@
+import QtQuick
+
+// One gift of the shop: picture, points, price; a long press opens the buy-N menu.
+Rectangle {
+    id: cell
+    property var components: ["Button", "GiftItemView"]
+    signal clicked()
+    width: 118; height: 150; radius: Theme.radiusMedium
+    color: Theme.surface
+    border { color: selectedMark.visible ? Theme.gold : "transparent"; width: 3 }
+    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } text: "🎁"; font.pixelSize: 44 }
+    Image {
+        objectName: "_image"
+        property var components: ["RawImage", "RemoteRawImage"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        width: 76; height: 76
+        fillMode: Image.PreserveAspectFit
+    }
+    Text { objectName: "_pointsText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
+           text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+        width: 100; height: 28; radius: 14; color: Theme.surfaceDim
+        Text { objectName: "_priceText"; anchors.centerIn: parent; text: ""; color: Theme.gold
+               font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+    }
+    Rectangle { id: selectedMark; objectName: "_selected"; visible: false; width: 0; height: 0 }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: parent.clicked()
+        onPressAndHold: longPress.clicked()
+    }
+    Item {
+        id: longPress
+        objectName: "_longPress"
+        property var components: ["Button"]
+        signal clicked()
+    }
+}
