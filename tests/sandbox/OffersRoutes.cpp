@@ -77,9 +77,18 @@ void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld>
   });
 }
 
+void InstallSaleSlidesRoutes(Sandbox& server, std::shared_ptr<SaleSlidesWorld> world) {
+  server.SetHandler("api/sale/get_sale_slides", [world](const ReceivedRequest&) {
+    ++world->loads;
+    if (world->failing) return Answer::Error(500, 500, "slides unavailable");
+    return Answer::Envelope(nlohmann::json{{"template", world->urlTemplate}, {"sales", world->slides}});
+  });
+}
+
 void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world) {
   socket.SetPingSales([world](const nlohmann::json& status) { return PingSales(*world, status); });
   InstallRestrictionRoutes(server, world->restriction);
+  InstallSaleSlidesRoutes(server, world->saleSlides);
 
   SessionSocket* pushes = &socket;
   server.SetHandler("api/offers/not_enough_money_trigger", [world, pushes](const ReceivedRequest&) {

@@ -35,6 +35,16 @@ struct RestrictionWorld {
   int deletes = 0;
 };
 
+// The lobby's sale slides the server chooses, and how often they were asked for.
+struct SaleSlidesWorld {
+  std::string urlTemplate = "https://127.0.0.1/sales/{resolution}/{type}.png";
+  nlohmann::json slides = nlohmann::json::array({{{"type", "coins"}, {"data", "30"}, {"title", "Coin sale"}},
+                                                 {{"type", "league"}, {"data", ""}, {"title", "League sale"}}});
+  int loads = 0;
+  // Answers with a server error while set.
+  bool failing = false;
+};
+
 struct OffersWorld {
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
   int x2LeagueSeconds = 3600;
@@ -78,9 +88,13 @@ struct OffersWorld {
   std::vector<std::string> viewedPoints;
 
   std::shared_ptr<RestrictionWorld> restriction = std::make_shared<RestrictionWorld>();
+  std::shared_ptr<SaleSlidesWorld> saleSlides = std::make_shared<SaleSlidesWorld>();
 
   std::mt19937 rng{46};
 };
+
+// Only the sale slides' route (InstallOffersRoutes installs it too).
+void InstallSaleSlidesRoutes(Sandbox& server, std::shared_ptr<SaleSlidesWorld> world);
 
 // Only the pay wall's routes (InstallOffersRoutes installs them over the offers world's).
 void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld> world);

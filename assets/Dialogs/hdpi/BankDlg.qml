@@ -27,6 +27,40 @@ AnimatedDialog {
         y: 146; height: 48; radius: 24
         width: balanceRow.implicitWidth + 32
         color: Theme.surfaceDim
+        // The coins sale's sticker, hidden until a sale gives it a message.
+        Item {
+            objectName: "_saleSticker"
+            property var components: ["SaleSticker"]
+            visible: false
+            anchors { left: parent.right; leftMargin: -14; bottom: parent.top; bottomMargin: -14 }
+            width: stickerBack.width; height: 30
+            Rectangle {
+                id: stickerBack
+                objectName: "_background"
+                property var components: ["Image"]
+                height: 30; radius: 15
+                width: stickerRow.implicitWidth + 20
+                color: "#ff8c28"
+                Row {
+                    id: stickerRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Text { objectName: "_stickerText"; textFormat: Text.PlainText; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    Item {
+                        objectName: "_timer"
+                        property var components: ["Timer"]
+                        width: timerLabel.implicitWidth; height: timerLabel.implicitHeight
+                        Text { id: timerLabel; objectName: "_text"; textFormat: Text.PlainText; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                    }
+                }
+                Text { objectName: "_animatedText1"; visible: false; anchors.centerIn: parent; textFormat: Text.PlainText
+                       color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                Text { objectName: "_animatedText2"; visible: false; anchors.centerIn: parent; textFormat: Text.PlainText
+                       color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+            }
+        }
         Row {
             id: balanceRow
             anchors.centerIn: parent

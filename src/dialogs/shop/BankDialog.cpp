@@ -1,6 +1,10 @@
 #include "dialogs/shop/BankDialog.h"
 
+#include <ctime>
+
 #include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SalesConfigRecords.h"
 #include "app/Game.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -153,13 +157,27 @@ Payments::BankPackData SamplePack(int coins, const char* sku, const char* price,
 }
 }  // namespace
 
-VORL_GALLERY_SAMPLE(BankDialog, "default", [] {
+std::any SampleBank() {
   return std::any(BankDialog::ShowParameters{
       "fromMeta",
       {SamplePack(100, "coins_0", "0.99 €", 0, {}, 0), SamplePack(300, "coins_1", "1.99 €", 0, {2}, 1),
        SamplePack(600, "coins_2", "2.99 €", 20, {1}, 2), SamplePack(1200, "coins_3", "4.99 €", 0, {3}, 3),
        SamplePack(2500, "coins_4", "9.99 €", 30, {4, 2}, 4), SamplePack(6000, "coins_5", "19.99 €", 0, {}, 5)},
       true});
+}
+
+VORL_GALLERY_SAMPLE(BankDialog, "default", [] { return SampleBank(); })
+
+// A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
+VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
+                                                 : engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  if (!config->sales) config->sales = std::make_shared<Config::SalesConfig>();
+  config->sales->coinsSale = std::make_shared<Config::CoinsSale>();
+  config->sales->coinsSale->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 5400;
+  config->sales->coinsSale->type = "blackfriday";
+  config->sales->coinsSale->Initialize();
+  return SampleBank();
 })
 
 }  // namespace Vorl::FeatureDialogs

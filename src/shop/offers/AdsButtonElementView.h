@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "shop/offers/AdPointType.h"
 #include "net/records/OffersRecords.h"
 #include "ui/widgets/effects/AButtonElementView.h"
 
@@ -16,7 +17,7 @@ class GameConfig;
 // The room panel's advert button: shown while its advert point is open to the player.
 class AdsButtonElementData : public Widgets::ButtonPanelElementData {
  public:
-  static constexpr const char* kAdPoint = "room_ribbon";
+  static constexpr const char* kAdPoint = AdPointType::rewardedRoomRibbon;
   AdsButtonElementData(Advertising* advertising, const GameConfig* config);
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::ads; }
   bool isButtonActive() const override;

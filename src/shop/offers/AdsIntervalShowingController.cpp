@@ -1,4 +1,5 @@
 #include "shop/offers/AdsIntervalShowingController.h"
+#include "shop/offers/AdPointType.h"
 
 #include "analytics/PrefCountersUtil.h"
 #include "data/config/AdvertRecords.h"
@@ -26,7 +27,7 @@ void AdsIntervalShowingController::Initialize() {
   _room = RoomState::readOnly();
   if (_room)
     _roundRegistration = _room->roomEventsDelegateAdaptor().RoundAnsweringEnd.Add(
-        [this] { IncrementCounterVal("roundCount", "interstitial_after_x_room_round"); });
+        [this] { IncrementCounterVal("roundCount", AdPointType::interstitialRoundPassed); });
 }
 
 void AdsIntervalShowingController::Clear() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "shop/offers/AdPointType.h"
 #include "engine/loop/Scene.h"
 #include "net/records/OffersRecords.h"
 #include "ui/lobby/LobbyOverlays.h"
@@ -84,7 +85,7 @@ class AdsRewardIconButton : public engine::Component {
 // The bank's coins for a video.
 class AdsPack : public engine::Component {
  public:
-  static constexpr const char* kAdPoint = "coins_store";
+  static constexpr const char* kAdPoint = AdPointType::rewardedCoinsStore;
   void Setup(int count);
   void OnAdsButtonPressed();
   std::string coinsText() const;

@@ -1,4 +1,5 @@
 #include "shop/offers/Advertising.h"
+#include "shop/offers/AdPointType.h"
 
 #include <algorithm>
 #include <array>
@@ -43,8 +44,9 @@ constexpr double kLoadPollingPeriod = 3;
 constexpr std::array<double, 4> kAdsCheckDelays = {0.5, 2, 6, 10};
 
 const std::vector<std::string>& NotAvailableNoviceAdsPoints() {
-  static const std::vector<std::string> points = {"interstitial_change_room", "interstitial_reward", "interstitial_second_visit",
-                                                  "interstitial_task_reward", "interstitial_wheel_prize"};
+  static const std::vector<std::string> points = {AdPointType::interstitialChangeRoom, AdPointType::interstitialReward,
+                                                  AdPointType::interstitialSecondVisit, AdPointType::interstitialTaskReward,
+                                                  AdPointType::interstitialWheelPrize};
   return points;
 }
 
@@ -195,14 +197,14 @@ void Advertising::ShowRewarded(const std::string& point) {
 }
 
 std::optional<std::string> Advertising::DailyLaunchPoint(const Utils::DateTime& today) {
-  if (IsAdPointActive("interstitial_first_visit")) return std::string("interstitial_first_visit");
+  if (IsAdPointActive(AdPointType::interstitialFirstVisit)) return std::string(AdPointType::interstitialFirstVisit);
   // The day with its year: the same day of the year a year later is another day.
   const int day = today.year() * 10000 + today.month() * 100 + today.day();
   if (engine::Preferences::GetInt(kDailyLoginDate, 0) != day) {
     engine::Preferences::SetInt(kDailyLoginDate, day);
     return std::nullopt;
   }
-  if (IsAdPointActive("interstitial_second_visit")) return std::string("interstitial_second_visit");
+  if (IsAdPointActive(AdPointType::interstitialSecondVisit)) return std::string(AdPointType::interstitialSecondVisit);
   return std::nullopt;
 }
 

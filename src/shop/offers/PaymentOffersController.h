@@ -7,12 +7,18 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shop/payments/store/PaymentContentStorage.h"
 
 namespace Vorl {
+
+// The content type names of the payment shop's offers.
+struct PaymentContentTypes {
+  static constexpr const char* CARROM_TOKENS = "carromTokens";
+};
 
 class PaymentOffersController {
  public:
@@ -33,6 +39,15 @@ class PaymentOffersController {
   template <class TContent, class TPack>
   Payments::PaymentContentContainer<TContent, TPack>* GetContentContainer() const {
     return _storage.GetValue<TContent, TPack>();
+  }
+  // The product ids of the kind's packs; none when its container or content is missing.
+  template <class TContent, class TPack>
+  std::optional<std::vector<std::string>> GetSkuArray() const {
+    auto* container = GetContentContainer<TContent, TPack>();
+    if (!container || !container->content()) return std::nullopt;
+    std::vector<std::string> skus;
+    for (const auto& pack : container->content()->packs) skus.push_back(pack.sku);
+    return skus;
   }
   template <class TContent, class TPack>
   void ClearOffer() {

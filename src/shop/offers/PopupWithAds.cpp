@@ -1,4 +1,5 @@
 #include "shop/offers/PopupWithAds.h"
+#include "shop/offers/AdPointType.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ void PopupWithAds::OnCreated() {
 
 std::string PopupWithAds::AdPointOf(AdsRewardType rewardType) {
   switch (rewardType) {
-    case AdsRewardType::kick: return "meta_hint_kick";
-    case AdsRewardType::chance: return "meta_hint_chance";
-    case AdsRewardType::wheelOfFortune: return "meta_hint_wheel";
+    case AdsRewardType::kick: return AdPointType::rewardedMetaHintKick;
+    case AdsRewardType::chance: return AdPointType::rewardedMetaHintChance;
+    case AdsRewardType::wheelOfFortune: return AdPointType::rewardedMetaHintWheel;
     default: return {};
   }
 }

@@ -1,4 +1,5 @@
 #include "shop/offers/WheelOfFortuneScreen.h"
+#include "shop/offers/AdPointType.h"
 
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
@@ -304,7 +305,7 @@ void WheelOfFortuneScreenView::OnSpinningStopped() {
     Game* game = model ? model->game() : nullptr;
     if (_prize->type == static_cast<int>(ProductType::Coins) && (_prize->count == 1000 || _prize->count == 100) && game &&
         game->advertising)
-      game->advertising->ShowInterstitial("interstitial_wheel_prize");
+      game->advertising->ShowInterstitial(AdPointType::interstitialWheelPrize);
     _result = "+" + std::to_string(_prize->count);
     if (_resultText) _resultText->SetText(_result);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "shop/offers/AdPointType.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneS
 
   // The player's spins (0 without a profile).
   uint64_t spins() const;
-  static constexpr const char* kAdPoint = "wheel_of_fortune";
+  static constexpr const char* kAdPoint = AdPointType::rewardedWheelOfFortune;
   Game* game() const { return _game; }
 };
 

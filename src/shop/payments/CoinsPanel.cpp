@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SalesConfigRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
+#include "shop/offers/OfferClocks.h"
+#include "shop/offers/SaleSticker.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/WidgetParts.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -21,15 +30,95 @@ engine::Weak<CoinsPanel>& Current() {
 
 CoinsPanel* CoinsPanel::currentVisible() { return Current().get(); }
 
+namespace {
+
+MobilePayments* PanelPayments() {
+  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
+}
+
+}  // namespace
+
 void CoinsPanel::OnEnable() {
   UI::ValuePanel::OnEnable();
+  UpdateSaleSticker();
+  if ((_payments = PanelPayments())) {
+    _paymentsLife = _payments->lifetime();
+    _packsSub = _payments->packsUpdated.Add({this, &CoinsPanel::UpdateSaleSticker});
+    _storeSub = _payments->storeInitializedAction.Add({this, &CoinsPanel::UpdateSaleSticker});
+  }
   Current() = weak<CoinsPanel>();
 }
 
+void CoinsPanel::Start() {
+  UI::ValuePanel::Start();
+  // A panel enabled as its layout was made finds its sticker part only now.
+  UpdateSaleSticker();
+}
+
 void CoinsPanel::OnDisable() {
+  UnsubscribeSticker();
   // Disabling another panel leaves the current one in place.
   if (Current().get() == this) Current() = {};
   UI::ValuePanel::OnDisable();
+}
+
+void CoinsPanel::UnsubscribeSticker() {
+  if (_payments && !_paymentsLife.expired()) {
+    _payments->packsUpdated.RemoveRegistration(_packsSub);
+    _payments->storeInitializedAction.RemoveRegistration(_storeSub);
+  }
+  _payments = nullptr;
+  _packsSub = _storeSub = 0;
+  WatchSaleEnd(nullptr);
+}
+
+void CoinsPanel::WatchSaleEnd(std::shared_ptr<Config::TimedSale> sale) {
+  if (_watchedSale) _watchedSale->onFinished().RemoveRegistration(_saleEndSub);
+  _saleEndSub = 0;
+  _watchedSale = std::move(sale);
+  // Refreshed once, when the sale ends; a panel gone by then is not reached.
+  if (_watchedSale)
+    _saleEndSub = _watchedSale->onFinished().Add([self = weak<CoinsPanel>()] {
+      if (auto* panel = self.get()) panel->UpdateSaleSticker();
+    });
+}
+
+UI::SaleSticker* CoinsPanel::saleSticker() {
+  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
+  return _saleSticker;
+}
+
+void CoinsPanel::UpdateSaleSticker() {
+  if (!saleSticker()) return;
+  using Type = UI::SaleSticker::Type;
+  auto localized = [](const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); };
+  auto secondsTo = [](const Config::TimedSale& sale) {
+    return static_cast<int>(std::clamp<int64_t>(Offers::OfferClocks::SecondsLeft(Offers::OfferClock::Device, sale._finishTime), 0,
+                                                std::numeric_limits<int>::max()));
+  };
+  auto sales = GameConfig::hasInstance() ? GameConfig::instance()->sales : nullptr;
+  if (sales && sales->coinsSale && sales->coinsSale->isActive()) {
+    const bool blackFriday = sales->coinsSale->type == "blackfriday";
+    _saleSticker->Setup(blackFriday ? "Black Friday" : localized("coins_sale_sticker", "Sale!"), secondsTo(*sales->coinsSale),
+                        blackFriday ? Type::Black : Type::Red);
+    WatchSaleEnd(sales->coinsSale);
+    return;
+  }
+  if (sales && sales->coinsXNSale && sales->coinsXNSale->isActive()) {
+    _saleSticker->Setup(localized("coins_sale_sticker", "Sale!"), secondsTo(*sales->coinsXNSale), Type::Red);
+    WatchSaleEnd(sales->coinsXNSale);
+    return;
+  }
+  WatchSaleEnd(nullptr);
+  MobilePayments* payments = _payments && !_paymentsLife.expired() ? _payments : PanelPayments();
+  if (payments && payments->isSaleActive()) {
+    if (!_player) _player = UI::PlayerView();
+    const bool christmas = _player && _player->christmasEnabled();
+    _saleSticker->Setup("+100% " + localized("bonus", "bonus"), 0, christmas ? Type::CoinsBonusSale : Type::Orange);
+    return;
+  }
+  _saleSticker->Setup("", 0, Type::Orange);
 }
 
 int64_t CoinsPanel::GetValue() {

@@ -36,6 +36,8 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
 #include "ui/lobby/top/TopPanel.h"
+#include "shop/offers/SalesSliderController.h"
+#include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/widgets/SaleSlides.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/lobby/widgets/LobbyButtons.h"
@@ -640,6 +642,14 @@ void LobbyScreenView::OnShow() {
       _slideScrollSub = pager->onPageChanged.Add([this](int tab) { OnSaleSlideScroll(tab); });
     }
     _saleSlidesScroll->Initialize();
+    // Each (re)load of the slides while the lobby shows redraws them.
+    if (auto* slider = LobbyControllers::Get().salesSlider) {
+      slider->saleSlidesLoaded.RemoveRegistration(_slidesLoadedSub);
+      auto scroll = _saleSlidesScroll->weak<SaleSlidesScroll>();
+      _slidesLoadedSub = slider->saleSlidesLoaded.Add([scroll] {
+        if (auto* s = scroll.get()) s->Initialize();
+      });
+    }
   }
   if (_playButtonsPanel) {
     _playButtonsPanel->Init(
@@ -662,7 +672,8 @@ void LobbyScreenView::OnHide() {
     _saleSlidesScroll->onSaleSlidePressed.RemoveRegistration(_slidePressedSub);
     if (auto* pager = _saleSlidesScroll->pager()) pager->onPageChanged.RemoveRegistration(_slideScrollSub);
   }
-  _slidePressedSub = _slideScrollSub = 0;
+  if (auto* slider = LobbyControllers::Get().salesSlider) slider->saleSlidesLoaded.RemoveRegistration(_slidesLoadedSub);
+  _slidePressedSub = _slideScrollSub = _slidesLoadedSub = 0;
 }
 
 void LobbyScreenView::OnSaleSlideScroll(int tab) {

@@ -253,6 +253,7 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   VORL_DECLARED_OPTIONAL_PART(SaleSlidesScroll, _saleSlidesScroll);
   uint64_t _slidePressedSub = 0;
   uint64_t _slideScrollSub = 0;
+  uint64_t _slidesLoadedSub = 0;
   VORL_DECLARED_OPTIONAL_PART(HardLockTutorialPanel, _hardLockTutorialTemplate);
   HardLockTutorialPanel* _hardLockTutorial = nullptr;
   bool _isTodHintShown = false;

@@ -84,6 +84,12 @@ TEST_F(PaymentContentTest, EachOptionsLoadFillsTheKindsAndListsTheirProducts) {
   Shop(R"({"offers":[{"type":"carromTokens"}]})");
   EXPECT_FALSE(Carrom()) << "an offer without content leaves its kind empty";
   EXPECT_TRUE(offers.allSku.empty());
+  EXPECT_FALSE((offers.GetSkuArray<CarromTokensPaymentContent, MiniGameTokensPackInfo>())) << "no content: no id list";
+  Shop(R"({"offers":[{"type":"carromTokens","content":{"packs":[]}}]})");
+  auto skus = offers.GetSkuArray<CarromTokensPaymentContent, MiniGameTokensPackInfo>();
+  ASSERT_TRUE(skus);
+  EXPECT_TRUE(skus->empty()) << "a content without packs: an empty list";
+  EXPECT_FALSE((offers.GetSkuArray<CarromTokensPaymentContent, BasePaymentPackInfo>())) << "another pack type: none";
 }
 
 TEST_F(PaymentContentTest, AnOfferIsPricedInTheStoreOnceItCanSell) {
