@@ -227,6 +227,37 @@ Rectangle {
             }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
+        // The truth-or-dare table's centre: the choice, and the answer's check.
+        Rectangle {
+            objectName: "_toDLoopPanel"
+            property var components: ["ToDLoopPanel"]
+            visible: false
+            anchors.centerIn: parent
+            width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
+                spacing: 12
+                PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
+                PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
+            }
+            Text {
+                objectName: "_spinner"
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                text: "⏳ Checking your answer…"; color: "white"
+                font { family: Theme.fontFamily; pixelSize: 15 }
+            }
+            Text {
+                objectName: "_moderationError"
+                visible: false
+                width: parent.width - 24
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                text: "This answer cannot be sent. Try other words."; color: Theme.gold
+                font { family: Theme.fontFamily; pixelSize: 14 }
+            }
+        }
         Rectangle {
             objectName: "_waitingIcon"
             property var components: ["WaitingIcon"]

@@ -2,8 +2,14 @@
 // Room, mini-game and pet dialogs in their least form (see PendingDialog.h): what the facade files.
 
 #include <any>
+#include <memory>
+#include <string>
 
 #include "dialogs/PendingDialog.h"
+
+namespace Vorl {
+struct ToDCompetitionState;
+}
 
 namespace Vorl::FeatureDialogs {
 
@@ -23,5 +29,31 @@ VORL_PENDING_DIALOG(PetsVPBonusDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)
+
+// The task lists the room's activity column opens: the story's, the carrom game's and the
+// truth-or-dare game's.
+VORL_PENDING_DIALOG(SaveTheGirlTasksDialog)
+VORL_PENDING_DIALOG_BEGIN(CarromTasksDialog)
+  struct ShowParameters {
+    // Shown in place of an offer when the player lacks tokens for the chosen bet.
+    bool isNotEnoughTokens = false;
+    std::string fromPlc;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(ToDTasksDialog)
+  struct ShowParameters {
+    std::string fromPlc;
+  };
+VORL_PENDING_DIALOG_END
+// A truth-or-dare competition: its leaders while it runs, the player's result once it ended.
+VORL_PENDING_DIALOG_BEGIN(ToDCompetitionLeaderboardDialog)
+  struct ShowParameters {
+    std::shared_ptr<ToDCompetitionState> state;
+    std::string fromPlc;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(ToDCompetitionResultDialog)
+  using ShowParameters = ToDCompetitionLeaderboardDialog::ShowParameters;
+VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

@@ -7,11 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "data/config/TaskRecords.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace Vorl::Config {
 struct RatingsRewardByInterval;
+}
+namespace Vorl {
+class IDailyTask;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -51,6 +55,20 @@ VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
   // One place's reward of a finished rating interval.
   struct ShowParameters {
     std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
+  };
+VORL_PENDING_DIALOG_END
+// The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.
+VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
+  struct ShowParameters {
+    Config::DailyTaskType dailyTaskType = Config::DailyTaskType::MultiBottleRoom;
+  };
+VORL_PENDING_DIALOG_END
+// A master's quest about a padawan: its task, the master's words to the padawan and the accept.
+VORL_PENDING_DIALOG_BEGIN(MastersQuestDialog)
+  struct ShowParameters {
+    std::shared_ptr<IDailyTask> dailyTask;
+    std::string textForPadawan;
+    std::function<void()> onAcceptQuest;
   };
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(TaskFinishedDialog)

@@ -7,6 +7,14 @@ VORL_DIALOG_RESOURCE(DatingSimChangeAgeDialog, "DatingSimChangeAgeDlg", DatingSi
 VORL_DIALOG_RESOURCE(DatingSimChangeNameDialog, "DatingSimChangeNameDlg", DatingSimChangeNameDialogView)
 VORL_DIALOG_RESOURCE(DatingSimChangePhotoDialog, "DatingSimChangePhotoDlg", DatingSimChangePhotoDialogView)
 VORL_DIALOG_RESOURCE(RelationsOnboardingDialog, "RelationsOnboardingDlg", RelationsOnboardingDialogView)
+VORL_DIALOG_RESOURCE(DatingRoutesOnboardingChoosePartnerDialog, "DatingRoutesOnboardingChoosePartnerDlg",
+                     DatingRoutesOnboardingChoosePartnerDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesOnboardingChoosePartnerDialog, "default",
+                    [] { return std::any(DatingRoutesOnboardingChoosePartnerDialog::ShowParameters{"after_girl_left", "", {}}); })
+VORL_DIALOG_RESOURCE(DatingRoutesOnboardingPartnerTasksDialog, "DatingRoutesOnboardingPartnerTasksDlg",
+                     DatingRoutesOnboardingPartnerTasksDialogView)
+VORL_GALLERY_SAMPLE(DatingRoutesOnboardingPartnerTasksDialog, "default",
+                    [] { return std::any(DatingRoutesOnboardingPartnerTasksDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(ChangeNameDialog, "ChangeNameDlg", ChangeNameDialogView)
 VORL_DIALOG_RESOURCE(ChangeAgeDialog, "ChangeAgeDlg", ChangeAgeDialogView)
 VORL_DIALOG_RESOURCE(ChangePhotoDialog, "ChangePhotoDlg", ChangePhotoDialogView)

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/first_run/DatingAppModel.h"
+#include "data/config/DatingRecords.h"
+#include "data/player/ShortProfile.h"
 #include "data/config/ExperimentRecords.h"
 #include "data/player/ProductBasic.h"
 #include "data/player/RoomStatus.h"
@@ -26,6 +28,23 @@ VORL_PENDING_DIALOG(DatingSimChangeNameDialog)
 VORL_PENDING_DIALOG(DatingSimChangePhotoDialog)
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
 VORL_PENDING_DIALOG(RelationsOnboardingDialog)
+
+// The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.
+VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingChoosePartnerDialog)
+  struct ShowParameters {
+    std::string fromPlace;
+    std::string description;
+    std::function<void(const ShortProfile&)> onChoosePressed;
+  };
+VORL_PENDING_DIALOG_END
+VORL_PENDING_DIALOG_BEGIN(DatingRoutesOnboardingPartnerTasksDialog)
+  struct ShowParameters {
+    std::shared_ptr<ShortProfile> partner;
+    std::vector<Config::DatingRoutesOnboardingPartnerTask> tasks;
+    std::function<void(uint64_t, Config::OnboardingPartnerTaskType)> onTaskPressed;
+    std::function<void()> onChooseAnotherPressed;
+  };
+VORL_PENDING_DIALOG_END
 
 // The profile dialogs the first-run pages open; each reports through its parameters once the
 // backend accepted the change.

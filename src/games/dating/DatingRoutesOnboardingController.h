@@ -1,12 +1,19 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The partner onboarding's requests.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
+struct DatingRoutesOnboardingSelectPartnerResponse;
 }
 
 class DatingRoutesOnboardingController {
@@ -23,6 +30,11 @@ class DatingRoutesOnboardingController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  using SelectPartnerState =
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::DatingRoutesOnboardingSelectPartnerResponse>>>;
+  engine::Routine RequestPartnerSelection(SelectPartnerState state, uint64_t userId, std::string fromPlace);
+  engine::Routine RequestPartnerTaskSelection(Merovint::Utils::ProgressStatePtr state, uint64_t userId, int taskType);
 };
 
 }  // namespace Vorl

@@ -13,6 +13,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/TruthOrDareEventsRecords.h"
+#include "room/game/IRoomController.h"
 #include "room/game/RoomState.h"
 #include "social/profile/UserInfoTutorialController.h"
 
@@ -89,6 +90,8 @@ void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
 }
 
 void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
+  _isChoicedStage = false;
+  _currentActivityType = ActivityTypeEnum::Empty;
   _usersCanVote.clear();
   for (const auto& user : event.usersCanVote)
     if (user) _usersCanVote.push_back(*user);
@@ -96,6 +99,8 @@ void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
   _isMyTurn = _roomState && event.toUserId == _roomState->OwnUserId();
+  _isChoicedStage = true;
+  _currentActivityType = event.activity ? event.activity->type : ActivityTypeEnum::Empty;
   // A choice that carries a context is a task given up: the chat says so.
   auto context = ContextOf(event);
   if (!context || !_roomState) return;
@@ -103,6 +108,7 @@ void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
 }
 
 void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
+  _isChoicedStage = false;
   auto context = ContextOf(event);
   if (context && _roomState) {
     const uint64_t own = _roomState->OwnUserId();
@@ -156,6 +162,71 @@ engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
     if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
   }
   if (onCompleted) onCompleted(products);
+}
+
+// ---- The player's choice and answers
+
+bool ToDController::isEnabled() const {
+  return GameConfig::ModuleEnabled<Config::ToDConfig>() && GameConfig::ModuleConfig<Config::ToDConfig>() != nullptr;
+}
+
+bool ToDController::isChatOverrideActivitySend() const {
+  return isEnabled() && _isMyTurn && _isChoicedStage &&
+         (_currentActivityType == ActivityTypeEnum::Text || _currentActivityType == ActivityTypeEnum::TextAssignments);
+}
+
+namespace {
+engine::Routine SendToDAnswer(std::weak_ptr<char> life, BackendConnection* backend, Network::ToDAnswerRequest request,
+                              std::string what, std::function<void(bool)> onCompleted) {
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDAnswerResponse>>>();
+  co_await backend->SendServerRequestAsync<Network::ToDAnswerRequest, Network::ToDAnswerResponse>(state, request);
+  if (life.expired()) co_return;
+  const bool taken = !state->isFailed() && state->result();
+  if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send " + what + " " + state->error());
+  if (onCompleted) onCompleted(taken);
+}
+}  // namespace
+
+void ToDController::Choice(ToDTypeEnum choice) {
+  if (!_backendConnection) return;
+  Network::ToDChoiceRequest request(choice, _roomState ? _roomState->roomId : 0);
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](BackendConnection* backend, Network::ToDChoiceRequest r) -> engine::Routine {
+    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDChoiceResponse>>>();
+    co_await backend->SendServerRequestAsync<Network::ToDChoiceRequest, Network::ToDChoiceResponse>(state, r);
+    if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send choice " + state->error());
+  }(_backendConnection, request));
+}
+
+void ToDController::ImageSelected(const std::string& imageId) {
+  if (!_backendConnection) return;
+  auto request = Network::ToDAnswerRequestHelper::CreateAnswerImageRequest(imageId);
+  request.roomId = _roomState ? _roomState->roomId : 0;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+}
+
+void ToDController::PrescriptSelected(int prescriptId) {
+  if (!_backendConnection) return;
+  auto request = Network::ToDAnswerRequestHelper::CreateAnswerPrescriptIdRequest(prescriptId);
+  request.roomId = _roomState ? _roomState->roomId : 0;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+}
+
+void ToDController::ProfileSelect(uint64_t profileId) {
+  if (!_backendConnection) return;
+  auto request = Network::ToDAnswerRequestHelper::CreateAnswerUserRequest(profileId);
+  request.roomId = _roomState ? _roomState->roomId : 0;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
+}
+
+void ToDController::SendToDChatAnswer(const SendChatParameters& parameters, std::function<void(bool)> onCompleted) {
+  if (!_backendConnection) {
+    if (onCompleted) onCompleted(false);
+    return;
+  }
+  auto request = Network::ToDAnswerRequestHelper::CreateAnswerMessageRequest(parameters.message);
+  request.roomId = _roomState ? _roomState->roomId : 0;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      SendToDAnswer(_life, _backendConnection, request, "Dare Chat Answer", std::move(onCompleted)));
 }
 
 }  // namespace Vorl

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/config/ProfileConfigRecords.h"
 #include "data/player/IProfileUpdateListener.h"
+#include "net/records/TruthOrDareSpyRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/backend/AChannelConnection.h"
 
@@ -21,6 +23,7 @@ namespace Vorl {
 
 class PlayerStats;
 class RoomState;
+struct SendChatParameters;
 struct ProductBasic;
 namespace Network::Events {
 struct ToDRoundStarted;
@@ -38,6 +41,13 @@ class UserInfoTutorialController;
 namespace Network {
 class BackendConnection;
 }
+
+// The truth-or-dare panel's statistic values.
+struct ToDStatisticVal {
+  static constexpr const char* answerChoice = "answer_choice";
+  static constexpr const char* activityDoing = "activity_doing";
+  static constexpr const char* activityDoingSelected = "activity_doing_selected";
+};
 
 class ToDController : public IProfileUpdateListener, public Network::AChannelConnection {
  public:
@@ -68,6 +78,20 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   Utils::Event<> onAutoSubmit;
   // The matching service's first-matches check; the matches come with the game.
   void CheckFirstMatches() {}
+
+  // The player's choice and answers in the current round; the server's pushes carry the outcome.
+  void Choice(ToDTypeEnum choice);
+  void ImageSelected(const std::string& imageId);
+  void PrescriptSelected(int prescriptId);
+  void ProfileSelect(uint64_t profileId);
+  // A chat line as the answer to the task; `onCompleted(true)` once the server took it.
+  void SendToDChatAnswer(const SendChatParameters& parameters, std::function<void(bool)> onCompleted);
+  // The next chat line the player sends answers the task: the player's turn, the task chosen, and
+  // a task answered in words.
+  bool isChatOverrideActivitySend() const;
+  // The activity of the round's task once chosen; Empty before.
+  ActivityTypeEnum currentActivityType() const { return _currentActivityType; }
+  bool isEnabled() const;
   // The players matched first and not yet written to; a private message to one takes it off.
   std::vector<uint64_t> firstMatches;
   void RemoveFromFirstMatches(uint64_t userId) { std::erase(firstMatches, userId); }
@@ -109,6 +133,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   PlayerStats* _playerStats = nullptr;
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
   bool _isMyTurn = false;
+  bool _isChoicedStage = false;
+  ActivityTypeEnum _currentActivityType = ActivityTypeEnum::Empty;
   bool _listening = false;
   // The players who may vote on this round's task, from its start.
   std::vector<uint64_t> _usersCanVote;

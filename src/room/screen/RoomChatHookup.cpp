@@ -106,7 +106,9 @@ void RoomChatHookup::Listen() {
   };
   // A line goes out through the room screen's model, which hands it to the room's controller.
   keep(chat->onSendMessage, chat->onSendMessage.Add([screen](const SendChatParameters& p) {
-    if (RoomScreen* model = screen()) model->SendChatMessage(p);
+    RoomScreen* model = screen();
+    if (RoomScreenView* view = model ? model->roomScreenView() : nullptr) view->OnSendMessage(p);
+    else if (model) model->SendChatMessage(p);
   }));
   keep(chat->onAvatarClicked, chat->onAvatarClicked.Add([life](const std::shared_ptr<Profile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);

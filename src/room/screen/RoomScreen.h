@@ -49,6 +49,12 @@ class PlayerIcon;
 class ShortProfile;
 class IProfileUpdateListener;
 struct GiftPack;
+class ToDController;
+class DatingRoutesOnboardingService;
+enum class ToDTypeEnum;
+namespace Config {
+enum class OnboardingPartnerTaskType;
+}
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -121,6 +127,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OpenShopByProfile(const ShortProfile& profile);
   // The conversation with the seated player, from the card.
   void OpenPrivateChat(const ProfileReadOnly& profile);
+  // The season pass bought as a gift for `profile`, or asked of the player `userId`.
+  void ShowBuyVpDialogForGift(const ProfileReadOnly* profile);
+  void ShowRequestVpDialog(uint64_t userId);
   // The complaint form for the player, behind the loading screen.
   void OpenComplainScreen(const ProfileReadOnly& profile);
   // A chat line reported from its menu: sent with the chat line's reason, and the player told that
@@ -156,8 +165,6 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void SaveTheGirlTasksDialogOpen();
   void CarromBetsScreenOpen();
   void CarromTasksDialogOpen();
-  void ToDTasksDialogOpen();
-  void ToDCompetitionDialogOpen();
   void MultiQuestTasksDialogOpen();
   void WinStreakDialogOpen();
   void OpenEventGallery();
@@ -253,8 +260,36 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
   void OnSessionSocketStarted();
   void OnTodAutoSubmit();
-  // A truth-or-dare competition's chat line.
+
+  // ---- Truth or dare
+  void OnToDUserChoose(ToDTypeEnum choice, const std::string& placeFrom);
+  void SendTodActivityDoingStatistic(const std::string& id);
+  void OnToDImageSelected(const std::string& imageId);
+  void OnToDPrescriptSelected(int prescriptId);
+  void OnToDProfileSelected(uint64_t profileId);
+  // A chat line that answers the round's task; the panel's spinner shows until the server's word.
+  void SendToDChatAnswer(const SendChatParameters* parameters);
+  void OnTodAnswerOrCompleted(bool isSuccess);
+  // A truth-or-dare competition's chat line: its result once the line says it ended, else its
+  // leaders; nothing (an error in the log) for a competition the player has not seen.
   void OnTodCompetitionMsgClicked(const std::string& messageType, const std::string& competitionId);
+  // The room's competition button: the running competition's result or leaders.
+  void ToDCompetitionDialogOpen();
+  void ToDTasksDialogOpen();
+
+  // ---- Dating routes' partner onboarding
+  static constexpr int kPartnerLeft = 1;
+  // The task icon on a chosen partner's seat: the tasks with that partner.
+  void OnOnboardingPartnerTasksPressed(uint64_t userId);
+  void RequestDatingRoutesOnboardingPartnerTaskSelected(uint64_t userId, Config::OnboardingPartnerTaskType task);
+  // A partner chosen in the menu or the dialog: the server moves the player to the partner's
+  // table; a refusal offers the choice again.
+  void OnOnboardingPartnerSelected(const ShortProfile& user, const std::string& fromPlace);
+  // Only while the onboarding runs.
+  void ShowDatingRoutesOnboardingChoosePartnerDialog(const std::string& description, const std::string& statPlace);
+  static std::string GetDatingRoutesOnboardingGirlLeftDescription(const ShortProfile* user);
+  // A partner's progress was reset: the seat's marks go; a partner who left offers another.
+  void OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& user, int reason);
 
   RoomScreenView* roomScreenView() const;
   // Ends with this model: what holds the model outside it checks this first.
@@ -270,6 +305,10 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
  private:
   friend struct RoomScreenSubscriptionsAccess;
   engine::Routine ChooseController(UI::ProgressStatePtr state);
+  ToDController* toDController() const;
+  DatingRoutesOnboardingService* onboardingService() const;
+  // The current truth-or-dare activity's kind by name; empty without one.
+  std::string CurrentToDActivityName() const;
   engine::Routine ExitRoomRoutine(UI::ProgressStatePtr state, bool openLobby);
   engine::Routine ReloadRoom(UI::ProgressStatePtr state);
   engine::Routine GetContactsOnline(UI::ProgressStatePtr state);

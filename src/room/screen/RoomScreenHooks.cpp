@@ -23,6 +23,11 @@
 namespace Vorl::Room {
 
 void RoomScreen::MakeShowHooks() {
+  // The change-room menu is chosen anew at each show; its events are the screen's while it shows.
+  if (RoomScreenView* view = _view()) {
+    view->InitDropdown();
+    view->SubscribeDropdownEvents();
+  }
   Vorl::Game* g = game();
   if (!g) return;
   std::weak_ptr<char> life = _life;
@@ -87,15 +92,9 @@ void RoomScreen::RemoveChatLineHooks() {
   for (auto& u : undo) u();
 }
 
-void RoomScreen::OnTodCompetitionMsgClicked(const std::string& messageType, const std::string& competitionId) {
-  // The competitions' states are not kept by this build's competition service: the line leads
-  // nowhere and says so in the log.
-  (void)messageType;
-  Logg::LogError("Competition state not found competitionId: " + competitionId);
-}
-
 void RoomScreen::RemoveShowHooks() {
   RemoveChatLineHooks();
+  if (RoomScreenView* view = _view()) view->UnsubscribeDropdownEvents();
   if (_privateMessageListening)
     Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>(
         {this, &RoomScreen::OnPrivateMessageReceived});

@@ -9,6 +9,9 @@
 #include "net/records/RoomEventsRecords.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/progress/VorlPassRequestVpDialog.h"
+#include "data/config/SeasonPassRecords.h"
+#include "data/player/Profile.h"
 #include "room/game/RoomController.h"
 #include "social/messages/DialogLockedService.h"
 #include "room/game/Player.h"
@@ -114,6 +117,24 @@ void RoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
   }
   UI::VorlUI::instance()->ShowScreenNamed(
       "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*player->profile), false, ""})));
+}
+
+void RoomScreen::ShowBuyVpDialogForGift(const ProfileReadOnly* profile) {
+  if (!UI::VorlUI::hasInstance()) return;
+  Config::VorlPassDialogsOpenParameters parameters;
+  parameters.type = Config::VorlPassDialogsType::requestVp;
+  if (profile) {
+    // The receiver's card as the table holds it, or a copy of the card shown.
+    RoomState* room = roomState();
+    const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile->userId()) : nullptr;
+    std::shared_ptr<Profile> card = player && player->profile ? player->profile : std::make_shared<Profile>(*profile);
+    parameters.vpReceiver = std::shared_ptr<ProfileReadOnly>(card, card->readOnly());
+  }
+  UI::VorlUI::instance()->ShowVorlPassDialog(parameters);
+}
+
+void RoomScreen::ShowRequestVpDialog(uint64_t userId) {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VorlPassRequestVpDialog>(userId);
 }
 
 void RoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {

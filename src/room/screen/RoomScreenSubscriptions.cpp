@@ -150,7 +150,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   [](RoomScreen& s, int) { s.UpdateRoomButtons(); }));
   t.push_back(Row("datingOnboarding.onProgressReset", VORL_SOURCE_EVENT(datingRoutesOnboardingService, onProgressReset),
                   [](RoomScreen& s, const std::shared_ptr<ShortProfile>& partner, int reason) {
-                    if (auto* v = s.roomScreenView()) v->OnOnboardingPartnerProgressReset(partner, reason);
+                    s.OnOnboardingPartnerProgressReset(partner, reason);
                   }));
   t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), Buttons));
   t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), Buttons));

@@ -1,4 +1,5 @@
 #include "room/screen/RoomScreenView.h"
+#include "games/room_games/ToDLoopPanel.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 
 #include "analytics/Logg.h"
@@ -57,6 +58,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_buttonPanel, "_buttonPanel");
   parts.BindOptional(_roomButtonsPanel, "_roomButtonsPanel");
   parts.BindOptional(_roomBannersPanel, "_roomBannersPanel");
+  parts.BindOptional(_toDLoopPanel, "_toDLoopPanel");
   BindSideButtons();
   _tutorialSide->BindParts();
 }
@@ -66,8 +68,9 @@ void RoomScreenView::OnInitialized() {
   if (!_tableAnimations) _tableAnimations = std::make_unique<RoomTableAnimations>();
   _tableAnimations->Setup(this);
   WirePlayerCard();
-  WireChangeRoomMenu();
+  if (_roomDropdown) _roomDropdown->Init();
   WireActivityPanels();
+  WireToDLoopPanel();
   if (_centralZone) {
     // The chance operations are the model's; a view without one prices and pays nothing.
     _centralZone->Initialize(
@@ -107,6 +110,7 @@ void RoomScreenView::OnHide() {
   StopHintLoop();
   StopEntertainerChatLoop();
   if (_tableAnimations) _tableAnimations->OnHide();
+  _exitToMeta = false;
   UI::AScreenView<RoomScreen>::OnHide();
 }
 

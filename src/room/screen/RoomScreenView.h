@@ -4,6 +4,7 @@
 // the round into what the table shows (the spinner's mark, the bottle's turn, the pair in the
 // centre, the answers and the vorl), and hands every player action to the model.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ struct FlirtationConfig;
 
 namespace Vorl {
 class Game;
+enum class RoomPlayTypeEnum;
+class ToDLoopPanel;
+struct SendChatParameters;
+namespace Config {
+enum class OnboardingPartnerTaskType;
+}
 class ProfileReadOnly;
 class TutorialRoomAdapter;
 class ShortProfile;
@@ -129,6 +136,27 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // ---- Changing the room
   // The change-room control: unless a pay-wall restriction shows instead, the table is changed.
   void OnChangeRoomPressed();
+  // A room change from the menu: the pay-wall's lock first, then the table cleared for the next.
+  void OnChangeRoomPressed(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType);
+  void ClearRoomToChange();
+  // The change-room menu: chosen at each show, its events taken while the screen shows.
+  void InitDropdown();
+  void SubscribeDropdownEvents();
+  void UnsubscribeDropdownEvents();
+  void OnChangeRoomRandomPressed(bool isVoice);
+  void OnChangeRoomTodPressed();
+  void OnInternationalRoomPressed();
+  void OnExitRoomPressed();
+  void OnSearchSpeakersRoomPressed();
+  void OnJoinToFriendPressed();
+  void OnLeaveJoiningQueuePressed();
+  void OnGetPremiumPressed();
+  void OnOnboardingPartnerInDropdownPressed(const ShortProfile* partner);
+  void OnMatchedUsersRefreshPressed();
+  // Set by leaving with the menu's exit, taken by the next hide.
+  bool exitToMeta() const { return _exitToMeta; }
+  // The menu in its form with photos of matched players.
+  bool isDatingAppMenu() const { return _isDatingAppMenu; }
   // The menu that keeps a player whose leaving is locked; shown once however often it is asked.
   void ShowHardExitMenu();
   bool isHardExitMenuShown() const { return _hardExitMenuShown; }
@@ -151,6 +179,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnSlotPressed(PlayerSlot* slot);
   // The card's profile button: gated in the tutorial, then the player's profile.
   void OnCardProfilePressed(const ProfileReadOnly* profile);
+  void OnRequestVpPressed(const ProfileReadOnly* profile, bool toGive);
   // The round's chance button, and the player card in its tutorial forms.
   void ShowIncreaseChanceButton(int amount, bool isCoins, int incFactor);
   void TryShowIncreaseChanceButton();
@@ -203,7 +232,17 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnFruitRouletteJackpot(uint64_t userId, uint64_t amount);
   void OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
   void SetAutoTranslatedText(const std::string& messageId, const std::string& text);
-  void OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& partner, int reason);
+  // The partner marks on that player's seat go.
+  void ResetOnboardingSelectedPartnerIcons(uint64_t userId);
+  // A task in a partner's tasks dialog: a task not done yet starts with that partner.
+  void OnOnboardingPartnerTaskPressed(uint64_t userId, Config::OnboardingPartnerTaskType task);
+  // The truth-or-dare panel while an answer in words is checked, and its refusal.
+  void ShowToDSpinner(bool shown);
+  void ShowModerationError();
+  ToDLoopPanel* toDLoopPanel() const { return _toDLoopPanel; }
+  // The chat's send: the round's task answer when the truth-or-dare game takes the line, else
+  // a chat line.
+  void OnSendMessage(const SendChatParameters& parameters);
   void SetRoomLabel(const std::string& text);
 
   // ---- Seat hints during a round
@@ -321,7 +360,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   Vorl::Game* game() const;
   // The player card: opened by a tap on an occupied seat; its actions go to the model.
   void WirePlayerCard();
-  void WireChangeRoomMenu();
+  // The change-room menu's events, taken while the screen shows.
+  std::vector<int> _dropdownTokens;
+  bool IsExitLockedByCompetition() const;
+  // Runs `action` at once, or once the player confirms leaving a competition's room.
+  void ConfirmLeaveThen(std::function<void()> action);
   HardExitDropdown* HardExitPopup();
   // The activity column and the banner strip beside the table: their services and actions.
   void WireActivityPanels();
@@ -343,6 +386,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::Text* _roomTitleText = nullptr;
   SelectedUserHUD* _selectedUserHud = nullptr;
   ChangeRoomDropdown* _roomDropdown = nullptr;
+  ToDLoopPanel* _toDLoopPanel = nullptr;
+  void WireToDLoopPanel();
   engine::RoutineHandle _entering;
   engine::RoutineHandle _answerButtonsDelay;
   engine::RoutineHandle _exitUnlock;
@@ -364,6 +409,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _roomChanging = true;
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
+  bool _exitToMeta = false;
+  bool _isDatingAppMenu = false;
   bool _hardExitMenuShown = false;
   RoomMusicPanel* _roomMusicPanel = nullptr;
   RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;

@@ -18,6 +18,8 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/facade/VorlUI.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/progress/ProgressionDialogs.h"
 
 namespace Vorl::Room {
 
@@ -25,16 +27,6 @@ namespace Vorl::Room {
 
 namespace {
 UI::VorlUI* ActivityFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
-
-void OpenDialogNamed(const char* name, std::any parameter = {}) {
-  UI::VorlUI* ui = ActivityFacade();
-  UI::UiTypePtr type = UI::UiTypes::FindByName(name);
-  if (!ui || !type) {
-    Logg::LogWarning(std::string("[RoomScreen] The dialog ") + name + " is not available in this build");
-    return;
-  }
-  ui->ShowDialogImmediately(type, std::move(parameter), false, false);
-}
 
 void OpenScreenNamed(const char* name, std::any parameter = {}) {
   if (UI::VorlUI* ui = ActivityFacade()) ui->ShowScreenNamed(name, std::move(parameter));
@@ -56,16 +48,25 @@ void RoomScreen::LeaveForScreenNamed(const char* name, std::any parameter) {
   OpenScreenNamed(name, std::move(parameter));
 }
 void RoomScreen::SaveTheGirlScreenOpen() { LeaveForScreenNamed("SaveTheGirlScreen", std::any(std::string("from_room"))); }
-void RoomScreen::SaveTheGirlTasksDialogOpen() { OpenDialogNamed("SaveTheGirlTasksDialog"); }
+void RoomScreen::SaveTheGirlTasksDialogOpen() {
+  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::SaveTheGirlTasksDialog>();
+}
 void RoomScreen::CarromBetsScreenOpen() { LeaveForScreenNamed("CarromBetsLobbyScreen", std::any(std::string("from_room"))); }
-void RoomScreen::CarromTasksDialogOpen() { OpenDialogNamed("CarromTasksDialog", std::any(std::string("from_room"))); }
-void RoomScreen::ToDTasksDialogOpen() { OpenDialogNamed("ToDTasksDialog"); }
-void RoomScreen::ToDCompetitionDialogOpen() { OpenDialogNamed("ToDCompetitionLeaderboardDialog", std::any(std::string("fromRoomBanner"))); }
-void RoomScreen::MultiQuestTasksDialogOpen() { OpenDialogNamed("MultiQuestTasksDialog"); }
+void RoomScreen::CarromTasksDialogOpen() {
+  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, "from_room"});
+}
+void RoomScreen::MultiQuestTasksDialogOpen() {
+  RoomState* room = roomState();
+  FeatureDialogs::MultiQuestTasksDialog::ShowParameters parameters;
+  parameters.dailyTaskType = room && room->isTodRoom() ? Config::DailyTaskType::MultiToDRoom : Config::DailyTaskType::MultiBottleRoom;
+  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::MultiQuestTasksDialog>(parameters);
+}
 void RoomScreen::WinStreakDialogOpen() {
   if (Vorl::Game* g = game(); g && g->winStreakService) g->winStreakService->TryShowWinStreakDialog("from_room");
 }
-void RoomScreen::OpenEventGallery() { OpenDialogNamed("EventGalleryDialog", std::any(std::string(STAT_FROM_ROOM))); }
+void RoomScreen::OpenEventGallery() {
+  if (UI::VorlUI* ui = ActivityFacade()) ui->OpenEventGalleryDialog(STAT_FROM_ROOM);
+}
 
 // ---- The view's panels
 

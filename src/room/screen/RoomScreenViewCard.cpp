@@ -48,6 +48,7 @@ void RoomScreenView::WirePlayerCard() {
     const std::shared_ptr<Player> player = profile && r ? r->FindUserPlayer(profile->userId()) : nullptr;
     if (chat && player && player->profile) chat->AddTargetPlayer(player->profile);
   });
+  _selectedUserHud->onRequestVpPressed.AddListener([this](const ProfileReadOnly* profile, bool toGive) { OnRequestVpPressed(profile, toGive); });
   _selectedUserHud->onVipSystemBadgePressed.AddListener([this](BadgeType badge) {
     if (RoomScreen* model = _viewModel(); model && badge != BadgeType::vip0) model->GoToVipSystem(static_cast<int>(badge), "fromRoom");
   });
@@ -57,6 +58,15 @@ void RoomScreenView::WirePlayerCard() {
     UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
     if (const auto photo = profile->photo(); ui && photo) ui->TryOpenZoomAvatarDialog(profile->userId(), *photo);
   });
+}
+
+// The card's season-pass buttons: the pass bought for the other player, or asked of them.
+void RoomScreenView::OnRequestVpPressed(const ProfileReadOnly* profile, bool toGive) {
+  RoomScreen* model = _viewModel();
+  if (!model || !profile) return;
+  Statistic::Send(toGive ? "donate_vp_click" : "ask_for_vp_click", std::to_string(profile->userId()), "premium");
+  if (toGive) model->ShowBuyVpDialogForGift(profile);
+  else model->ShowRequestVpDialog(profile->userId());
 }
 
 }  // namespace Vorl::Room

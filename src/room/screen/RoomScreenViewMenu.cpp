@@ -12,49 +12,154 @@
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "analytics/Statistic.h"
+#include "data/config/RoomMusicRecords.h"
+#include "dialogs/games/LeaveRoomConfirmationDialog.h"
+#include "games/room_games/ToDController.h"
+#include "room/chat/RoomChatView.h"
+#include "room/screen/CentralZone.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
 
-void RoomScreenView::WireChangeRoomMenu() {
+void RoomScreenView::InitDropdown() {
   if (!_roomDropdown) return;
-  _roomDropdown->Init();
+  // One menu serves both forms: with photos of matched players when the room settings have the
+  // change with photos on, else the plain one.
+  const auto settings = GameConfig::ModuleConfig<Config::RoomSettingsConfig>();
+  _isDatingAppMenu = settings && settings->roomChange && settings->roomChange->withPhoto && settings->roomChange->withPhoto->isEnabled;
   HardExitPopup();
-  _roomDropdown->onRandomRoomPressed.AddListener([this](bool isVoice) {
-    RoomScreen* model = _viewModel();
+}
+
+void RoomScreenView::SubscribeDropdownEvents() {
+  if (!_roomDropdown || !_dropdownTokens.empty()) return;
+  ChangeRoomDropdown& menu = *_roomDropdown;
+  _dropdownTokens = {
+      menu.onRandomRoomPressed.AddListener([this](bool isVoice) { OnChangeRoomRandomPressed(isVoice); }),
+      menu.onPlayTodPressed.AddListener([this] { OnChangeRoomTodPressed(); }),
+      menu.onInternationalRoomPressed.AddListener([this] { OnInternationalRoomPressed(); }),
+      menu.onExitRoomPressed.AddListener([this] { OnExitRoomPressed(); }),
+      menu.onSearchSpeakersRoomPressed.AddListener([this] { OnSearchSpeakersRoomPressed(); }),
+      menu.onJoinToFriendPressed.AddListener([this] { OnJoinToFriendPressed(); }),
+      menu.onLeaveJoiningQueuePressed.AddListener([this] { OnLeaveJoiningQueuePressed(); }),
+      menu.onGetPremiumPressed.AddListener([this] { OnGetPremiumPressed(); }),
+      menu.onOnboardingPartnerPressed.AddListener([this](const ShortProfile& partner) { OnOnboardingPartnerInDropdownPressed(&partner); }),
+      menu.onMatchedUsersRefreshPressed.AddListener([this] { OnMatchedUsersRefreshPressed(); }),
+  };
+}
+
+void RoomScreenView::UnsubscribeDropdownEvents() {
+  if (!_roomDropdown) {
+    _dropdownTokens.clear();
+    return;
+  }
+  ChangeRoomDropdown& menu = *_roomDropdown;
+  if (_dropdownTokens.size() == 10) {
+    menu.onRandomRoomPressed.RemoveListener(_dropdownTokens[0]);
+    menu.onPlayTodPressed.RemoveListener(_dropdownTokens[1]);
+    menu.onInternationalRoomPressed.RemoveListener(_dropdownTokens[2]);
+    menu.onExitRoomPressed.RemoveListener(_dropdownTokens[3]);
+    menu.onSearchSpeakersRoomPressed.RemoveListener(_dropdownTokens[4]);
+    menu.onJoinToFriendPressed.RemoveListener(_dropdownTokens[5]);
+    menu.onLeaveJoiningQueuePressed.RemoveListener(_dropdownTokens[6]);
+    menu.onGetPremiumPressed.RemoveListener(_dropdownTokens[7]);
+    menu.onOnboardingPartnerPressed.RemoveListener(_dropdownTokens[8]);
+    menu.onMatchedUsersRefreshPressed.RemoveListener(_dropdownTokens[9]);
+  }
+  _dropdownTokens.clear();
+}
+
+bool RoomScreenView::IsExitLockedByCompetition() const {
+  Vorl::Game* g = game();
+  return g && g->toDController && g->toDController->toDCompetitionService.isLockToExitRoom;
+}
+
+void RoomScreenView::ConfirmLeaveThen(std::function<void()> action) {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!IsExitLockedByCompetition() || !ui) {
+    action();
+    return;
+  }
+  // The confirmation outlives neither the view nor a later show: its action checks both.
+  auto self = weak<RoomScreenView>();
+  ui->ShowDialogImmediately<FeatureDialogs::LeaveRoomConfirmationDialog>(
+      FeatureDialogs::LeaveRoomConfirmationDialog::ShowParameters{[self, action = std::move(action)] {
+        if (RoomScreenView* view = self.get(); view && view->isVisible()) action();
+      }},
+      false, false);
+}
+
+void RoomScreenView::OnChangeRoomRandomPressed(bool isVoice) {
+  Statistic::Send("room_random_click");
+  ConfirmLeaveThen([this, isVoice] {
     RoomState* r = room();
-    if (!model || !r || _roomChanging || model->TryLockChangeRoom()) return;
-    _roomChanging = true;
-    model->ChangeRoom(false, isVoice, RoomPlayTypeEnum::bottleRoom);
+    OnChangeRoomPressed(false, isVoice, r ? r->roomPlayType() : RoomPlayTypeEnum::bottleRoom);
   });
-  _roomDropdown->onPlayTodPressed.AddListener([this] {
+}
+
+void RoomScreenView::OnChangeRoomTodPressed() {
+  Statistic::Send("room_play_tod_click");
+  OnChangeRoomPressed(false, false, RoomPlayTypeEnum::todRoom);
+}
+
+void RoomScreenView::OnInternationalRoomPressed() { OnChangeRoomPressed(true, false, RoomPlayTypeEnum::bottleRoom); }
+
+void RoomScreenView::OnExitRoomPressed() {
+  ConfirmLeaveThen([this] {
     RoomScreen* model = _viewModel();
-    if (!model || _roomChanging || model->TryLockChangeRoom()) return;
-    _roomChanging = true;
-    model->ChangeRoom(false, false, RoomPlayTypeEnum::todRoom);
+    if (!model) return;
+    _exitToMeta = true;
+    model->ExitRoom();
   });
-  _roomDropdown->onInternationalRoomPressed.AddListener([this] {
-    RoomScreen* model = _viewModel();
-    RoomState* r = room();
-    if (!model || !r || _roomChanging || model->TryLockChangeRoom()) return;
-    _roomChanging = true;
-    model->ChangeRoom(true, r->isVoiceRoom(), r->roomPlayType());
+}
+
+void RoomScreenView::OnSearchSpeakersRoomPressed() {
+  if (RoomScreen* model = _viewModel()) model->SearchSpeakersRoom();
+}
+
+void RoomScreenView::OnJoinToFriendPressed() {
+  if (RoomScreen* model = _viewModel()) model->JoinToFriend();
+}
+
+void RoomScreenView::OnLeaveJoiningQueuePressed() {
+  _roomChanging = false;
+  if (RoomScreen* model = _viewModel()) model->LeaveJoinFriendQueue();
+}
+
+void RoomScreenView::OnGetPremiumPressed() {
+  if (RoomScreen* model = _viewModel()) model->ShowVipFeatureDialog();
+}
+
+void RoomScreenView::OnOnboardingPartnerInDropdownPressed(const ShortProfile* partner) {
+  Statistic::Send("dating_routes_onboarding_button_click", "partner_choosing", "from_room_menu",
+                  partner ? std::to_string(partner->userId) : std::string());
+  if (RoomScreen* model = _viewModel(); model && partner) model->OnOnboardingPartnerSelected(*partner, "room_menu");
+}
+
+void RoomScreenView::OnMatchedUsersRefreshPressed() {
+  RoomScreen* model = _viewModel();
+  if (!model) return;
+  auto self = weak<RoomScreenView>();
+  model->OnMatchedUserRefreshPressed([self](const std::vector<Network::MatchedProfileData>& players) {
+    if (RoomScreenView* view = self.get(); view && view->_roomDropdown) view->_roomDropdown->OnMatchedPlayersRefreshed(players);
   });
-  _roomDropdown->onExitRoomPressed.AddListener([this] {
-    if (RoomScreen* model = _viewModel()) model->ExitRoom();
-  });
-  _roomDropdown->onSearchSpeakersRoomPressed.AddListener([this] {
-    if (RoomScreen* model = _viewModel()) model->SearchSpeakersRoom();
-  });
-  _roomDropdown->onJoinToFriendPressed.AddListener([this] {
-    if (RoomScreen* model = _viewModel()) model->JoinToFriend();
-  });
-  _roomDropdown->onLeaveJoiningQueuePressed.AddListener([this] {
-    _roomChanging = false;
-    if (RoomScreen* model = _viewModel()) model->LeaveJoinFriendQueue();
-  });
-  _roomDropdown->onGetPremiumPressed.AddListener([this] {
-    if (RoomScreen* model = _viewModel()) model->ShowVipFeatureDialog();
-  });
+}
+
+void RoomScreenView::OnChangeRoomPressed(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType) {
+  RoomScreen* model = _viewModel();
+  // One change at a time: the press waits for the next table's entry.
+  if (!model || _roomChanging) return;
+  if (model->TryLockChangeRoom()) return;
+  _roomChanging = true;
+  ClearRoomToChange();
+  model->ChangeRoom(international, isVoice, roomPlayType);
+  if (Chat::RoomChatView* chat = chatView()) chat->HideReplyPanel();
+}
+
+void RoomScreenView::ClearRoomToChange() {
+  MovePlayersToPlaces();
+  HideCenterRoom();
+  if (_centralZone && _centralZone->waitingIcon()) _centralZone->waitingIcon()->SetVisible(true);
 }
 
 HardExitDropdown* RoomScreenView::HardExitPopup() {

@@ -21,13 +21,7 @@
 namespace Vorl::Room {
 
 void RoomScreenView::OnChangeRoomPressed() {
-  RoomScreen* model = _viewModel();
-  RoomState* r = room();
-  // One change at a time: the press waits for the next table's entry.
-  if (!model || !r || _roomChanging) return;
-  if (model->TryLockChangeRoom()) return;
-  _roomChanging = true;
-  model->ChangeRoom(false, r->isVoiceRoom(), r->roomPlayType());
+  if (RoomState* r = room()) OnChangeRoomPressed(false, r->isVoiceRoom(), r->roomPlayType());
 }
 
 void RoomScreenView::ShowHardExitMenu() {
@@ -86,10 +80,9 @@ void RoomScreenView::OnPadawanQuestUpdated(uint64_t padawanId, int icon) {
   if (PlayerSlot* slot = SlotAt(player->position)) slot->CheckPadawanQuestStatus(static_cast<PadawanQuestIconType>(icon));
 }
 
-void RoomScreenView::OnOnboardingPartnerProgressReset(const std::shared_ptr<ShortProfile>& partner, int) {
-  if (!isVisible() || !partner) return;
+void RoomScreenView::ResetOnboardingSelectedPartnerIcons(uint64_t userId) {
   for (PlayerSlot* slot : _playerSlots)
-    if (slot && !slot->isEmpty() && slot->userId() == partner->userId) slot->CheckIsOnboardingPartnerSelected(false);
+    if (slot && !slot->isEmpty() && slot->userId() == userId) slot->CheckIsOnboardingPartnerSelected(false);
 }
 
 // A player's love house or flirtation changed: the seated player's record follows, so that the

@@ -1,0 +1,55 @@
+#include "dialogs/progress/VorlPassRequestVpDialog.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SeasonPassRecords.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/pass/VorlPassController.h"
+#include "progress/pass/VorlPassPanels.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(VorlPassRequestVpDialog, "VorlPassRequestVpDlg", VorlPassRequestVpDialogView)
+
+engine::Routine VorlPassRequestVpDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  const auto* id = std::any_cast<uint64_t>(&parameter);
+  _gifterId = id ? *id : 0;
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void VorlPassRequestVpDialog::SendRequestVpRequest(const std::string& text) {
+  SendPopupButtonClick("ask");
+  VorlPassController* pass = _game ? _game->vorlPassController.get() : nullptr;
+  if (!pass) {
+    Logg::LogError("[VorlPassRequestVpDialog] No season pass controller to send the request");
+    return;
+  }
+  pass->SendRequestVpRequest(text, _gifterId);
+}
+
+void VorlPassRequestVpDialogView::OnShow() {
+  AnimatedAppearDialogView::OnShow();
+  _seasonImageUrl.clear();
+  const auto config = GameConfig::ModuleConfig<Config::VorlPassConfig>();
+  if (!config || !config->seasonInfo) return;
+  const auto& images = config->seasonInfo->interfaceImage;
+  _seasonImageUrl = SeasonPictureUrl(*config->seasonInfo, images ? images->promoPopupMedium : std::string());
+  if (_seasonImage) _seasonImage->Load(_seasonImageUrl, 0.3f);
+}
+
+void VorlPassRequestVpDialogView::OnAskButtonPressed() {
+  // A double tap asks once: the dialog goes at the first.
+  RunOnce(_askButton, [this] {
+    if (auto* model = _model()) model->SendRequestVpRequest(_input->text());
+    Hide();
+  });
+}
+
+// Asking a seated player for the pass.
+VORL_GALLERY_SAMPLE(VorlPassRequestVpDialog, "default", [] { return std::any(uint64_t{9001}); })
+
+}  // namespace Vorl::FeatureDialogs

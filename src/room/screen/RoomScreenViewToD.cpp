@@ -1,0 +1,68 @@
+// The truth-or-dare panel on the table and the partner onboarding's marks: the panel's choices go
+// to the model, the chat's lines answer the round's task while the game takes them.
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "data/config/DatingRecords.h"
+#include "games/dating/DatingRoutesOnboardingModel.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/room_games/ToDController.h"
+#include "games/room_games/ToDLoopPanel.h"
+#include "room/extras/ModerationController.h"
+#include "room/game/IRoomController.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+
+namespace Vorl::Room {
+
+void RoomScreenView::WireToDLoopPanel() {
+  if (!_toDLoopPanel) return;
+  _toDLoopPanel->onChoicePressed.AddListener([this](ToDTypeEnum choice, const std::string& place) {
+    if (RoomScreen* model = _viewModel()) model->OnToDUserChoose(choice, place);
+  });
+  _toDLoopPanel->onImageSelected.AddListener([this](const std::string& imageId) {
+    if (RoomScreen* model = _viewModel()) model->OnToDImageSelected(imageId);
+  });
+  _toDLoopPanel->onPrescriptSelected.AddListener([this](int prescriptId) {
+    if (RoomScreen* model = _viewModel()) model->OnToDPrescriptSelected(prescriptId);
+  });
+  _toDLoopPanel->onProfileSelected.AddListener([this](uint64_t profileId) {
+    if (RoomScreen* model = _viewModel()) model->OnToDProfileSelected(profileId);
+  });
+}
+
+void RoomScreenView::ShowToDSpinner(bool shown) {
+  if (!_toDLoopPanel) return;
+  if (shown) _toDLoopPanel->ShowSpinner();
+  else _toDLoopPanel->HideSpinner();
+}
+
+void RoomScreenView::ShowModerationError() {
+  if (_toDLoopPanel) _toDLoopPanel->ShowModerationError();
+}
+
+void RoomScreenView::OnSendMessage(const SendChatParameters& parameters) {
+  RoomScreen* model = _viewModel();
+  if (!model) return;
+  Vorl::Game* g = game();
+  const bool banned = g && g->moderationController && g->moderationController->isMessageBanActive();
+  // A barred player's line goes to the model, which says how long the ban still runs.
+  if (!banned && g && g->toDController && g->toDController->isChatOverrideActivitySend()) {
+    model->SendToDChatAnswer(&parameters);
+    Logg::LogError("SendToDDareChatAnswer OnSendMessage Tod override");
+    return;
+  }
+  model->SendChatMessage(parameters);
+}
+
+void RoomScreenView::OnOnboardingPartnerTaskPressed(uint64_t userId, Config::OnboardingPartnerTaskType task) {
+  RoomScreen* model = _viewModel();
+  Vorl::Game* g = game();
+  DatingRoutesOnboardingModel* onboarding =
+      g && g->datingRoutesOnboardingService ? g->datingRoutesOnboardingService->GetModel() : nullptr;
+  const auto partner = onboarding ? onboarding->GetSelectedPartnerById(userId) : nullptr;
+  // A task done already starts nothing.
+  if (!model || (partner && partner->IsTaskCompleted(task))) return;
+  model->RequestDatingRoutesOnboardingPartnerTaskSelected(userId, task);
+}
+
+}  // namespace Vorl::Room

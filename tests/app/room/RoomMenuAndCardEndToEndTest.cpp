@@ -1,0 +1,218 @@
+// The player card's season-pass buttons and the change-room menu in the app at the sandbox's
+// table: asking a seated player for the pass sends one request with the text as typed, giving it
+// opens the pass purchase for that player, a truth-or-dare competition that holds the player asks
+// before a random change or a leave, and the menu's events are the table's only while it shows.
+#include "app/Game.h"
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/config/SeasonPassRecords.h"
+#include "data/player/Profile.h"
+#include "dialogs/games/LeaveRoomConfirmationDialog.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/VorlPassRequestVpDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "engine/ui/UiElements.h"
+#include "games/room_games/ToDController.h"
+#include "games/room_games/ToDLoopPanel.h"
+#include "room/game/IRoomController.h"
+#include "data/player/ShortProfile.h"
+#include "progress/pass/VorlPassController.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/ChangeRoomDropdown.h"
+#include "room/screen/SelectedUserHUD.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::FeatureDialogs::LeaveRoomConfirmationDialogView;
+using Vorl::FeatureDialogs::VorlPassRequestVpDialogView;
+
+class RoomMenuAndCardEndToEndTest : public RoomScreenTableTest {
+ protected:
+  Vorl::Game& game() { return initializer->game(); }
+  template <class TView>
+  static TView* Shown() {
+    TView* view = engine::Scene::FindFirstOfType<TView>();
+    return view && view->sceneObject()->isActiveInTree() && view->model() && view->model()->isVisible() ? view : nullptr;
+  }
+  bool DialogNamed(const std::string& name) const {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == name) return true;
+    return false;
+  }
+  const Vorl::ProfileReadOnly* SeatedCard(uint64_t userId) {
+    auto player = Model()->roomState()->FindUserPlayer(userId);
+    return player && player->profile ? player->profile->readOnly() : nullptr;
+  }
+  int Sent(const std::string& key) const {
+    int n = 0;
+    for (const auto& e : statistics->sent) n += e.key == key;
+    return n;
+  }
+};
+
+TEST_F(RoomMenuAndCardEndToEndTest, TheCardAsksForThePassOnceWithTheTextAndGivesItThroughThePurchase) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(card);
+  uint64_t requestedOf = 0;
+  game().vorlPassController->onRequestedVpByMe.Add([&](uint64_t id) { requestedOf = id; });
+
+  // Ask: the request dialog for that player; a double tap on ask sends one request.
+  card->onRequestVpPressed.Invoke(SeatedCard(bot), false);
+  ASSERT_TRUE(StepUntil([] { return Shown<VorlPassRequestVpDialogView>() != nullptr; }, 300)) << "no request dialog";
+  EXPECT_EQ(Sent("ask_for_vp_click"), 1);
+  VorlPassRequestVpDialogView* dialog = Shown<VorlPassRequestVpDialogView>();
+  EXPECT_EQ(dynamic_cast<Vorl::FeatureDialogs::VorlPassRequestVpDialog*>(dialog->model())->gifterId(), bot);
+  auto* input = engine::TemplateParts(dialog->sceneObject()).Find<engine::InputField>("_input");
+  auto* ask = engine::TemplateParts(dialog->sceneObject()).Find<engine::Button>("_askButton");
+  ASSERT_TRUE(input && ask);
+  input->SetText("Please <b>me</b> 🙏");
+  ask->Click();
+  ask->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/vorlPass/requestVorlPass") >= 1 && !Shown<VorlPassRequestVpDialogView>(); }, 300));
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/vorlPass/requestVorlPass"), 1) << "the double tap asked twice";
+  const auto body = server.LastRequest("api/vorlPass/requestVorlPass")->Json();
+  EXPECT_EQ(body.value("id", uint64_t{0}), bot);
+  EXPECT_EQ(body.value("text", std::string()), "Please <b>me</b> 🙏") << "the text goes as typed";
+  EXPECT_EQ(requestedOf, bot);
+
+  // Give: counted for that player, then the pass purchase (the store is off in this world: the
+  // facade says why instead, and the dialogs are the pass's own).
+  card->onRequestVpPressed.Invoke(SeatedCard(bot), true);
+  Step(30);
+  bool counted = false;
+  for (const auto& e : statistics->sent)
+    counted |= e.key == "donate_vp_click" && e.value == std::to_string(bot) && e.plc == "premium";
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(server.RequestCount("api/vorlPass/requestVorlPass"), 1) << "giving asked for the pass";
+  // A card without a profile opens nothing.
+  const size_t open = uiManager->visibleDialogs().size();
+  card->onRequestVpPressed.Invoke(nullptr, false);
+  Step(30);
+  EXPECT_EQ(uiManager->visibleDialogs().size(), open);
+}
+
+TEST_F(RoomMenuAndCardEndToEndTest, ACompetitionThatHoldsThePlayerAsksBeforeARandomChangeOrALeave) {
+  EnterTable();
+  auto* menu = View()->roomDropdown();
+  ASSERT_TRUE(menu);
+  auto& competition = game().toDController->toDCompetitionService;
+  competition.isLockToExitRoom = true;
+  const int first = table->roomId();
+
+  // No keeps the player where they are, the menu untouched.
+  menu->onRandomRoomPressed.Invoke(false);
+  ASSERT_TRUE(StepUntil([] { return Shown<LeaveRoomConfirmationDialogView>() != nullptr; }, 300)) << "no confirmation";
+  EXPECT_EQ(Sent("room_random_click"), 1);
+  EXPECT_FALSE(View()->isRoomChanging());
+  engine::TemplateParts(Shown<LeaveRoomConfirmationDialogView>()->sceneObject()).Find<engine::Button>("_noButton")->Click();
+  ASSERT_TRUE(StepUntil([] { return Shown<LeaveRoomConfirmationDialogView>() == nullptr; }, 300));
+  Step(60);
+  EXPECT_EQ(table->roomId(), first);
+  EXPECT_FALSE(View()->isRoomChanging());
+
+  // Yes changes the room.
+  menu->onRandomRoomPressed.Invoke(false);
+  ASSERT_TRUE(StepUntil([] { return Shown<LeaveRoomConfirmationDialogView>() != nullptr; }, 300));
+  engine::TemplateParts(Shown<LeaveRoomConfirmationDialogView>()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return table->roomId() != first && AtTable(); }, 1500)) << "no change after yes";
+
+  // The leave asks too, and goes to the lobby after yes.
+  competition.isLockToExitRoom = true;
+  menu->onExitRoomPressed.Invoke();
+  ASSERT_TRUE(StepUntil([] { return Shown<LeaveRoomConfirmationDialogView>() != nullptr; }, 300));
+  EXPECT_TRUE(AtTable());
+  engine::TemplateParts(Shown<LeaveRoomConfirmationDialogView>()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the leave after yes did not reach the lobby";
+  competition.isLockToExitRoom = false;
+}
+
+TEST_F(RoomMenuAndCardEndToEndTest, TheMenusEventsAreTheTablesOnlyWhileItShows) {
+  EnterTable();
+  auto* menu = View()->roomDropdown();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->onRandomRoomPressed.listenerCount(), 1);
+  EXPECT_EQ(menu->onOnboardingPartnerPressed.listenerCount(), 1);
+  EXPECT_EQ(menu->onMatchedUsersRefreshPressed.listenerCount(), 1);
+  PressLeave();
+  EXPECT_EQ(menu->onRandomRoomPressed.listenerCount(), 0) << "a hidden table still takes the menu's presses";
+  EXPECT_EQ(menu->onExitRoomPressed.listenerCount(), 0);
+  PressPlay();
+  EXPECT_EQ(menu->onRandomRoomPressed.listenerCount(), 1) << "shown again, the table takes them once";
+  // Without a lock, a random change goes at once.
+  const int first = table->roomId();
+  menu->onRandomRoomPressed.Invoke(false);
+  EXPECT_TRUE(View()->isRoomChanging());
+  ASSERT_TRUE(StepUntil([&] { return table->roomId() != first && AtTable(); }, 1500));
+  EXPECT_EQ(Shown<LeaveRoomConfirmationDialogView>(), nullptr);
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The party games' hooks of the table: a competition's chat line opens the result once the line
+// says the competition ended and the leaders otherwise, a competition the player never saw opens
+// nothing; a refused answer in words shows the panel's refusal; the partner choice stays shut
+// while the onboarding is off.
+TEST_F(RoomMenuAndCardEndToEndTest, ThePartyGamesHooksOpenTheirDialogsOnlyWithTheirState) {
+  EnterTable();
+  auto& competition = game().toDController->toDCompetitionService;
+  auto state = std::make_shared<Vorl::ToDCompetitionState>();
+  state->competitionId = "c1";
+  state->isActive = true;
+  competition.stateContainer.SetState(state);
+  struct Case {
+    const char* type;
+    const char* id;
+    const char* dialog;
+  };
+  const Case cases[] = {{"finishWin", "c1", "ToDCompetitionResultDialog"},
+                        {"finishLose", "c1", "ToDCompetitionResultDialog"},
+                        {"start", "c1", "ToDCompetitionLeaderboardDialog"},
+                        {"finishWin", "unknown", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " " + c.id);
+    Model()->OnTodCompetitionMsgClicked(c.type, c.id);
+    Step(20);
+    if (c.dialog) {
+      EXPECT_TRUE(DialogNamed(c.dialog));
+    } else {
+      EXPECT_FALSE(DialogNamed("ToDCompetitionResultDialog") || DialogNamed("ToDCompetitionLeaderboardDialog"));
+    }
+    for (auto* d : uiManager->visibleDialogs()) d->view()->Hide();
+    Step(60);
+  }
+  // The room's button with no competition running opens nothing.
+  competition.activeState = nullptr;
+  Model()->ToDCompetitionDialogOpen();
+  Step(20);
+  EXPECT_TRUE(uiManager->visibleDialogs().empty());
+
+  // The sandbox's table plays no truth or dare: the answer is refused.
+  Vorl::SendChatParameters answer;
+  answer.message = "my truth";
+  Model()->SendToDChatAnswer(&answer);
+  auto* panel = View()->toDLoopPanel();
+  ASSERT_TRUE(panel);
+  EXPECT_TRUE(panel->isSpinnerShown());
+  ASSERT_TRUE(StepUntil([&] { return panel->isModerationErrorShown(); }, 300)) << "the refusal is not shown";
+  EXPECT_FALSE(panel->isSpinnerShown());
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/answer"), 1);
+
+  Model()->ShowDatingRoutesOnboardingChoosePartnerDialog("", "after_girl_left");
+  Vorl::ShortProfile partner;
+  partner.userId = SomeBot();
+  Model()->OnOnboardingPartnerProgressReset(std::make_shared<Vorl::ShortProfile>(partner), Vorl::Room::RoomScreen::kPartnerLeft);
+  Step(20);
+  EXPECT_FALSE(DialogNamed("DatingRoutesOnboardingChoosePartnerDialog")) << "the onboarding is off";
+}
+
+}  // namespace
+}  // namespace startup_test
