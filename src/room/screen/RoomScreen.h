@@ -51,6 +51,7 @@ class IProfileUpdateListener;
 struct GiftPack;
 class ToDController;
 class DatingRoutesOnboardingService;
+struct FruitRouletteJackpotWin;
 enum class ToDTypeEnum;
 namespace Config {
 enum class OnboardingPartnerTaskType;
@@ -168,6 +169,14 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void MultiQuestTasksDialogOpen();
   void WinStreakDialogOpen();
   void OpenEventGallery();
+  // The fruit roulette: connected under the place `val`, the panel then gets the round's state.
+  void ConnectFruitRoulette(const std::string& val);
+  // Somebody's jackpot: its dialog, with the play button while the roulette is not open.
+  void FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data);
+  void FruitRouletteOnWinNotify(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
+  // The chat's roulette line opens the roulette.
+  void OnFruitRouletteMsgClicked();
+  bool isFruitRouletteIsShowed() const;
   // True unless the dating routes are on and hold the pass back.
   bool IsVorlPassActiveInDatingRoutes() const;
   // The VIP system screen on the page of the badge (badge 1 is the first page).

@@ -84,6 +84,9 @@ void RoomScreen::MakeChatLineHooks() {
        chat->onTodCompetitionMsgClicked.Add([this, life](const std::string& messageType, const std::string& competitionId) {
          if (!life.expired()) OnTodCompetitionMsgClicked(messageType, competitionId);
        }));
+  keep(chat->onFruitRouletteMsgClicked, chat->onFruitRouletteMsgClicked.Add([this, life] {
+    if (!life.expired()) OnFruitRouletteMsgClicked();
+  }));
 }
 
 void RoomScreen::RemoveChatLineHooks() {

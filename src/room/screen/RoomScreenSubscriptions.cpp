@@ -106,12 +106,10 @@ std::vector<RoomScreenSubscription> MakeTable() {
   t.push_back(Row("entertainers.onDeleteChatMessage", VORL_SOURCE_EVENT(entertainersController, onDeleteChatMessage),
                   [](RoomScreen& s, uint64_t userId, const std::string& text) { s.OnDeleteChatMessage(userId, text); }));
   t.push_back(Row("fruitRoulette.onJackpotWin", VORL_SOURCE_EVENT(fruitRouletteController, onJackpotWin),
-                  [](RoomScreen& s, const FruitRouletteJackpotWin& win) {
-                    if (auto* v = s.roomScreenView()) v->OnFruitRouletteJackpot(win.userId, win.amount);
-                  }));
+                  [](RoomScreen& s, const FruitRouletteJackpotWin& win) { s.FruitRouletteOnJackpotWin(win); }));
   t.push_back(Row("fruitRoulette.onWinNotify", VORL_SOURCE_EVENT(fruitRouletteController, onWinNotify),
                   [](RoomScreen& s, const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
-                    if (auto* v = s.roomScreenView()) v->OnFruitRouletteWin(winner, amount);
+                    s.FruitRouletteOnWinNotify(winner, amount);
                   }));
   t.push_back(Row("relationship.onFlirtationStateChanged", VORL_SOURCE_EVENT(relationshipController, onFlirtationStateChanged),
                   [](RoomScreen& s, uint64_t userId, const auto& loveHouse, const auto& flirtation) {

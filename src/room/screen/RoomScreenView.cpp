@@ -1,6 +1,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
+#include "shop/offers/FruitRoulettePanel.h"
 
 #include "analytics/Logg.h"
 #include "app/shell/GameAudio.h"
@@ -94,6 +95,7 @@ void RoomScreenView::OnShow() {
   SetupChatBar();
   UpdateRoomButtons();
   InitPersonalDialogsPanel();
+  CheckFruitRoulettePanel();
   if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
 }
 
@@ -102,6 +104,7 @@ void RoomScreenView::OnHide() {
   ResetRoomMusic();
   if (_roomMusicPanel) _roomMusicPanel->HidePanel();
   if (_personalDialogsPanel && _personalDialogsPanel->isShown()) _personalDialogsPanel->HidePanel();
+  if (_fruitRoulettePanel && _fruitRoulettePanel->isShowed) _fruitRoulettePanel->Hide();
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();
   if (_selectedUserHud) _selectedUserHud->Hide();

@@ -42,6 +42,7 @@ namespace Vorl {
 class Game;
 enum class RoomPlayTypeEnum;
 class ToDLoopPanel;
+class FruitRoulettePanel;
 struct SendChatParameters;
 namespace Config {
 enum class OnboardingPartnerTaskType;
@@ -229,8 +230,14 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void AddNewRelationProgress(const Network::Events::NewRelationAdded& data);
   void OnRelationshipChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
                              std::shared_ptr<Config::FlirtationConfig> flirtation);
-  void OnFruitRouletteJackpot(uint64_t userId, uint64_t amount);
   void OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount);
+  // The fruit roulette's panel: set up at each show while the roulette is on, opened from the
+  // chat bar's button, the chat's line or a jackpot's play button.
+  void CheckFruitRoulettePanel();
+  void OpenFruitRoulette(const std::string& val);
+  void OnFruitRouletteButtonPressed();
+  FruitRoulettePanel* fruitRoulettePanel() const { return _fruitRoulettePanel; }
+  bool isFruitRouletteIsShowed() const;
   void SetAutoTranslatedText(const std::string& messageId, const std::string& text);
   // The partner marks on that player's seat go.
   void ResetOnboardingSelectedPartnerIcons(uint64_t userId);
@@ -387,6 +394,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   SelectedUserHUD* _selectedUserHud = nullptr;
   ChangeRoomDropdown* _roomDropdown = nullptr;
   ToDLoopPanel* _toDLoopPanel = nullptr;
+  FruitRoulettePanel* _fruitRoulettePanel = nullptr;
   void WireToDLoopPanel();
   engine::RoutineHandle _entering;
   engine::RoutineHandle _answerButtonsDelay;

@@ -22,6 +22,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
+#include "shop/offers/FruitRouletteController.h"
 #include "social/relations/RelationsService.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Framework.h"
@@ -143,7 +144,7 @@ void RoomScreenView::SetupChatBar() {
   Chat::RoomChatView* chat = chatView();
   if (!chat) return;
   chat->SetupDependencies(
-      _playersContainer, [this] { OnMultipleGiftsPressed(); }, nullptr, [this] { OnPersonalDialogsPressed(); },
+      _playersContainer, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
       [this] { OnRelationsPressed(); }, [this] { OnRoomMusicButtonPressed(); });
   Vorl::Game* g = game();
   const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;
@@ -151,8 +152,8 @@ void RoomScreenView::SetupChatBar() {
   const RelationsService* service = g ? g->relationsService.get() : nullptr;
   const bool relations = service && service->IsAvailable() &&
                          (service->IsRelationsButtonLocked() || UI::UiTypes::FindByName("AdvancedRelationsScreen"));
-  // The roulette's button shows once the table can open the roulette.
-  chat->Setup(false, messages, relations);
+  const bool roulette = g && g->fruitRouletteController && g->fruitRouletteController->isEnabled();
+  chat->Setup(roulette, messages, relations);
 }
 
 // The conversations, from the chat bar: the chat folds away for them.

@@ -96,9 +96,6 @@ void RoomScreenView::OnRelationshipChanged(uint64_t userId, std::shared_ptr<Conf
       player->profile->relationship->UpdateRelationshipData(loveHouse, flirtation);
 }
 
-// The jackpot's dialog is the roulette's own; the table only tells of wins in the chat.
-void RoomScreenView::OnFruitRouletteJackpot(uint64_t, uint64_t) {}
-
 void RoomScreenView::OnFruitRouletteWin(const std::shared_ptr<ShortProfile>& winner, uint64_t amount) {
   if (Chat::RoomChatView* chat = chatView(); chat && winner) chat->ShowFruitRouletteChatMessage(winner, amount);
 }

@@ -16,7 +16,9 @@
 #include "room/game/IRoomController.h"
 #include "data/player/ShortProfile.h"
 #include "progress/pass/VorlPassController.h"
+#include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
+#include "shop/offers/FruitRoulettePanel.h"
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/SelectedUserHUD.h"
@@ -212,6 +214,44 @@ TEST_F(RoomMenuAndCardEndToEndTest, ThePartyGamesHooksOpenTheirDialogsOnlyWithTh
   Model()->OnOnboardingPartnerProgressReset(std::make_shared<Vorl::ShortProfile>(partner), Vorl::Room::RoomScreen::kPartnerLeft);
   Step(20);
   EXPECT_FALSE(DialogNamed("DatingRoutesOnboardingChoosePartnerDialog")) << "the onboarding is off";
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The chat bar's roulette button opens the fruit roulette over the table: it connects to the
+// roulette's channel and the panel shows the round; the chat's roulette line opens it too, and the
+// table takes it away when it hides.
+TEST_F(RoomMenuAndCardEndToEndTest, TheChatBarsRouletteOpensTheRouletteAndLeavesWithTheTable) {
+  EnterTable();
+  auto* chat = View()->chatView();
+  ASSERT_TRUE(chat);
+  auto* button = engine::TemplateParts(chat->sceneObject()).Find<engine::Button>("_fruitRouletteButton");
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->sceneObject()->isActiveInTree()) << "the roulette is on in this world: its button shows";
+  const auto subscribes = [&] {
+    int n = 0;
+    for (const auto& m : socket.receivedMethods()) n += m == "channel.subscribe";
+    return n;
+  };
+  const int before = subscribes();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return View()->isFruitRouletteIsShowed() && subscribes() > before; }, 300)) << "the roulette did not open";
+  EXPECT_TRUE(Model()->isFruitRouletteIsShowed());
+  bool counted = false;
+  for (const auto& e : statistics->sent) counted |= e.key == "fruit_roulette_screen_click" && e.plc == "fromRoom";
+  EXPECT_TRUE(counted);
+  View()->fruitRoulettePanel()->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !View()->fruitRoulettePanel()->sceneObject()->isActive(); }, 120));
+
+  chat->onFruitRouletteMsgClicked.Invoke();
+  ASSERT_TRUE(StepUntil([&] { return View()->isFruitRouletteIsShowed(); }, 120)) << "the chat's line did not open it";
+  auto* panel = View()->fruitRoulettePanel();
+  PressLeave();
+  EXPECT_FALSE(panel->isShowed) << "the roulette stayed over a hidden table";
 }
 
 }  // namespace
