@@ -49,9 +49,18 @@ Item {
     }
     Item {
         objectName: "_petBoxView"
+        property var components: ["PetBoxProductView"]
         visible: false
         anchors.centerIn: parent
         width: 92; height: 96
         Text { anchors.centerIn: parent; text: "🐾"; font.pixelSize: 48 }
+        Image { objectName: "_petBoxImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent
+                fillMode: Image.PreserveAspectFit }
+        Text {
+            objectName: "_amountText"
+            anchors { right: parent.right; bottom: parent.bottom }
+            color: "white"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
     }
 }

@@ -14,6 +14,90 @@ Rectangle {
     }
     MouseArea { anchors.fill: parent }
 
+    component LevelList: ListView {
+        property var components: []
+        property string elementTemplates: "VorlPassLevelView"
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        spacing: 22
+        delegate: DelegateChooser {
+            role: "kind"
+            DelegateChoice {
+                roleValue: "VorlPassLevelView"
+                VListItem {
+                    property var components: ["VorlPassLevelElementWidget"]
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 132
+                    Rectangle { objectName: "_topLine"; property var components: ["Image"]; width: 8
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -11; bottom: parent.verticalCenter }
+                                color: "white" }
+                    Rectangle { objectName: "_bottomLine"; property var components: ["Image"]; width: 8
+                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; bottom: parent.bottom; bottomMargin: -11 }
+                                color: "white" }
+                    Cell { objectName: "_premiumPrize"; premium: true; anchors { right: sign.left; rightMargin: 14; verticalCenter: parent.verticalCenter } }
+                    Cell { objectName: "_freePrize"; anchors { left: sign.right; leftMargin: 14; verticalCenter: parent.verticalCenter } }
+                    Item {
+                        id: sign
+                        width: 64; height: 64
+                        anchors.centerIn: parent
+                        Rectangle { objectName: "_currentLevelSign"; anchors.fill: parent; radius: 32; color: Theme.gold }
+                        Rectangle { objectName: "_otherLevelSign"; anchors.fill: parent; radius: 32; color: Theme.surfaceDim
+                                    border { color: "white"; width: 3 } }
+                        Text {
+                            objectName: "_levelSignText"
+                            anchors.centerIn: parent
+                            color: "white"
+                            style: Text.Outline; styleColor: "#80000000"
+                            font { family: Theme.fontFamily; pixelSize: 26; bold: true }
+                        }
+                    }
+                }
+            }
+            DelegateChoice {
+                roleValue: "VorlPassTopRewardView"
+                VListItem {
+                    property var components: ["VorlPassTopRewardPanel"]
+                    width: ListView.view ? ListView.view.width : 0
+                    height: 180
+                    Card {
+                        anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: Theme.spacing
+                            TopPrize { objectName: "_widget0" }
+                            TopPrize { objectName: "_widget1" }
+                            TopPrize { objectName: "_widget2" }
+                            TopPrize { objectName: "_widget3" }
+                        }
+                        VImage {
+                            id: lockLine
+                            objectName: "_lockLine"
+                            property var components: ["Image"]
+                            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+                            height: 8
+                            Rectangle { width: parent.width * lockLine.fillAmount; height: parent.height; radius: 4; color: Theme.gold }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component TopPrize: Item {
+        property var components: ["VorlPassPrizeWidgetTopReward"]
+        width: 120; height: 140
+        Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; text: "🏆"; font.pixelSize: 54 }
+        PassPrizePreview {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+            size: 100
+        }
+        Text { objectName: "_levelText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+               color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
+        Text { objectName: "_unlockIcon"; visible: false; text: "🔓"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
+    }
+
     component Cell: Item {
         id: cell
         property bool premium: false
@@ -271,91 +355,24 @@ Rectangle {
     Item {
         objectName: "_singleScrollerPanel"
         anchors { left: parent.left; right: parent.right; top: legend.bottom; bottom: parent.bottom; topMargin: Theme.spacingSmall }
-        ListView {
+        LevelList {
             objectName: "_singleOsaLevelScroller"
-            property var components: ["VorlPassOsaListAdapter"]
-            property string elementTemplates: "VorlPassLevelView,VorlPassTopRewardView"
+            components: ["VorlPassOsaListAdapter"]
             anchors.fill: parent
-            clip: true
-            reuseItems: true
-            cacheBuffer: 0
-            spacing: 22
-            delegate: DelegateChooser {
-                role: "kind"
-                DelegateChoice {
-                    roleValue: "VorlPassLevelView"
-                    VListItem {
-                        property var components: ["VorlPassLevelElementWidget"]
-                        width: ListView.view ? ListView.view.width : 0
-                        height: 132
-                        Rectangle { objectName: "_topLine"; property var components: ["Image"]; width: 8
-                                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -11; bottom: parent.verticalCenter }
-                                    color: "white" }
-                        Rectangle { objectName: "_bottomLine"; property var components: ["Image"]; width: 8
-                                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; bottom: parent.bottom; bottomMargin: -11 }
-                                    color: "white" }
-                        Cell { objectName: "_premiumPrize"; premium: true; anchors { right: sign.left; rightMargin: 14; verticalCenter: parent.verticalCenter } }
-                        Cell { objectName: "_freePrize"; anchors { left: sign.right; leftMargin: 14; verticalCenter: parent.verticalCenter } }
-                        Item {
-                            id: sign
-                            width: 64; height: 64
-                            anchors.centerIn: parent
-                            Rectangle { objectName: "_currentLevelSign"; anchors.fill: parent; radius: 32; color: Theme.gold }
-                            Rectangle { objectName: "_otherLevelSign"; anchors.fill: parent; radius: 32; color: Theme.surfaceDim
-                                        border { color: "white"; width: 3 } }
-                            Text {
-                                objectName: "_levelSignText"
-                                anchors.centerIn: parent
-                                color: "white"
-                                style: Text.Outline; styleColor: "#80000000"
-                                font { family: Theme.fontFamily; pixelSize: 26; bold: true }
-                            }
-                        }
-                    }
-                }
-                DelegateChoice {
-                    roleValue: "VorlPassTopRewardView"
-                    VListItem {
-                        property var components: ["VorlPassTopRewardPanel"]
-                        width: ListView.view ? ListView.view.width : 0
-                        height: 180
-                        Card {
-                            anchors { fill: parent; leftMargin: Theme.spacing; rightMargin: Theme.spacing }
-                            Row {
-                                anchors.centerIn: parent
-                                spacing: Theme.spacing
-                                Repeater {
-                                    model: 4
-                                    Item {
-                                        objectName: "_widget" + index
-                                        property var components: ["VorlPassPrizeWidgetTopReward"]
-                                        width: 120; height: 140
-                                        Text { anchors.centerIn: parent; anchors.verticalCenterOffset: -10; text: "🏆"; font.pixelSize: 54 }
-                                        PassPrizePreview {
-                                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                                            size: 100
-                                        }
-                                        Text { objectName: "_levelText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                                               color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                                        Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
-                                        Text { objectName: "_unlockIcon"; visible: false; text: "🔓"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
-                                    }
-                                }
-                            }
-                            VImage {
-                                id: lockLine
-                                objectName: "_lockLine"
-                                property var components: ["Image"]
-                                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
-                                height: 8
-                                Rectangle { width: parent.width * lockLine.fillAmount; height: parent.height; radius: 4; color: Theme.gold }
-                            }
-                        }
-                    }
-                }
-            }
         }
     }
+    Item {
+        objectName: "_multipleScrollerPanel"
+        visible: false
+        anchors { left: parent.left; right: parent.right; top: legend.bottom; bottom: parent.bottom; topMargin: Theme.spacingSmall }
+        LevelList {
+            objectName: "_multipleOsaListAdapter"
+            components: ["VorlPassOsaMultipleListAdapter"]
+            elementTemplates: "VorlPassLevelView,VorlPassTopRewardView"
+            anchors.fill: parent
+        }
+    }
+
 
     Item {
         id: rewards
@@ -394,12 +411,24 @@ Rectangle {
         }
     }
     Rectangle {
-        objectName: "_tooltip"
+        objectName: "_inventoryToolTip"
+        property var components: ["CanvasGroup", "VorlPassPopupWithTextAndIcon"]
         visible: false
-        width: tip.implicitWidth + 40; height: 56; radius: 28
+        width: 340; height: 96
+        radius: Theme.radiusMedium
         color: Theme.panel
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-        VText { id: tip; objectName: "_tooltipText"; anchors.centerIn: parent; color: Theme.textOnLight; wrapMode: Text.NoWrap }
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
+        Text { objectName: "_image"; text: "🎒"; font.pixelSize: 34; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14; leftMargin: 62 }
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+        }
     }
     Rectangle {
         objectName: "_infoToolTip"

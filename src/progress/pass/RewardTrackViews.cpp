@@ -1,5 +1,7 @@
 #include "progress/pass/RewardTrackViews.h"
 
+#include "progress/pets/PetBoxProductView.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -109,6 +111,7 @@ void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes,
   } else if (petBox) {
     _shown = Shown::petBox;
     UI::Dialogs::SetShown(_petBoxView, true);
+    if (auto* view = _petBoxView ? _petBoxView->FindComponent<PetBoxProductView>() : nullptr) view->Initialize(*prizes->petBox);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPanels.h"
+#include "progress/pets/PetsResourcesProvider.h"
+#include "progress/pass/VorlPassScreen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -164,6 +167,7 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (prizes.petBox && prizes.petBox->count > 0) {
     Show("🐾", static_cast<uint64_t>(prizes.petBox->count));
+    LoadPicture(_petBoxImage, PetsResourcesProvider::GetPetBoxIconUrl(prizes.petBox->type, PetBoxIconSize::big));
     return {};
   }
   if (prizes.emoticon && *prizes.emoticon > 0) {
@@ -433,51 +437,54 @@ float VorlPassTopRewardPanel::LockLineFill(int ahead, int count) {
   return std::clamp(static_cast<float>(ahead - 1) / static_cast<float>(count - 1), 0.0f, 1.0f);
 }
 
-void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollElementData>&) {
-  BindPart(_lockLine, sceneObject(), "_lockLine");
-  const auto season = CellSeason();
-  std::vector<engine::Text*> levels;
-  std::vector<engine::Text*> icons;
-  std::vector<engine::SceneObject*> locks;
-  std::vector<engine::SceneObject*> cells;
-  for (int i = 0; i < 4; ++i) {
-    engine::SceneObject* cell = nullptr;
-    BindPart(cell, sceneObject(), "_widget" + std::to_string(i));
-    cells.push_back(cell);
+void VorlPassTopRewardPanel::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  if (data && _item.lock() == data && !_widgets.empty()) {
+    RotateBottles();
+    return;
   }
+  _item = data;
+  _initTries = 0;
+  VorlPassOsaMultipleListAdapter* adapter = nullptr;
+  for (engine::SceneObject* up = sceneObject()->parent(); up && !adapter; up = up->parent())
+    adapter = up->FindComponent<VorlPassOsaMultipleListAdapter>();
+  Init(adapter, engine::RectTransform::Of(sceneObject()), adapter ? adapter->_osaParams.topRewardHeight : 0);
+}
+
+void VorlPassTopRewardPanel::Init(VorlPassOsaMultipleListAdapter* adapter, engine::RectTransform* rt, float size) {
+  _adapter = adapter;
+  _rt = rt;
+  _size = size;
+  BindPart(_lockLine, sceneObject(), "_lockLine");
+  if (_widgets.empty()) sceneObject()->FindComponentsInChildren<VorlPassPrizeWidgetTopReward>(_widgets, true);
   _shown = 0;
+  const auto season = CellSeason();
+  if (!season || !season->bestPrizesInfo) return;
+  std::vector<Config::BestPrizesPrizeData> prizes = season->bestPrizesInfo->prizeList;
+  std::stable_sort(prizes.begin(), prizes.end(), PrizeWidgetComparer{});
   int ahead = 0;
-  std::vector<Config::BestPrizesPrizeData> prizes;
-  if (season && season->bestPrizesInfo) prizes = season->bestPrizesInfo->prizeList;
-  std::stable_sort(prizes.begin(), prizes.end(), [](const auto& a, const auto& b) { return a.levelId < b.levelId; });
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (!cells[i]) continue;
-    if (i >= prizes.size()) {
-      cells[i]->SetActive(false);
-      continue;
-    }
-    cells[i]->SetActive(true);
-    ++_shown;
+  for (size_t i = 0; i < prizes.size() && i < _widgets.size(); ++i) {
     const auto& prize = prizes[i];
-    const bool unlocked = season && season->levelId >= prize.levelId;
-    if (auto* widget = cells[i]->FindComponent<VorlPassPrizeWidgetTopReward>()) {
-      const auto& reward = prize.isPremium ? prize.premiumReward : prize.freeReward;
-      const auto prizesOf = reward ? reward->prizes : nullptr;
-      const auto types = prizesOf ? VorlPassLevelsRewardDialogContent::GetPrizeTypes(*prizesOf) : std::vector<VorlPassPrizeType>{};
-      widget->Setup(types.empty() ? VorlPassPrizeType::none : types.front(), prizesOf, prize.levelId, unlocked);
-      continue;
-    }
-    engine::Text* level = nullptr;
-    engine::SceneObject* lock = nullptr;
-    BindPart(level, cells[i], "_levelText");
-    BindPart(lock, cells[i], "_lockIcon");
-    if (level) level->SetText(std::to_string(prize.levelId));
-    SetCellShown(lock, !unlocked);
+    const auto& reward = prize.isPremium ? prize.premiumReward : prize.freeReward;
+    const auto prizesOf = reward ? reward->prizes : nullptr;
+    const auto types = prizesOf ? VorlPassLevelsRewardDialogContent::GetPrizeTypes(*prizesOf) : std::vector<VorlPassPrizeType>{};
+    _widgets[i]->sceneObject()->SetActive(true);
+    _widgets[i]->Setup(types.empty() ? VorlPassPrizeType::none : types.front(), prizesOf, prize.levelId, season->levelId >= prize.levelId);
+    ++_shown;
   }
   for (const auto& prize : prizes)
-    if (season && prize.levelId > season->levelId) ++ahead;
+    if (prize.levelId > season->levelId) ++ahead;
+  for (size_t i = prizes.size(); i < _widgets.size(); ++i) _widgets[i]->sceneObject()->SetActive(false);
   _fill = LockLineFill(ahead, static_cast<int>(prizes.size()));
   if (_lockLine) _lockLine->SetFillAmount(_fill);
+}
+
+void VorlPassTopRewardPanel::Update() {
+  // A row's repeated cells may come a few frames after the row itself.
+  if (_widgets.empty() && !_item.expired() && _initTries < kInitTries) {
+    ++_initTries;
+    Init(_adapter, _rt, _size);
+  }
+  if (_adapter && _rt && _size > 0) _adapter->HandleSizeChangeRequest(_rt, _size);
 }
 
 }  // namespace Vorl

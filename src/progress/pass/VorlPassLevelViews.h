@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/config/SeasonPassRecords.h"
 #include "engine/ui/Geometry.h"
@@ -160,11 +161,21 @@ class VorlPassLevelElementWidget : public Widgets::AScrollElementWidget {
   std::shared_ptr<VorlPassLevelLineData> _data;
 };
 
+// Orders the best prizes by their level, lowest first.
+struct PrizeWidgetComparer {
+  bool operator()(const Config::BestPrizesPrizeData& a, const Config::BestPrizesPrizeData& b) const { return a.levelId < b.levelId; }
+};
+
+class VorlPassOsaMultipleListAdapter;
+class VorlPassPrizeWidgetTopReward;
+
 // The season's best prizes above the levels: each with its level, locked until reached, and the
-// line of the prizes still ahead.
+// line of the prizes still ahead. Set up once for the list it is in; a later update of the same
+// item only turns its bottles again.
 class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void Init(VorlPassOsaMultipleListAdapter* adapter, engine::RectTransform* rt, float size);
   float lockLineFill() const { return _fill; }
   // Turns every shown bottle once more.
   void RotateBottles();
@@ -174,8 +185,16 @@ class VorlPassTopRewardPanel : public Widgets::AScrollElementWidget {
 
  protected:
   void OnCreated() override;
+  void Update() override;
 
  private:
+  std::vector<VorlPassPrizeWidgetTopReward*> _widgets;
+  VorlPassOsaMultipleListAdapter* _adapter = nullptr;
+  engine::RectTransform* _rt = nullptr;
+  float _size = 0;
+  std::weak_ptr<Widgets::AScrollElementData> _item;
+  int _initTries = 0;
+  static constexpr int kInitTries = 30;
   engine::Image* _lockLine = nullptr;
   float _fill = 0;
   int _shown = 0;

@@ -26,10 +26,13 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassController.h"
+#include "progress/pass/VorlPassPanels.h"
 #include "progress/pass/VorlPassPrices.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsVPBonusButtonView.h"
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"
+#include "progress/pass/VorlPassPopupWithTextAndIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "data/config/PetRecords.h"
 #include "shop/offers/Advertising.h"
@@ -46,8 +49,6 @@ VORL_SCREEN_RESOURCE(VorlPassScreen, "VorlPassScreen", VorlPassScreenView)
 namespace {
 
 constexpr const char* kAdPoint = "vorl_pass_screen";
-constexpr engine::Color kWarningTimerColor{1.0f, 0.24f, 0.47f, 1.0f};
-constexpr engine::Color kDefaultTimerColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 std::string ScreenText(const char* key, const char* english) { return Shell::LocalizationData::instance().GetString(key, english); }
 
@@ -59,13 +60,20 @@ std::string ScreenUpper(std::string text) {
 }
 
 // A season of the gallery's sample: half-way through level 3 of 30, with a sale on levels.
-std::any PassGallerySample(bool premium) {
+std::any PassGallerySample(bool premium, bool bestPrizes = false) {
   auto& registry = Config::ModulesConfig::instance();
   registry.Setup();
-  const std::string season = std::string(R"({"seasonInfo":{"name":"Season 12","endTime":)") +
+  // The full-screen experiment lists the season's best prizes above the levels (the list stays at
+  // its top to show them).
+  const std::string best = bestPrizes ? R"("experimentInfo":{"iteration51":{"fullscreenPopup":true}},)" : "";
+  const std::string prizes = bestPrizes ? R"(,"bestPrizesInfo":{"prizeList":[
+      {"levelId":20,"isPremium":true,"premiumReward":{"status":0,"prizes":{"bottles":[3]}}},
+      {"levelId":5,"isPremium":false,"freeReward":{"status":0,"prizes":{"products":[{"id":1,"count":500}]}}},
+      {"levelId":30,"isPremium":true,"premiumReward":{"status":0,"prizes":{"products":[{"id":3,"count":5}]}}}]})" : "";
+  const std::string season = "{" + best + std::string(R"("seasonInfo":{"name":"Season 12","endTime":)") +
                              std::to_string(Network::ServerTime::time() + 9 * 86400) + R"(,"seasonId":12,"levelId":3,
       "currentScore":40,"maxScore":100,"lastLevel":30,"premium":)" + (premium ? "true" : "false") +
-                             R"(,"hasReward":true},"saleInfo":{"isPremiumSaleEnabled":false,"isLevelsSaleEnabled":true},
+                             R"(,"hasReward":)" + (bestPrizes ? "false" : "true") + prizes + R"(},"saleInfo":{"isPremiumSaleEnabled":false,"isLevelsSaleEnabled":true},
       "finishInfo":{"popupsPeriods":[]}})";
   registry.UpdateModules({{"vorl_pass", true, {season}}});
   VorlPassScreen::Preview preview;
@@ -97,11 +105,18 @@ std::any PassGallerySample(bool premium) {
 
 VORL_GALLERY_SAMPLE(VorlPassScreen, "default", [] { return PassGallerySample(false); })
 VORL_GALLERY_SAMPLE(VorlPassScreen, "premium", [] { return PassGallerySample(true); })
+VORL_GALLERY_SAMPLE(VorlPassScreen, "best_prizes", [] { return PassGallerySample(false, true); })
 
 // ---- The list
 
 void VorlPassOsaListAdapter::SetLevels(const std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
   AddDataToBottom(std::vector<Data>(items.begin(), items.end()));
+}
+
+void VorlPassOsaMultipleListAdapter::HandleSizeChangeRequest(engine::RectTransform* rect, float size) {
+  if (!rect || rect->height() == size) return;
+  rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, size);
+  ScheduleForceRebuildLayout();
 }
 
 // ---- The model
@@ -314,7 +329,7 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
       const bool product = reward->prizes && !reward->prizes->products.empty();
       _lastTooltip = product ? ScreenText("ostrel_vorlpass_screen_info_tooltip_product", "You took this prize")
                              : ScreenText("ostrel_vorlpass_screen_prize_save_tooltip", "Prize saved in inventory");
-      if (auto* view = _view()) view->ShowInventoryToolTip(_lastTooltip);
+      if (auto* view = _view()) view->ShowInventoryToolTip(reward, rect);
       return;
     }
   }
@@ -345,12 +360,20 @@ void VorlPassScreen::TryShowStaticAd() {
   if (_game && _game->advertising) _game->advertising->ShowInterstitial("interstitial_vorl_pass_prize_received");
 }
 
+Advertising* VorlPassScreen::advertising() const { return _game ? _game->advertising : nullptr; }
+
+std::weak_ptr<char> VorlPassScreen::gameLifetime() const { return _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>(); }
+
 void VorlPassScreen::OnAdsButtonPressed(const std::string& place) {
-  Advertising* ads = _game ? _game->advertising : nullptr;
+  Advertising* ads = advertising();
   if (!ads || !ads->IsRewardedLoaded()) return;
-  Statistic::Send("vp_main_screen_ad_watch_click", "", place);
+  SendAdsButtonStat(place);
   ads->ShowRewarded(kAdPoint);
 }
+
+void VorlPassScreen::SendAdsButtonStat(const std::string& place) { Statistic::Send("vp_main_screen_ad_watch_click", "", place); }
+
+void VorlPassScreen::SendScrollingStat() { Statistic::Send("vp_main_screen_fix_scroll"); }
 
 int32_t VorlPassScreen::GetFirstPrizeIdx() const {
   if (!preview()) {
@@ -400,7 +423,13 @@ void VorlPassScreenView::OnCreated() { AScreenView<VorlPassScreen>::OnCreated();
 
 void VorlPassScreenView::FindLists() {
   // The list's own components exist once the whole scene is made, after this view's creation.
-  if (!_osaLevelScroller) _osaLevelScroller = sceneObject()->FindComponentInChildren<VorlPassOsaListAdapter>(true);
+  auto* root = sceneObject();
+  if (!_singleOsaLevelScroller)
+    if (auto* list = root->FindChild("_singleOsaLevelScroller", true)) _singleOsaLevelScroller = list->FindComponent<VorlPassOsaListAdapter>();
+  if (!_multipleOsaListAdapter)
+    if (auto* list = root->FindChild("_multipleOsaListAdapter", true))
+      _multipleOsaListAdapter = list->FindComponent<VorlPassOsaMultipleListAdapter>();
+  if (!_osaLevelScroller) _osaLevelScroller = _singleOsaLevelScroller;
   if (!_rewardsAnimator) _rewardsAnimator = _rewardsAnimatorObject->FindComponent<VorlPassScreenRewardsAnimator>();
 }
 
@@ -414,10 +443,42 @@ void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLin
 
 void VorlPassScreenView::OnShow() {
   AScreenView<VorlPassScreen>::OnShow();
+  UnsubscribeAdverts();
+  auto* model = _viewModel();
+  if (Advertising* ads = model ? model->advertising() : nullptr) {
+    auto self = weak<VorlPassScreenView>();
+    const uint64_t loaded = ads->onRewardedLoaded.Add([self] {
+      if (auto* view = self.get()) view->SetAdsButtonsStatus();
+    });
+    const uint64_t reward = ads->onRewardReceived.Add([self](const ProductType& product, const uint64_t& count) {
+      if (auto* view = self.get()) view->OnAdvertReward(product, count);
+    });
+    _advertUnsubscribe.push_back([ads, loaded, reward, alive = std::weak_ptr<char>(model->gameLifetime())] {
+      if (alive.expired()) return;
+      ads->onRewardedLoaded.RemoveRegistration(loaded);
+      ads->onRewardReceived.RemoveRegistration(reward);
+    });
+  }
   UpdateVPBonusButton();
 }
 
+void VorlPassScreenView::UnsubscribeAdverts() {
+  for (auto& undo : _advertUnsubscribe) undo();
+  _advertUnsubscribe.clear();
+}
+
+// Pass points from an advert come with the server's push; the buttons are drawn again for the
+// next video.
+void VorlPassScreenView::OnAdvertReward(const ProductType& product, const uint64_t&) {
+  if (product == ProductType::VorlPassPoints) SetAdsButtonsStatus();
+}
+
+void VorlPassScreenView::OnAdsLevelButtonPressed() {
+  if (auto* model = _viewModel()) model->OnAdsButtonPressed("on_prize");
+}
+
 void VorlPassScreenView::OnHide() {
+  UnsubscribeAdverts();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_checkScrollingLoop);
   _checkScrollingLoop = {};
   AScreenView<VorlPassScreen>::OnHide();
@@ -453,7 +514,7 @@ engine::Routine VorlPassScreenView::CheckScrolling(engine::Weak<VorlPassScreenVi
     if (row->levelData()->levelInfo.levelId >= visible + _checkScrollingShift) {
       engine::Preferences::SetInt(kScrollingStatKey, 1);
       engine::Preferences::Save();
-      Statistic::Send("vp_main_screen_fix_scroll");
+      if (auto* model = view->_viewModel()) model->SendScrollingStat();
       co_return;
     }
     co_await engine::WaitSeconds(_checkScrollingDelay);
@@ -464,6 +525,19 @@ void VorlPassScreenView::InitHeader() {
   const auto config = ScreenPassConfig();
   if (!config || !config->seasonInfo) return;
   const auto& season = *config->seasonInfo;
+  const bool experiment = config->experimentInfo && config->experimentInfo->iteration51 &&
+                          config->experimentInfo->iteration51->fullscreenPopup;
+  const auto& images = season.interfaceImage;
+  if (_mainBanner) _mainBanner->Load(images ? SeasonPictureUrl(season, images->banner, experiment) : std::string(), 0.3f);
+  if (_gradientBg) _gradientBg->SetActive(experiment);
+  if (_bgSinglePattern) {
+    _bgSinglePattern->sceneObject()->SetActive(!experiment);
+    if (!experiment) _bgSinglePattern->Load(images ? SeasonPictureUrl(season, images->pattern) : std::string(), 0.3f);
+  }
+  if (_mainBannerBg) {
+    _mainBannerBg->sceneObject()->SetActive(!experiment);
+    if (const auto tint = engine::Color::ParseHtml("#" + season.seasonColor); tint && !experiment) _mainBannerBg->SetColor(*tint);
+  }
   _title->SetText(ScreenUpper(season.name));
   const int32_t missing = std::max(0, season.maxScore - season.currentScore);
   if (season.levelId < season.lastLevel) {
@@ -483,6 +557,7 @@ void VorlPassScreenView::InitHeader() {
   if (_buyLevelsBtn) _buyLevelsBtn->sceneObject()->SetActive(season.premium);
   CheckTimerState();
   _salePremiumSticker->SetActive(config->saleInfo && config->saleInfo->isPremiumSaleEnabled);
+  if (_animArrow) _animArrow->SetActive(!(config->saleInfo && config->saleInfo->isPremiumSaleEnabled));
   _saleLevelsSticker->SetActive(config->saleInfo && config->saleInfo->isLevelsSaleEnabled);
   SetAdsButtonsStatus();
 }
@@ -495,7 +570,7 @@ void VorlPassScreenView::CheckTimerState() {
   const int64_t left = VorlPassController::TimeLeft(season);
   const auto* finish = config->finishInfo.get();
   const bool warning = finish && left > 0 && left < static_cast<int64_t>(finish->interfaceChangedPeriod) && season.levelId < season.lastLevel;
-  _seasonTimer->SetColor(warning ? kWarningTimerColor : kDefaultTimerColor);
+  _seasonTimer->SetColor(warning ? _warningTimerColor : _defaultTimerColor);
   if (warning && left < static_cast<int64_t>(finish->metaTimerBlinkPeriod) && _blinkAnimator) _blinkAnimator->SetTrigger("blink");
 }
 
@@ -513,7 +588,13 @@ void VorlPassScreenView::ShowInfoButtonPressed() {
 void VorlPassScreenView::SetAdsButtonsStatus() {
   auto* model = _viewModel();
   const bool available = model && model->advertsAvailable();
-  if (_adsButton) _adsButton->SetInteractable(available);
+  Advertising* ads = model ? model->advertising() : nullptr;
+  if (_adsButton) {
+    _adsButton->sceneObject()->SetActive(ads && ads->IsAdPointActive(kAdPoint));
+    _adsButton->SetInteractable(available);
+  }
+  // The rows of the next level and the current one offer the advert too.
+  if (model && model->controller()) model->controller()->UpdateAdsLevelData();
   const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   std::string count;
   if (game)
@@ -523,15 +604,19 @@ void VorlPassScreenView::SetAdsButtonsStatus() {
 }
 
 void VorlPassScreenView::InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
-  if (!_osaLevelScroller) return;
   const auto config = ScreenPassConfig();
-  const bool experiment = config && config->experimentInfo && config->experimentInfo->iteration51 &&
+  const bool experiment = _multipleOsaListAdapter && config && config->experimentInfo && config->experimentInfo->iteration51 &&
                           config->experimentInfo->iteration51->fullscreenPopup;
+  _singleScrollerPanel->SetActive(!experiment);
+  if (_multipleScrollerPanel) _multipleScrollerPanel->SetActive(experiment);
+  _osaLevelScroller = experiment ? _multipleOsaListAdapter : _singleOsaLevelScroller;
+  if (!_osaLevelScroller) return;
   if (experiment) {
     // The panel of the best prizes goes first, in the screen's own list, so positions stay aligned.
     auto top = std::make_shared<VorlPassLevelLineData>();
     top->isTopRewardPanel = true;
-    items.insert(items.begin(), top);
+    const int at = std::clamp(_multipleOsaListAdapter->_osaParams.topRewardIndex, 0, static_cast<int>(items.size()));
+    items.insert(items.begin() + at, top);
   }
   _osaLevelScroller->Initialization();
   _osaLevelScroller->SetLevels(items);
@@ -554,9 +639,13 @@ VorlPassLevelElementWidget* VorlPassScreenView::RowOfLevel(int32_t levelId) cons
   return nullptr;
 }
 
-void VorlPassScreenView::ShowInventoryToolTip(const std::string& text) {
-  _tooltipText->SetText(text);
-  _tooltip->SetActive(true);
+// A product was taken; anything else waits in the inventory, which the icon shows.
+void VorlPassScreenView::ShowInventoryToolTip(const RewardPtr& reward, engine::RectTransform* rect) {
+  const bool product = reward && reward->prizes && !reward->prizes->products.empty();
+  const std::string text = product ? ScreenText("ostrel_vorlpass_screen_info_tooltip_product", "You took this prize")
+                                   : ScreenText("ostrel_vorlpass_screen_prize_save_tooltip", "Prize saved in inventory");
+  _inventoryToolTip->Show(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, engine::Markup::Plain(text), !product, true,
+                          nullptr);
 }
 
 void VorlPassScreenView::PlayRewardAnimate(const RewardPtr& reward, engine::RectTransform* rect) {
@@ -607,11 +696,14 @@ void VorlPassScreenView::OnAdsButtonPressed() {
   if (auto* model = _viewModel()) model->OnAdsButtonPressed("main");
 }
 
+VORL_PART_BINDING(VorlPassPopupWithTextAndIcon);
+
 }  // namespace Vorl
 
 namespace {
 [[maybe_unused]] const bool kVorlPassOsaListAdapterRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::VorlPassOsaListAdapter>("VorlPassOsaListAdapter");
+  engine::ComponentRegistry::Register<Vorl::VorlPassOsaMultipleListAdapter>("VorlPassOsaMultipleListAdapter");
   return true;
 }();
 }  // namespace

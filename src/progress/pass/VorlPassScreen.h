@@ -16,6 +16,7 @@
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ class Text;
 namespace Vorl {
 
 class PetsVPBonusButtonView;
+class Advertising;
+class VorlPassPopupWithTextAndIcon;
 class VorlPassController;
 class VorlPassScreenRewardsAnimator;
 class VorlPassScreenView;
@@ -38,6 +41,23 @@ class VorlPassOsaListAdapter : public Widgets::VerticalScrollerOsaAdapter {
   void SetLevels(const std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
   // Scrolls so that the item sits at 0.35 of the viewport.
   void SmoothScrollToLevel(int index, float seconds) { SmoothScrollToItem(index, seconds, 0.35f, 0); }
+};
+
+// The list of the full-screen experiment: the best prizes' panel at `topRewardIndex` above the
+// levels. The panel is set up once; later updates of its row only turn its bottles again.
+struct VorlPassOSAParams {
+  std::string vorlPassLevelPrefab = VorlPassLevelLineData::kLevelView;
+  std::string vorlPassTopRewardBlock = VorlPassLevelLineData::kTopRewardView;
+  int topRewardIndex = 0;
+  // 0 keeps the height the layout gives the row.
+  float topRewardHeight = 0;
+};
+
+class VorlPassOsaMultipleListAdapter : public VorlPassOsaListAdapter {
+ public:
+  VorlPassOSAParams _osaParams;
+  // Keeps the row of the best prizes at the given height.
+  void HandleSizeChangeRequest(engine::RectTransform* rect, float size);
 };
 
 // Levels shown as they stand in place of the season's; the controller is not asked for them.
@@ -68,6 +88,12 @@ class VorlPassScreen
   void OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
   void OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
   void OnAdsButtonPressed(const std::string& place);
+  void SendAdsButtonStat(const std::string& place);
+  void SendScrollingStat();
+  Advertising* advertising() const;
+  VorlPassController* controller() const;
+  // Lives as long as the game that owns the collaborators.
+  std::weak_ptr<char> gameLifetime() const;
   void CollectReward(const RewardPtr& reward, engine::RectTransform* rect);
   void TryShowStaticAd();
   void ShowVpBonusDialog();
@@ -88,7 +114,6 @@ class VorlPassScreen
   void OnParameter(const VorlPassShowParameter& given) override;
 
  private:
-  VorlPassController* controller() const;
   engine::Routine LoadDataAndInitialize(UI::ProgressStatePtr state);
   void Initialization();
   void PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium);
@@ -119,7 +144,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   void InitHeader();
   void CheckTimerState();
   void ShowInfoButtonPressed();
-  void ShowInventoryToolTip(const std::string& text);
+  void ShowInventoryToolTip(const RewardPtr& reward, engine::RectTransform* rect);
   void PlayRewardAnimate(const RewardPtr& reward, engine::RectTransform* rect);
   void UpdateVPBonusButton();
   void UpdateVPBonusInfo();
@@ -129,7 +154,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   engine::Text* description() const { return _description; }
   engine::Text* nextLevel() const { return _nextLevel; }
   engine::Image* levelProgress() const { return _levelProgress; }
-  engine::Text* tooltip() const { return _tooltipText; }
+  VorlPassPopupWithTextAndIcon* inventoryToolTip() const { return _inventoryToolTip; }
   engine::Text* seasonTimer() const { return _seasonTimer; }
   bool scrollingCheckRunning() const;
   // The row of a level in sight, or none.
@@ -142,11 +167,16 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
 
  private:
   void FindLists();
+  VorlPassOsaListAdapter* _singleOsaLevelScroller = nullptr;
+  VorlPassOsaMultipleListAdapter* _multipleOsaListAdapter = nullptr;
   void InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
   void InitAutoScrollToReward();
   void InitCheckScrollingForStat();
   static engine::Routine CheckScrolling(engine::Weak<VorlPassScreenView> self);
   void SetAdsButtonsStatus();
+  void OnAdsLevelButtonPressed();
+  void OnAdvertReward(const ProductType& product, const uint64_t& count);
+  void UnsubscribeAdverts();
 
   VORL_PART(engine::Text, _title);
   VORL_PART(engine::Text, _description);
@@ -157,10 +187,10 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_PART(engine::SceneObject, _salePremiumSticker);
   VORL_PART(engine::SceneObject, _saleLevelsSticker);
   VORL_PART(engine::SceneObject, _rewardsAnimatorObject);
-  VORL_PART(engine::SceneObject, _tooltip);
-  VORL_PART(engine::Text, _tooltipText);
+  VORL_DECLARED_PART(VorlPassPopupWithTextAndIcon, _inventoryToolTip);
   VORL_PART(engine::Text, _adsCountText);
   VORL_PART(engine::SceneObject, _singleScrollerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _multipleScrollerPanel);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_buyPremiumBtn, BuyPremiumButtonPressed());
   VORL_BUTTON(_buyLevelsBtn, BuyLevelsButtonPressed());
@@ -169,6 +199,11 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_BUTTON(_infoButton, ShowInfoButtonPressed());
   VORL_PART(Widgets::PopupWithText, _infoToolTip);
   VORL_OPTIONAL_PART(engine::Animator, _blinkAnimator);
+  VORL_OPTIONAL_PART(RemoteRawImage, _mainBanner);
+  VORL_OPTIONAL_PART(engine::Image, _mainBannerBg);
+  VORL_OPTIONAL_PART(RemoteRawImage, _bgSinglePattern);
+  VORL_OPTIONAL_PART(engine::SceneObject, _gradientBg);
+  VORL_OPTIONAL_PART(engine::SceneObject, _animArrow);
   void OnBackButtonPressed();
   void BuyPremiumButtonPressed();
   void BuyLevelsButtonPressed();
@@ -179,6 +214,10 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VorlPassScreenRewardsAnimator* _rewardsAnimator = nullptr;
   engine::RoutineHandle _timerRoutine;
   engine::RoutineHandle _checkScrollingLoop;
+  engine::Color _warningTimerColor{1.0f, 0.24f, 0.47f, 1.0f};
+  engine::Color _defaultTimerColor{1.0f, 1.0f, 1.0f, 1.0f};
+  // The facade's loaded and reward events while the view shows.
+  std::vector<std::function<void()>> _advertUnsubscribe;
 };
 
 }  // namespace Vorl

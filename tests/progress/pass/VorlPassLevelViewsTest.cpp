@@ -9,6 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"
+#include "progress/pass/VorlPassPopupWithTextAndIcon.h"
 #include "progress/pets/PetsVPBonusButtonView.h"
 #include "engine/ui/UiElements.h"
 #include "support/ScreenShowTest.h"
@@ -202,6 +203,12 @@ TEST_F(VorlPassLevelViewsTest, ACollectableCellIsPressedOnce) {
   EXPECT_FALSE(collectable->button()->interactable());
   EXPECT_TRUE(locked->button()->interactable());
   EXPECT_TRUE(collected->button()->interactable());
+  // The collected coins were taken: the bubble at the cell says so, without the inventory's icon.
+  auto* tip = view->inventoryToolTip();
+  ASSERT_TRUE(tip && tip->_description);
+  EXPECT_TRUE(tip->sceneObject()->isActive());
+  EXPECT_EQ(tip->_description->text(), "You took this prize");
+  EXPECT_FALSE(tip->imageShown());
 }
 
 TEST_F(VorlPassLevelViewsTest, ACollectedRewardFliesFromItsCellAndASeasonGiftShowsItsItemsOneByOne) {

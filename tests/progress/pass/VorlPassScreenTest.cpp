@@ -130,5 +130,37 @@ TEST_F(VorlPassScreenTest, TheTimerWarnsInTheSeasonsLastHourExceptAtTheLastLevel
   }
 }
 
+TEST_F(VorlPassScreenTest, UnderTheFullScreenExperimentTheBestPrizesComeFirstInTheirOwnList) {
+  auto& modules = Vorl::Config::ModulesConfig::instance();
+  modules.UpdateModules({{"vorl_pass", true,
+                          {R"({"experimentInfo":{"iteration51":{"fullscreenPopup":true}},
+                               "seasonInfo":{"name":"S","seasonId":1,"levelId":1,"currentScore":0,"maxScore":10,"lastLevel":3,
+                                 "bestPrizesInfo":{"prizeList":[
+                                   {"levelId":3,"isPremium":true,"premiumReward":{"prizes":{"bottles":[2]}}},
+                                   {"levelId":0,"freeReward":{"prizes":{"products":[{"id":1,"count":5}]}}}]}},
+                               "finishInfo":{}})"}}});
+  auto* screen = Show<Vorl::VorlPassScreen>(Levels(4));
+  ASSERT_NE(screen, nullptr);
+  auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->osaLevelScroller());
+  EXPECT_NE(dynamic_cast<Vorl::VorlPassOsaMultipleListAdapter*>(view->osaLevelScroller()), nullptr) << "the experiment's own list";
+  ASSERT_EQ(screen->levelsLineData().size(), 5u);
+  EXPECT_TRUE(screen->levelsLineData()[0]->isTopRewardPanel) << "the screen's own items stay aligned with the list";
+  EXPECT_EQ(view->osaLevelScroller()->count(), 5);
+  Step(10);
+  auto* top = view->osaLevelScroller()->FindVisibleWidget<Vorl::VorlPassTopRewardPanel>();
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->shownPrizes(), 2);
+  EXPECT_FLOAT_EQ(top->lockLineFill(), 0) << "one of two prizes ahead";
+  EXPECT_NE(view->RowOfLevel(0), nullptr) << "the levels follow";
+
+  // Without the experiment the single list shows the levels alone.
+  Season(0, 1);
+  ASSERT_NE(Show<framework::ScreenA>(), nullptr);
+  screen = Show<Vorl::VorlPassScreen>(Levels(4));
+  EXPECT_EQ(dynamic_cast<Vorl::VorlPassOsaMultipleListAdapter*>(view->osaLevelScroller()), nullptr);
+  EXPECT_EQ(view->osaLevelScroller()->count(), 4);
+}
+
 }  // namespace
 }  // namespace vorltest::progress

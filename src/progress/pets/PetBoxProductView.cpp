@@ -1,0 +1,28 @@
+#include "progress/pets/PetBoxProductView.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/ProfileCarriedRecords.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+void PetBoxProductView::BindParts() {
+  Widgets::BindPart(_petBoxImage, sceneObject(), "_petBoxImage");
+  Widgets::BindPart(_amountText, sceneObject(), "_amountText");
+}
+
+void PetBoxProductView::Initialize(const PetBox& petBox) {
+  BindParts();
+  if (_petBoxImage) _petBoxImage->Load(PetsResourcesProvider::GetPetBoxIconUrl(petBox.type, _petBoxIconSize), 0.3f);
+  if (_amountText) _amountText->SetText(std::to_string(petBox.count));
+  sceneObject()->SetActive(true);
+}
+
+[[maybe_unused]] const bool kPetBoxProductViewRegistered = [] {
+  engine::ComponentRegistry::Register<PetBoxProductView>("PetBoxProductView");
+  return true;
+}();
+
+}  // namespace Vorl
