@@ -98,6 +98,38 @@ Rectangle {
         Text { objectName: "_unlockIcon"; visible: false; text: "🔓"; font.pixelSize: 22; anchors { right: parent.right; top: parent.top } }
     }
 
+    // The pictures of a prize, each shown by the prize widget for its kind. Made one by one: a
+    // list row makes no objects of repeated items.
+    component PrizePicture: Image {
+        property var components: ["RawImage", "RemoteRawImage"]
+        visible: false
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+    }
+    component PrizePictures: Item {
+        anchors.fill: parent
+        PrizePicture { objectName: "_good" }
+        PrizePicture { objectName: "_customGift" }
+        PrizePicture { objectName: "_bottleImage" }
+        PrizePicture { objectName: "_petBoxImage" }
+        PrizePicture { objectName: "_remoteImage" }
+        PrizePicture { objectName: "_backgroundImage" }
+        Item {
+            objectName: "_messageStickerItemView"
+            property var components: ["MessageStickerView"]
+            visible: false
+            anchors.fill: parent
+            PrizePicture { objectName: "_image"; visible: true }
+        }
+        Item {
+            objectName: "_chatMessageFrameView"
+            property var components: ["ChatMessageFrameView"]
+            visible: false
+            anchors.fill: parent
+            VImage { objectName: "_frameImage"; property var components: ["Image"]; anchors.fill: parent }
+        }
+    }
+
     component Cell: Item {
         id: cell
         property bool premium: false
@@ -137,11 +169,7 @@ Rectangle {
                 anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
                 width: 64; height: 64
                 Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 38 }
-                Repeater {
-                    model: ["_good", "_customGift", "_bottleImage", "_petBoxImage", "_remoteImage", "_backgroundImage"]
-                    Image { objectName: modelData; property var components: ["RawImage", "RemoteRawImage"]
-                            visible: false; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
-                }
+                PrizePictures {}
                 Text {
                     objectName: "_count"
                     anchors { left: parent.right; leftMargin: 10; verticalCenter: parent.verticalCenter }
@@ -396,11 +424,7 @@ Rectangle {
                 Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 80 }
                 Text { objectName: "_count"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
                        color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
-                Repeater {
-                    model: ["_good", "_customGift", "_bottleImage", "_petBoxImage", "_remoteImage", "_backgroundImage"]
-                    Image { objectName: modelData; property var components: ["RawImage", "RemoteRawImage"]
-                            visible: false; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
-                }
+                PrizePictures {}
             }
             VText {
                 objectName: "_title"

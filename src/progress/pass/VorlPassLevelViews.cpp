@@ -3,6 +3,8 @@
 #include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pets/PetsResourcesProvider.h"
+#include "room/chat/ChatMessageFrameView.h"
+#include "room/extras/MessageStickerView.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "engine/ui/RectTransform.h"
 
@@ -91,6 +93,8 @@ void VorlPassPrizeWidget::BindParts() {
   BindPart(_petBoxImage, sceneObject(), "_petBoxImage");
   BindPart(_remoteImage, sceneObject(), "_remoteImage");
   BindPart(_backgroundImage, sceneObject(), "_backgroundImage");
+  BindPart(_messageStickerItemView, sceneObject(), "_messageStickerItemView");
+  BindPart(_chatMessageFrameView, sceneObject(), "_chatMessageFrameView");
 }
 
 void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
@@ -98,6 +102,8 @@ void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
   if (icon.empty())
     for (RemoteRawImage* picture : {_good, _customGift, _bottleImage, _petBoxImage, _remoteImage, _backgroundImage})
       if (picture) picture->sceneObject()->SetActive(false);
+  if (icon.empty() && _messageStickerItemView) _messageStickerItemView->sceneObject()->SetActive(false);
+  if (icon.empty() && _chatMessageFrameView) _chatMessageFrameView->SetActive(false);
   _shownIcon = icon;
   _shownCount = count > 1 ? "x" + std::to_string(count) : std::string();
   if (_icon) _icon->SetText(icon);
@@ -156,6 +162,10 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
   }
   if (!prizes.messageStickers.empty()) {
     Show("💬", 1);
+    if (_messageStickerItemView) {
+      _messageStickerItemView->sceneObject()->SetActive(true);
+      _messageStickerItemView->Initialize(nullptr, prizes.messageStickers.front(), nullptr, true);
+    }
     take(prizes.messageStickers);
     return CellText("ostrel_message_stickers_last_message", "Sticker");
   }
@@ -213,6 +223,10 @@ std::string VorlPassPrizeWidget::ShowGood(const ExpiredGood& good) {
                                                       : CellText("ostrel_profile_animated_background", "Profile Background");
     case Artifact::Type::MessageFrame:
       Show("💭", 1);
+      if (_chatMessageFrameView) {
+        _chatMessageFrameView->SetActive(true);
+        _chatMessageFrameView->UpdateFrame(good.id, gender, true);
+      }
       return CellText("ostrel_inventory_message_frame_title", "Message frame");
     case Artifact::Type::RoomBackground:
       Show("🏞️", 1);
@@ -221,6 +235,9 @@ std::string VorlPassPrizeWidget::ShowGood(const ExpiredGood& good) {
     default: Show("🎁", 1); return {};
   }
 }
+
+bool VorlPassPrizeWidget::stickerShown() const { return _messageStickerItemView && _messageStickerItemView->sceneObject()->isActive(); }
+bool VorlPassPrizeWidget::messageFrameShown() const { return _chatMessageFrameView && _chatMessageFrameView->sceneObject()->isActive(); }
 
 void VorlPassPrizeWidget::LoadPicture(RemoteRawImage* image, const std::string& url) {
   if (!image) return;

@@ -26,6 +26,10 @@ class RemoteRawImage;
 namespace Vorl {
 
 struct ExpiredGood;
+class MessageStickerView;
+namespace Chat {
+class ChatMessageFrameView;
+}
 using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
 
 // The picture of a product kind (an emoji glyph) where no remote picture is shown.
@@ -55,6 +59,8 @@ class VorlPassPrizeWidget : public engine::Component {
   // shown leaves the reward's list, so repeated calls on a copy step through its items.
   std::string InitPrize(const RewardPtr& reward, bool needRemove, int32_t level, bool isPremium);
   bool isEmpty() const { return _isEmpty; }
+  bool stickerShown() const;
+  bool messageFrameShown() const;
   const std::string& shownIcon() const { return _shownIcon; }
   const std::string& shownCount() const { return _shownCount; }
 
@@ -75,6 +81,8 @@ class VorlPassPrizeWidget : public engine::Component {
   RemoteRawImage* _petBoxImage = nullptr;
   RemoteRawImage* _remoteImage = nullptr;
   RemoteRawImage* _backgroundImage = nullptr;
+  MessageStickerView* _messageStickerItemView = nullptr;
+  Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
   bool _needRemove = false;
   bool _isEmpty = false;
   std::string _shownIcon;

@@ -189,6 +189,22 @@ TEST_F(VorlPassLevelViewsTest, TheAdvertShortcutShowsOnTheNextLevelWithinTheVisi
   }
 }
 
+TEST_F(VorlPassLevelViewsTest, ACellShowsAStickerOrAMessageFrameInItsOwnView) {
+  auto preview = Levels(1);
+  preview.levels[2].freeReward->prizes->products.clear();
+  preview.levels[2].freeReward->prizes->messageStickers = {12};
+  preview.levels[3].freeReward->prizes->goods = {Good(Artifact::Type::MessageFrame)};
+  auto* screen = Show<Vorl::VorlPassScreen>(preview);
+  auto* view = screen ? dynamic_cast<Vorl::VorlPassScreenView*>(screen->view()) : nullptr;
+  ASSERT_TRUE(view && view->RowOfLevel(2) && view->RowOfLevel(3));
+  auto* sticker = view->RowOfLevel(2)->freePrize()->prizeWidget();
+  auto* frame = view->RowOfLevel(3)->freePrize()->prizeWidget();
+  ASSERT_TRUE(sticker && frame);
+  EXPECT_TRUE(sticker->stickerShown());
+  EXPECT_FALSE(sticker->messageFrameShown());
+  EXPECT_FALSE(frame->stickerShown()) << "a row's pictures are hidden again for the next prize";
+}
+
 TEST_F(VorlPassLevelViewsTest, ACollectableCellIsPressedOnce) {
   auto* view = ShowLevels(1);
   ASSERT_NE(view, nullptr);
