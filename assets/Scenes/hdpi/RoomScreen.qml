@@ -240,6 +240,13 @@ Rectangle {
                 PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
                 PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
             }
+            Item {
+                objectName: "_toDAnswerPlace"
+                property var components: ["PlayerAnswerPlace"]
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
+                width: 86; height: 104
+                Item { objectName: "_slotPlace"; anchors.fill: parent }
+            }
             Text {
                 objectName: "_spinner"
                 visible: false
@@ -659,6 +666,46 @@ Rectangle {
         anchors.fill: parent
         color: "#b3140626"
         MouseArea { anchors.fill: parent }
+    }
+    // The hall of fame's best player at the table: the seat lifted above the dimmed table.
+    Item {
+        objectName: "_hallOfFameTutorial"
+        property var components: ["RoomHallOfFameTutorial"]
+        visible: false
+        anchors.fill: parent
+        z: 19
+        Rectangle { anchors.fill: parent; color: Theme.overlay }
+        Rectangle {
+            objectName: "_hallOffFameTutorialHint"
+            property var components: ["CanvasGroup", "PopupWithButton"]
+            visible: false
+            width: 280; height: 130
+            radius: Theme.radiusMedium
+            color: Theme.panel
+            SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+            Rectangle {
+                objectName: "_arrow"
+                width: 20; height: 20; rotation: 45
+                color: Theme.panel
+                x: parent.width / 2 - 10; y: parent.height / 2 - 10; z: -0.5
+            }
+            Text {
+                objectName: "_description"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                text: "🏆"
+            }
+            PillButton {
+                objectName: "_button"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                implicitWidth: 200; implicitHeight: 46
+                text: "Hall of fame"
+                baseColor: Theme.positive; edgeColor: Theme.positiveDark
+            }
+        }
     }
     // The seat hints of a round and the chat bar's hints.
     Rectangle {

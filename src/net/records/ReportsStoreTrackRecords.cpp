@@ -7,6 +7,6 @@ namespace Vorl::Network {
 VORL_RECORD_IMPL(ReportSendRequest, ReportSendResponse, RetroStoreBuyLootBoxRequest, RetroStoreBuyLootBoxResponse,
                  RetroStoreGetLootBoxContentRequest, GoodReceived, RetroStoreGetLootBoxContentResponse,
                  RewardTrackGet, RewardTrackGetResponse, RewardTrackReceiveReward, RewardTrackReceiveRewardResponse,
-                 RobberStealRequest, RobberStealResponse, FakePositiveAnswerRequest)
+                 RobberStealRequest, RobberStealResponse, FakePositiveAnswerRequest, AskForPhoto)
 
 }  // namespace Vorl::Network

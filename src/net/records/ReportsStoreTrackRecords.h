@@ -126,4 +126,12 @@ class FakePositiveAnswerRequest : public ServerRequestBase {
 };
 VORL_RECORD_DERIVED(FakePositiveAnswerRequest, ServerRequestBase, VORL_FIELD(otherUserId))
 
+// Asks a new player at the table to put up a photo.
+class AskForPhoto : public ServerRequestBase {
+ public:
+  VORL_REQUEST("api/profile/askPhoto", Post, None)
+  uint64_t noviceId = 0;
+};
+VORL_RECORD_DERIVED(AskForPhoto, ServerRequestBase, VORL_FIELD(noviceId))
+
 }  // namespace Vorl::Network

@@ -206,6 +206,8 @@ void CentralZone::OnRoundAnsweringEnd() {
 void CentralZone::OnRoundFinished() {
   if (!ViewVisible()) return;
   _roomScreenView->MovePlayersToPlaces();
+  _roomScreenView->CheckFreeNoviceCoins();
+  _roomScreenView->CheckMagicBoxFirstTime();
   _roomScreenView->ResetRound();
   if (_roundTimer) _roundTimer->Hide();
   if (_waitingIcon) _waitingIcon->SetVisible(true);

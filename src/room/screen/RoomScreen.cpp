@@ -449,13 +449,6 @@ void RoomScreen::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
   if (Chat::RoomChatView* chat = view ? view->chatView() : nullptr) chat->DeleteMessage(userId, text);
 }
 
-void RoomScreen::OnEmoticonShow(uint64_t userId, int emoticonId, int roomId) {
-  RoomState* room = roomState();
-  // Only this room's seated players show emoticons here.
-  if (!room || room->roomId != roomId || !room->FindUserPlayer(userId)) return;
-  Logg::Log("[RoomScreen] Emoticon " + std::to_string(emoticonId) + " of " + std::to_string(userId));
-}
-
 // ---- Relations
 
 void RoomScreen::SubscribeToRelations() {

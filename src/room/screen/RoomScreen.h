@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,10 @@ struct MatchedProfileData;
 }
 namespace Widgets {
 class PlayerIcon;
+class EmoticonDataAsset;
 }
+class PlayerReadOnly;
+struct EmoticonModel;
 class ShortProfile;
 class IProfileUpdateListener;
 struct GiftPack;
@@ -62,6 +66,7 @@ namespace Vorl::Room {
 
 class RoomScreenView;
 class RoomPopups;
+enum class PadawanQuestIconType;
 class RoomDialogsController;
 
 class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
@@ -128,6 +133,28 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OpenShopByProfile(const ShortProfile& profile);
   // The conversation with the seated player, from the card.
   void OpenPrivateChat(const ProfileReadOnly& profile);
+  // ---- Seat hints
+  // The reply hint's button: the conversation with that player over the table.
+  void OnHintReplyPressed(const ProfileReadOnly& profile);
+  void OnMessageHintClosed(const ProfileReadOnly& profile);
+
+  // ---- The seats' own controls
+  // Asks a new player for a photo; nobody reads the answer.
+  void AskForPhoto(uint64_t userId);
+  // The padawan's quest mark on a seat; none without a player.
+  PadawanQuestIconType GetPadawanQuestState(const PlayerReadOnly& player) const;
+  // The padawan's current quest in the masters' dialog; nothing without one.
+  void OnPadawanIconClick(uint64_t padawanId);
+  // The emoticon picker of a seat: the list, the animations under the spinner, the dialog; the
+  // chosen emoticon is sent and shown on the seat.
+  void OnEmoticonPressed(int slotPosition);
+  void OnEmoticonsReady(int slotIndex);
+  void LoadEmoticonDataAnimations(const std::vector<int>& emoticonIds,
+                                  std::function<void(const std::map<int, std::shared_ptr<Widgets::EmoticonDataAsset>>&)> onLoaded);
+  void OnEmoticonAnimationsLoaded(int slotIndex, const std::vector<EmoticonModel>& emoticons,
+                                  const std::map<int, std::shared_ptr<Widgets::EmoticonDataAsset>>& animations);
+  void OnEmoticonSelected(int emoticonId, int slotIndex);
+
   // The season pass bought as a gift for `profile`, or asked of the player `userId`.
   void ShowBuyVpDialogForGift(const ProfileReadOnly* profile);
   void ShowRequestVpDialog(uint64_t userId);
@@ -315,6 +342,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   friend struct RoomScreenSubscriptionsAccess;
   engine::Routine ChooseController(UI::ProgressStatePtr state);
   ToDController* toDController() const;
+  void ShowEmoticonOnSeat(int slotIndex, int emoticonId);
   DatingRoutesOnboardingService* onboardingService() const;
   // The current truth-or-dare activity's kind by name; empty without one.
   std::string CurrentToDActivityName() const;

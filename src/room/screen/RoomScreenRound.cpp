@@ -3,6 +3,14 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "ui/facade/VorlUI.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "games/room_games/ToDLoopPanel.h"
+#include "engine/ui/Prefab.h"
+#include "engine/device/Preferences.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "app/Game.h"
 #include "app/shell/GameAudio.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -192,6 +200,58 @@ void RoomScreenView::UnlockExitFromRoom() {
     _roomDropdown->UnLockExit();
     _roomDropdown->ResetTimer(0, true);
   }
+}
+
+}  // namespace Vorl::Room
+
+namespace Vorl::Room {
+
+// ---- First-time offers after a round with the local player in the centre
+
+void RoomScreenView::CheckMagicBoxFirstTime() {
+  Vorl::Game* g = game();
+  if (!CheckMeInCenter() || engine::Preferences::HasKey("magicBoxShownFirstTime") || !g || !g->magicBoxesController) return;
+  g->magicBoxesController->ShowMagicBoxesDialog("", false, false);
+}
+
+void RoomScreenView::CheckFreeNoviceCoins() {
+  if (!CheckMeInCenter()) return;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->freeNoviceBonusEnabled || !config->freeNoviceBonusConfig || !config->freeNoviceBonusConfig->needToShow) return;
+  if (engine::Preferences::HasKey("freeNoviceCoinsDialogShownFirstTime") || config->datingRoutesEnabled()) return;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::FreeNoviceCoinsDialog>();
+}
+
+// ---- Truth-or-dare rooms
+
+void RoomScreenView::SpinBottleToD(float spinningTime) {
+  RoomState* r = room();
+  if (!r || !r->spinnedToPlayer() || !_bottle) return;
+  _bottle->Rotate(r->spinnedToPlayer()->position, std::max(0.0f, spinningTime - 0.5f));
+}
+
+void RoomScreenView::ResetRoundTod() {
+  ResetChances();
+  if (_toDLoopPanel) _toDLoopPanel->ResetRound();
+  if (_bottle) _bottle->Reset();
+  if (verboseLogging) {
+    RoomState* r = room();
+    const int spinning = r && r->spinningPlayer() ? r->spinningPlayer()->position : -1;
+    const int chosen = r && r->spinnedToPlayer() ? r->spinnedToPlayer()->position : -1;
+    Logg::LogTrace("Room view: reset round. Spinning: " + std::to_string(spinning) + ", spinned to: " + std::to_string(chosen));
+  }
+}
+
+void RoomScreenView::MoveSpinnedToPlayerToToDPanel() {
+  PlayerSlot* slot = GetSpinnedToSlot();
+  if (!isVisible() || !slot || !_toDLoopPanel) return;
+  auto* place = engine::TemplateParts(_toDLoopPanel->sceneObject()).Find<PlayerAnswerPlace>("_toDAnswerPlace");
+  if (place) slot->MoveToAnswerPlace(place, false);
+}
+
+void RoomScreenView::MoveSpinnedToPlayerBackFromAnswerPlace() {
+  PlayerSlot* slot = GetSpinnedToSlot();
+  if (isVisible() && slot) slot->MoveBackFromAnswerPlace();
 }
 
 }  // namespace Vorl::Room

@@ -1,5 +1,6 @@
 #include "room/screen/RoomScreenView.h"
 #include "games/room_games/ToDLoopPanel.h"
+#include "room/screen/RoomSmallViews.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "shop/offers/FruitRoulettePanel.h"
 
@@ -60,6 +61,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.BindOptional(_roomButtonsPanel, "_roomButtonsPanel");
   parts.BindOptional(_roomBannersPanel, "_roomBannersPanel");
   parts.BindOptional(_toDLoopPanel, "_toDLoopPanel");
+  BindHallOfFameTutorial(parts);
   BindSideButtons();
   _tutorialSide->BindParts();
 }
@@ -111,6 +113,7 @@ void RoomScreenView::OnHide() {
   if (_roomButtonsPanel) _roomButtonsPanel->HideButtons();
   if (_roomBannersPanel) _roomBannersPanel->Clear();
   StopHintLoop();
+  StopSeatHints();
   StopEntertainerChatLoop();
   if (_tableAnimations) _tableAnimations->OnHide();
   _exitToMeta = false;
@@ -162,12 +165,15 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   ResetView();
   TryInitializeRoomMusic();
   // The seats first, so that a round already under way finds its pair seated.
+  RoomScreen* model = _viewModel();
   for (size_t i = 0; i < _playerSlots.size(); ++i) {
     PlayerSlot* slot = _playerSlots[i];
     if (!slot) continue;
     try {
       const std::shared_ptr<Player>& player = i < players.size() ? players[i] : nullptr;
-      slot->Initialize(player ? player->readOnly() : PlayerReadOnly());
+      const PlayerReadOnly seated = player ? player->readOnly() : PlayerReadOnly();
+      slot->Initialize(seated, EmoticonsEnabled(), IsOnboardingSelectedPartner(seated), SeatCallbacks(),
+                       model ? model->GetPadawanQuestState(seated) : PadawanQuestIconType::None, RelationServiceType());
     } catch (const std::exception& e) {
       Logg::LogError("Player slot " + std::to_string(i) + " initializing error:" + e.what());
     }
@@ -182,7 +188,11 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   }
   (void)isResuming;
   // The tutorial's steps point at the table themselves.
-  if (r && !r->isTutorial) StartHintLoop();
+  if (r && !r->isTutorial) {
+    StartHintLoop();
+    CheckHallOfFameTutorial();
+    TryStartMessageHintRoutine();
+  }
   else StopHintLoop();
   CheckRoomEntertainerChatRoutine(roomLabel);
   UpdateActivityButtons();
@@ -219,7 +229,17 @@ void RoomScreenView::OnRoomExit() {
 
 void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& player) {
   if (!isVisible()) return;
-  if (PlayerSlot* slot = SlotAt(position)) slot->OnUserEnter(player ? player->readOnly() : PlayerReadOnly());
+  PlayerSlot* slot = SlotAt(position);
+  if (!slot) return;
+  const PlayerReadOnly seated = player ? player->readOnly() : PlayerReadOnly();
+  RoomScreen* model = _viewModel();
+  slot->OnUserEnter(seated, model ? model->GetPadawanQuestState(seated) : PadawanQuestIconType::None, RelationServiceType(),
+                    EmoticonsEnabled(), IsOnboardingSelectedPartner(seated));
+  RoomState* r = room();
+  if (r && !r->isTutorial && seated.isValid()) {
+    TryShowHintBySlot(seated.profile(), position);
+    CheckHallOfFameTutorial(slot);
+  }
 }
 
 void RoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {

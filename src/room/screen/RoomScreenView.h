@@ -14,6 +14,7 @@
 #include "data/player/IProfileUpdateListener.h"
 #include "room/game/RoomListeners.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
+#include "room/screen/PlayerSlot.h"
 #include "ui/widgets/effects/ButtonTypes.h"
 #include "ui/framework/Framework.h"
 
@@ -42,6 +43,12 @@ namespace Vorl {
 class Game;
 enum class RoomPlayTypeEnum;
 class ToDLoopPanel;
+namespace RX {
+class Subscription;
+}
+namespace Widgets {
+class RoomMessageHint;
+}
 class FruitRoulettePanel;
 struct SendChatParameters;
 namespace Config {
@@ -70,6 +77,8 @@ class RoomPersonalDialogsPanel;
 }
 
 namespace Vorl::Room {
+
+class RoomHallOfFameTutorial;
 
 class Bottle;
 class CentralZone;
@@ -181,6 +190,32 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The card's profile button: gated in the tutorial, then the player's profile.
   void OnCardProfilePressed(const ProfileReadOnly* profile);
   void OnRequestVpPressed(const ProfileReadOnly* profile, bool toGive);
+  // What a seat's own controls call: the model's emoticon picker, photo request, padawan quest
+  // and partner tasks.
+  PlayerSlot::Callbacks SeatCallbacks();
+  // After a round with the local player in the centre: the magic boxes and the novice coins the
+  // first time.
+  void CheckMagicBoxFirstTime();
+  void CheckFreeNoviceCoins();
+  // A truth-or-dare table's round: the bottle in the stage's time, the chosen player's seat at the
+  // panel and back, the round cleared.
+  void SpinBottleToD(float spinningTime);
+  void ResetRoundTod();
+  void MoveSpinnedToPlayerToToDPanel();
+  void MoveSpinnedToPlayerBackFromAnswerPlace();
+  // The reply hints of players who wrote to the local player: those seated at the entry, then
+  // those whose hint comes later; none while the chat is open or the gift shop shows.
+  void TryStartMessageHintRoutine();
+  void TryShowHintBySlot(const ProfileReadOnly* profile, int position);
+  // The hall of fame's best player at the table, a few seconds after the entry or as they sit down.
+  void CheckHallOfFameTutorial();
+  void CheckHallOfFameTutorial(PlayerSlot* slot);
+  void ShowHallOfFameTutorial(PlayerSlot* slot);
+  RoomHallOfFameTutorial* hallOfFameTutorial() const { return _hallOfFameTutorial; }
+  void StopSeatHints();
+  bool EmoticonsEnabled() const;
+  // The seated player is a partner the player chose for the dating routes' onboarding.
+  bool IsOnboardingSelectedPartner(const PlayerReadOnly& player) const;
   // The round's chance button, and the player card in its tutorial forms.
   void ShowIncreaseChanceButton(int amount, bool isCoins, int incFactor);
   void TryShowIncreaseChanceButton();
@@ -401,6 +436,16 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _exitUnlock;
   engine::RoutineHandle _timerDelay;
   engine::RoutineHandle _hintLoop;
+  engine::RoutineHandle _messageHintRoutine;
+  engine::RoutineHandle _hallOfFameRoutine;
+  std::shared_ptr<RX::Subscription> _messageHintsAdded;
+  RoomHallOfFameTutorial* _hallOfFameTutorial = nullptr;
+  bool IsBusyForHints() const;
+  Widgets::RoomMessageHint* MessageHintAt(int position);
+  engine::Routine MessageHintRoutine();
+  void StopMessageHints();
+  bool IsHallOfFameSeat(PlayerSlot* slot) const;
+  void BindHallOfFameTutorial(const engine::TemplateParts& parts);
   engine::RoutineHandle _entertainerLoop;
   std::vector<uint64_t> _freeGiftHinted;
   std::vector<uint64_t> _photoHinted;

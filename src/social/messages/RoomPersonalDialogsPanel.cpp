@@ -77,6 +77,7 @@ void RoomPersonalDialogsPanel::BindParts() {
 void RoomPersonalDialogsPanel::Init(Game* game, Chat::RoomChatView* chat, int relationServiceType) {
   BindParts();
   _game = game;
+  _gameLife = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
   _messagesController = game ? game->messagesController.get() : nullptr;
   UnsubscribeAll();
   _chat = chat;
@@ -120,7 +121,8 @@ void RoomPersonalDialogsPanel::UnsubscribeAll() {
   if (_chat && !_chatAlive.expired() && _mentionRegistration) _chat->onMentioned.RemoveRegistration(_mentionRegistration);
   _mentionRegistration = 0;
   _chat = nullptr;
-  if (auto* notices = _game ? _game->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
+  Game* game = _game && !_gameLife.expired() ? _game : nullptr;
+  if (auto* notices = game ? game->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
     notices->notificationBridge()->RemoveMessagePressedReceiver(this);
 }
 

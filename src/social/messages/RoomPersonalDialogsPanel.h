@@ -97,6 +97,8 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   bool _bound = false;
 
   Game* _game = nullptr;
+  // The game may go before the panel (the app stopping): nothing of it is touched then.
+  std::weak_ptr<char> _gameLife;
   Chat::RoomChatView* _chat = nullptr;
   std::weak_ptr<void> _chatAlive;
   uint64_t _mentionRegistration = 0;

@@ -1,0 +1,113 @@
+// A seat's own controls in the app at the sandbox's table: the emoticon picker opens with the
+// player's emoticons and sends the chosen one once (choosing none sends nothing), a new player is
+// asked for a photo, a padawan without a quest opens no quest, and the hall of fame's player is
+// named over their seat.
+#include "app/Game.h"
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/config/CompetitionRecords.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "room/game/Player.h"
+#include "room/screen/RoomSmallViews.h"
+#include "room/game/RoomState.h"
+#include "sandbox/RoomExtrasRoutes.h"
+
+namespace startup_test {
+namespace {
+
+class RoomSeatControlsEndToEndTest : public RoomScreenTableTest {
+ protected:
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+  }
+  bool DialogNamed(const std::string& name) const {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (dialog && dialog->typeName() == name) return true;
+    return false;
+  }
+  int OwnSeat() const {
+    auto player = Model()->roomState()->FindUserPlayer(world.player.userId);
+    return player ? player->position : -1;
+  }
+  sandbox::RoomExtrasWorld extras;
+};
+
+TEST_F(RoomSeatControlsEndToEndTest, ThePickerSendsTheChosenEmoticonOnceAndNoneSendsNothing) {
+  EnterTable();
+  const int seat = OwnSeat();
+  ASSERT_GE(seat, 0);
+  int available = 0;
+  for (const auto& e : extras.emoticons)
+    if (e.value("isAvailable", false)) available = e.value("id", 0);
+  ASSERT_GT(available, 0) << "the world has an emoticon to show";
+  Model()->OnEmoticonPressed(seat);
+  // The world has no animation files: the picker opens with the pictures after its wait.
+  ASSERT_TRUE(StepUntil([&] { return DialogNamed("EmoticonsDialog"); }, 600)) << "no picker";
+  EXPECT_GE(server.RequestCount("api/emoticons/get"), 1);
+
+  Model()->OnEmoticonSelected(0, seat);
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/emoticons/send"), 0) << "no choice sent an emoticon";
+  Model()->OnEmoticonSelected(available, seat);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/emoticons/send") == 1; }, 300));
+  EXPECT_EQ(server.LastRequest("api/emoticons/send")->Json().value("id", 0), available);
+  ASSERT_EQ(extras.emoticonsShown.size(), 1u);
+}
+
+TEST_F(RoomSeatControlsEndToEndTest, ANewPlayerIsAskedForAPhotoAndAPadawanWithoutAQuestOpensNothing) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  Model()->AskForPhoto(bot);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/profile/askPhoto") == 1; }, 300));
+  EXPECT_EQ(server.LastRequest("api/profile/askPhoto")->Json().value("noviceId", uint64_t{0}), bot);
+  bool counted = false;
+  for (const auto& e : statistics->sent) counted |= e.key == "ask_photo_button_click" && e.value == std::to_string(bot);
+  EXPECT_TRUE(counted);
+
+  Model()->OnPadawanIconClick(bot);
+  Step(30);
+  EXPECT_FALSE(DialogNamed("MastersQuestDialog"));
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The hall of fame's best player at the table: named over their seat a few seconds after the
+// entry while the hall of fame asks for it; the hint's button leads to the hall of fame.
+TEST_F(RoomSeatControlsEndToEndTest, TheHallOfFamesPlayerIsNamedOverTheSeatAndTheButtonLeadsThere) {
+  EnterTable();
+  auto hallOfFame = Vorl::GameConfig::instance()->hallOfFameConfig();
+  ASSERT_TRUE(hallOfFame);
+  if (!hallOfFame->tutorial) hallOfFame->tutorial = std::make_shared<Vorl::Config::HallOfFameTutorial>();
+  const uint64_t bot = SomeBot();
+  auto player = Model()->roomState()->FindUserPlayer(bot);
+  ASSERT_TRUE(player && player->profile);
+  player->profile->avatarBorderId = 3;
+  auto* hint = View()->hallOfFameTutorial();
+  ASSERT_TRUE(hint);
+
+  // Off while the hall of fame does not ask for it.
+  hallOfFame->tutorial->isRoomShowRequired = false;
+  View()->CheckHallOfFameTutorial();
+  Step(4 * 60);
+  EXPECT_FALSE(hint->isShown());
+
+  hallOfFame->tutorial->isRoomShowRequired = true;
+  View()->CheckHallOfFameTutorial();
+  Step(60);
+  EXPECT_FALSE(hint->isShown()) << "the hint waits three seconds";
+  ASSERT_TRUE(StepUntil([&] { return hint->isShown(); }, 4 * 60));
+  EXPECT_EQ(hint->playerSlot(), View()->FindPlayerSlot(bot));
+  auto* button = engine::TemplateParts(hint->sceneObject()).Find<engine::Button>("_button");
+  ASSERT_TRUE(button);
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LeaguesScreen" && !LoadingVisible(); }, 900)) << "current " << CurrentScreen();
+}
+
+}  // namespace
+}  // namespace startup_test
