@@ -124,5 +124,63 @@ TEST_F(LeagueClanScreensTest, TheStickerPromoShowsWhileThePlayersTourPointsAreBe
   modules.DisableModules({"sticker"});
 }
 
+TEST_F(LeagueClanScreensTest, TheSeasonPassBannersAndTourPointsShowOnlyWithThePass) {
+  auto* holder = engine::SceneObject::Create("Boot");
+  auto* player = holder->MakeComponent<PlayerStats>();
+  player->profile().userId = 4242;
+  player->profile().vorlesCount = 40;
+  auto* config = holder->MakeComponent<GameConfig>();
+  GameConfigDependencies dependencies;
+  dependencies.playerStats = player;
+  config->SetupDependencies(dependencies);
+  LeagueConfig league;
+  league.leagueId = 2;
+  league.minPoints = 100;
+  config->leaguesConfig.push_back(league);
+  League state;
+  state.leagueId = 2;
+  state._intStatus = 1;
+  player->league().Populate(state);
+  auto& modules = Config::ModulesConfig::instance();
+  modules.Setup();
+  struct Case {
+    const char* name;
+    bool pass, promoImprove, points;
+    bool banner, banner51, pointsPanel;
+  };
+  const std::vector<Case> cases = {{"no pass", false, false, true, false, false, false},
+                                   {"the pass", true, false, true, true, false, true},
+                                   {"the promo experiment", true, true, false, false, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.pass)
+      modules.UpdateModules({{"vorl_pass", true,
+                              {std::string(R"({"seasonInfo":{"seasonId":1},"experimentInfo":{"iteration51":{"promoImprove":)") +
+                               (c.promoImprove ? "true" : "false") + "}}}"}}});
+    else
+      modules.DisableModules({"vorl_pass"});
+    auto reward = std::make_shared<VorlPassPointsReward>();
+    reward->vorlPassPointsRewardInfo = std::make_shared<VorlPassPointsRewardInfo>();
+    reward->vorlPassPoints = std::make_shared<VorlPassPointsInfo>();
+    LeagueSubgroup level;
+    level.levelPlaceId = 1;
+    LeagueUser me;
+    me.placeId = 1;
+    me.profile = std::make_shared<Profile>();
+    me.profile->userId = 4242;
+    level.list.push_back(me);
+    player->CacheLeagues({level}, {}, nullptr, c.points ? reward : nullptr);
+    ASSERT_NE(Show<framework::ScreenA>(), nullptr);
+    auto* screen = Show<LeaguesScreen>();
+    ASSERT_NE(screen, nullptr);
+    auto* view = dynamic_cast<LeaguesScreenView*>(screen->view());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->vorlPassPanelShown(false), c.banner);
+    EXPECT_EQ(view->vorlPassPanelShown(true), c.banner51);
+    EXPECT_EQ(view->vorlPassPointsPanelShown(), c.pointsPanel);
+  }
+  modules.DisableModules({"vorl_pass"});
+}
+
 }  // namespace
 }  // namespace vorltest::progress
