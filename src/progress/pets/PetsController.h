@@ -62,6 +62,8 @@ class PetsController {
   void CheckPetsWelcomeDialog() { dialogChecks.push_back("welcome"); }
   void CheckTemporaryPetWelcomeDlgShow() { dialogChecks.push_back("temporary"); }
   void CheckPetsPopup(int32_t popupType) { dialogChecks.push_back("popup " + std::to_string(popupType)); }
+  // The new pets' promotion, at each showing of the room.
+  void CheckPetsNewPromoDialog() { dialogChecks.push_back("new promo"); }
   std::vector<std::string> dialogChecks;
   // The pet-storage sale with its N-times factor.
   struct PetsSaleNxService {

@@ -423,6 +423,24 @@ void RoomScreen::UpdateRoomButtons() {
 
 void RoomScreen::OnChangedQuestCount() { UpdateRoomButtons(); }
 
+void RoomScreen::OnTotalUnreadMessagesChanged() {
+  if (RoomScreenView* view = _view()) view->UpdateMessengerCounter();
+}
+
+void RoomScreen::OnAutoTranslateReceived(const std::string& messageId, const std::string& text) {
+  if (RoomScreenView* view = _view()) view->SetAutoTranslatedText(messageId, text);
+}
+
+void RoomScreen::OnFlirtationStateChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
+                                          std::shared_ptr<Config::FlirtationConfig> flirtation) {
+  if (RoomScreenView* view = _view()) view->OnRelationshipChanged(userId, std::move(loveHouse), std::move(flirtation));
+}
+
+std::string RoomScreen::GetDecorBackgroundUrl(int backgroundId) const {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config ? config->GetRoomBackgroundImageUrl(std::to_string(backgroundId)).value_or(std::string()) : std::string();
+}
+
 void RoomScreen::OnDoubleRewardedChangeToDoubleDoubleRewardChange() {
   if (RoomScreenView* view = _view()) view->UpdateAdsButton();
 }

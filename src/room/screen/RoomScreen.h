@@ -36,6 +36,10 @@ class PlayerStats;
 class ProfileReadOnly;
 class RoomState;
 struct SendChatParameters;
+namespace Config {
+struct LoveHouseConfig;
+struct FlirtationConfig;
+}
 namespace Network::Events {
 struct DialogsReceiveMessage;
 struct RelationProgressChanged;
@@ -158,6 +162,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   // The season pass bought as a gift for `profile`, or asked of the player `userId`.
   void ShowBuyVpDialogForGift(const ProfileReadOnly* profile);
   void ShowRequestVpDialog(uint64_t userId);
+  // Follows the player; `onCompleted` once the server agreed, `onFailed` with its reason.
+  void SubscribeOnUser(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed,
+                       const std::string& from);
   // The complaint form for the player, behind the loading screen.
   void OpenComplainScreen(const ProfileReadOnly& profile);
   // A chat line reported from its menu: sent with the chat line's reason, and the player told that
@@ -279,6 +286,16 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
 
   // Used by the subscription table: the room's own handlers of feature events.
   void OnChangedQuestCount();
+  void OnMiniGameChangeTaskCountCompleted() { UpdateRoomButtons(); }
+  void DatingRoutesOnQuestProgressChange() { UpdateRoomButtons(); }
+  void DatingRoutesOnQuestComplete(int) { UpdateRoomButtons(); }
+  void OnTotalUnreadMessagesChanged();
+  void OnAutoTranslateReceived(const std::string& messageId, const std::string& text);
+  // A player's love house or flirtation changed: the seated player's record follows.
+  void OnFlirtationStateChanged(uint64_t userId, std::shared_ptr<Config::LoveHouseConfig> loveHouse,
+                                std::shared_ptr<Config::FlirtationConfig> flirtation);
+  // The room background's picture for the decor; empty without one.
+  std::string GetDecorBackgroundUrl(int backgroundId) const;
   void OnRequestedVpByMe(uint64_t userId);
   void OnRoomLabelUpdated(const std::string& text);
   void OnDeleteChatMessage(uint64_t userId, const std::string& text);

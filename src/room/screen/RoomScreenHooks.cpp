@@ -17,6 +17,8 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "progress/pets/PetsController.h"
+#include "social/profile/AboutService.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "ui/facade/VorlUI.h"
 
@@ -24,12 +26,16 @@ namespace Vorl::Room {
 
 void RoomScreen::MakeShowHooks() {
   // The change-room menu is chosen anew at each show; its events are the screen's while it shows.
+  Vorl::Game* g = game();
   if (RoomScreenView* view = _view()) {
     view->InitDropdown();
     view->SubscribeDropdownEvents();
+    view->InitUserHud(g && g->aboutService && g->aboutService->IsEnabled());
+    view->SubscribeUserHudEvents();
   }
-  Vorl::Game* g = game();
   if (!g) return;
+  // The pets' new promotion, once the table shows.
+  if (g->petsController) g->petsController->CheckPetsNewPromoDialog();
   std::weak_ptr<char> life = _life;
   // The bridge keeps one receiver of each kind: the room shown last takes the taps, and a hidden
   // room keeps them until another screen replaces them, as the answer can still reach its round.
@@ -97,7 +103,10 @@ void RoomScreen::RemoveChatLineHooks() {
 
 void RoomScreen::RemoveShowHooks() {
   RemoveChatLineHooks();
-  if (RoomScreenView* view = _view()) view->UnsubscribeDropdownEvents();
+  if (RoomScreenView* view = _view()) {
+    view->UnsubscribeDropdownEvents();
+    view->UnsubscribeUserHudEvents();
+  }
   if (_privateMessageListening)
     Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>(
         {this, &RoomScreen::OnPrivateMessageReceived});

@@ -13,6 +13,7 @@
 #include "data/config/SeasonPassRecords.h"
 #include "data/player/Profile.h"
 #include "room/game/RoomController.h"
+#include "social/relations/UserSubscriptionsController.h"
 #include "social/messages/DialogLockedService.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
@@ -131,6 +132,17 @@ void RoomScreen::ShowBuyVpDialogForGift(const ProfileReadOnly* profile) {
     parameters.vpReceiver = std::shared_ptr<ProfileReadOnly>(card, card->readOnly());
   }
   UI::VorlUI::instance()->ShowVorlPassDialog(parameters);
+}
+
+void RoomScreen::SubscribeOnUser(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed,
+                                 const std::string& from) {
+  Statistic::Send("user_subscriptions_button_click", "subscribe", STAT_FROM_ROOM, std::to_string(userId));
+  Vorl::Game* g = game();
+  if (!g || !g->userSubscriptionsController) {
+    if (onFailed) onFailed("Following is not available");
+    return;
+  }
+  g->userSubscriptionsController->AddUserSubscription(userId, std::move(onCompleted), std::move(onFailed), from);
 }
 
 void RoomScreen::ShowRequestVpDialog(uint64_t userId) {

@@ -82,9 +82,7 @@ void ActiveTask(RoomScreen& screen) {
 std::vector<RoomScreenSubscription> MakeTable() {
   std::vector<RoomScreenSubscription> t;
   t.push_back(Row("player.onTotalUnreadMessagesChanged", VORL_SOURCE_EVENT(playerStats, onTotalUnreadMessagesChanged),
-                  [](RoomScreen& s) {
-                    if (auto* v = s.roomScreenView()) v->UpdateMessengerCounter();
-                  }));
+                  [](RoomScreen& s) { s.OnTotalUnreadMessagesChanged(); }));
   t.push_back(Row("albums.onCollectionsUpdated", VORL_SOURCE_EVENT(albumsController, onCollectionsUpdated),
                   [](RoomScreen& s) {
                     if (auto* v = s.roomScreenView()) v->UpdateAlbumsCounter();
@@ -98,9 +96,10 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   VORL_SOURCE_EVENT(rewardedVideoAvailabilityController, onRewardedVideoChange), Ads));
   t.push_back(Row("vorlPass.onRequestedVpByMe", VORL_SOURCE_EVENT(vorlPassController, onRequestedVpByMe),
                   [](RoomScreen& s, uint64_t userId) { s.OnRequestedVpByMe(userId); }));
-  t.push_back(Row("datingRoutes.onQuestProgressChange", VORL_SOURCE_EVENT(datingRoutesController, onQuestProgressChange), Buttons));
+  t.push_back(Row("datingRoutes.onQuestProgressChange", VORL_SOURCE_EVENT(datingRoutesController, onQuestProgressChange),
+                  [](RoomScreen& s) { s.DatingRoutesOnQuestProgressChange(); }));
   t.push_back(Row("datingRoutes.onQuestCompleted", VORL_SOURCE_EVENT(datingRoutesController, onQuestCompleted),
-                  [](RoomScreen& s, int) { s.UpdateRoomButtons(); }));
+                  [](RoomScreen& s, int questId) { s.DatingRoutesOnQuestComplete(questId); }));
   t.push_back(Row("entertainers.onRoomLabelUpdated", VORL_SOURCE_EVENT(entertainersController, onRoomLabelUpdated),
                   [](RoomScreen& s, const std::string& text) { s.OnRoomLabelUpdated(text); }));
   t.push_back(Row("entertainers.onDeleteChatMessage", VORL_SOURCE_EVENT(entertainersController, onDeleteChatMessage),
@@ -113,7 +112,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   }));
   t.push_back(Row("relationship.onFlirtationStateChanged", VORL_SOURCE_EVENT(relationshipController, onFlirtationStateChanged),
                   [](RoomScreen& s, uint64_t userId, const auto& loveHouse, const auto& flirtation) {
-                    if (auto* v = s.roomScreenView()) v->OnRelationshipChanged(userId, loveHouse, flirtation);
+                    s.OnFlirtationStateChanged(userId, loveHouse, flirtation);
                   }));
   t.push_back(Row("stg.onChangedQuestCount", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangedQuestCount), Quests));
   t.push_back(Row("stg.onChangeActiveTask", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangeActiveTask), ActiveTask));
@@ -137,9 +136,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
   t.push_back(Row("winStreak.onUpdated", VORL_SOURCE_EVENT(winStreakService, onUpdated), Buttons));
   t.push_back(Row("multiQuest.onChangedQuestCount", VORL_SOURCE_EVENT(multiQuestService, onChangedQuestCount), Quests));
   t.push_back(Row("translation.onAutoTranslationReceived", VORL_SOURCE_EVENT(translationService, onAutoTranslationReceived),
-                  [](RoomScreen& s, const std::string& messageId, const std::string& text) {
-                    if (auto* v = s.roomScreenView()) v->SetAutoTranslatedText(messageId, text);
-                  }));
+                  [](RoomScreen& s, const std::string& messageId, const std::string& text) { s.OnAutoTranslateReceived(messageId, text); }));
   t.push_back(Row("emoticons.onEmoticonShow", VORL_SOURCE_EVENT(emoticonsService, onEmoticonShow),
                   [](RoomScreen& s, uint64_t userId, int emoticonId, int roomId) { s.OnEmoticonShow(userId, emoticonId, roomId); }));
   t.push_back(Row("rewardTrack.onHasRewardUpdated", VORL_SOURCE_EVENT(rewardTrackService, onHasRewardUpdated),
@@ -168,7 +165,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;
                     return tasks ? &tasks->onChangedQuestCount : nullptr;
                   },
-                  Buttons));
+                  [](RoomScreen& s) { s.OnMiniGameChangeTaskCountCompleted(); }));
   t.push_back(Row("carromTasks.onChangeActiveTask",
                   [](Vorl::Game& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;

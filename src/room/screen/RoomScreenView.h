@@ -190,6 +190,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The card's profile button: gated in the tutorial, then the player's profile.
   void OnCardProfilePressed(const ProfileReadOnly* profile);
   void OnRequestVpPressed(const ProfileReadOnly* profile, bool toGive);
+  // The player card: set up at each show, its events the table's only while it shows.
+  void InitUserHud(bool isUniversalHud);
+  void SubscribeUserHudEvents();
+  void UnsubscribeUserHudEvents();
+  bool isUniversalHud() const { return _isUniversalHud; }
   // What a seat's own controls call: the model's emoticon picker, photo request, padawan quest
   // and partner tasks.
   PlayerSlot::Callbacks SeatCallbacks();
@@ -464,6 +469,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _isTutorial = false;
   bool _exitToMeta = false;
   bool _isDatingAppMenu = false;
+  bool _isUniversalHud = false;
+  std::vector<std::function<void()>> _userHudEvents;
   bool _hardExitMenuShown = false;
   RoomMusicPanel* _roomMusicPanel = nullptr;
   RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;

@@ -256,3 +256,35 @@ TEST_F(RoomMenuAndCardEndToEndTest, TheChatBarsRouletteOpensTheRouletteAndLeaves
 
 }  // namespace
 }  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The card's events are the table's while it shows: following a seated player asks the server
+// (this world serves no following, so the card hears of the failure and nothing counts as
+// followed), and a hidden table takes no card presses.
+TEST_F(RoomMenuAndCardEndToEndTest, TheCardsFollowGoesToTheServerAndTheCardsEventsLeaveWithTheTable) {
+  EnterTable();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->onSubscribePressed.listenerCount(), 1);
+  const uint64_t bot = SomeBot();
+  bool completed = false;
+  std::string failure;
+  card->onSubscribePressed.Invoke(bot, [&] { completed = true; }, [&](const std::string& e) { failure = e.empty() ? "failed" : e; }, "mini_profile");
+  ASSERT_TRUE(StepUntil([&] { return completed || !failure.empty(); }, 600)) << "the follow never ended";
+  EXPECT_FALSE(completed);
+  EXPECT_GE(server.RequestCount("api/followers/add_follow"), 1);
+  bool counted = false;
+  for (const auto& e : statistics->sent) counted |= e.key == "user_subscriptions_button_click" && e.value == "subscribe";
+  EXPECT_TRUE(counted);
+
+  PressLeave();
+  EXPECT_EQ(card->onSubscribePressed.listenerCount(), 0) << "a hidden table still follows";
+  EXPECT_EQ(card->onKickPressed.listenerCount(), 0);
+  PressPlay();
+  EXPECT_EQ(card->onKickPressed.listenerCount(), 1);
+}
+
+}  // namespace
+}  // namespace startup_test
