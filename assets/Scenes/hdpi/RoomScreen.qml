@@ -539,6 +539,12 @@ Rectangle {
         anchors.fill: parent
         z: 40
     }
+    // The rich enter and exit effects of the players, over the table.
+    RichEffectsRoom {
+        objectName: "_richEffectsRoom"
+        anchors.fill: parent
+        z: 45
+    }
     // What flies: the screen's gift animators and the mover of every flying picture.
     Item {
         objectName: "_giftAnimator"

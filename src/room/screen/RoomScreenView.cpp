@@ -1,6 +1,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/screen/RoomSmallViews.h"
+#include "shop/offers/RichEffectsRoomPlayer.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "shop/offers/FruitRoulettePanel.h"
 
@@ -99,6 +100,11 @@ void RoomScreenView::OnShow() {
   InitPersonalDialogsPanel();
   CheckFruitRoulettePanel();
   if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
+  if (auto* rich = RichEffects()) rich->Initialize();
+}
+
+UI::RichEffects::RichEffectsRoomPlayer* RoomScreenView::RichEffects() const {
+  return engine::TemplateParts(sceneObject()).Find<UI::RichEffects::RichEffectsRoomPlayer>("_richEffectsRoom");
 }
 
 void RoomScreenView::OnHide() {
@@ -117,6 +123,7 @@ void RoomScreenView::OnHide() {
   StopEntertainerChatLoop();
   if (_tableAnimations) _tableAnimations->OnHide();
   _exitToMeta = false;
+  if (auto* rich = RichEffects()) rich->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
 }
 
@@ -229,6 +236,8 @@ void RoomScreenView::OnRoomExit() {
 
 void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& player) {
   if (!isVisible()) return;
+  // Rich and XXL enter effects play over the room; the seat plays the classic ones.
+  if (auto* rich = RichEffects(); rich && player) rich->OnUserEnter(player->profile);
   PlayerSlot* slot = SlotAt(position);
   if (!slot) return;
   const PlayerReadOnly seated = player ? player->readOnly() : PlayerReadOnly();
@@ -242,8 +251,9 @@ void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& pl
   }
 }
 
-void RoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>&) {
+void RoomScreenView::OnUserExit(int position, const std::shared_ptr<Player>& player) {
   if (!isVisible()) return;
+  if (auto* rich = RichEffects(); rich && player) rich->OnUserExit(player->profile);
   PlayerSlot* slot = SlotAt(position);
   // The card of a player who left closes.
   if (slot && _selectedUserHud && _selectedUserHud->selectedPlayerSlot() == slot) _selectedUserHud->Hide();

@@ -75,6 +75,9 @@ class RoomChatView;
 namespace Vorl {
 class RoomPersonalDialogsPanel;
 }
+namespace Vorl::UI::RichEffects {
+class RichEffectsRoomPlayer;
+}
 
 namespace Vorl::Room {
 
@@ -120,6 +123,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnInitialized() override;
   void OnShow() override;
   void OnHide() override;
+  // The layer of the rich enter and exit effects; a layout may have none.
+  UI::RichEffects::RichEffectsRoomPlayer* RichEffects() const;
 
   // ---- Room transport
   void OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int timeoutChance, int timeoutSpinning,

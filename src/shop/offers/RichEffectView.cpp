@@ -27,7 +27,7 @@ void RichEffectView::Init(std::function<void()> onEffectEnded, bool forceLoop, b
   }
   StopListening();
   _skeleton->sceneObject()->SetActive(true);
-  _skeleton->SetAnimation(0, "animation", forceLoop);
+  _skeleton->SetAnimation(0, kAnimationName, forceLoop);
   if (forceLoop) return;
   auto self = weak<RichEffectView>();
   _token = _skeleton->onComplete.AddListener([self](const std::string&) {
@@ -36,6 +36,18 @@ void RichEffectView::Init(std::function<void()> onEffectEnded, bool forceLoop, b
     view->StopListening();
     if (auto ended = std::move(view->_onEffectEnded)) ended();
   });
+}
+
+void RichEffectView::Restart() {
+  if (!_skeleton) _skeleton = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  if (!_skeleton) return;
+  _skeleton->sceneObject()->SetActive(true);
+  _skeleton->SetAnimation(0, kAnimationName, false);
+}
+
+float RichEffectView::GetAnimDuration() const {
+  engine::SkeletonAnimation* skeleton = _skeleton ? _skeleton : sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  return skeleton ? skeleton->GetAnimationDuration(kAnimationName) : 0.0f;
 }
 
 }  // namespace Vorl

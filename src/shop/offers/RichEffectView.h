@@ -16,6 +16,11 @@ class RichEffectView : public engine::Component {
  public:
   void Init(std::function<void()> onEffectEnded, bool forceLoop, bool forceFlip);
   bool isFlipped() const { return _flipped; }
+  // Plays the animation again from its start.
+  void Restart();
+  // The length of the effect's animation; 0 when it has none.
+  float GetAnimDuration() const;
+  static constexpr const char* kAnimationName = "animation";
 
  protected:
   void OnCreated() override;

@@ -1,0 +1,132 @@
+#pragma once
+// The rich effects of a room: the large enter and exit animations of the players who own one,
+// played over the room one at a time, each with a banner that carries the player's name. Effects
+// are loaded on demand ("rich_effect_<id>") and queued in the order they finish loading; the queue
+// plays while the hosting screen shows. Main thread only.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "data/player/GoodsRecords.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+class Text;
+class Image;
+class Button;
+class RectTransform;
+}  // namespace engine
+
+class RemoteRawImage;
+
+namespace Vorl {
+class Profile;
+class RichEffectView;
+}  // namespace Vorl
+
+namespace Vorl::Widgets {
+class NameWithIcons;
+}
+
+namespace Vorl::UI::RichEffects {
+
+// One effect waiting to play. The profile is held so the banner can still read it; a player whose
+// profile went meanwhile is skipped.
+struct RichEffectQueueElement {
+  int effectId = 0;
+  engine::Weak<RichEffectView> instance;
+  EffectType type = EffectType::RoomEnter;
+  EffectVersion version = EffectVersion::None;
+  std::weak_ptr<const Profile> profile;
+};
+
+// The layout of one effect version: where enter and exit effects play, and the name banner.
+class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
+ public:
+  static constexpr float nameAnimDuration = 0.5f;
+
+  // The version this layout shows (the template's "effectVersion"; Rich without one).
+  EffectVersion version() const;
+  // Moves the effect under its placeholder and starts it from the beginning.
+  RichEffectView* StartEffect(const RichEffectQueueElement& element);
+  void SetNamePanel(const Profile* profile, EffectType type);
+  // The banner slides in, holds for `effectAnimDuration` and slides out.
+  void PlayName(float effectAnimDuration);
+  engine::Text* genderText() const { return _genderText; }
+  engine::Text* nameText() const { return _nameText; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::SceneObject* _enterPlaceholder = nullptr;
+  engine::SceneObject* _exitPlaceholder = nullptr;
+  Widgets::NameWithIcons* _nameWithIcons = nullptr;
+  engine::Text* _nameText = nullptr;
+  engine::Text* _genderText = nullptr;
+  engine::RectTransform* _namePanel = nullptr;
+  engine::Sequence _nameSequence;
+};
+
+class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
+ public:
+  static constexpr float loopCd = 0.3f;
+  static constexpr float defaultEffectCd = 2.0f;
+  static constexpr float averageEffectDuration = 2.5f;
+  static constexpr float nameAnimDuration = 0.5f;
+  static constexpr const char* kAddressPrefix = "rich_effect_";
+
+  // When the hosting screen shows: the version layouts are found and the showing loop starts.
+  void Initialize();
+  // When it hides: queued effects are dropped, the loop stops and a playing effect goes.
+  void Clear();
+  // A player took or left a seat (also the own player, for the rich and XXL versions).
+  void OnUserEnter(std::shared_ptr<const Profile> profile);
+  void OnUserExit(std::shared_ptr<const Profile> profile);
+
+  size_t queued() const { return _queue.size(); }
+  RichEffectView* currentEffect() const { return _currentEffect.get(); }
+  RichEffectsRoomBase* layout(EffectVersion version) const;
+  // The effects started, by their statistics name ("RoomEnter_12"), in order.
+  std::vector<std::string> played;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void Enqueue(std::shared_ptr<const Profile> profile, EffectType type);
+  engine::Routine Load(std::shared_ptr<const Profile> profile, int effectId, EffectType type, EffectVersion version);
+  engine::Routine ShowingLoop();
+
+  std::map<EffectVersion, RichEffectsRoomBase*> _layouts;
+  std::deque<RichEffectQueueElement> _queue;
+  engine::Weak<RichEffectView> _currentEffect;
+  engine::RoutineHandle _loop;
+};
+
+// A rich effect shown as a reward or a product: its icon, how long it lasts and a preview button.
+class RichEffectRewardPreview : public Vorl::Utils::ValidateComponent {
+ public:
+  using PreviewClick = std::function<void(EffectType, EffectVersion, int)>;
+  void Init(const EffectItem* effect, PreviewClick onPreviewClick, bool shortTime);
+  engine::Text* timeText() const { return _timeText; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  ::RemoteRawImage* _icon = nullptr;
+  engine::Text* _timeText = nullptr;
+  engine::Button* _previewButton = nullptr;
+  PreviewClick _onPreviewClick;
+};
+
+}  // namespace Vorl::UI::RichEffects

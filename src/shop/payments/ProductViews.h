@@ -1,0 +1,153 @@
+#pragma once
+// The views of one product (its type and count): the picture from the content server with the
+// count, optionally a local picture beside it with a tooltip; a count alone; a reward panel that
+// lists several products from a pool of views and can show and hide itself; the store badge.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/utils/common/ValidateComponent.h"
+#include "data/config/GameConfig.h"
+#include "data/player/ProductBasic.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
+
+class RemoteRawImage;
+
+namespace engine {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class CanvasGroupAppearController;
+class PopupWithText;
+}  // namespace Vorl::Widgets
+
+namespace Vorl::UI {
+
+class ProductView : public Vorl::Utils::ValidateComponent {
+ public:
+  virtual void Initialize(const ProductBasic& product);
+
+  engine::Text* countText() const { return _countText; }
+  engine::RectTransform* iconRectTransform() const;
+  ProductType productType() const { return _product.id; }
+  uint64_t count() const { return _product.count; }
+  ProductSize _size = ProductSize::small;
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+  ::RemoteRawImage* _icon = nullptr;
+  engine::Text* _countText = nullptr;
+  ProductBasic _product;
+};
+
+class ProductViewAdditionalImage : public ProductView {
+ public:
+  static constexpr const char* path = "Common/Products/Images/";
+
+  void Initialize(const ProductBasic& product) override;
+  void Initialize(ProductType productType, uint64_t count);
+  void Initialize(const ProductBasic& product, Widgets::PopupWithText* hint, engine::Color color);
+  void Initialize(const ProductBasic& product, engine::Color color);
+
+  std::string GetSpritePath(bool withSuffix) const;
+  static std::string GetSuffixByProduct(ProductType type);
+  // The picture's tap: the tooltip of the type, when it has one.
+  void OnShowTooltip();
+  engine::RectTransform* GetRectTransform() const;
+  ProductSize _additionalSize = ProductSize::small;
+  // Whether a local picture was found (the view shows only then).
+  const std::string& additionalSprite() const { return _additionalSprite; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _additionalImage = nullptr;
+  engine::RectTransform* _rectTransformForAnimate = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  ProductType _productType = ProductType::Unknown;
+  uint64_t _count = 0;
+  std::string _additionalSprite;
+  std::map<ProductType, std::string> _tooltips{{ProductType::LeaguePoints, "ostrel_dailyquests_helper_league_points"},
+                                               {ProductType::ContestPoints, "ostrel_dailyquests_helper_event_points"},
+                                               {ProductType::ClanPoints, "ostrel_dailyquests_helper_club_points"}};
+};
+
+class ProductCountView : public Vorl::Utils::ValidateComponent {
+ public:
+  void Initialize(const ProductBasic& product);
+
+ protected:
+  void OnCreated() override;
+  engine::Text* _countText = nullptr;
+};
+
+class ProductCountWithRectView : public ProductCountView {
+ public:
+  engine::RectTransform* GetRectTransform() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::RectTransform* _rectTransformForAnimate = nullptr;
+};
+
+// Views are never destroyed: they move between the active list and the pool.
+class ProductsRewardPanel : public Vorl::Utils::ValidateComponent {
+ public:
+  virtual void Initialize(const std::vector<ProductBasic>& products);
+  void RemoveItemsToPool();
+  ProductView* GetProductViewItem();
+  const std::vector<ProductView*>& activeViews() const { return _activeView; }
+  size_t pooled() const { return _ItemsPool.size(); }
+
+ protected:
+  void OnCreated() override;
+  void BindParts();
+
+ private:
+  engine::SceneObject* _productViewPrefab = nullptr;
+  engine::SceneObject* _content = nullptr;
+  std::vector<ProductView*> _ItemsPool;
+  std::vector<ProductBasic> _products;
+  std::vector<ProductView*> _activeView;
+};
+
+class ProductsRewardAppearPanel : public ProductsRewardPanel {
+ public:
+  void Initialize(const std::vector<ProductBasic>& products) override { Initialize(products, false); }
+  void Initialize(const std::vector<ProductBasic>& products, bool isAutoHide);
+  void Hide();
+  float _visibleDuration = 1.0f;
+  bool visible() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Routine AutoHide();
+  Widgets::CanvasGroupAppearController* _appearController = nullptr;
+  engine::RoutineHandle _autoHide;
+};
+
+// The store badge: the Android store's picture once shown.
+class StoreButton : public Vorl::Utils::ValidateComponent {
+ public:
+  std::string _googleSprite = "emoji:🛒";
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  engine::Image* _image = nullptr;
+  bool _shown = false;
+};
+
+}  // namespace Vorl::UI

@@ -1,0 +1,145 @@
+// The room's rich effects on the stepped clock: effects load by id and play one at a time with the
+// player's name banner and the module's pause, classic ones stay on the seat, an effect without a
+// length counts as 2.5 s, a missing layout or asset only logs, and a hidden screen drops the queue.
+#include <gtest/gtest.h>
+
+#include "app/shell/VorlAddressableResourcesProvider.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModuleRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/OffersConfigRecords.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/RichEffectView.h"
+#include "shop/offers/RichEffectsRoomPlayer.h"
+#include "support/TestSupport.h"
+
+namespace vorltest {
+namespace {
+
+using namespace Vorl;
+using UI::RichEffects::RichEffectsRoomPlayer;
+
+std::shared_ptr<Profile> Player(const std::string& name, Gender gender, int effectId, EffectVersion version,
+                                EffectType type = EffectType::RoomEnter) {
+  auto profile = std::make_shared<Profile>();
+  profile->firstName = name;
+  profile->gender = gender;
+  ActiveEffect effect;
+  effect.effectId = effectId;
+  effect.effectType = type;
+  effect.version = version;
+  profile->activeEffects.push_back(effect);
+  return profile;
+}
+
+class RichEffectsRoomTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    configtest::ResetModules();
+    engine::SceneObject::Create("Resources")->MakeComponent<VorlAddressableResourcesProvider>();
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    room = engine::Prefabs::Instantiate("RichEffectsTestRoom", engine::Ui::canvas());
+    player = room->FindChild("_richEffectsRoom")->FindComponent<RichEffectsRoomPlayer>();
+    ASSERT_TRUE(player);
+    player->Initialize();
+
+  }
+  void TearDown() override {
+    configtest::ResetModules();
+    EngineTest::TearDown();
+  }
+  engine::Text* Part(const char* name) const { return room->FindChild(name)->FindComponent<engine::Text>(); }
+  void Run(double seconds) { Step(static_cast<int>(seconds * 60)); }
+
+  GameConfig* config = nullptr;
+  engine::SceneObject* room = nullptr;
+  RichEffectsRoomPlayer* player = nullptr;
+};
+
+TEST_F(RichEffectsRoomTest, TwoPlayersEnteringPlayOneAfterTheOtherEachWithItsBanner) {
+  auto anna = Player("Anna", Gender::Female, 7, EffectVersion::Rich);
+  auto boris = Player("Boris", Gender::Unknown, 8, EffectVersion::Rich);
+  player->OnUserEnter(anna);
+  player->OnUserEnter(boris);
+  Step(2);
+  EXPECT_EQ(player->queued() + player->played.size(), 2u) << "both effects loaded";
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !player->played.empty(); }, 120));
+  ASSERT_EQ(player->played, (std::vector<std::string>{"RoomEnter_7"})) << "the first starts after its banner's slide";
+  EXPECT_EQ(Part("_nameText")->text(), "Anna");
+  EXPECT_EQ(Part("_genderText")->text(), "User enter or exit room!") << "the female enter line (its default)";
+  ASSERT_TRUE(player->currentEffect());
+  EXPECT_NEAR(player->currentEffect()->GetAnimDuration(), 1.0f, 0.001f);
+
+  // One second of effect, half a second, then the default pause of 2 s without the module.
+  Run(3.2);
+  EXPECT_EQ(player->played.size(), 1u) << "no second effect before the pause is over";
+  Run(1.2);
+  ASSERT_EQ(player->played, (std::vector<std::string>{"RoomEnter_7", "RoomEnter_8"}));
+  EXPECT_EQ(Part("_nameText")->text(), "Boris") << "the second effect has its own banner";
+}
+
+TEST_F(RichEffectsRoomTest, ClassicEffectsStayOnTheSeatAndMissingPartsOnlyLog) {
+  LogCapture log;
+  player->OnUserEnter(Player("Seat", Gender::Male, 7, EffectVersion::Classic));
+  player->OnUserEnter(nullptr);
+  player->OnUserExit(Player("Nobody", Gender::Male, 7, EffectVersion::Rich));  // its effect is an enter one
+  player->OnUserEnter(Player("Lost", Gender::Male, 99, EffectVersion::Rich));
+  Run(1);
+  EXPECT_EQ(player->queued(), 0u);
+  EXPECT_TRUE(player->played.empty());
+  EXPECT_TRUE(log.Contains("Creating RichEffectView from address rich_effect_99 is failed with error:"));
+
+  auto huge = Player("Huge", Gender::Male, 7, EffectVersion::Xxl);
+  player->OnUserEnter(huge);
+  Run(1);
+  EXPECT_TRUE(log.Contains("cant get RichEffectsRoomBase from _richEffectsRoom")) << "no XXL layout in this room";
+  EXPECT_TRUE(player->played.empty()) << "its effect is skipped";
+  auto next = Player("Next", Gender::Male, 7, EffectVersion::Rich);
+  player->OnUserEnter(next);
+  auto gone = Player("Gone", Gender::Male, 7, EffectVersion::Rich);
+  player->OnUserEnter(gone);
+  gone.reset();
+  Run(4);
+  EXPECT_EQ(player->played, (std::vector<std::string>{"RoomEnter_7"})) << "the loop goes on; a player gone meanwhile is skipped";
+}
+
+TEST_F(RichEffectsRoomTest, AnEffectWithoutLengthCountsAsTwoAndAHalfSecondsAndTheModuleSetsThePause) {
+  auto record = std::make_shared<Config::RichEffectsConfig>();
+  record->delayTime = 1.0f;
+  configtest::SetModule(record);
+  auto vera = Player("Vera", Gender::Female, 8, EffectVersion::Rich, EffectType::RoomExit);
+  auto olga = Player("Olga", Gender::Female, 7, EffectVersion::Rich, EffectType::RoomExit);
+  player->OnUserExit(vera);
+  player->OnUserExit(olga);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !player->played.empty(); }, 120));
+  EXPECT_EQ(player->played, (std::vector<std::string>{"RoomExit_8"}));
+  EXPECT_EQ(Part("_genderText")->text(), "User enter or exit room!");
+  // 2.5 s for the effect, 0.5 s, the module's 1 s, then the next banner's 0.5 s.
+  Run(4.2);
+  EXPECT_EQ(player->played.size(), 1u) << "not before the pause and the next banner";
+  Run(0.6);
+  EXPECT_EQ(player->played.size(), 2u);
+}
+
+TEST_F(RichEffectsRoomTest, HidingTheScreenDropsTheQueueAndThePlayingEffect) {
+  auto anna = Player("Anna", Gender::Female, 7, EffectVersion::Rich);
+  auto boris = Player("Boris", Gender::Male, 7, EffectVersion::Rich);
+  player->OnUserEnter(anna);
+  player->OnUserEnter(boris);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return player->currentEffect() != nullptr; }, 120));
+  player->Clear();
+  Step(2);
+  EXPECT_FALSE(player->currentEffect()) << "the playing effect goes";
+  EXPECT_EQ(player->queued(), 0u) << "and the waiting one";
+  player->Initialize();
+  Run(5);
+  EXPECT_EQ(player->played.size(), 1u) << "nothing of the old queue plays after the next show";
+}
+
+}  // namespace
+}  // namespace vorltest
