@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <cstdint>
+#include <string>
 
 namespace Vorl {
 
@@ -30,6 +31,12 @@ class DatingRoutesController {
   bool CheckOpenDatingRoutesScene() const { return false; }
   // Whether the active quest waives the coin check of gifts; no quest runs yet.
   bool IsNoCheckingMoney() const { return false; }
+  // The quest the player is on, by its kind ("tasks_with_user": the partner onboarding's); none
+  // runs yet.
+  struct ActiveQuest {
+    std::string type;
+  };
+  const ActiveQuest* GetActiveQuest() const { return nullptr; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;

@@ -147,6 +147,32 @@ engine::Routine DatingRoutesOnboardingService::SelectPartnerRoutine(std::shared_
   _model->TryAddPartnerToSelected(partner, std::move(tasks));
 }
 
+void DatingRoutesOnboardingService::GetPartnersForQuest(std::function<void(const std::vector<ShortProfile>&)> onCompleted,
+                                                        std::function<void()> onFailed) {
+  Network::BackendConnection* backend = datingRoutesOnboardingController ? datingRoutesOnboardingController->backendConnection : nullptr;
+  if (!backend) {
+    Logg::LogError("[DatingRoutesOnboardingService] GetPartnersForQuest: Get partner list failed: no backend");
+    if (onFailed) onFailed();
+    return;
+  }
+  std::weak_ptr<char> life = _life;
+  CoroutinesHost::StartCoroutine([](Network::BackendConnection* backend, std::weak_ptr<char> life,
+                                    std::function<void(const std::vector<ShortProfile>&)> done, std::function<void()> failed) -> engine::Routine {
+    using Response = Network::DatingRoutesOnboardingGetPartnersForQuestResponse;
+    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>>();
+    co_await backend->SendServerRequestAsync<Network::DatingRoutesOnboardingGetPartnersForQuestRequest, Response>(
+        state, Network::DatingRoutesOnboardingGetPartnersForQuestRequest{});
+    if (life.expired()) co_return;
+    std::string error = state->isFailed() ? state->error() : !state->result() ? "Result is null" : "";
+    if (error.empty()) {
+      if (done) done(state->result()->users);
+      co_return;
+    }
+    Logg::LogError("[DatingRoutesOnboardingService] GetPartnersForQuest: Get partner list failed: " + error);
+    if (failed) failed();
+  }(backend, life, std::move(onCompleted), std::move(onFailed)));
+}
+
 void DatingRoutesOnboardingService::RequestPartnerTaskSelected(uint64_t partnerId, Config::OnboardingPartnerTaskType taskType) {
   if (!datingRoutesOnboardingController) return;
   CoroutinesHost::StartCoroutine([](DatingRoutesOnboardingController* controller, uint64_t id, int type) -> engine::Routine {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/reactive/Event.h"
 #include "data/config/DatingRecords.h"
@@ -46,6 +47,8 @@ class DatingRoutesOnboardingService {
   // partner then holds the answer's tasks), else `onFailed`.
   void SelectOnboardingPartner(const ShortProfile& user, const std::string& fromPlace, std::function<void()> onCompleted,
                                std::function<void()> onFailed);
+  // The partners the server proposes for the quest; `onFailed` (when given) after a logged error.
+  void GetPartnersForQuest(std::function<void(const std::vector<ShortProfile>&)> onCompleted, std::function<void()> onFailed);
   // Starts a task with the partner; nobody waits for the answer.
   void RequestPartnerTaskSelected(uint64_t partnerId, Config::OnboardingPartnerTaskType taskType);
 

@@ -370,6 +370,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   std::function<void(uint64_t, const std::vector<GiftPack>&)> SentHandler();
   std::shared_ptr<Profile> SeatedProfileOf(const Widgets::PlayerIcon* icon) const;
   engine::Routine GetInteractionsOnline(UI::ProgressStatePtr state);
+  // The menu with the partners of the dating routes' onboarding, when its quest runs; false
+  // when the onboarding does not offer them.
+  bool ShowOnboardingPartnersInMenu();
   engine::Routine JoinFriend(UI::ProgressStatePtr state, uint64_t friendId);
   void HideJoinFriendDialog();
   engine::Routine RunPaid(std::function<engine::Routine(UI::ProgressStatePtr)> request, Utils::RevertAction revert);

@@ -18,6 +18,9 @@
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/RoomScreen.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesOnboardingModel.h"
+#include "games/dating/DatingRoutesController.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
@@ -129,6 +132,7 @@ void RoomScreen::LeaveJoinFriendQueue() {
 void RoomScreen::OnShowExitDropdownPressed() {
   Statistic::Send("room_exit_menu_click");
   if (_isOnboardingPartnersLoading) return;
+  if (ShowOnboardingPartnersInMenu()) return;
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (config && config->interactionTopEnabled) {
     GetInteractionsList();
@@ -145,6 +149,30 @@ void RoomScreen::OnShowExitDropdownPressed() {
   g->changeWithPhotoService->GetMatchedUsers(MATCHED_USERS_COUNT, [this, life](const std::vector<Network::MatchedProfileData>* users) {
     if (!life.expired()) OnMatchedUsersReceived(users);
   });
+}
+
+bool RoomScreen::ShowOnboardingPartnersInMenu() {
+  Vorl::Game* g = game();
+  DatingRoutesOnboardingService* onboarding = g ? g->datingRoutesOnboardingService.get() : nullptr;
+  DatingRoutesOnboardingModel* model = onboarding ? onboarding->GetModel() : nullptr;
+  const auto* quest = g && g->datingRoutesController ? g->datingRoutesController->GetActiveQuest() : nullptr;
+  if (!onboarding || !onboarding->isEnabled() || !model || model->selectedPartners().empty() || !quest || quest->type != "tasks_with_user")
+    return false;
+  // The menu waits for the partners; a second press meanwhile does nothing.
+  _isOnboardingPartnersLoading = true;
+  std::weak_ptr<char> life = _life;
+  onboarding->GetPartnersForQuest(
+      [this, life](const std::vector<ShortProfile>& partners) {
+        if (life.expired()) return;
+        _isOnboardingPartnersLoading = false;
+        if (RoomScreenView* view = roomScreenView()) view->ShowExitDropdown(nullptr, nullptr, &partners);
+      },
+      [this, life] {
+        if (life.expired()) return;
+        _isOnboardingPartnersLoading = false;
+        if (RoomScreenView* view = roomScreenView()) view->ShowExitDropdown(nullptr, nullptr, nullptr);
+      });
+  return true;
 }
 
 void RoomScreen::GetInteractionsList() {
