@@ -147,8 +147,12 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   [](RoomScreen& s, const std::shared_ptr<ShortProfile>& partner, int reason) {
                     s.OnOnboardingPartnerProgressReset(partner, reason);
                   }));
-  t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), Buttons));
-  t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), Buttons));
+  t.push_back(Row("magicVorl.onStarted", VORL_SOURCE_EVENT(salesController, magicVorl.onStarted), [](RoomScreen& s) {
+    if (auto* v = s.roomScreenView()) v->ShowMagicVorlButton();
+  }));
+  t.push_back(Row("magicVorl.onCompleted", VORL_SOURCE_EVENT(salesController, magicVorl.onCompleted), [](RoomScreen& s) {
+    if (auto* v = s.roomScreenView()) v->HideMagicVorlButton();
+  }));
   t.push_back(Row("magicBoxes.initialized", VORL_SOURCE_EVENT(magicBoxesController, initialized), Buttons));
   t.push_back(Row("offers.onUpdateOffer", VORL_SOURCE_EVENT(offersController, onUpdateOffer), Buttons));
   t.push_back(Row("backend.onSessionSocketStarted", VORL_SOURCE_EVENT(backendConnection, onSessionSocketStarted),

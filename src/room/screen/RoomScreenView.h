@@ -243,6 +243,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateVorlPassButton();
   void UpdateSuperVipButton();
   void UpdateMagicVorlButton();
+  // The magic vorl's sale started (the button with its countdown) or ended.
+  void ShowMagicVorlButton();
+  void HideMagicVorlButton();
   void InitializeMagicboxButton();
   void InitializeLeaguepassButton();
   void UpdateStickersBoosterButton();

@@ -206,8 +206,17 @@ void RoomScreenView::UpdateMagicVorlButton() {
   Vorl::Game* g = game();
   GameConfig* config = Config();
   const bool on = g && g->salesController && g->salesController->magicVorl.isActive && !(config && config->offersBlockEnabled);
-  SetSideButton(ButtonTypes::magicvorl, on);
-  if (!on) return;
+  if (on) ShowMagicVorlButton();
+  else HideMagicVorlButton();
+}
+
+void RoomScreenView::HideMagicVorlButton() { SetSideButton(ButtonTypes::magicvorl, false); }
+
+void RoomScreenView::ShowMagicVorlButton() {
+  Vorl::Game* g = game();
+  GameConfig* config = Config();
+  if ((config && config->offersBlockEnabled) || !g || !g->salesController) return;
+  SetSideButton(ButtonTypes::magicvorl, true);
   engine::Text* timer = nullptr;
   if (engine::SceneObject* tile = SideButtonObject(ButtonTypes::magicvorl)) engine::TemplateParts(tile).BindOptional(timer, "_magicVorlTimer");
   if (timer) timer->SetText(MagicVorlTimeLeft(g->salesController->magicVorl.finishTime - static_cast<int64_t>(std::time(nullptr))));
