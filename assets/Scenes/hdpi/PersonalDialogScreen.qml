@@ -56,7 +56,8 @@ Rectangle {
                     font { pixelSize: Theme.fontTitle; bold: true }
                 }
                 Rectangle {
-                    objectName: "_badge"
+                    objectName: "_dialogBadgeView"
+                    property var components: ["DialogBadgeView"]
                     visible: false
                     height: 26; width: badgeText.implicitWidth + 18; radius: 13
                     anchors.verticalCenter: parent.verticalCenter
@@ -203,6 +204,7 @@ Rectangle {
             MenuEntry { objectName: "_deleteButton"; label: "🗑️  Delete" }
         }
     }
+    ConversationHint { objectName: "_hintWithText" }
     Item {
         objectName: "_loadingSpinner"
         property var components: ["CanvasGroup", "LoadingSpinner"]

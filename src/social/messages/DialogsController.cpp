@@ -143,4 +143,25 @@ void DialogsController::OnWardRewardButtonPressed(uint64_t wardId) {
   Logg::LogWarning("Error on free mentor reward getting: no mentor reward service for " + std::to_string(wardId));
 }
 
+std::function<void()> DialogsController::SubscribeList(
+    std::function<void(const std::vector<DialogItem>&, bool)> onDialogs, std::function<void(const DialogItem&, bool)> onDialogUpdated,
+    std::function<void()> onWardDeleted, PlayerStats* playerStats, std::function<void()> onUnreadChanged) {
+  const uint64_t got = this->onGetDialogs.Add(
+      [onDialogs](const std::vector<DialogItem>& items, const bool& botReached) { if (onDialogs) onDialogs(items, botReached); });
+  const uint64_t updated =
+      this->onDialogUpdated.Add([onDialogUpdated](const DialogItem& item, const bool& isNew) { if (onDialogUpdated) onDialogUpdated(item, isNew); });
+  const uint64_t deleted = onWardDialogDeleted.Add([onWardDeleted] { if (onWardDeleted) onWardDeleted(); });
+  uint64_t unread = 0;
+  if (playerStats) unread = playerStats->onTotalUnreadMessagesChanged.Add([onUnreadChanged] { if (onUnreadChanged) onUnreadChanged(); });
+  return [this, got, updated, deleted, unread, alive = lifetime(),
+          held = playerStats ? playerStats->weak<PlayerStats>() : engine::Weak<PlayerStats>()] {
+    if (!alive.expired()) {
+      this->onGetDialogs.RemoveRegistration(got);
+      this->onDialogUpdated.RemoveRegistration(updated);
+      onWardDialogDeleted.RemoveRegistration(deleted);
+    }
+    if (auto* stats = held.get(); stats && unread) stats->onTotalUnreadMessagesChanged.RemoveRegistration(unread);
+  };
+}
+
 }  // namespace Vorl

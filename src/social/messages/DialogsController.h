@@ -63,6 +63,13 @@ class DialogsController {
   Utils::Event<DialogItem, bool> onDialogUpdated;
   Utils::Event<> onWardDialogDeleted;
 
+  // Follows the list's pages, row updates and ward deletions, and, with `playerStats`, its unread
+  // counts; the answer undoes it (harmless after this controller or the player state is gone).
+  std::function<void()> SubscribeList(std::function<void(const std::vector<DialogItem>&, bool botReached)> onDialogs,
+                                      std::function<void(const DialogItem&, bool isNewDialog)> onDialogUpdated,
+                                      std::function<void()> onWardDeleted, PlayerStats* playerStats,
+                                      std::function<void()> onUnreadChanged);
+
   engine::Routine GetDialogs(Merovint::Utils::ProgressStatePtr state);
   void LoadAdditionDialogs();
   int32_t currentOffset() const;

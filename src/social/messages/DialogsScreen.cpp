@@ -45,34 +45,23 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     view->DisableWardsTab(!showWardPage());
   }
   std::weak_ptr<char> life = _life;
-  if (DialogsController* c = controller()) {
-    const uint64_t got = c->onGetDialogs.Add([this, life](const std::vector<DialogItem>& items, const bool& botReached) {
-      if (!life.expired()) SetDialogs(items, botReached);
-    });
-    const uint64_t updated = c->onDialogUpdated.Add([this, life](const DialogItem& item, const bool& isNew) {
-      if (life.expired()) return;
-      if (auto* view = _view()) view->UpdateDialog(item, isNew);
-    });
-    const uint64_t deleted = c->onWardDialogDeleted.Add([this, life] {
-      if (!life.expired()) OnWardDialogDeleted();
-    });
-    _unsubscribe.push_back([c, got, updated, deleted, alive = c->lifetime()] {
-      if (alive.expired()) return;
-      c->onGetDialogs.RemoveRegistration(got);
-      c->onDialogUpdated.RemoveRegistration(updated);
-      c->onWardDialogDeleted.RemoveRegistration(deleted);
-    });
-  }
-  if (_game && _game->playerStats) {
-    PlayerStats* stats = _game->playerStats;
-    const uint64_t unread = stats->onTotalUnreadMessagesChanged.Add([this, life] {
-      if (life.expired()) return;
-      if (auto* view = _view()) view->UpdateUnreadCounter();
-    });
-    _unsubscribe.push_back([held = stats->weak<PlayerStats>(), unread] {
-      if (auto* alive = held.get()) alive->onTotalUnreadMessagesChanged.RemoveRegistration(unread);
-    });
-  }
+  if (DialogsController* c = controller())
+    _unsubscribe.push_back(c->SubscribeList(
+        [this, life](const std::vector<DialogItem>& items, bool botReached) {
+          if (!life.expired()) SetDialogs(items, botReached);
+        },
+        [this, life](const DialogItem& item, bool isNew) {
+          if (life.expired()) return;
+          if (auto* view = _view()) view->UpdateDialog(item, isNew);
+        },
+        [this, life] {
+          if (!life.expired()) OnWardDialogDeleted();
+        },
+        _game ? _game->playerStats : nullptr,
+        [this, life] {
+          if (life.expired()) return;
+          if (auto* view = _view()) view->UpdateUnreadCounter();
+        }));
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 

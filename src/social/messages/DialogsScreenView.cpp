@@ -1,4 +1,5 @@
 #include "social/messages/DialogsScreenView.h"
+#include "social/messages/DialogBadgeView.h"
 
 #include <algorithm>
 
@@ -43,8 +44,7 @@ void DialogElementWidget::OnCreated() {
   BindPart(_lastMessageDate, root, "_lastMessageDate");
   BindPart(_unreadMessagesCounter, root, "_unreadMessagesCounter");
   BindPart(_unreadMessagesCounterText, root, "_unreadMessagesCounterText");
-  BindPart(_badge, root, "_badge");
-  BindPart(_badgeText, root, "_badgeText");
+  BindPart(_customizationView, root, "_customizationView");
   BindRowButton();
 }
 
@@ -99,9 +99,7 @@ void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
     _lastMessageDate->SetText(dialog.lastMessage ? Utils::Extensions::ConvertDateToFormat(dialog.lastMessage->time,
                                                                                            Utils::Extensions::DateFormats::combined)
                                                  : "");
-  const std::string badge = dialog.dialogCustomization ? dialog.dialogCustomization->badgeText : "";
-  Shown(_badge, !badge.empty());
-  if (_badgeText) _badgeText->SetText(badge);
+  if (_customizationView) _customizationView->Initialize(dialog.dialogCustomization ? dialog.dialogCustomization->badgeText : "");
 }
 
 // ---- Page

@@ -23,6 +23,7 @@ class VerticalScrollerOsaAdapter;
 
 namespace Vorl {
 
+class DialogCustomizationView;
 class DialogsScreen;
 
 // One row: the partner's avatar, name and age, online mark, last message, date and unread count.
@@ -46,8 +47,7 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
   engine::Text* _lastMessageDate = nullptr;
   engine::SceneObject* _unreadMessagesCounter = nullptr;
   engine::Text* _unreadMessagesCounterText = nullptr;
-  engine::SceneObject* _badge = nullptr;
-  engine::Text* _badgeText = nullptr;
+  DialogCustomizationView* _customizationView = nullptr;
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<DialogWardElementData> _data;
 };

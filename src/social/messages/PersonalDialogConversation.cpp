@@ -24,6 +24,11 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/popups/TextPopups.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
+#include <algorithm>
 
 namespace Vorl {
 
@@ -90,6 +95,13 @@ void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, i
   if (g && g->clansService && partner()) g->clansService->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
 }
 
+std::string PersonalDialogConversationModel::DialogBadgeText(const PlayerStats* playerStats, uint64_t userId) {
+  if (!playerStats) return "";
+  for (const Dialog& d : playerStats->dialogsInfo)
+    if (d.userInfo && d.userInfo->userId == userId) return d.dialogCustomization ? d.dialogCustomization->badgeText : "";
+  return "";
+}
+
 engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController* messages, std::shared_ptr<ShortProfile> partner,
                                                               std::string msg, int32_t stickerId,
                                                               std::shared_ptr<Network::FileVorl> image,
@@ -136,7 +148,7 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
 // ---- The view side
 
 PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts,
-                                                       ModelGetter model, const std::string& from)
+                                                       ModelGetter model, VoicePlaces places)
     : _host(host), _hostAlive(host ? host->lifeToken() : std::weak_ptr<void>()), _parts(parts), _model(std::move(model)) {
   std::weak_ptr<char> life = _life;
   auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
@@ -169,7 +181,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     if (auto* panel = c->stickersPanel(); panel && catalogue) panel->ScrollToCategory(catalogue->GetPackIdByStickerId(sticker->stickerId));
   };
   handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
-    if (auto* c = self(); c && c->_voice) c->_voice->OnVoicePressed(mine, a, state);
+    if (auto* c = self(); c && c->_voice) c->_voice->ExecuteVoiceMessageCommand(mine, a, state);
   };
   handlers.voiceFileState = [self](const std::string& guid, uint64_t ts) {
     auto* c = self();
@@ -183,8 +195,14 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     std::erase(panel->_disableOnActivate, nullptr);
   }
   PersonalDialogConversationModel* m = _model();
-  _voice = std::make_unique<VoiceMessagesDriver>(m ? m->voiceServices() : VoiceServices{}, micRecordPanel(), voiceMessageHint(),
-                                                 _list.get(), from);
+  _voice = std::make_unique<VoiceMessagesDriver>(
+      m ? m->voiceServices() : VoiceServices{}, micRecordPanel(), voiceMessageHint(), _list.get(), std::move(places),
+      [self]() -> uint64_t {
+        auto* c = self();
+        auto* model = c ? c->_model() : nullptr;
+        Game* g = model ? model->game() : nullptr;
+        return g && g->playerStats ? g->playerStats->profile().userId : 0;
+      });
   if (_parts.scroller)
     _topToken = _parts.scroller->onTopReached.Add([self] {
       auto* c = self();
@@ -296,12 +314,38 @@ void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, boo
   };
   if (forEveryone || canUploadImage) {
     button->Init(send, canUploadImage, isNeedShowHint, nullptr);
+    if (canUploadImage && _host && !_hostAlive.expired() && _host->isEnabledInTree()) {
+      if (!_photoHint.empty() && _photoHint.IsRunning()) _host->StopCoroutine(_photoHint);
+      _photoHint = _host->StartCoroutine(ShowSendPhotoHintLater());
+    }
     return;
   }
   // The partner cannot receive pictures yet: the button explains what the relation still lacks.
   button->Init(send, false, true, nullptr);
   button->SetDisabledState(true, false);
 }
+
+engine::Routine PersonalDialogConversation::ShowSendPhotoHintLater() {
+  std::weak_ptr<char> life = _life;
+  co_await engine::WaitSeconds(0.5f);
+  if (!life.expired()) TryShowSendPhotoHint();
+}
+
+void PersonalDialogConversation::TryShowSendPhotoHint() {
+  PersonalDialogConversationModel* model = _model();
+  Game* game = model ? model->game() : nullptr;
+  ChatImageController* images = game ? game->chatImageController.get() : nullptr;
+  auto* popup = _parts.hintWithText ? _parts.hintWithText->FindComponent<Widgets::PopupWithText>() : nullptr;
+  if (!images || !popup || !model->partner() || !MessagesViews::IsShown(_parts.imageButton)) return;
+  const uint64_t partnerId = model->partner()->userId;
+  const auto hinted = images->GetUserHintShownPrefsList();
+  if (std::find(hinted.begin(), hinted.end(), partnerId) != hinted.end()) return;
+  popup->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_parts.imageButton)),
+              engine::Markup::Plain(Text("ostrel_vip_system_send_photo_hint_title", "Send a photo!")), false, false, nullptr);
+  images->AddUserToHintShownPrefsList(partnerId);
+}
+
+bool PersonalDialogConversation::sendPhotoHintShown() const { return MessagesViews::IsShown(_parts.hintWithText); }
 
 bool PersonalDialogConversation::stickersShown() const {
   auto* panel = stickersPanel();

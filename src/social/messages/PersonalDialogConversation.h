@@ -35,6 +35,7 @@ class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
 class MicRecordPanel;
+class PlayerStats;
 class ShortProfile;
 class VoiceMessageHint;
 struct ClanShortInfo;
@@ -68,6 +69,8 @@ class PersonalDialogConversationModel {
   void ShowZoomImage(const std::string& url, uint64_t userId);
   void OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo, const ClanShortInfo& toClanInfo);
   void OnClanInviteRejected(uint32_t messageId, int32_t clanId);
+  // The badge of the partner's entry in the player's conversation list; empty without one.
+  static std::string DialogBadgeText(const PlayerStats* playerStats, uint64_t userId);
 
  protected:
   // One send: a text or sticker shows at once as an echo; a picture shows the server's message
@@ -91,14 +94,16 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* recordPanel = nullptr;
   engine::SceneObject* voiceMessageHint = nullptr;
   engine::SceneObject* stickersPanel = nullptr;
+  // A text popup for the send-photo hint.
+  engine::SceneObject* hintWithText = nullptr;
 };
 
 class PersonalDialogConversation {
  public:
   using ModelGetter = std::function<PersonalDialogConversationModel*()>;
-  // `host` runs the sends; `from`: the place the statistics of voice playback carry.
+  // `host` runs the sends; `places`: where the voice statistics say they come from.
   PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts, ModelGetter model,
-                             const std::string& from);
+                             VoicePlaces places);
   ~PersonalDialogConversation();
   PersonalDialogConversation(const PersonalDialogConversation&) = delete;
   PersonalDialogConversation& operator=(const PersonalDialogConversation&) = delete;
@@ -121,6 +126,9 @@ class PersonalDialogConversation {
   // Shows the picture button when pictures may go to this partner and binds it to the sender;
   // `isShowDisabled`: a partner who cannot receive them yet gets the disabled form.
   void InitializeMessageImagesButton(bool visible, bool isShowDisabled);
+  // Once per partner: a popup at the picture button tells the player a photo may be sent.
+  void TryShowSendPhotoHint();
+  bool sendPhotoHintShown() const;
 
   void OnStickersButtonPressed();
   void ShowStickers(bool fromInput);
@@ -145,6 +153,8 @@ class PersonalDialogConversation {
 
  private:
   void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
+  engine::Routine ShowSendPhotoHintLater();
+  engine::RoutineHandle _photoHint;
 
   engine::Component* _host;
   std::weak_ptr<void> _hostAlive;

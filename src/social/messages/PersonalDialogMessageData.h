@@ -142,6 +142,19 @@ class PersonalDialogVoiceMessageData : public ChatMessageDataBase {
   VoiceMessageViewState viewState = VoiceMessageViewState::Ready;
   // How far playback has come, 0 to 1; kept here for the same reason.
   float progress = 0;
+
+  // What the services report, applied to the record (so a recycled row shows it too).
+  void ApplyPlaybackState(PlaybackServiceState state) { viewState = ViewStateOfPlayback(state); }
+  // None changes nothing.
+  void ApplySendingState(SendState state) {
+    if (state == SendState::None) return;
+    sendState = state;
+    isError = state == SendState::Error;
+    viewState = state == SendState::Sending   ? VoiceMessageViewState::Sending
+                : state == SendState::Success ? VoiceMessageViewState::Ready
+                                              : VoiceMessageViewState::SendError;
+  }
+  void SetDownloadingState(DownloadState state) { viewState = ViewStateOfDownload(state); }
 };
 
 class MessageStickerMessageData : public ChatMessageDataBase {

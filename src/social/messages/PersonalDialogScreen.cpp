@@ -135,14 +135,7 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
   if (view) {
     view->InitProfile(*profile, isWard, IsPartnerBlocked());
     view->Initialize(startWithMessage);
-    std::string badge;
-    if (_game && _game->playerStats)
-      for (const Dialog& d : _game->playerStats->dialogsInfo)
-        if (d.userInfo && d.userInfo->userId == profile->userId) {
-          if (d.dialogCustomization) badge = d.dialogCustomization->badgeText;
-          break;
-        }
-    view->SetDialogBadge(badge);
+    view->SetDialogBadge(DialogBadgeText(_game ? _game->playerStats : nullptr, profile->userId));
     view->ShowBlockUserButtons(!IsPartnerBlocked());
     view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
   }

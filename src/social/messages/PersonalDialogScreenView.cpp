@@ -1,4 +1,5 @@
 #include "social/messages/PersonalDialogScreenView.h"
+#include "social/messages/DialogBadgeView.h"
 
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
@@ -127,6 +128,7 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.recordPanel = _recordPanel.get();
   parts.voiceMessageHint = _voiceMessageHint.get();
   parts.stickersPanel = _messageStickersPanel.get();
+  parts.hintWithText = _hintWithText.get();
   auto self = weak<PersonalDialogScreenView>();
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
@@ -134,7 +136,7 @@ void PersonalDialogScreenView::OnInitialized() {
         auto* v = self.get();
         return v ? v->_viewModel() : nullptr;
       },
-      PersonalDialogScreen::FROM_PLC);
+      VoicePlaces{PersonalDialogScreen::FROM_PLC, "PersonalDialogScreen", "PersonalDialogScreenView"});
   Shown(_dialogDropdown, false);
 }
 
@@ -164,8 +166,7 @@ void PersonalDialogScreenView::Initialize(const std::string& startMessage) {
 }
 
 void PersonalDialogScreenView::SetDialogBadge(const std::string& text) {
-  Shown(_badge, !text.empty());
-  if (_badgeText) _badgeText->SetText(text);
+  if (_dialogBadgeView) _dialogBadgeView->Initialize(text);
 }
 
 void PersonalDialogScreenView::ShowBlockUserButtons(bool isActive) {

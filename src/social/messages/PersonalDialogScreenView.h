@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "social/messages/DialogBadgeView.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -82,6 +83,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
   bool errorMenuShown() const;
+  DialogBadgeView* dialogBadgeView() const { return _dialogBadgeView; }
 
  private:
   void OnBackButtonPressed();
@@ -92,8 +94,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_PART(engine::Text, _status);
   VORL_PART(engine::SceneObject, _dialogStub);
   VORL_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
-  VORL_OPTIONAL_PART(engine::SceneObject, _badge);
-  VORL_OPTIONAL_PART(engine::Text, _badgeText);
+  VORL_OPTIONAL_PART(DialogBadgeView, _dialogBadgeView);
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdown);
   VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
@@ -103,6 +104,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _voiceMessageHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));

@@ -181,26 +181,27 @@ void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementDa
   BindSided(_stateIcon, half, sceneObject(), "_stateIcon");
   BindSided(_durationText, half, sceneObject(), "_durationText");
   BindSided(_bgImage, half, sceneObject(), "_bgImage");
+  BindSided(_bgStroke, half, sceneObject(), "_bgStroke");
   BindSided(_errorIcon, half, sceneObject(), "_errorIcon");
   BindSided(_animatedSlider, half, sceneObject(), "_animatedSlider");
   BindSided(_sliderFill, half, sceneObject(), "_sliderFill");
   BindSided(_downloadingPanel, half, sceneObject(), "_downloadingPanel");
   SetTexts("", voice->time);
-  ShowState(*voice);
+  // A recycled row starts from its own message's state, not from the last one it showed.
+  _pressed = false;
+  _shownState = voice->viewState;
+  UpdateViewComponentsByState(*voice);
 }
 
-void VoiceMessageView::ShowState(const PersonalDialogVoiceMessageData& voice) {
+void VoiceMessageView::UpdateViewComponentsByState(const PersonalDialogVoiceMessageData& voice) {
   const VoiceMessageViewState state = voice.viewState;
-  const bool error = state == VoiceMessageViewState::SendError || state == VoiceMessageViewState::DownloadError;
-  const bool waiting = state == VoiceMessageViewState::Downloading || state == VoiceMessageViewState::Sending;
-  if (_stateIcon) {
-    const char* icon = "▶";
-    if (state == VoiceMessageViewState::Playing || state == VoiceMessageViewState::Resumed) icon = "⏸";
-    if (error) icon = "↻";
-    if (waiting) icon = "⏳";
-    if (state == VoiceMessageViewState::Unavailable) icon = "🔇";
-    _stateIcon->SetText(icon);
+  if (state != _shownState) {
+    // The state a tap asked for has come: the button takes taps again.
+    _pressed = false;
+    _shownState = state;
   }
+  const bool error = IsErrorState(state);
+  if (_stateIcon) _stateIcon->SetText(IsAnimatedState(state) ? "⏳" : GetButtonSprite(DefaultVoiceButtonSettings(), state));
   // The label counts the elapsed seconds while the voice plays, its length otherwise.
   const float duration = voice.attachment ? voice.attachment->duration : 0;
   const bool running = state == VoiceMessageViewState::Playing || state == VoiceMessageViewState::Resumed ||
@@ -216,11 +217,16 @@ void VoiceMessageView::ShowState(const PersonalDialogVoiceMessageData& voice) {
     auto* track = engine::RectTransform::Of(_animatedSlider);
     if (track) fill->SetSizeDelta({track->rect().width * std::clamp(voice.progress, 0.0f, 1.0f), fill->sizeDelta().y});
   }
-  if (_bgImage) {
-    const engine::Color mine = engine::Color::FromBytes(239, 32, 88);
-    const engine::Color yours = engine::Color::FromBytes(243, 237, 250);
-    _bgImage->SetColor(error ? engine::Color::FromBytes(120, 34, 60) : voice.isMyMessage ? mine : yours);
-  }
+  const VoiceMessageColorType type =
+      error ? VoiceMessageColorType::Error : voice.isMyMessage ? VoiceMessageColorType::Outcome : VoiceMessageColorType::Income;
+  const VoiceMessageColorSetting colors = _colorSettings.GetColorSettingsByType(type);
+  if (_bgImage) _bgImage->SetColor(colors.bgColor);
+  if (_bgStroke) _bgStroke->SetColor(colors.strokeColor);
+}
+
+void VoiceMessageView::OnProgressAnimationFinished(PersonalDialogVoiceMessageData& voice) {
+  voice.progress = 0;
+  voice.viewState = VoiceMessageViewState::Ready;
 }
 
 void VoiceMessageView::Update() {
@@ -228,21 +234,36 @@ void VoiceMessageView::Update() {
   if (!voice || !voice->attachment) return;
   const bool running = voice->viewState == VoiceMessageViewState::Playing || voice->viewState == VoiceMessageViewState::Resumed;
   if (!running) {
-    if (voice->viewState == VoiceMessageViewState::Ready && voice->progress != 0) {
-      voice->progress = 0;
-      ShowState(*voice);
+    if (voice->viewState != _shownState || (voice->viewState == VoiceMessageViewState::Ready && voice->progress != 0)) {
+      if (voice->viewState == VoiceMessageViewState::Ready) voice->progress = 0;
+      UpdateViewComponentsByState(*voice);
     }
     return;
   }
   const float duration = std::max(voice->attachment->duration, 0.01f);
   voice->progress += engine::Time::deltaTime() / duration;
   // The bar's end returns the bubble to its start; the next play resets the service's pair.
-  if (voice->progress >= 1.0f) {
-    voice->progress = 0;
-    voice->viewState = VoiceMessageViewState::Ready;
-  }
-  ShowState(*voice);
+  if (voice->progress >= 1.0f) OnProgressAnimationFinished(*voice);
+  UpdateViewComponentsByState(*voice);
 }
+
+void VoiceMessageView::UpdateViewState(VoiceMessageViewState state) {
+  auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
+  if (!voice) return;
+  voice->viewState = state;
+  UpdateViewComponentsByState(*voice);
+}
+
+void VoiceMessageView::ApplyPlaybackState(PlaybackServiceState state) { UpdateViewState(ViewStateOfPlayback(state)); }
+
+void VoiceMessageView::ApplySendingState(SendState state) {
+  auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
+  if (!voice) return;
+  voice->ApplySendingState(state);
+  UpdateViewComponentsByState(*voice);
+}
+
+void VoiceMessageView::SetDownloadingState(DownloadState state) { UpdateViewState(ViewStateOfDownload(state)); }
 
 VoiceMessageViewState VoiceMessageView::currentState() const {
   auto* voice = dynamic_cast<PersonalDialogVoiceMessageData*>(_data.get());
@@ -256,7 +277,8 @@ std::string VoiceMessageView::GetVoiceRecordId() const {
 
 void VoiceMessageView::OnTap() {
   auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
-  if (!voice || !voice->onVoicePressed || !IsInteractableState(voice->viewState)) return;
+  if (!voice || !voice->onVoicePressed || !buttonInteractable()) return;
+  _pressed = true;
   voice->onVoicePressed(voice->isMyMessage, voice->attachment, voice->viewState);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "social/messages/PersonalDialogMessageData.h"
+#include "social/messages/VoiceMessageColorSettings.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 
 namespace engine {
@@ -118,6 +119,12 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   std::string GetVoiceRecordId() const;
   VoiceMessageViewState currentState() const;
   engine::Text* stateIcon() const { return _stateIcon; }
+  // What the services report, applied to the bound message (the row's record keeps it).
+  void ApplyPlaybackState(PlaybackServiceState state);
+  void ApplySendingState(SendState state);
+  void SetDownloadingState(DownloadState state);
+  void UpdateViewState(VoiceMessageViewState state);
+  bool buttonInteractable() const { return !_pressed && IsInteractableState(currentState()); }
 
  protected:
   void OnCreated() override;
@@ -125,7 +132,13 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   void OnTap() override;
 
  private:
-  void ShowState(const PersonalDialogVoiceMessageData& voice);
+  void UpdateViewComponentsByState(const PersonalDialogVoiceMessageData& voice);
+  void OnProgressAnimationFinished(PersonalDialogVoiceMessageData& voice);
+  VoiceMessageColorSettings _colorSettings;
+  // A tap waits for the state it asked for: a second tap before it does nothing.
+  bool _pressed = false;
+  VoiceMessageViewState _shownState = VoiceMessageViewState::Ready;
+  engine::Graphic* _bgStroke = nullptr;
   engine::Text* _stateIcon = nullptr;
   engine::Text* _durationText = nullptr;
   engine::Graphic* _bgImage = nullptr;

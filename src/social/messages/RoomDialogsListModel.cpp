@@ -18,33 +18,23 @@ void RoomDialogsListModel::Init(DialogsController* dialogsController, PlayerStat
   _dialogsController = dialogsController;
   _playerStats = playerStats;
   std::weak_ptr<char> life = _life;
-  if (DialogsController* c = _dialogsController) {
-    const uint64_t got = c->onGetDialogs.Add([this, life](const std::vector<DialogItem>& rows, const bool& botReached) {
-      if (!life.expired()) SetDialogs(rows, botReached);
-    });
-    const uint64_t updated = c->onDialogUpdated.Add([this, life](const DialogItem& row, const bool& isNew) {
-      if (life.expired()) return;
-      if (auto* v = view()) v->UpdateDialog(row, isNew);
-    });
-    const uint64_t deleted = c->onWardDialogDeleted.Add([this, life] {
-      if (!life.expired()) OnWardDialogDeleted();
-    });
-    _unsubscribe.push_back([c, got, updated, deleted, alive = c->lifetime()] {
-      if (alive.expired()) return;
-      c->onGetDialogs.RemoveRegistration(got);
-      c->onDialogUpdated.RemoveRegistration(updated);
-      c->onWardDialogDeleted.RemoveRegistration(deleted);
-    });
-  }
-  if (PlayerStats* stats = _playerStats) {
-    const uint64_t unread = stats->onTotalUnreadMessagesChanged.Add([this, life] {
-      if (life.expired()) return;
-      if (auto* v = view()) v->UpdateUnreadCounter();
-    });
-    _unsubscribe.push_back([held = stats->weak<PlayerStats>(), unread] {
-      if (auto* alive = held.get()) alive->onTotalUnreadMessagesChanged.RemoveRegistration(unread);
-    });
-  }
+  if (DialogsController* c = _dialogsController)
+    _unsubscribe.push_back(c->SubscribeList(
+        [this, life](const std::vector<DialogItem>& rows, bool botReached) {
+          if (!life.expired()) SetDialogs(rows, botReached);
+        },
+        [this, life](const DialogItem& row, bool isNew) {
+          if (life.expired()) return;
+          if (auto* v = view()) v->UpdateDialog(row, isNew);
+        },
+        [this, life] {
+          if (!life.expired()) OnWardDialogDeleted();
+        },
+        _playerStats,
+        [this, life] {
+          if (life.expired()) return;
+          if (auto* v = view()) v->UpdateUnreadCounter();
+        }));
   if (auto* v = view()) {
     v->Initialize(
         _playerStats, relationServiceType, [this, life] { if (!life.expired()) LoadAdditionDialogs(); },

@@ -117,16 +117,7 @@ void RoomPersonalMessengerModel::InitProfile(const std::shared_ptr<ShortProfile>
   }
   if (!_shakeButtonMediator) _shakeButtonMediator = std::make_unique<ShakeButtonMediator>();
   InitializeShakeButton();
-  if (v) {
-    std::string badge;
-    if (stats())
-      for (const Dialog& d : stats()->dialogsInfo)
-        if (d.userInfo && d.userInfo->userId == profile->userId) {
-          if (d.dialogCustomization) badge = d.dialogCustomization->badgeText;
-          break;
-        }
-    v->SetDialogBadge(badge);
-  }
+  if (v) v->SetDialogBadge(DialogBadgeText(stats(), profile->userId));
   CheckUserInBlacklist();
   if (!messages || !v) return;
   // The first page when the conversation was never loaded, else the read mark; the spinner

@@ -1,4 +1,5 @@
 #include "social/messages/RoomPersonalMessengerView.h"
+#include "social/messages/DialogBadgeView.h"
 
 #include "app/shell/LocalizationData.h"
 #include "data/player/ShortProfile.h"
@@ -39,8 +40,7 @@ void RoomPersonalMessengerView::BindParts() {
   BindPart(_errorMenu, root, "_errorMenu");
   BindPart(_blockUserBtnObj, root, "_blockUserBtnObj");
   BindPart(_unblockUserBtnObj, root, "_unblockUserBtnObj");
-  BindPart(_badge, root, "_badge");
-  BindPart(_badgeText, root, "_badgeText");
+  BindPart(_dialogBadgeView, root, "_dialogBadgeView");
   BindPart(_imageButton, root, "_imageButton");
   BindPart(_micRecordPanel, root, "_micRecordPanel");
   BindPart(_recordPanel, root, "_recordPanel");
@@ -94,13 +94,16 @@ void RoomPersonalMessengerView::BindParts() {
   parts.recordPanel = _recordPanel;
   parts.voiceMessageHint = _voiceMessageHint;
   parts.stickersPanel = _messageStickersPanel;
+  engine::SceneObject* hint = nullptr;
+  BindPart(hint, root, "_hintWithText");
+  parts.hintWithText = hint;
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
       [self]() -> PersonalDialogConversationModel* {
         auto* v = self.get();
         return v ? v->_viewModel : nullptr;
       },
-      RoomPersonalMessengerModel::FROM_PLC);
+      VoicePlaces{RoomPersonalMessengerModel::FROM_PLC, "RoomPersonalMessengerModel", "RoomPersonalMessengerView"});
   Shown(_dialogDropdown, false);
 }
 
@@ -111,8 +114,8 @@ void RoomPersonalMessengerView::OnDestroy() {
 }
 
 void RoomPersonalMessengerView::Initialize(RoomPersonalMessengerModel* model, std::function<void(float)> onNeedMoveMessenger) {
-  BindParts();
   _viewModel = model;
+  BindParts();
   _onNeedMoveMessenger = std::move(onNeedMoveMessenger);
   SetDialogsStubActive(!_conversation || !_conversation->messageList() || _conversation->messageList()->messagesCount() == 0);
 }
@@ -188,8 +191,7 @@ void RoomPersonalMessengerView::ShowBlockUserButtons(bool isActive) {
 bool RoomPersonalMessengerView::blockButtonShown() const { return MessagesViews::IsShown(_blockUserBtnObj); }
 
 void RoomPersonalMessengerView::SetDialogBadge(const std::string& text) {
-  Shown(_badge, !text.empty());
-  if (_badgeText) _badgeText->SetText(text);
+  if (_dialogBadgeView) _dialogBadgeView->Initialize(text);
 }
 
 void RoomPersonalMessengerView::SetDialogsStubActive(bool isActive) {

@@ -27,6 +27,7 @@ class PlayerAvatar;
 
 namespace Vorl {
 
+class DialogBadgeView;
 class RoomPersonalMessengerModel;
 class ShakeButton;
 class ShortProfile;
@@ -76,6 +77,7 @@ class RoomPersonalMessengerView : public engine::Component {
   engine::InputField* inputField() const { return _inputField; }
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
+  DialogBadgeView* dialogBadgeView() const { return _dialogBadgeView; }
   bool blockButtonShown() const;
   float currentBackgroundAlpha() const;
 
@@ -97,8 +99,7 @@ class RoomPersonalMessengerView : public engine::Component {
   engine::SceneObject* _errorMenu = nullptr;
   engine::SceneObject* _blockUserBtnObj = nullptr;
   engine::SceneObject* _unblockUserBtnObj = nullptr;
-  engine::SceneObject* _badge = nullptr;
-  engine::Text* _badgeText = nullptr;
+  DialogBadgeView* _dialogBadgeView = nullptr;
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _micRecordPanel = nullptr;
   engine::SceneObject* _recordPanel = nullptr;

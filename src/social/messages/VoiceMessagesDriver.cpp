@@ -1,5 +1,7 @@
 #include "social/messages/VoiceMessagesDriver.h"
 
+#include "analytics/Statistic.h"
+
 #include <cmath>
 
 #include "core/reactive/ReactiveProperty.h"
@@ -19,23 +21,9 @@ namespace Vorl {
 using MessagesViews::Shown;
 using MessagesViews::Text;
 
-namespace {
-
-VoiceMessageViewState ViewStateOf(PlaybackServiceState state) {
-  switch (state) {
-    case PlaybackServiceState::Playing: return VoiceMessageViewState::Playing;
-    case PlaybackServiceState::Resumed: return VoiceMessageViewState::Resumed;
-    case PlaybackServiceState::Paused: return VoiceMessageViewState::Paused;
-    case PlaybackServiceState::Ready: break;
-  }
-  return VoiceMessageViewState::Ready;
-}
-
-}  // namespace
-
 VoiceMessagesDriver::VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint,
-                                         PersonalDialogMessageList* list, std::string from)
-    : _services(services), _panelRaw(panel), _hintRaw(hint), _list(list), _from(std::move(from)) {
+                                         PersonalDialogMessageList* list, VoicePlaces places, std::function<uint64_t()> ownUserId)
+    : _services(services), _panelRaw(panel), _hintRaw(hint), _list(list), _places(std::move(places)), _ownUserId(std::move(ownUserId)) {
   if (panel) _panelAlive = panel->lifeToken();
   if (hint) _hintAlive = hint->lifeToken();
   if (_services.recorder) _recorderAlive = _services.recorder->lifetime();
@@ -102,10 +90,9 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
           bubble->attachment->voiceGuid = file.guid;
           bubble->attachment->duration = file.duration;
           bubble->voiceFileState = VoiceFileState::Exists;
-          bubble->sendState = SendState::Sending;
-          bubble->viewState = VoiceMessageViewState::Sending;
+          bubble->ApplySendingState(SendState::Sending);
           bubble->onVoicePressed = [this, life](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState v) {
-            if (!life.expired()) OnVoicePressed(mine, a, v);
+            if (!life.expired()) ExecuteVoiceMessageCommand(mine, a, v);
           };
           _list->AddElementAtBottom(bubble);
           _services.recorder->SendVoiceData(_partner, file);
@@ -117,13 +104,7 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
   const uint64_t sends = recorder->onVoiceSendStateChanged.Add(
       [this, life](const std::string& id, const SendState& s, const bool& isMaxDuration) {
         if (life.expired() || !_list) return;
-        _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) {
-          v.sendState = s;
-          if (s == SendState::Sending) v.viewState = VoiceMessageViewState::Sending;
-          if (s == SendState::Success) v.viewState = VoiceMessageViewState::Ready;
-          if (s == SendState::Error) v.viewState = VoiceMessageViewState::SendError;
-          v.isError = s == SendState::Error;
-        });
+        _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) { v.ApplySendingState(s); });
         if (s == SendState::Success && isMaxDuration) {
           std::string text = Text("ostrel_voice_msg_sent_text", "Voice message sent. Max duration: {amount} sec.");
           const auto at = text.find("{amount}");
@@ -140,15 +121,12 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
     auto pairs = playback->currentPlayBackState().Subscribe(
         PairProperty::ChangeHandler([this, life](const VoicePlaybackService::PlaybackPair& p) {
           if (life.expired() || !_list || p.first.empty()) return;
-          const VoiceMessageViewState view = ViewStateOf(p.second);
-          _list->UpdateVoiceState(p.first, [view](PersonalDialogVoiceMessageData& v) { v.viewState = view; });
+          const PlaybackServiceState state = p.second;
+          _list->UpdateVoiceState(p.first, [state](PersonalDialogVoiceMessageData& v) { v.ApplyPlaybackState(state); });
         }));
     const uint64_t downloads = playback->onDownloadStateChanged.Add([this, life](const std::string& id, const DownloadState& s) {
       if (life.expired() || !_list) return;
-      const VoiceMessageViewState view = s == DownloadState::Started   ? VoiceMessageViewState::Downloading
-                                         : s == DownloadState::Finished ? VoiceMessageViewState::Ready
-                                                                        : VoiceMessageViewState::DownloadError;
-      _list->UpdateVoiceState(id, [view](PersonalDialogVoiceMessageData& v) { v.viewState = view; });
+      _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) { v.SetDownloadingState(s); });
       if (s == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
     });
     _subscriptions.push_back([pairs, playback, downloads, alive = playback->lifetime()] {
@@ -175,21 +153,22 @@ void VoiceMessagesDriver::Stop() {
 
 void VoiceMessagesDriver::OnStartRequest() {
   auto* recorder = _services.recorder;
-  if (!recorder) return;
+  if (!recorder || !_partner || !_partner->voiceMessageSettings) return;
   if (!recorder->HasUserPermission()) {
     if (_services.permission && !_services.permission->isPermissionRequested()) recorder->RequestPermission(nullptr);
     if (Panel()) Panel()->SetMicIconVisibility(true);
     return;
   }
-  const auto& settings = _partner ? _partner->voiceMessageSettings : nullptr;
-  recorder->TryStartRecord(settings ? settings->maxDuration : 0);
+  recorder->TryStartRecord(_partner->voiceMessageSettings->maxDuration);
+  Statistic::Send("click_button", "RecordStart", _places.view, std::to_string(_partner->userId));
 }
 
 void VoiceMessagesDriver::OnStopRequest(bool isCancelled) {
   if (!_services.recorder) return;
-  if (isCancelled)
+  if (isCancelled) {
     _services.recorder->TryCancelRecord();
-  else
+    Statistic::Send("click_button", "RecordCancel", _places.view, _partner ? std::to_string(_partner->userId) : "");
+  } else
     _services.recorder->TryStopRecord(true);
 }
 
@@ -213,15 +192,23 @@ void VoiceMessagesDriver::ShowHint(const std::string& text) {
   Shown(Hint()->sceneObject(), true);
 }
 
-void VoiceMessagesDriver::OnVoicePressed(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment,
-                                         VoiceMessageViewState state) {
-  (void)isMine;
+void VoiceMessagesDriver::ExecuteVoiceMessageCommand(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment,
+                                                     VoiceMessageViewState state) {
   if (!attachment) return;
   auto* playback = _services.playback;
+  const uint64_t partnerId = _partner ? _partner->userId : 0;
   switch (state) {
     case VoiceMessageViewState::Ready:
     case VoiceMessageViewState::DownloadError:
-      if (playback) playback->RequestPlayVoiceData(attachment->voiceGuid, attachment->urlFull, attachment->duration, _from);
+      if (state == VoiceMessageViewState::Ready) {
+        // The author first, then the other side, then the record.
+        const uint64_t own = _ownUserId ? _ownUserId() : 0;
+        const uint64_t author = isMine ? own : partnerId;
+        const uint64_t other = isMine ? partnerId : own;
+        Statistic::Send("click_button", "RecordPlay", _places.model,
+                        std::to_string(author) + "_" + std::to_string(other) + "_" + attachment->voiceGuid);
+      }
+      if (playback) playback->RequestPlayVoiceData(attachment->voiceGuid, attachment->urlFull, attachment->duration, _places.playback);
       break;
     case VoiceMessageViewState::Playing:
     case VoiceMessageViewState::Resumed:
@@ -231,6 +218,7 @@ void VoiceMessagesDriver::OnVoicePressed(bool isMine, const std::shared_ptr<Atta
       if (playback) playback->ResumePlayByGuid(attachment->voiceGuid, attachment->urlFull, attachment->duration);
       break;
     case VoiceMessageViewState::SendError:
+      Statistic::Send("click_button", "ResendRecord", _places.model, std::to_string(partnerId));
       if (_services.recorder) _services.recorder->ResendVoiceByGuid(_partner, attachment->voiceGuid);
       break;
     default: break;

@@ -4,6 +4,7 @@
 // sending bubble, maps the services' events onto the bubbles of its list, and answers a bubble's
 // tap by its state.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,15 @@ class VoicePlaybackService;
 class VoiceRecordService;
 struct AttachmentVoice;
 
+// The place names a conversation's voice statistics carry.
+struct VoicePlaces {
+  // Of the playback request ("fromPersonalDialog").
+  std::string playback;
+  // Of a bubble's tap ("PersonalDialogScreen") and of the record button ("PersonalDialogScreenView").
+  std::string model;
+  std::string view;
+};
+
 struct VoiceServices {
   VoiceRecordService* recorder = nullptr;
   VoicePlaybackService* playback = nullptr;
@@ -32,9 +42,9 @@ struct VoiceServices {
 
 class VoiceMessagesDriver {
  public:
-  // `from`: the place name the playback's statistics carry. `hint` may be null (no hints).
+  // `hint` may be null (no hints); `ownUserId` names the author of the player's own messages.
   VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint, PersonalDialogMessageList* list,
-                      std::string from);
+                      VoicePlaces places, std::function<uint64_t()> ownUserId);
   ~VoiceMessagesDriver();
   VoiceMessagesDriver(const VoiceMessagesDriver&) = delete;
   VoiceMessagesDriver& operator=(const VoiceMessagesDriver&) = delete;
@@ -45,7 +55,7 @@ class VoiceMessagesDriver {
   void Stop();
 
   // A bubble's tap, by its state.
-  void OnVoicePressed(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment, VoiceMessageViewState state);
+  void ExecuteVoiceMessageCommand(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment, VoiceMessageViewState state);
   // The file state of a message's voice, for the list's new bubbles.
   VoiceFileState FileState(const std::string& voiceGuid, uint64_t messageTs) const;
   float PartnerMaxDuration() const;
@@ -65,7 +75,8 @@ class VoiceMessagesDriver {
   VoiceMessageHint* _hintRaw;
   std::weak_ptr<void> _hintAlive;
   PersonalDialogMessageList* _list;
-  std::string _from;
+  VoicePlaces _places;
+  std::function<uint64_t()> _ownUserId;
   std::shared_ptr<ShortProfile> _partner;
   std::vector<std::function<void()>> _subscriptions;
   std::weak_ptr<char> _recorderAlive;

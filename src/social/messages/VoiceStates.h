@@ -47,4 +47,32 @@ inline bool IsInteractableState(VoiceMessageViewState state) {
          state != VoiceMessageViewState::Unavailable;
 }
 
+inline bool IsErrorState(VoiceMessageViewState state) {
+  return state == VoiceMessageViewState::SendError || state == VoiceMessageViewState::DownloadError;
+}
+
+// The bubble waits: a loading animation stands where the button's picture is.
+inline bool IsAnimatedState(VoiceMessageViewState state) {
+  return state == VoiceMessageViewState::Downloading || state == VoiceMessageViewState::Sending;
+}
+
+inline bool IsButtonImageActive(VoiceMessageViewState state) { return !IsAnimatedState(state); }
+
+// The bubble's look for what the services report.
+inline VoiceMessageViewState ViewStateOfPlayback(PlaybackServiceState state) {
+  switch (state) {
+    case PlaybackServiceState::Playing: return VoiceMessageViewState::Playing;
+    case PlaybackServiceState::Resumed: return VoiceMessageViewState::Resumed;
+    case PlaybackServiceState::Paused: return VoiceMessageViewState::Paused;
+    case PlaybackServiceState::Ready: break;
+  }
+  return VoiceMessageViewState::Ready;
+}
+
+inline VoiceMessageViewState ViewStateOfDownload(DownloadState state) {
+  return state == DownloadState::Started    ? VoiceMessageViewState::Downloading
+         : state == DownloadState::Finished ? VoiceMessageViewState::Ready
+                                            : VoiceMessageViewState::DownloadError;
+}
+
 }  // namespace Vorl

@@ -79,7 +79,8 @@ Item {
                             }
                             Rectangle {
                                 id: badge
-                                objectName: "_badge"
+                                objectName: "_customizationView"
+                                property var components: ["DialogCustomizationView"]
                                 visible: false
                                 height: 26; width: badgeText.implicitWidth + 18; radius: 13
                                 color: Theme.gold

@@ -168,7 +168,8 @@ Rectangle {
                     font { pixelSize: Theme.fontBody; bold: true }
                 }
                 Rectangle {
-                    objectName: "_badge"
+                    objectName: "_dialogBadgeView"
+                    property var components: ["DialogBadgeView"]
                     visible: false
                     height: 24; width: badgeText.implicitWidth + 16; radius: 12
                     anchors.verticalCenter: parent.verticalCenter
@@ -297,6 +298,7 @@ Rectangle {
                 MenuEntry { objectName: "_deleteButton"; label: "🗑️  Delete" }
             }
         }
+        ConversationHint { objectName: "_hintWithText" }
         Item {
             objectName: "_spinner"
             property var components: ["CanvasGroup", "LoadingSpinner"]

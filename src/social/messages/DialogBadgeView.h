@@ -1,0 +1,39 @@
+#pragma once
+// The small badge a conversation carries (a text the server gives it): in the conversation
+// list's rows, the conversation screen's header and the in-room messenger's header.
+
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl {
+
+class DialogBadgeView : public engine::Component {
+ public:
+  // Shows the badge with `badgeText`; an empty text hides it.
+  void Initialize(const std::string& badgeText);
+  void SetToDefault();
+  bool shown() const;
+  std::string text() const;
+
+ protected:
+  void BindParts();
+  engine::SceneObject* _badge = nullptr;
+  engine::Text* _badgeText = nullptr;
+  bool _bound = false;
+};
+
+// A row's customisation: the badge on a background of its own.
+class DialogCustomizationView : public DialogBadgeView {
+ public:
+  void Initialize(const std::string& badgeText);
+
+ private:
+  engine::SceneObject* _background = nullptr;
+};
+
+}  // namespace Vorl
