@@ -99,6 +99,8 @@ void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
     _lastMessageDate->SetText(dialog.lastMessage ? Utils::Extensions::ConvertDateToFormat(dialog.lastMessage->time,
                                                                                            Utils::Extensions::DateFormats::combined)
                                                  : "");
+  // The badge starts hidden: its component may come after the row's.
+  if (!_customizationView) BindPart(_customizationView, sceneObject(), "_customizationView");
   if (_customizationView) _customizationView->Initialize(dialog.dialogCustomization ? dialog.dialogCustomization->badgeText : "");
 }
 

@@ -3,6 +3,8 @@
 // and the message-notice taps.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "data/player/PlayerStats.h"
 #include "data/player/ShortProfile.h"
 #include "data/player/SocialStores.h"
@@ -13,12 +15,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "social/messages/DialogBadgeView.h"
+#include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/RoomDialogsListView.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
 #include "social/messages/RoomPersonalMessengerView.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace {
 
@@ -163,6 +168,52 @@ TEST_F(RoomPersonalDialogsPanelTest, DateSeparatorsStartOverForEveryPartnerAndTh
   panel->ShowMessenger(Partner(92, "Zed"), false);
   EXPECT_EQ(separators(), 1);
   EXPECT_EQ(panel->messengerView()->conversation()->messageList()->messagesCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPersonalDialogsPanelTest, TheListsRowsShowTheirConversationsBadge) {
+  for (const char* badge : {"", "VIP"}) {
+    Dialog d;
+    d.userInfo = Partner(badge[0] ? 102 : 101, badge[0] ? "Zed" : "Mia");
+    d.lastMessage = std::make_shared<Message>(1767052800, "hi", true, "en", 0, nullptr, "", nullptr);
+    d.dialogCustomization = std::make_shared<DialogCustomization>();
+    d.dialogCustomization->badgeText = badge;
+    stats->dialogsInfo.push_back(d);
+  }
+  panel->Show("from_chat_button", nullptr);
+  Seconds(0.5f);
+  std::map<std::string, bool> shown;
+  for (auto* widget : panel->dialogsView()->classicPage()->scroller()->visibleWidgets())
+    if (auto* row = dynamic_cast<DialogElementWidget*>(widget); row && row->data()) {
+      auto* badge = engine::TemplateParts(row->sceneObject()).Find<DialogCustomizationView>("_customizationView");
+      ASSERT_NE(badge, nullptr);
+      shown[row->data()->dialog.userInfo->firstName] = badge->shown();
+      if (badge->shown()) EXPECT_EQ(badge->text(), "VIP");
+    }
+  EXPECT_EQ(shown, (std::map<std::string, bool>{{"Mia", false}, {"Zed", true}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPersonalDialogsPanelTest, TheMessengersHeaderShowsThePartnersBadgeAndNoneForAnother) {
+  Dialog d;
+  d.userInfo = Partner(111, "Zed");
+  d.dialogCustomization = std::make_shared<DialogCustomization>();
+  d.dialogCustomization->badgeText = "VIP";
+  stats->dialogsInfo.push_back(d);
+  panel->Show("from_player_hud", Partner(111, "Zed"));
+  Seconds(0.5f);
+  DialogBadgeView* badge = panel->messengerView()->dialogBadgeView();
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->shown());
+  EXPECT_EQ(badge->text(), "VIP");
+  panel->ShowMessenger(Partner(112, "Mia"), false);
+  EXPECT_FALSE(badge->shown());
 }
 
 }  // namespace
