@@ -205,6 +205,7 @@ Rectangle {
         }
     }
     ConversationHint { objectName: "_hintWithText" }
+    ConversationTranslateMenu { objectName: "_translateMenu"; anchors.centerIn: parent }
     Item {
         objectName: "_loadingSpinner"
         property var components: ["CanvasGroup", "LoadingSpinner"]

@@ -99,6 +99,8 @@ void RoomScreenView::OnShow() {
   UpdateRoomButtons();
   InitPersonalDialogsPanel();
   CheckFruitRoulettePanel();
+  SubscribeDialogLockQuests(true);
+  TryShowDialogLockQuestHint();
   if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
   if (auto* rich = RichEffects()) rich->Initialize();
 }
@@ -111,7 +113,12 @@ void RoomScreenView::OnHide() {
   // The room's music stops with the screen; the next entry subscribes again.
   ResetRoomMusic();
   if (_roomMusicPanel) _roomMusicPanel->HidePanel();
-  if (_personalDialogsPanel && _personalDialogsPanel->isShown()) _personalDialogsPanel->HidePanel();
+  SubscribeDialogLockQuests(false);
+  if (_personalDialogsPanel) {
+    if (_personalDialogsPanel->isShown()) _personalDialogsPanel->HidePanel();
+    // A toast's tap goes to the screen shown, never to the hidden table's panel.
+    _personalDialogsPanel->ReleaseNotificationReceiver();
+  }
   if (_fruitRoulettePanel && _fruitRoulettePanel->isShowed) _fruitRoulettePanel->Hide();
   // Nothing of the round waits for a hidden table: the next entry rebuilds it from the room.
   if (_centralZone) _centralZone->HideCenterRoom();

@@ -73,6 +73,8 @@ class RoomChatView;
 }  // namespace Vorl
 
 namespace Vorl {
+class DialogLockedService;
+class DialogLockQuestRoomHintController;
 class RoomPersonalDialogsPanel;
 }
 namespace Vorl::UI::RichEffects {
@@ -392,6 +394,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The conversations panel over the table, set up at every show; null where the layout has none.
   void InitPersonalDialogsPanel();
   RoomPersonalDialogsPanel* personalDialogsPanel() const { return _personalDialogsPanel; }
+  // The pointer at the quest picked to unlock a conversation, tried at every show and pick.
+  void TryShowDialogLockQuestHint();
+  void SubscribeDialogLockQuests(bool subscribe);
+  DialogLockQuestRoomHintController* dialogLockQuestHint() const { return _dialogLockHint.get(); }
   RoomMusicPanel* roomMusicPanel() const { return _roomMusicPanel; }
   RoomMusicNotificationShower* roomMusicNotificationShower() const { return _roomMusicNotificationShower; }
   RoomMusicButtonHint* roomMusicButtonHint() const { return _roomMusicButtonHint; }
@@ -483,6 +489,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   RoomMusicPanel* _roomMusicPanel = nullptr;
   RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;
   uint64_t _personalDialogsShowToken = 0, _personalDialogsHideToken = 0;
+  std::shared_ptr<DialogLockQuestRoomHintController> _dialogLockHint;
+  uint64_t _questSelectedToken = 0;
+  DialogLockedService* _dialogLockService = nullptr;
+  std::weak_ptr<char> _dialogLockLife;
   RoomMusicNotificationShower* _roomMusicNotificationShower = nullptr;
   RoomMusicButtonHint* _roomMusicButtonHint = nullptr;
   std::shared_ptr<RX::CompositeDisposable> _roomMusicCompositeDisposable;

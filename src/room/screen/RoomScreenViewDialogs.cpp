@@ -5,6 +5,8 @@
 #include "room/chat/RoomChatView.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
+#include "social/messages/DialogLockQuestRoomHintController.h"
+#include "social/messages/DialogLockedService.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "room/screen/PlayerSlot.h"
 
@@ -19,6 +21,30 @@ void RoomScreenView::InitPersonalDialogsPanel() {
   _personalDialogsShowToken = _personalDialogsPanel->onShow.Add([this] { OnPersonalDialogsPanelShow(); });
   _personalDialogsHideToken = _personalDialogsPanel->onHide.Add([this] { OnPersonalDialogsPanelHide(); });
   _personalDialogsPanel->Init(game(), chatView(), static_cast<int>(RelationServiceType()));
+}
+
+void RoomScreenView::TryShowDialogLockQuestHint() {
+  Vorl::Game* g = game();
+  DialogLockedService* service = g ? g->dialogLockedService.get() : nullptr;
+  if (!service) return;
+  if (!_dialogLockHint)
+    _dialogLockHint = std::make_shared<DialogLockQuestRoomHintController>(this, seatHint(), DialogLockQuestRoomHintController::DefaultIcons());
+  // The tutorial's table shows no other hints.
+  if (service->isActive() && !_isTutorial) _dialogLockHint->TryShowSelectedQuestHint(service->GetLastSelectedQuestInfo());
+  service->ClearLastSelectedQuestInfo();
+}
+
+void RoomScreenView::SubscribeDialogLockQuests(bool subscribe) {
+  if (_questSelectedToken && _dialogLockService && !_dialogLockLife.expired())
+    _dialogLockService->onQuestSelected.RemoveRegistration(_questSelectedToken);
+  _questSelectedToken = 0;
+  _dialogLockService = nullptr;
+  Vorl::Game* g = game();
+  DialogLockedService* service = g ? g->dialogLockedService.get() : nullptr;
+  if (!subscribe || !service) return;
+  _dialogLockService = service;
+  _dialogLockLife = service->lifetime();
+  _questSelectedToken = service->onQuestSelected.Add([this] { TryShowDialogLockQuestHint(); });
 }
 
 }  // namespace Vorl::Room

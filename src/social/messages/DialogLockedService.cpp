@@ -56,26 +56,45 @@ void DialogLockedService::TryShowLockedDialog(const std::shared_ptr<ShortProfile
   if (!profile || !_dialogLockedController) return;
   _profile = profile;
   std::weak_ptr<char> life = _life;
-  const int32_t type = config() ? config()->unlockedType : 0;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowLoadingSpinner(nullptr);
   _dialogLockedController->CanCreateDialog(
       profile->userId,
-      [life, profile, type](std::shared_ptr<Network::CanCreateDialogResponse> answer) {
-        if (life.expired() || !answer || !UI::VorlUI::hasInstance()) return;
-        FeatureDialogs::DialogLockQuestsDialogShowParameters params;
-        params.profile = profile;
-        params.type = type;
-        params.canJoinToUser = answer->canJoinToUser;
-        params.inSameRoom = answer->inSameRoom;
-        params.quests = answer->quests;
-        params.multiQuests = answer->multiQuests;
-        UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::DialogLockQuestsDialog>(params);
+      [this, life, profile](std::shared_ptr<Network::CanCreateDialogResponse> answer) {
+        if (!life.expired()) OnCanCreateDialogCompleted(profile, answer);
       },
-      nullptr);
+      [life](const std::string&) {
+        // The failure is logged by the controller; the player only sees the spinner go.
+        if (!life.expired() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->HideLoadingSpinner();
+      });
+}
+
+void DialogLockedService::OnCanCreateDialogCompleted(const std::shared_ptr<ShortProfile>& profile,
+                                                     const std::shared_ptr<Network::CanCreateDialogResponse>& answer) {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->HideLoadingSpinner();
+  if (answer) ShowDialogLockedDialog(profile, answer);
+}
+
+void DialogLockedService::ShowDialogLockedDialog(const std::shared_ptr<ShortProfile>& profile,
+                                                 const std::shared_ptr<Network::CanCreateDialogResponse>& answer) {
+  if (!UI::VorlUI::hasInstance() || !answer) return;
+  FeatureDialogs::DialogLockQuestsDialogShowParameters params;
+  params.profile = profile;
+  params.type = config() ? config()->unlockedType : static_cast<int32_t>(DialogLockedType::QuestList);
+  params.canJoinToUser = answer->canJoinToUser;
+  params.inSameRoom = answer->inSameRoom;
+  params.quests = answer->quests;
+  params.multiQuests = answer->multiQuests;
+  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::DialogLockQuestsDialog>(params);
+}
+
+void DialogLockedService::SaveLastSelectedQuestInfo(DialogLockTransitionType transitionType) {
+  // The card asked about last, whoever the dialog names.
+  _lastSelectedQuestInfo = {_profile ? _profile->userId : 0, transitionType};
+  onQuestSelected.Invoke();
 }
 
 void DialogLockedService::JoinToUser(uint64_t userId, const std::string& from, DialogLockTransitionType transitionType) {
-  _lastSelectedQuestInfo = {_profile ? _profile->userId : 0, transitionType};
-  onQuestSelected.Invoke();
+  SaveLastSelectedQuestInfo(transitionType);
   const bool seatedHere = _roomState && _roomState->FindUserPlayer(userId);
   if (seatedHere) {
     auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
@@ -118,6 +137,8 @@ std::string DialogLockedService::JoinFailureText(const std::string& error) const
   if (auto at = text.find("{user}"); at != std::string::npos) text.replace(at, 6, name);
   return text;
 }
+
+void DialogLockedService::ShowFullRoomNotification() { ShowToast(JoinFailureText("room is full")); }
 
 void DialogLockedService::ShowToast(const std::string& text) {
   shownToasts.push_back(text);

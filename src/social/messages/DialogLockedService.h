@@ -21,6 +21,9 @@ class ShortProfile;
 
 using Network::DialogLockTransitionType;
 
+// The look of the unlock-quests dialog.
+enum class DialogLockedType { QuestList = 1, MultiQuest = 2 };
+
 struct DialogLockedQuestInfo {
   uint64_t userId = 0;
   DialogLockTransitionType transitionType = DialogLockTransitionType::None;
@@ -51,6 +54,7 @@ class DialogLockedService {
   DialogLockedQuestInfo GetLastSelectedQuestInfo() const { return _lastSelectedQuestInfo; }
   void ClearLastSelectedQuestInfo() { _lastSelectedQuestInfo = {}; }
   const std::shared_ptr<ShortProfile>& profile() const { return _profile; }
+  std::weak_ptr<char> lifetime() const { return _life; }
 
   Utils::Event<> onQuestSelected;
   // The toasts shown for failed joins, newest last (what the player read).
@@ -58,6 +62,14 @@ class DialogLockedService {
 
   // The text for a join that failed with `error`: only a full room is called full.
   std::string JoinFailureText(const std::string& error) const;
+
+  void OnCanCreateDialogCompleted(const std::shared_ptr<ShortProfile>& profile,
+                                  const std::shared_ptr<Network::CanCreateDialogResponse>& answer);
+  void ShowDialogLockedDialog(const std::shared_ptr<ShortProfile>& profile,
+                              const std::shared_ptr<Network::CanCreateDialogResponse>& answer);
+  void SaveLastSelectedQuestInfo(DialogLockTransitionType transitionType);
+  // The toast of a join refused because the other player's room is full.
+  void ShowFullRoomNotification();
 
  private:
   void OnDialogUnlocked(const uint64_t& userId);

@@ -13,7 +13,9 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "progress/leagues/ClansService.h"
+#include "room/chat/TranslationService.h"
 #include "room/extras/MessageStickersController.h"
+#include "ui/widgets/WidgetParts.h"
 #include "room/extras/ModerationController.h"
 #include "social/messages/ChatImageButton.h"
 #include "social/messages/ChatImageController.h"
@@ -93,6 +95,23 @@ void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, co
 void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, int32_t clanId) {
   Game* g = game();
   if (g && g->clansService && partner()) g->clansService->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
+}
+
+bool PersonalDialogConversationModel::isAutoTranslationOn() const {
+  Game* g = game();
+  return g && g->translationService && g->translationService->isAutoTranslationOn();
+}
+
+void PersonalDialogConversationModel::SendMsgToTranslator(const std::string& msg, const std::string& lang,
+                                                          const std::string& place,
+                                                          std::function<void(const std::string&)> onTranslated,
+                                                          std::function<void()> onFailed) {
+  Game* g = game();
+  if (!g || !g->translationService) {
+    if (onFailed) onFailed();
+    return;
+  }
+  g->translationService->SendMsgToTranslator(msg, lang, place, std::move(onTranslated), std::move(onFailed));
 }
 
 std::string PersonalDialogConversationModel::DialogBadgeText(const PlayerStats* playerStats, uint64_t userId) {
@@ -183,6 +202,14 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
   handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
     if (auto* c = self(); c && c->_voice) c->_voice->ExecuteVoiceMessageCommand(mine, a, state);
   };
+  handlers.onForeignMsgPressed = [self](const std::shared_ptr<PersonalDialogYourMessageData>& e) {
+    if (auto* c = self()) c->OnForeignMsgPressed(e);
+  };
+  handlers.isAutoTranslationOn = [self] {
+    auto* c = self();
+    auto* m = c ? c->_model() : nullptr;
+    return m && m->isAutoTranslationOn();
+  };
   handlers.voiceFileState = [self](const std::string& guid, uint64_t ts) {
     auto* c = self();
     return c && c->_voice ? c->_voice->FileState(guid, ts) : VoiceFileState::AvailableForDownload;
@@ -209,6 +236,18 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
       if (auto* model = c ? c->_model() : nullptr) model->LoadHistoryMessages();
     });
   Shown(_parts.errorMenu, false);
+  Shown(_parts.translateMenu, false);
+  auto bind = [&](const char* name, void (PersonalDialogConversation::*handler)()) {
+    engine::Button* button = nullptr;
+    if (_parts.translateMenu) Widgets::BindPart(button, _parts.translateMenu, name);
+    if (button)
+      button->onClick.AddListener([self, handler] {
+        if (auto* c = self()) (c->*handler)();
+      });
+  };
+  bind("_translateButton", &PersonalDialogConversation::OnTranslateButtonPressed);
+  bind("_showOriginalButton", &PersonalDialogConversation::OnShowOriginalTextButtonPressed);
+  bind("_cancelButton", &PersonalDialogConversation::OnCancelButtonPressed);
 }
 
 PersonalDialogConversation::~PersonalDialogConversation() = default;
@@ -238,6 +277,7 @@ void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortPr
 
 void PersonalDialogConversation::Stop() {
   HideStickers();
+  if (translateMenuShown()) OnCancelButtonPressed();
   if (_voice) _voice->Stop();
   Shown(_parts.errorMenu, false);
 }
@@ -398,6 +438,87 @@ void PersonalDialogConversation::OnEmojiPressed(const std::string& emoji) {
   if (!_parts.inputField) return;
   _parts.inputField->SetText(InsertAtCaret(_parts.inputField->text(), _emojiCaret, emoji));
   _parts.inputField->SetCaretPosition(_emojiCaret);
+}
+
+void PersonalDialogConversation::OnForeignMsgPressed(const std::shared_ptr<PersonalDialogYourMessageData>& element) {
+  if (!element) return;
+  if (_currentTranslatorData && _currentTranslatorData != element && _currentTranslatorData->isSelected) {
+    _currentTranslatorData->isSelected = false;
+    if (_list) _list->UpdateElement(_currentTranslatorData);
+  }
+  _currentTranslatorData = element;
+  if (!_parts.translateMenu) return;
+  const bool inProgress = element->translationStatus == MessageTranslationStatus::InProgress;
+  const bool translated = element->translationStatus == MessageTranslationStatus::Translated;
+  engine::SceneObject* row = nullptr;
+  Widgets::BindPart(row, _parts.translateMenu, "_translateButton");
+  Shown(row, !inProgress && !translated);
+  row = nullptr;
+  Widgets::BindPart(row, _parts.translateMenu, "_translationInProgress");
+  Shown(row, inProgress);
+  row = nullptr;
+  Widgets::BindPart(row, _parts.translateMenu, "_showOriginalButton");
+  Shown(row, translated);
+  Shown(_parts.translateMenu, true);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  Statistic::Send("translator_open", element->lang, "private", config ? config->translatorLang : "");
+}
+
+bool PersonalDialogConversation::translateMenuShown() const { return MessagesViews::IsShown(_parts.translateMenu); }
+
+void PersonalDialogConversation::OnTranslateButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", "translate", "private");
+  Shown(_parts.translateMenu, false);
+  auto element = _currentTranslatorData;
+  PersonalDialogConversationModel* model = _model();
+  if (!element) return;
+  if (element->translationStatus != MessageTranslationStatus::Original || element->translatedText.empty()) {
+    if (element->isAutoTranslationOn) element->translationStatus = MessageTranslationStatus::InProgress;
+    std::weak_ptr<char> life = _life;
+    auto onTranslated = [this, life, element](const std::string& text) {
+      // Only the text still waiting takes it: a later tap may have chosen another.
+      if (!life.expired() && _currentTranslatorData == element) SetTranslateText(text);
+    };
+    auto onFailed = [this, life, element] {
+      if (!life.expired() && _currentTranslatorData == element) OnCancelButtonPressed();
+    };
+    if (model) model->SendMsgToTranslator(element->message, element->lang, "private", onTranslated, onFailed);
+    else onFailed();
+    return;
+  }
+  // The translation is kept: it shows again without a request.
+  element->translationStatus = MessageTranslationStatus::Translated;
+  element->isSelected = false;
+  if (_list) _list->UpdateElement(element);
+}
+
+void PersonalDialogConversation::SetTranslateText(const std::string& text) {
+  auto element = _currentTranslatorData;
+  if (!element) return;
+  element->translationStatus = MessageTranslationStatus::Translated;
+  element->translatedText = text;
+  element->isSelected = false;
+  if (_list) _list->UpdateElement(element);
+}
+
+void PersonalDialogConversation::OnShowOriginalTextButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", "show_original", "private");
+  Shown(_parts.translateMenu, false);
+  auto element = _currentTranslatorData;
+  if (!element) return;
+  element->translationStatus = MessageTranslationStatus::Original;
+  element->isSelected = false;
+  if (_list) _list->UpdateElement(element);
+}
+
+void PersonalDialogConversation::OnCancelButtonPressed() {
+  Shown(_parts.translateMenu, false);
+  auto element = _currentTranslatorData;
+  if (!element) return;
+  element->isSelected = false;
+  if (element->translationStatus == MessageTranslationStatus::InProgress)
+    element->translationStatus = MessageTranslationStatus::Original;
+  if (_list) _list->UpdateElement(element);
 }
 
 void PersonalDialogConversation::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {

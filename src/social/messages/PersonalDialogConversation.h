@@ -69,6 +69,11 @@ class PersonalDialogConversationModel {
   void ShowZoomImage(const std::string& url, uint64_t userId);
   void OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo, const ClanShortInfo& toClanInfo);
   void OnClanInviteRejected(uint32_t messageId, int32_t clanId);
+  // The translator's switch for translating on its own; false without a translator.
+  bool isAutoTranslationOn() const;
+  // Exactly one of the two runs; without a translator the failure does.
+  void SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place,
+                           std::function<void(const std::string&)> onTranslated, std::function<void()> onFailed);
   // The badge of the partner's entry in the player's conversation list; empty without one.
   static std::string DialogBadgeText(const PlayerStats* playerStats, uint64_t userId);
 
@@ -96,6 +101,8 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* stickersPanel = nullptr;
   // A text popup for the send-photo hint.
   engine::SceneObject* hintWithText = nullptr;
+  // The menu of a partner's text: translate, translation under way, show the original, cancel.
+  engine::SceneObject* translateMenu = nullptr;
 };
 
 class PersonalDialogConversation {
@@ -136,6 +143,16 @@ class PersonalDialogConversation {
   void OnEmojiPressed(const std::string& emoji);
   bool stickersShown() const;
 
+  // The translation menu of a partner's text.
+  void OnForeignMsgPressed(const std::shared_ptr<PersonalDialogYourMessageData>& element);
+  void OnTranslateButtonPressed();
+  void OnShowOriginalTextButtonPressed();
+  void OnCancelButtonPressed();
+  // A translation arrived for the text whose menu opened last.
+  void SetTranslateText(const std::string& text);
+  bool translateMenuShown() const;
+  const std::shared_ptr<PersonalDialogYourMessageData>& currentTranslatorData() const { return _currentTranslatorData; }
+
   void OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element);
   void OnRetryButtonPressed();
   void OnDeleteButtonPressed();
@@ -163,6 +180,7 @@ class PersonalDialogConversation {
   std::unique_ptr<PersonalDialogMessageList> _list;
   std::unique_ptr<VoiceMessagesDriver> _voice;
   std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
+  std::shared_ptr<PersonalDialogYourMessageData> _currentTranslatorData;
   // Where the caret stood when the picker opened: emoji go in there.
   int _emojiCaret = 0;
   uint64_t _topToken = 0;

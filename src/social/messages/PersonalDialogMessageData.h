@@ -71,6 +71,8 @@ class PersonalDialogYourMessageData : public PersonalDialogMessageData {
  public:
   std::string type() const override { return PersonalDialogMessageDataType::Your; }
   bool isSelected = false;
+  // A tap that may translate: the translation menu opens for it.
+  std::function<void(const std::shared_ptr<PersonalDialogYourMessageData>&)> onMsgPressed;
 };
 
 class PersonalDialogGiftMessageData : public PersonalDialogMessageData {

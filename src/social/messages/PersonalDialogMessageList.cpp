@@ -82,63 +82,78 @@ std::vector<PersonalDialogMessageList::Element> PersonalDialogMessageList::Conve
       _crossDate = day;
       out.push_back(std::make_shared<CrossDateData>(day));
     }
-    if (Element e = ConvertMessage(m)) out.push_back(std::move(e));
+    if (Element e = ConvertAnyMessage(m)) out.push_back(std::move(e));
   }
   return out;
 }
 
+PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertAnyMessage(const Message& m) {
+  if (!IsBlankType(m.type)) return _messageDataFactory.GetMessageDataByType(m, _handlers.onClanInviteAccepted, _handlers.onClanInviteRejected);
+  if (m.linkData || m.context) return ConvertLinkMessage(m);
+  if (m.stickerId >= 1) return ConvertMessageSticker(m);
+  if (m.attachment && m.attachment->image && !m.attachment->image->urlPreview.empty()) return ConvertMessageImage(m);
+  if (m.attachment && m.attachment->voice && m.attachment->voice->IsValid()) return ConvertMessageVoice(m);
+  return ConvertMessage(m);
+}
+
+PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertLinkMessage(const Message& m) {
+  const bool wedding = m.context && static_cast<int>(m.context->decorId) >= 1 && static_cast<int>(m.context->decorId) <= 4;
+  auto link = wedding ? std::make_shared<PersonalDialogWeddingMessageData>() : std::make_shared<PersonalDialogLinkMessageData>();
+  link->message = m.msg;
+  link->time = m.time;
+  link->linkData = m.linkData;
+  link->decorId = m.context ? m.context->decorId : CustomDecorMessageType::Default;
+  link->textAlignment = m.context ? m.context->textAlignment : TextAlignmentType::Left;
+  link->textColor = m.context && !m.context->textColor.empty() ? m.context->textColor : "#EF2058";
+  link->onMsgPressed = wedding ? _handlers.onWeddingPressed : _handlers.onLinkPressed;
+  return link;
+}
+
+PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessageSticker(const Message& m) {
+  auto sticker = std::make_shared<MessageStickerMessageData>();
+  sticker->isMyMessage = !m.direction;
+  sticker->stickerId = m.stickerId;
+  sticker->time = m.time;
+  sticker->onStickerPressed = _handlers.onStickerPressed;
+  return sticker;
+}
+
+PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessageImage(const Message& m) {
+  auto image = std::make_shared<PersonalDialogImageMessageData>();
+  image->isMyMessage = !m.direction;
+  image->attachment = m.attachment;
+  image->time = m.time;
+  image->userId = _partnerId;
+  image->onImagePressed = _handlers.onImagePressed;
+  return image;
+}
+
+PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessageVoice(const Message& m) {
+  auto voice = std::make_shared<PersonalDialogVoiceMessageData>();
+  voice->isMyMessage = !m.direction;
+  voice->attachment = m.attachment->voice;
+  voice->time = m.time;
+  voice->voiceFileState = _handlers.voiceFileState ? _handlers.voiceFileState(m.attachment->voice->voiceGuid, m.time)
+                                                   : VoiceFileState::AvailableForDownload;
+  voice->viewState = GetViewStateByFileState(voice->voiceFileState);
+  voice->onVoicePressed = _handlers.onVoicePressed;
+  return voice;
+}
+
 PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessage(const Message& m) {
-  if (!IsBlankType(m.type)) return FromFactory(m);
-  if (m.linkData || m.context) {
-    const bool wedding = m.context && static_cast<int>(m.context->decorId) >= 1 && static_cast<int>(m.context->decorId) <= 4;
-    auto link = wedding ? std::make_shared<PersonalDialogWeddingMessageData>() : std::make_shared<PersonalDialogLinkMessageData>();
-    link->message = m.msg;
-    link->time = m.time;
-    link->linkData = m.linkData;
-    link->decorId = m.context ? m.context->decorId : CustomDecorMessageType::Default;
-    link->textAlignment = m.context ? m.context->textAlignment : TextAlignmentType::Left;
-    link->textColor = m.context && !m.context->textColor.empty() ? m.context->textColor : "#EF2058";
-    link->onMsgPressed = wedding ? _handlers.onWeddingPressed : _handlers.onLinkPressed;
-    return link;
-  }
-  if (m.stickerId >= 1) {
-    auto sticker = std::make_shared<MessageStickerMessageData>();
-    sticker->isMyMessage = !m.direction;
-    sticker->stickerId = m.stickerId;
-    sticker->time = m.time;
-    sticker->onStickerPressed = _handlers.onStickerPressed;
-    return sticker;
-  }
-  if (m.attachment && m.attachment->image && !m.attachment->image->urlPreview.empty()) {
-    auto image = std::make_shared<PersonalDialogImageMessageData>();
-    image->isMyMessage = !m.direction;
-    image->attachment = m.attachment;
-    image->time = m.time;
-    image->userId = _partnerId;
-    image->onImagePressed = _handlers.onImagePressed;
-    return image;
-  }
-  if (m.attachment && m.attachment->voice && m.attachment->voice->IsValid()) {
-    auto voice = std::make_shared<PersonalDialogVoiceMessageData>();
-    voice->isMyMessage = !m.direction;
-    voice->attachment = m.attachment->voice;
-    voice->time = m.time;
-    voice->voiceFileState = _handlers.voiceFileState ? _handlers.voiceFileState(m.attachment->voice->voiceGuid, m.time)
-                                                     : VoiceFileState::AvailableForDownload;
-    voice->viewState = GetViewStateByFileState(voice->voiceFileState);
-    voice->onVoicePressed = _handlers.onVoicePressed;
-    return voice;
-  }
   if (!m.direction) return PersonalDialogTextElement<PersonalDialogMyMessageData>(m);
   auto yours = PersonalDialogTextElement<PersonalDialogYourMessageData>(m);
   yours->lang = m.lang;
   yours->translationStatus = m.translationStatus;
   yours->translatedText = m.translatedText;
   yours->isAutoTranslationOn = _handlers.isAutoTranslationOn && _handlers.isAutoTranslationOn();
+  yours->onMsgPressed = _handlers.onForeignMsgPressed;
   return yours;
 }
 
-PersonalDialogMessageList::Element PersonalDialogMessageList::FromFactory(const Message& m) {
+PersonalDialogMessageDataFactory::Element PersonalDialogMessageDataFactory::GetMessageDataByType(const Message& m,
+                                                                                                 const OnAccept& onAccept,
+                                                                                                 const OnReject& onReject) const {
   if (m.type == MessageType::personalDialogGiftMessage) {
     auto gift = std::make_shared<PersonalDialogGiftMessageData>();
     gift->giftPack = m.giftPack;
@@ -160,8 +175,8 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::FromFactory(const 
     invite->inviteText = m.msg;
     invite->expireTs = m.clanInvite->expireTs;
     invite->state = m.clanInvite->state;
-    invite->onJoinPressed = _handlers.onClanInviteAccepted;
-    invite->onRejectPressed = _handlers.onClanInviteRejected;
+    invite->onJoinPressed = onAccept;
+    invite->onRejectPressed = onReject;
     return invite;
   }
   return PersonalDialogTextElement<PersonalDialogSystemTextData>(m);
@@ -174,7 +189,7 @@ bool PersonalDialogMessageList::InitCachedMessages(const std::vector<Message>& c
     messages = PrependInitialMessage(messages, MessageType::InitialMessage);
   if (messages.empty()) return false;
   if (_isWard && !HasType(messages, MessageType::WardInitialMessage))
-    messages = PrependInitialMessage(messages, MessageType::WardInitialMessage);
+    messages = PrependWardMessage(messages);
   _crossDate.clear();
   auto converted = ConvertMessagesWithDate(messages);
   if (converted.empty() || !_chatScroller) return false;
@@ -190,7 +205,7 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::AddNewMessages(con
   if (first.attachment && first.attachment->image && !first.attachment->image->urlPreview.empty()) CheckImageTechDataToRemove();
   std::vector<Message> messages = given;
   if (isCheckPrepend && _isWard && !HasType(messages, MessageType::WardInitialMessage))
-    messages = PrependInitialMessage(messages, MessageType::WardInitialMessage);
+    messages = PrependWardMessage(messages);
   auto converted = ConvertMessagesWithDate(messages);
   if (converted.empty()) return nullptr;
   _chatScroller->AddMessagesAtBottom(converted);
@@ -232,6 +247,10 @@ void PersonalDialogMessageList::AddElementAtBottom(const Element& element) {
 
 void PersonalDialogMessageList::DeleteElement(const Element& element) {
   if (_chatScroller && element) _chatScroller->DeleteMessage(element);
+}
+
+void PersonalDialogMessageList::UpdateElement(const Element& element) {
+  if (_chatScroller && element) _chatScroller->UpdateElement(element);
 }
 
 void PersonalDialogMessageList::MarkIncorrectMessage(const Element& element, bool isImage) {

@@ -31,6 +31,17 @@ struct PersonalDialogListHandlers {
   std::function<void(uint32_t messageId, int32_t clanId)> onClanInviteRejected;
   std::function<VoiceFileState(const std::string& voiceGuid, uint64_t messageTs)> voiceFileState;
   std::function<bool()> isAutoTranslationOn;
+  std::function<void(const std::shared_ptr<PersonalDialogYourMessageData>&)> onForeignMsgPressed;
+};
+
+// Builds the elements of the special messages (those with a type of their own).
+class PersonalDialogMessageDataFactory {
+ public:
+  using Element = std::shared_ptr<ChatMessageDataBase>;
+  using OnAccept = std::function<void(uint32_t inviteId, const ClanShortInfo&, const ClanShortInfo&)>;
+  using OnReject = std::function<void(uint32_t messageId, int32_t clanId)>;
+  // None for a clan invitation without its invitation.
+  Element GetMessageDataByType(const Message& message, const OnAccept& onAccept, const OnReject& onReject) const;
 };
 
 class PersonalDialogMessageList {
@@ -57,6 +68,8 @@ class PersonalDialogMessageList {
   void MarkIncorrectMessage(const Element& element, bool isImage);
   void AddElementAtBottom(const Element& element);
   void DeleteElement(const Element& element);
+  // Redraws an element whose record changed, in sight or not.
+  void UpdateElement(const Element& element);
   // Updates the row of a voice message and its record, in sight or not.
   void UpdateVoiceState(const std::string& voiceGuid, const std::function<void(PersonalDialogVoiceMessageData&)>& change);
   void ScrollToBottom(float seconds);
@@ -65,17 +78,27 @@ class PersonalDialogMessageList {
   static std::string DayText(uint64_t unixSeconds);
   std::vector<Element> ConvertMessagesWithDate(const std::vector<Message>& messages);
   static std::vector<Message> PrependInitialMessage(const std::vector<Message>& messages, const std::string& type);
+  static std::vector<Message> PrependWardMessage(const std::vector<Message>& messages) {
+    return PrependInitialMessage(messages, "PersonalDialogWardInitialMessage");
+  }
+  // One message's element by the first rule that fits: a type of its own, a link, a sticker, a
+  // picture, a voice, else its text.
+  Element ConvertAnyMessage(const Message& message);
   Element ConvertMessage(const Message& message);
+  Element ConvertLinkMessage(const Message& message);
+  Element ConvertMessageSticker(const Message& message);
+  Element ConvertMessageImage(const Message& message);
+  Element ConvertMessageVoice(const Message& message);
 
   Widgets::ChatScrollerOSA* chatScroller() const { return _chatScroller.get(); }
 
  private:
-  Element FromFactory(const Message& message);
   bool HasType(const std::vector<Message>& messages, const std::string& type) const;
 
   Widgets::VerticalScrollerOsaAdapter* _scroller;
   std::unique_ptr<Widgets::ChatScrollerOSA> _chatScroller;
   PersonalDialogListHandlers _handlers;
+  PersonalDialogMessageDataFactory _messageDataFactory;
   uint64_t _partnerId = 0;
   bool _isWard = false;
   // The day of the last separator put in at the bottom of this conversation.

@@ -129,6 +129,7 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.voiceMessageHint = _voiceMessageHint.get();
   parts.stickersPanel = _messageStickersPanel.get();
   parts.hintWithText = _hintWithText.get();
+  parts.translateMenu = _translateMenu.get();
   auto self = weak<PersonalDialogScreenView>();
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,

@@ -105,6 +105,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _translateMenu);
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));

@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Markup.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "engine/ui/Prefab.h"
 #include "social/messages/MessagesViewHelpers.h"
@@ -45,7 +47,13 @@ void PersonalDialogRowWidget::OnCreated() {
   BindPart(_yours, root, "_yours");
   BindPart(_messageTxt, root, "_messageTxt");
   BindPart(_dateTxt, root, "_dateTxt");
-  BindPart(_msgButton, root, "_msgButton");
+  BindTapButton();
+}
+
+void PersonalDialogRowWidget::BindTapButton() {
+  if (_msgButton) return;
+  // A row's parts may come after the row's own component: the tap is bound once it is there.
+  BindPart(_msgButton, sceneObject(), "_msgButton");
   if (_msgButton)
     _msgButton->onClick.AddListener([self = weak<PersonalDialogRowWidget>()] {
       if (auto* w = self.get()) w->OnTap();
@@ -62,6 +70,7 @@ void PersonalDialogRowWidget::ShowSide(bool mine) {
 }
 
 void PersonalDialogRowWidget::SetTexts(const std::string& text, uint64_t time) {
+  BindTapButton();
   if (_messageTxt) _messageTxt->SetText(text);
   if (_dateTxt) _dateTxt->SetText(ClockText(time));
 }
@@ -86,13 +95,51 @@ void PersonalDialogMyMessageWidget::OnTap() {
   if (mine && mine->isError && mine->onErrorPressed) mine->onErrorPressed(mine);
 }
 
+void PersonalDialogYourMessageWidget::OnCreated() {
+  PersonalDialogRowWidget::OnCreated();
+  BindPart(_translatedText, sceneObject(), "_translatedText");
+}
+
 void PersonalDialogYourMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* yours = dynamic_cast<PersonalDialogYourMessageData*>(data.get());
   if (!yours) return;
-  const bool translated = yours->translationStatus == MessageTranslationStatus::TranslatedSilently ||
-                          (yours->translationStatus == MessageTranslationStatus::Translated && !yours->translatedText.empty());
-  SetTexts(translated ? yours->translatedText : yours->message, yours->time);
+  if (_translatedText) Shown(_translatedText->sceneObject(), false);
+  if (yours->translationStatus == MessageTranslationStatus::TranslatedSilently) {
+    SetTexts(yours->translatedText, yours->time);
+    return;
+  }
+  SetTexts(yours->message, yours->time);
+  if (yours->translationStatus == MessageTranslationStatus::Translated && !yours->translatedText.empty()) {
+    // The translation under the partner's own words, which grey out above it.
+    if (_messageTxt) _messageTxt->SetMarkup(engine::Markup::Format("<color=#9A9AA5>{0}</color>", {{"{0}", yours->message}}));
+    if (_translatedText) {
+      _translatedText->SetText(yours->translatedText);
+      Shown(_translatedText->sceneObject(), true);
+    } else if (_messageTxt) {
+      _messageTxt->SetText(yours->translatedText);
+    }
+  }
+}
+
+void PersonalDialogYourMessageWidget::SetSelected(bool selected) {
+  if (auto* yours = dynamic_cast<PersonalDialogYourMessageData*>(_data.get())) yours->isSelected = selected;
+}
+
+bool PersonalDialogYourMessageWidget::isSelected() const {
+  auto* yours = dynamic_cast<PersonalDialogYourMessageData*>(_data.get());
+  return yours && yours->isSelected;
+}
+
+void PersonalDialogYourMessageWidget::OnTap() {
+  auto yours = std::dynamic_pointer_cast<PersonalDialogYourMessageData>(_data);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  // A text in the player's own language, or one already shown translated where nothing is
+  // translated on its own, has nothing to offer.
+  if (!yours || !config || !config->translatorEnabled || yours->lang == config->translatorLang || yours->isSelected) return;
+  if (!yours->isAutoTranslationOn && yours->translationStatus == MessageTranslationStatus::Translated) return;
+  SetSelected(true);
+  if (yours->onMsgPressed) yours->onMsgPressed(yours);
 }
 
 void PersonalDialogGiftMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {

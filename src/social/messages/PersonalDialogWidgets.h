@@ -26,6 +26,7 @@ class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
  protected:
   void OnCreated() override;
   void SetTexts(const std::string& text, uint64_t time);
+  void BindTapButton();
   engine::Text* _messageTxt = nullptr;
   engine::Text* _dateTxt = nullptr;
   engine::Button* _msgButton = nullptr;
@@ -53,6 +54,16 @@ class PersonalDialogMyMessageWidget : public PersonalDialogRowWidget {
 class PersonalDialogYourMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void SetSelected(bool selected);
+  bool isSelected() const;
+  engine::Text* translatedText() const { return _translatedText; }
+
+ protected:
+  void OnCreated() override;
+  void OnTap() override;
+
+ private:
+  engine::Text* _translatedText = nullptr;
 };
 
 class PersonalDialogGiftMessageView : public PersonalDialogRowWidget {

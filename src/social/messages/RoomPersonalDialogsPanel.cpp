@@ -76,10 +76,10 @@ void RoomPersonalDialogsPanel::BindParts() {
 
 void RoomPersonalDialogsPanel::Init(Game* game, Chat::RoomChatView* chat, int relationServiceType) {
   BindParts();
-  _game = game;
-  _gameLife = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
-  _messagesController = game ? game->messagesController.get() : nullptr;
   UnsubscribeAll();
+  _game = game;
+  _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
+  _messagesController = game ? game->messagesController.get() : nullptr;
   _chat = chat;
   _chatAlive = chat ? chat->lifeToken() : std::weak_ptr<void>();
   auto self = weak<RoomPersonalDialogsPanel>();
@@ -121,8 +121,11 @@ void RoomPersonalDialogsPanel::UnsubscribeAll() {
   if (_chat && !_chatAlive.expired() && _mentionRegistration) _chat->onMentioned.RemoveRegistration(_mentionRegistration);
   _mentionRegistration = 0;
   _chat = nullptr;
-  Game* game = _game && !_gameLife.expired() ? _game : nullptr;
-  if (auto* notices = game ? game->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
+  ReleaseNotificationReceiver();
+}
+
+void RoomPersonalDialogsPanel::ReleaseNotificationReceiver() {
+  if (auto* notices = game() ? game()->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
     notices->notificationBridge()->RemoveMessagePressedReceiver(this);
 }
 
@@ -149,7 +152,7 @@ void RoomPersonalDialogsPanel::ShowMessenger(const std::shared_ptr<ShortProfile>
   if (_messengerView) _messengerView->SetActive(true);
   if (_messenger) _messenger->InitProfile(profile, isWard);
   // Toasts of this partner's messages stay away while the conversation is open.
-  if (_messagesController) _messagesController->SetOpenDialog(true);
+  if (_messagesController && game()) _messagesController->SetOpenDialog(true);
   if (isWard && _wardPanel && _wardPanelShownAmount < WARDS_PANEL_MAX_SHOWN_AMOUNT) {
     SetWardPanelShown(true);
     ++_wardPanelShownAmount;
@@ -173,7 +176,7 @@ void RoomPersonalDialogsPanel::HidePanel() {
     if (auto* p = self.get()) p->sceneObject()->SetActive(false);
   });
   if (_messengerView) _messengerView->HideStickers();
-  if (_messagesController) _messagesController->SetOpenDialog(false);
+  if (_messagesController && game()) _messagesController->SetOpenDialog(false);
   SetWardPanelShown(false);
   onHide.Invoke();
 }

@@ -65,6 +65,8 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   void OnMentionPressed();
   void OnMentioned(const std::string& mentionId);
   void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& profile);
+  // The room screen hides: message-notice taps stop coming here until the next Init.
+  void ReleaseNotificationReceiver();
   void MoveMessengerByKeyboard(float height);
   float GetHeight() const;
   void SetActualSize();
@@ -97,8 +99,9 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   bool _bound = false;
 
   Game* _game = nullptr;
-  // The game may go before the panel (the app stopping): nothing of it is touched then.
-  std::weak_ptr<char> _gameLife;
+  // The game may go first when the app shuts down: nothing of it is touched after.
+  std::weak_ptr<char> _gameAlive;
+  Game* game() const { return _gameAlive.expired() ? nullptr : _game; }
   Chat::RoomChatView* _chat = nullptr;
   std::weak_ptr<void> _chatAlive;
   uint64_t _mentionRegistration = 0;

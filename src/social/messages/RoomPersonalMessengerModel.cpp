@@ -38,7 +38,7 @@ RoomPersonalMessengerModel::~RoomPersonalMessengerModel() { Unsubscribe(); }
 
 PlayerStats* RoomPersonalMessengerModel::stats() const {
   // Without a game (the gallery) the conversation is the player state's as it stands.
-  return _game ? _game->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
+  return game() ? game()->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
 }
 
 RoomPersonalMessengerView* RoomPersonalMessengerModel::view() const { return _viewAlive.expired() ? nullptr : _view; }
@@ -51,6 +51,7 @@ void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::
                                       std::function<void(float)> onNeedMoveMessenger) {
   Unsubscribe();
   _game = game;
+  _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
   _relationServiceType = relationServiceType;
   _onBackPressed = std::move(onBackPressed);
   std::weak_ptr<char> life = _life;
@@ -71,7 +72,7 @@ void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::
       messages->onDialogBackgroundChanged.RemoveRegistration(background);
     });
   }
-  if (PlayerStats* player = _game ? _game->playerStats : nullptr) {
+  if (PlayerStats* player = game ? game->playerStats : nullptr) {
     const uint64_t image = player->onActivateImageUpload.Add([this, life](const uint64_t& userId) {
       if (!life.expired()) OnActivateImageUpload(userId);
     });
@@ -133,7 +134,7 @@ void RoomPersonalMessengerModel::InitProfile(const std::shared_ptr<ShortProfile>
 void RoomPersonalMessengerModel::InitializeShakeButton() {
   RoomPersonalMessengerView* v = view();
   if (!_shakeButtonMediator || !v) return;
-  _shakeButtonMediator->Initialize(_game ? _game->shakeService.get() : nullptr, v->shakeButton(), _baseProfile, FROM_PLC);
+  _shakeButtonMediator->Initialize(game() ? game()->shakeService.get() : nullptr, v->shakeButton(), _baseProfile, FROM_PLC);
 }
 
 void RoomPersonalMessengerModel::OnMessagesLoaded(const std::vector<Message>& messages, bool isTopReached) {
@@ -159,13 +160,17 @@ engine::Routine RoomPersonalMessengerModel::SendMessageInDialog(std::string msg,
                                                                  std::shared_ptr<Network::FileVorl> image, bool) {
   std::weak_ptr<char> life = _life;
   _sendMessageInProgress = true;
-  co_await SendWithEcho(
-      messagesController(), _baseProfile, std::move(msg), stickerId, std::move(image), source(), life,
-      [this, life]() -> PersonalDialogConversation* {
-        auto* v = life.expired() ? nullptr : view();
-        return v ? v->conversation() : nullptr;
-      },
-      [this](uint64_t partnerId) { return _baseProfile && _baseProfile->userId == partnerId; });
+  // Named before the wait: a lambda written inside a co_await operand is destroyed twice.
+  std::function<PersonalDialogConversation*()> body = [this, life]() -> PersonalDialogConversation* {
+    auto* v = life.expired() ? nullptr : view();
+    return v ? v->conversation() : nullptr;
+  };
+  std::function<bool(uint64_t)> stillShows = [this](uint64_t partnerId) {
+    return _baseProfile && _baseProfile->userId == partnerId;
+  };
+  engine::Routine send = SendWithEcho(messagesController(), _baseProfile, std::move(msg), stickerId, std::move(image), source(),
+                                      life, std::move(body), std::move(stillShows));
+  co_await std::move(send);
   if (!life.expired()) _sendMessageInProgress = false;
 }
 
@@ -176,12 +181,8 @@ void RoomPersonalMessengerModel::LoadAdditionMessages() {
 
 void RoomPersonalMessengerModel::Back() {
   if (_onBackPressed) _onBackPressed();
-  if (_game && _game->voicePlaybackService) _game->voicePlaybackService->TryResetCurrentPlayback();
+  if (game() && game()->voicePlaybackService) game()->voicePlaybackService->TryResetCurrentPlayback();
   if (auto* v = view()) v->OnHide();
-}
-
-bool RoomPersonalMessengerModel::isAutoTranslationOn() const {
-  return _game && _game->translationService && _game->translationService->isAutoTranslationOn();
 }
 
 void RoomPersonalMessengerModel::ClearStory() {
@@ -202,21 +203,21 @@ void RoomPersonalMessengerModel::CheckUserInBlacklist() {
 }
 
 void RoomPersonalMessengerModel::AddInBlacklist() {
-  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
+  if (_baseProfile && game() && game()->playerStats) game()->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
 }
 
 void RoomPersonalMessengerModel::RemoveFromBlacklist() {
-  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
+  if (_baseProfile && game() && game()->playerStats) game()->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
 }
 
 void RoomPersonalMessengerModel::RequestMicrophonePermission() {
-  MicrophonePermissionProvider* provider = _game ? _game->microphonePermissionProvider.get() : nullptr;
+  MicrophonePermissionProvider* provider = game() ? game()->microphonePermissionProvider.get() : nullptr;
   if (!provider || provider->isPermissionRequested()) return;
-  if (_game->voiceRecordService) _game->voiceRecordService->RequestPermission(nullptr);
+  if (game()->voiceRecordService) game()->voiceRecordService->RequestPermission(nullptr);
 }
 
 bool RoomPersonalMessengerModel::HasMicrophonePermission() const {
-  return _game && _game->voiceRecordService && _game->voiceRecordService->HasUserPermission();
+  return game() && game()->voiceRecordService && game()->voiceRecordService->HasUserPermission();
 }
 
 void RoomPersonalMessengerModel::OpenProfile() {

@@ -44,7 +44,6 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   void SetExpand(bool isExpanded) { _isExpanded = isExpanded; }
   bool isExpanded() const { return _isExpanded; }
   Config::MessengerSource source() const;
-  bool isAutoTranslationOn() const;
   void ClearStory();
   void AddInBlacklist();
   void RemoveFromBlacklist();
@@ -60,7 +59,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
 
   // The conversation's model, as the shared view body asks it.
   const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }
-  Game* game() const override { return _game; }
+  Game* game() const override { return _gameAlive.expired() ? nullptr : _game; }
   void LoadHistoryMessages() override { LoadAdditionMessages(); }
   engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                       bool isInvite) override;
@@ -78,6 +77,8 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   RoomPersonalMessengerView* _view;
   std::weak_ptr<void> _viewAlive;
   Game* _game = nullptr;
+  // The game may go first when the app shuts down: nothing of it is touched after.
+  std::weak_ptr<char> _gameAlive;
   std::shared_ptr<ShortProfile> _baseProfile;
   std::unique_ptr<ShakeButtonMediator> _shakeButtonMediator;
   std::function<void()> _onBackPressed;

@@ -97,6 +97,9 @@ void RoomPersonalMessengerView::BindParts() {
   engine::SceneObject* hint = nullptr;
   BindPart(hint, root, "_hintWithText");
   parts.hintWithText = hint;
+  engine::SceneObject* translateMenu = nullptr;
+  BindPart(translateMenu, root, "_translateMenu");
+  parts.translateMenu = translateMenu;
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
       [self]() -> PersonalDialogConversationModel* {

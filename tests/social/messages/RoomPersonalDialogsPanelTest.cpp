@@ -15,7 +15,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/UiControls.h"
 #include "social/messages/DialogBadgeView.h"
+#include "social/messages/PersonalDialogWidgets.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/RoomDialogsListView.h"
@@ -214,6 +217,69 @@ TEST_F(RoomPersonalDialogsPanelTest, TheMessengersHeaderShowsThePartnersBadgeAnd
   EXPECT_EQ(badge->text(), "VIP");
   panel->ShowMessenger(Partner(112, "Mia"), false);
   EXPECT_FALSE(badge->shown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPersonalDialogsPanelTest, APartnersForeignTextOpensTheTranslationMenuAndAKeptTranslationShowsWithoutARequest) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  config->translatorEnabled = true;
+  config->translatorLang = "en";
+  const uint64_t day = 1767052800;
+  Message kept(day + 10, "Hallo", true, "de", 0, nullptr, "", nullptr);
+  kept.translatedText = "Hello";
+  Message fresh(day + 20, "Guten Tag", true, "de", 0, nullptr, "", nullptr);
+  Message own(day + 30, "Hi", true, "en", 0, nullptr, "", nullptr);
+  stats->dialogsContent().AddMessagesInDialogById(131, {kept, fresh, own}, false, true);
+  panel->Show("from_player_hud", Partner(131, "Lena"));
+  Seconds(0.5f);
+  panel->OnExpandPressed();
+  Seconds(0.5f);
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
+  auto* scroller = engine::TemplateParts(panel->messengerView()->sceneObject())
+                       .Find<Widgets::VerticalScrollerOsaAdapter>("_verticalScroller");
+  ASSERT_NE(scroller, nullptr);
+  auto widgetOf = [&](const std::string& text) -> PersonalDialogYourMessageWidget* {
+    for (auto* w : scroller->visibleWidgets())
+      if (auto* yours = dynamic_cast<PersonalDialogYourMessageWidget*>(w); yours && yours->messageText() &&
+                                                                            yours->messageText()->text().find(text) != std::string::npos)
+        return yours;
+    return nullptr;
+  };
+  auto tap = [&](const std::string& text) {
+    auto* w = widgetOf(text);
+    std::string seen;
+    for (auto* v : scroller->visibleWidgets())
+      if (auto* y = dynamic_cast<PersonalDialogRowWidget*>(v); y && y->messageText()) seen += "[" + y->messageText()->text() + "]";
+    ASSERT_NE(w, nullptr) << text << " among " << seen << " of " << scroller->visibleWidgets().size();
+    engine::TemplateParts(w->sceneObject()).Find<engine::Button>("_msgButton")->Click();
+    Step(2);
+  };
+  tap("Hi");
+  EXPECT_FALSE(conversation->translateMenuShown()) << "the player's own language";
+  tap("Hallo");
+  ASSERT_TRUE(conversation->translateMenuShown());
+  conversation->OnTranslateButtonPressed();
+  Step(2);
+  EXPECT_FALSE(conversation->translateMenuShown());
+  ASSERT_TRUE(conversation->currentTranslatorData());
+  EXPECT_EQ(conversation->currentTranslatorData()->translationStatus, MessageTranslationStatus::Translated);
+  auto* shown = widgetOf("Hallo");
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->translatedText(), nullptr);
+  EXPECT_EQ(shown->translatedText()->text(), "Hello");
+  tap("Hallo");
+  EXPECT_FALSE(conversation->translateMenuShown()) << "shown translated, nothing translates on its own";
+  // Without a translator the request fails at once: the text goes back as it was.
+  tap("Guten Tag");
+  ASSERT_TRUE(conversation->translateMenuShown());
+  conversation->OnTranslateButtonPressed();
+  Step(2);
+  EXPECT_EQ(conversation->currentTranslatorData()->translationStatus, MessageTranslationStatus::Original);
+  EXPECT_FALSE(conversation->currentTranslatorData()->isSelected);
+  EXPECT_FALSE(conversation->translateMenuShown());
 }
 
 }  // namespace

@@ -39,7 +39,19 @@ ListView {
                 property var components: ["PersonalDialogYourMessageWidget"]
                 width: ListView.view ? ListView.view.width : 0
                 height: yours.height
-                MessageBubble { id: yours; mine: false }
+                MessageBubble {
+                    id: yours; mine: false
+                    Text { objectName: "_translatedText"; visible: false; width: Math.min(implicitWidth, 420); wrapMode: Text.Wrap
+                           textFormat: Text.PlainText; color: Theme.textOnLight
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                }
+                Rectangle {
+                    objectName: "_msgButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors.fill: yours; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
             }
         }
         DelegateChoice {

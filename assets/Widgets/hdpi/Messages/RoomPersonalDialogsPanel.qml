@@ -299,6 +299,7 @@ Rectangle {
             }
         }
         ConversationHint { objectName: "_hintWithText" }
+        ConversationTranslateMenu { objectName: "_translateMenu"; anchors.centerIn: parent }
         Item {
             objectName: "_spinner"
             property var components: ["CanvasGroup", "LoadingSpinner"]
