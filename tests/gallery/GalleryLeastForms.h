@@ -48,6 +48,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"NiceOffersDialog", "purchases, offers and sales"},
     {"NotEnoughMoneyDialog", "purchases, offers and sales"},
     {"PetsReceiveDialog", "room games"},
+    {"PetsStorageDialog", "room games"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},
     {"PreviewMutualVorlAnimatedDialog", "purchases, offers and sales"},

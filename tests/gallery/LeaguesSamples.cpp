@@ -17,6 +17,12 @@
 #include "core/utils/text/DateUtils.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesScreen.h"
+#include "progress/leagues/LeagueSaleStickers.h"
+#include "progress/leagues/LeagueScreenWidgets.h"
+#include "progress/inventory/MagicBoxesConfig.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/AdsRewardButtons.h"
+#include "net/records/OffersRecords.h"
 #include "gallery/WidgetShowcase.h"
 #include "ui/framework/Gallery.h"
 
@@ -134,6 +140,32 @@ WidgetSample PrizeViews() {
           }};
 }
 
+// The league screen's offers under the tour: the double-points sticker with its countdown, the
+// league pass to a higher league and the video with its reward.
+WidgetSample ScreenOffers() {
+  LeaguesOf(40, 0);
+  auto& registry = Config::ModulesConfig::instance();
+  registry.UpdateModules({{"pets", true, {"{\"petStorage\":{\"leaguePointsXnFinishTime\":" +
+                                           std::to_string(Utils::DateUtils::TimeNowUnixTimestamp() + 7200) + "}}"}}});
+  Config::MagicBox pass;
+  pass.id = 9;
+  pass.leaguePass = std::make_shared<Config::LeaguePass>();
+  pass.leaguePass->level = 6;
+  GameConfig::instance()->magicBoxesConfig = std::make_shared<MagicBoxesConfig>(std::vector<Config::MagicBox>{pass});
+  return {"League screen offers",
+          {"Widgets/hdpi/Leagues/LeagueSaleSticker", "Widgets/hdpi/Leagues/LeagueLeaguepassWidget",
+           "Widgets/hdpi/Leagues/AdsRewardLeagueScreenView"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* sticker = made[0]->FindComponent<LeagueStickerProvider>()) sticker->Setup();
+            auto* boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<MagicBoxesController>();
+            boxes->leaguePassAvailable = true;
+            if (auto* widget = made[1]->FindComponent<LeagueLeaguepassWidget>()) widget->Init(boxes);
+            made[2]->SetActive(true);
+            if (auto* button = made[2]->FindComponentInChildren<AdsRewardButton>(true))
+              button->Initialize(AdPoint{"league_screen", ProductType::Coins, 15}, "ostrel_plus_amount_product_title");
+          }};
+}
+
 // A benefit's preview: the badge on the player's own avatar and the league it comes from.
 WidgetSample BenefitPreviewSample() {
   LeaguesOf(40, 0);
@@ -147,6 +179,7 @@ WidgetSample BenefitPreviewSample() {
 
 VORL_WIDGET_SAMPLE("LeagueBenefitPreview", BenefitPreviewSample())
 VORL_WIDGET_SAMPLE("LeaguePlayerWidgets", PlayerWidgets())
+VORL_WIDGET_SAMPLE("LeagueScreenOffers", ScreenOffers())
 VORL_WIDGET_SAMPLE("PrizeViews", PrizeViews())
 VORL_GALLERY_SAMPLE(LeaguesScreen, "tour", [] { return LeaguesOf(40, 0); })
 VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1); })

@@ -421,6 +421,8 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     o["ad_points"].push_back({{"point", "point_" + std::to_string(i)}, {"product", 1}, {"count", 5}});
     o["ad_points_probability"].push_back({{"point", "point_" + std::to_string(i)}, {"probability", 25}});
   }
+  // The league screen's video.
+  o["ad_points"].push_back({{"point", "league_screen"}, {"product", 1}, {"count", 15}});
   o["clan"] = {{"cost", 500}, {"max_capacity", 50}, {"icons", {1, 2, 3, 4, 5, 6, 7, 8}}, {"icon_template", Cdn("emblems/{id}.png")}};
   o["adult_age"] = 18;
   o["max_name_length"] = 24;
@@ -494,7 +496,7 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   for (int i = 0; i < spec.magicBoxes; ++i)
     o["magicBoxPacks"].push_back({{"id", i}, {"name", "Box"}, {"value", 30}, {"end_date", spec.serverTime + 3600},
                                   {"sku", "box_" + std::to_string(i)}, {"products", {{{"count", 3}, {"productId", 1}}}}});
-  o["ad_points_available"] = {"point_0", "point_1"};
+  o["ad_points_available"] = {"point_0", "point_1", "league_screen"};
   o["albums"] = {{"name", "Summer"}, {"collections", Json::array()}};
   o["coins_bonus_sale"] = {{"bank_bonuses_icons", "icons"}};
   o["stickerBooster"] = {{"coins", 50}, {"timeout", spec.serverTime + 7200}};

@@ -47,6 +47,18 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: help.clicked() }
     }
 
+    Rectangle {
+        id: support
+        objectName: "_supportButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: help.left; top: parent.top; topMargin: Theme.spacing; rightMargin: Theme.spacingSmall }
+        Text { anchors.centerIn: parent; text: "💬"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: support.clicked() }
+    }
+
     Item {
         id: pager
         objectName: "_pagerGroup"
@@ -183,6 +195,8 @@ Rectangle {
                   PassWidgets.VorlPassPromoPanel { objectName: "_vorlPassPanel"; width: 510; height: 120; visible: false }
                   PassWidgets.VorlPassPromoPanel { objectName: "_vorlPassPanel51"; width: 510; height: 160; visible: false }
                   PassWidgets.VorlPassPointsRewardLeaguePanel { objectName: "_vorlPassPointsRewardPanel"; width: 510; visible: false }
+                  LeagueLeaguepassWidget { objectName: "_leaguepassWidget"; visible: false }
+                  AdsRewardLeagueScreenView { objectName: "_adsRewardView"; visible: false }
                   Rectangle {
                     objectName: "_messageStickerPromoPanel"
                     width: 510; height: 64; radius: Theme.radiusMedium
@@ -219,6 +233,17 @@ Rectangle {
         }
     }
 
+    LeagueSaleSticker {
+        objectName: "_saleSticker"
+        anchors { right: parent.right; top: parent.top; topMargin: 300; rightMargin: Theme.spacing }
+        visible: false
+        z: 3
+    }
+    PassWidgets.PopupWithTextInfo {
+        objectName: "_infoPopup"
+        visible: false
+        z: 6
+    }
     LeagueBenefitPreview {
         objectName: "_benefitPreviewProvider"
         visible: false

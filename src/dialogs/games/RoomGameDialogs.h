@@ -26,6 +26,8 @@ VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsReceiveDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
+// The pets' storage with its league-points multiplier.
+VORL_PENDING_DIALOG(PetsStorageDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)
 VORL_PENDING_DIALOG(ToDFullScreenPromoDialog)
 VORL_PENDING_DIALOG(WhyLeaveRoomInfoDialog)

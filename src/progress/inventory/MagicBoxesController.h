@@ -41,6 +41,10 @@ class MagicBoxesController : public engine::Component {
     return true;
   }
   bool leaguePassAvailable = false;
+  bool isLeaguepassAvailable() const { return leaguePassAvailable; }
+  // Raised when league-pass packs become available, and when the last one is gone.
+  Utils::Event<> leaguepassInitialized;
+  Utils::Event<> leaguepassDisabled;
   std::vector<std::string> leaguePassRequests;
   Utils::Event<> initialized;
 

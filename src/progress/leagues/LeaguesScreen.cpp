@@ -36,6 +36,15 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/SeasonPassRecords.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/leagues/LeagueSaleStickers.h"
+#include "progress/leagues/LeagueScreenWidgets.h"
+#include "progress/pass/VorlPassPanels.h"
+#include "shop/offers/DoubleRewardedChangeController.h"
+#include "shop/offers/SalesController.h"
 
 namespace Vorl {
 
@@ -52,6 +61,11 @@ const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t u
   return nullptr;
 }
 
+namespace {
+constexpr const char* kProgressHintShownKey = "leagueProgressPointsPassedHintShown";
+constexpr const char* kProgressHintValue = "league_progress_hint";
+}  // namespace
+
 // ---- Model
 
 engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -64,6 +78,18 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     view->SetPage(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
     view->CheckHallOfFameTutorial();
   }
+  if (_game && _game->salesController) {
+    SaleX2Controller& sale = _game->salesController->x2League;
+    Follow(sale.onStarted, [](LeaguesScreenView& view) { view.SetupSaleSticker(); });
+    Follow(sale.onCompleted, [](LeaguesScreenView& view) { view.HideSaleSticker(); });
+  }
+  if (auto* view = _view()) view->SetupSaleSticker();
+  if (_game && _game->magicBoxesController) {
+    Follow(_game->magicBoxesController->leaguepassInitialized, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
+    Follow(_game->magicBoxesController->leaguepassDisabled, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
+  }
+  if (_game && _game->doubleRewardedChangeController)
+    Follow(_game->doubleRewardedChangeController->onDoubleRewardChange, [](LeaguesScreenView& view) { view.InitializeAdsReward(); });
   InitializeViewFromCache();
   if (_game && _game->playerStats) {
     League& league = _game->playerStats->league();
@@ -89,6 +115,21 @@ engine::Routine LeaguesScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_initialize);
   co_await UI::AScreenViewModelWithStat<LeaguesScreenView>::OnHiding(std::move(state));
+}
+
+void LeaguesScreen::Follow(Utils::Event<>& event, std::function<void(LeaguesScreenView&)> action) {
+  std::weak_ptr<char> life = _life;
+  const uint64_t token = event.Add([this, life, action = std::move(action)] {
+    if (life.expired()) return;
+    if (auto* view = _view()) action(*view);
+  });
+  _unsubscribe.push_back([&event, token] { event.RemoveRegistration(token); });
+}
+
+MagicBoxesController* LeaguesScreen::magicBoxes() const { return _game ? _game->magicBoxesController : nullptr; }
+
+const SaleX2Controller* LeaguesScreen::leagueSale() const {
+  return _game && _game->salesController ? &_game->salesController->x2League : nullptr;
 }
 
 void LeaguesScreen::Unsubscribe() {
@@ -136,6 +177,10 @@ void LeaguesScreen::GoToVorlPassScreen(const std::string& placeFrom) {
 
 void LeaguesScreen::GoToRoom(const std::string& placeFrom) {
   if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->OpenRoomScreen(std::any(), placeFrom, "");
+}
+
+void LeaguesScreen::GoToSupport() {
+  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->ShowScreenNamed("FeedbackScreen", {});
 }
 
 void LeaguesScreen::SendHallOfFameTutorial() {
@@ -311,6 +356,7 @@ void LeagueRewardsInfoPopup::Hide() {
 void LeaguesScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
   _groupTemplate = parts.GetTemplate("_groupTemplate");
+  _footerCup = _footer->FindChild("_cupContainer", true);
   _cupsHeaderView = _cupsHeader->FindComponent<LeagueCupsHeader>();
   _rewardsPopup = _rewardsInfoPopup->FindComponent<LeagueRewardsInfoPopup>();
   _footerView = _footer->FindComponentInChildren<LeaguePlayerItemView>(true);
@@ -363,6 +409,7 @@ void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, ui
   }
   InitializeMessageStickerPromo(model);
   InitializeVorlPassPanels(model, passPoints);
+  _leagueUserModel = model ? std::make_unique<LeagueUserModel>(*model) : nullptr;
   PlayerStats* stats = PlayerStats::Current();
   const GameConfig* config = TheConfig();
   const int status = stats && stats->league().leagueId != 0 ? static_cast<int>(stats->league().status()) : 5;
@@ -397,10 +444,70 @@ void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, ui
     if (hallOfFameTop && _hallOfFamePanel && config && config->hallOfFameEnabled()) _hallOfFamePanel->Initialize(*hallOfFameTop);
     Shown(_footer, _page == 0 && _footer->isActive());
   }
+  // The dating routes bring their own introduction: the rules page then never opens by itself.
+  if (config && config->datingRoutesEnabled()) engine::Preferences::SetInt("leagueScreenShown", 1);
   if (stats && stats->league().leagueId == 1 && engine::Preferences::GetInt("leagueScreenShown", 0) == 0) {
     engine::Preferences::SetInt("leagueScreenShown", 1);
     ShowHelp();
   }
+  InitializeLeaguePassWidget();
+  InitializeAdsReward();
+}
+
+void LeaguesScreenView::SetupSaleSticker() {
+  if (!_saleSticker) return;
+  auto* m = _viewModel();
+  _saleSticker->SetSale(m ? m->leagueSale() : nullptr);
+  _saleSticker->Setup();
+}
+
+void LeaguesScreenView::HideSaleSticker() {
+  if (_saleSticker) _saleSticker->Hide();
+}
+
+void LeaguesScreenView::InitializeLeaguePassWidget() {
+  auto* m = _viewModel();
+  if (_leaguepassWidget) _leaguepassWidget->Init(m ? m->magicBoxes() : nullptr);
+}
+
+void LeaguesScreenView::InitializeAdsReward() {
+  if (_adsRewardView) _adsRewardView->Init();
+}
+
+void LeaguesScreenView::Hide() {
+  StopCoroutine(_progressHint);
+  if (_infoPopup) _infoPopup->HideWithoutCallback();
+  UI::SpinnerLoadingScreen<LeaguesScreen>::Hide();
+}
+
+engine::Routine LeaguesScreenView::ProgressHintAfterDelay() {
+  std::weak_ptr<char> life = _life;
+  co_await engine::WaitSeconds(1);
+  if (!life.expired()) CheckPlayerProgressHint();
+}
+
+void LeaguesScreenView::CheckPlayerProgressHint() {
+  if (!_leagueUserModel || !_leagueUserModel->isWinPointsProgressPassed() || !_infoPopup) return;
+  const GameConfig* config = TheConfig();
+  const LeagueConfig* current = config ? config->currentLeagueConfig() : nullptr;
+  const int leagueId = current ? static_cast<int>(current->leagueId) : 0;
+  if (engine::Preferences::GetInt(kProgressHintShownKey, 0) == leagueId) return;
+  Widgets::PopupWithTextInfoDataInfo hint;
+  hint.type = kProgressHintValue;
+  hint.isShowCloseButton = true;
+  hint.isAutoHide = true;
+  hint.titleKey = "league_progress_hint_title";
+  hint.titleDefault = "The next league is near!";
+  hint.descriptionKey = "league_progress_hint_description";
+  hint.descriptionDefault = "You have the points to go up: keep them until the tour ends.";
+  auto* cup = _footerCup ? engine::RectTransform::Of(_footerCup) : nullptr;
+  _infoPopup->sceneObject()->SetActive(true);
+  _infoPopup->Show(hint, cup ? Utils::Extensions::GetScreenRect(cup) : engine::Rect{}, _leagueUserModel->nextLeagueCupUrl(), true,
+                   false, [leagueId] {
+                     engine::Preferences::SetInt(kProgressHintShownKey, leagueId);
+                     Statistic::Send("hint_close", kProgressHintValue, "fromLeague");
+                   });
+  Statistic::Send("hint_show", kProgressHintValue, "fromLeague");
 }
 
 bool LeaguesScreenView::separatorShown() const { return _separator->isActive(); }
@@ -457,6 +564,8 @@ void LeaguesScreenView::InitializeFooter(const LeagueUserModel* model) {
   }
   _footer->SetActive(true);
   _footerView->Initialize(*model);
+  StopCoroutine(_progressHint);
+  _progressHint = StartCoroutine(ProgressHintAfterDelay());
   if (_progressView) {
     const bool progress = model->isWinPointsProgressActive();
     Shown(_progressView->sceneObject(), progress);
@@ -544,6 +653,10 @@ VORL_PART_BINDING(LeagueHallOfFameTutorial);
 VORL_PART_BINDING(LeagueBenefitsPanel);
 VORL_PART_BINDING(VorlPassPointsRewardLeaguePanel);
 VORL_PART_BINDING(LeagueBenefitPreviewProvider);
+VORL_PART_BINDING(LeagueStickerProvider);
+VORL_PART_BINDING(AdsRewardLeagueScreenView);
+VORL_PART_BINDING(LeagueLeaguepassWidget);
+VORL_PART_BINDING(Widgets::PopupWithTextInfoRemoteImage);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 
 

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/LeaguePlacesGroup.h"
 #include "progress/leagues/LeagueUserModel.h"
@@ -41,7 +43,16 @@ class LeagueBenefitPreviewProvider;
 struct LeagueBenefitPreviewParameters;
 class LeaguePlayerItemView;
 class LeaguePlayerProgressView;
+class LeagueStickerProvider;
+class AdsRewardLeagueScreenView;
+class LeagueLeaguepassWidget;
+class VorlPassPromoPanel;
 class VorlPassPointsRewardLeaguePanel;
+class MagicBoxesController;
+class SaleX2Controller;
+namespace Widgets {
+class PopupWithTextInfoRemoteImage;
+}
 
 // The first player of the group (levels and players in order) with that user id, or none.
 const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
@@ -72,7 +83,11 @@ class LeaguesScreen
   void GoPreviousScreen();
   void GoToRoom(const std::string& placeFrom);
   void GoToVorlPassScreen(const std::string& placeFrom);
+  void GoToSupport();
   void SendHallOfFameTutorial();
+  // What the view offers beside the tour: the league-pass packs and the double-points sale.
+  MagicBoxesController* magicBoxes() const;
+  const SaleX2Controller* leagueSale() const;
   void LoadDataAndInitialize();
   bool isLoading() const { return _initialize.IsRunning(); }
 
@@ -80,6 +95,9 @@ class LeaguesScreen
   engine::Routine LoadRoutine();
   void InitializeViewFromCache();
   void Unsubscribe();
+  // Runs `action` on the view at each `event` until the screen hides. The events belong to the
+  // game's controllers, which outlive every screen.
+  void Follow(Utils::Event<>& event, std::function<void(LeaguesScreenView&)> action);
   // The lobby's parameters name no league to scroll to.
   uint32_t leagueIdAutoScroll() const {
     auto* own = std::get_if<ShowParameters>(&_parameter);
@@ -174,6 +192,19 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   bool stickerPromoShown() const { return _messageStickerPromoPanel && _messageStickerPromoPanel->isActive(); }
   LeagueHallOfFameTutorial* hallOfFameTutorial() const { return _hallOfFameTutorial; }
   void Show() override;
+  void Hide() override;
+  // The sale sticker follows the double league-points sale and the pets' multiplier.
+  void SetupSaleSticker();
+  void HideSaleSticker();
+  void InitializeLeaguePassWidget();
+  void InitializeAdsReward();
+  // The promotion hint, once per league, a second after the footer shows a passed goal.
+  void CheckPlayerProgressHint();
+  LeagueStickerProvider* saleSticker() const { return _saleSticker; }
+  AdsRewardLeagueScreenView* adsRewardView() const { return _adsRewardView; }
+  LeagueLeaguepassWidget* leaguepassWidget() const { return _leaguepassWidget; }
+  Widgets::PopupWithTextInfoRemoteImage* infoPopup() const { return _infoPopup; }
+  const std::string& helpUrlTemplate() const { return _helpUrlTemplate; }
 
   Shows shows() const { return _shows; }
   int page() const { return _page; }
@@ -197,6 +228,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
   VORL_BUTTON(_playButton, if (auto* m = _viewModel()) m->GoToRoom("fromLeague"));
   VORL_BUTTON(_helpButton, OnHelpPressed());
+  VORL_OPTIONAL_BUTTON(_supportButton, if (auto* m = _viewModel()) m->GoToSupport());
   VORL_BUTTON(_leagueTabButton, SetPage(0));
   VORL_BUTTON(_hallOfFameTabButton, SetPage(1));
   VORL_PART(engine::SceneObject, _pagerGroup);
@@ -225,10 +257,17 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_DECLARED_OPTIONAL_PART(VorlPassPointsRewardLeaguePanel, _vorlPassPointsRewardPanel);
   void InitializeVorlPassPanels(const LeagueUserModel* model, const std::shared_ptr<VorlPassPointsReward>& passPoints);
   VORL_OPTIONAL_PART(engine::Text, _messageStickerPromoText);
+  VORL_DECLARED_OPTIONAL_PART(LeagueStickerProvider, _saleSticker);
+  VORL_DECLARED_OPTIONAL_PART(AdsRewardLeagueScreenView, _adsRewardView);
+  VORL_DECLARED_OPTIONAL_PART(LeagueLeaguepassWidget, _leaguepassWidget);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithTextInfoRemoteImage, _infoPopup);
+  engine::Routine ProgressHintAfterDelay();
   void InitializeMessageStickerPromo(const LeagueUserModel* model);
   void OnHelpPressed();
 
   engine::SceneObject* _groupTemplate = nullptr;
+  // The cup of the footer's own line, where the promotion hint points.
+  engine::SceneObject* _footerCup = nullptr;
   LeagueCupsHeader* _cupsHeaderView = nullptr;
   LeagueRewardsInfoPopup* _rewardsPopup = nullptr;
   LeaguePlayerItemView* _footerView = nullptr;
@@ -236,6 +275,8 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   HallOfFamePanel* _hallOfFamePanel = nullptr;
   std::vector<LeaguePlacesGroup*> _shownGroups;
   std::string _helpUrlTemplate;
+  engine::RoutineHandle _progressHint;
+  std::unique_ptr<LeagueUserModel> _leagueUserModel;
   Shows _shows = Shows::Error;
   int _page = 0;
   bool _initialized = false;

@@ -12,6 +12,12 @@
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/LeaguesService.h"
+#include "progress/leagues/LeagueSaleStickers.h"
+#include "progress/leagues/LeagueScreenWidgets.h"
+#include "shop/offers/AdsRewardButtons.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/SalesController.h"
+#include <ctime>
 #include "sandbox/Sandbox.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -129,6 +135,42 @@ TEST_F(LeaguesEndToEndTest, TheOnboardingStartOpensTheLeagueToANewcomerAndShowsI
   EXPECT_EQ(GameConfig::instance()->minVorlesForLeagues, 0u) << "the league no longer asks for vorls";
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/league/getInfo") > statusRequests; }, 600))
       << "the league's status was not asked for again";
+}
+
+TEST_F(LeaguesEndToEndTest, TheLeagueScreenOffersItsVideoFollowsTheDoubleSaleAndOpensSupport) {
+  StartApp();
+  // The start-up's advert step ran before the player's ad points arrived; it runs again as a
+  // later options load would run it.
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && !playerStats->adPointsAvailable.empty(); }, 900)) << "no ad points";
+  game().advertising->Initialize();
+  ASSERT_TRUE(game().advertising->isInitialized);
+  OpenLeaguesFromLobby();
+  auto* view = View<LeaguesScreenView>();
+  // The league's ad point is configured and active: its video offers the point's 15 coins.
+  ASSERT_TRUE(view->adsRewardView());
+  EXPECT_TRUE(view->adsRewardView()->isShown());
+  ASSERT_TRUE(view->adsRewardView()->button());
+  EXPECT_NE(view->adsRewardView()->button()->labelText().find("15"), std::string::npos)
+      << view->adsRewardView()->button()->labelText();
+  EXPECT_EQ(view->adsRewardView()->button()->interactable(), game().advertising->IsRewardedLoaded());
+  // No league pass is on offer: its widget stays away.
+  ASSERT_TRUE(view->leaguepassWidget());
+  EXPECT_FALSE(view->leaguepassWidget()->isShown());
+
+  // The server starts the double league-points sale: the sticker shows it at once, counting down
+  // to its end, and goes when the sale ends.
+  ASSERT_TRUE(view->saleSticker());
+  const long long finish = static_cast<long long>(std::time(nullptr)) + 1800;
+  socket.Push("league.regular_promo", R"({"points_type":"league","finish_time":)" + std::to_string(finish) + "}");
+  ASSERT_TRUE(StepUntil([&] { return game().salesController->x2League.isActive; }, 600)) << "the sale never started";
+  ASSERT_TRUE(view->saleSticker()->isShown());
+  EXPECT_STREQ(view->saleSticker()->shown()->name(), "SaleX2StickerLeague");
+  game().salesController->x2League.Reset();
+  EXPECT_TRUE(StepUntil([&] { return !view->saleSticker()->isShown(); }, 180)) << "the ended sale's sticker stayed";
+
+  // The support button leads to the support screen.
+  Press(view->sceneObject(), "_supportButton");
+  ASSERT_TRUE(StepUntil([&] { return At("FeedbackScreen"); }, 600)) << CurrentScreen();
 }
 
 }  // namespace

@@ -1,0 +1,58 @@
+#pragma once
+// Two small views of the league screen's footer area: the rewarded-advert button of the league's
+// ad point and the league-pass widget that offers the passes to a higher league.
+
+#include <cstdint>
+
+#include "engine/loop/Scene.h"
+
+namespace Vorl {
+
+class AdsRewardButton;
+class LeaguePassSlot;
+class MagicBoxesController;
+
+class AdsRewardLeagueScreenView : public engine::Component {
+ public:
+  static constexpr const char* kAdPoint = "league_screen";
+  // Shown only while the league's ad point is configured and active; the button then offers
+  // that point's reward and takes presses once a video has loaded.
+  void Init();
+  bool isShown() const { return sceneObject()->isActive(); }
+  AdsRewardButton* button() const { return _button; }
+
+ protected:
+  void OnCreated() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Bind();
+  void Unsubscribe();
+  AdsRewardButton* _button = nullptr;
+  uint64_t _loadedToken = 0;
+  engine::Weak<engine::Component> _advertising;
+};
+
+class LeagueLeaguepassWidget : public engine::Component {
+ public:
+  // Shows the widget while the magic boxes offer a league pass, with the player's league beside
+  // the highest league a configured pass leads to; hides it otherwise.
+  void Init(MagicBoxesController* magicBoxes);
+  void OnBuyPressed();
+  bool isShown() const { return sceneObject()->isActive(); }
+  LeaguePassSlot* slot() const { return _slot; }
+  // The highest league above the player's own that a configured pass leads to (0 for none).
+  static uint32_t TargetLeague();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  bool _bound = false;
+  LeaguePassSlot* _slot = nullptr;
+  MagicBoxesController* _magicBoxes = nullptr;
+};
+
+}  // namespace Vorl
