@@ -39,31 +39,72 @@ Rectangle {
             font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
         }
     }
-    Row {
+    Item {
         id: menu
+        objectName: "_clanOptionMenuView"
+        property var components: ["ClanOptionMenuView"]
         anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
-        spacing: 6
+        width: 56; height: 56
+        z: 8
         Rectangle {
-            id: options
-            objectName: "_optionsButton"
+            objectName: "_showButton"
             property var components: ["Button"]
             signal clicked()
-            width: 56; height: 56; radius: 28
+            anchors.fill: parent; radius: 28
             color: "#33000000"
             visible: false
-            Text { anchors.centerIn: parent; text: "⚙️"; font.pixelSize: 26 }
-            MouseArea { anchors.fill: parent; onClicked: options.clicked() }
+            Text { objectName: "_showButtonImage"; anchors.centerIn: parent; text: "⋯"; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 34; bold: true }; anchors.verticalCenterOffset: -6 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        Rectangle {
-            id: leave
-            objectName: "_leaveButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 56; height: 56; radius: 28
-            color: "#33000000"
+        Item {
+            objectName: "_menu"
+            property var components: ["Animator"]
+            property var params: ({})
             visible: false
-            Text { anchors.centerIn: parent; text: "🚪"; font.pixelSize: 26 }
-            MouseArea { anchors.fill: parent; onClicked: leave.clicked() }
+            anchors { right: parent.right; top: parent.bottom; topMargin: 6 }
+            width: 220; height: entries.height + 16
+            Rectangle {
+                objectName: "_hideButton"
+                property var components: ["Button"]
+                signal clicked()
+                // Anywhere off the menu closes it.
+                x: -2000; y: -2000; width: 4000; height: 4000
+                color: "transparent"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Card {
+                anchors.fill: parent
+                color: Theme.panel
+                opacity: parent.params.visible === false ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 150 } }
+            }
+            Column {
+                id: entries
+                x: 8; y: 8; width: parent.width - 16
+                Rectangle {
+                    objectName: "_leaveButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: parent.width; height: 52; radius: 12
+                    color: "transparent"
+                    Row { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }; spacing: 10
+                          Text { text: "🚪"; font.pixelSize: 24 }
+                          VText { text: "Leave"; color: Theme.textOnLight; font.bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+                Rectangle {
+                    objectName: "_optionsButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: parent.width; height: 52; radius: 12
+                    color: "transparent"
+                    Row { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }; spacing: 10
+                          Text { text: "⚙️"; font.pixelSize: 24 }
+                          VText { text: "Options"; color: Theme.textOnLight; font.bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
         }
     }
     Row {
@@ -97,12 +138,14 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; margins: Theme.spacing }
         Card {
             id: card
+            objectName: "_clanDescriptionView"
+            property var components: ["ClanDescriptionView"]
             width: parent.width; height: 190
             color: Theme.surface
             Item {
                 x: 14; y: 14; width: 96; height: 96
                 Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surfaceRaised }
-                Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
+                Text { objectName: "_emblemPlaceholder"; anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
                 Image {
                     objectName: "_emblem"
                     property var components: ["RawImage", "RemoteRawImage"]
@@ -143,7 +186,7 @@ Rectangle {
                 Rectangle {
                     id: join
                     objectName: "_joinButton"
-                    property var components: ["Button"]
+                    property var components: ["Button", "Image"]
                     signal clicked()
                     width: 150; height: 52; radius: 26
                     color: Theme.positive
@@ -154,7 +197,7 @@ Rectangle {
                 Rectangle {
                     id: invite
                     objectName: "_inviteButton"
-                    property var components: ["Button"]
+                    property var components: ["Button", "Image"]
                     signal clicked()
                     width: 150; height: 52; radius: 26
                     color: Theme.accent
@@ -255,5 +298,33 @@ Rectangle {
         width: 80; height: 80
         visible: false
         Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
+    // The menu of a pressed chat line.
+    Rectangle {
+        objectName: "_popupMenu"
+        property var components: ["ChatPopupMenu"]
+        visible: false
+        x: 60; width: 230; height: menuRows.height + 12
+        radius: 16
+        color: "white"
+        z: 20
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Column {
+            id: menuRows
+            x: 0; y: 6; width: parent.width
+            Repeater {
+                model: 2
+                Rectangle {
+                    objectName: "_row" + index
+                    property var components: ["ChatPopupMenuRow", "Button"]
+                    signal clicked()
+                    width: menuRows.width; height: 44; color: "transparent"
+                    Text { objectName: "_text"; x: 18; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: 17 } }
+                    Rectangle { objectName: "_separator"; anchors.bottom: parent.bottom; x: 12; width: parent.width - 24; height: 1; color: "#1a000000" }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
     }
 }

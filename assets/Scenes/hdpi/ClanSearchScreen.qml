@@ -74,24 +74,16 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: clear.clicked() }
         }
     }
-    Row {
+    Rectangle {
         id: chips
-        anchors { horizontalCenter: parent.horizontalCenter; top: searchRow.bottom; topMargin: Theme.spacingSmall }
-        spacing: 6
-        Chip { objectName: "_sortDefault"; label: "Top"; width: 84 }
-        Chip { objectName: "_sortName"; label: "Name"; width: 96 }
-        Chip { objectName: "_sortUsers"; label: "Members"; width: 116 }
-        Chip { objectName: "_sortScore"; label: "Points"; width: 96 }
-        Rectangle {
-            id: direction
-            objectName: "_directionButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 56; height: 40; radius: 20
-            color: Theme.surfaceRaised
-            Text { objectName: "_directionText"; anchors.centerIn: parent; font.pixelSize: 20 }
-            MouseArea { anchors.fill: parent; onClicked: direction.clicked() }
-        }
+        objectName: "_sortingButton"
+        property var components: ["Button"]
+        signal clicked()
+        anchors { right: parent.right; top: searchRow.bottom; topMargin: Theme.spacingSmall; rightMargin: Theme.spacing }
+        width: 150; height: 44; radius: 22
+        color: Theme.surfaceRaised
+        VText { anchors.centerIn: parent; text: "⇅ Sort"; color: "white"; font.bold: true }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     ListView {
         objectName: "_clansList"
@@ -173,5 +165,55 @@ Rectangle {
         width: 80; height: 80
         visible: false
         Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 48 }
+    }
+    // The sorting and its direction, one of each switched on.
+    component SortToggle: Rectangle {
+        id: toggle
+        property string label
+        property bool checked: false
+        property var components: ["TogglePlus"]
+        width: parent ? parent.width : 240; height: 46; radius: 12
+        color: checked ? "#14e80045" : "transparent"
+        Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: toggle.label
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: toggle.checked } }
+        MouseArea { anchors.fill: parent; onClicked: toggle.checked = true }
+    }
+    Card {
+        objectName: "_sortingDropDown"
+        property var components: ["Animator"]
+        property var params: ({})
+        visible: false
+        z: 10
+        color: Theme.panel
+        width: 260; height: sortColumn.height + 20
+        anchors { right: parent.right; rightMargin: Theme.spacing; top: chips.bottom; topMargin: 6 }
+        Column {
+            id: sortColumn
+            x: 10; y: 10; width: parent.width - 20
+            spacing: 2
+            Item {
+                objectName: "_sortingGroup"
+                width: parent.width; height: sortTypes.height
+                Column {
+                    id: sortTypes
+                    width: parent.width
+                    SortToggle { objectName: "_toggle0_0"; label: "🏆 Top" }
+                    SortToggle { objectName: "_toggle0_1"; label: "🔤 Name" }
+                    SortToggle { objectName: "_toggle0_2"; label: "👥 Members" }
+                    SortToggle { objectName: "_toggle0_4"; label: "⭐ Points" }
+                }
+            }
+            Rectangle { width: parent.width; height: 1; color: "#1a000000" }
+            Item {
+                objectName: "_directionGroup"
+                width: parent.width; height: directions.height
+                Column {
+                    id: directions
+                    width: parent.width
+                    SortToggle { objectName: "_toggle1_1"; label: "⬇️ Highest first" }
+                    SortToggle { objectName: "_toggle1_0"; label: "⬆️ Lowest first" }
+                }
+            }
+        }
     }
 }

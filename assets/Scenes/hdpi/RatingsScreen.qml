@@ -50,6 +50,16 @@ Rectangle {
         Text { objectName: "_name"; x: 126; width: 230; anchors.verticalCenter: parent.verticalCenter
                elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnDark
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+        Item {
+            objectName: "_medalButton"
+            property var components: ["Button"]
+            signal clicked()
+            x: 330; width: 44; height: 44; anchors.verticalCenter: parent.verticalCenter
+            visible: false
+            Image { objectName: "_medal"; property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
         Text { objectName: "_points"; anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
     }
@@ -64,6 +74,17 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "‹"; color: "white"; font { family: Theme.fontFamily; pixelSize: 44; bold: true }
                anchors.verticalCenterOffset: -4 }
         MouseArea { anchors.fill: parent; onClicked: back.clicked() }
+    }
+    Rectangle {
+        id: help
+        objectName: "_helpButton"
+        property var components: ["Button"]
+        signal clicked()
+        width: 56; height: 56; radius: 28
+        color: "#33000000"
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        Text { anchors.centerIn: parent; text: "❓"; font.pixelSize: 26 }
+        MouseArea { anchors.fill: parent; onClicked: help.clicked() }
     }
     VText {
         text: "Ratings"
@@ -136,6 +157,16 @@ Rectangle {
                     Text { objectName: "_name"; x: 126; width: 230; anchors.verticalCenter: parent.verticalCenter
                            elide: Text.ElideRight; textFormat: Text.PlainText; color: Theme.textOnDark
                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                    Item {
+                        objectName: "_medalButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        x: 330; width: 44; height: 44; anchors.verticalCenter: parent.verticalCenter
+                        visible: false
+                        Image { objectName: "_medal"; property var components: ["RawImage", "RemoteRawImage"]
+                                anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
                     Text { objectName: "_points"; anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                            color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                 }

@@ -1,4 +1,7 @@
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/progress/RatingsHelpDialog.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/ui/UiElements.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -32,5 +35,41 @@ VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", Vorl
 
 VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
 VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); })
+
+// ---- Ratings help
+
+VORL_DIALOG_RESOURCE(RatingsHelpDialog, "RatingsHelpDlg", RatingsHelpDialogView)
+VORL_GALLERY_SAMPLE(RatingsHelpDialog, "coins", [] {
+  return std::any(RatingsHelpDialog::ShowParameters{Config::RatingTopType::PurchaseCoins});
+})
+
+engine::Routine RatingsHelpDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+  const auto* given = std::any_cast<ShowParameters>(&parameter);
+  if (auto* view = _view()) view->Init(given ? given->type : Config::RatingTopType::SendGift);
+}
+
+void RatingsHelpDialogView::Init(Config::RatingTopType type) {
+  using Config::RatingTopType;
+  for (const auto& entry : _sprites)
+    if (entry.type == type) {
+      if (_example) _example->SetSprite(entry.sprite);
+      break;
+    }
+  const auto& texts = LocalizationData::instance();
+  std::string text;
+  switch (type) {
+    case RatingTopType::PurchaseCoins:
+      text = texts.GetString("ostrel_ratings_help_purchase", "The indicators of this rating depend on the number of coins purchased by the players.");
+      break;
+    case RatingTopType::ReceiveGift:
+      text = texts.GetString("ostrel_ratings_help_receive", "The indicators of this rating depend on the number of coins that players have spent on you.");
+      break;
+    case RatingTopType::SendGift:
+      text = texts.GetString("ostrel_ratings_help_send", "The indicators of this rating depend on the number of coins spent on gifts to other players.");
+      break;
+  }
+  _description->SetText(text);
+}
 
 }  // namespace Vorl::FeatureDialogs

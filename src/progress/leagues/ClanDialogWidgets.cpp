@@ -1,5 +1,9 @@
 #include "progress/leagues/ClanDialogWidgets.h"
 
+#include <cstdio>
+
+#include "engine/ui/Animator.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "core/utils/common/Extensions.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/player/PlayerStats.h"
@@ -15,6 +19,7 @@
 
 namespace Vorl {
 
+using LeaguesCommon::Localized;
 using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
 using Widgets::BindPart;
@@ -96,12 +101,199 @@ void ClanEmblemElementWidget::Press() {
   if (onButtonClick) onButtonClick(sceneObject(), _data);
 }
 
+namespace {
+template <class Self>
+void OnClick(engine::Button* button, Self* self, void (Self::*action)()) {
+  if (button)
+    button->onClick.AddListener([weak = self->template weak<Self>(), action] {
+      if (auto* s = weak.get()) (s->*action)();
+    });
+}
+}  // namespace
+
+// ---- Description
+
+void ClanDescriptionView::OnCreated() { Bind(); }
+
+void ClanDescriptionView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_pointsLabel, "_pointsLabel");
+  parts.BindOptional(_participantsLabel, "_participantsLabel");
+  parts.BindOptional(_descriptionLabel, "_descriptionLabel");
+  parts.BindOptional(_emblemPlaceholder, "_emblemPlaceholder");
+  parts.BindOptional(_joinButton, "_joinButton");
+  parts.BindOptional(_inviteButton, "_inviteButton");
+  parts.BindOptional(_joinImage, "_joinButton");
+  parts.BindOptional(_inviteImage, "_inviteButton");
+  if (_joinImage) _joinColor = _joinImage->color();
+  if (_inviteImage) _inviteColor = _inviteImage->color();
+  OnClick(_joinButton, this, &ClanDescriptionView::OnJoinPressed);
+  OnClick(_inviteButton, this, &ClanDescriptionView::OnInvitePressed);
+  OnClick(parts.Find<engine::Button>("_pointsButton"), this, &ClanDescriptionView::OnClanPointsPressed);
+}
+
+std::string ClanDescriptionView::PointsText(float points) {
+  if (points >= 1000.0f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1fk", points / 1000.0f);
+    return text;
+  }
+  return std::to_string(static_cast<int64_t>(points));
+}
+
+void ClanDescriptionView::SetButton(engine::Button* button, engine::Image* tint, engine::Color normal, bool shown,
+                                    const std::string& lockText) {
+  if (!button) return;
+  // A button with a reason stays pressable: the press tells the reason.
+  if (tint) tint->SetColor(lockText.empty() ? normal : _disabledColor);
+  button->sceneObject()->SetActive(shown);
+  button->SetInteractable(true);
+}
+
+void ClanDescriptionView::Init(const ClanData& clan, const Profile* player, int32_t limit, std::function<void()> onInvitePressed,
+                               std::function<void()> onJoinPressed) {
+  Bind();
+  _onInvitePressed = std::move(onInvitePressed);
+  _onJoinPressed = std::move(onJoinPressed);
+  // The emblem's placeholder stays until the picture has come.
+  if (!_emblem) _emblem = engine::TemplateParts(sceneObject()).Find<RemoteRawImage>("_emblem");
+  const GameConfig* config = TheConfig();
+  Shown(_emblemPlaceholder, true);
+  if (_emblem && config && config->clans)
+    _emblem->Load(config->clans->GetClanEmblemUrl(clan.icon), 0.3f, [placeholder = _emblemPlaceholder] { Shown(placeholder, false); });
+  UpdateClanPoints(clan.points);
+  if (_participantsLabel) _participantsLabel->SetText(std::to_string(clan.usersCount) + "/" + std::to_string(limit));
+  if (_descriptionLabel) _descriptionLabel->SetText(clan.description);
+
+  const int32_t ownClan = player ? player->clanId : 0;
+  const bool isOwner = player && clan.ownerId == player->userId;
+  const bool isMember = clan.id != 0 && clan.id == ownClan;
+  // Invite: the owner only; a full clan or an owner without friends gets the reason instead.
+  _inviteDescriptionText.clear();
+  if (isOwner) {
+    if (clan.usersCount >= limit) _inviteDescriptionText = Localized("ostrel_clan_invite_max_members", "There are no free places in the clan");
+    if (auto owner = clan.GetClanOwner(); owner && owner->userSubscriptionInfo && owner->userSubscriptionInfo->subscribes == 0)
+      _inviteDescriptionText = Localized("ostrel_clan_invite_no_friends", "You don't have any friends to invite to the clan.");
+  }
+  SetButton(_inviteButton, _inviteImage, _inviteColor, isOwner, _inviteDescriptionText);
+  // Join: closed, room and membership, in that order.
+  _joinDescriptionText.clear();
+  if (!isMember) {
+    if (clan.isClosed) _joinDescriptionText = Localized("clan_lock_description_closed", "Now you can not join the clan, as it is closed");
+    else if (clan.usersCount < limit) {
+      if (ownClan != 0) _joinDescriptionText = Localized("clan_lock_description_inclan", "You can not join clans, because you already have one");
+    } else {
+      _joinDescriptionText = Localized("clan_lock_description_max", "Now you can not join the clan, as the number of participants is maximally");
+    }
+  }
+  SetButton(_joinButton, _joinImage, _joinColor, !isMember, _joinDescriptionText);
+}
+
+void ClanDescriptionView::UpdateClanPoints(float points) {
+  if (_pointsLabel) _pointsLabel->SetText(PointsText(points));
+}
+
+void ClanDescriptionView::SetInviteInteractable(bool interactable) {
+  if (_inviteButton) _inviteButton->SetInteractable(interactable);
+}
+
+void ClanDescriptionView::OnJoinPressed() {
+  if (!_joinDescriptionText.empty()) {
+    if (showHint) showHint(_joinDescriptionText);
+    return;
+  }
+  if (_joinButton) _joinButton->SetInteractable(false);
+  if (_onJoinPressed) _onJoinPressed();
+}
+
+void ClanDescriptionView::OnInvitePressed() {
+  if (!_inviteDescriptionText.empty()) {
+    if (showHint) showHint(_inviteDescriptionText);
+    return;
+  }
+  if (_inviteButton) _inviteButton->SetInteractable(false);
+  if (_onInvitePressed) _onInvitePressed();
+}
+
+void ClanDescriptionView::OnClanPointsPressed() {
+  if (showHint)
+    showHint(Localized("clan_points_description", "The number of points of the club league that the clan scored in the current round"));
+}
+
+bool ClanDescriptionView::joinShown() const { return _joinButton && _joinButton->sceneObject()->isActive(); }
+bool ClanDescriptionView::inviteShown() const { return _inviteButton && _inviteButton->sceneObject()->isActive(); }
+
+// ---- Menu
+
+void ClanOptionMenuView::OnCreated() { Bind(); }
+
+void ClanOptionMenuView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_showButton, "_showButton");
+  parts.BindOptional(_showButtonImage, "_showButtonImage");
+  parts.BindOptional(_menu, "_menu");
+  if (_menu) _animator = _menu->FindComponent<engine::Animator>();
+  _leaveEntry = parts.FindObject("_leaveButton");
+  _optionsEntry = parts.FindObject("_optionsButton");
+  OnClick(_showButton, this, &ClanOptionMenuView::Show);
+  OnClick(parts.Find<engine::Button>("_hideButton"), this, &ClanOptionMenuView::Hide);
+  if (auto* leave = parts.Find<engine::Button>("_leaveButton"))
+    leave->onClick.AddListener([self = weak<ClanOptionMenuView>()] {
+      if (auto* menu = self.get()) menu->Press(MenuType::Leave);
+    });
+  if (auto* options = parts.Find<engine::Button>("_optionsButton"))
+    options->onClick.AddListener([self = weak<ClanOptionMenuView>()] {
+      if (auto* menu = self.get()) menu->Press(MenuType::Options);
+    });
+  Hide();
+}
+
+void ClanOptionMenuView::Initialize(std::function<void(MenuType)> onMenuPressed, bool isLeaveVisible, bool isOptionVisible) {
+  Bind();
+  _onMenuPressed = std::move(onMenuPressed);
+  _isLeaveVisible = isLeaveVisible;
+  _isOptionVisible = isOptionVisible;
+  Shown(_leaveEntry, isLeaveVisible);
+  Shown(_optionsEntry, isOptionVisible);
+  // Only the clan's members see the menu's mark.
+  Shown(_showButtonImage, isLeaveVisible);
+  if (_showButton) _showButton->sceneObject()->SetActive(isLeaveVisible || isOptionVisible);
+  Hide();
+}
+
+void ClanOptionMenuView::Show() {
+  if (!_isLeaveVisible && !_isOptionVisible) return;
+  _open = true;
+  Shown(_menu, true);
+  if (_animator) _animator->SetBool("visible", true);
+}
+
+void ClanOptionMenuView::Hide() {
+  _open = false;
+  if (_animator) _animator->SetBool("visible", false);
+  Shown(_menu, false);
+}
+
+void ClanOptionMenuView::Press(MenuType menuType) {
+  Hide();
+  if (_onMenuPressed) _onMenuPressed(menuType);
+}
+
+bool ClanOptionMenuView::isOpen() const { return _open; }
+bool ClanOptionMenuView::showButtonShown() const { return _showButton && _showButton->sceneObject()->isActive(); }
+
 }  // namespace Vorl
 
 namespace {
 [[maybe_unused]] const bool kClanDialogWidgetsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::ClanParticipaterVerticalView>("ClanParticipaterVerticalView");
   engine::ComponentRegistry::Register<Vorl::ClanEmblemElementWidget>("ClanEmblemElementWidget");
+  engine::ComponentRegistry::Register<Vorl::ClanDescriptionView>("ClanDescriptionView");
+  engine::ComponentRegistry::Register<Vorl::ClanOptionMenuView>("ClanOptionMenuView");
   return true;
 }();
 }  // namespace

@@ -1,15 +1,20 @@
 #pragma once
-// Two small widgets of the clan dialogs: a candidate of the owner hand-over (avatar and name)
-// and an emblem the clan settings offer.
+// The small widgets of the clan screen and its dialogs: the clan card (emblem, points, members,
+// description and the join or invite button with the reason it cannot act), the menu with Leave
+// and, for the owner, Options, a candidate of the owner hand-over (avatar and name) and an emblem
+// the clan settings offer.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
+class Animator;
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -22,6 +27,7 @@ class PlayerAvatar;
 namespace Vorl {
 
 class Profile;
+struct ClanData;
 
 // A member the owner may hand the clan to.
 class ClanParticipaterVerticalView : public engine::Component {
@@ -75,6 +81,85 @@ class ClanEmblemElementWidget : public engine::Component {
   engine::SceneObject* _select = nullptr;
   engine::Button* _button = nullptr;
   EmblemData _data;
+};
+
+class ClanDescriptionView : public engine::Component {
+ public:
+  // The tint of a button that cannot act; an acting one keeps its template's colour.
+  engine::Color _disabledColor{0.55f, 0.55f, 0.6f, 1};
+  // Shows a text at the pressed control; the screen's hint popup.
+  std::function<void(const std::string&)> showHint;
+
+  void Init(const ClanData& clanData, const Profile* playerProfile, int32_t maxMembersCount, std::function<void()> onInvitePressed,
+            std::function<void()> onJoinPressed);
+  void UpdateClanPoints(float points);
+  void SetInviteInteractable(bool interactable);
+  void OnJoinPressed();
+  void OnInvitePressed();
+  void OnClanPointsPressed();
+
+  bool joinShown() const;
+  bool inviteShown() const;
+  const std::string& joinDescriptionText() const { return _joinDescriptionText; }
+  const std::string& inviteDescriptionText() const { return _inviteDescriptionText; }
+  engine::Text* pointsLabel() const { return _pointsLabel; }
+  engine::Text* participantsLabel() const { return _participantsLabel; }
+  engine::Text* descriptionLabel() const { return _descriptionLabel; }
+  // The points as the card shows them: whole numbers, thousands as "k".
+  static std::string PointsText(float points);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  void SetButton(engine::Button* button, engine::Image* tint, engine::Color normal, bool shown, const std::string& lockText);
+  bool _bound = false;
+  engine::Text* _pointsLabel = nullptr;
+  engine::Text* _participantsLabel = nullptr;
+  engine::Text* _descriptionLabel = nullptr;
+  RemoteRawImage* _emblem = nullptr;
+  engine::SceneObject* _emblemPlaceholder = nullptr;
+  engine::Button* _joinButton = nullptr;
+  engine::Button* _inviteButton = nullptr;
+  engine::Image* _joinImage = nullptr;
+  engine::Image* _inviteImage = nullptr;
+  engine::Color _joinColor;
+  engine::Color _inviteColor;
+  std::function<void()> _onInvitePressed;
+  std::function<void()> _onJoinPressed;
+  std::string _joinDescriptionText;
+  std::string _inviteDescriptionText;
+};
+
+class ClanOptionMenuView : public engine::Component {
+ public:
+  enum class MenuType { Leave = 0, Options = 1 };
+  void Initialize(std::function<void(MenuType)> onMenuPressed, bool isLeaveVisible, bool isOptionVisible);
+  void Show();
+  void Hide();
+  void Press(MenuType menuType);
+  bool isOpen() const;
+  bool isLeaveVisible() const { return _isLeaveVisible; }
+  bool isOptionVisible() const { return _isOptionVisible; }
+  bool showButtonShown() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  bool _bound = false;
+  engine::Button* _showButton = nullptr;
+  engine::SceneObject* _showButtonImage = nullptr;
+  engine::SceneObject* _menu = nullptr;
+  engine::Animator* _animator = nullptr;
+  engine::SceneObject* _leaveEntry = nullptr;
+  engine::SceneObject* _optionsEntry = nullptr;
+  std::function<void(MenuType)> _onMenuPressed;
+  bool _isLeaveVisible = false;
+  bool _isOptionVisible = false;
+  bool _open = false;
 };
 
 }  // namespace Vorl

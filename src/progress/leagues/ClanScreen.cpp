@@ -23,6 +23,8 @@
 #include "net/records/TaskRequestsRecords.h"
 #include "data/player/IgnoredAnswer.h"
 #include "progress/leagues/ClansService.h"
+#include "progress/leagues/ClanDialogWidgets.h"
+#include "progress/leagues/InvitePlayerProfile.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
 #include "ui/facade/NotificationManager.h"
@@ -30,6 +32,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
+#include "room/chat/ChatPopupMenu.h"
+#include "room/chat/TranslationService.h"
+#include "room/extras/ModerationController.h"
 
 namespace Vorl {
 
@@ -46,21 +54,6 @@ int32_t MemberLimit() {
   return config && config->clans && config->clans->maxCapacity > 0 ? config->clans->maxCapacity : 20;
 }
 
-std::string EmblemUrl(int32_t icon) {
-  const GameConfig* config = TheConfig();
-  return config && config->clans ? config->clans->GetClanEmblemUrl(icon) : std::string();
-}
-
-// The points of a clan as the card shows them: whole numbers, thousands as "k".
-std::string PointsText(float points) {
-  if (points >= 1000.0f) {
-    const float k = points / 1000.0f;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1fk", static_cast<double>(k));
-    return text;
-  }
-  return std::to_string(static_cast<int64_t>(points));
-}
 }  // namespace
 
 // ---- Chat lines
@@ -68,17 +61,35 @@ std::string PointsText(float points) {
 void ClanChatMessageView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_messageTxt, "_messageTxt");
+  parts.BindOptional(_translatedTxt, "_translatedTxt");
   parts.BindOptional(_nameTxt, "_nameTxt");
   parts.BindOptional(_avatar, "_avatar");
+  parts.BindOptional(_messageButton, "_messageButton");
+  parts.BindOptional(_selectedMark, "_selectedMark");
+  _background = parts.FindObject("_messageButton");
+  if (_messageButton)
+    _messageButton->onClick.AddListener([self = weak<ClanChatMessageView>()] {
+      if (auto* view = self.get()) view->OnMessagePressed();
+    });
 }
 
 void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
   if (!line) return;
+  _data = line;
   const MessageBody& body = line->body;
-  // Player text goes in as it stands: it styles nothing and is no pattern.
+  Shown(_selectedMark, body.isSelected);
+  if (_messageButton) _messageButton->SetInteractable(!body.isSelected);
+  // Player text goes in as a value: it styles nothing and is no pattern.
   const bool translated = body.translationStatus == MessageTranslationStatus::Translated;
-  if (_messageTxt) _messageTxt->SetText(translated ? body.translatedText + "\n" + body.text : body.text);
+  if (_messageTxt)
+    _messageTxt->SetMarkup(engine::Markup::Format("<color=" + (translated ? _colorOrigin : _colorMsg) + ">{text}</color>",
+                                                  {{"{text}", body.text}}));
+  if (_translatedTxt) {
+    Shown(_translatedTxt->sceneObject(), translated);
+    if (translated)
+      _translatedTxt->SetMarkup(engine::Markup::Format("<color=" + _colorMsg + ">{text}</color>", {{"{text}", body.translatedText}}));
+  }
   if (_nameTxt) _nameTxt->SetText(body.user ? body.user->firstName : std::string());
   if (_avatar) {
     PlayerStats* stats = PlayerStats::Current();
@@ -88,17 +99,48 @@ void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElemen
   }
 }
 
+void ClanChatMessageView::OnMessagePressed() {
+  if (!_data) return;
+  const GameConfig* config = TheConfig();
+  MessageBody& body = _data->body;
+  // Only a line in another language, not yet translated or asked about, offers a translation.
+  if (!config || !config->translatorEnabled || body.lang == config->translatorLang || body.isSelected ||
+      body.translationStatus == MessageTranslationStatus::Translated)
+    return;
+  body.isSelected = true;
+  SetupData(_data);
+  auto* rect = _background ? engine::RectTransform::Of(_background) : rectTransform();
+  if (_data->onMsgPressed) _data->onMsgPressed(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, _data);
+}
+
 void ClanChatMeMessageView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_messageTxt, "_messageTxt");
   parts.BindOptional(_errorMark, "_errorMark");
+  parts.BindOptional(_backgroundButton, "_backgroundButton");
+  parts.BindOptional(_background, "_backgroundButton");
+  if (_backgroundButton)
+    _backgroundButton->onClick.AddListener([self = weak<ClanChatMeMessageView>()] {
+      if (auto* view = self.get()) view->OnErrorPressed();
+    });
 }
 
 void ClanChatMeMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
   if (!line) return;
+  _data = line;
   if (_messageTxt) _messageTxt->SetText(line->body.text);
-  Shown(_errorMark, line->body.isError);
+  if (line->type() != "ClanChatMeMessage") return;
+  const bool error = line->body.isError;
+  Shown(_errorMark, error);
+  if (_background) _background->SetColor(error ? _redColor : _greenColor);
+  if (_backgroundButton) _backgroundButton->SetInteractable(error);
+}
+
+void ClanChatMeMessageView::OnErrorPressed() {
+  if (!_data || !_data->body.isError || !_data->onErrorPressed) return;
+  auto* rect = _backgroundButton ? engine::RectTransform::Of(_backgroundButton->sceneObject()) : rectTransform();
+  _data->onErrorPressed(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, _data);
 }
 
 // ---- Chat page
@@ -118,9 +160,7 @@ void ClanChatView::Bind() {
   if (_scroller && !_list) {
     _list = std::make_unique<Widgets::ChatScrollerOSA>(_scroller);
     _list->onElementClicked().Add([self = weak<ClanChatView>()](const Widgets::ChatScrollerOSA::Data& element) {
-      auto* view = self.get();
-      auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
-      if (view && line && view->_onElementClicked) view->_onElementClicked(line->body.user);
+      if (auto* view = self.get()) view->OnElementClicked(element);
     });
   }
   if (_sendButton && first)
@@ -129,20 +169,34 @@ void ClanChatView::Bind() {
     });
 }
 
+void ClanChatView::OnElementClicked(const Widgets::ChatScrollerOSA::Data& element) {
+  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
+  if (line && _onElementClicked) _onElementClicked(line->body.user);
+}
+
+ClanChatView::Line ClanChatView::Wrap(const MessageBody& message) {
+  auto line = std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == OwnUserId());
+  line->onMsgPressed = [self = weak<ClanChatView>()](engine::Rect rect, const Line& pressed) {
+    if (auto* view = self.get()) view->OnForeignMsgPressed(rect, pressed);
+  };
+  return line;
+}
+
 void ClanChatView::Initialize(const std::vector<MessageBody>& messages, ProfileAction onElementPressed,
-                              std::function<void(const std::string&)> onMessageSendClicked) {
+                              std::function<void(const std::string&)> onMessageSendClicked, ForeignAction onForeignMsgClicked) {
   Bind();
   _onElementClicked = std::move(onElementPressed);
   _onMessageSendClicked = std::move(onMessageSendClicked);
+  _onForeignMsgClicked = std::move(onForeignMsgClicked);
+  _currentTranslatorData = nullptr;
+  _currentErrorData = nullptr;
   if (_input) _input->SetText("");
   sceneObject()->SetActive(true);
   if (!_list) return;
   _list->Clear();
   Shown(_placeholder, messages.empty());
   std::vector<std::shared_ptr<ClanChatMessageData>> lines;
-  const uint64_t own = OwnUserId();
-  for (const auto& message : messages)
-    lines.push_back(std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == own));
+  for (const auto& message : messages) lines.push_back(Wrap(message));
   _list->SetData(lines);
   _list->ScrollToBottom(0);
 }
@@ -151,14 +205,129 @@ void ClanChatView::AddNewChatMessages(const MessageBody& message) {
   Bind();
   if (!_list) return;
   Shown(_placeholder, false);
-  _list->AddMessageAtBottom(
-      std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == OwnUserId()));
-  if (sceneObject()->isActiveInTree()) _list->ScrollToBottom(0.15f);
+  _list->AddMessageAtBottom(Wrap(message));
+  // While a menu is open the list stays where the player is looking.
+  if (_scrollingEnable && sceneObject()->isActiveInTree()) _list->ScrollToBottom(_scrollToLastMessageTime);
 }
 
 void ClanChatView::MarkIncorrectMessage(const MessageBody& message) {
-  // The player's own line enters the list only once accepted: a refused one is not there.
-  (void)message;
+  // The player's own line enters the list only once accepted: a refused one is normally not
+  // there. Should it be, it turns red and offers to repeat or delete it.
+  if (!_list) return;
+  for (const auto& element : _list->data()) {
+    auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
+    if (!line || line->type() != "ClanChatMeMessage" || line->body.text != message.text || line->body.time != message.time) continue;
+    line->body.isError = true;
+    line->onErrorPressed = [self = weak<ClanChatView>()](engine::Rect rect, const Line& pressed) {
+      if (auto* view = self.get()) view->OnErrorPressed(rect, pressed);
+    };
+    Refresh(line);
+    return;
+  }
+}
+
+void ClanChatView::Refresh(const Line& line) {
+  if (_list && line) _list->UpdateElement(line);
+}
+
+ClanChatView::Line ClanChatView::lineAt(size_t index) const {
+  if (!_list || index >= _list->data().size()) return nullptr;
+  return std::dynamic_pointer_cast<ClanChatMessageData>(_list->data()[index]);
+}
+
+ClanChatMessageView* ClanChatView::WidgetOf(const Line& line) const {
+  if (!_scroller || !line) return nullptr;
+  for (auto* widget : _scroller->visibleWidgets())
+    if (auto* view = dynamic_cast<ClanChatMessageView*>(widget); view && view->data() == line) return view;
+  return nullptr;
+}
+
+engine::Vector2 ClanChatView::GetPopupShift(engine::Rect line, float popupMenuHeight) {
+  float middle = line.y;
+  if (auto* viewport = _scroller ? engine::RectTransform::Of(_scroller->sceneObject()) : nullptr) {
+    const engine::Rect area = Utils::Extensions::GetScreenRect(viewport);
+    middle = area.y + area.height / 2;
+  }
+  _lowSide = line.y + line.height / 2 < middle;
+  return _lowSide ? engine::Vector2{0, DROPDOWN_SHIFT} : engine::Vector2{0, -line.height - popupMenuHeight - DROPDOWN_SHIFT};
+}
+
+void ClanChatView::ShowMenu(const Line& line, bool errorMenu, engine::Rect rect) {
+  Chat::ChatPopupMenuSettingsFactory factory;
+  auto self = weak<ClanChatView>();
+  auto onClose = [self] {
+    if (auto* view = self.get()) view->OnCancelButtonPressed();
+  };
+  const Chat::ChatPopupMenuSettings settings =
+      errorMenu ? factory.CreateErrorSettings(
+                      onClose,
+                      [self](const Chat::ChatLine&) {
+                        if (auto* view = self.get()) view->OnRetryButtonPressed();
+                      },
+                      [self](const Chat::ChatLine&) {
+                        if (auto* view = self.get()) view->OnDeleteButtonPressed();
+                      })
+                : factory.CreateClanSettings(onClose, [self](const Chat::ChatLine&) {
+                    if (auto* view = self.get()) view->OnTranslateButtonPressed();
+                  });
+  Chat::ChatPopupMenu::Show(line, settings, [this, rect](float menuHeight) {
+    const engine::Vector2 shift = GetPopupShift(rect, menuHeight);
+    return engine::Vector2{rect.x + 20, rect.y + (_lowSide ? rect.height : 0) + shift.y};
+  });
+  _scrollingEnable = false;
+}
+
+void ClanChatView::OnForeignMsgPressed(engine::Rect rect, const Line& translatorData) {
+  if (_currentTranslatorData && _currentTranslatorData != translatorData && _currentTranslatorData->body.isSelected) {
+    _currentTranslatorData->body.isSelected = false;
+    Refresh(_currentTranslatorData);
+  }
+  _currentTranslatorData = translatorData;
+  ShowMenu(translatorData, false, rect);
+  if (translatorData)
+    Statistic::Send("translator_open", translatorData->body.lang, STATISTIC_PLACE, TheConfig() ? TheConfig()->translatorLang : "");
+}
+
+void ClanChatView::OnErrorPressed(engine::Rect rect, const Line& errorData) {
+  _currentErrorData = errorData;
+  ShowMenu(errorData, true, rect);
+}
+
+void ClanChatView::OnTranslateButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", Chat::ChatPopupMenuButtonStatTypes::TRANSLATE, STATISTIC_PLACE);
+  if (_currentTranslatorData && _onForeignMsgClicked)
+    _onForeignMsgClicked(_currentTranslatorData->body.text, _currentTranslatorData->body.lang, STATISTIC_PLACE);
+}
+
+void ClanChatView::SetTranslateText(const std::string& translate) {
+  if (!_currentTranslatorData) return;
+  _currentTranslatorData->body.translationStatus = MessageTranslationStatus::Translated;
+  _currentTranslatorData->body.translatedText = translate;
+  Refresh(_currentTranslatorData);
+  if (_list) _list->ScrollToElement(_currentTranslatorData);
+}
+
+void ClanChatView::OnCancelButtonPressed() {
+  _scrollingEnable = true;
+  if (_currentTranslatorData) {
+    _currentTranslatorData->body.isSelected = false;
+    Refresh(_currentTranslatorData);
+  }
+}
+
+void ClanChatView::OnRetryButtonPressed() {
+  Statistic::Send("chat_popup_menu_button_click", Chat::ChatPopupMenuButtonStatTypes::RETRY, STATISTIC_PLACE);
+  Line failed = std::move(_currentErrorData);
+  if (!failed || !_list) return;
+  _list->DeleteMessage(failed);
+  if (_onMessageSendClicked) _onMessageSendClicked(failed->body.text);
+}
+
+void ClanChatView::OnDeleteButtonPressed() {
+  Line failed = std::move(_currentErrorData);
+  if (!_list) return;
+  if (failed) _list->DeleteMessage(failed);
+  Shown(_placeholder, _list->messagesCount() == 0);
 }
 
 void ClanChatView::AddReceiverToMessage(const Profile& profile) {
@@ -202,18 +371,16 @@ engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   std::weak_ptr<char> life = _life;
   if (service) {
     const uint64_t message = service->onClanChatNewMessageReceived.Add([this, life](const MessageBody& m) {
-      if (life.expired()) return;
-      if (auto* view = _view(); view && view->chat()) view->chat()->AddNewChatMessages(m);
+      if (!life.expired()) OnClanChatNewMessageReceived(m);
     });
     const uint64_t info = service->onClanInfoReceived.Add([this, life](const std::shared_ptr<ClanData>& c) {
       if (!life.expired()) OnClanInfoReceived(c);
     });
     const uint64_t incorrect = service->onIncorrectMessageInClanChat.Add([this, life](const MessageBody& m) {
-      if (life.expired()) return;
-      if (auto* view = _view(); view && view->chat()) view->chat()->MarkIncorrectMessage(m);
+      if (!life.expired()) MarkIncorrectMessageInClanChat(m);
     });
     const uint64_t join = service->onUserJoinReceived.Add([this, life](const std::shared_ptr<ShortProfile>& p) {
-      if (!life.expired() && p) InitClanData(p->clanId);
+      if (!life.expired()) OnUserJoinToClanReceived(p);
     });
     const uint64_t left = service->onUserLeftClan.Add([this, life](const uint64_t& userId, const bool& kicked) {
       if (!life.expired()) OnUserLeftClan(userId, kicked);
@@ -224,6 +391,14 @@ engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any param
       service->onIncorrectMessageInClanChat.RemoveRegistration(incorrect);
       service->onUserJoinReceived.RemoveRegistration(join);
       service->onUserLeftClan.RemoveRegistration(left);
+    });
+  }
+  if (PlayerStats* stats = _game ? _game->playerStats : nullptr) {
+    const uint64_t score = stats->clanLeague().score.onChanged.Add([this, life](const float& points) {
+      if (!life.expired()) UpdateClanPoints(points);
+    });
+    _unsubscribe.push_back([weakStats = stats->weak<PlayerStats>(), score] {
+      if (auto* s = weakStats.get()) s->clanLeague().score.onChanged.RemoveRegistration(score);
     });
   }
   if (auto* view = _view(); view && view->members()) {
@@ -367,15 +542,12 @@ void ClanScreen::InviteFriend() {
         Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
         FeatureDialogs::ClanInviteFriendDialogParameters parameters;
         parameters.players = friends;
-        parameters.onInvitePressed = [service](const InvitePlayerProfile& invite) {
-          if (!invite.profile) return;
-          // The id only: a whole profile has no place in the log.
-          Logg::Log("[ClanScreen] SendInviteToPlayer, profile: " + std::to_string(invite.profile->userId));
-          service->InviteToClan(invite.profile->userId, nullptr, nullptr);
+        parameters.onInvitePressed = [this, life](const InvitePlayerProfile& invite) {
+          if (!life.expired()) SendInviteToPlayer(invite);
         };
         parameters.onHidePressed = [this, life] {
-          if (life.expired() || !_currentClanData) return;
-          if (auto* view = _view()) view->SetClanData(*_currentClanData, MemberLimit());
+          if (life.expired()) return;
+          if (auto* view = _view()) view->SetInviteInteractable(true);
         };
         if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanInviteFriendDialog>(std::any(parameters));
       },
@@ -503,10 +675,58 @@ void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
   ui->ShowDialogImmediately<FeatureDialogs::RemoveClanMemberDialog>(std::move(data));
 }
 
+void ClanScreen::OnUserJoinToClanReceived(const std::shared_ptr<ShortProfile>& profile) {
+  if (profile) InitClanData(profile->clanId);
+}
+
+void ClanScreen::UpdateClanPoints(float points) {
+  // Only the player's own clan scores in the player's clan league.
+  if (!_currentClanData || _currentClanData->id != OwnClanId()) return;
+  if (auto* view = _view()) view->UpdateClanPoints(points);
+}
+
+void ClanScreen::SendInviteToPlayer(const InvitePlayerProfile& inviteProfile) {
+  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  if (!service || !inviteProfile.profile) return;
+  // The id only: a whole profile has no place in the log.
+  Logg::Log("[ClanScreen] SendInviteToPlayer, profile: " + std::to_string(inviteProfile.profile->userId));
+  service->InviteToClan(inviteProfile.profile->userId, nullptr, nullptr);
+}
+
+void ClanScreen::OnClanChatNewMessageReceived(const MessageBody& message) {
+  if (auto* view = _view(); view && view->chat()) view->chat()->AddNewChatMessages(message);
+}
+
+void ClanScreen::MarkIncorrectMessageInClanChat(const MessageBody& message) {
+  if (auto* view = _view(); view && view->chat()) view->chat()->MarkIncorrectMessage(message);
+}
+
+void ClanScreen::OnClanChatMessageFailed(const std::string& error) { Logg::LogError("[ClanScreen] Send message failed: " + error); }
+
+void ClanScreen::SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place) {
+  if (!_game || !_game->translationService) return;
+  std::weak_ptr<char> life = _life;
+  _game->translationService->SendMsgToTranslator(
+      msg, lang, place,
+      [this, life](const std::string& translation) {
+        if (life.expired()) return;
+        if (auto* view = _view(); view && view->chat()) view->chat()->SetTranslateText(translation);
+      },
+      [this, life] {
+        if (life.expired()) return;
+        if (auto* view = _view()) view->OnTranslationError();
+      });
+}
+
 void ClanScreen::ClanChatMessageSent(const std::string& text) {
   ClansService* service = _game ? _game->clansService.get() : nullptr;
   PlayerStats* stats = PlayerStats::Current();
   if (!service || !stats) return;
+  // A player under a message ban is told so; nothing is sent.
+  if (_game->moderationController && _game->moderationController->isMessageBanActive()) {
+    if (auto* ui = ClanFacade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
+    return;
+  }
   MessageBody message;
   message.text = text;
   message.time = static_cast<uint64_t>(engine::Time::realtimeSinceStartup());
@@ -514,21 +734,21 @@ void ClanScreen::ClanChatMessageSent(const std::string& text) {
   message.user->clanId = stats->profile().clanId;
   const GameConfig* config = TheConfig();
   message.lang = config ? config->translatorLang : std::string();
-  service->SendClanChatMessage(message, nullptr, [](const std::string& error) {
-    Logg::LogError("[ClanScreen] Send message failed: " + error);
-  });
+  service->SendClanChatMessage(message, nullptr, &ClanScreen::OnClanChatMessageFailed);
 }
 
 // ---- View
-
-std::string ClanScreenView::Localized(const std::string& key, const std::string& fallback) {
-  return LeaguesCommon::Localized(key, fallback);
-}
 
 void ClanScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
   if (auto* chat = parts.FindObject("_chatPanel")) _chatView = chat->FindComponent<ClanChatView>();
   if (auto* members = parts.FindObject("_membersPanel")) _playersListView = members->FindComponent<Clans::SimplePlayersListView>();
+  if (auto* card = parts.FindObject("_clanDescriptionView")) _clanDescriptionView = card->FindComponent<ClanDescriptionView>();
+  if (auto* menu = parts.FindObject("_clanOptionMenuView")) _clanOptionMenuView = menu->FindComponent<ClanOptionMenuView>();
+  if (_clanDescriptionView)
+    _clanDescriptionView->showHint = [self = weak<ClanScreenView>()](const std::string& text) {
+      if (auto* view = self.get()) view->ShowHint(text);
+    };
   Shown(_hint, false);
   // The chat page starts shown so that its parts are made; a non-member never sees it.
   SetPage(1);
@@ -548,41 +768,28 @@ void ClanScreenView::ShowHint(const std::string& text) {
 
 void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
   PlayerStats* stats = PlayerStats::Current();
-  const int32_t ownClan = stats ? stats->profile().clanId : 0;
-  const uint64_t ownId = stats ? stats->profile().userId : 0;
+  const Profile* player = stats ? &stats->profile() : nullptr;
+  const int32_t ownClan = player ? player->clanId : 0;
   _isMember = clan.id != 0 && clan.id == ownClan;
-  const bool isOwner = clan.ownerId == ownId;
+  const bool isOwner = player && clan.ownerId == player->userId;
   _clanNameLabel->SetText(clan.name);
   Shown(_lockerMark, clan.isClosed);
-  _pointsLabel->SetText(PointsText(clan.points));
-  _participantsLabel->SetText(std::to_string(clan.usersCount) + "/" + std::to_string(limit));
-  _descriptionLabel->SetText(clan.description);
-  if (_emblem) _emblem->Load(EmblemUrl(clan.icon), 0.3f);
-  // Invite: the owner only; a full clan or an owner without friends gets the reason instead.
-  _inviteLockText.clear();
-  if (isOwner) {
-    if (clan.usersCount >= limit) _inviteLockText = Localized("ostrel_clan_invite_max_members", "There are no free places in the clan");
-    if (auto owner = clan.GetClanOwner(); owner && owner->userSubscriptionInfo && owner->userSubscriptionInfo->subscribes == 0)
-      _inviteLockText = Localized("ostrel_clan_invite_no_friends", "You don't have any friends to invite to the clan.");
-  }
-  Shown(_inviteButton->sceneObject(), isOwner);
-  _inviteButton->SetInteractable(true);
-  // Join: closed, room and membership, in that order.
-  _joinLockText.clear();
-  bool join = false;
-  if (!_isMember) {
-    join = true;
-    if (clan.isClosed) _joinLockText = Localized("clan_lock_description_closed", "Now you can not join the clan, as it is closed");
-    else if (clan.usersCount < limit) {
-      if (ownClan != 0) _joinLockText = Localized("clan_lock_description_inclan", "You can not join clans, because you already have one");
-    } else {
-      _joinLockText = Localized("clan_lock_description_max", "Now you can not join the clan, as the number of participants is maximally");
-    }
-  }
-  Shown(_joinButton->sceneObject(), join);
-  _joinButton->SetInteractable(true);
-  Shown(_leaveButton->sceneObject(), _isMember);
-  Shown(_optionsButton->sceneObject(), isOwner && _isMember);
+  std::weak_ptr<void> life = lifeToken();
+  if (_clanDescriptionView)
+    _clanDescriptionView->Init(
+        clan, player, limit,
+        [this, life] {
+          if (auto* m = life.expired() ? nullptr : _viewModel()) m->InviteFriend();
+        },
+        [this, life] {
+          if (auto* m = life.expired() ? nullptr : _viewModel()) m->JoinToClan();
+        });
+  if (_clanOptionMenuView)
+    _clanOptionMenuView->Initialize(
+        [this, life](ClanOptionMenuView::MenuType type) {
+          if (!life.expired()) OnMenuPressed(static_cast<int>(type));
+        },
+        _isMember, isOwner && _isMember);
   Shown(_chatTabButton->sceneObject(), _isMember);
   SetPage(_isMember ? _page : 1);
   if (_playersListView) {
@@ -591,23 +798,32 @@ void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
   }
 }
 
-void ClanScreenView::PressJoin() {
-  if (!_joinLockText.empty()) {
-    ShowHint(_joinLockText);
-    return;
-  }
-  _joinButton->SetInteractable(false);
-  if (auto* m = _viewModel()) m->JoinToClan();
+void ClanScreenView::OnMenuPressed(int menuType) {
+  auto* m = _viewModel();
+  if (!m) return;
+  if (menuType == static_cast<int>(ClanOptionMenuView::MenuType::Options)) m->OnUpdateClanData();
+  else m->ShowLeaveClanDialog();
 }
 
-void ClanScreenView::OnInvitePressed() {
-  if (!_inviteLockText.empty()) {
-    ShowHint(_inviteLockText);
-    return;
-  }
-  _inviteButton->SetInteractable(false);
-  if (auto* m = _viewModel()) m->InviteFriend();
+void ClanScreenView::UpdateClanPoints(float points) {
+  if (_clanDescriptionView) _clanDescriptionView->UpdateClanPoints(points);
 }
+
+void ClanScreenView::SetInviteInteractable(bool interactable) {
+  if (_clanDescriptionView) _clanDescriptionView->SetInviteInteractable(interactable);
+}
+
+void ClanScreenView::PressJoin() {
+  if (_clanDescriptionView) _clanDescriptionView->OnJoinPressed();
+}
+
+engine::Text* ClanScreenView::descriptionLabel() const { return _clanDescriptionView ? _clanDescriptionView->descriptionLabel() : nullptr; }
+engine::Text* ClanScreenView::participantsLabel() const { return _clanDescriptionView ? _clanDescriptionView->participantsLabel() : nullptr; }
+bool ClanScreenView::joinShown() const { return _clanDescriptionView && _clanDescriptionView->joinShown(); }
+bool ClanScreenView::inviteShown() const { return _clanDescriptionView && _clanDescriptionView->inviteShown(); }
+const std::string& ClanScreenView::joinLockText() const { return _clanDescriptionView ? _clanDescriptionView->joinDescriptionText() : _noText; }
+bool ClanScreenView::leaveShown() const { return _clanOptionMenuView && _clanOptionMenuView->isLeaveVisible(); }
+bool ClanScreenView::optionsShown() const { return _clanOptionMenuView && _clanOptionMenuView->isOptionVisible(); }
 
 void ClanScreenView::InitChatMessages(const std::vector<MessageBody>& messages) {
   if (!_chatView) return;
@@ -618,7 +834,14 @@ void ClanScreenView::InitChatMessages(const std::vector<MessageBody>& messages) 
       },
       [this](const std::string& text) {
         if (auto* m = _viewModel()) m->ClanChatMessageSent(text);
+      },
+      [this](const std::string& text, const std::string& lang, const std::string& place) {
+        if (auto* m = _viewModel()) m->SendMsgToTranslator(text, lang, place);
       });
+}
+
+void ClanScreenView::OnTranslationError() {
+  if (_chatView) _chatView->OnCancelButtonPressed();
 }
 
 void ClanScreenView::DisableChat() {

@@ -17,8 +17,11 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 
+#include "engine/ui/Geometry.h"
+
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class Text;
 }  // namespace engine
@@ -38,38 +41,62 @@ class SimplePlayersListView;
 namespace Vorl {
 
 class ClanScreenView;
+class ClanDescriptionView;
+class ClanOptionMenuView;
 class Profile;
+struct InvitePlayerProfile;
 
-// One line of the clan chat as the list shows it.
+// One line of the clan chat as the list shows it, with what its presses open.
 class ClanChatMessageData : public Chat::ChatMessageDataBase {
  public:
+  using Press = std::function<void(engine::Rect, const std::shared_ptr<ClanChatMessageData>&)>;
   explicit ClanChatMessageData(MessageBody message, bool mine) : body(std::move(message)), _mine(mine) {}
   std::string type() const override { return _mine ? "ClanChatMeMessage" : "ClanChatMessage"; }
   MessageBody body;
+  // The translation menu of another member's line, and the error menu of a refused own line.
+  Press onMsgPressed;
+  Press onErrorPressed;
 
  private:
   bool _mine;
 };
 
-// Another member's line: avatar, name and the text as typed.
+// Another member's line: avatar, name and the text as typed; a press on a line in another
+// language asks for its translation.
 class ClanChatMessageView : public Widgets::ChatMessageWidgetBase {
  public:
+  std::string _colorMsg = "#1c1c1c";
+  std::string _colorOrigin = "#D9D9D9";
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void OnMessagePressed();
   engine::Text* messageText() const { return _messageTxt; }
+  engine::Text* translatedText() const { return _translatedTxt; }
+  const std::shared_ptr<ClanChatMessageData>& data() const { return _data; }
+  bool isSelected() const { return _data && _data->body.isSelected; }
 
  protected:
   void OnCreated() override;
 
  private:
   engine::Text* _messageTxt = nullptr;
+  engine::Text* _translatedTxt = nullptr;
   engine::Text* _nameTxt = nullptr;
+  engine::Button* _messageButton = nullptr;
+  engine::SceneObject* _background = nullptr;
+  engine::SceneObject* _selectedMark = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
+  std::shared_ptr<ClanChatMessageData> _data;
 };
 
-// The player's own line, red with a mark when its send failed.
+// The player's own line, red with a mark when its send failed; the failed line opens its menu.
 class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase {
  public:
+  // The tint over the bubble: none for a delivered line (the bubble's own colour shows), red
+  // for a refused one.
+  engine::Color _greenColor{0, 0, 0, 0};
+  engine::Color _redColor{0.91f, 0.26f, 0.33f, 0.45f};
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void OnErrorPressed();
 
  protected:
   void OnCreated() override;
@@ -77,18 +104,47 @@ class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase {
  private:
   engine::Text* _messageTxt = nullptr;
   engine::SceneObject* _errorMark = nullptr;
+  engine::Button* _backgroundButton = nullptr;
+  engine::Image* _background = nullptr;
+  std::shared_ptr<ClanChatMessageData> _data;
 };
 
-// The chat page: the history, the input and the send button.
+// The chat page: the history, the input and the send button, and the menus of a pressed line
+// (translate or cancel; repeat or delete for a refused one of the player's own).
 class ClanChatView : public engine::Component {
  public:
   using ProfileAction = std::function<void(const std::shared_ptr<ShortProfile>&)>;
+  using ForeignAction = std::function<void(const std::string& text, const std::string& lang, const std::string& place)>;
+  using Line = std::shared_ptr<ClanChatMessageData>;
+  static constexpr float DROPDOWN_SHIFT = 10;
+  static constexpr float TUTORIAL_DELTA = 160;
+  static constexpr const char* STATISTIC_PLACE = "clan";
+  float _scrollToLastMessageTime = 0.15f;
+
   void Initialize(const std::vector<MessageBody>& messages, ProfileAction onElementPressed,
-                  std::function<void(const std::string&)> onMessageSendClicked);
+                  std::function<void(const std::string&)> onMessageSendClicked, ForeignAction onForeignMsgClicked = nullptr);
   void AddNewChatMessages(const MessageBody& message);
   void MarkIncorrectMessage(const MessageBody& message);
   void AddReceiverToMessage(const Profile& profile);
   void MessageSendClicked();
+  void OnForeignMsgPressed(engine::Rect rect, const Line& translatorData);
+  void OnErrorPressed(engine::Rect rect, const Line& errorData);
+  void OnTranslateButtonPressed();
+  void SetTranslateText(const std::string& translate);
+  void OnCancelButtonPressed();
+  void OnRetryButtonPressed();
+  void OnDeleteButtonPressed();
+  void EnableScrolling() { _scrollingEnable = true; }
+  void DisableScrolling() { _scrollingEnable = false; }
+  bool scrollingEnabled() const { return _scrollingEnable; }
+  // Where the menu goes from the pressed line: below it in the lower half of the list, else
+  // above it by its own height.
+  engine::Vector2 GetPopupShift(engine::Rect line, float popupMenuHeight);
+  const Line& currentTranslatorData() const { return _currentTranslatorData; }
+  // The widget that shows `line` now, if any.
+  ClanChatMessageView* WidgetOf(const Line& line) const;
+  // The list's line at `index`, or none.
+  Line lineAt(size_t index) const;
   // The texts of the list's lines in order (tests read them).
   std::vector<std::string> texts() const;
   engine::InputField* input() const { return _input; }
@@ -105,8 +161,17 @@ class ClanChatView : public engine::Component {
   engine::SceneObject* _placeholder = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
   std::unique_ptr<Widgets::ChatScrollerOSA> _list;
+  void ShowMenu(const Line& line, bool errorMenu, engine::Rect rect);
+  void Refresh(const Line& line);
+  Line Wrap(const MessageBody& message);
+  void OnElementClicked(const Widgets::ChatScrollerOSA::Data& data);
   ProfileAction _onElementClicked;
   std::function<void(const std::string&)> _onMessageSendClicked;
+  ForeignAction _onForeignMsgClicked;
+  Line _currentTranslatorData;
+  Line _currentErrorData;
+  bool _scrollingEnable = true;
+  bool _lowSide = false;
 };
 
 // Shown with a clan id (a boxed 32-bit integer); a show without one shows the player's own clan.
@@ -124,7 +189,9 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
   void OnUpdateClanData();
   void ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile);
   void ShowMemberRemoveDialog(const Profile& profile);
+  void SendInviteToPlayer(const InvitePlayerProfile& inviteProfile);
   void ClanChatMessageSent(const std::string& text);
+  void SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place);
   const std::shared_ptr<ClanData>& currentClanData() const { return _currentClanData; }
 
  private:
@@ -132,6 +199,11 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
   void InitChatMessages(int32_t clanId);
   void OnClanInfoReceived(const std::shared_ptr<ClanData>& clanData);
   void OnUserLeftClan(uint64_t userId, bool isKicked);
+  void OnClanChatNewMessageReceived(const MessageBody& message);
+  void OnUserJoinToClanReceived(const std::shared_ptr<ShortProfile>& profile);
+  void UpdateClanPoints(float points);
+  void MarkIncorrectMessageInClanChat(const MessageBody& message);
+  static void OnClanChatMessageFailed(const std::string& error);
   void OnClanLeaveAccepted(const std::shared_ptr<Profile>& newOwnerProfile);
   void OnUpdateClan(int32_t emblemId, const std::string& description, bool isPrivate);
   void Unsubscribe();
@@ -147,54 +219,51 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
   void SetClanData(const ClanData& clanData, int32_t maxMembersAmount);
   void InitChatMessages(const std::vector<MessageBody>& messages);
   void DisableChat();
+  void OnTranslationError();
   void SetPage(int page);
   void ShowHint(const std::string& text);
+  void UpdateClanPoints(float points);
+  void SetInviteInteractable(bool interactable);
+  // Leave 0, Options 1 (ClanOptionMenuView::MenuType).
+  void OnMenuPressed(int menuType);
 
   ClanChatView* chat() const { return _chatView; }
   Clans::SimplePlayersListView* members() const { return _playersListView; }
+  ClanDescriptionView* description() const { return _clanDescriptionView; }
+  ClanOptionMenuView* optionMenu() const { return _clanOptionMenuView; }
   engine::Text* nameLabel() const { return _clanNameLabel; }
-  engine::Text* descriptionLabel() const { return _descriptionLabel; }
-  engine::Text* participantsLabel() const { return _participantsLabel; }
-  bool joinShown() const { return _joinButton->sceneObject()->isActive(); }
-  bool inviteShown() const { return _inviteButton->sceneObject()->isActive(); }
-  const std::string& joinLockText() const { return _joinLockText; }
+  engine::Text* descriptionLabel() const;
+  engine::Text* participantsLabel() const;
+  bool joinShown() const;
+  bool inviteShown() const;
+  const std::string& joinLockText() const;
   bool chatTabShown() const { return _chatTabButton->sceneObject()->isActive(); }
-  bool leaveShown() const { return _leaveButton->sceneObject()->isActive(); }
-  bool optionsShown() const { return _optionsButton->sceneObject()->isActive(); }
+  bool leaveShown() const;
+  bool optionsShown() const;
   int page() const { return _page; }
   void PressJoin();
-  void PressLeave() { if (auto* m = _viewModel()) m->ShowLeaveClanDialog(); }
+  void PressLeave() { OnMenuPressed(0); }
 
  protected:
   void OnInitialized() override;
 
  private:
-  void OnInvitePressed();
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->OnGoBackHandle());
   VORL_BUTTON(_chatTabButton, SetPage(0));
   VORL_BUTTON(_clanTabButton, SetPage(1));
-  VORL_BUTTON(_joinButton, PressJoin());
-  VORL_BUTTON(_inviteButton, OnInvitePressed());
-  VORL_BUTTON(_leaveButton, PressLeave());
-  VORL_BUTTON(_optionsButton, if (auto* m = _viewModel()) m->OnUpdateClanData());
-  VORL_BUTTON(_pointsButton, ShowHint(Localized("clan_points_description", "The number of points of the club league that the clan scored in the current round")));
   VORL_PART(engine::Text, _clanNameLabel);
   VORL_PART(engine::SceneObject, _lockerMark);
-  VORL_PART(engine::Text, _pointsLabel);
-  VORL_PART(engine::Text, _participantsLabel);
-  VORL_PART(engine::Text, _descriptionLabel);
-  VORL_OPTIONAL_PART(RemoteRawImage, _emblem);
   VORL_PART(engine::SceneObject, _chatPage);
   VORL_PART(engine::SceneObject, _clanPage);
   VORL_PART(engine::SceneObject, _membersList);
   VORL_PART(engine::Text, _hintText);
   VORL_PART(engine::SceneObject, _hint);
-  static std::string Localized(const std::string& key, const std::string& fallback);
 
   ClanChatView* _chatView = nullptr;
   Clans::SimplePlayersListView* _playersListView = nullptr;
-  std::string _joinLockText;
-  std::string _inviteLockText;
+  ClanDescriptionView* _clanDescriptionView = nullptr;
+  ClanOptionMenuView* _clanOptionMenuView = nullptr;
+  std::string _noText;
   int _page = 1;
   bool _isMember = false;
 };

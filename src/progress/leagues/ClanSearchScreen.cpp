@@ -1,6 +1,7 @@
 #include "progress/leagues/ClanSearchScreen.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -20,6 +21,8 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/Toggles.h"
+#include "engine/ui/Animator.h"
 
 namespace Vorl {
 
@@ -101,24 +104,30 @@ bool ClanSearchScreen::isSearching() const {
 }
 
 void ClanSearchScreen::SearchClans(const std::string& text, const ClanSortingData& sorting) {
-  ClansController* clans = _game ? _game->clans.get() : nullptr;
-  if (!clans) return;
+  if (!_game || !_game->clans) return;
   std::weak_ptr<char> life = _life;
   _loadingTask = std::make_shared<Merovint::Utils::FunctionalTask>(
-      [this, life, clans, text, sorting](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-        using Result = std::shared_ptr<std::vector<ShortClanData>>;
-        // Kept apart: a failed search empties the list and shows the stub, nothing more.
-        auto search = state->SeparateSubProgressWithResult<Result>(1);
-        co_await clans->SearchClans(search, text, static_cast<Sorting>(sorting.sortingType), sorting.sortingDirection);
-        if (life.expired()) co_return;
-        std::vector<std::shared_ptr<ClanSearchElementData>> data;
-        if (search->result())
-          for (const auto& clan : *search->result()) data.push_back(std::make_shared<ClanSearchElementData>(clan));
-        _data = data;
-        if (auto* view = _view()) view->SetClans(_data);
+      [this, life, text, sorting](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+        return LoadClans(std::move(state), text, sorting);
       });
   if (auto* view = _view()) view->ShowLoadingAndStartTask(_loadingTask);
   else _loadingTask->Start();
+}
+
+engine::Routine ClanSearchScreen::LoadClans(Merovint::Utils::ProgressStatePtr state, std::string text, ClanSortingData sorting) {
+  std::weak_ptr<char> life = _life;
+  ClansController* clans = _game ? _game->clans.get() : nullptr;
+  if (!clans) co_return;
+  using Result = std::shared_ptr<std::vector<ShortClanData>>;
+  // Kept apart: a failed search empties the list and shows the stub, nothing more.
+  auto search = state->SeparateSubProgressWithResult<Result>(1);
+  co_await clans->SearchClans(search, text, static_cast<Sorting>(sorting.sortingType), sorting.sortingDirection);
+  if (life.expired()) co_return;
+  std::vector<std::shared_ptr<ClanSearchElementData>> data;
+  if (search->result())
+    for (const auto& clan : *search->result()) data.push_back(std::make_shared<ClanSearchElementData>(clan));
+  _data = data;
+  if (auto* view = _view()) view->SetClans(_data);
 }
 
 void ClanSearchScreen::ShowSelectedClan(int32_t clanId) {
@@ -135,18 +144,57 @@ void ClanSearchScreen::CreateClans() {
 void ClanSearchScreenView::OnInitialized() {
   _list = _clansList->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   if (_list)
-    _list->onElementClicked.Add([this](const Widgets::VerticalScrollerOsaAdapter::Data& element) {
-      auto row = std::dynamic_pointer_cast<ClanSearchElementData>(element);
-      if (row && _viewModel()) _viewModel()->ShowSelectedClan(row->clanInfo.id);
+    _list->onElementClicked.Add([self = weak<ClanSearchScreenView>()](const Widgets::VerticalScrollerOsaAdapter::Data& element) {
+      if (auto* view = self.get()) view->OnClanElementClicked(std::dynamic_pointer_cast<ClanSearchElementData>(element));
     });
   _searchField->onValueChanged.AddListener([this](const std::string& text) { OnSearchInputValueChanged(text); });
-  Shown(_clansStub, false);
+  HideClansStub();
+}
+
+void ClanSearchScreenView::ShowClansStub() { Shown(_clansStub, true); }
+void ClanSearchScreenView::HideClansStub() { Shown(_clansStub, false); }
+
+void ClanSearchScreenView::CollectToggles(engine::SceneObject* object) {
+  if (auto* toggle = object->FindComponent<Widgets::TogglePlus>()) {
+    // The toggle's place in the drop-down is its name: "_toggle<category>_<parameter>".
+    int category = 0, parameter = 0;
+    if (std::sscanf(object->name().c_str(), "_toggle%d_%d", &category, &parameter) == 2) {
+      toggle->category = category;
+      toggle->parameter = parameter;
+      if (!toggle->label()) toggle->SetLabel(object->FindComponentInChildren<engine::Text>(true));
+      _toggles.push_back(toggle);
+    }
+  }
+  for (engine::SceneObject* child : object->children()) CollectToggles(child);
 }
 
 void ClanSearchScreenView::CheckSorting() {
   _sortingData = ClanSortingData::LoadData();
-  ShowSortMarks();
   StartSearching();
+  if (!_isFirstLaunch) return;
+  _isFirstLaunch = false;
+  _toggles.clear();
+  CollectToggles(sceneObject());
+  // Each category keeps one toggle on.
+  engine::ToggleGroup* groups[2] = {nullptr, nullptr};
+  for (int category = 0; category < 2; ++category)
+    if (auto* holder = _sortingDropDown->FindChild(category == 0 ? "_sortingGroup" : "_directionGroup")) {
+      groups[category] = holder->FindComponent<engine::ToggleGroup>();
+      if (!groups[category]) groups[category] = holder->MakeComponent<engine::ToggleGroup>();
+    }
+  for (Widgets::TogglePlus* toggle : _toggles) {
+    if (toggle->category == 0 || toggle->category == 1) toggle->SetGroup(groups[toggle->category]);
+    const bool on = toggle->category == 0 ? toggle->parameter == _sortingData.sortingType
+                                          : toggle->parameter == (_sortingData.sortingDirection ? 1 : 0);
+    if (toggle->label()) toggle->label()->SetColor(on ? _selectedColor : _unSelectedColor);
+    toggle->SetIsOnWithoutNotify(on);
+  }
+  for (Widgets::TogglePlus* toggle : _toggles)
+    toggle->onValueChanged.AddListener([self = weak<ClanSearchScreenView>(), toggle = toggle->weak<Widgets::TogglePlus>()](bool) {
+      auto* view = self.get();
+      if (view && toggle.get()) view->OnSelectingSort(toggle.get());
+    });
+  SetSortingShown(false);
 }
 
 void ClanSearchScreenView::StartSearching() {
@@ -155,29 +203,42 @@ void ClanSearchScreenView::StartSearching() {
 }
 
 void ClanSearchScreenView::SetClans(const std::vector<std::shared_ptr<ClanSearchElementData>>& clans) {
-  Shown(_clansStub, clans.empty());
+  if (clans.empty()) ShowClansStub();
+  else HideClansStub();
   if (!_list) return;
   std::vector<Widgets::VerticalScrollerOsaAdapter::Data> items(clans.begin(), clans.end());
   _list->SetData(items);
 }
 
-void ClanSearchScreenView::SelectSort(int32_t sortingType) {
-  _sortingData.sortingType = sortingType;
-  ShowSortMarks();
+bool ClanSearchScreenView::sortingShown() const { return _sortingDropDown->isActive(); }
+
+void ClanSearchScreenView::SetSortingShown(bool shown) {
+  if (shown) _sortingDropDown->SetActive(true);
+  if (auto* animator = _sortingDropDown->FindComponent<engine::Animator>()) animator->SetBool("visible", shown);
+  if (!shown) _sortingDropDown->SetActive(false);
+}
+
+void ClanSearchScreenView::OnSortingButtonPressed() { SetSortingShown(!sortingShown()); }
+
+void ClanSearchScreenView::OnSelectingSort(Widgets::TogglePlus* toggle) {
+  if (!toggle) return;
+  const bool on = toggle->isOn();
+  if (toggle->label()) toggle->label()->SetColor(on ? _selectedColor : _unSelectedColor);
+  if (!on) return;
+  if (toggle->category == 1) _sortingData.sortingDirection = toggle->parameter == 1;
+  else if (toggle->category == 0) _sortingData.sortingType = toggle->parameter;
+  SetSortingShown(false);
   StartSearching();
 }
 
-void ClanSearchScreenView::ToggleDirection() {
-  _sortingData.sortingDirection = !_sortingData.sortingDirection;
-  ShowSortMarks();
-  StartSearching();
+void ClanSearchScreenView::OnClearSearchField() { _searchField->SetText(""); }
+
+void ClanSearchScreenView::OnClanElementClicked(const std::shared_ptr<ClanSearchElementData>& data) {
+  if (auto* m = _viewModel(); m && data) m->ShowSelectedClan(data->clanInfo.id);
 }
 
-void ClanSearchScreenView::ShowSortMarks() {
-  const std::pair<engine::Button*, int32_t> chips[] = {{_sortDefault, 0}, {_sortName, 1}, {_sortUsers, 2}, {_sortScore, 4}};
-  for (const auto& [button, type] : chips)
-    if (auto* mark = button->sceneObject()->FindChild("_selected")) mark->SetActive(type == _sortingData.sortingType);
-  _directionText->SetText(_sortingData.sortingDirection ? "⬆️" : "⬇️");
+void ClanSearchScreenView::OnClanCreateButtonPressed() {
+  if (auto* m = _viewModel()) m->CreateClans();
 }
 
 void ClanSearchScreenView::OnSearchInputValueChanged(const std::string& text) {
@@ -189,7 +250,7 @@ void ClanSearchScreenView::OnSearchInputValueChanged(const std::string& text) {
 
 // A search runs half a second after the last change of the text.
 engine::Routine ClanSearchScreenView::DelayedSearch(engine::Weak<ClanSearchScreenView> self) {
-  co_await engine::WaitSeconds(0.5);
+  co_await engine::WaitSeconds(_searchingDelay);
   if (auto* view = self.get()) view->StartSearching();
 }
 

@@ -20,6 +20,7 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl::Widgets {
+class TogglePlus;
 class VerticalScrollerOsaAdapter;
 }
 
@@ -72,6 +73,7 @@ class ClanSearchScreen : public UI::AScreenViewModelWithStat<ClanSearchScreenVie
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   void SearchClans(const std::string& text, const ClanSortingData& sorting);
+  engine::Routine LoadClans(Merovint::Utils::ProgressStatePtr state, std::string text, ClanSortingData sorting);
   void ShowSelectedClan(int32_t clanId);
   void CreateClans();
   const std::vector<std::shared_ptr<ClanSearchElementData>>& data() const { return _data; }
@@ -85,39 +87,50 @@ class ClanSearchScreen : public UI::AScreenViewModelWithStat<ClanSearchScreenVie
 
 class ClanSearchScreenView : public UI::SpinnerLoadingScreen<ClanSearchScreen> {
  public:
+  static constexpr float _searchingDelay = 0.5f;
+  engine::Color _selectedColor{0.91f, 0, 0.27f, 1};
+  engine::Color _unSelectedColor{0, 0, 0, 1};
+
   void CheckSorting();
   void StartSearching();
   void SetClans(const std::vector<std::shared_ptr<ClanSearchElementData>>& clans);
-  void SelectSort(int32_t sortingType);
-  void ToggleDirection();
+  void ShowClansStub();
+  void HideClansStub();
+  void OnSortingButtonPressed();
+  void OnSelectingSort(Widgets::TogglePlus* toggle);
   void OnSearchInputValueChanged(const std::string& text);
+  void OnClearSearchField();
+  void OnClanElementClicked(const std::shared_ptr<ClanSearchElementData>& data);
+  void OnClanCreateButtonPressed();
   const ClanSortingData& sortingData() const { return _sortingData; }
   Widgets::VerticalScrollerOsaAdapter* list() const { return _list; }
   bool stubShown() const { return _clansStub->isActive(); }
+  bool sortingShown() const;
   engine::InputField* searchField() const { return _searchField; }
+  // The drop-down's toggles (category 0: the sorting, 1: the direction).
+  const std::vector<Widgets::TogglePlus*>& toggles() const { return _toggles; }
 
  protected:
   void OnInitialized() override;
 
  private:
   static engine::Routine DelayedSearch(engine::Weak<ClanSearchScreenView> self);
+  void CollectToggles(engine::SceneObject* object);
+  void SetSortingShown(bool shown);
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->OnGoBackHandle());
-  VORL_BUTTON(_createButton, if (auto* m = _viewModel()) m->CreateClans());
-  VORL_BUTTON(_clearButton, _searchField->SetText(""));
-  VORL_BUTTON(_sortDefault, SelectSort(0));
-  VORL_BUTTON(_sortName, SelectSort(1));
-  VORL_BUTTON(_sortUsers, SelectSort(2));
-  VORL_BUTTON(_sortScore, SelectSort(4));
-  VORL_BUTTON(_directionButton, ToggleDirection());
+  VORL_BUTTON(_createButton, OnClanCreateButtonPressed());
+  VORL_BUTTON(_clearButton, OnClearSearchField());
+  VORL_BUTTON(_sortingButton, OnSortingButtonPressed());
   VORL_PART(engine::InputField, _searchField);
   VORL_PART(engine::SceneObject, _clansStub);
   VORL_PART(engine::SceneObject, _clansList);
-  VORL_PART(engine::Text, _directionText);
-  void ShowSortMarks();
+  VORL_PART(engine::SceneObject, _sortingDropDown);
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
+  std::vector<Widgets::TogglePlus*> _toggles;
   ClanSortingData _sortingData;
   std::string _searchingText;
   engine::RoutineHandle _delay;
+  bool _isFirstLaunch = true;
 };
 
 }  // namespace Vorl

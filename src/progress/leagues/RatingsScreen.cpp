@@ -14,6 +14,10 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "data/config/GameConfig.h"
+#include "dialogs/progress/RatingsHelpDialog.h"
+#include "progress/mentors/AchievementMedalsScreen.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
 
@@ -42,6 +46,12 @@ void RatingsTopPlayerSlot::OnCreated() {
       auto* w = self.get();
       if (w && w->_data && w->onClicked) w->onClicked(w->_data);
     });
+  parts.BindOptional(_medalButton, "_medalButton");
+  if (_medalButton)
+    _medalButton->onClick.AddListener([self = weak<RatingsTopPlayerSlot>()] {
+      auto* w = self.get();
+      if (w && w->_data && w->_data->onMedalPressed) w->_data->onMedalPressed(w->_data->user.medal);
+    });
 }
 
 void RatingsTopPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -57,6 +67,13 @@ void RatingsTopPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollEleme
       _avatar->LoadAvatar(user.profile->photo, false);
     else _avatar->Reset();
   }
+  // The medal shows only with the entry's own.
+  if (_medalButton) _medalButton->sceneObject()->SetActive(user.medal != nullptr);
+  if (!_medal && _medalButton) _medal = _medalButton->sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
+  if (_medal && user.medal && GameConfig::hasInstance())
+    _medal->Load(GameConfig::instance()->GetAchievementMedalsImageUrl(static_cast<int>(user.medal->currentStage),
+                                                                      static_cast<int>(user.medal->medalType), MedalSize::small),
+                 0.3f);
 }
 
 // ---- Model
@@ -80,6 +97,16 @@ engine::Routine RatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
 
 void RatingsScreen::GoPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+}
+
+void RatingsScreen::OpenAchievementMedalsScreen(const AchievementMedalShort& medal) {
+  if (UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowScreenNamed("AchievementMedalsScreen", std::any(AchievementMedalsScreen::OpenParameters{1, medal.medalType}));
+}
+
+void RatingsScreen::ShowHelpDialog(Config::RatingTopType type) {
+  if (UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RatingsHelpDialog>(FeatureDialogs::RatingsHelpDialog::ShowParameters{type});
 }
 
 void RatingsScreen::ShowTargetProfile(const std::shared_ptr<ShortProfile>& profile) {
@@ -150,7 +177,7 @@ void RatingsScreenView::OnTopSwitched(RatingTopType type, RatingTopInterval inte
     winner->SetActive(entry && entry->profile);
     if (!entry || !entry->profile) continue;
     if (auto* slot = winner->FindComponent<RatingsTopPlayerSlot>()) {
-      slot->SetupData(std::make_shared<RatingTopUserData>(*entry, hidePoints));
+      slot->SetupData(RowData(*entry, hidePoints));
       slot->onClicked = [this](const std::shared_ptr<Widgets::AScrollElementData>& element) {
         if (auto row = std::dynamic_pointer_cast<RatingTopUserData>(element)) OnUserPressed(row->user);
       };
@@ -160,12 +187,12 @@ void RatingsScreenView::OnTopSwitched(RatingTopType type, RatingTopInterval inte
     std::vector<Widgets::VerticalScrollerOsaAdapter::Data> rows;
     if (period)
       for (const auto& user : period->users)
-        if (user.place > 3) rows.push_back(std::make_shared<RatingTopUserData>(user, hidePoints));
+        if (user.place > 3) rows.push_back(RowData(user, hidePoints));
     _listAdapter->SetData(rows);
   }
   if (period && period->meUser && _meRow) {
     Shown(_meUser, true);
-    _meRow->SetupData(std::make_shared<RatingTopUserData>(*period->meUser, hidePoints));
+    _meRow->SetupData(RowData(*period->meUser, hidePoints));
   }
 }
 
@@ -176,6 +203,25 @@ void RatingsScreenView::ShowTabMarks() {
       {_weekTab, _currentInterval == RatingTopInterval::Week}, {_monthTab, _currentInterval == RatingTopInterval::Month}};
   for (const auto& [button, on] : marks)
     if (auto* mark = button->sceneObject()->FindChild("_selected")) mark->SetActive(on);
+}
+
+std::shared_ptr<RatingTopUserData> RatingsScreenView::RowData(const Config::RatingTopUser& user, bool hidePoints) {
+  auto row = std::make_shared<RatingTopUserData>(user, hidePoints);
+  row->onMedalPressed = [self = weak<RatingsScreenView>()](const std::shared_ptr<AchievementMedalShort>& medal) {
+    if (auto* view = self.get()) view->OnMedalPressed(medal);
+  };
+  return row;
+}
+
+void RatingsScreenView::OnMedalPressed(const std::shared_ptr<AchievementMedalShort>& medal) {
+  if (!medal) return;
+  Statistic::Send("achievement_medals_screen_open", std::string(Records::EnumName(medal->medalType)), "ratings");
+  if (auto* m = _viewModel()) m->OpenAchievementMedalsScreen(*medal);
+}
+
+void RatingsScreenView::OnHelpPressed() {
+  Statistic::Send("rating_screen_help_click", TabText(_currentType, _currentInterval), "");
+  if (auto* m = _viewModel()) m->ShowHelpDialog(_currentType);
 }
 
 void RatingsScreenView::OnUserPressed(const Config::RatingTopUser& user) {

@@ -18,6 +18,8 @@ class Button;
 class Text;
 }  // namespace engine
 
+class RemoteRawImage;
+
 namespace Vorl::Widgets {
 class PlayerAvatar;
 class VerticalScrollerOsaAdapter;
@@ -34,6 +36,8 @@ class RatingTopUserData : public Widgets::AScrollElementData {
   std::string type() const override { return "RatingTopUser"; }
   Config::RatingTopUser user;
   bool isHidePoints = false;
+  // A press on the entry's medal.
+  std::function<void(const std::shared_ptr<AchievementMedalShort>&)> onMedalPressed;
   // "******" for another player's hidden points, the number otherwise.
   std::string PointsText() const;
 };
@@ -53,6 +57,8 @@ class RatingsTopPlayerSlot : public Widgets::AScrollElementWidget {
   engine::Text* _points = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Button* _button = nullptr;
+  engine::Button* _medalButton = nullptr;
+  RemoteRawImage* _medal = nullptr;
   std::shared_ptr<RatingTopUserData> _data;
 };
 
@@ -63,6 +69,8 @@ class RatingsScreen : public UI::AScreenViewModelWithStat<RatingsScreenView> {
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   void GoPreviousScreen();
   void ShowTargetProfile(const std::shared_ptr<ShortProfile>& profile);
+  void OpenAchievementMedalsScreen(const AchievementMedalShort& medal);
+  void ShowHelpDialog(Config::RatingTopType type);
 
  private:
   std::shared_ptr<char> _life = std::make_shared<char>();
@@ -88,8 +96,12 @@ class RatingsScreenView : public UI::SpinnerLoadingScreen<RatingsScreen> {
  private:
   void OnTopSwitched(Config::RatingTopType type, Config::RatingTopInterval interval);
   void OnUserPressed(const Config::RatingTopUser& user);
+  void OnMedalPressed(const std::shared_ptr<AchievementMedalShort>& medal);
+  void OnHelpPressed();
+  std::shared_ptr<RatingTopUserData> RowData(const Config::RatingTopUser& user, bool hidePoints);
   const Config::RatingTopsByInterval* Period(Config::RatingTopType type, Config::RatingTopInterval interval) const;
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
+  VORL_OPTIONAL_BUTTON(_helpButton, OnHelpPressed());
   VORL_BUTTON(_sendGiftTab, OnTypeChanged(0));
   VORL_BUTTON(_receiveGiftTab, OnTypeChanged(1));
   VORL_BUTTON(_purchaseCoinsTab, OnTypeChanged(2));

@@ -202,8 +202,33 @@ void ChatPopupMenu::BindParts() {
   if (background) background->onClick.AddListener([this] { OnHideButtonClicked(); });
 }
 
+namespace {
+// A hidden menu is an inactive object: whether its chat shows is told by its parent.
+bool OnDisplay(const ChatPopupMenu* menu) {
+  const engine::SceneObject* parent = menu->sceneObject()->parent();
+  return !parent || parent->isActiveInTree();
+}
+
+ChatPopupMenu* FindOnDisplay(engine::SceneObject* object) {
+  if (auto* menu = object->FindComponent<ChatPopupMenu>(); menu && OnDisplay(menu)) return menu;
+  if (!object->isActive()) return nullptr;
+  for (engine::SceneObject* child : object->children())
+    if (auto* menu = FindOnDisplay(child)) return menu;
+  return nullptr;
+}
+}  // namespace
+
 ChatPopupMenu* ChatPopupMenu::instance() {
-  if (ChatPopupMenu* menu = gMenu.get()) return menu;
+  ChatPopupMenu* menu = gMenu.get();
+  if (menu && OnDisplay(menu)) return menu;
+  // Several chats may each hold a menu (a cached screen's among them): the one of the chat on
+  // display is the one to show.
+  for (engine::SceneObject* root : engine::Scene::roots())
+    if (auto* shown = FindOnDisplay(root)) {
+      gMenu = shown->weak<ChatPopupMenu>();
+      return shown;
+    }
+  if (menu) return menu;
   if (auto* found = engine::Scene::FindFirstOfType<ChatPopupMenu>(true)) gMenu = found->weak<ChatPopupMenu>();
   return gMenu.get();
 }

@@ -6,11 +6,15 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/ClanScreen.h"
+#include "progress/leagues/ClanDialogWidgets.h"
+#include "room/chat/ChatPopupMenu.h"
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"
+#include "dialogs/progress/RatingsHelpDialog.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/Toggles.h"
 
 namespace startup_test {
 namespace {
@@ -30,6 +34,25 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
     return At("ClanSearchScreen") && view && view->list() && view->list()->count() == 4;
   }, 900)) << "the search never showed the clans: " << CurrentScreen();
   EXPECT_EQ(server.LastRequest("api/clan/search")->Json().value("sort", std::string()), "default");
+  // The saved sorting's toggles are on; picking another sorting closes the drop-down and asks again.
+  auto* search = View<ClanSearchScreenView>();
+  Widgets::TogglePlus* byMembers = nullptr;
+  for (auto* toggle : search->toggles()) {
+    const bool saved = (toggle->category == 0 && toggle->parameter == 0) || (toggle->category == 1 && toggle->parameter == 1);
+    EXPECT_EQ(toggle->isOn(), saved) << toggle->category << "/" << toggle->parameter;
+    if (toggle->category == 0 && toggle->parameter == 2) byMembers = toggle;
+  }
+  ASSERT_EQ(search->toggles().size(), 6u);
+  ASSERT_TRUE(byMembers);
+  search->OnSortingButtonPressed();
+  EXPECT_TRUE(search->sortingShown());
+  const int searches = server.RequestCount("api/clan/search");
+  byMembers->SetIsOn(true);
+  EXPECT_FALSE(search->sortingShown());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/clan/search") > searches; }, 300));
+  EXPECT_EQ(server.LastRequest("api/clan/search")->Json().value("sort", std::string()), "usersCount");
+  EXPECT_EQ(ClanSortingData::LoadData().sortingType, 2) << "kept for the next run";
+  ASSERT_TRUE(StepUntil([&] { return !search->list() || search->list()->count() == 4; }, 300));
 
   // The closed clan refuses: its join button tells why instead of joining.
   playerStats->profile().clanId = 0;
@@ -54,6 +77,40 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   EXPECT_EQ(view->chat()->texts()[0], "Welcome to the club! {0} <b>hi</b>");
   EXPECT_TRUE(view->leaveShown());
   EXPECT_FALSE(view->joinShown());
+
+  // A member has the menu with Leave only (the owner would also see Options); the clan's points
+  // follow the player's clan league.
+  ASSERT_TRUE(view->optionMenu());
+  EXPECT_TRUE(view->optionMenu()->showButtonShown());
+  EXPECT_FALSE(view->optionsShown());
+  view->optionMenu()->Show();
+  EXPECT_TRUE(view->optionMenu()->isOpen());
+  view->optionMenu()->Hide();
+  socket.Push("clan_points", R"({"points":1234})");
+  ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 300))
+      << view->description()->pointsLabel()->text();
+
+  // A line in the player's own language offers nothing; a member's Russian line offers its
+  // translation, which shows under the original.
+  auto english = view->chat()->lineAt(0);
+  auto russian = view->chat()->lineAt(1);
+  ASSERT_TRUE(english && russian);
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(english) && view->chat()->WidgetOf(russian); }, 120));
+  view->chat()->WidgetOf(english)->OnMessagePressed();
+  EXPECT_FALSE(Chat::ChatPopupMenu::isShown());
+  view->chat()->WidgetOf(russian)->OnMessagePressed();
+  ASSERT_TRUE(Chat::ChatPopupMenu::isShown());
+  EXPECT_TRUE(russian->body.isSelected);
+  EXPECT_FALSE(view->chat()->scrollingEnabled()) << "the list holds still under an open menu";
+  ASSERT_FALSE(Chat::ChatPopupMenu::instance()->rows().empty());
+  Chat::ChatPopupMenu::instance()->rows()[0]->OnClick();
+  ASSERT_TRUE(StepUntil([&] { return russian->body.translationStatus == MessageTranslationStatus::Translated; }, 600))
+      << "no translation";
+  EXPECT_TRUE(view->chat()->scrollingEnabled());
+  EXPECT_FALSE(russian->body.isSelected);
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(russian); }, 60));
+  EXPECT_EQ(view->chat()->WidgetOf(russian)->translatedText()->renderedText(), russian->body.translatedText);
+  EXPECT_NE(russian->body.translatedText.find("Привет всем"), std::string::npos) << russian->body.translatedText;
 
   // The player's line shows once, when accepted; the member's answer arrives as a push.
   view->chat()->input()->SetText("  hello <b>all</b>  ");
@@ -81,6 +138,13 @@ TEST_F(ClansEndToEndTest, RatingsAndTheContestShowTheServersTops) {
   EXPECT_EQ(ratings->currentType(), Config::RatingTopType::PurchaseCoins);
   ASSERT_TRUE(ratings->meRow());
   EXPECT_EQ(ratings->meRow()->pointsText()->text(), "77") << "the player always sees the own amount";
+  // The help tells what the coins category counts.
+  ratings->sceneObject()->FindChild("_helpButton")->FindComponent<engine::Button>()->Click();
+  using HelpView = FeatureDialogs::RatingsHelpDialogView;
+  auto help = [&] { return Dialog<FeatureDialogs::RatingsHelpDialog, HelpView>(); };
+  ASSERT_TRUE(StepUntil([&] { return help() != nullptr; }, 300));
+  EXPECT_EQ(help()->description()->text(), "The indicators of this rating depend on the number of coins purchased by the players.");
+  uiManager->HideDialog<FeatureDialogs::RatingsHelpDialog>();
 
   UI::VorlUI::instance()->ShowScreenNamed("ContestScreen", {});
   ASSERT_TRUE(StepUntil([&] { return At("ContestScreen") && View<ContestScreenView>(); }, 900));

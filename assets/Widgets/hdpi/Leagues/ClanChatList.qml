@@ -45,7 +45,33 @@ ListView {
                     x: 54; y: 22
                     width: parent.width - 54
                     height: member.height
-                    MessageBubble { id: member; mine: false }
+                    MessageBubble {
+                        id: member; mine: false
+                        Text {
+                            objectName: "_translatedTxt"
+                            width: parent.width
+                            visible: false
+                            wrapMode: Text.Wrap
+                            color: Theme.textOnLight
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+                        }
+                    }
+                    // A press on the bubble asks for a translation of a line in another language.
+                    Item {
+                        objectName: "_messageButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: Math.min(parent.width * 0.78, parent.width); height: member.height
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Rectangle {
+                        objectName: "_selectedMark"
+                        visible: false
+                        width: Math.min(parent.width * 0.78, parent.width); height: member.height - 6
+                        radius: Theme.radiusMedium
+                        color: "transparent"
+                        border { color: Theme.gold; width: 3 }
+                    }
                 }
             }
         }
@@ -56,6 +82,17 @@ ListView {
                 width: ListView.view ? ListView.view.width : 0
                 height: mine.height
                 MessageBubble { id: mine; mine: true }
+                // A refused line turns red and offers to repeat or delete it.
+                Rectangle {
+                    objectName: "_backgroundButton"
+                    property var components: ["Button", "Image"]
+                    signal clicked()
+                    anchors { right: parent.right; top: parent.top }
+                    width: Math.min(parent.width * 0.78, mine.messageText.implicitWidth + 28); height: mine.height - 6
+                    radius: Theme.radiusMedium
+                    color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
                 Text { objectName: "_errorMark"; visible: false; text: "⚠️"; font.pixelSize: 24
                        anchors { right: parent.right; bottom: parent.bottom } }
             }

@@ -1,0 +1,50 @@
+#pragma once
+// The help of a ratings category: an example picture and what the category counts.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "data/config/RatingRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+class RatingsHelpDialogView;
+
+class RatingsHelpDialog : public UI::ADialogWithStatistics<RatingsHelpDialogView> {
+ public:
+  VORL_UI_MODEL(RatingsHelpDialog)
+  struct ShowParameters {
+    Config::RatingTopType type = Config::RatingTopType::SendGift;
+  };
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+};
+
+struct RatingsHelpData {
+  Config::RatingTopType type = Config::RatingTopType::SendGift;
+  std::string sprite;
+};
+
+class RatingsHelpDialogView : public UI::AnimatedAppearDialogView<RatingsHelpDialog> {
+ public:
+  std::vector<RatingsHelpData> _sprites = {{Config::RatingTopType::SendGift, "emoji:🎁"},
+                                           {Config::RatingTopType::ReceiveGift, "emoji:💝"},
+                                           {Config::RatingTopType::PurchaseCoins, "emoji:🪙"}};
+  void Init(Config::RatingTopType type);
+  engine::Text* description() const { return _description; }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Image, _example);
+  VORL_PART(engine::Text, _description);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_okButton, HideClick());
+};
+
+}  // namespace Vorl::FeatureDialogs
