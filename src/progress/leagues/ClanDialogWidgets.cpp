@@ -113,7 +113,9 @@ void OnClick(engine::Button* button, Self* self, void (Self::*action)()) {
 
 // ---- Description
 
-void ClanDescriptionView::OnCreated() { Bind(); }
+// The card's parts have their components made after the card's own: they are found at the
+// first use.
+void ClanDescriptionView::OnCreated() {}
 
 void ClanDescriptionView::Bind() {
   if (_bound) return;
@@ -192,10 +194,12 @@ void ClanDescriptionView::Init(const ClanData& clan, const Profile* player, int3
 }
 
 void ClanDescriptionView::UpdateClanPoints(float points) {
+  Bind();
   if (_pointsLabel) _pointsLabel->SetText(PointsText(points));
 }
 
 void ClanDescriptionView::SetInviteInteractable(bool interactable) {
+  Bind();
   if (_inviteButton) _inviteButton->SetInteractable(interactable);
 }
 
@@ -227,7 +231,8 @@ bool ClanDescriptionView::inviteShown() const { return _inviteButton && _inviteB
 
 // ---- Menu
 
-void ClanOptionMenuView::OnCreated() { Bind(); }
+// Found at the first use, like the card's parts.
+void ClanOptionMenuView::OnCreated() {}
 
 void ClanOptionMenuView::Bind() {
   if (_bound) return;
@@ -266,6 +271,7 @@ void ClanOptionMenuView::Initialize(std::function<void(MenuType)> onMenuPressed,
 }
 
 void ClanOptionMenuView::Show() {
+  Bind();
   if (!_isLeaveVisible && !_isOptionVisible) return;
   _open = true;
   Shown(_menu, true);
@@ -274,6 +280,7 @@ void ClanOptionMenuView::Show() {
 
 void ClanOptionMenuView::Hide() {
   _open = false;
+  if (!_bound) return;
   if (_animator) _animator->SetBool("visible", false);
   Shown(_menu, false);
 }

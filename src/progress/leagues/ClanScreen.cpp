@@ -58,7 +58,11 @@ int32_t MemberLimit() {
 
 // ---- Chat lines
 
-void ClanChatMessageView::OnCreated() {
+void ClanChatMessageView::OnCreated() { Bind(); }
+
+void ClanChatMessageView::Bind() {
+  // Parts whose components are made after the row's own are looked for again until found.
+  if (_messageButton && _translatedTxt) return;
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_messageTxt, "_messageTxt");
   parts.BindOptional(_translatedTxt, "_translatedTxt");
@@ -67,15 +71,18 @@ void ClanChatMessageView::OnCreated() {
   parts.BindOptional(_messageButton, "_messageButton");
   parts.BindOptional(_selectedMark, "_selectedMark");
   _background = parts.FindObject("_messageButton");
-  if (_messageButton)
+  if (_messageButton && !_pressListened) {
+    _pressListened = true;
     _messageButton->onClick.AddListener([self = weak<ClanChatMessageView>()] {
       if (auto* view = self.get()) view->OnMessagePressed();
     });
+  }
 }
 
 void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
   if (!line) return;
+  Bind();
   _data = line;
   const MessageBody& body = line->body;
   Shown(_selectedMark, body.isSelected);
@@ -113,7 +120,10 @@ void ClanChatMessageView::OnMessagePressed() {
   if (_data->onMsgPressed) _data->onMsgPressed(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, _data);
 }
 
-void ClanChatMeMessageView::OnCreated() {
+void ClanChatMeMessageView::OnCreated() { Bind(); }
+
+void ClanChatMeMessageView::Bind() {
+  if (_backgroundButton) return;
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_messageTxt, "_messageTxt");
   parts.BindOptional(_errorMark, "_errorMark");
@@ -128,6 +138,7 @@ void ClanChatMeMessageView::OnCreated() {
 void ClanChatMeMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
   if (!line) return;
+  Bind();
   _data = line;
   if (_messageTxt) _messageTxt->SetText(line->body.text);
   if (line->type() != "ClanChatMeMessage") return;

@@ -78,6 +78,8 @@ class ClanChatMessageView : public Widgets::ChatMessageWidgetBase {
   void OnCreated() override;
 
  private:
+  void Bind();
+  bool _pressListened = false;
   engine::Text* _messageTxt = nullptr;
   engine::Text* _translatedTxt = nullptr;
   engine::Text* _nameTxt = nullptr;
@@ -102,6 +104,7 @@ class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase {
   void OnCreated() override;
 
  private:
+  void Bind();
   engine::Text* _messageTxt = nullptr;
   engine::SceneObject* _errorMark = nullptr;
   engine::Button* _backgroundButton = nullptr;

@@ -46,7 +46,13 @@ void RatingsTopPlayerSlot::OnCreated() {
       auto* w = self.get();
       if (w && w->_data && w->onClicked) w->onClicked(w->_data);
     });
-  parts.BindOptional(_medalButton, "_medalButton");
+  BindMedal();
+}
+
+void RatingsTopPlayerSlot::BindMedal() {
+  // The medal's button may get its component after the row's own: looked for until found.
+  if (_medalButton) return;
+  engine::TemplateParts(sceneObject()).BindOptional(_medalButton, "_medalButton");
   if (_medalButton)
     _medalButton->onClick.AddListener([self = weak<RatingsTopPlayerSlot>()] {
       auto* w = self.get();
@@ -68,6 +74,7 @@ void RatingsTopPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollEleme
     else _avatar->Reset();
   }
   // The medal shows only with the entry's own.
+  BindMedal();
   if (_medalButton) _medalButton->sceneObject()->SetActive(user.medal != nullptr);
   if (!_medal && _medalButton) _medal = _medalButton->sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
   if (_medal && user.medal && GameConfig::hasInstance())

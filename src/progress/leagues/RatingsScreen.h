@@ -57,6 +57,7 @@ class RatingsTopPlayerSlot : public Widgets::AScrollElementWidget {
   engine::Text* _points = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Button* _button = nullptr;
+  void BindMedal();
   engine::Button* _medalButton = nullptr;
   RemoteRawImage* _medal = nullptr;
   std::shared_ptr<RatingTopUserData> _data;

@@ -109,6 +109,7 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   EXPECT_TRUE(view->chat()->scrollingEnabled());
   EXPECT_FALSE(russian->body.isSelected);
   ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(russian); }, 60));
+  ASSERT_TRUE(view->chat()->WidgetOf(russian)->translatedText());
   EXPECT_EQ(view->chat()->WidgetOf(russian)->translatedText()->renderedText(), russian->body.translatedText);
   EXPECT_NE(russian->body.translatedText.find("Привет всем"), std::string::npos) << russian->body.translatedText;
 
