@@ -103,6 +103,10 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   EXPECT_TRUE(russian->body.isSelected);
   EXPECT_FALSE(view->chat()->scrollingEnabled()) << "the list holds still under an open menu";
   ASSERT_FALSE(Chat::ChatPopupMenu::instance()->rows().empty());
+  // This world's translator answers every line with one text.
+  server.SetHandler("api/translator/translate", [](const sandbox::ReceivedRequest&) {
+    return sandbox::Answer::Envelope({{"translation", "Hello everyone"}, {"error", ""}});
+  });
   Chat::ChatPopupMenu::instance()->rows()[0]->OnClick();
   ASSERT_TRUE(StepUntil([&] { return russian->body.translationStatus == MessageTranslationStatus::Translated; }, 600))
       << "no translation";
@@ -111,7 +115,8 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(russian); }, 60));
   ASSERT_TRUE(view->chat()->WidgetOf(russian)->translatedText());
   EXPECT_EQ(view->chat()->WidgetOf(russian)->translatedText()->renderedText(), russian->body.translatedText);
-  EXPECT_NE(russian->body.translatedText.find("Привет всем"), std::string::npos) << russian->body.translatedText;
+  EXPECT_EQ(russian->body.translatedText, "Hello everyone");
+  EXPECT_EQ(russian->body.text, "Привет всем") << "the original stays";
 
   // The player's line shows once, when accepted; the member's answer arrives as a push.
   view->chat()->input()->SetText("  hello <b>all</b>  ");
