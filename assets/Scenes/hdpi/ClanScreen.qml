@@ -53,8 +53,13 @@ Rectangle {
             anchors.fill: parent; radius: 28
             color: "#33000000"
             visible: false
-            Text { objectName: "_showButtonImage"; anchors.centerIn: parent; text: "⋯"; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: 34; bold: true }; anchors.verticalCenterOffset: -6 }
+            Text {
+                objectName: "_showButtonImage"
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -6
+                text: "⋯"; color: "white"
+                font { family: Theme.fontFamily; pixelSize: 34; bold: true }
+            }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         Item {
@@ -88,7 +93,7 @@ Rectangle {
                     signal clicked()
                     width: parent.width; height: 52; radius: 12
                     color: "transparent"
-                    Row { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }; spacing: 10
+                    Row { x: 12; anchors.verticalCenter: parent.verticalCenter; spacing: 10
                           Text { text: "🚪"; font.pixelSize: 24 }
                           VText { text: "Leave"; color: Theme.textOnLight; font.bold: true } }
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
@@ -99,7 +104,7 @@ Rectangle {
                     signal clicked()
                     width: parent.width; height: 52; radius: 12
                     color: "transparent"
-                    Row { anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }; spacing: 10
+                    Row { x: 12; anchors.verticalCenter: parent.verticalCenter; spacing: 10
                           Text { text: "⚙️"; font.pixelSize: 24 }
                           VText { text: "Options"; color: Theme.textOnLight; font.bold: true } }
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }

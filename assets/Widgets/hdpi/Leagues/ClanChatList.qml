@@ -49,7 +49,8 @@ ListView {
                         id: member; mine: false
                         Text {
                             objectName: "_translatedTxt"
-                            width: parent.width
+                            // Sized by its own text: the bubble takes its width from its content.
+                            width: Math.min(implicitWidth, member.width * 0.78 - 28)
                             visible: false
                             wrapMode: Text.Wrap
                             color: Theme.textOnLight
