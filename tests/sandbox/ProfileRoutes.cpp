@@ -174,6 +174,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   auto upload = [&world, &player](const ReceivedRequest& r) {
     const FormPart* file = r.Part("photo");
     if (!file || !file->isFile() || file->data.empty()) return Refuse(400, "photo is required");
+    world.faceChecks.push_back(FieldOf(r, "isNeedFaceValidate").value_or(""));
     if (world.photoUploadsLeft <= 0) return Answer::Envelope({{"error", "limit"}, {"url", ""}});
     --world.photoUploadsLeft;
     if (file->fileName.find(world.refusedPhotoMarker) != std::string::npos)
@@ -183,6 +184,15 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     player.profile["photo"] = {{"100", url}, {"200", url}, {"orig", url}};
     return Answer::Envelope({{"error", ""}, {"url", url}});
   };
+  route("api/me/editPhoto", [&world, &player](const ReceivedRequest& r) {
+    const auto original = FieldOf(r, "originalUrl");
+    if (!original || original->empty()) return Refuse(400, "originalUrl is required");
+    json sent = json::object();
+    for (const char* key : {"smallUrl", "mediumUrl", "originalUrl", "photo300", "photo1000"}) sent[key] = FieldOf(r, key).value_or("");
+    world.editedPhotos.push_back(sent);
+    player.profile["photo"] = {{"100", sent["smallUrl"]}, {"200", sent["mediumUrl"]}, {"orig", *original}};
+    return Answer::Envelope({{"success", true}});
+  });
   route("api/me/update_photo", upload);
   route("api/me/update_gif", upload);
 

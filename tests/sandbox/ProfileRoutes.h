@@ -35,6 +35,10 @@ struct ProfileWorld {
   int photoUploadsLeft = 5;
   std::string refusedPhotoMarker = "refuse";
   std::vector<std::string> uploadedPhotos;
+  // The face-check flag of each upload ("true"/"false", empty when missing), and the social
+  // network photos saved as the profile photo (the links as sent).
+  std::vector<std::string> faceChecks;
+  std::vector<nlohmann::json> editedPhotos;
   // What the client sent.
   std::vector<nlohmann::json> complaints;
   std::vector<nlohmann::json> tickets;

@@ -195,6 +195,12 @@ void WireLaterFeatures(Game& game) {
   game.shakeController->backendConnection = backend;
   game.shakeService->SetupDependencies(game.shakeController.get());
   game.userPhotoUpdateController->SetupDependencies(backend);
+  // A photo the server adds to the own gallery joins the player's profile; a push without an
+  // address adds nothing.
+  if (player)
+    game.userPhotoUpdateController->onPhotoGalleryUpdated += [stats = player->weak<PlayerStats>()](const std::string& url) {
+      if (auto* p = stats.get(); p && !url.empty()) p->OnPhotoGalleryUpdated(url);
+    };
   game.multiQuestService->SetupDependencies(backend, player, modules);
   game.profileSettingsController->backendConnection = backend;
   game.profileSettingsService->SetupDependencies(game.profileSettingsController.get(), modules);

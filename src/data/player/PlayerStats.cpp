@@ -341,6 +341,11 @@ void PlayerStats::UpdateProfileAbout(const std::string& text) {
   onProfileChanged.Invoke(_profile->readOnly());
 }
 
+void PlayerStats::UpdateProfilePhoto(std::shared_ptr<UserPhoto> photo) {
+  _profile->photo = std::move(photo);
+  onProfileChanged.Invoke(_profile->readOnly());
+}
+
 void PlayerStats::UpdateProfileFacts(const std::vector<UserFactModel>& facts, bool silent) {
   _profile->facts = facts;
   if (!silent) onProfileChanged.Invoke(_profile->readOnly());

@@ -221,6 +221,7 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void UpdateMuteSoundsSetting(bool muted);
   void UpdateProfileWithSettings(const ProfileSettingsData& settings);
   void UpdateProfileAbout(const std::string& text);
+  void UpdateProfilePhoto(std::shared_ptr<UserPhoto> photo);
   void UpdateProfileFacts(const std::vector<UserFactModel>& facts, bool silent);
   void OnProfileUpdated(const ShortProfile& data) override;
   void OnInventoryActivated(uint64_t userId, const ExpiredGood& good);

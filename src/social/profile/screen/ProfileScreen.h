@@ -117,6 +117,10 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category);
   // The change-photo flow of the own profile.
   void ChangePhoto();
+  // The picture from the login network's albums, from the device gallery, or a choice of both.
+  void ChangePhotoImpl();
+  void ShowPhotoAlbumsScreen();
+  void ShowPhotoSelectDialog();
   void GetPhotoFromGallery();
   engine::Routine SendPhoto(Network::FileVorl photoData, bool isGifData);
   engine::Routine UpdatePhotoTask();

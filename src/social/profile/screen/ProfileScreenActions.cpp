@@ -3,15 +3,19 @@
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
+#include "auth/accounts/AuthorizationController.h"
+#include "auth/providers/SocialNetwork.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ProfileConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
+#include "room/extras/ModerationController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/messages/DialogLockedService.h"
@@ -21,9 +25,12 @@
 #include "social/profile/GuestsScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
+#include "social/profile/widgets/PhotoAlbumsScreen.h"
 #include "social/relations/UserSubscriptionsController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/dialogs/common/SupportDialogs.h"
+#include "shop/payments/VipSystemController.h"
 #include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 
@@ -210,7 +217,48 @@ void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, co
 
 void ProfileScreen::ChangePhoto() {
   if (!isMyProfile()) return;
+  ChangePhotoImpl();
+}
+
+void ProfileScreen::ChangePhotoImpl() {
+  if (_game && _game->moderationController && _game->moderationController->isImageBanActive()) {
+    ShowErrors(static_cast<int32_t>(UI::SettingsErrorType::banImage));
+    return;
+  }
+  // A network whose login the configuration does not route through its own page gives its albums.
+  const SocnetType network = Merovint::Socnet::SocialNetwork::hasInstance()
+                                 ? Merovint::Socnet::SocialNetwork::instance()->currentSocnet()
+                                 : SocnetType::Disconnected;
+  const bool albumsNetwork =
+      network == SocnetType::VKontakte || network == SocnetType::Odnoklassninki || network == SocnetType::Facebook;
+  if (albumsNetwork && _game && _game->authorizationController && !_game->authorizationController->CheckAdAuth(network)) {
+    const bool gifAvatar = _game->vipSystemController && _game->vipSystemController->IsBenefitActive(BenefitType::gifAvatar);
+    if (gifAvatar) ShowPhotoSelectDialog();
+    else ShowPhotoAlbumsScreen();
+    return;
+  }
   GetPhotoFromGallery();
+}
+
+void ProfileScreen::ShowPhotoAlbumsScreen() {
+  auto* manager = _game ? _game->uiManager : nullptr;
+  if (!manager) return;
+  UI::Dialogs::RunUnderLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowScreenAsync<PhotoAlbumsScreen>(state); },
+                                     true, false);
+}
+
+void ProfileScreen::ShowPhotoSelectDialog() {
+  auto* ui = ActionsUi();
+  if (!ui) return;
+  std::weak_ptr<char> life = _life;
+  UI::Dialogs::PhotoSelectDialogParameters p;
+  p.socialNetworkAction = [this, life] {
+    if (!life.expired()) ShowPhotoAlbumsScreen();
+  };
+  p.nativeGalleryAction = [this, life] {
+    if (!life.expired()) GetPhotoFromGallery();
+  };
+  ui->ShowDialogImmediately<UI::Dialogs::PhotoSelectDialog>(std::move(p));
 }
 
 void ProfileScreen::GetPhotoFromGallery() {
