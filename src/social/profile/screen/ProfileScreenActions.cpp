@@ -16,6 +16,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "room/extras/ModerationController.h"
+#include "room/extras/GiftShopTypes.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/messages/DialogLockedService.h"
@@ -210,7 +211,21 @@ void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, co
   auto* ui = ActionsUi();
   auto* view = _view();
   if (!ui || !_profile) return;
-  ui->ShowGiftAndCollectionsShop(_profile, view ? view->playerIcon() : nullptr, placeFrom, false, nullptr, nullptr, category);
+  // Gifts bought in the shop join the gifts block at once; a send that fails takes back exactly
+  // what it added.
+  GiftsSentCallback sent;
+  GiftsSentCallback failed;
+  if (ProfileGiftsWidget* gifts = view ? view->giftsWidget() : nullptr) {
+    auto handle = gifts->weak<ProfileGiftsWidget>();
+    sent = [handle](uint64_t receiverId, const std::vector<GiftPack>& packs) {
+      if (auto* w = handle.get()) w->OnGiftsSent(receiverId, packs);
+    };
+    failed = [handle](uint64_t receiverId, const std::vector<GiftPack>& packs) {
+      if (auto* w = handle.get()) w->OnGiftsSendFailed(receiverId, packs);
+    };
+  }
+  ui->ShowGiftAndCollectionsShop(_profile, view ? view->playerIcon() : nullptr, placeFrom, false, std::move(sent), std::move(failed),
+                                 category);
 }
 
 // ---- Photo

@@ -29,6 +29,11 @@ void Fill(Profile& p, bool own) {
   LeagueCup silver(2, 1);
   silver.shortName = "Silver";
   p.leagueCups = {bronze, silver};
+  if (!own) {
+    LeagueCup diamond(31, 1);
+    diamond.shortName = "Diamond";
+    p.superLeagueCups = {diamond};
+  }
   p.leagueLevel = 2;
   p.about = own ? "I love sunsets, jazz and a good spin of the bottle. Say hi!"
                 : "<i>Not</i> markup: [b]bold[/b] & {user} — shown as typed. Long enough to need the show-more "

@@ -170,6 +170,7 @@ void ProfileScreenView::UpdateScreen() {
   UpdateCounters();
   if (_giftsWidget) _giftsWidget->SetProfile(&p);
   UpdateLeaguesInfo();
+  UpdateSuperLeaguesInfo();
   if (_clanLeaguesWidget) {
     ProfileClanLeaguesWidget::Data clan;
     clan.inClan = p.isInClan();
@@ -218,6 +219,18 @@ void ProfileScreenView::UpdateCounters() {
   const bool contest = model && model->playerStats() && model->playerStats()->contestStats().isActive();
   SetShown(_contestPointsContainer, contest);
   SetText(_contestPointsText, std::to_string(p.contestPoints()));
+}
+
+void ProfileScreenView::UpdateSuperLeaguesInfo() {
+  if (!_playerProfile) return;
+  ProfileLeaguesWidgetData data;
+  for (const LeagueCupReadOnly* cup : _playerProfile->superLeagueCups()) data.cups.push_back(cup);
+  const bool shown = !data.cups.empty();
+  SetShown(_superLeagueTab, shown);
+  if (_superLeaguesWidget) {
+    _superLeaguesWidget->sceneObject()->SetActive(shown);
+    if (shown) _superLeaguesWidget->SetData(&data, isMe());
+  }
 }
 
 void ProfileScreenView::UpdateLeaguesInfo() {

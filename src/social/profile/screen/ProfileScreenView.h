@@ -13,6 +13,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
+#include "social/profile/widgets/LeagueCupsWidget.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -80,6 +81,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void UpdateForMyProfile(bool me);
   void UpdateCounters();
   void UpdateLeaguesInfo();
+  // The super-league tab and page show only for a profile with super-league cups.
+  void UpdateSuperLeaguesInfo();
   void InitPersonalWidgets();
   void BindProfileEvents();
   void DropProfileEvents();
@@ -145,6 +148,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(ProfileGiftsWidget, _giftsWidget);
   VORL_PART(ProfileLeaguesWidget, _leaguesWidget);
   VORL_PART(ProfileClanLeaguesWidget, _clanLeaguesWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _superLeagueTab);
+  VORL_PART(ProfileSuperLeaguesWidget, _superLeaguesWidget);
   VORL_PART(AboutWidget, _aboutWidget);
   VORL_PART(FactsWidget, _factsWidget);
   VORL_PART(ProfileCompletionWidget, _profileCompletionWidget);
