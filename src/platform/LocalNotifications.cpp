@@ -25,6 +25,7 @@ struct NotificationState {
   std::function<int64_t()> clock;
   int nextId = 1;
   int frameHook = 0;
+  bool enabled = true;
 };
 
 NotificationState& NotificationData() {
@@ -102,7 +103,9 @@ void LocalNotifications::SetReceived(ReceivedHandler handler) {
 
 std::optional<LocalNotifications::Notification> LocalNotifications::GetLastIntent() { return NotificationData().lastIntent; }
 
-bool LocalNotifications::AreNotificationsEnabled() { return true; }
+bool LocalNotifications::AreNotificationsEnabled() { return NotificationData().enabled; }
+
+void LocalNotifications::SetNotificationsEnabled(bool enabled) { NotificationData().enabled = enabled; }
 
 void LocalNotifications::OpenSettings() {
   engine::Log::Write(engine::LogLevel::Information, "[LocalNotifications] Notification settings are the desktop's own");

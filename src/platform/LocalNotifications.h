@@ -38,6 +38,9 @@ class LocalNotifications {
   // The notification whose tap started the app, if any.
   static std::optional<Notification> GetLastIntent();
   static bool AreNotificationsEnabled();
+  // Stand-in control: whether the player allows notifications in the system settings (allowed
+  // unless set).
+  static void SetNotificationsEnabled(bool enabled);
   // Opens the system's notification settings; on this desktop only a log line says so.
   static void OpenSettings();
   static std::vector<Notification> pending();

@@ -6,6 +6,7 @@
 #include "gallery/WidgetShowcase.h"
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
+#include "social/messages/PushDisabledView.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -44,8 +45,16 @@ WidgetSample PickerSample() {
           }};
 }
 
+WidgetSample PushBannerSample() {
+  return {"Conversations: the banner asking to allow push notifications", {"Widgets/hdpi/Messages/PushDisabledView"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* banner = made[0]->FindComponent<PushDisabledView>()) banner->SetShown(true);
+          }};
+}
+
 }  // namespace
 
 VORL_WIDGET_SAMPLE("MessageStickersPanel", PickerSample())
+VORL_WIDGET_SAMPLE("PushDisabledView", PushBannerSample())
 
 }  // namespace Vorl::UI::GallerySamples

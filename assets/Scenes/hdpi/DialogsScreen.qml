@@ -74,10 +74,15 @@ Rectangle {
             }
         }
     }
+    PushDisabledView {
+        id: pushBanner
+        objectName: "_pushDisabledView"
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; margins: Theme.spacing }
+    }
     Item {
         id: pages
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom
-                  margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : tabs.bottom
+                  bottom: parent.bottom; margins: Theme.spacing }
         DialogsPage { objectName: "_pageClassic"; anchors.fill: parent }
         DialogsPage { objectName: "_pageWards"; anchors.fill: parent; visible: false }
     }

@@ -94,9 +94,15 @@ Rectangle {
         radius: Theme.radiusLarge
         color: Theme.panel
         Rectangle { width: parent.width; height: Theme.radiusLarge; anchors.bottom: parent.bottom; color: Theme.panel }
+        PushDisabledView {
+            id: pushBanner
+            objectName: "_pushDisabledView"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
+        }
         MessageList {
             objectName: "_verticalScroller"
-            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top
+            anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : parent.top
+                      bottom: inputBar.top
                       leftMargin: Theme.spacing; rightMargin: Theme.spacing; topMargin: Theme.spacing }
         }
         Column {

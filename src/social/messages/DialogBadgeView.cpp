@@ -1,7 +1,17 @@
 #include "social/messages/DialogBadgeView.h"
+#include "social/messages/PushDisabledView.h"
 
+#include "app/Game.h"
+#include "app/shell/PushNotifications.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "engine/loop/ApplicationState.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/messages/MessagesViewHelpers.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {
@@ -42,6 +52,79 @@ namespace {
 [[maybe_unused]] const bool kDialogBadgeViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::DialogBadgeView>("DialogBadgeView");
   engine::ComponentRegistry::Register<Vorl::DialogCustomizationView>("DialogCustomizationView");
+  return true;
+}();
+}  // namespace
+
+// ---- The push banner (the conversation list's and the conversation's)
+
+namespace Vorl {
+
+// The conversation list's and the conversation's views declare the banner as a part.
+VORL_PART_BINDING(PushDisabledView);
+
+void PushDisabledView::BindParts() {
+  if (_bound) return;
+  _bound = true;
+  Widgets::BindPart(_button, sceneObject(), "EnablePushButton");
+  if (_button)
+    _button->onClick.AddListener([self = weak<PushDisabledView>()] {
+      if (auto* v = self.get()) v->OnButtonPressed();
+    });
+}
+
+void PushDisabledView::OnCreated() {
+  BindParts();
+  _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<PushDisabledView>()](bool paused) {
+    auto* v = self.get();
+    if (v && !paused && v->_onForeground) v->_onForeground();
+  });
+}
+
+void PushDisabledView::OnDestroy() {
+  if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
+  _pauseToken = 0;
+  _onButtonPressed = nullptr;
+  _onForeground = nullptr;
+}
+
+void PushDisabledView::Initialize(std::function<void()> onButtonPressed) {
+  BindParts();
+  _onButtonPressed = std::move(onButtonPressed);
+}
+
+void PushDisabledView::SetOnForeground(std::function<void()> onForeground) { _onForeground = std::move(onForeground); }
+
+void PushDisabledView::SetShown(bool shown) { MessagesViews::Shown(sceneObject(), shown); }
+
+bool PushDisabledView::shown() const { return MessagesViews::IsShown(sceneObject()); }
+
+void PushDisabledView::OnButtonPressed() {
+  // A copy: the action may hide the banner or set a new one.
+  if (auto action = _onButtonPressed) action();
+}
+
+bool IsPushNotificationViewEnabled(const Game* game) {
+  if (!game) return false;
+  if (game->pushNotifications && game->pushNotifications->IsNotificationsAllowed()) return false;
+  if (!game->pushNotifications && Notifications::PushNotificationAvailability::ArePushNotificationsAvailable()) return false;
+  auto messenger = game->gameConfig ? game->gameConfig->messengerConfig() : nullptr;
+  return messenger && messenger->isCheckPushNotifications;
+}
+
+void ShowPushPermissionDialog(int32_t unreadCount, std::function<void()> hideBanner) {
+  if (!UI::VorlUI::hasInstance()) return;
+  UI::Dialogs::PushNotificationsSmallDialogParameters parameters;
+  parameters.unreadMessageCount = unreadCount;
+  parameters.onButtonPressed = std::move(hideBanner);
+  UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::PushNotificationsSmallDialog>(std::any(parameters));
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kPushDisabledViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::PushDisabledView>("PushDisabledView");
   return true;
 }();
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/player/PlayerStats.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogScreen.h"
+#include "social/messages/PushDisabledView.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 
@@ -44,6 +45,8 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     view->HideSearchStub();
     view->DisableWardsTab(!showWardPage());
   }
+  _shown = true;
+  InitPushDisabledNotification();
   std::weak_ptr<char> life = _life;
   if (DialogsController* c = controller())
     _unsubscribe.push_back(c->SubscribeList(
@@ -119,6 +122,7 @@ engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
 
 engine::Routine DialogsScreen::OnHiding(UI::ProgressStatePtr state) {
   Unsubscribe();
+  _shown = false;
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnHiding(std::move(state));
 }
 
@@ -184,6 +188,34 @@ void DialogsScreen::ShowPersonalDialog(const std::shared_ptr<ShortProfile>& prof
 
 void DialogsScreen::LoadAdditionDialogs() {
   if (DialogsController* c = controller()) c->LoadAdditionDialogs();
+}
+
+bool DialogsScreen::IsPushNotificationViewEnabled() const { return Vorl::IsPushNotificationViewEnabled(_game); }
+
+void DialogsScreen::InitPushDisabledNotification() {
+  auto* view = _view();
+  if (!view) return;
+  std::weak_ptr<char> life = _life;
+  view->InitializePushNotification([this, life] {
+    if (!life.expired()) OnPushEnablePressed();
+  });
+  const bool enabled = IsPushNotificationViewEnabled();
+  view->SetPushNotificationsEnabled(enabled);
+  if (enabled) Statistic::Send("push_pinned_notification", "PersonalDialogScreen", "");
+}
+
+void DialogsScreen::OnAppForeground() {
+  if (_shown) InitPushDisabledNotification();
+}
+
+void DialogsScreen::OnPushEnablePressed() {
+  const int32_t unread = totalUnread();
+  Statistic::Send("click_button", "EnablePushButton", "DialogsScreen", std::to_string(unread));
+  std::weak_ptr<char> life = _life;
+  ShowPushPermissionDialog(unread, [this, life] {
+    if (life.expired()) return;
+    if (auto* view = _view()) view->SetPushNotificationsEnabled(false);
+  });
 }
 
 void DialogsScreen::SendPageChangedStat(int idx) { Statistic::Send("dialogs_screen_page_changed", std::to_string(idx), ""); }

@@ -34,6 +34,12 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
   void ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard);
   void LoadAdditionDialogs();
   void SendPageChangedStat(int idx);
+  // The banner asking to allow push notifications: shown or hidden at showing and each time the
+  // app returns to the foreground while the screen shows.
+  bool IsPushNotificationViewEnabled() const;
+  void InitPushDisabledNotification();
+  void OnPushEnablePressed();
+  void OnAppForeground();
   bool showWardPage() const;
   int32_t totalUnread() const;
   int32_t totalUnreadWard() const;
@@ -45,6 +51,7 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
   void Unsubscribe();
 
   std::vector<std::function<void()>> _unsubscribe;
+  bool _shown = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

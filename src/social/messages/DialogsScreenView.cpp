@@ -13,6 +13,7 @@
 #include "social/messages/DialogsScreen.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
+#include "social/messages/PushDisabledView.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -244,6 +245,19 @@ void DialogsScreenView::OnInitialized() {
   if (_dialogsPageClassic) _dialogsPageClassic->Init(false, onClick, onSearch, onLast);
   if (_dialogsPageWards) _dialogsPageWards->Init(true, onClick, onSearch, onLast);
   SelectPage(0);
+  SetPushNotificationsEnabled(false);
+  if (_pushDisabledView)
+    _pushDisabledView->SetOnForeground([self] {
+      if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnAppForeground();
+    });
+}
+
+void DialogsScreenView::InitializePushNotification(std::function<void()> onEnablePushPressed) {
+  if (_pushDisabledView) _pushDisabledView->Initialize(std::move(onEnablePushPressed));
+}
+
+void DialogsScreenView::SetPushNotificationsEnabled(bool isEnabled) {
+  if (_pushDisabledView) _pushDisabledView->SetShown(isEnabled);
 }
 
 void DialogsScreenView::Show() {

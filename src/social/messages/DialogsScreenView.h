@@ -25,6 +25,7 @@ namespace Vorl {
 
 class DialogCustomizationView;
 class DialogsScreen;
+class PushDisabledView;
 
 // One row: the partner's avatar, name and age, online mark, last message, date and unread count.
 class DialogElementWidget : public Widgets::AScrollElementWidget {
@@ -114,6 +115,9 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   void ShowSearchStub(bool show);
   void DisableWardsTab(bool disabled);
   void SelectPage(int page);
+  void InitializePushNotification(std::function<void()> onEnablePushPressed);
+  void SetPushNotificationsEnabled(bool isEnabled);
+  PushDisabledView* pushDisabledView() const { return _pushDisabledView; }
   int currentPage() const { return _page; }
   DialogsPageView* classicPage() const { return _dialogsPageClassic; }
   DialogsPageView* wardsPage() const { return _dialogsPageWards; }
@@ -129,6 +133,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   VORL_BUTTON(_wardButton, SelectPage(1));
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogCounter);
   VORL_OPTIONAL_PART(engine::Text, _dialogCounterText);
+  VORL_DECLARED_OPTIONAL_PART(PushDisabledView, _pushDisabledView);
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   int _page = 0;

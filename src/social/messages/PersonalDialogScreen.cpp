@@ -17,6 +17,7 @@
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreenView.h"
+#include "social/messages/PushDisabledView.h"
 #include "room/extras/ShakeButton.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
@@ -94,6 +95,7 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
     });
   }
   _shown = true;
+  InitPushDisabledNotification();
   InitProfile(profile, isWard, startWithMessage);
   messages->SetOpenDialog(true);
   state->Complete();
@@ -143,6 +145,32 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
   InitializeShakeButton();
   const bool cachedEmpty = !messages->dialogContent() || messages->dialogContent()->messages.empty();
   if (cachedEmpty) messages->TryCheckMessages(Config::MessengerSource::PersonalMessageScreen);
+}
+
+void PersonalDialogScreen::InitPushDisabledNotification() {
+  auto* view = _view();
+  if (!view) return;
+  std::weak_ptr<char> life = _life;
+  view->InitializePushNotification([this, life] {
+    if (!life.expired()) OnEnablePushPressed();
+  });
+  const bool enabled = IsPushNotificationViewEnabled(_game);
+  view->SetPushNotificationActive(enabled);
+  if (enabled) Statistic::Send("push_pinned_notification", "PersonalDialogScreen", "");
+}
+
+void PersonalDialogScreen::OnAppForeground() {
+  if (_shown && messagesController()) InitPushDisabledNotification();
+}
+
+void PersonalDialogScreen::OnEnablePushPressed() {
+  Statistic::Send("click_button", "EnablePushButton", "PersonalDialogScreen");
+  const int32_t unread = _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCount() : 0;
+  std::weak_ptr<char> life = _life;
+  ShowPushPermissionDialog(unread, [this, life] {
+    if (life.expired()) return;
+    if (auto* view = _view()) view->SetPushNotificationActive(false);
+  });
 }
 
 void PersonalDialogScreen::InitializeShakeButton() {

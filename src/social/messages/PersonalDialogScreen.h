@@ -66,6 +66,11 @@ class PersonalDialogScreen
   bool IsPartnerBlocked() const;
   // Switches to another partner in place (a message toast's tap).
   void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender);
+  // The banner asking to allow push notifications: set at showing and again each time the app
+  // returns to the foreground while the screen shows.
+  void InitPushDisabledNotification();
+  void OnEnablePushPressed();
+  void OnAppForeground();
 
   const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }
   bool isWard() const { return _isWard; }

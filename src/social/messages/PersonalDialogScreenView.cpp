@@ -15,6 +15,7 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/MicRecordPanel.h"
+#include "social/messages/PushDisabledView.h"
 #include "room/extras/ShakeButton.h"
 #include "app/Game.h"
 #include "room/extras/ModerationController.h"
@@ -139,6 +140,19 @@ void PersonalDialogScreenView::OnInitialized() {
       },
       VoicePlaces{PersonalDialogScreen::FROM_PLC, "PersonalDialogScreen", "PersonalDialogScreenView"});
   Shown(_dialogDropdown, false);
+  SetPushNotificationActive(false);
+  if (_pushDisabledView)
+    _pushDisabledView->SetOnForeground([self] {
+      if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnAppForeground();
+    });
+}
+
+void PersonalDialogScreenView::InitializePushNotification(std::function<void()> onEnablePushPressed) {
+  if (_pushDisabledView) _pushDisabledView->Initialize(std::move(onEnablePushPressed));
+}
+
+void PersonalDialogScreenView::SetPushNotificationActive(bool isActive) {
+  if (_pushDisabledView) _pushDisabledView->SetShown(isActive);
 }
 
 void PersonalDialogScreenView::OnHide() {

@@ -3,6 +3,7 @@
 // and the input bar with the send and picture buttons.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ class ShakeButton;
 class ChatImageButton;
 class MicRecordPanel;
 class PersonalDialogScreen;
+class PushDisabledView;
 class ShortProfile;
 class VoiceMessageHint;
 class VoiceMessagesDriver;
@@ -84,6 +86,9 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   bool menuShown() const;
   bool errorMenuShown() const;
   DialogBadgeView* dialogBadgeView() const { return _dialogBadgeView; }
+  void InitializePushNotification(std::function<void()> onEnablePushPressed);
+  void SetPushNotificationActive(bool isActive);
+  PushDisabledView* pushDisabledView() const { return _pushDisabledView; }
 
  private:
   void OnBackButtonPressed();
@@ -95,6 +100,7 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_PART(engine::SceneObject, _dialogStub);
   VORL_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(DialogBadgeView, _dialogBadgeView);
+  VORL_DECLARED_OPTIONAL_PART(PushDisabledView, _pushDisabledView);
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdown);
   VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);

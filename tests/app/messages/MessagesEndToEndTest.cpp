@@ -7,11 +7,13 @@
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
 #include "games/room_games/ToDController.h"
+#include "engine/loop/ApplicationState.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/GalleryPicker.h"
+#include "platform/LocalNotifications.h"
 #include "platform/UrlOpener.h"
 #include "sandbox/Content.h"
 #include "sandbox/MessengerRoutes.h"
@@ -21,6 +23,8 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PersonalDialogScreenView.h"
 #include "social/messages/PersonalDialogWidgets.h"
+#include "social/messages/PushDisabledView.h"
+#include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
@@ -42,6 +46,7 @@ class MessagesEndToEndTest : public StartupTest {
     engine::Engine::RemoveFrameHook(hook);
     messenger.reset();
     platform::GalleryPicker::ResetForTests();
+    platform::LocalNotifications::SetNotificationsEnabled(true);
     StartupTest::TearDown();
   }
   template <class T>
@@ -555,6 +560,67 @@ TEST_F(MessagesEndToEndTest, TheHeadersNudgeButtonNudgesOnceThenCountsTheWaitAnd
   EXPECT_EQ(view->shakeButton()->hintText(), "User is offline");
   Step(120);
   EXPECT_EQ(extras.shakes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// With notifications off, both conversation screens pin a banner whose button opens the small
+// permission dialog; agreeing hides it, and coming back to the app asks the platform again.
+TEST_F(MessagesEndToEndTest, WithNotificationsOffTheBannerOpensThePermissionDialogAndLeavesOnceAllowed) {
+  platform::LocalNotifications::SetNotificationsEnabled(false);
+  StartApp();
+  OpenListFromLobby();
+  auto count = [&](const std::string& key, const std::string& value, const std::string& plc) {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                         [&](const auto& e) { return e.key == key && e.value == value && e.plc == plc; });
+  };
+  auto* list = View<DialogsScreenView>();
+  ASSERT_TRUE(list->pushDisabledView());
+  EXPECT_TRUE(list->pushDisabledView()->shown());
+  EXPECT_EQ(count("push_pinned_notification", "PersonalDialogScreen", ""), 1);
+
+  auto dialogView = [] { return engine::Scene::FindFirstOfType<UI::Dialogs::PushNotificationsSmallDialogView>(false); };
+  auto press = [](engine::SceneObject* root, const char* name) {
+    auto* object = root ? root->FindChild(name) : nullptr;
+    auto* button = object ? object->FindComponent<engine::Button>() : nullptr;
+    if (button) button->Click();
+    return button != nullptr;
+  };
+  ASSERT_TRUE(press(list->pushDisabledView()->sceneObject(), "EnablePushButton"));
+  ASSERT_TRUE(StepUntil([&] { return dialogView() != nullptr; }, 300)) << "the permission dialog never opened";
+  EXPECT_EQ(count("click_button", "EnablePushButton", "DialogsScreen"), 1);
+  ASSERT_TRUE(press(dialogView()->sceneObject(), "_yesButton"));
+  Step(2);
+  EXPECT_FALSE(list->pushDisabledView()->shown()) << "agreeing hides the banner";
+  ASSERT_TRUE(StepUntil([&] { return dialogView() == nullptr; }, 300));
+
+  // Back in the app without having allowed them: the banner is there again.
+  engine::ApplicationState::NotifyPause(true);
+  engine::ApplicationState::NotifyPause(false);
+  EXPECT_TRUE(list->pushDisabledView()->shown());
+
+  // The conversation pins its own banner; the player closes the dialog, then allows
+  // notifications in the system settings and comes back.
+  auto* view = OpenConversation(Row(1)->dialog.userInfo);
+  ASSERT_TRUE(view && view->pushDisabledView());
+  EXPECT_TRUE(view->pushDisabledView()->shown());
+  ASSERT_TRUE(press(view->pushDisabledView()->sceneObject(), "EnablePushButton"));
+  ASSERT_TRUE(StepUntil([&] { return dialogView() != nullptr; }, 300));
+  EXPECT_EQ(count("click_button", "EnablePushButton", "PersonalDialogScreen"), 1);
+  ASSERT_TRUE(press(dialogView()->sceneObject(), "_closeButton"));
+  ASSERT_TRUE(StepUntil([&] { return dialogView() == nullptr; }, 300));
+  EXPECT_TRUE(view->pushDisabledView()->shown()) << "closing the dialog keeps the banner";
+  platform::LocalNotifications::SetNotificationsEnabled(true);
+  const auto pinned = count("push_pinned_notification", "PersonalDialogScreen", "");
+  engine::ApplicationState::NotifyPause(true);
+  engine::ApplicationState::NotifyPause(false);
+  EXPECT_FALSE(view->pushDisabledView()->shown());
+  EXPECT_EQ(count("push_pinned_notification", "PersonalDialogScreen", ""), pinned)
+      << "a hidden screen sends nothing, an allowed one shows no banner";
 }
 
 }  // namespace

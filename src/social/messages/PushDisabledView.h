@@ -1,0 +1,50 @@
+#pragma once
+// The banner pinned over the conversation list and the conversation while push notifications
+// are off: its button opens the small dialog that leads to turning them on. Both screens ask
+// again whenever the app comes back to the foreground, since the player may have allowed them
+// in the system settings meanwhile.
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Vorl {
+
+class Game;
+
+class PushDisabledView : public engine::Component {
+ public:
+  // The button's action; the banner hides itself only when its screen says so.
+  void Initialize(std::function<void()> onButtonPressed);
+  // Runs each time the app returns to the foreground while the banner exists.
+  void SetOnForeground(std::function<void()> onForeground);
+  void SetShown(bool shown);
+  bool shown() const;
+  void OnButtonPressed();
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void BindParts();
+  engine::Button* _button = nullptr;
+  std::function<void()> _onButtonPressed;
+  std::function<void()> _onForeground;
+  int _pauseToken = 0;
+  bool _bound = false;
+};
+
+// Whether a screen shows the banner: notifications are not allowed and the messenger's options
+// ask to check them (no options, no banner).
+bool IsPushNotificationViewEnabled(const Game* game);
+// The small push-permission dialog, at once, with the player's unread count; `hideBanner` runs
+// when the player agrees.
+void ShowPushPermissionDialog(int32_t unreadCount, std::function<void()> hideBanner);
+
+}  // namespace Vorl
