@@ -73,13 +73,7 @@ void PushDisabledView::BindParts() {
     });
 }
 
-void PushDisabledView::OnCreated() {
-  BindParts();
-  _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<PushDisabledView>()](bool paused) {
-    auto* v = self.get();
-    if (v && !paused && v->_onForeground) v->_onForeground();
-  });
-}
+void PushDisabledView::OnCreated() { BindParts(); }
 
 void PushDisabledView::OnDestroy() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
@@ -93,7 +87,17 @@ void PushDisabledView::Initialize(std::function<void()> onButtonPressed) {
   _onButtonPressed = std::move(onButtonPressed);
 }
 
-void PushDisabledView::SetOnForeground(std::function<void()> onForeground) { _onForeground = std::move(onForeground); }
+void PushDisabledView::SetOnForeground(std::function<void()> onForeground) {
+  _onForeground = std::move(onForeground);
+  if (_pauseToken) return;
+  _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<PushDisabledView>()](bool paused) {
+    auto* v = self.get();
+    if (!v || paused || !v->_onForeground) return;
+    // A copy: the handler may set another one.
+    auto handler = v->_onForeground;
+    handler();
+  });
+}
 
 void PushDisabledView::SetShown(bool shown) { MessagesViews::Shown(sceneObject(), shown); }
 
@@ -106,8 +110,9 @@ void PushDisabledView::OnButtonPressed() {
 
 bool IsPushNotificationViewEnabled(const Game* game) {
   if (!game) return false;
-  if (game->pushNotifications && game->pushNotifications->IsNotificationsAllowed()) return false;
-  if (!game->pushNotifications && Notifications::PushNotificationAvailability::ArePushNotificationsAvailable()) return false;
+  const bool allowed = game->pushNotifications ? game->pushNotifications->IsNotificationsAllowed()
+                                               : Notifications::PushNotificationAvailability::ArePushNotificationsAvailable();
+  if (allowed) return false;
   auto messenger = game->gameConfig ? game->gameConfig->messengerConfig() : nullptr;
   return messenger && messenger->isCheckPushNotifications;
 }

@@ -2,7 +2,7 @@
 // The banner pinned over the conversation list and the conversation while push notifications
 // are off: its button opens the small dialog that leads to turning them on. Both screens ask
 // again whenever the app comes back to the foreground, since the player may have allowed them
-// in the system settings meanwhile.
+// in the system settings meanwhile. (Its source is the conversation badge's: DialogBadgeView.cpp.)
 
 #include <cstdint>
 #include <functional>
