@@ -1,0 +1,150 @@
+#pragma once
+// The day cards of the free novice bonus: one card per reward day with that day's rewards, the
+// reward item inside a card, the VIP form of an item (what the same day brings at the top VIP
+// level) and the factory that builds a card from its template in the "FreeNoviceBonus" folder.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/config/NoviceBonusRecords.h"
+#include "engine/ui/Prefab.h"
+
+namespace engine {
+class Text;
+class RectTransform;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+
+class VipSystemController;
+namespace Config {
+struct VipSystemLevel;
+}
+
+class SubRewardItemVipSystemView : public engine::Component {
+ public:
+  engine::Text* _bonusAmount = nullptr;
+  engine::SceneObject* _imageSmall = nullptr;
+  engine::SceneObject* _imageBig = nullptr;
+  engine::SceneObject* _promoPanel = nullptr;
+  engine::RectTransform* _animateRect = nullptr;
+  Config::FreeNoviceBonusItemData _dailyRewardItemData;
+  VipSystemController* _vipSystemController = nullptr;
+  std::function<void()> _onGetCoins;
+  std::function<void()> _onHide;
+
+  void Init(const Config::FreeNoviceBonusItemData& dailyRewardItemData, VipSystemController* vipSystemController,
+            std::function<void()> onGetCoins, std::function<void()> onHide);
+  // The coins this day would bring at the top VIP level, and the pictures for the player's level.
+  void InitViewData();
+  void Animate();
+  void OnCoinsPressed();
+  void OnGoToVipPressed();
+  int GetCurrentMultiply() const;
+  // The multiplier of the level's first coins bonus; 1 without one.
+  static int GetMultiplyByVipLevel(const Config::VipSystemLevel* level);
+  bool IsMaxLevel() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  std::shared_ptr<char> _life = std::make_shared<char>();
+  bool _buttonsBound = false;
+};
+
+class RewardItemView : public engine::Component {
+ public:
+  engine::Text* quantity = nullptr;
+  engine::Text* additionalText = nullptr;
+  RemoteRawImage* image = nullptr;
+  RemoteRawImage* additionalImage = nullptr;
+  SubRewardItemVipSystemView* _vipSystemView = nullptr;
+  Config::FreeNoviceBonusItemData _dailyRewardItemData;
+
+  void Init(const Config::FreeNoviceBonusItemData& dailyRewardItemData, VipSystemController* vipSystemController,
+            std::function<void()> onGetCoins, std::function<void()> onHide);
+  void Animate();
+  void InitVipSystemData(VipSystemController* vipSystemController, std::function<void()> onGetCoins, std::function<void()> onHide);
+
+ protected:
+  void OnCreated() override;
+};
+
+class ADailyRewardView : public engine::Component {
+ public:
+  static constexpr const char* dayCountKey = "ostrel_free_daily_rewards_day";
+  static constexpr const char* todayKey = "ostrel_free_daily_rewards_today";
+  static constexpr const char* tomorrowKey = "ostrel_free_daily_rewards_tomorrow";
+
+  engine::SceneObject* collectedMark = nullptr;
+  engine::Text* dayCountText = nullptr;
+  std::vector<RewardItemView*> rewardItemsViews;
+
+  void Init(const Config::FreeNoviceBonusData& dailyRewardData, int currentDay, VipSystemController* vipSystemController,
+            std::function<void()> onGetCoins, std::function<void()> onHide);
+  void SetDay(int rewardDay, int currentDay);
+  // Every item adds its flight; the flights play and `completeHandler` runs when they have landed.
+  void Animate(std::function<void()> completeHandler);
+
+  virtual void SetItems(const std::vector<Config::FreeNoviceBonusItemData>& items, VipSystemController* vipSystemController,
+                        std::function<void()> onGetCoins, std::function<void()> onHide);
+  virtual void SetItems(const std::vector<Config::FreeNoviceBonusItemData>& items) = 0;
+
+ protected:
+  void OnCreated() override;
+  virtual void BindParts();
+  // The pre-placed item views, in the template's order.
+  void BindPlacedItems();
+  // Fills the pre-placed views one to one; refuses a list of another length.
+  void FillPlacedItems(const std::vector<Config::FreeNoviceBonusItemData>& items, VipSystemController* vipSystemController,
+                       std::function<void()> onGetCoins, std::function<void()> onHide);
+  bool _itemsBound = false;
+  // How the template draws the day title, for the days without an own name.
+  std::optional<bool> _templateBold;
+};
+
+class FixedDailyRewardView : public ADailyRewardView {
+ public:
+  using ADailyRewardView::SetItems;
+  void SetItems(const std::vector<Config::FreeNoviceBonusItemData>& items) override;
+
+ protected:
+  void BindParts() override;
+};
+
+class UniversalDailyRewardView : public ADailyRewardView {
+ public:
+  engine::SceneObject* _placeholder = nullptr;
+  engine::SceneObject* _itemTemplate = nullptr;
+  using ADailyRewardView::SetItems;
+  void SetItems(const std::vector<Config::FreeNoviceBonusItemData>& items) override;
+
+ protected:
+  void BindParts() override;
+};
+
+class VipSystemDailyRewardView : public ADailyRewardView {
+ public:
+  void SetItems(const std::vector<Config::FreeNoviceBonusItemData>& items, VipSystemController* vipSystemController,
+                std::function<void()> onGetCoins, std::function<void()> onHide) override;
+  void SetItems(const std::vector<Config::FreeNoviceBonusItemData>&) override {}
+
+ protected:
+  void BindParts() override;
+};
+
+class DailyRewardViewFactory {
+ public:
+  static constexpr const char* FeatureId = "FreeNoviceBonus";
+  // The card of `dailyRewardData` from the template `viewType` + `suffix` (the folder's universal
+  // item when that is missing), made under `parent` and set up; null when neither ships.
+  static ADailyRewardView* Create(const Config::FreeNoviceBonusData& dailyRewardData, int currentDay, const std::string& suffix,
+                                  VipSystemController* vipSystemController, std::function<void()> onGetCoins,
+                                  std::function<void()> onHide, engine::SceneObject* parent);
+};
+
+}  // namespace Vorl
