@@ -1,5 +1,5 @@
 // Gallery sample of the free bonus's day cards: today's single reward, a later day on the
-// universal card with two rewards (one lasting a day), and the VIP card of a level 2 player.
+// universal card with two rewards (one lasting a day), and the VIP card with its two buttons.
 #include <string>
 #include <vector>
 

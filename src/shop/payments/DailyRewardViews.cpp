@@ -186,8 +186,8 @@ void ADailyRewardView::BindParts() {
 }
 
 void ADailyRewardView::BindPlacedItems() {
-  if (_itemsBound) return;
-  _itemsBound = true;
+  // The items' components may arrive after the card woke: looked for again until found.
+  if (!rewardItemsViews.empty()) return;
   for (int i = 0;; ++i) {
     engine::SceneObject* slot = sceneObject()->FindChild("_item" + std::to_string(i));
     auto* view = slot ? slot->FindComponent<RewardItemView>() : nullptr;
@@ -280,6 +280,7 @@ void UniversalDailyRewardView::SetItems(const std::vector<Config::FreeNoviceBonu
   if (!_itemTemplate) return;
   for (const auto& item : items) {
     engine::SceneObject* made = engine::Instantiate(_itemTemplate, _placeholder);
+    if (made) made->SetActive(true);
     auto* view = made ? made->FindComponent<RewardItemView>() : nullptr;
     if (!view) continue;
     view->Init(item, nullptr, nullptr, nullptr);

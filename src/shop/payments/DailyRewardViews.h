@@ -102,7 +102,6 @@ class ADailyRewardView : public engine::Component {
   // Fills the pre-placed views one to one; refuses a list of another length.
   void FillPlacedItems(const std::vector<Config::FreeNoviceBonusItemData>& items, VipSystemController* vipSystemController,
                        std::function<void()> onGetCoins, std::function<void()> onHide);
-  bool _itemsBound = false;
   // How the template draws the day title, for the days without an own name.
   std::optional<bool> _templateBold;
 };
