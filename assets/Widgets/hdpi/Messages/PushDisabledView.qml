@@ -6,7 +6,7 @@ Card {
     property var components: ["PushDisabledView"]
     visible: false
     z: 30
-    implicitWidth: 620
+    implicitWidth: 380
     height: 84
     radius: Theme.radiusMedium
     color: Theme.panelSoft
@@ -21,14 +21,14 @@ Card {
         anchors { left: bell.right; leftMargin: 10; right: enable.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
         wrapMode: Text.WordWrap
         color: Theme.textOnLight
-        text: "Turn on notifications so you never miss a message"
+        text: "Don't miss new messages!"
         font { pixelSize: Theme.fontSmall; bold: true }
     }
     PillButton {
         id: enable
         objectName: "EnablePushButton"
         text: "Turn on"
-        width: 132; height: 52
+        width: 120; height: 52
         anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
     }
 }
