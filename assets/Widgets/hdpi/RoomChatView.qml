@@ -480,6 +480,13 @@ Rectangle {
         visible: false
         x: 12; y: -76
     }
+    // A voice room's sound and microphone switches, over the chat while the keyboard is closed.
+    VoicePanel {
+        objectName: "_voicePanel"
+        visible: false
+        anchors { right: parent.right; rightMargin: 12 }
+        y: -80
+    }
     // An entertainer's pen for the room's message.
     Rectangle {
         objectName: "_editAdminMessageButton"

@@ -29,7 +29,8 @@
 
 namespace engine {
 
-std::string ShortTypeName(const std::type_info& type) {
+namespace {
+std::string DemangledShortName(const std::type_info& type) {
   int status = 0;
   char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = (status == 0 && demangled) ? demangled : type.name();
@@ -37,6 +38,16 @@ std::string ShortTypeName(const std::type_info& type) {
   const auto template_at = name.find('<');
   const auto cut = name.rfind("::", template_at == std::string::npos ? std::string::npos : template_at);
   return cut == std::string::npos ? name : name.substr(cut + 2);
+}
+}  // namespace
+
+std::string ShortTypeName(const std::type_info& type) {
+  // Rows of a list compare their components by name at every reuse: demangle each type once
+  // (per thread, so workers need no lock).
+  thread_local std::unordered_map<std::type_index, std::string> names;
+  auto [at, added] = names.try_emplace(std::type_index(type));
+  if (added) at->second = DemangledShortName(type);
+  return at->second;
 }
 
 // ---- registry

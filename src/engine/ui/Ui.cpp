@@ -147,12 +147,33 @@ void LayoutCanvas() {
   DeviceInfo::SetScreenSize(static_cast<int>(w * dpr), static_cast<int>(h * dpr));
 }
 
+// The tree is walked at every frame: the Qt classes it asks about are compared by their
+// meta-object's address once their module has registered them, by name until then.
+struct ItemClass {
+  const char* name;
+  const char* typeName;
+  const QMetaObject* meta = nullptr;
+  int64_t lookedUpAt = -1;
+
+  bool Of(const QQuickItem* item) {
+    // A module registers its classes as it loads: a class not there yet is looked up again at
+    // the next frame, and asked by name meanwhile.
+    if (!meta && lookedUpAt != Time::frameCount()) {
+      lookedUpAt = Time::frameCount();
+      meta = QMetaType::fromName(typeName).metaObject();
+    }
+    return meta ? item->metaObject()->inherits(meta) : item->inherits(name);
+  }
+};
+
 void PolishTree(QQuickItem* item) {
   if (!item) return;
+  static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
+  static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
   if (ui::KeepsItsChildrenToItself(item)) return;
   const auto children = item->childItems();
   for (QQuickItem* c : children) PolishTree(c);
-  if (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")) item->ensurePolished();
+  if (positioner.Of(item) || layout.Of(item)) item->ensurePolished();
 }
 
 class PointerWatcher : public QObject {
@@ -282,7 +303,16 @@ QQuickItem* canvasItem() { return Init() ? U().canvas.data() : nullptr; }
 QQuickItem* mainLayer() { return Init() ? U().mainLayer.data() : nullptr; }
 QQuickItem* topLayer() { return Init() ? U().topLayer.data() : nullptr; }
 
-bool KeepsItsChildrenToItself(const QQuickItem* item) { return item && item->inherits("QQuickWebEngineView"); }
+namespace {
+// Web views come only from the web view handle; until it made one, no item needs the check.
+std::atomic<bool> gWebViewMade{false};
+}  // namespace
+
+void NoteWebViewMade() { gWebViewMade = true; }
+
+bool KeepsItsChildrenToItself(const QQuickItem* item) {
+  return item && gWebViewMade.load(std::memory_order_relaxed) && item->inherits("QQuickWebEngineView");
+}
 
 QQuickItem* CreateItem(const char* qmlText, QQuickItem* parent) {
   if (!Init()) return nullptr;

@@ -145,7 +145,12 @@ void Text::Show(const std::string& source, bool rich, const std::string& rendere
   if (!it) return;
   // The rich subset needs spans, so rich text goes in the renderer's RichText form (1); anything
   // else is PlainText (0), in which nothing is a tag.
-  it->setProperty("textFormat", rich ? 1 : 0);
+  const int format = rich ? 1 : 0;
+  if (it->property("textFormat").toInt() != format) {
+    // A new format lays the old text out again: clear it first, so only the new one is laid out.
+    it->setProperty("text", QString());
+    it->setProperty("textFormat", format);
+  }
   it->setProperty("text", QString::fromStdString(rich ? rendered : source));
 }
 

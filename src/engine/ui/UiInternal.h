@@ -49,6 +49,8 @@ QQuickItem* ChildHost(QQuickItem* item);
 // the browser engine's own items, whose classes are built without run-time type information and
 // hold no scene object, layout or template. Walks over the item tree stop at such an item.
 bool KeepsItsChildrenToItself(const QQuickItem* item);
+// The web view handle tells before it makes its first view.
+void NoteWebViewMade();
 
 inline QColor ToQColor(Color c) { return QColor::fromRgbF(c.r, c.g, c.b, c.a); }
 inline Color FromQColor(const QColor& c) {

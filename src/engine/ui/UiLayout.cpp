@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QHash>
+#include <QSet>
 #include <QQmlProperty>
 #include <algorithm>
 #include <cmath>
@@ -460,6 +461,9 @@ struct VirtualList::Impl {
   RowModel* model = nullptr;
   Binder binder;
   QHash<QQuickItem*, Weak<SceneObject>> rows;
+  // Rows whose items have finished and carry every component they declare: reusing one binds it
+  // without walking its items again.
+  QSet<QQuickItem*> settled;
   std::shared_ptr<PrefabInstance::Source> source = std::make_shared<PrefabInstance::Source>();
   bool watching = false;
   Tween smooth;
@@ -499,12 +503,13 @@ void VirtualList::OnCreated() {
         if (!l) return;
         if (SceneObject* g = l->_impl->rows.value(child).get()) SceneObject::Destroy(g);
         l->_impl->rows.remove(child);
+        l->_impl->settled.remove(child);
       });
       auto rebind = [self, child] {
         VirtualList* l = self.get();
         if (!l || !l->_impl->binder || !l->Ready(child)) return;
         if (SceneObject* g = l->_impl->rows.value(child).get()) {
-          AddMissingDeclaredDeep(g, child);
+          if (!l->_impl->settled.contains(child)) AddMissingDeclaredDeep(g, child);
           l->_impl->binder(g, child->property("itemIndex").toInt());
         }
       };
@@ -514,6 +519,8 @@ void VirtualList::OnCreated() {
         if (!l) return;
         if (SceneObject* g = l->_impl->rows.value(child).get())
           g->SetName("Item " + child->property("kind").toString().toStdString());
+        // Another kind may bring items of its own.
+        l->_impl->settled.remove(child);
         rebind();
       });
       ui::OnSignal(child, "itemIndexChanged()", rebind);
@@ -534,6 +541,7 @@ void VirtualList::OnCreated() {
               const size_t before = CountComponents(g);
               AddMissingDeclaredDeep(g, guard);
               missing = CountComponents(g) != before;
+              l->_impl->settled.insert(guard.data());
             }
             if (missing) rebind();
           },

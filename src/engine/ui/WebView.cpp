@@ -114,6 +114,7 @@ bool WebView::Load(const std::string& url) {
       Log::Write(LogLevel::Error, "[WebView] The object has no rectangle to show the page in");
       return false;
     }
+    ui::NoteWebViewMade();
     _impl->item = ui::CreateItem(kWebViewQml, parent);
     if (!_impl->item) return false;
     ui::Write(_impl->item, "vorlAlsoHttp", _alsoHttp);

@@ -1,6 +1,6 @@
 #include "room/chat/RoomChatView.h"
 
-#include "data/config/MessengerConfigRecords.h"
+#include "games/voice_rooms/AVoicePanel.h"
 
 #include <algorithm>
 
@@ -129,6 +129,7 @@ void RoomChatView::BindParts() {
   parts.BindOptional(_editAdminMessageButton, "_editAdminMessageButton");
   BindOptionalButton(parts, "_editAdminMessageButton", [this] { OnEditAdminMessagePressed(); });
   parts.BindOptional(_lockedArea, "_lockedArea");
+  parts.BindOptional(_voicePanel, "_voicePanel");
   parts.BindOptional(_fruitRouletteButton, "_fruitRouletteButton");
   parts.BindOptional(_messagesButton, "_messagesButton");
   parts.BindOptional(_relationsButton, "_relationsButton");
@@ -285,6 +286,12 @@ void RoomChatView::OnEditAdminMessagePressed() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>();
 }
 void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
+
+void RoomChatView::SetIsVoiceRoom(bool isVoiceRoom) {
+  BindParts();
+  _isVoiceRoom = isVoiceRoom;
+  if (!isVoiceRoom && _voicePanel) _voicePanel->SetActive(false);
+}
 
 void RoomChatView::UpdateRelationsCounter(int count) {
   if (_relationsCounterText) {
@@ -846,6 +853,7 @@ void RoomChatView::ScrollToMessageId(const std::string& lineId) {
 
 void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
   const bool open = state == KeyboardState::VISIBLE;
+  if (_voicePanel) _voicePanel->SetActive(!open && _isVoiceRoom);
   if (RoomMusicWidget* widget = _isMusicRoom ? roomMusicWidget() : nullptr) {
     if (open && widget->isVisible()) {
       widget->SetVisible(false);

@@ -31,6 +31,9 @@ class Text;
 namespace Vorl::Room {
 class CanvasSortingOverrider;
 }
+namespace Vorl::VoiceRooms {
+class AVoicePanel;
+}
 
 namespace Vorl {
 class MessageStickersController;
@@ -131,6 +134,8 @@ class RoomChatView : public engine::Component {
   void SetRoomMusicButtonHandler(std::function<void()> onRoomMusicButtonPressed);
   // The room screen tells the chat its room's kind at each entry, before the history comes.
   void SetIsMusicRoom(bool isMusicRoom);
+  // Likewise whether it is a voice room, whose voice panel shows while the keyboard is closed.
+  void SetIsVoiceRoom(bool isVoiceRoom);
   void StartRoomMusicPlayer(const std::string& url);
   void StopRoomMusicPlayer();
   RoomMusicWidget* roomMusicWidget() const;
@@ -245,6 +250,11 @@ class RoomChatView : public engine::Component {
 
   // ---- Read-only state
   bool expanded() const { return _expanded; }
+  // The voice room's sound and microphone switches; shown only in a voice room, while the
+  // keyboard is closed.
+  VoiceRooms::AVoicePanel* voicePanelView() const { return _voicePanel; }
+  bool isVoiceRoom() const { return _isVoiceRoom; }
+  engine::SceneObject* lockedArea() const { return _lockedArea; }
   Widgets::ChatScrollerOSA* chatScroller() const { return _chatScroller.get(); }
   AdvancedInputPanel* inputPanel() const { return _inputPanel; }
   ChatKeyboardMessageReplyPanel* replyPanel() const { return _replyPanel; }
@@ -342,6 +352,7 @@ class RoomChatView : public engine::Component {
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _editAdminMessageButton = nullptr;
   engine::SceneObject* _lockedArea = nullptr;
+  VoiceRooms::AVoicePanel* _voicePanel = nullptr;
   engine::SceneObject* _fruitRouletteButton = nullptr;
   engine::SceneObject* _messagesButton = nullptr;
   engine::SceneObject* _relationsButton = nullptr;

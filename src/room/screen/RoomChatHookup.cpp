@@ -34,6 +34,7 @@ using Chat::RoomChatView;
 RoomChatHookup::~RoomChatHookup() {
   StopChatLoops();
   StopListening();
+  _voiceChannel.Leave();
 }
 
 RoomChatView* RoomChatHookup::chatView() const { return sceneObject()->FindComponent<RoomChatView>(); }
@@ -51,6 +52,7 @@ void RoomChatHookup::OnEnable() {
 void RoomChatHookup::OnDisable() {
   StopChatLoops();
   StopListening();
+  _voiceChannel.Leave();
 }
 
 void RoomChatHookup::StartChatLoops() {
@@ -86,6 +88,7 @@ void RoomChatHookup::Listen() {
   _room->AddChatEventsDelegate(this);
   _room->AddRoomGiftsEventsDelegate(this);
   _room->toDLoopContainer().AddToDChatEventsDelegate(this);
+  _room->AddTransportEventsDelegate(this);
   auto life = chat->weak<RoomChatView>();
   auto self = weak<RoomChatHookup>();
   // The handlers look the model up at each call: it may be handed again between shows.
@@ -147,6 +150,8 @@ void RoomChatHookup::Listen() {
   }));
   // Automatic translations and hosts' removals reach the chat through the room screen's model,
   // which follows those services while the screen shows.
+  // The room may have been entered before its chat showed.
+  EnterVoice();
 }
 
 // The sticker panel takes its catalogue from the app the room screen belongs to, read at each
@@ -176,6 +181,7 @@ void RoomChatHookup::StopListening() {
     room->RemoveChatEventsDelegate(this);
     room->RemoveRoomGiftsEventsDelegate(this);
     room->toDLoopContainer().RemoveToDChatEventsDelegate(this);
+    room->RemoveTransportEventsDelegate(this);
   }
   _room = nullptr;
   _roomLife = {};
@@ -194,12 +200,33 @@ void RoomChatHookup::OnChatInitialized(const std::vector<ChatMessageData>& messa
   const bool entertainer = entertainers && entertainers->IsMeEntertainer();
   const bool autoTranslation = translation && translation->isAutoTranslationOn();
   const bool musicRoom = _room && _room->isMusicRoom();
-  chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, false, musicRoom, autoTranslation);
+  const bool voiceRoom = _room && _room->isVoiceRoom();
+  chat->Initialize(messages, _room ? _room->adminMessagesConfig() : nullptr, entertainer, false, 0, voiceRoom, musicRoom,
+                   autoTranslation);
+  EnterVoice();
   if (_room && _room->isTodRoom()) TryShowToDContextMessage();
   // The history comes with every entry: the loops start again from their first wait.
   StopChatLoops();
   StartChatLoops();
 }
+
+// A voice room shows its panel and joins its channel; any other room hides it and leaves.
+void RoomChatHookup::EnterVoice() {
+  RoomChatView* chat = chatView();
+  if (!chat || !_room || !_room->roomStartState()) return;
+  chat->SetIsVoiceRoom(_room->isVoiceRoom());
+  _voiceChannel.Enter(*_room, chat->voicePanelView(), [self = weak<RoomChatHookup>()]() -> RoomScreenView* {
+    RoomChatHookup* hookup = self.get();
+    RoomScreen* model = hookup ? hookup->Screen() : nullptr;
+    return model ? model->roomScreenView() : nullptr;
+  });
+}
+
+void RoomChatHookup::OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&, int) {
+  EnterVoice();
+}
+
+void RoomChatHookup::OnRoomExit() { _voiceChannel.Leave(); }
 
 void RoomChatHookup::TryShowToDContextMessage() {
   RoomChatView* chat = chatView();

@@ -11,6 +11,7 @@
 #include "engine/loop/Scene.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "room/game/RoomListeners.h"
+#include "room/screen/RoomVoiceChannelLink.h"
 
 namespace Vorl {
 class EntertainersController;
@@ -30,7 +31,11 @@ namespace Vorl::Room {
 
 class RoomScreen;
 
-class RoomChatHookup : public engine::Component, public IChatEvents, public IRoomGiftsEvents, public IToDChatEvents {
+class RoomChatHookup : public engine::Component,
+                       public IChatEvents,
+                       public IRoomGiftsEvents,
+                       public IToDChatEvents,
+                       public IRoomTransportEvents {
  public:
   // What the chat reaches beyond the room state: the room screen's model, which sends lines and
   // complaints and opens shops, and the services of the app the screen belongs to. The model
@@ -68,6 +73,12 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   // A task given up: the player's own is a line; another player's is a toast.
   void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) override;
 
+  // A voice room's channel is joined at the entry and left at the exit.
+  void OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&, int) override;
+  void OnRoomExit() override;
+  void OnUserEnter(int, const std::shared_ptr<Player>&) override {}
+  void OnUserExit(int, const std::shared_ptr<Player>&) override {}
+
   // In a truth-or-dare room, once the history shows: each task still open for voting is a line
   // again (without its vote row).
   void TryShowToDContextMessage();
@@ -77,6 +88,8 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   const std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>>& chatLoopStarters() const { return _chatLoopStarters; }
   void StartChatLoops();
   void StopChatLoops();
+  // The voice channel of the room shown, joined while a voice room's chat shows.
+  const RoomVoiceChannelLink& voiceChannel() const { return _voiceChannel; }
 
  protected:
   void OnEnable() override;
@@ -86,6 +99,7 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   void Listen();
   void StopListening();
   void HandStickers();
+  void EnterVoice();
   RoomScreen* Screen() const;
   TranslationService* Translation() const;
   EntertainersController* Entertainers() const;
@@ -96,6 +110,7 @@ class RoomChatHookup : public engine::Component, public IChatEvents, public IRoo
   // What takes each of the handlers off again.
   std::vector<std::function<void()>> _chatTokens;
   std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>> _chatLoopStarters;
+  RoomVoiceChannelLink _voiceChannel;
 };
 
 }  // namespace Vorl::Room
