@@ -36,16 +36,6 @@ using Vorl::Chat::RoomChatView;
 class RoomChatEndToEndTest : public TableStartupTest {
  protected:
   void Configure(sandbox::RoomTable::Options& options) override { options.botAnswerDelay = 1000; }
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
-    Step(30);
-  }
-  static RoomChatView* Chat() { return engine::Scene::FindFirstOfType<RoomChatView>(true); }
   std::vector<std::shared_ptr<ChatMessageData>> Lines(const std::string& text) const {
     std::vector<std::shared_ptr<ChatMessageData>> out;
     for (const auto& l : Chat()->lines())

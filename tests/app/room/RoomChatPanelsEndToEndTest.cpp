@@ -37,16 +37,6 @@ using Vorl::Chat::RoomChatView;
 
 class RoomChatPanelsEndToEndTest : public TableStartupTest {
  protected:
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
-    Step(30);
-  }
-  static RoomChatView* Chat() { return engine::Scene::FindFirstOfType<RoomChatView>(true); }
   std::vector<std::shared_ptr<ChatToDMessageData>> ToDLines() const {
     std::vector<std::shared_ptr<ChatToDMessageData>> out;
     for (const auto& l : Chat()->lines())

@@ -12,8 +12,6 @@
 #include "room/screen/VoicePanelView.h"
 #include "sandbox/RoomTable.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/LobbyPlayButtonsPanel.h"
-#include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
 namespace {
@@ -34,16 +32,6 @@ class RoomVoiceEndToEndTest : public TableStartupTest {
     TableStartupTest::TearDown();
     VoiceChannel::ResetForTests();
   }
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
-    Step(30);
-  }
-  static RoomChatView* Chat() { return engine::Scene::FindFirstOfType<RoomChatView>(true); }
   static VoicePanelView* Panel() { return Chat() ? dynamic_cast<VoicePanelView*>(Chat()->voicePanelView()) : nullptr; }
   static PlayerSlot* SeatOf(uint64_t userId) {
     auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);

@@ -7,8 +7,12 @@
 #include "app/startup/StartupTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "room/chat/RoomChatView.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
+#include "ui/lobby/LobbyPlayButtonsPanel.h"
+#include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
 
@@ -38,6 +42,18 @@ class TableStartupTest : public StartupTest {
     std::filesystem::remove(engine::Folders::persistentDataPath() + "/scheduledNotifications.json");
     StartupTest::TearDown();
   }
+
+  // From the lobby's play button to a seat at the table, with the room's chat shown.
+  void EnterTable() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+    lobby->playButtonsPanel()->vorlRoomButton()->Click();
+    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
+    Step(30);
+  }
+  static Vorl::Chat::RoomChatView* Chat() { return engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true); }
 
   std::unique_ptr<sandbox::RoomTable> table;
   int hook = 0;
