@@ -13,6 +13,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
