@@ -88,7 +88,20 @@ Item {
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
         // ×N: how many of a gift one press sends.
+        // Shows how to send several of one gift at once.
+        Rectangle {
+            objectName: "_buyNGiftsTutorialButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            anchors { right: selectorRow.left; rightMargin: 8; verticalCenter: selectorRow.verticalCenter }
+            width: 34; height: 34; radius: 17
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
         Row {
+            id: selectorRow
             objectName: "_multipleSelectorGiftsPanel"
             property var components: ["MultipleSelectorGiftsPanel"]
             anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 76 }

@@ -113,6 +113,11 @@ void GiftsAndCollectionsShopView::Bind() {
   _collectionsWidget = parts.Find<CollectionsWidget>("_collectionsPage");
   _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
   _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
+  _buyNGiftsTutorialButton = parts.Find<engine::Button>("_buyNGiftsTutorialButton");
+  if (_buyNGiftsTutorialButton)
+    _buyNGiftsTutorialButton->onClick.AddListener([self = weak<GiftsAndCollectionsShopView>()] {
+      if (auto* view = self.get()) view->ShowPresentNGiftsTutorial();
+    });
   if (_multipleSelectorGiftsPanelView)
     _multipleSelectorGiftsPanelView->onSelectorPressed.Add([self = weak<GiftsAndCollectionsShopView>()](const int& amount) {
       if (auto* view = self.get()) view->OnMultipleSelectorPressed(amount);
@@ -155,6 +160,7 @@ void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
   SetActive(_tabs, fullForm);
   SetActive(_freeGiftPanel, !fullForm);
   SetActive(_multipleGiftsPanel, false);
+  if (!fullForm) CheckTutorialButton(-1);
   EnsureGiftAnimator(sceneObject());
   if (auto* a = animator()) {
     a->OnShow(&onHide);
@@ -531,9 +537,18 @@ void GiftsAndCollectionsShopView::SetCategoryPage(int page) {
   auto module = ShopModule();
   if (!_shortForm)
     InitializeSelector(page == 0 && GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+  CheckTutorialButton(page);
   if (previous != page && _visible)
     Statistic::Send("gift_shop_tab_click", page == 0 ? "gifts" : page == 1 ? "collections" : "",
                     _model ? _model->placeFrom : std::string());
+}
+
+void GiftsAndCollectionsShopView::CheckTutorialButton(int tab) {
+  if (!_buyNGiftsTutorialButton) return;
+  // Offered on the gifts tab until the player has opened the buy-N menu four times.
+  const bool shown = tab == 0 && !_shortForm && !(_model && _model->isTutorial()) &&
+                     engine::Preferences::GetInt(kBuyNGiftsShowedTimesKey, 0) < 4;
+  _buyNGiftsTutorialButton->sceneObject()->SetActive(shown);
 }
 
 void GiftsAndCollectionsShopView::SetGiftsTabVisible() { SetCategoryPage(0); }

@@ -122,6 +122,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   bool selectorVisible() const;
   CollectionsWidget* collectionsWidget() const { return _collectionsWidget; }
   BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
+  engine::Button* buyNGiftsTutorialButton() const { return _buyNGiftsTutorialButton; }
   // The gift of an opened buy-N menu went out `amount` times.
   void OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount);
   // Opens the buy-N menu beside the item at its price and points for one gift and receiver.
@@ -147,6 +148,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType);
   void UpdateReceiverText();
   void SetCategoryPage(int page);
+  // The buy-N tutorial's button: on the gifts tab outside the tutorial, for the first openings.
+  void CheckTutorialButton(int tab);
   void InitializeSelector(bool visible);
   float PriceFactor() const;
   float PointsFactorOf(const Config::Gift& gift) const;
@@ -195,6 +198,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   MultipleGiftsPanel* _multipleGiftsPanelView = nullptr;
   engine::SceneObject* _multipleSelectorGiftsPanel = nullptr;
   MultipleSelectorGiftsPanel* _multipleSelectorGiftsPanelView = nullptr;
+  engine::Button* _buyNGiftsTutorialButton = nullptr;
   engine::Text* _receiverText = nullptr;
   engine::SceneObject* _collectionsPage = nullptr;
   CollectionsWidget* _collectionsWidget = nullptr;

@@ -129,4 +129,26 @@ TEST_F(BuyNGiftsTutorialTest, TheAmountTogglesTakeTheModulesAmountsAndKeepTheCho
   Config::ModulesConfig::instance().DisableModules({"gift_shop"});
 }
 
+// The tutorial's button: on the gifts tab for the first openings of the buy-N menu; its press
+// shows the tutorial.
+TEST_F(BuyNGiftsTutorialTest, TheTutorialButtonShowsTheTutorialUntilTheMenuWasOpenedFourTimes) {
+  engine::Button* button = view->buyNGiftsTutorialButton();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->sceneObject()->isActive());
+  button->Click();
+  engine::Engine::Step(1);
+  BuyNGiftsTutorial* tutorial = engine::Scene::FindFirstOfType<BuyNGiftsTutorial>();
+  ASSERT_NE(tutorial, nullptr);
+  EXPECT_TRUE(tutorial->isShown());
+  tutorial->Hide();
+  engine::Engine::Step(1);
+
+  engine::Preferences::SetInt("buyNGiftsShowedTimes", 4);
+  shop->Show(receiver, static_cast<engine::RectTransform*>(nullptr), "fromRoom", false, nullptr, nullptr);
+  engine::Engine::Step(2);
+  view->SetGiftsTabVisible();
+  EXPECT_FALSE(button->sceneObject()->isActive()) << "the player knows the menu by now";
+  engine::Preferences::SetInt("buyNGiftsShowedTimes", 0);
+}
+
 }  // namespace

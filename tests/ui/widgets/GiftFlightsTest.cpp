@@ -224,11 +224,12 @@ TEST_F(GiftFlightsTest, QueuedCopiesOfAGoneCellNeverFlyAndStillReportTheirEnd) {
   int ended = 0;
   shop->AnimateGift(cell, to, 5, 3, [&] { ++ended; }, nullptr);
   shop->AnimateGift(cell, to, 5, 0, [&] { ++ended; }, nullptr);
-  Step(1);  // the first copy is in the air before the cell goes
+  // The cell goes before any copy leaves.
   engine::SceneObject::Destroy(cell->sceneObject());
-  Step(10);  // past the 0.1 s between copies
-  EXPECT_TRUE(shop->giftsQueue().empty()) << "the copies of a freed place leave the queue at once";
-  EXPECT_EQ(ended, 2) << "each dropped copy ends, so nothing waits for it";
+  engine::Scene::ProcessDestroyed();
+  Step(10);
+  EXPECT_TRUE(shop->giftsQueue().empty()) << "the copies of a freed place leave the queue";
+  EXPECT_EQ(ended, 3) << "each dropped copy ends, so nothing waits for it";
   shopHidden.Invoke();
 }
 

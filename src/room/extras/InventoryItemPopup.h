@@ -1,0 +1,107 @@
+#pragma once
+// The popups that open beside a good of the inventory: its picture on the rarity's background,
+// its collection title, the time it has left and the equip button (or, for a locked promo good,
+// where to get it); and the same for an effect with a preview button. Neither closes on a tap
+// elsewhere: only their buttons or their owner close them.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "data/player/GoodsRecords.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+
+namespace Widgets {
+class RaritySticker;
+}
+
+class InventoryItemPopup : public Widgets::PopupWithArrow {
+ public:
+  // Template parts: "_dialogBackground", "_title", "_goodsIcon", "_timerText", "_rarity",
+  // "_isLockedPromoButton" with "_lockedPromoButtonText", "_wearButton" with "_wearButtonText",
+  // and an optional "_levelText".
+  void Show(engine::Rect point, const ExpiredGoodReadOnly& good, std::function<void()> onEquipPressed);
+  using PopupWithArrow::Show;
+
+  void InitializeTitle(const std::string& title);
+  void InitializeGoodIcon(const std::string& url);
+  void InitializeRarity(uint32_t rarity);
+  void InitializeTime(int64_t finishTime);
+  void InitializeButtons(const ExpiredGoodReadOnly* good, std::function<void()> onPressed);
+  void InitializeLockedInfo(const ExpiredGoodReadOnly& good, uint32_t rarity);
+  void InitializeLevelText(const ExpiredGoodReadOnly& good);
+  // "VIP" and the VIP level a rarity stands for.
+  static std::string ConvertRarityToString(uint32_t rarity);
+  // A worn good of this kind can be taken off.
+  static bool CheckWearedButton(Artifact::Type type);
+
+  engine::Text* title() const { return _title; }
+  engine::Text* wearButtonText() const { return _wearButtonText; }
+  engine::Button* wearButton() const { return _wearButton; }
+  engine::Button* lockedPromoButton() const { return _isLockedPromoButton; }
+  engine::Text* lockedPromoButtonText() const { return _lockedPromoButtonText; }
+  engine::Text* timerText() const { return _timerText; }
+  engine::Text* levelText() const { return _levelText; }
+
+ protected:
+  void OnCreated() override;
+  // Closes through its buttons only.
+  void Update() override {}
+  void Bind();
+
+  bool _bound = false;
+  engine::Image* _dialogBackground = nullptr;
+  engine::Text* _title = nullptr;
+  RemoteRawImage* _goodsIcon = nullptr;
+  engine::Text* _timerText = nullptr;
+  Widgets::RaritySticker* _rarity = nullptr;
+  engine::Button* _isLockedPromoButton = nullptr;
+  engine::Text* _lockedPromoButtonText = nullptr;
+  engine::Button* _wearButton = nullptr;
+  engine::Text* _wearButtonText = nullptr;
+  engine::Text* _levelText = nullptr;
+  engine::Image* _buttonImage = nullptr;
+};
+
+class InventoryEffectPopup : public Widgets::PopupWithArrow {
+ public:
+  // Template parts: "_dialogBackground", "_goodsIcon", "_timerText", "_previewButton",
+  // "_equipButton", "_howToGetButton".
+  void Show(engine::Rect point, const ExpiredGoodReadOnly& good, std::function<void()> onEquipPressed,
+            std::function<void()> onPreviewPressed);
+  using PopupWithArrow::Show;
+  void OnEquipPressed();
+  void OnPreviewPressed();
+
+  engine::Button* equipButton() const { return _equipButton; }
+  engine::Button* previewButton() const { return _previewButton; }
+  engine::Button* howToGetButton() const { return _howToGetButton; }
+  engine::Text* timerText() const { return _timerText; }
+
+ protected:
+  void OnCreated() override;
+  void Update() override {}
+
+ private:
+  void Bind();
+  bool _bound = false;
+  engine::Image* _dialogBackground = nullptr;
+  RemoteRawImage* _goodsIcon = nullptr;
+  engine::Text* _timerText = nullptr;
+  engine::Button* _previewButton = nullptr;
+  engine::Button* _equipButton = nullptr;
+  engine::Button* _howToGetButton = nullptr;
+  std::function<void()> _onEquipPressed;
+  std::function<void()> _onPreviewPressed;
+};
+
+}  // namespace Vorl

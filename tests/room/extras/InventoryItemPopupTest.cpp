@@ -1,0 +1,163 @@
+// The inventory's popups beside a good: what the equip button says and does for worn, unworn and
+// locked goods, the locked goods' league and VIP texts, the timer and the frame's level, and the
+// effect popup's buttons.
+#include <gtest/gtest.h>
+
+#include "data/config/GameConfig.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "room/extras/InventoryItemPopup.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using namespace Vorl;
+
+class InventoryItemPopupTest : public vorltest::EngineTest {
+ protected:
+  void SetUp() override {
+    vorltest::EngineTest::SetUp();
+    stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
+    stats->profile().userId = 5;
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+    root = engine::Prefabs::Instantiate("Widgets/hdpi/InventoryPopups", engine::Ui::canvas());
+    ASSERT_NE(root, nullptr);
+    item = engine::TemplateParts(root).Find<InventoryItemPopup>("_itemPopup");
+    effect = engine::TemplateParts(root).Find<InventoryEffectPopup>("_effectPopup");
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(effect, nullptr);
+  }
+  static ExpiredGood Good(Artifact::Type type, const std::string& id, uint32_t rarity = 1, bool locked = false) {
+    ExpiredGood good;
+    good.type = type;
+    good.id = id;
+    good.rarity = rarity;
+    good.isLocked = locked;
+    return good;
+  }
+  void Wear(const ExpiredGood& good) { stats->profile().activeGoods.push_back(good); }
+  static bool Shown(engine::Component* part) { return part && part->sceneObject()->isActiveInTree(); }
+
+  PlayerStats* stats = nullptr;
+  GameConfig* config = nullptr;
+  engine::SceneObject* root = nullptr;
+  InventoryItemPopup* item = nullptr;
+  InventoryEffectPopup* effect = nullptr;
+};
+
+TEST_F(InventoryItemPopupTest, TheEquipButtonSaysWhatAPressDoes) {
+  Wear(Good(Artifact::Type::Hats, "7"));
+  Wear(Good(Artifact::Type::Frames, "3"));
+  struct Case {
+    const char* name;
+    ExpiredGood good;
+    bool withCallback;
+    const char* label;
+    bool pressActs;
+  };
+  const Case cases[] = {
+      {"worn hat", Good(Artifact::Type::Hats, "7"), true, "Unequip", true},
+      {"other hat", Good(Artifact::Type::Hats, "8"), true, "Equip", true},
+      {"worn frame", Good(Artifact::Type::Frames, "3"), true, "Equipped", false},
+      {"no callback", Good(Artifact::Type::Hats, "8"), false, "Equipped", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpiredGood good = c.good;
+    int pressed = 0;
+    std::function<void()> onPressed;
+    if (c.withCallback) onPressed = [&] { ++pressed; };
+    item->Show(engine::Rect(100, 100, 60, 60), *good.readOnly(), onPressed);
+    engine::Engine::Step(1);
+    ASSERT_NE(item->wearButtonText(), nullptr);
+    EXPECT_EQ(item->wearButtonText()->text(), c.label);
+    const float red = item->wearButtonText()->color().r;
+    EXPECT_NEAR(red, c.pressActs ? 1.f : 100.f / 255.f, 0.01f) << "a button that does nothing is grey";
+    EXPECT_TRUE(item->isVisible());
+    item->wearButton()->Click();
+    EXPECT_EQ(pressed, c.pressActs ? 1 : 0);
+    EXPECT_FALSE(item->isVisible()) << "the button closes the popup either way";
+    engine::Engine::Step(30);
+  }
+}
+
+TEST_F(InventoryItemPopupTest, LockedGoodsSayWhereTheyAreWon) {
+  struct Case {
+    uint32_t rarity;
+    const char* title;
+    const char* promo;
+  };
+  const Case cases[] = {
+      {14, "", "Available in leagues!"},
+      {7, "Available from VIP2", "Go to VIP2"},
+      {20, "Available from VIP12", "Go to VIP12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rarity);
+    // A background carries its own rarity (frames, hats and icons take the catalogue's).
+    ExpiredGood good = Good(Artifact::Type::Backgrounds, "bg", c.rarity, true);
+    int pressed = 0;
+    item->Show(engine::Rect(100, 100, 60, 60), *good.readOnly(), [&] { ++pressed; });
+    engine::Engine::Step(1);
+    EXPECT_FALSE(Shown(item->wearButton()));
+    ASSERT_TRUE(Shown(item->lockedPromoButton()));
+    EXPECT_EQ(item->lockedPromoButtonText()->text(), c.promo);
+    EXPECT_EQ(item->title()->text(), c.title);
+    EXPECT_EQ(Shown(item->title()), *c.title != '\0');
+    item->lockedPromoButton()->Click();
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(item->isVisible());
+    engine::Engine::Step(30);
+  }
+}
+
+TEST_F(InventoryItemPopupTest, TheTimerAndTheFramesLevelShowOnlyWhereTheyMeanSomething) {
+  ExpiredGood frame = Good(Artifact::Type::Frames, "4");
+  frame.displayLevel = 3;
+  frame.finishTime = 0;
+  item->Show(engine::Rect(100, 100, 60, 60), *frame.readOnly(), nullptr);
+  engine::Engine::Step(1);
+  EXPECT_FALSE(Shown(item->timerText())) << "no end time, no timer";
+  ASSERT_TRUE(Shown(item->levelText()));
+  EXPECT_EQ(item->levelText()->text(), "3 lvl.");
+
+  ExpiredGood hat = Good(Artifact::Type::Hats, "9");
+  hat.finishTime = 4102444800;  // 2100
+  item->Show(engine::Rect(100, 100, 60, 60), *hat.readOnly(), nullptr);
+  engine::Engine::Step(1);
+  EXPECT_FALSE(Shown(item->levelText()));
+  ASSERT_TRUE(Shown(item->timerText()));
+  EXPECT_EQ(item->timerText()->text().rfind(":time: ", 0), 0u);
+}
+
+TEST_F(InventoryItemPopupTest, AnEffectOffersItsPreviewAndEquipsOnlyWhenUnlocked) {
+  ExpiredGood locked = Good(Artifact::Type::Icons, "e1", 2, true);
+  int equipped = 0, previewed = 0;
+  effect->Show(engine::Rect(100, 100, 60, 60), *locked.readOnly(), [&] { ++equipped; }, [&] { ++previewed; });
+  engine::Engine::Step(1);
+  EXPECT_TRUE(Shown(effect->previewButton()));
+  EXPECT_TRUE(Shown(effect->howToGetButton()));
+  EXPECT_FALSE(Shown(effect->equipButton()));
+  effect->previewButton()->Click();
+  EXPECT_EQ(previewed, 1);
+  EXPECT_FALSE(effect->isVisible());
+  engine::Engine::Step(30);
+
+  ExpiredGood open = Good(Artifact::Type::Icons, "e2", 2, false);
+  effect->Show(engine::Rect(100, 100, 60, 60), *open.readOnly(), [&] { ++equipped; }, nullptr);
+  engine::Engine::Step(1);
+  EXPECT_FALSE(Shown(effect->howToGetButton()));
+  ASSERT_TRUE(Shown(effect->equipButton()));
+  effect->equipButton()->Click();
+  EXPECT_EQ(equipped, 1);
+  EXPECT_FALSE(effect->isVisible());
+}
+
+}  // namespace
