@@ -12,6 +12,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
+#include "ui/facade/NotificationManager.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
