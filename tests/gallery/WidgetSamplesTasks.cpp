@@ -15,6 +15,7 @@
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pass/RewardTrackViews.h"
+#include "net/records/AlbumsRecords.h"
 #include "progress/pass/StickerRushHeaderView.h"
 #include "progress/pass/TaskButtons.h"
 #include "progress/pass/UserTaskWidgets.h"
@@ -110,7 +111,11 @@ WidgetSample StickerRush() {
             level.prizes->products.push_back(coins);
             model.levels.push_back(level);
             // A hostile collection name shows as typed inside the styled sentence.
-            if (auto* header = made[0]->FindComponent<StickerRushHeaderView>()) header->Initialize(model, 7, "Ocean <b>Friends</b>");
+            Albums::Collection set;
+            set.collectionId = 7;
+            set.name = "Ocean <b>Friends</b>";
+            for (const char* name : {"Crab", "Whale", "Octopus", "Seahorse", "Turtle"}) set.stickers.push_back({static_cast<int32_t>(set.stickers.size() + 70), name});
+            if (auto* header = made[0]->FindComponent<StickerRushHeaderView>()) header->Initialize(model, 7, &set);
           }};
 }
 

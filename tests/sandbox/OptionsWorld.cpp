@@ -497,7 +497,11 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
     o["magicBoxPacks"].push_back({{"id", i}, {"name", "Box"}, {"value", 30}, {"end_date", spec.serverTime + 3600},
                                   {"sku", "box_" + std::to_string(i)}, {"products", {{{"count", 3}, {"productId", 1}}}}});
   o["ad_points_available"] = {"point_0", "point_1", "league_screen"};
-  o["albums"] = {{"name", "Summer"}, {"collections", Json::array()}};
+  // A small album: one set of five stickers, the set a sticker rush counts.
+  o["albums"] = {{"name", "Summer"},
+                 {"collections", {{{"collection_id", 1}, {"name", "Ocean Friends"},
+                                   {"stickers", {{{"id", 11}, {"name", "Crab"}}, {{"id", 12}, {"name", "Whale"}}, {{"id", 13}, {"name", "Octopus"}},
+                                                 {{"id", 14}, {"name", "Seahorse"}}, {{"id", 15}, {"name", "Turtle"}}}}}}}};
   o["coins_bonus_sale"] = {{"bank_bonuses_icons", "icons"}};
   o["stickerBooster"] = {{"coins", 50}, {"timeout", spec.serverTime + 7200}};
   for (int i = 0; i < 20; ++i)

@@ -5,7 +5,7 @@ import "../../Common"
 // time left.
 Card {
     property var components: ["StickerRushHeaderView"]
-    width: 500; height: 170
+    width: 500; height: 250
     Text {
         objectName: "_descriptionText"
         anchors { left: parent.left; right: prize.left; top: parent.top; margins: Theme.spacing }
@@ -14,7 +14,52 @@ Card {
         color: Theme.textOnDark
         font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
     }
+    // The set's stickers, one view per column.
+    Row {
+        objectName: "_stickerLine"
+        property var components: ["StickerRushLine"]
+        anchors { left: parent.left; right: prize.left; bottom: barBox.top; margins: Theme.spacing }
+        height: 80
+        spacing: 6
+        Repeater {
+            model: 6
+            Rectangle {
+                property var components: ["Button", "CanvasGroup", "AlbumSticker"]
+                width: 56; height: 80
+                radius: Theme.radiusMedium
+                color: Theme.surfaceRaised
+                Text {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                    text: "⭐"
+                    font.pixelSize: 30
+                }
+                Image {
+                    objectName: "_image"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                    width: 48; height: 48
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    objectName: "_name"
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 3 }
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { family: Theme.fontFamily; pixelSize: 11 }
+                }
+                Rectangle {
+                    objectName: "_newIcon"
+                    visible: false
+                    anchors { right: parent.right; top: parent.top; margins: 3 }
+                    width: 10; height: 10; radius: 5
+                    color: "#EF2058"
+                }
+            }
+        }
+    }
     Item {
+        id: barBox
         anchors { left: parent.left; right: prize.left; bottom: parent.bottom; margins: Theme.spacing }
         height: 26
         Rectangle {

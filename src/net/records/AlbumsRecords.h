@@ -1,11 +1,55 @@
 #pragma once
-// Records of the sticker albums that the wire catalogue carries whole; they keep their JSON
-// until the albums feature declares them.
+// Records of the sticker albums. Those the albums feature does not read yet keep their JSON whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
 namespace Vorl::Albums {
+
+// One sticker of a collection; a received sticker counts in the first collection holding its id.
+struct Sticker {
+  int32_t id = 0;
+  std::string name;
+  bool operator==(const Sticker&) const = default;
+};
+VORL_RECORD(Sticker, VORL_FIELD(id), VORL_FIELD(name))
+
+// An album collection (not the gift collection of a profile): its stickers in column order.
+struct Collection {
+  int32_t collectionId = 0;
+  std::string name;
+  std::vector<Sticker> stickers;
+};
+VORL_RECORD(Collection, VORL_FIELD_AS(collectionId, "collection_id"), VORL_FIELD(name), VORL_FIELD(stickers))
+
+// What the sticker views read of the albums configuration.
+struct AlbumsContent {
+  std::vector<Collection> collections;
+  std::string stickerIconTemplate;
+  std::string albumName;
+};
+VORL_RECORD(AlbumsContent, VORL_FIELD(collections), VORL_FIELD_AS(stickerIconTemplate, "sticker_template"),
+            VORL_FIELD_AS(albumName, "name"))
+
+// The albums configuration of the options snapshot. It keeps its JSON whole (other readers walk
+// it); `content` reads the collections and templates out of it.
+struct AlbumsConfig {
+  Records::RawJson json;
+  // Empty without a configuration or when it does not read.
+  AlbumsContent content() const;
+  std::vector<Collection> collections() const { return content().collections; }
+  // The collection with that id, or none.
+  std::optional<Collection> FindCollection(int32_t collectionId) const;
+  // The sticker's picture address: "{size}" becomes "regular" (or "big"), "{resolution}" the
+  // current resolution name, "{sticker_id}" the id; "" without a template.
+  std::string GetStickerIconURL(int32_t id, bool regular) const;
+};
+VORL_RAW_RECORD(AlbumsConfig)
 
 #define VORL_ALBUMS_RAW_(Name) \
   struct Name {                \
@@ -13,12 +57,9 @@ namespace Vorl::Albums {
   };                           \
   VORL_RAW_RECORD(Name)
 
-VORL_ALBUMS_RAW_(AlbumsConfig)
 VORL_ALBUMS_RAW_(StickersBoosters)
 VORL_ALBUMS_RAW_(StickerWithRarity)
 VORL_ALBUMS_RAW_(CollectionStickerCollected)
-// An album collection (not the gift collection of a profile).
-VORL_ALBUMS_RAW_(Collection)
 VORL_ALBUMS_RAW_(StickerAction)
 
 #undef VORL_ALBUMS_RAW_

@@ -8,6 +8,8 @@
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/AlbumsRecords.h"
+#include "progress/inventory/StickerRushLine.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "ui/widgets/TimerBase.h"
@@ -27,9 +29,10 @@ void StickerRushHeaderView::BindParts() {
   BindPart(_targetPrizeIcon, root, "_targetPrizeIcon");
   BindPart(_targetPrizeCount, root, "_targetPrizeCount");
   BindPart(_timer, root, "_timer");
+  if (!_stickerLine) _stickerLine = root->FindComponentInChildren<StickerRushLine>(true);
 }
 
-void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t collectionId, const std::string& collectionName) {
+void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t collectionId, const Albums::Collection* collection) {
   BindParts();
   _collectionId = collectionId;
   const auto target = std::find_if(model.levels.begin(), model.levels.end(), [](const RewardTrackLevel& l) { return l.isCurrentLevel; });
@@ -44,8 +47,9 @@ void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t co
   // The collection's name is catalogue text: it goes into the styled template as a value.
   const std::string ours = Shell::LocalizationData::instance().GetString("ostrel_sticker_rush_header_description",
                                                                          "Collect any stickers from the set {name}");
-  const engine::Markup name = engine::Markup("<b><color=#EF2058>") + engine::Markup::Plain(collectionName) + engine::Markup("</color></b>");
+  const engine::Markup name = engine::Markup("<b><color=#EF2058>") + engine::Markup::Plain(collection ? collection->name : std::string()) + engine::Markup("</color></b>");
   if (_descriptionText) _descriptionText->SetMarkup(engine::Markup::Format(ours, {{"{name}", name}}));
+  if (_stickerLine) _stickerLine->Initialize(collection ? *collection : Albums::Collection{}, {});
   if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(model.GetFinishTime(), Utils::DateTimeKind::Utc));
 }
 

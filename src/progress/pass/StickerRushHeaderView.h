@@ -17,12 +17,19 @@ class Timer;
 
 namespace Vorl {
 
+namespace Albums {
+struct Collection;
+}
+
 class RewardTrackModel;
+class StickerRushLine;
 
 class StickerRushHeaderView : public engine::Component {
  public:
-  // `collectionName`: the album collection's name as the catalogue gives it (empty without one).
-  void Initialize(const RewardTrackModel& model, int32_t collectionId, const std::string& collectionName);
+  // `collection`: the album collection with `collectionId` in the catalogue, or none (no name, no
+  // stickers).
+  void Initialize(const RewardTrackModel& model, int32_t collectionId, const Albums::Collection* collection);
+  StickerRushLine* stickerLine() const { return _stickerLine; }
   engine::Text* descriptionText() const { return _descriptionText; }
   const std::string& shownProgress() const;
   float progressFill() const;
@@ -38,6 +45,7 @@ class StickerRushHeaderView : public engine::Component {
   engine::Text* _targetPrizeIcon = nullptr;
   engine::Text* _targetPrizeCount = nullptr;
   Widgets::Timer* _timer = nullptr;
+  StickerRushLine* _stickerLine = nullptr;
   int32_t _collectionId = 0;
 };
 

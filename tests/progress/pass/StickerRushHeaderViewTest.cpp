@@ -6,6 +6,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/AlbumsRecords.h"
+#include "progress/inventory/StickerRushLine.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "progress/pass/StickerRushHeaderView.h"
 #include "support/TestSupport.h"
@@ -30,7 +32,10 @@ TEST_F(StickerRushHeaderViewTest, ShowsTheCurrentTargetAndTheCollectionNameAsTyp
     level.isCurrentLevel = i == 2;
     model.levels.push_back(level);
   }
-  header->Initialize(model, 7, "<b>Sea</b> & <color=#00ff00>");
+  Vorl::Albums::Collection set;
+  set.collectionId = 7;
+  set.name = "<b>Sea</b> & <color=#00ff00>";
+  header->Initialize(model, 7, &set);
   EXPECT_EQ(header->shownProgress(), "5/20");
   EXPECT_FLOAT_EQ(header->progressFill(), 0.25f);
   const std::string shown = header->descriptionText()->renderedText();
@@ -49,9 +54,79 @@ TEST_F(StickerRushHeaderViewTest, ATargetOfNoPointsHasADefinedFill) {
   Vorl::RewardTrackLevel level;
   level.isCurrentLevel = true;
   model.levels.push_back(level);
-  header->Initialize(model, 0, "");
+  header->Initialize(model, 0, nullptr);
   EXPECT_EQ(header->shownProgress(), "0/0");
   EXPECT_FLOAT_EQ(header->progressFill(), 0.0f);
+}
+
+// The line shows every sticker of the set as collected, hides the views the set does not fill, and
+// a press reports the view, the set and the sticker's column; without a set it shows nothing.
+TEST_F(StickerRushHeaderViewTest, TheStickerLineShowsTheSetAndReportsTheColumnPressed) {
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/StickerRushHeader", engine::Ui::canvas());
+  Step();
+  auto* header = root->FindComponent<Vorl::StickerRushHeaderView>();
+  ASSERT_NE(header, nullptr);
+  Vorl::StickerRushLine* line = header->stickerLine();
+  ASSERT_NE(line, nullptr);
+  ASSERT_GE(line->stickers().size(), 4u);
+  Vorl::Config::RewardTrackEventConfig config;
+  Vorl::RewardTrackModel model(config, Vorl::RewardTrackEventType::StickerRush);
+  Vorl::Albums::Collection set;
+  set.collectionId = 3;
+  set.name = "Sea";
+  set.stickers = {{31, "Crab"}, {32, "Whale"}, {33, "Squid"}};
+  header->Initialize(model, 3, &set);
+  EXPECT_EQ(line->shownCount(), 3);
+  for (size_t i = 0; i < line->stickers().size(); ++i) {
+    Vorl::AlbumSticker* view = line->stickers()[i];
+    EXPECT_EQ(view->sceneObject()->isActive(), i < 3) << i;
+    if (i < 3) {
+      EXPECT_EQ(view->sticker(), set.stickers[i]);
+      EXPECT_TRUE(view->collected());
+      EXPECT_FALSE(view->newShown());
+    }
+  }
+  int pressedIndex = -1;
+  int32_t pressedSet = 0;
+  Vorl::AlbumSticker* pressedView = nullptr;
+  line->Initialize(set, [&](Vorl::AlbumSticker* v, const Vorl::Albums::Collection& c, int index) {
+    pressedView = v;
+    pressedSet = c.collectionId;
+    pressedIndex = index;
+  });
+  line->stickers()[1]->OnPressed();
+  EXPECT_EQ(pressedIndex, 1);
+  EXPECT_EQ(pressedSet, 3);
+  EXPECT_EQ(pressedView, line->stickers()[1]);
+
+  header->Initialize(model, 9, nullptr);
+  EXPECT_EQ(line->shownCount(), 0);
+  for (Vorl::AlbumSticker* view : line->stickers()) EXPECT_FALSE(view->sceneObject()->isActive());
+}
+
+// The albums configuration travels whole; the collections, their stickers and the sticker
+// picture address are read out of it, and a configuration that does not read gives none.
+TEST(AlbumsConfigTest, ReadsCollectionsAndStickerAddressesFromTheWholeJson) {
+  Vorl::Albums::AlbumsConfig albums;
+  EXPECT_TRUE(albums.collections().empty());
+  EXPECT_EQ(albums.GetStickerIconURL(5, true), "");
+  albums.json.text = R"({"name":"Summer","sticker_template":"https://cdn/{size}/{sticker_id}.png","actions":[],
+    "collections":[{"collection_id":4,"name":"Sea","stickers":[{"id":41,"name":"Crab"},{"id":42}]},
+                   {"collection_id":5,"name":"Sky","stickers":[]}]})";
+  const auto sets = albums.collections();
+  ASSERT_EQ(sets.size(), 2u);
+  EXPECT_EQ(sets[0].collectionId, 4);
+  ASSERT_EQ(sets[0].stickers.size(), 2u);
+  EXPECT_EQ(sets[0].stickers[0].name, "Crab");
+  EXPECT_EQ(sets[0].stickers[1].id, 42);
+  EXPECT_EQ(sets[0].stickers[1].name, "");
+  ASSERT_TRUE(albums.FindCollection(5).has_value());
+  EXPECT_EQ(albums.FindCollection(5)->name, "Sky");
+  EXPECT_FALSE(albums.FindCollection(6).has_value());
+  EXPECT_EQ(albums.GetStickerIconURL(41, true), "https://cdn/regular/41.png");
+  EXPECT_EQ(albums.GetStickerIconURL(41, false), "https://cdn/big/41.png");
+  albums.json.text = R"({"collections":"broken")";
+  EXPECT_TRUE(albums.collections().empty());
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "net/records/AlbumsRecords.h"
+
+#include <algorithm>
+
+#include "core/mapping/RecordImpl.h"
+#include "data/config/GameConfig.h"
+
+namespace Vorl::Albums {
+
+VORL_RECORD_IMPL(Sticker, Collection, AlbumsContent)
+
+namespace {
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+}  // namespace
+
+AlbumsContent AlbumsConfig::content() const {
+  AlbumsContent out;
+  if (json.empty()) return out;
+  std::string error;
+  if (!Records::ReadJson(json.text, out, error)) return AlbumsContent{};
+  return out;
+}
+
+std::optional<Collection> AlbumsConfig::FindCollection(int32_t collectionId) const {
+  AlbumsContent all = content();
+  auto it = std::find_if(all.collections.begin(), all.collections.end(), [&](const Collection& c) { return c.collectionId == collectionId; });
+  if (it == all.collections.end()) return std::nullopt;
+  return std::move(*it);
+}
+
+std::string AlbumsConfig::GetStickerIconURL(int32_t id, bool regular) const {
+  const std::string tpl = content().stickerIconTemplate;
+  if (tpl.empty()) return "";
+  std::string url = Replaced(tpl, "{size}", regular ? "regular" : "big");
+  url = Replaced(url, "{resolution}", GameConfig::CurrentResolutionName());
+  return Replaced(url, "{sticker_id}", std::to_string(id));
+}
+
+}  // namespace Vorl::Albums

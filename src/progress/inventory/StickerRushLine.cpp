@@ -1,0 +1,98 @@
+#include "progress/inventory/StickerRushLine.h"
+
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+namespace Vorl {
+
+namespace {
+const Albums::AlbumsConfig* TheAlbums() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->albums ? config->albums.get() : nullptr;
+}
+}  // namespace
+
+void AlbumSticker::OnCreated() { Bind(); }
+
+void AlbumSticker::OnDestroy() { _onPressed = nullptr; }
+
+void AlbumSticker::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  _image = parts.Find<RemoteRawImage>("_image");
+  _newIcon = parts.FindObject("_newIcon");
+  _name = parts.Find<engine::Text>("_name");
+  _button = sceneObject()->FindComponent<engine::Button>();
+  _group = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (_button) _button->onClick.AddListener([this] { OnPressed(); });
+}
+
+void AlbumSticker::Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed) {
+  Bind();
+  _sticker = sticker;
+  _collectedCount = collectedCount;
+  _onPressed = std::move(onPressed);
+  if (_name) _name->SetText(sticker.name);
+  if (_image) {
+    const Albums::AlbumsConfig* albums = TheAlbums();
+    const std::string url = albums ? albums->GetStickerIconURL(sticker.id, true) : std::string();
+    if (url.empty()) _image->Reset();
+    else _image->Load(url, 0.3f);
+  }
+  // An uncollected sticker is dimmed; a collected one shows at full opacity.
+  if (_group) _group->SetAlpha(collected() ? 1.0f : disabledAlpha);
+  if (_newIcon) _newIcon->SetActive(isNew);
+}
+
+void AlbumSticker::OnPressed() {
+  if (_onPressed) _onPressed(this);
+}
+
+bool AlbumSticker::newShown() const { return _newIcon && _newIcon->isActive(); }
+
+engine::RectTransform* AlbumSticker::imageRectTransform() const {
+  return engine::RectTransform::Of(_image ? _image->sceneObject() : sceneObject());
+}
+
+void StickerRushLine::OnCreated() { Bind(); }
+
+void StickerRushLine::OnDestroy() { _onStickerPressed = nullptr; }
+
+void StickerRushLine::Bind() {
+  if (!_stickers.empty()) return;
+  sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
+}
+
+void StickerRushLine::Initialize(const Albums::Collection& config, StickerPressed onStickerPressed) {
+  Bind();
+  _collection = config;
+  _onStickerPressed = std::move(onStickerPressed);
+  _shown = 0;
+  for (size_t i = 0; i < _stickers.size(); ++i) {
+    AlbumSticker* view = _stickers[i];
+    const bool used = i < _collection.stickers.size();
+    view->sceneObject()->SetActive(used);
+    if (!used) continue;
+    ++_shown;
+    // Every sticker of the set shows as collected: the line tells which stickers count.
+    const int index = static_cast<int>(i);
+    view->Initialize(_collection.stickers[i], 1, false, [this, index](AlbumSticker* pressed) {
+      if (_onStickerPressed) _onStickerPressed(pressed, _collection, index);
+    });
+  }
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kStickerRushLineRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::AlbumSticker>("AlbumSticker");
+  engine::ComponentRegistry::Register<Vorl::StickerRushLine>("StickerRushLine");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// A sticker of an album collection, and the line that shows a whole collection as collected
+// (the sticker rush header's row).
+
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "net/records/AlbumsRecords.h"
+
+namespace engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class RemoteRawImage;
+
+// Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
+// the picture has not come), a Button on the root, a CanvasGroup on the root for the dimmed look.
+class AlbumSticker : public engine::Component {
+ public:
+  void Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed);
+  void OnPressed();
+  const Albums::Sticker& sticker() const { return _sticker; }
+  bool collected() const { return _collectedCount > 0; }
+  bool newShown() const;
+  engine::RectTransform* imageRectTransform() const;
+  float disabledAlpha = 0.8f;
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  bool _bound = false;
+  RemoteRawImage* _image = nullptr;
+  engine::SceneObject* _newIcon = nullptr;
+  engine::Text* _name = nullptr;
+  engine::Button* _button = nullptr;
+  engine::CanvasGroup* _group = nullptr;
+  Albums::Sticker _sticker;
+  int _collectedCount = 0;
+  std::function<void(AlbumSticker*)> _onPressed;
+};
+
+// One sticker view per column, found among the line's children in order; a collection must not
+// hold more stickers than the line has views (the rest are left out), and unused views hide.
+class StickerRushLine : public engine::Component {
+ public:
+  using StickerPressed = std::function<void(AlbumSticker*, const Albums::Collection&, int index)>;
+  void Initialize(const Albums::Collection& config, StickerPressed onStickerPressed);
+  const std::vector<AlbumSticker*>& stickers() const { return _stickers; }
+  // The views that show a sticker of the collection.
+  int shownCount() const { return _shown; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  std::vector<AlbumSticker*> _stickers;
+  Albums::Collection _collection;
+  StickerPressed _onStickerPressed;
+  int _shown = 0;
+};
+
+}  // namespace Vorl
