@@ -4,17 +4,11 @@
 
 #include "core/mapping/RecordImpl.h"
 #include "data/config/GameConfig.h"
+#include "data/config/PathTemplateRecords.h"
 
 namespace Vorl::Albums {
 
 VORL_RECORD_IMPL(Sticker, Collection, AlbumsContent)
-
-namespace {
-std::string Replaced(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
-}  // namespace
 
 AlbumsContent AlbumsConfig::content() const {
   AlbumsContent out;
@@ -34,9 +28,9 @@ std::optional<Collection> AlbumsConfig::FindCollection(int32_t collectionId) con
 std::string AlbumsConfig::GetStickerIconURL(int32_t id, bool regular) const {
   const std::string tpl = content().stickerIconTemplate;
   if (tpl.empty()) return "";
-  std::string url = Replaced(tpl, "{size}", regular ? "regular" : "big");
-  url = Replaced(url, "{resolution}", GameConfig::CurrentResolutionName());
-  return Replaced(url, "{sticker_id}", std::to_string(id));
+  std::string url = Config::ReplaceAll(tpl, "{size}", regular ? "regular" : "big");
+  url = Config::ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+  return Config::ReplaceAll(url, "{sticker_id}", std::to_string(id));
 }
 
 }  // namespace Vorl::Albums
