@@ -24,7 +24,7 @@ void AlbumSticker::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  _image = parts.Find<RemoteRawImage>("_image");
+  _image = parts.Find<::RemoteRawImage>("_image");
   _newIcon = parts.FindObject("_newIcon");
   _name = parts.Find<engine::Text>("_name");
   _button = sceneObject()->FindComponent<engine::Button>();

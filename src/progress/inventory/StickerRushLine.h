@@ -15,9 +15,9 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
-namespace Vorl {
-
 class RemoteRawImage;
+
+namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
 // the picture has not come), a Button on the root, a CanvasGroup on the root for the dimmed look.
@@ -38,7 +38,7 @@ class AlbumSticker : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  RemoteRawImage* _image = nullptr;
+  ::RemoteRawImage* _image = nullptr;
   engine::SceneObject* _newIcon = nullptr;
   engine::Text* _name = nullptr;
   engine::Button* _button = nullptr;
