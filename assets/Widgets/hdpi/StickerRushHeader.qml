@@ -24,6 +24,7 @@ Card {
         Repeater {
             model: 6
             Rectangle {
+                objectName: "_sticker" + index
                 property var components: ["Button", "CanvasGroup", "AlbumSticker"]
                 width: 56; height: 80
                 radius: Theme.radiusMedium

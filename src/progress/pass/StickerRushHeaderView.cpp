@@ -53,6 +53,12 @@ void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t co
   if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(model.GetFinishTime(), Utils::DateTimeKind::Utc));
 }
 
+// The line's component is made after the header's own, so it is looked up again until found.
+StickerRushLine* StickerRushHeaderView::stickerLine() {
+  if (!_stickerLine) _stickerLine = sceneObject()->FindComponentInChildren<StickerRushLine>(true);
+  return _stickerLine;
+}
+
 const std::string& StickerRushHeaderView::shownProgress() const {
   static const std::string kNone;
   return _progressText ? _progressText->text() : kNone;

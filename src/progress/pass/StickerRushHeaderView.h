@@ -29,7 +29,7 @@ class StickerRushHeaderView : public engine::Component {
   // `collection`: the album collection with `collectionId` in the catalogue, or none (no name, no
   // stickers).
   void Initialize(const RewardTrackModel& model, int32_t collectionId, const Albums::Collection* collection);
-  StickerRushLine* stickerLine() const { return _stickerLine; }
+  StickerRushLine* stickerLine();
   engine::Text* descriptionText() const { return _descriptionText; }
   const std::string& shownProgress() const;
   float progressFill() const;

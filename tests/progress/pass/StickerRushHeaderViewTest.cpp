@@ -68,7 +68,6 @@ TEST_F(StickerRushHeaderViewTest, TheStickerLineShowsTheSetAndReportsTheColumnPr
   ASSERT_NE(header, nullptr);
   Vorl::StickerRushLine* line = header->stickerLine();
   ASSERT_NE(line, nullptr);
-  ASSERT_GE(line->stickers().size(), 4u);
   Vorl::Config::RewardTrackEventConfig config;
   Vorl::RewardTrackModel model(config, Vorl::RewardTrackEventType::StickerRush);
   Vorl::Albums::Collection set;
@@ -76,6 +75,7 @@ TEST_F(StickerRushHeaderViewTest, TheStickerLineShowsTheSetAndReportsTheColumnPr
   set.name = "Sea";
   set.stickers = {{31, "Crab"}, {32, "Whale"}, {33, "Squid"}};
   header->Initialize(model, 3, &set);
+  ASSERT_GE(line->stickers().size(), 4u);
   EXPECT_EQ(line->shownCount(), 3);
   for (size_t i = 0; i < line->stickers().size(); ++i) {
     Vorl::AlbumSticker* view = line->stickers()[i];
