@@ -231,6 +231,8 @@ TEST_F(GiftFlightsTest, QueuedCopiesOfAGoneCellNeverFlyAndStillReportTheirEnd) {
   EXPECT_TRUE(shop->giftsQueue().empty()) << "the copies of a freed place leave the queue";
   EXPECT_EQ(ended, 3) << "each dropped copy ends, so nothing waits for it";
   shopHidden.Invoke();
+  // The hide event lives on this test's stack: the shop lets go of it before the test ends.
+  shop->OnHide();
 }
 
 TEST_F(GiftFlightsTest, AHatFlightThatNeverFliesStillLetsTheNewHatLoad) {
