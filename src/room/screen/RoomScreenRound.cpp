@@ -35,6 +35,11 @@ float RemainingPhaseTime(int timeout, int offset) {
   return static_cast<float>(std::min(timeout, std::max(0, timeout - offset)));
 }
 int PhaseOffset(RoomState* room) { return room ? room->roundState().timeOffset() : 0; }
+void LogRoundReset(RoomState* r) {
+  const int spinning = r && r->spinningPlayer() ? r->spinningPlayer()->position : -1;
+  const int chosen = r && r->spinnedToPlayer() ? r->spinnedToPlayer()->position : -1;
+  Logg::LogTrace("Room view: reset round. Spinning: " + std::to_string(spinning) + ", spinned to: " + std::to_string(chosen));
+}
 }  // namespace
 
 const ProfileReadOnly* RoomScreenView::GetSpinningPlayer() const {
@@ -156,12 +161,7 @@ void RoomScreenView::ResetRound() {
   ResetChances();
   if (_centralZone) _centralZone->ResetRound();
   if (_bottle) _bottle->Reset();
-  if (verboseLogging) {
-    RoomState* r = room();
-    const int spinning = r && r->spinningPlayer() ? r->spinningPlayer()->position : -1;
-    const int chosen = r && r->spinnedToPlayer() ? r->spinnedToPlayer()->position : -1;
-    Logg::LogTrace("Room view: reset round. Spinning: " + std::to_string(spinning) + ", spinned to: " + std::to_string(chosen));
-  }
+  if (verboseLogging) LogRoundReset(room());
 }
 
 void RoomScreenView::MovePlayersToPlaces() {
@@ -234,12 +234,7 @@ void RoomScreenView::ResetRoundTod() {
   ResetChances();
   if (_toDLoopPanel) _toDLoopPanel->ResetRound();
   if (_bottle) _bottle->Reset();
-  if (verboseLogging) {
-    RoomState* r = room();
-    const int spinning = r && r->spinningPlayer() ? r->spinningPlayer()->position : -1;
-    const int chosen = r && r->spinnedToPlayer() ? r->spinnedToPlayer()->position : -1;
-    Logg::LogTrace("Room view: reset round. Spinning: " + std::to_string(spinning) + ", spinned to: " + std::to_string(chosen));
-  }
+  if (verboseLogging) LogRoundReset(room());
 }
 
 void RoomScreenView::MoveSpinnedToPlayerToToDPanel() {
