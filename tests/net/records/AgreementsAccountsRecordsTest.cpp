@@ -88,7 +88,7 @@ TEST_F(AgreementsAccountsRecords, ResponsesReadTheirKeysAndWriteThemBack) {
                                            R"({"stickerBooster":{"count":2},"received":[{"id":5,"rarity":1}]})"),
       Response<ExchangeAlbumStickersResponse>(
           "flags the sender judges", Base::None,
-          R"({"success":false,"error":true,"collections":[{"id":1}],"new_config":[{"id":2}],"offer_pack":"sku.1"})"),
+          R"({"success":false,"error":true,"collections":[{"id":1}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}]}],"offer_pack":"sku.1"})"),
       Response<GetAlbumStikersResponse>("actions and collections", Base::None,
                                         R"({"actions":[{"a":1}],"collections":[],"offer_pack":"p"})"),
       Response<AuthResponse>("token", Base::None, R"({"accessToken":"tok"})"),
