@@ -63,7 +63,6 @@ void BackUnderLoading(const Game* game, int depth) {
                                      !manager->IsPreviousScreenCached(1), false);
 }
 
-Photo SamplePhoto(const std::string& id) { return Photo(id, {PhotodData{200, "https://cdn.example.invalid/" + id + ".png"}}); }
 }  // namespace
 
 VORL_GALLERY_SAMPLE(PhotoAlbumsScreen, "default", [] {
