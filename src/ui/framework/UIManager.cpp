@@ -43,11 +43,14 @@ std::string TypeNameOf(const IScreenViewModel* model) {
   return type ? type->name() : ShortName(typeid(*model));
 }
 
-// Removes a type from the list of screens being loaded when the load ends, however it ends.
+// Removes a type from the list of screens being loaded when the load ends, however it ends. A load
+// still waiting when the manager goes (the app closing mid-load) ends after the list: it leaves it.
 struct LoadingMark {
   std::vector<UiTypePtr>* list;
   UiTypePtr type;
+  std::weak_ptr<void> owner;
   ~LoadingMark() {
+    if (owner.expired()) return;
     if (auto it = std::find(list->begin(), list->end(), type); it != list->end()) list->erase(it);
   }
 };
@@ -163,7 +166,7 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
     co_return;
   }
   _currentLoadingScreens.push_back(screenType);
-  LoadingMark mark{&_currentLoadingScreens, screenType};
+  LoadingMark mark{&_currentLoadingScreens, screenType, lifeToken()};
 
   const std::string path = screenType->resourcePath();
   auto load = engine::SceneLoader::LoadSceneAsync(path);
