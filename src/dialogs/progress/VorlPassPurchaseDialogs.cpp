@@ -54,6 +54,28 @@ std::string StatsValueOf(VorlPassDialogsType type, const std::string& current) {
   return current;
 }
 
+// A pack bought from one of the pass dialogs, once per press: a purchase done closes the dialog, a
+// failure keeps it up with the error on the press (and, where asked, in a notice too).
+template <class View, class Model, class Pack>
+void PurchasePassPack(View* view, Model* model, const Pack& pack, engine::UiControl* button, bool noticeOnFailure) {
+  if (!model) return;
+  auto self = view->template weak<View>();
+  view->StartCallbackRequest(button, [model, pack, self, noticeOnFailure](auto done, auto failed) {
+    model->PurchasePack(
+        pack,
+        [done, self] {
+          Logg::Log("PurchasePackSuccess");
+          done();
+          if (auto* v = self.get()) v->Hide();
+        },
+        [failed, noticeOnFailure](const std::string& error) {
+          Logg::LogError("PurchasePackFailed:" + error);
+          failed(error);
+          if (noticeOnFailure && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
+        });
+  });
+}
+
 }  // namespace
 
 // ---- The premium pass
@@ -121,23 +143,7 @@ void VorlPassDialogView::Initialize(const std::vector<Payments::VorlPassPackData
 }
 
 void VorlPassDialogView::PurchaseItem(const Config::VorlPassPremiumPackInfo& pack, engine::UiControl* button) {
-  VorlPassDialog* model = _model();
-  if (!model) return;
-  auto self = weak<VorlPassDialogView>();
-  StartCallbackRequest(button, [model, pack, self](auto done, auto failed) {
-    model->PurchasePack(
-        pack,
-        [done, self] {
-          Logg::Log("PurchasePackSuccess");
-          done();
-          if (auto* view = self.get()) view->Hide();
-        },
-        [failed](const std::string& error) {
-          Logg::LogError("PurchasePackFailed:" + error);
-          failed(error);
-          if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
-        });
-  });
+  PurchasePassPack(this, _model(), pack, button, true);
 }
 
 void VorlPassDialogView::InfoPressed(engine::RectTransform* infoTransform, int levelsCount) {
@@ -204,22 +210,7 @@ void VorlPassLevelsDialogView::Initialize(const std::vector<Payments::VorlPassLe
 }
 
 void VorlPassLevelsDialogView::PurchaseItem(const Config::VorlPassLevelsPackInfo& pack, engine::UiControl* button) {
-  VorlPassLevelsDialog* model = _model();
-  if (!model) return;
-  auto self = weak<VorlPassLevelsDialogView>();
-  StartCallbackRequest(button, [model, pack, self](auto done, auto failed) {
-    model->PurchasePack(
-        pack,
-        [done, self] {
-          Logg::Log("PurchasePackSuccess");
-          done();
-          if (auto* view = self.get()) view->Hide();
-        },
-        [failed](const std::string& error) {
-          Logg::LogError("PurchasePackFailed:" + error);
-          failed(error);
-        });
-  });
+  PurchasePassPack(this, _model(), pack, button, false);
 }
 
 }  // namespace Vorl::FeatureDialogs
