@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
+#include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/PrizeViews.h"
 #include "progress/leagues/LeagueBenefits.h"
 #include "core/utils/text/DateUtils.h"
@@ -119,13 +120,21 @@ WidgetSample PlayerWidgets() {
 }
 
 // What a place gives: a prize icon with time, level and rarity, coins as a button of the season
-// pass's bonus and a premium count in days, and the details panel of a contest place.
+// pass's bonus and a premium count in days, the details panel of a contest place, and an effect
+// reward in its rarity frame.
 WidgetSample PrizeViews() {
   LeaguesOf(40, 0);
   return {"Prize views",
           {"Widgets/hdpi/Leagues/PrizeIcon", "Widgets/hdpi/Leagues/ProductRewardSlotButton",
-           "Widgets/hdpi/Leagues/ProductRewardSlotButton", "Widgets/hdpi/Leagues/PrizeDetailsPanel"},
+           "Widgets/hdpi/Leagues/ProductRewardSlotButton", "Widgets/hdpi/Leagues/PrizeDetailsPanel",
+           "Widgets/hdpi/Leagues/LeagueRewardEffect"},
           [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* effect = made[4]->FindComponent<LeagueRewardEffect>()) {
+              EffectItem item;
+              item.effectId = 3;
+              item.rarity = 3;
+              effect->Initialize(item);
+            }
             if (auto* icon = made[0]->FindComponent<PrizeIcon>())
               icon->Initialize("Hat", "", Utils::DateUtils::TimeNowUnixTimestamp() + 90000, 2, 3);
             if (auto* coins = made[1]->FindComponent<ProductRewardSlotButton>())

@@ -9,6 +9,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "data/player/RewardRecords.h"
+#include "dialogs/shop/RichEffectDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -16,6 +17,7 @@
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "shop/payments/ColoredBenefitPreviewBlock.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
@@ -339,8 +341,17 @@ std::string LeagueBenefitPreviewProvider::GetTitleText(BenefitType type) const {
 }
 
 void LeagueBenefitPreviewProvider::ShowEffectPreview(const std::shared_ptr<PrizesBasic>& prize, bool& isInterrupt) {
-  // The effect's picture shows in the popup like a good's.
-  BenefitPreviewProviderBase::ShowEffectPreview(prize, isInterrupt);
+  // An effect plays in its own preview, so the league popup stays closed even without one.
+  isInterrupt = true;
+  const std::vector<EffectItem> effects = prize ? prize->effects.allEffects() : std::vector<EffectItem>{};
+  if (effects.empty()) {
+    Logg::LogError("effects list is null or empty!");
+    return;
+  }
+  const EffectItem& effect = effects.front();
+  if (UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
+        std::any(FeatureDialogs::PreviewRichEffectDialog::ShowParameters{effect.type, effect.version, effect.effectId}));
 }
 
 void LeagueBenefitPreviewProvider::ShowPreview(const LeagueBenefitPreviewParameters& parameters) {
@@ -350,7 +361,10 @@ void LeagueBenefitPreviewProvider::ShowPreview(const LeagueBenefitPreviewParamet
   if (!_popupBenefitPreview) _popupBenefitPreview = sceneObject()->FindComponent<Widgets::PopupWithArrow>();
   bool isInterrupt = false;
   BenefitPreviewProviderBase::ShowPreview(parameters, isInterrupt);
-  if (isInterrupt) return;
+  if (isInterrupt) {
+    sceneObject()->SetActive(false);
+    return;
+  }
   const GameConfig* config = TheConfig();
   const LeagueConfig* league = config ? config->GetLeagueConfig(static_cast<int>(parameters.leagueId)) : nullptr;
   if (_leagueAvailableText)
