@@ -18,21 +18,21 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/leagues/RatingsScreen.h"
-#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "UiBenchSupport.h"
 
 namespace {
 
 using Vorl::RatingTopUserData;
-using Vorl::Widgets::VerticalScrollerOsaAdapter;
+using Vorl::RatingsOsaListAdapter;
 
 constexpr int kRows = 10000;
 
 void ScrollRatings(benchmark::State& state, bool bind) {
   engine::Engine::ResetForTests();
   engine::SceneObject* root = engine::Prefabs::Instantiate("Scenes/hdpi/RatingsScreen", engine::Ui::canvas());
-  auto* adapter = root->FindChild("_list")->FindComponent<VerticalScrollerOsaAdapter>();
-  std::vector<VerticalScrollerOsaAdapter::Data> rows;
+  auto* adapter = root->FindChild("_osa", true)->FindComponent<RatingsOsaListAdapter>();
+  adapter->Initialization(nullptr);
+  std::vector<RatingTopUserData> rows;
   rows.reserve(kRows);
   for (int i = 0; i < kRows; ++i) {
     Vorl::Config::RatingTopUser user;
@@ -41,8 +41,10 @@ void ScrollRatings(benchmark::State& state, bool bind) {
     user.profile = std::make_shared<Vorl::ShortProfile>();
     user.profile->userId = static_cast<uint64_t>(1000 + i);
     user.profile->firstName = "Player" + std::to_string(i % 97);
-    rows.push_back(std::make_shared<RatingTopUserData>(user, i % 50 == 0));
+    rows.emplace_back(user, i % 50 == 0);
   }
+  // The rows' own code links the screen's source, whose components the prefab names.
+  benchmark::DoNotOptimize(rows.front().PointsText());
   adapter->SetData(rows);
   engine::VirtualList* list = adapter->list();
   if (!bind) list->SetBinder([](engine::SceneObject*, int) {});

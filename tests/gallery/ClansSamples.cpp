@@ -16,6 +16,7 @@
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"
+#include "gallery/WidgetShowcase.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -57,8 +58,45 @@ std::any Contest() {
   return std::any();
 }
 
+// A coins top: the podium and a row of another player with the amount hidden, and the player's
+// own row with it.
+WidgetSample RatingsWidgets() {
+  Player(0);
+  return {"Ratings category",
+          {"Widgets/hdpi/Leagues/RatingsCategoryWidget", "Widgets/hdpi/Leagues/RatingsTopPlayerSlot",
+           "Widgets/hdpi/Leagues/RatingsTopPlayerSlot"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static Config::RatingTopsByType top;
+            std::string error;
+            Records::ReadJson(R"({"type": 2, "topsByInterval": [{"interval": 0, "users": [
+                {"profile": {"userId": 1, "firstName": "<b>Bold</b>"}, "place": 1, "points": 9000},
+                {"profile": {"userId": 2, "firstName": "Lia"}, "place": 2, "points": 7200},
+                {"profile": {"userId": 3, "firstName": "{0}"}, "place": 3, "points": 5100}]}]})",
+                              top, error);
+            if (auto* category = made[0]->FindComponent<RatingsCategoryWidget>()) {
+              category->Init(&top, nullptr, nullptr, nullptr, true);
+              category->SetInitTab();
+            }
+            Config::RatingTopUser other;
+            other.profile = std::make_shared<ShortProfile>();
+            other.profile->userId = 5;
+            other.profile->firstName = "Ada";
+            other.place = 4;
+            other.points = 4800;
+            if (auto* row = made[1]->FindComponent<RatingsTopPlayerSlot>()) row->Initialize(RatingTopUserData(other, true), nullptr);
+            Config::RatingTopUser own = other;
+            own.profile = std::make_shared<ShortProfile>();
+            own.profile->userId = 4242;
+            own.profile->firstName = "Mira";
+            own.place = 57;
+            own.points = 77;
+            if (auto* row = made[2]->FindComponent<RatingsTopPlayerSlot>()) row->Initialize(RatingTopUserData(own, true), nullptr);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("RatingsWidgets", RatingsWidgets())
 VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); })
 VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })

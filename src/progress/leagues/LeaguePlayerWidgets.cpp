@@ -32,6 +32,8 @@ namespace Vorl {
 using LeaguesCommon::Localized;
 using LeaguesCommon::OwnUserId;
 using LeaguesCommon::Replaced;
+using LeaguesCommon::ShowName;
+using LeaguesCommon::ShowPhoto;
 using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
 
@@ -53,17 +55,6 @@ bool ShowsSuperVip(const ShortProfile* user) {
 }  // namespace LeagueWidgets
 
 namespace {
-
-void ShowName(Widgets::NameWithAdditionInfo* line, const ShortProfile& user) {
-  if (line) line->SetNameWithAdditionInfo(user.GetNameWithIconsAndClanEmblemData(IconSize::Small, 0), &user.achievementMedals);
-}
-
-void ShowPhoto(Widgets::PlayerAvatar* avatar, const ShortProfile* user) {
-  if (!avatar) return;
-  PlayerStats* stats = PlayerStats::Current();
-  if (!user || (stats && stats->blackList().IsPlayerInBlackList(user->userId))) avatar->Reset();
-  else avatar->LoadAvatar(user->photo, false);
-}
 
 void SetColor(engine::Text* text, engine::Color color) {
   if (text) text->SetColor(color);

@@ -11,6 +11,11 @@
 #include "data/player/Profile.h"
 #include "engine/loop/Scene.h"
 
+namespace Vorl::Widgets {
+class NameWithAdditionInfo;
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
+
 namespace Vorl::LeaguesCommon {
 
 inline const GameConfig* TheConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
@@ -38,6 +43,11 @@ inline std::string Replaced(std::string text, const std::string& what, const std
 
 // The list views rebuild by reuse: the front of a pool is shown and moved to the end of its
 // container; with the pool empty a copy of the template is made there.
+// A player's name line with icons and clan emblem at small size, and the medals under it.
+void ShowName(Widgets::NameWithAdditionInfo* line, const ShortProfile& user);
+// The player's photo, or the unknown avatar for none or a player in the own black list.
+void ShowPhoto(Widgets::PlayerAvatar* avatar, const ShortProfile* user);
+
 engine::SceneObject* TakeOrMake(std::vector<engine::SceneObject*>& pool, engine::SceneObject* prefab,
                                 engine::SceneObject* container);
 

@@ -1,23 +1,27 @@
 #include "progress/leagues/RatingsScreen.h"
 
+#include <map>
+
+#include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/FunctionalTask.h"
-#include "data/player/PlayerStats.h"
+#include "data/config/GameConfig.h"
 #include "data/player/Profile.h"
-#include "data/player/SocialStores.h"
+#include "dialogs/progress/RatingsHelpDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/RatingsController.h"
-#include "ui/facade/VorlUI.h"
-#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
-#include "ui/widgets/player/PlayerAvatar.h"
-#include "data/config/GameConfig.h"
-#include "dialogs/progress/RatingsHelpDialog.h"
 #include "progress/mentors/AchievementMedalsScreen.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/widgets/paging/Tabs.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
 
@@ -26,61 +30,175 @@ using Config::RatingTopType;
 using LeaguesCommon::OwnUserId;
 using LeaguesCommon::Shown;
 
+const std::map<int, RatingTopType> RatingsScreenView::_pageIdxMap = {
+    {0, RatingTopType::SendGift}, {1, RatingTopType::ReceiveGift}, {2, RatingTopType::PurchaseCoins}};
+const std::map<int, RatingTopInterval> RatingsCategoryWidget::_tabIdxMap = {
+    {0, RatingTopInterval::Day}, {1, RatingTopInterval::Week}, {2, RatingTopInterval::Month}};
+
+namespace {
+
+const Config::RatingTopsByInterval* PeriodOf(const Config::RatingTopsByType* top, RatingTopInterval interval) {
+  if (!top) return nullptr;
+  for (const auto& byInterval : top->topsByInterval)
+    if (byInterval.interval == interval) return &byInterval;
+  return nullptr;
+}
+
+// The tab colours are the layout's: filled while active, dim while not.
+void StyleTabs(Widgets::TabChanger* tabs) {
+  if (!tabs || tabs->_activeParams) return;
+  const engine::SceneObject* root = tabs->sceneObject();
+  auto active = std::make_shared<Widgets::TabParamsPairColors>();
+  active->bgColor = LeagueWidgets::LayoutColor(root, "activeBg", engine::Color::FromBytes(255, 61, 119));
+  active->textColor = LeagueWidgets::LayoutColor(root, "activeText", engine::Color::white());
+  auto inactive = std::make_shared<Widgets::TabParamsPairColors>();
+  inactive->bgColor = LeagueWidgets::LayoutColor(root, "inactiveBg", engine::Color(1, 1, 1, 0));
+  inactive->textColor = LeagueWidgets::LayoutColor(root, "inactiveText", engine::Color(1, 1, 1, 0.6f));
+  tabs->_activeParams = active;
+  tabs->_inactiveParams = inactive;
+}
+
+}  // namespace
+
 std::string RatingTopUserData::PointsText() const {
   const bool mine = user.profile && user.profile->userId == OwnUserId();
   return isHidePoints && !mine ? "******" : std::to_string(user.points);
 }
 
-// ---- Row
+// ---- One entry
 
-void RatingsTopPlayerSlot::OnCreated() {
-  AScrollElementWidget::OnCreated();
+void RatingEntryView::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_place, "_place");
-  parts.BindOptional(_name, "_name");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_button, "_rowButton");
-  if (_button)
-    _button->onClick.AddListener([self = weak<RatingsTopPlayerSlot>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
-    });
-  BindMedal();
-}
-
-void RatingsTopPlayerSlot::BindMedal() {
-  // The medal's button may get its component after the row's own: looked for until found.
-  if (_medalButton) return;
-  engine::TemplateParts(sceneObject()).BindOptional(_medalButton, "_medalButton");
-  if (_medalButton)
-    _medalButton->onClick.AddListener([self = weak<RatingsTopPlayerSlot>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->_data->onMedalPressed) w->_data->onMedalPressed(w->_data->user.medal);
-    });
-}
-
-void RatingsTopPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  _data = std::dynamic_pointer_cast<RatingTopUserData>(data);
-  if (!_data) return;
-  const auto& user = _data->user;
-  if (_place) _place->SetText(std::to_string(user.place));
-  if (_points) _points->SetText(_data->PointsText());
-  if (_name) _name->SetText(user.profile ? user.profile->firstName : std::string());
-  if (_avatar) {
-    PlayerStats* stats = PlayerStats::Current();
-    if (user.profile && !(stats && stats->blackList().IsPlayerInBlackList(user.profile->userId)))
-      _avatar->LoadAvatar(user.profile->photo, false);
-    else _avatar->Reset();
+  if (!_place) parts.BindOptional(_place, "_place");
+  if (!_points) parts.BindOptional(_points, "_points");
+  if (!_name) parts.BindOptional(_name, "_name");
+  if (!_avatar) parts.BindOptional(_avatar, "_avatar");
+  if (!_button) {
+    parts.BindOptional(_button, "_rowButton");
+    if (_button)
+      _button->onClick.AddListener([self = weak<RatingEntryView>()] {
+        auto* view = self.get();
+        if (view && view->_onPressed) view->_onPressed();
+      });
   }
-  // The medal shows only with the entry's own.
-  BindMedal();
+  if (!_medalButton) {
+    parts.BindOptional(_medalButton, "_medalButton");
+    if (_medalButton)
+      _medalButton->onClick.AddListener([self = weak<RatingEntryView>()] {
+        auto* view = self.get();
+        if (view && view->_onMedalPressed) view->_onMedalPressed(view->_shownMedal);
+      });
+  }
+  if (!_medal) parts.BindOptional(_medal, "_medal");
+}
+
+engine::Text* RatingEntryView::nameText() const { return _name ? _name->nameText() : nullptr; }
+
+bool RatingEntryView::medalShown() const { return _medalButton && _medalButton->sceneObject()->isActive(); }
+
+void RatingEntryView::Show(const Config::RatingTopUser& user, bool isHidePoints, std::function<void()> onPressed,
+                           MedalAction onMedalPressed) {
+  Bind();
+  if (_points) _points->SetText(RatingTopUserData(user, isHidePoints).PointsText());
+  LeaguesCommon::ShowPhoto(_avatar, user.profile.get());
+  if (user.profile) LeaguesCommon::ShowName(_name, *user.profile);
+  else if (_name) _name->Reset();
+  // A press reaches only the callbacks of the entry shown now.
+  _onPressed = std::move(onPressed);
+  _onMedalPressed = std::move(onMedalPressed);
+  _shownMedal = user.medal;
   if (_medalButton) _medalButton->sceneObject()->SetActive(user.medal != nullptr);
-  if (!_medal && _medalButton) _medal = _medalButton->sceneObject()->FindComponentInChildren<RemoteRawImage>(true);
-  if (_medal && user.medal && GameConfig::hasInstance())
-    _medal->Load(GameConfig::instance()->GetAchievementMedalsImageUrl(static_cast<int>(user.medal->currentStage),
-                                                                      static_cast<int>(user.medal->medalType), MedalSize::small),
+  const GameConfig* config = LeaguesCommon::TheConfig();
+  if (_medal && user.medal && config)
+    _medal->Load(config->GetAchievementMedalsImageUrl(static_cast<int>(user.medal->currentStage),
+                                                      static_cast<int>(user.medal->medalType), MedalSize::small),
                  0.3f);
+}
+
+void RatingsTopPlayerSlot::Initialize(const RatingTopUserData& data, std::function<void(const RatingTopUserData&)> itemPressed) {
+  Bind();
+  if (_place) _place->SetText(std::to_string(data.user.place));
+  std::function<void()> pressed;
+  if (itemPressed) pressed = [itemPressed, data] { itemPressed(data); };
+  Show(data.user, data.isHidePoints, std::move(pressed), data.onMedalPressed);
+}
+
+void RatingsWinnerWidget::Init(const Config::RatingTopUser* user, bool isHidePoints, RatingUserAction onUserPressed,
+                               MedalAction onMedalPressed) {
+  const bool shown = user && user->profile;
+  sceneObject()->SetActive(shown);
+  if (!shown) return;
+  std::function<void()> pressed;
+  if (onUserPressed) pressed = [onUserPressed, entry = *user] { onUserPressed(entry); };
+  Show(*user, isHidePoints, std::move(pressed), std::move(onMedalPressed));
+}
+
+// ---- One category
+
+void RatingsCategoryWidget::Bind() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_firstPlace) parts.BindOptional(_firstPlace, "_firstPlace");
+  if (!_secondPlace) parts.BindOptional(_secondPlace, "_secondPlace");
+  if (!_thirdPlace) parts.BindOptional(_thirdPlace, "_thirdPlace");
+  if (!_tabs) parts.BindOptional(_tabs, "_tabs");
+  StyleTabs(_tabs);
+}
+
+void RatingsCategoryWidget::Init(const Config::RatingTopsByType* group, TopSwitched onTopSwitched, RatingUserAction onUserPressed,
+                                 MedalAction onMedalPressed, bool isHidePoints) {
+  if (!group) {
+    Logg::LogError("RatingTopsByType is null!");
+    return;
+  }
+  Bind();
+  _group = std::make_shared<Config::RatingTopsByType>(*group);
+  _onTopSwitched = std::move(onTopSwitched);
+  _onUserPressed = std::move(onUserPressed);
+  _onMedalPressed = std::move(onMedalPressed);
+  _isHidePoints = isHidePoints;
+  if (!_tabs) return;
+  // Attached once however often the category is filled.
+  if (_tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
+  _tabToken = _tabs->onTabChanged.Add([self = weak<RatingsCategoryWidget>()](int tab) {
+    if (auto* widget = self.get()) widget->OnTabChanged(tab);
+  });
+}
+
+void RatingsCategoryWidget::SetInitTab() {
+  Bind();
+  if (_tabs) _tabs->ManualTabSet(0);
+}
+
+void RatingsCategoryWidget::OnTabChanged(int tab) {
+  const auto known = _tabIdxMap.find(tab);
+  _currentInterval = known != _tabIdxMap.end() ? known->second : RatingTopInterval::Day;
+  const Config::RatingTopsByInterval* period = PeriodOf(_group.get(), _currentInterval);
+  RatingsWinnerWidget* const podium[] = {_firstPlace, _secondPlace, _thirdPlace};
+  for (int place = 1; place <= 3; ++place) {
+    const Config::RatingTopUser* entry = nullptr;
+    if (period)
+      for (const auto& user : period->users)
+        if (user.place == place) {
+          entry = &user;
+          break;
+        }
+    if (RatingsWinnerWidget* widget = podium[place - 1]) widget->Init(entry, _isHidePoints, _onUserPressed, _onMedalPressed);
+  }
+  if (_onTopSwitched && _group) _onTopSwitched(_group->type, _currentInterval);
+}
+
+std::vector<std::string> RatingsCategoryWidget::podiumNames() const {
+  std::vector<std::string> names;
+  for (const RatingsWinnerWidget* widget : {_firstPlace, _secondPlace, _thirdPlace}) {
+    const engine::Text* name = widget && widget->sceneObject()->isActive() ? widget->nameText() : nullptr;
+    names.push_back(name ? name->text() : std::string());
+  }
+  return names;
+}
+
+void RatingsCategoryWidget::OnDestroy() {
+  if (_tabs && _tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
+  _tabToken = 0;
 }
 
 // ---- Model
@@ -127,94 +245,104 @@ std::string RatingsScreenView::TabText(RatingTopType type, RatingTopInterval int
 }
 
 void RatingsScreenView::OnInitialized() {
-  _listAdapter = _list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
-  if (_listAdapter)
-    _listAdapter->onElementClicked.Add([this](const Widgets::VerticalScrollerOsaAdapter::Data& element) {
-      if (auto row = std::dynamic_pointer_cast<RatingTopUserData>(element)) OnUserPressed(row->user);
-    });
-  if (auto* me = _meUser->FindChild("_meRow")) _meRow = me->FindComponent<RatingsTopPlayerSlot>();
-  if (_meRow) {
-    _meRow->onClicked = [this](const std::shared_ptr<Widgets::AScrollElementData>& element) {
-      if (auto row = std::dynamic_pointer_cast<RatingTopUserData>(element)) OnUserPressed(row->user);
-    };
-    Shown(_meUser, false);
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_sendGiftWidget, "_sendGiftWidget");
+  parts.BindOptional(_receiveGiftWidget, "_receiveGiftWidget");
+  parts.BindOptional(_purchaseCoinsWidget, "_purchaseCoinsWidget");
+  parts.BindOptional(_osa, "_osa");
+  parts.BindOptional(_meUser, "_meUser");
+  parts.BindOptional(_categoryPager, "_categoryPager");
+  if (auto* categories = _categoryPager ? dynamic_cast<Widgets::TabChanger*>(_categoryPager->pageIndexView) : nullptr)
+    StyleTabs(categories);
+  // Nothing of the player's own until a top names them.
+  if (_meUser) Shown(_meUser->sceneObject(), false);
+}
+
+void RatingsScreenView::OnHide() {
+  if (_categoryPager && _pageToken) _categoryPager->onPageChanged.RemoveRegistration(_pageToken);
+  _pageToken = 0;
+  UI::SpinnerLoadingScreen<RatingsScreen>::OnHide();
+}
+
+const Config::RatingTopsByType* RatingsScreenView::Top(RatingTopType type) const {
+  for (const auto& byType : _ratingTopsByTypes)
+    if (byType.type == type) return &byType;
+  return nullptr;
+}
+
+RatingsCategoryWidget* RatingsScreenView::CategoryWidget(RatingTopType type) const {
+  switch (type) {
+    case RatingTopType::ReceiveGift:
+      return _receiveGiftWidget;
+    case RatingTopType::PurchaseCoins:
+      return _purchaseCoinsWidget;
+    default:
+      return _sendGiftWidget;
   }
 }
 
 void RatingsScreenView::Init(const std::vector<Config::RatingTopsByType>& tops) {
-  _tops = tops;
-  OnTypeChanged(0);
-}
-
-const Config::RatingTopsByInterval* RatingsScreenView::Period(RatingTopType type, RatingTopInterval interval) const {
-  for (const auto& byType : _tops)
-    if (byType.type == type) {
-      for (const auto& byInterval : byType.topsByInterval)
-        if (byInterval.interval == interval) return &byInterval;
-      return nullptr;
-    }
-  return nullptr;
+  _ratingTopsByTypes = tops;
+  if (_osa)
+    _osa->Initialization([self = weak<RatingsScreenView>()](const RatingTopUserData& row) {
+      if (auto* view = self.get()) view->OnUserPressed(row.user);
+    });
+  auto self = weak<RatingsScreenView>();
+  auto topSwitched = [self](RatingTopType type, RatingTopInterval interval) {
+    if (auto* view = self.get()) view->OnTopSwitched(type, interval);
+  };
+  auto userPressed = [self](const Config::RatingTopUser& user) {
+    if (auto* view = self.get()) view->OnUserPressed(user);
+  };
+  auto medalPressed = [self](const std::shared_ptr<AchievementMedalShort>& medal) {
+    if (auto* view = self.get()) view->OnMedalPressed(medal);
+  };
+  // Points are hidden only in the coins category.
+  for (RatingTopType type : {RatingTopType::SendGift, RatingTopType::ReceiveGift, RatingTopType::PurchaseCoins})
+    if (RatingsCategoryWidget* widget = CategoryWidget(type))
+      widget->Init(Top(type), topSwitched, userPressed, medalPressed, type == RatingTopType::PurchaseCoins);
+  if (_categoryPager) {
+    if (_pageToken) _categoryPager->onPageChanged.RemoveRegistration(_pageToken);
+    _pageToken = _categoryPager->onPageChanged.Add([self](int page) {
+      if (auto* view = self.get()) view->OnTypeChanged(page);
+    });
+    _categoryPager->SetCurrentPage(0);
+  } else {
+    OnTypeChanged(0);
+  }
 }
 
 void RatingsScreenView::OnTypeChanged(int page) {
-  _currentType = page == 1 ? RatingTopType::ReceiveGift : page == 2 ? RatingTopType::PurchaseCoins : RatingTopType::SendGift;
-  OnTabChanged(0);
-}
-
-void RatingsScreenView::OnTabChanged(int tab) {
-  const RatingTopInterval interval = tab == 1 ? RatingTopInterval::Week : tab == 2 ? RatingTopInterval::Month : RatingTopInterval::Day;
-  OnTopSwitched(_currentType, interval);
+  const auto known = _pageIdxMap.find(page);
+  _currentType = known != _pageIdxMap.end() ? known->second : RatingTopType::SendGift;
+  if (RatingsCategoryWidget* widget = CategoryWidget(_currentType)) widget->SetInitTab();
 }
 
 void RatingsScreenView::OnTopSwitched(RatingTopType type, RatingTopInterval interval) {
   Statistic::Send("rating_screen_switch_tab", TabText(_currentType, _currentInterval), "");
   _currentType = type;
   _currentInterval = interval;
-  ShowTabMarks();
   const bool hidePoints = type == RatingTopType::PurchaseCoins;
-  const Config::RatingTopsByInterval* period = Period(type, interval);
-  // The podium: places 1 to 3.
-  for (int place = 1; place <= 3; ++place) {
-    engine::SceneObject* winner = _podium->FindChild("_place" + std::to_string(place));
-    if (!winner) continue;
-    const Config::RatingTopUser* entry = nullptr;
-    if (period)
-      for (const auto& user : period->users)
-        if (user.place == place) entry = &user;
-    winner->SetActive(entry && entry->profile);
-    if (!entry || !entry->profile) continue;
-    if (auto* slot = winner->FindComponent<RatingsTopPlayerSlot>()) {
-      slot->SetupData(RowData(*entry, hidePoints));
-      slot->onClicked = [this](const std::shared_ptr<Widgets::AScrollElementData>& element) {
-        if (auto row = std::dynamic_pointer_cast<RatingTopUserData>(element)) OnUserPressed(row->user);
-      };
-    }
-  }
-  if (_listAdapter) {
-    std::vector<Widgets::VerticalScrollerOsaAdapter::Data> rows;
+  const Config::RatingTopsByInterval* period = PeriodOf(Top(type), interval);
+  if (_osa) {
+    _osa->ClearData();
+    std::vector<RatingTopUserData> rows;
     if (period)
       for (const auto& user : period->users)
         if (user.place > 3) rows.push_back(RowData(user, hidePoints));
-    _listAdapter->SetData(rows);
+    _osa->SetData(rows);
   }
-  if (period && period->meUser && _meRow) {
-    Shown(_meUser, true);
-    _meRow->SetupData(RowData(*period->meUser, hidePoints));
+  if (period && period->meUser && _meUser) {
+    Shown(_meUser->sceneObject(), true);
+    _meUser->Initialize(RowData(*period->meUser, hidePoints), [self = weak<RatingsScreenView>()](const RatingTopUserData& row) {
+      if (auto* view = self.get()) view->OnUserPressed(row.user);
+    });
   }
 }
 
-void RatingsScreenView::ShowTabMarks() {
-  const std::pair<engine::Button*, bool> marks[] = {
-      {_sendGiftTab, _currentType == RatingTopType::SendGift}, {_receiveGiftTab, _currentType == RatingTopType::ReceiveGift},
-      {_purchaseCoinsTab, _currentType == RatingTopType::PurchaseCoins}, {_dayTab, _currentInterval == RatingTopInterval::Day},
-      {_weekTab, _currentInterval == RatingTopInterval::Week}, {_monthTab, _currentInterval == RatingTopInterval::Month}};
-  for (const auto& [button, on] : marks)
-    if (auto* mark = button->sceneObject()->FindChild("_selected")) mark->SetActive(on);
-}
-
-std::shared_ptr<RatingTopUserData> RatingsScreenView::RowData(const Config::RatingTopUser& user, bool hidePoints) {
-  auto row = std::make_shared<RatingTopUserData>(user, hidePoints);
-  row->onMedalPressed = [self = weak<RatingsScreenView>()](const std::shared_ptr<AchievementMedalShort>& medal) {
+RatingTopUserData RatingsScreenView::RowData(const Config::RatingTopUser& user, bool hidePoints) {
+  RatingTopUserData row(user, hidePoints);
+  row.onMedalPressed = [self = weak<RatingsScreenView>()](const std::shared_ptr<AchievementMedalShort>& medal) {
     if (auto* view = self.get()) view->OnMedalPressed(medal);
   };
   return row;
@@ -239,21 +367,17 @@ void RatingsScreenView::OnUserPressed(const Config::RatingTopUser& user) {
 
 std::vector<int32_t> RatingsScreenView::listPlaces() const {
   std::vector<int32_t> places;
-  if (_listAdapter)
-    for (int i = 0; i < _listAdapter->count(); ++i)
-      if (auto row = std::dynamic_pointer_cast<RatingTopUserData>(_listAdapter->GetItem(i))) places.push_back(row->user.place);
+  if (_osa)
+    for (const RatingTopUserData& row : _osa->GetData()) places.push_back(row.user.place);
   return places;
 }
 
 std::vector<std::string> RatingsScreenView::podiumNames() const {
-  std::vector<std::string> names;
-  for (int place = 1; place <= 3; ++place) {
-    engine::SceneObject* winner = _podium->FindChild("_place" + std::to_string(place));
-    auto* slot = winner ? winner->FindComponent<RatingsTopPlayerSlot>() : nullptr;
-    names.push_back(winner && winner->isActive() && slot && slot->nameText() ? slot->nameText()->text() : std::string());
-  }
-  return names;
+  const RatingsCategoryWidget* widget = CategoryWidget(_currentType);
+  return widget ? widget->podiumNames() : std::vector<std::string>(3);
 }
+
+bool RatingsScreenView::meRowShown() const { return _meUser && _meUser->sceneObject()->isActive(); }
 
 VORL_SCREEN_RESOURCE(RatingsScreen, "RatingsScreen", RatingsScreenView)
 
@@ -262,6 +386,9 @@ VORL_SCREEN_RESOURCE(RatingsScreen, "RatingsScreen", RatingsScreenView)
 namespace {
 [[maybe_unused]] const bool kRatingsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::RatingsTopPlayerSlot>("RatingsTopPlayerSlot");
+  engine::ComponentRegistry::Register<Vorl::RatingsWinnerWidget>("RatingsWinnerWidget");
+  engine::ComponentRegistry::Register<Vorl::RatingsCategoryWidget>("RatingsCategoryWidget");
+  engine::ComponentRegistry::Register<Vorl::RatingsOsaListAdapter>("RatingsOsaListAdapter");
   return true;
 }();
 }  // namespace

@@ -1,17 +1,18 @@
 #pragma once
-// The ratings: three categories (gifts sent, gifts received, coins bought), each for a day, a
-// week and a month, with a podium of places 1 to 3, the list from place 4 on and the player's own
-// row. Other players' coins are not shown.
+// The ratings: three categories (gifts sent, gifts received, coins bought) on the pages of a
+// pager, each with its day, week and month tabs and a podium of places 1 to 3; under them the list
+// from place 4 on and the player's own row. Other players' coins are not shown.
 
 #include <any>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/config/RatingRecords.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Button;
@@ -21,46 +22,103 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl::Widgets {
+class HorizontalPager;
+class NameWithAdditionInfo;
 class PlayerAvatar;
-class VerticalScrollerOsaAdapter;
+class TabChanger;
 }  // namespace Vorl::Widgets
 
 namespace Vorl {
 
 class RatingsScreenView;
 
+using MedalAction = std::function<void(const std::shared_ptr<AchievementMedalShort>&)>;
+using RatingUserAction = std::function<void(const Config::RatingTopUser&)>;
+
 // One row of the list or the own row.
-class RatingTopUserData : public Widgets::AScrollElementData {
- public:
+struct RatingTopUserData {
+  RatingTopUserData() = default;
   RatingTopUserData(Config::RatingTopUser user, bool isHidePoints) : user(std::move(user)), isHidePoints(isHidePoints) {}
-  std::string type() const override { return "RatingTopUser"; }
   Config::RatingTopUser user;
   bool isHidePoints = false;
-  // A press on the entry's medal.
-  std::function<void(const std::shared_ptr<AchievementMedalShort>&)> onMedalPressed;
+  MedalAction onMedalPressed;
   // "******" for another player's hidden points, the number otherwise.
   std::string PointsText() const;
 };
 
-class RatingsTopPlayerSlot : public Widgets::AScrollElementWidget {
+// What a podium place and a row share: photo, name line, points, the medal and the press.
+class RatingEntryView : public engine::Component {
  public:
-  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   engine::Text* pointsText() const { return _points; }
-  engine::Text* nameText() const { return _name; }
+  engine::Text* nameText() const;
+  bool medalShown() const;
 
  protected:
-  void OnCreated() override;
+  void OnCreated() override { Bind(); }
+  // The parts may get their components after the entry's own: looked for until found.
+  void Bind();
+  void Show(const Config::RatingTopUser& user, bool isHidePoints, std::function<void()> onPressed, MedalAction onMedalPressed);
+
+  engine::Text* _place = nullptr;
 
  private:
-  engine::Text* _place = nullptr;
-  engine::Text* _name = nullptr;
   engine::Text* _points = nullptr;
+  Widgets::NameWithAdditionInfo* _name = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::Button* _button = nullptr;
-  void BindMedal();
   engine::Button* _medalButton = nullptr;
   RemoteRawImage* _medal = nullptr;
-  std::shared_ptr<RatingTopUserData> _data;
+  std::function<void()> _onPressed;
+  MedalAction _onMedalPressed;
+  std::shared_ptr<AchievementMedalShort> _shownMedal;
+};
+
+// A row of the list from place 4, and the own row.
+class RatingsTopPlayerSlot : public RatingEntryView, public Widgets::IItemView<RatingTopUserData> {
+ public:
+  void Initialize(const RatingTopUserData& data, std::function<void(const RatingTopUserData&)> itemPressed) override;
+};
+
+class RatingsOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<RatingTopUserData> {};
+
+// One place of a category's podium; hidden without an entry.
+class RatingsWinnerWidget : public RatingEntryView {
+ public:
+  void Init(const Config::RatingTopUser* user, bool isHidePoints, RatingUserAction onUserPressed, MedalAction onMedalPressed);
+};
+
+// One page of the pager: a category's period tabs and its podium.
+class RatingsCategoryWidget : public engine::Component {
+ public:
+  using TopSwitched = std::function<void(Config::RatingTopType, Config::RatingTopInterval)>;
+
+  void Init(const Config::RatingTopsByType* group, TopSwitched onTopSwitched, RatingUserAction onUserPressed,
+            MedalAction onMedalPressed, bool isHidePoints);
+  void SetInitTab();
+  void OnTabChanged(int tab);
+  Config::RatingTopInterval currentInterval() const { return _currentInterval; }
+  Widgets::TabChanger* tabs() const { return _tabs; }
+  // The podium's names in place order (empty for a hidden place).
+  std::vector<std::string> podiumNames() const;
+
+ protected:
+  void OnCreated() override { Bind(); }
+  void OnDestroy() override;
+
+ private:
+  void Bind();
+  static const std::map<int, Config::RatingTopInterval> _tabIdxMap;
+  RatingsWinnerWidget* _firstPlace = nullptr;
+  RatingsWinnerWidget* _secondPlace = nullptr;
+  RatingsWinnerWidget* _thirdPlace = nullptr;
+  Widgets::TabChanger* _tabs = nullptr;
+  uint64_t _tabToken = 0;
+  std::shared_ptr<Config::RatingTopsByType> _group;
+  Config::RatingTopInterval _currentInterval = Config::RatingTopInterval::Day;
+  bool _isHidePoints = false;
+  TopSwitched _onTopSwitched;
+  RatingUserAction _onUserPressed;
+  MedalAction _onMedalPressed;
 };
 
 class RatingsScreen : public UI::AScreenViewModelWithStat<RatingsScreenView> {
@@ -83,42 +141,41 @@ class RatingsScreenView : public UI::SpinnerLoadingScreen<RatingsScreen> {
 
   void Init(const std::vector<Config::RatingTopsByType>& tops);
   void OnTypeChanged(int page);
-  void OnTabChanged(int tab);
   Config::RatingTopType currentType() const { return _currentType; }
   Config::RatingTopInterval currentInterval() const { return _currentInterval; }
-  // The places of the list, the podium's names in place order and the own row.
+  RatingsCategoryWidget* CategoryWidget(Config::RatingTopType type) const;
+  Widgets::HorizontalPager* categoryPager() const { return _categoryPager; }
+  // The places of the list, the current category's podium names in place order and the own row.
   std::vector<int32_t> listPlaces() const;
   std::vector<std::string> podiumNames() const;
-  RatingsTopPlayerSlot* meRow() const { return _meRow; }
+  RatingsTopPlayerSlot* meRow() const { return _meUser; }
+  bool meRowShown() const;
 
  protected:
   void OnInitialized() override;
+  void OnHide() override;
 
  private:
   void OnTopSwitched(Config::RatingTopType type, Config::RatingTopInterval interval);
   void OnUserPressed(const Config::RatingTopUser& user);
   void OnMedalPressed(const std::shared_ptr<AchievementMedalShort>& medal);
   void OnHelpPressed();
-  std::shared_ptr<RatingTopUserData> RowData(const Config::RatingTopUser& user, bool hidePoints);
-  const Config::RatingTopsByInterval* Period(Config::RatingTopType type, Config::RatingTopInterval interval) const;
+  RatingTopUserData RowData(const Config::RatingTopUser& user, bool hidePoints);
+  const Config::RatingTopsByType* Top(Config::RatingTopType type) const;
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->GoPreviousScreen());
   VORL_OPTIONAL_BUTTON(_helpButton, OnHelpPressed());
-  VORL_BUTTON(_sendGiftTab, OnTypeChanged(0));
-  VORL_BUTTON(_receiveGiftTab, OnTypeChanged(1));
-  VORL_BUTTON(_purchaseCoinsTab, OnTypeChanged(2));
-  VORL_BUTTON(_dayTab, OnTabChanged(0));
-  VORL_BUTTON(_weekTab, OnTabChanged(1));
-  VORL_BUTTON(_monthTab, OnTabChanged(2));
-  VORL_PART(engine::SceneObject, _podium);
-  VORL_PART(engine::SceneObject, _list);
-  VORL_PART(engine::SceneObject, _meUser);
-  void ShowTabMarks();
 
-  std::vector<Config::RatingTopsByType> _tops;
+  static const std::map<int, Config::RatingTopType> _pageIdxMap;
+  std::vector<Config::RatingTopsByType> _ratingTopsByTypes;
   Config::RatingTopType _currentType = Config::RatingTopType::SendGift;
   Config::RatingTopInterval _currentInterval = Config::RatingTopInterval::Day;
-  Widgets::VerticalScrollerOsaAdapter* _listAdapter = nullptr;
-  RatingsTopPlayerSlot* _meRow = nullptr;
+  RatingsCategoryWidget* _sendGiftWidget = nullptr;
+  RatingsCategoryWidget* _receiveGiftWidget = nullptr;
+  RatingsCategoryWidget* _purchaseCoinsWidget = nullptr;
+  RatingsOsaListAdapter* _osa = nullptr;
+  RatingsTopPlayerSlot* _meUser = nullptr;
+  Widgets::HorizontalPager* _categoryPager = nullptr;
+  uint64_t _pageToken = 0;
 };
 
 }  // namespace Vorl

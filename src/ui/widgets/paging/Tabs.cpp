@@ -48,8 +48,11 @@ void TabCustomSpritesWithText::SetOn(const TabParams* p) {
 
 void TabChanger::OnCreated() { BindTabs(); }
 
-void TabChanger::Start() {
-  // A prefab makes the headers' components after the row's own.
+void TabChanger::Start() { CollectTabs(); }
+
+void TabChanger::CollectTabs() {
+  // A prefab makes the headers' components after the row's own: found at the first start or the
+  // first tab set by code, whichever comes first.
   if (_tabs.empty()) {
     sceneObject()->FindComponentsInChildren(_tabs, true);
     BindTabs();
@@ -69,6 +72,7 @@ void TabChanger::BindTabs() {
 }
 
 void TabChanger::Restyle(int index) {
+  CollectTabs();
   for (size_t j = 0; j < _tabs.size(); ++j)
     if (_tabs[j]) _tabs[j]->SetOn(static_cast<int>(j) == index ? _activeParams.get() : _inactiveParams.get());
 }
@@ -79,6 +83,7 @@ void TabChanger::Pressed(int index) {
 }
 
 void TabChanger::ManualTabSet(int tabIdx) {
+  CollectTabs();
   if (tabIdx > static_cast<int>(_tabs.size())) return;
   Pressed(tabIdx);
 }

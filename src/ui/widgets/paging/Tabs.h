@@ -102,6 +102,7 @@ class TabChanger : public IPagerIndexView {
   void Start() override;
 
  private:
+  void CollectTabs();
   void Restyle(int index);
   void Pressed(int index);
 };
