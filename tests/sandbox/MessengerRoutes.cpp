@@ -149,6 +149,28 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     _conversations.push_back(std::move(c));
   }
 
+  if (options.wards) {
+    struct Ward {
+      uint64_t id;
+      const char* name;
+      int visits, dialogs, league;
+      bool reward;
+    };
+    const Ward wards[] = {{7101, "Nika", 1, 3, 2, false}, {7102, "Tom", 3, 5, 4, true}, {7103, "Ola", 2, 0, 0, false}};
+    int n = 0;
+    for (const Ward& w : wards) {
+      Conversation c;
+      c.interlocutor = Card(w.id, w.name, 19 + n, n % 2, n != 1, base);
+      c.isWard = true;
+      c.wardData = {{"dailyVisitCount", w.visits}, {"dialogCount", w.dialogs}, {"leagueLevelReached", w.league},
+                    {"isRewardAllowed", w.reward}};
+      // Ola wrote last, Nika first.
+      c.messages.push_back(Text(now - 7200 + static_cast<uint64_t>(n) * 1800, "Thanks for the tips, mentor!", true));
+      _conversations.push_back(std::move(c));
+      ++n;
+    }
+  }
+
   auto session = [&server](const ReceivedRequest& r) { return r.method == "POST" && server.HasValidSession(r); };
   auto refuse = [](const std::string& why) { return Answer::Error(400, 400, why); };
 
@@ -163,10 +185,13 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     });
     json page = json::array();
     for (int i = offset; i < static_cast<int>(order.size()) && i < offset + _impl->options.pageSize; ++i)
-      page.push_back({{"interlocutor", order[static_cast<size_t>(i)]->interlocutor},
-                      {"last_message", order[static_cast<size_t>(i)]->messages.back()},
-                      {"unreaded_count", order[static_cast<size_t>(i)]->unread},
-                      {"is_ward", order[static_cast<size_t>(i)]->isWard}});
+    {
+      const Conversation& c = *order[static_cast<size_t>(i)];
+      json entry = {{"interlocutor", c.interlocutor}, {"last_message", c.messages.back()}, {"unreaded_count", c.unread},
+                    {"is_ward", c.isWard}};
+      if (!c.wardData.is_null()) entry["wardData"] = c.wardData;
+      page.push_back(std::move(entry));
+    }
     return Answer::Envelope({{"result", page}, {"offset", offset}});
   });
 
@@ -198,6 +223,18 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     if (!c) return refuse("no such player");
     c->messages.clear();
     c->unread = 0;
+    return Answer::Envelope({{"result", true}});
+  });
+
+  // A ward's reward goes once the ward has met the three conditions; the ward then leaves the list.
+  server.SetHandler("api/mentor/acceptReward", [this, session, refuse](const ReceivedRequest& r) {
+    if (!session(r)) return refuse("no session");
+    const uint64_t id = Number(Field(r, r.Json(), "wardId"));
+    auto it = std::find_if(_conversations.begin(), _conversations.end(),
+                           [&](const Conversation& c) { return c.isWard && c.interlocutor.value("userId", uint64_t{0}) == id; });
+    if (it == _conversations.end()) return refuse("no such ward");
+    if (!it->wardData.value("isRewardAllowed", false)) return Answer::Envelope({{"result", false}});
+    _conversations.erase(it);
     return Answer::Envelope({{"result", true}});
   });
 

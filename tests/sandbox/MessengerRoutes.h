@@ -3,7 +3,8 @@
 // names a hostile player could pick), each conversation a few days long and one long enough to
 // page through. Routes: api/messenger/get_chats, api/messenger/read_messages, api/messenger/canCreateDialog,
 // api/messenger/send_message (text, sticker, or a picture as a multipart form; the picture is then
-// served by the content server), api/messenger/mark_as_read, api/messenger/clear_chat. A partner
+// served by the content server), api/messenger/mark_as_read, api/messenger/clear_chat,
+// api/mentor/acceptReward (a ward's reward, once the ward may give it; the ward then leaves). A partner
 // answers a while after each message the player sends, as the push "messenger.receive_message".
 // As strict as a server: a session is needed, a partner must exist, a message must hold a text,
 // a sticker or a picture, and a blocked partner takes no messages.
@@ -26,6 +27,7 @@ class Messenger {
     std::vector<nlohmann::json> messages;   // oldest first
     int unread = 0;
     bool isWard = false;
+    nlohmann::json wardData;                // a ward's progress (null for others)
     bool blocked = false;                   // the partner blocked the player
   };
   struct Options {
@@ -35,6 +37,8 @@ class Messenger {
     int pageSize = 20;
     // The fixed "now" of the generated history (Unix seconds); 0: the real clock.
     uint64_t now = 0;
+    // The player mentors three wards (ids 7101 to 7103): one whose reward may be collected.
+    bool wards = false;
   };
 
   Messenger(Sandbox& server, SessionSocket& socket, Options options);

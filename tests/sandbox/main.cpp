@@ -176,7 +176,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The player's conversations with the world's players, whose answers run by the wall clock.
-  sandbox::Messenger messenger(sb, socket, sandbox::Messenger::Options{player.userId});
+  sandbox::Messenger::Options messengerOptions{player.userId};
+  messengerOptions.wards = true;
+  sandbox::Messenger messenger(sb, socket, messengerOptions);
   messenger.RunRealTime();
   // The options' pictures come from this sandbox's own content server.
   world.options.contentBase = sb.baseUrl();

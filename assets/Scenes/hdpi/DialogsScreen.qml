@@ -12,6 +12,19 @@ Rectangle {
         GradientStop { position: 1; color: Theme.backgroundBottom }
     }
     MouseArea { anchors.fill: parent }
+    // A button of the wards' sort switch, with the mark of the chosen order.
+    component SortButton: Rectangle {
+        id: sortButton
+        property string mark
+        property string label
+        property var components: ["Button"]
+        signal clicked()
+        width: 170; height: 44; radius: 22
+        color: Theme.surface
+        Rectangle { objectName: sortButton.mark; anchors.fill: parent; radius: 22; color: Theme.accent; visible: false }
+        VText { anchors.centerIn: parent; text: sortButton.label; color: "white"; font { pixelSize: Theme.fontSmall; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: sortButton.clicked() }
+    }
     Rectangle {
         id: back
         objectName: "_backButton"
@@ -74,17 +87,51 @@ Rectangle {
             }
         }
     }
+    Row {
+        id: mentorRow
+        spacing: Theme.spacingSmall
+        visible: sorting.visible || mentorsStat.visible
+        height: visible ? 44 : 0
+        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: visible ? Theme.spacingSmall : 0 }
+        Row {
+            id: sorting
+            objectName: "_sortingPanel"
+            property var components: ["MentorsSortingPanel"]
+            visible: false
+            spacing: 6
+            SortButton { objectName: "_byDateButton"; mark: "_byDateMark"; label: "🕒 By date" }
+            SortButton { objectName: "_byProgressButton"; mark: "_byProgressMark"; label: "📈 By progress" }
+        }
+        Rectangle {
+            id: mentorsStat
+            objectName: "_mentorsStatButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 44; height: 44; radius: 22
+            color: Theme.surface
+            Text { anchors.centerIn: parent; text: "📊"; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: mentorsStat.clicked() }
+        }
+    }
     PushDisabledView {
         id: pushBanner
         objectName: "_pushDisabledView"
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: mentorRow.bottom; margins: Theme.spacing }
     }
     Item {
         id: pages
-        anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : tabs.bottom
-                  bottom: parent.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : mentorRow.bottom
+                  bottom: footer.visible ? footer.top : parent.bottom; margins: Theme.spacing }
         DialogsPage { objectName: "_pageClassic"; anchors.fill: parent }
         DialogsPage { objectName: "_pageWards"; anchors.fill: parent; visible: false }
+    }
+    Item {
+        id: footer
+        objectName: "_footerContainer"
+        visible: false
+        height: 96
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
     }
     Item {
         objectName: "_loadingSpinner"

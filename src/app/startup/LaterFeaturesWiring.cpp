@@ -136,7 +136,8 @@ void WireLaterFeatures(Game& game) {
   game.mentorsController->backendConnection = backend;
   game.mentorsService->mentorsController = game.mentorsController.get();
   game.dialogsController->SetupDependencies(backend, player, game.messagesController.get(), game.mastersController.get(),
-                                            game.relationsController.get(), game.relationsService.get());
+                                            game.relationsController.get(), game.relationsService.get(),
+                                            game.freeMentorsController.get());
   game.dialogLockedController->SetupDependencies(backend);
   game.dialogLockedService->SetupDependencies(game.dialogLockedController.get(), notices, game.roomState, player);
   game.advertising->SetupDependencies(&game);

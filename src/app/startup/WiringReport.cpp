@@ -360,6 +360,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(dialogsController, mastersController());
   VORL_HANDED(dialogsController, relationsController());
   VORL_HANDED(dialogsController, relationsService());
+  VORL_HANDED(dialogsController, freeMentorsController());
   VORL_HANDED(messageHintService, backendConnection());
   VORL_HANDED(messageHintService, blackList());
   VORL_HANDED(spyController, backendConnection());

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <QRegularExpression>
 #include <QFont>
+#include <QQmlEngine>
 
 #include "engine/device/Log.h"
 #include "engine/ui/RectTransform.h"
@@ -235,6 +236,9 @@ void Image::ShowSource(const std::string& source) {
   QQuickItem* it = base;
   if (!ui::Has(base, "source")) it = static_cast<QQuickItem*>(EnsureItem(kImageQml, "QQuickImage"));
   if (!it) return;
+  // An item without its QML engine (a list row on its way out) cannot reach the picture
+  // providers; its picture is set again when the row is built anew.
+  if (!qmlEngine(it)) return;
   it->setProperty("source", source.empty() ? QUrl() : QUrl(QString::fromStdString(source)));
 }
 

@@ -1,12 +1,22 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The free mentors' feature as far as its callers use it so far: a repeatable Initialize that
+// starts afresh, the module record ("free_mentor") and whether this player is a free mentor, and
+// collecting a ward's reward.
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
+}
+namespace Config {
+struct FreeMentorsConfig;
 }
 
 class FreeMentorsController {
@@ -23,6 +33,16 @@ class FreeMentorsController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
+
+  // The module is switched on and has its record; `config` is the record (none without it).
+  bool isEnabled() const;
+  std::shared_ptr<Config::FreeMentorsConfig> config() const;
+  // Enabled, and the record says this player mentors.
+  bool isFreeMentor() const;
+
+  // Collects the reward of one ward (0: the whole amount shown); the state fails with "Error on
+  // getting reward!" when the server refuses or the request fails. No coins are added here.
+  engine::Routine GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
 
   // The invite dialog and the mentor button follow the mentors feature's configuration; until it
   // is built there is no invite and no button.

@@ -8,8 +8,12 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "progress/mentors/FreeMentorsController.h"
 #include "progress/mentors/MastersController.h"
 #include "social/messages/MessagesController.h"
+#include "social/relations/RelationsController.h"
+#include "social/relations/RelationsService.h"
 
 namespace Vorl {
 
@@ -21,7 +25,8 @@ DialogsController::~DialogsController() { Clear(); }
 
 void DialogsController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                                           MessagesController* messagesController, MastersController* mastersController,
-                                          RelationsController* relationsController, RelationsService* relationsService) {
+                                          RelationsController* relationsController, RelationsService* relationsService,
+                                          FreeMentorsController* freeMentorsController) {
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _messagesController = messagesController;
@@ -29,18 +34,28 @@ void DialogsController::SetupDependencies(Network::BackendConnection* backendCon
   _mastersController = mastersController;
   _relationsController = relationsController;
   _relationsService = relationsService;
+  _freeMentorsController = freeMentorsController;
 }
 
 void DialogsController::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
-  if (!_messagesController) return;
   std::weak_ptr<char> life = _life;
-  _messageSubscription = _messagesController->onMessageReceived.Add(
-      [this, life](const std::shared_ptr<MessageData>& data, const bool& isNew) {
-        if (!life.expired()) OnMessageReceived(data, isNew);
-      });
+  if (_messagesController)
+    _messageSubscription = _messagesController->onMessageReceived.Add(
+        [this, life](const std::shared_ptr<MessageData>& data, const bool& isNew) {
+          if (!life.expired()) OnMessageReceived(data, isNew);
+        });
+  if (_relationsController) {
+    _relationProgressSubscription = _relationsController->onRelationProgressChanged.Add(
+        [this, life](const Network::Events::RelationProgressChanged& data) {
+          if (!life.expired()) OnUserRelationProgressUpdated(data);
+        });
+    _newRelationSubscription = _relationsController->onNewRelationAdded.Add([this, life](const Network::Events::NewRelationAdded& data) {
+      if (!life.expired()) OnNewRelationAdded(data);
+    });
+  }
 }
 
 void DialogsController::Clear() {
@@ -49,13 +64,22 @@ void DialogsController::Clear() {
   if (_messagesController && _messageSubscription && !_messagesLife.expired())
     _messagesController->onMessageReceived.RemoveRegistration(_messageSubscription);
   _messageSubscription = 0;
+  // The relations controller goes after this one at exit: Game owns both and frees them in turn.
+  if (_relationsController) {
+    if (_relationProgressSubscription) _relationsController->onRelationProgressChanged.RemoveRegistration(_relationProgressSubscription);
+    if (_newRelationSubscription) _relationsController->onNewRelationAdded.RemoveRegistration(_newRelationSubscription);
+  }
+  _relationProgressSubscription = 0;
+  _newRelationSubscription = 0;
 }
 
 int32_t DialogsController::currentOffset() const {
   return _playerStats ? static_cast<int32_t>(_playerStats->dialogsInfo.size()) : 0;
 }
 
-bool DialogsController::showWardPage() const { return _mastersController && _mastersController->isEnabled(); }
+bool DialogsController::showWardPage() const {
+  return (_freeMentorsController && _freeMentorsController->isFreeMentor()) || (_mastersController && _mastersController->isEnabled());
+}
 
 std::vector<DialogItem> DialogsController::GetElements(const std::vector<Dialog>& dialogs) {
   std::vector<DialogItem> items;
@@ -133,14 +157,63 @@ void DialogsController::OnMessageReceived(const std::shared_ptr<MessageData>& me
     // A gift line is no unread message.
     const bool isGiftLine = messageData->message && messageData->message->type == MessageType::personalDialogGiftMessage;
     if (entry.isNeedCachedMessages && !isGiftLine) _playerStats->IncrementUnreadMessageCount(entry.isWard);
-    onDialogUpdated.Invoke(GetElements({entry}).front(), isNewDialog);
+    UpdateDialogs(entry, isNewDialog);
     return;
   }
 }
 
-void DialogsController::OnWardRewardButtonPressed(uint64_t wardId) {
-  // The free-mentor reward is collected by the mentors feature; until it answers, the row stays.
-  Logg::LogWarning("Error on free mentor reward getting: no mentor reward service for " + std::to_string(wardId));
+void DialogsController::UpdateDialogs(const Dialog& entry, bool isNewDialog) {
+  onDialogUpdated.Invoke(GetElements({entry}).front(), isNewDialog);
+}
+
+void DialogsController::OnWardRewardButtonPressed(uint64_t wardId) { CoroutinesHost::StartCoroutine(DeleteWardDialogTask(wardId)); }
+
+engine::Routine DialogsController::DeleteWardDialogTask(uint64_t wardId) {
+  std::weak_ptr<char> life = _life;
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  if (!_freeMentorsController) {
+    Logg::LogWarning("Error on free mentor reward getting: no mentors feature");
+    co_return;
+  }
+  co_await _freeMentorsController->GetReward(state, wardId);
+  if (life.expired()) co_return;
+  if (state->isFailed()) {
+    Logg::LogWarning("Error on free mentor reward getting: " + state->error());
+    co_return;
+  }
+  if (!_playerStats) co_return;
+  auto& list = _playerStats->dialogsInfo;
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const Dialog& d) { return d.isWard && d.userInfo && d.userInfo->userId == wardId; });
+  if (it != list.end()) list.erase(it);
+  onWardDialogDeleted.Invoke();
+}
+
+Dialog* DialogsController::FindEntry(uint64_t userId) {
+  if (!_playerStats) return nullptr;
+  for (Dialog& d : _playerStats->dialogsInfo)
+    if (d.userInfo && d.userInfo->userId == userId) return &d;
+  return nullptr;
+}
+
+int DialogsController::serviceType() const { return _relationsService ? _relationsService->GetServiceType() : 0; }
+
+void DialogsController::OnUserRelationProgressUpdated(const Network::Events::RelationProgressChanged& progressChanged) {
+  Dialog* entry = FindEntry(progressChanged.userId);
+  if (!entry) return;
+  entry->userInfo->datingGoalsProgress = progressChanged.toState;
+  onUserRelationProgress.Invoke(progressChanged, serviceType());
+}
+
+void DialogsController::OnNewRelationAdded(const Network::Events::NewRelationAdded& data) {
+  Dialog* entry = FindEntry(data.userId);
+  if (!entry) return;
+  auto fresh = std::make_shared<Network::Events::RelationProgressState>();
+  fresh->level = 1;
+  fresh->currentPoints = 0;
+  fresh->maxPoints = 10;
+  entry->userInfo->datingGoalsProgress = fresh;
+  onUserRelationAdded.Invoke(data, serviceType());
 }
 
 std::function<void()> DialogsController::SubscribeList(

@@ -16,6 +16,7 @@
 
 namespace Vorl {
 
+class FreeMentorsController;
 class MastersController;
 class MessagesController;
 class PlayerStats;
@@ -25,7 +26,9 @@ namespace Network {
 class BackendConnection;
 namespace Events {
 struct MessageData;
-}
+struct NewRelationAdded;
+struct RelationProgressChanged;
+}  // namespace Events
 }  // namespace Network
 using Network::Events::MessageData;
 
@@ -46,13 +49,15 @@ class DialogsController {
   ~DialogsController();
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                          MessagesController* messagesController, MastersController* mastersController,
-                         RelationsController* relationsController, RelationsService* relationsService);
+                         RelationsController* relationsController, RelationsService* relationsService,
+                         FreeMentorsController* freeMentorsController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   MessagesController* messagesController() const { return _messagesController; }
   MastersController* mastersController() const { return _mastersController; }
   RelationsController* relationsController() const { return _relationsController; }
   RelationsService* relationsService() const { return _relationsService; }
+  FreeMentorsController* freeMentorsController() const { return _freeMentorsController; }
 
   void Initialize();
   void Clear();
@@ -62,6 +67,10 @@ class DialogsController {
   // (item, isNewDialog)
   Utils::Event<DialogItem, bool> onDialogUpdated;
   Utils::Event<> onWardDialogDeleted;
+  // A listed player's relation moved on, or began, with the relation service's type (0
+  // unavailable, 1 advanced).
+  Utils::Event<Network::Events::RelationProgressChanged, int> onUserRelationProgress;
+  Utils::Event<Network::Events::NewRelationAdded, int> onUserRelationAdded;
 
   // Follows the list's pages, row updates and ward deletions, and, with `playerStats`, its unread
   // counts; the answer undoes it (harmless after this controller or the player state is gone).
@@ -76,6 +85,7 @@ class DialogsController {
   bool showWardPage() const;
   bool isLoadedDialogs() const { return _isLoadedDialogs; }
   bool isLoadingAddition() const { return _dialogsLoadingTask.IsRunning(); }
+  // Collects the ward's reward; once the server agrees the ward's conversation leaves the list.
   void OnWardRewardButtonPressed(uint64_t wardId);
   // The rows of entries, each with this controller's reward handler.
   std::vector<DialogItem> GetElements(const std::vector<Dialog>& dialogs);
@@ -89,6 +99,12 @@ class DialogsController {
   std::vector<Dialog> TryAddDialogs(const std::vector<Dialog>& dialogs);
   void ProcessDialogs(std::vector<Dialog> entries, bool botReached);
   void OnMessageReceived(const std::shared_ptr<MessageData>& messageData, const bool& isNewDialog);
+  void UpdateDialogs(const Dialog& entry, bool isNewDialog);
+  engine::Routine DeleteWardDialogTask(uint64_t wardId);
+  void OnUserRelationProgressUpdated(const Network::Events::RelationProgressChanged& progressChanged);
+  void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
+  Dialog* FindEntry(uint64_t userId);
+  int serviceType() const;
 
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
@@ -96,8 +112,11 @@ class DialogsController {
   MastersController* _mastersController = nullptr;
   RelationsController* _relationsController = nullptr;
   RelationsService* _relationsService = nullptr;
+  FreeMentorsController* _freeMentorsController = nullptr;
   engine::RoutineHandle _dialogsLoadingTask;
   uint64_t _messageSubscription = 0;
+  uint64_t _relationProgressSubscription = 0;
+  uint64_t _newRelationSubscription = 0;
   std::weak_ptr<char> _messagesLife;
   bool _isLoadedDialogs = false;
   std::shared_ptr<char> _life = std::make_shared<char>();

@@ -6,6 +6,7 @@
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
+#include "net/records/RelationsEventsRecords.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PushDisabledView.h"
@@ -65,6 +66,22 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
           if (life.expired()) return;
           if (auto* view = _view()) view->UpdateUnreadCounter();
         }));
+  if (DialogsController* c = controller()) {
+    const uint64_t progress = c->onUserRelationProgress.Add(
+        [this, life](const Network::Events::RelationProgressChanged& change, const int& serviceType) {
+          if (life.expired()) return;
+          if (auto* view = _view()) view->UpdateRelationProgress(change, serviceType);
+        });
+    const uint64_t added = c->onUserRelationAdded.Add([this, life](const Network::Events::NewRelationAdded& data, const int& serviceType) {
+      if (life.expired()) return;
+      if (auto* view = _view()) view->OnNewRelationAdded(data, serviceType);
+    });
+    _unsubscribe.push_back([c, progress, added, alive = c->lifetime()] {
+      if (alive.expired()) return;
+      c->onUserRelationProgress.RemoveRegistration(progress);
+      c->onUserRelationAdded.RemoveRegistration(added);
+    });
+  }
   co_await UI::AScreenViewModelWithStat<DialogsScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "progress/mentors/MentorsSortingPanel.h"
 #include "social/messages/DialogsController.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl {
 
 class DialogsScreenView;
-
-enum class WardSortType { byDate = 0, byProgress = 1 };
 
 class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
  public:

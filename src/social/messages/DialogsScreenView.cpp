@@ -10,6 +10,12 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/ExperimentRecords.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "progress/mentors/FreeMentorsController.h"
+#include "progress/mentors/MentorsSortingPanel.h"
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
 #include "social/messages/DialogsScreen.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
@@ -17,6 +23,13 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "social/relations/HeartAnimationComponent.h"
+#include "social/relations/RelationsService.h"
+#include "app/Game.h"
+#include "core/utils/text/TextUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/PollRecords.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 
@@ -29,6 +42,16 @@ namespace {
 bool IsBlocked(uint64_t userId) {
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   return stats && stats->blackList().IsPlayerInBlackList(userId);
+}
+Game* RunningGame() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance()->game() : nullptr; }
+// The advanced relations (the heart with its level) are switched on.
+bool AdvancedRelations() {
+  Game* game = RunningGame();
+  return game && game->relationsService && game->relationsService->GetServiceType() == 1;
+}
+FreeMentorsController* FreeMentors() {
+  Game* game = RunningGame();
+  return game ? game->freeMentorsController.get() : nullptr;
 }
 }  // namespace
 
@@ -46,6 +69,9 @@ void DialogElementWidget::OnCreated() {
   BindPart(_unreadMessagesCounter, root, "_unreadMessagesCounter");
   BindPart(_unreadMessagesCounterText, root, "_unreadMessagesCounterText");
   BindPart(_customizationView, root, "_customizationView");
+  BindPart(_vipSystemBadge, root, "_vipSystemBadge");
+  BindPart(_achievementMedalsPanel, root, "_achievementMedalsPanel");
+  BindPart(_heartAnimationComponent, root, "_heartAnimationComponent");
   BindRowButton();
 }
 
@@ -74,26 +100,71 @@ std::string DialogElementWidget::LastMessageText(const Dialog& dialog) {
   return m->msg;
 }
 
+std::string DialogElementWidget::GetLastMessageDirectionString(const Dialog& dialog) {
+  const bool own = dialog.lastMessage && !dialog.lastMessage->direction &&
+                   dialog.lastMessage->type != MessageType::personalDialogGiftMessage;
+  return own ? Text("you", "You") + ": " : "";
+}
+
 void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = std::dynamic_pointer_cast<DialogWardElementData>(data);
   BindRowButton();
+  UpdateDialogInfo();
+}
+
+void DialogElementWidget::InitRelationsProgress(const ShortProfile& user) {
+  if (!_heartAnimationComponent) BindPart(_heartAnimationComponent, sceneObject(), "_heartAnimationComponent");
+  if (!_heartAnimationComponent) return;
+  const bool shown = AdvancedRelations() && user.datingGoalsProgress;
+  _heartAnimationComponent->sceneObject()->SetActive(shown);
+  if (shown) _heartAnimationComponent->Init(*user.datingGoalsProgress);
+}
+
+void DialogElementWidget::OnUserRelationProgress(const Network::Events::RelationProgressChanged& change) {
+  if (_heartAnimationComponent) {
+    _heartAnimationComponent->sceneObject()->SetActive(true);
+    _heartAnimationComponent->UpdateProgress(change, nullptr);
+  }
+}
+
+void DialogElementWidget::OnUserRelationAdded() {
+  if (_heartAnimationComponent) {
+    _heartAnimationComponent->sceneObject()->SetActive(true);
+    _heartAnimationComponent->ShowProgress(nullptr);
+  }
+}
+
+void DialogElementWidget::UpdateDialogInfo() {
   if (!_data || !_data->dialog.userInfo) return;
   const Dialog& dialog = _data->dialog;
   const ShortProfile& user = *dialog.userInfo;
+  const bool blocked = IsBlocked(user.userId) || user.youBlocked;
   if (_avatar) {
-    if (IsBlocked(user.userId) || user.youBlocked) _avatar->Reset();
+    if (blocked) _avatar->Reset();
     else _avatar->LoadAvatar(user.photo, false);
+  }
+  if (blocked) {
+    if (_heartAnimationComponent) _heartAnimationComponent->sceneObject()->SetActive(false);
+  } else {
+    InitRelationsProgress(user);
+  }
+  // The badge and the medals may come after the row's component.
+  if (!_vipSystemBadge) BindPart(_vipSystemBadge, sceneObject(), "_vipSystemBadge");
+  if (!_achievementMedalsPanel) BindPart(_achievementMedalsPanel, sceneObject(), "_achievementMedalsPanel");
+  if (_vipSystemBadge) _vipSystemBadge->Initialize(user.vipSystemLevelId, Widgets::VipSystemBadgeSize::Small);
+  if (_achievementMedalsPanel) {
+    _achievementMedalsPanel->Clear();
+    if (!user.achievementMedals.empty()) _achievementMedalsPanel->Initialize(user.achievementMedals);
   }
   Shown(_statusIcon, user.isOnline);
   const int32_t unread = dialog.unreadedCount;
   Shown(_unreadMessagesCounter, unread > 0);
   if (_unreadMessagesCounterText) _unreadMessagesCounterText->SetText(std::to_string(unread));
   if (_userName) _userName->SetText(user.age >= 1 ? user.firstName + ", " + std::to_string(user.age) : user.firstName);
-  const bool own = dialog.lastMessage && !dialog.lastMessage->direction &&
-                   dialog.lastMessage->type != MessageType::personalDialogGiftMessage;
+  const std::string prefix = GetLastMessageDirectionString(dialog);
   if (_lastMessagePrefix) {
-    _lastMessagePrefix->SetText(own ? Text("you", "You") + ": " : "");
-    Shown(_lastMessagePrefix->sceneObject(), own);
+    _lastMessagePrefix->SetText(prefix);
+    Shown(_lastMessagePrefix->sceneObject(), !prefix.empty());
   }
   if (_lastMessage) _lastMessage->SetText(LastMessageText(dialog));
   if (_lastMessageDate)
@@ -104,6 +175,86 @@ void DialogElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
   if (!_customizationView) BindPart(_customizationView, sceneObject(), "_customizationView");
   if (_customizationView) _customizationView->Initialize(dialog.dialogCustomization ? dialog.dialogCustomization->badgeText : "");
 }
+
+// ---- Ward row
+
+void WardStatElement::OnCreated() {
+  BindPart(_label, sceneObject(), "_label");
+  BindPart(_progressBar, sceneObject(), "_progressBar");
+}
+
+void WardStatElement::Initialize(int32_t current, int32_t maximum) {
+  if (_label) {
+    std::string text = Text("collected_collections_gifts", "{count} from {max_count}");
+    text = Utils::TextUtils::ReplaceAll(text, "{max_count}", std::to_string(maximum));
+    _label->SetText(Utils::TextUtils::ReplaceAll(text, "{count}", std::to_string(current)));
+  }
+  // A target of none is reached by nothing: the bar stays empty rather than dividing by zero.
+  const float ratio = maximum > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(maximum), 0.0f, 1.0f) : 0.0f;
+  if (_progressBar) _progressBar->SetFillAmount(ratio);
+}
+
+std::string WardStatElement::label() const { return _label ? _label->text() : std::string(); }
+float WardStatElement::progress() const { return _progressBar ? _progressBar->fillAmount() : 0.0f; }
+
+void DialogWardElementWidget::OnCreated() {
+  DialogElementWidget::OnCreated();
+  BindWardParts();
+}
+
+void DialogWardElementWidget::BindWardParts() {
+  auto* root = sceneObject();
+  BindPart(_wardPanel, root, "_wardPanel");
+  BindPart(_wardStatsPanel, root, "_wardStatsPanel");
+  auto stat = [root](WardStatElement*& field, const char* name) {
+    if (field) return;
+    engine::SceneObject* object = nullptr;
+    BindPart(object, root, name);
+    if (object) field = object->FindComponent<WardStatElement>();
+  };
+  stat(_loginStat, "_loginStat");
+  stat(_messageStat, "_messageStat");
+  stat(_leagueStat, "_leagueStat");
+  if (_rewardButton) return;
+  BindPart(_rewardButton, root, "_rewardButton");
+  if (_rewardButton)
+    _rewardButton->onClick.AddListener([self = weak<DialogWardElementWidget>()] {
+      if (auto* w = self.get()) w->OnRewardButtonPressed();
+    });
+}
+
+void DialogWardElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  DialogElementWidget::SetupData(data);
+  BindWardParts();
+  UpdateWardInfo();
+}
+
+void DialogWardElementWidget::UpdateWardInfo() {
+  const auto& item = rowData();
+  const auto ward = item ? item->dialog.wardData : nullptr;
+  Shown(_wardPanel, ward != nullptr);
+  if (!ward) return;
+  Shown(_rewardButton ? _rewardButton->sceneObject() : nullptr, ward->isRewardAllowed);
+  if (_rewardButton) _rewardButton->SetInteractable(ward->isRewardAllowed);
+  Shown(_wardStatsPanel, !ward->isRewardAllowed);
+  if (ward->isRewardAllowed) return;
+  FreeMentorsController* mentors = FreeMentors();
+  const auto config = mentors ? mentors->config() : nullptr;
+  if (_loginStat) _loginStat->Initialize(ward->dailyVisitCount, config ? config->dailyVisitCountMaxValue : 0);
+  if (_messageStat) _messageStat->Initialize(ward->dialogCount, config ? config->dialogCountMaxValue : 0);
+  if (_leagueStat) _leagueStat->Initialize(ward->leagueLevelReached, config ? config->leagueLevelReachedMaxValue : 0);
+}
+
+void DialogWardElementWidget::OnRewardButtonPressed() {
+  const auto& item = rowData();
+  if (!_rewardButton || !item || !item->dialog.userInfo) return;
+  // Once per press: the row goes when the reward is collected, and stays pressed until then.
+  _rewardButton->SetInteractable(false);
+  if (item->rewardHandler) item->rewardHandler(item->dialog.userInfo->userId);
+}
+
+bool DialogWardElementWidget::wardPanelShown() const { return MessagesViews::IsShown(_wardPanel); }
+bool DialogWardElementWidget::statsShown() const { return MessagesViews::IsShown(_wardStatsPanel); }
 
 // ---- Page
 
@@ -196,6 +347,39 @@ void DialogsPageView::UpdateDialog(const DialogItem& item, bool isNewDialog) {
   CheckDialogsStub();
 }
 
+int DialogsPageView::IndexOf(uint64_t userId) const {
+  if (!_verticalScroller) return -1;
+  const auto& data = _verticalScroller->data();
+  for (int i = 0; i < static_cast<int>(data.size()); ++i) {
+    auto row = std::dynamic_pointer_cast<DialogWardElementData>(data[static_cast<size_t>(i)]);
+    if (row && row->dialog.userInfo && row->dialog.userInfo->userId == userId) return i;
+  }
+  return -1;
+}
+
+DialogElementWidget* DialogsPageView::VisibleRow(int index) const {
+  if (!_verticalScroller) return nullptr;
+  for (auto* w : _verticalScroller->visibleWidgets())
+    if (auto* row = dynamic_cast<DialogElementWidget*>(w); row && row->index == index) return row;
+  return nullptr;
+}
+
+void DialogsPageView::OnUserRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType) {
+  const int index = IndexOf(change.userId);
+  if (index < 0) return;
+  if (serviceType == 1)
+    if (DialogElementWidget* row = VisibleRow(index)) row->OnUserRelationProgress(change);
+  _verticalScroller->UpdateDataInWidget(index);
+}
+
+void DialogsPageView::OnUserRelationAdded(uint64_t userId, int serviceType) {
+  const int index = IndexOf(userId);
+  if (index < 0) return;
+  if (serviceType == 1)
+    if (DialogElementWidget* row = VisibleRow(index)) row->OnUserRelationAdded();
+  _verticalScroller->UpdateDataInWidget(index);
+}
+
 void DialogsPageView::CheckDialogsStub() {
   const bool empty = !_verticalScroller || _verticalScroller->count() == 0;
   Shown(_dialogStub, empty && !searchStubShown());
@@ -246,6 +430,10 @@ void DialogsScreenView::OnInitialized() {
   if (_dialogsPageWards) _dialogsPageWards->Init(true, onClick, onSearch, onLast);
   SelectPage(0);
   SetPushNotificationsEnabled(false);
+  if (_sortingPanel)
+    _sortingPanel->SetOnSortClicked([self](WardSortType sortType) {
+      if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->SortWardDialogs(sortType);
+    });
   if (_pushDisabledView)
     _pushDisabledView->SetOnForeground([self] {
       if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnAppForeground();
@@ -262,7 +450,28 @@ void DialogsScreenView::SetPushNotificationsEnabled(bool isEnabled) {
 
 void DialogsScreenView::Show() {
   UI::SpinnerLoadingScreen<DialogsScreen>::Show();
+  // No edition built here has the voice-chat footer; the redesign's bottom bar takes the footer.
+  Shown(_footerContainer, hasFooter());
+  const bool freeMentor = FreeMentors() && FreeMentors()->isFreeMentor();
+  Shown(_mentorsStatButton.get() ? _mentorsStatButton->sceneObject() : nullptr, freeMentor);
+  if (_sortingPanel) _sortingPanel->SetActive(freeMentor && _page == 1);
   UpdateUnreadCounter();
+}
+
+bool DialogsScreenView::hasFooter() const {
+  return GameConfig::ModuleEnabled<Config::RedesignConfig>() && GameConfig::ModuleConfig<Config::RedesignConfig>();
+}
+
+void DialogsScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType) {
+  if (_dialogsPageClassic) _dialogsPageClassic->OnUserRelationProgress(change, serviceType);
+}
+
+void DialogsScreenView::OnNewRelationAdded(const Network::Events::NewRelationAdded& data, int serviceType) {
+  if (_dialogsPageClassic) _dialogsPageClassic->OnUserRelationAdded(data.userId, serviceType);
+}
+
+void DialogsScreenView::OnMentorsStatButtonPressed() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenMentorStatsScreen();
 }
 
 void DialogsPageView::SetOnPages(DialogsPageView* classic, DialogsPageView* wards, const std::vector<DialogItem>& items,
@@ -320,6 +529,8 @@ void DialogsScreenView::SelectPage(int page) {
   _page = page;
   Shown(_pageClassic, page == 0);
   Shown(_pageWards, page == 1);
+  // The sort switch orders the wards, so it stands over their page.
+  if (_sortingPanel) _sortingPanel->SetActive(page == 1 && FreeMentors() && FreeMentors()->isFreeMentor());
 }
 
 void DialogsScreenView::OnBackButtonPressed() {
@@ -338,6 +549,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::DialogsPageView>("DialogsPageView");
   engine::ComponentRegistry::Register<Vorl::DialogElementWidget>("DialogElementWidget");
   engine::ComponentRegistry::Register<Vorl::DialogWardElementWidget>("DialogWardElementWidget");
+  engine::ComponentRegistry::Register<Vorl::WardStatElement>("WardStatElement");
   return true;
 }();
 }  // namespace

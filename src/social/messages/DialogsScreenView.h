@@ -12,9 +12,21 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class Text;
 }  // namespace engine
+
+namespace Vorl::Medals {
+class AchievementMedalsPanel;
+}
+namespace Vorl::Room {
+class VipSystemBadgePanelExtendedUi;
+}
+namespace Vorl::Network::Events {
+struct NewRelationAdded;
+struct RelationProgressChanged;
+}  // namespace Vorl::Network::Events
 
 namespace Vorl::Widgets {
 class PlayerAvatar;
@@ -25,6 +37,8 @@ namespace Vorl {
 
 class DialogCustomizationView;
 class DialogsScreen;
+class HeartAnimationComponent;
+class MentorsSortingPanel;
 class PushDisabledView;
 
 // One row: the partner's avatar, name and age, online mark, last message, date and unread count.
@@ -34,12 +48,21 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
   const std::shared_ptr<DialogWardElementData>& data() const { return _data; }
   // The last message line as the row shows it (plain text, player text kept as typed).
   static std::string LastMessageText(const Dialog& dialog);
+  // What goes before the last message: nothing for a received one, "You: " for the player's own.
+  static std::string GetLastMessageDirectionString(const Dialog& dialog);
+  // The relation heart of the row: moved to the change's state, or shown as it is.
+  void OnUserRelationProgress(const Network::Events::RelationProgressChanged& change);
+  void OnUserRelationAdded();
+  HeartAnimationComponent* heart() const { return _heartAnimationComponent; }
 
  protected:
   void OnCreated() override;
+  void UpdateDialogInfo();
+  const std::shared_ptr<DialogWardElementData>& rowData() const { return _data; }
 
  private:
   void BindRowButton();
+  void InitRelationsProgress(const ShortProfile& user);
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::SceneObject* _statusIcon = nullptr;
   engine::Text* _userName = nullptr;
@@ -49,12 +72,54 @@ class DialogElementWidget : public Widgets::AScrollElementWidget {
   engine::SceneObject* _unreadMessagesCounter = nullptr;
   engine::Text* _unreadMessagesCounterText = nullptr;
   DialogCustomizationView* _customizationView = nullptr;
+  Room::VipSystemBadgePanelExtendedUi* _vipSystemBadge = nullptr;
+  Medals::AchievementMedalsPanel* _achievementMedalsPanel = nullptr;
+  HeartAnimationComponent* _heartAnimationComponent = nullptr;
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<DialogWardElementData> _data;
 };
 
-// A ward row: the ordinary row (the ward's figures come with the mentors feature).
-class DialogWardElementWidget : public DialogElementWidget {};
+// One of a ward's three figures: "current from maximum" and a bar filled to their ratio.
+class WardStatElement : public engine::Component {
+ public:
+  void Initialize(int32_t current, int32_t maximum);
+  std::string label() const;
+  float progress() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _label = nullptr;
+  engine::Image* _progressBar = nullptr;
+};
+
+// A ward row: the ordinary row with the ward's daily visits, conversations and league against
+// the free-mentor targets, or, once the ward's reward may be collected, the button that collects it.
+class DialogWardElementWidget : public DialogElementWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  engine::Button* rewardButton() const { return _rewardButton; }
+  bool wardPanelShown() const;
+  bool statsShown() const;
+  WardStatElement* loginStat() const { return _loginStat; }
+  WardStatElement* messageStat() const { return _messageStat; }
+  WardStatElement* leagueStat() const { return _leagueStat; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindWardParts();
+  void UpdateWardInfo();
+  void OnRewardButtonPressed();
+  engine::SceneObject* _wardPanel = nullptr;
+  engine::SceneObject* _wardStatsPanel = nullptr;
+  WardStatElement* _loginStat = nullptr;
+  WardStatElement* _messageStat = nullptr;
+  WardStatElement* _leagueStat = nullptr;
+  engine::Button* _rewardButton = nullptr;
+};
 
 // One page of the list: its rows, the search field and the two stubs.
 class DialogsPageView : public engine::Component {
@@ -72,6 +137,9 @@ class DialogsPageView : public engine::Component {
   void CheckDialogsStub();
   void ShowSearchStub(bool show);
   void SetUnreadCounter(int32_t count);
+  // The row of that player redrawn, its heart told first (only for the advanced relations).
+  void OnUserRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType);
+  void OnUserRelationAdded(uint64_t userId, int serviceType);
   void ToggleSearch();
   void ClearSearch();
   bool isWardPage() const { return _isWardPage; }
@@ -87,6 +155,8 @@ class DialogsPageView : public engine::Component {
  private:
   void BindParts();
   std::vector<DialogItem> OfKind(const std::vector<DialogItem>& items) const;
+  int IndexOf(uint64_t userId) const;
+  DialogElementWidget* VisibleRow(int index) const;
   Widgets::VerticalScrollerOsaAdapter* _verticalScroller = nullptr;
   engine::InputField* _searchInputField = nullptr;
   engine::SceneObject* _searchBar = nullptr;
@@ -117,7 +187,14 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   void SelectPage(int page);
   void InitializePushNotification(std::function<void()> onEnablePushPressed);
   void SetPushNotificationsEnabled(bool isEnabled);
+  // Relation changes go to the ordinary conversations only.
+  void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType);
+  void OnNewRelationAdded(const Network::Events::NewRelationAdded& data, int serviceType);
+  // The footer: shown where the redesign's bottom bar is switched on.
+  bool hasFooter() const;
   PushDisabledView* pushDisabledView() const { return _pushDisabledView; }
+  MentorsSortingPanel* sortingPanel() const { return _sortingPanel; }
+  engine::Button* mentorsStatButton() const { return _mentorsStatButton.get(); }
   int currentPage() const { return _page; }
   DialogsPageView* classicPage() const { return _dialogsPageClassic; }
   DialogsPageView* wardsPage() const { return _dialogsPageWards; }
@@ -125,6 +202,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
  private:
   void OnBackButtonPressed();
   void OnSearchButtonPressed();
+  void OnMentorsStatButtonPressed();
   VORL_PART(engine::SceneObject, _pageClassic);
   VORL_PART(engine::SceneObject, _pageWards);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
@@ -134,6 +212,9 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogCounter);
   VORL_OPTIONAL_PART(engine::Text, _dialogCounterText);
   VORL_DECLARED_OPTIONAL_PART(PushDisabledView, _pushDisabledView);
+  VORL_OPTIONAL_BUTTON(_mentorsStatButton, OnMentorsStatButtonPressed());
+  VORL_DECLARED_OPTIONAL_PART(MentorsSortingPanel, _sortingPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _footerContainer);
   DialogsPageView* _dialogsPageClassic = nullptr;
   DialogsPageView* _dialogsPageWards = nullptr;
   int _page = 0;

@@ -18,7 +18,11 @@
 #include "sandbox/Content.h"
 #include "sandbox/MessengerRoutes.h"
 #include "sandbox/RoomTable.h"
+#include "data/config/GameConfig.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "progress/mentors/MentorsSortingPanel.h"
 #include "social/messages/DialogsScreen.h"
+#include "social/relations/HeartAnimationComponent.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PersonalDialogScreenView.h"
@@ -621,6 +625,112 @@ TEST_F(MessagesEndToEndTest, WithNotificationsOffTheBannerOpensThePermissionDial
   EXPECT_FALSE(view->pushDisabledView()->shown());
   EXPECT_EQ(count("push_pinned_notification", "PersonalDialogScreen", ""), pinned)
       << "a hidden screen sends nothing, an allowed one shows no banner";
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// A free mentor's wards have a page of their own: each row shows the ward's three figures
+// against the mentor targets or, when the ward is done, the button that collects its reward
+// (pressed twice, it sends once, and the row goes once the server agrees); the sort switch
+// orders the wards by date or by progress; a new relation with a listed player starts its
+// progress afresh and the row's heart shows it.
+TEST_F(MessagesEndToEndTest, AFreeMentorSeesWardProgressSortsWardsAndCollectsARewardOnce) {
+  sandbox::Messenger::Options options{world.player.userId};
+  options.wards = true;
+  messenger = std::make_unique<sandbox::Messenger>(server, socket, options);
+  StartApp();
+  OpenListFromLobby();
+  auto* list = View<DialogsScreenView>();
+  ASSERT_TRUE(list->wardsPage() && list->sortingPanel() && list->mentorsStatButton());
+  EXPECT_TRUE(list->mentorsStatButton()->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(list->sortingPanel()->sceneObject()->isActive()) << "the sort switch stands over the wards only";
+  list->SelectPage(1);
+  Step(3);
+  auto* wards = list->wardsPage()->scroller();
+  ASSERT_EQ(wards->count(), 3);
+  EXPECT_TRUE(list->sortingPanel()->sceneObject()->isActive());
+  auto names = [&] {
+    std::string out;
+    for (int i = 0; i < wards->count(); ++i)
+      out += dynamic_cast<DialogWardElementData*>(wards->GetItem(i).get())->dialog.userInfo->firstName + " ";
+    return out;
+  };
+  EXPECT_EQ(names(), "Ola Tom Nika ") << "newest first";
+  auto row = [&](const std::string& name) -> DialogWardElementWidget* {
+    for (auto* w : wards->visibleWidgets())
+      if (auto* r = dynamic_cast<DialogWardElementWidget*>(w); r && r->data() && r->data()->dialog.userInfo->firstName == name)
+        return r;
+    return nullptr;
+  };
+  DialogWardElementWidget* nika = row("Nika");
+  ASSERT_TRUE(nika && nika->loginStat() && nika->messageStat() && nika->leagueStat() && nika->rewardButton());
+  EXPECT_TRUE(nika->wardPanelShown());
+  EXPECT_TRUE(nika->statsShown());
+  EXPECT_FALSE(nika->rewardButton()->sceneObject()->isActive());
+  // The world's targets: 3 daily visits, 5 conversations, league 4.
+  EXPECT_EQ(nika->loginStat()->label(), "1 from 3");
+  EXPECT_EQ(nika->messageStat()->label(), "3 from 5");
+  EXPECT_FLOAT_EQ(nika->messageStat()->progress(), 0.6f);
+  EXPECT_FLOAT_EQ(nika->leagueStat()->progress(), 0.5f);
+  DialogWardElementWidget* tom = row("Tom");
+  ASSERT_TRUE(tom && tom->rewardButton());
+  EXPECT_FALSE(tom->statsShown());
+  EXPECT_TRUE(tom->rewardButton()->sceneObject()->isActive());
+
+  // By progress: visits + conversations + twice the league.
+  list->sortingPanel()->Select(WardSortType::byProgress);
+  Step(2);
+  EXPECT_EQ(names(), "Tom Nika Ola ");
+  list->sortingPanel()->Select(WardSortType::byDate);
+  Step(2);
+  EXPECT_EQ(names(), "Ola Tom Nika ");
+
+  server.ClearRequests();
+  tom = row("Tom");
+  ASSERT_TRUE(tom);
+  tom->rewardButton()->Click();
+  tom->rewardButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return wards->count() == 2; }, 600)) << "the collected ward's row never went";
+  EXPECT_EQ(server.RequestCount("api/mentor/acceptReward"), 1);
+  EXPECT_EQ(names(), "Ola Nika ");
+
+  // A new relation with a listed player: level 1, none of 10 points, shown on its row's heart
+  // where the relations have their advanced progress.
+  auto relations = GameConfig::ModuleConfig<Config::RelationsConfig>();
+  ASSERT_TRUE(relations);
+  relations->isAdvancedProgressEnabled = true;
+  list->SelectPage(0);
+  Step(3);
+  auto* classic = list->classicPage()->scroller();
+  EXPECT_EQ(classic->count(), 6) << "the ordinary conversations stay";
+  const int mia = [&] {
+    for (int i = 0; i < classic->count(); ++i)
+      if (dynamic_cast<DialogWardElementData*>(classic->GetItem(i).get())->dialog.userInfo->firstName == "Mia") return i;
+    return -1;
+  }();
+  ASSERT_GE(mia, 0);
+  classic->ScrollToItem(mia, 0.5f, 0.5f);
+  Step(3);
+  socket.Push("datingGoals.new", R"({"userId":7001,"lastActionTitle":"A vorl"})");
+  ASSERT_TRUE(StepUntil([&] {
+    auto item = std::dynamic_pointer_cast<DialogWardElementData>(classic->GetItem(mia));
+    return item && item->dialog.userInfo->datingGoalsProgress;
+  }, 300)) << "the new relation never reached the list";
+  auto progress = std::dynamic_pointer_cast<DialogWardElementData>(classic->GetItem(mia))->dialog.userInfo->datingGoalsProgress;
+  EXPECT_EQ(progress->level, 1);
+  EXPECT_EQ(progress->currentPoints, 0);
+  EXPECT_EQ(progress->maxPoints, 10);
+  DialogElementWidget* miaRow = nullptr;
+  for (auto* w : classic->visibleWidgets())
+    if (auto* r = dynamic_cast<DialogElementWidget*>(w); r && r->index == mia) miaRow = r;
+  ASSERT_TRUE(miaRow && miaRow->heart());
+  EXPECT_TRUE(miaRow->heart()->sceneObject()->isActive());
+  EXPECT_EQ(miaRow->heart()->state().level, 1);
+  relations->isAdvancedProgressEnabled = false;
 }
 
 }  // namespace

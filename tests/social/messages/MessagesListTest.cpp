@@ -39,7 +39,7 @@ class MessagesListTest : public vorltest::EngineTest {
     stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
     stats->profile().userId = 4242;
     messages.SetupDependencies(nullptr, stats, nullptr);
-    dialogs.SetupDependencies(nullptr, stats, &messages, nullptr, nullptr, nullptr);
+    dialogs.SetupDependencies(nullptr, stats, &messages, nullptr, nullptr, nullptr, nullptr);
     dialogs.Initialize();
   }
   std::vector<Message>& Cache(uint64_t userId = kPartner) {

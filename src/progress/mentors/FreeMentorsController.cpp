@@ -1,0 +1,35 @@
+#include "progress/mentors/FreeMentorsController.h"
+
+#include "data/config/ExperimentRecords.h"
+#include "data/config/GameConfig.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/StoryEventContestRecords.h"
+
+namespace Vorl {
+
+bool FreeMentorsController::isEnabled() const {
+  return GameConfig::ModuleEnabled<Config::FreeMentorsConfig>() && config() != nullptr;
+}
+
+std::shared_ptr<Config::FreeMentorsConfig> FreeMentorsController::config() const {
+  return GameConfig::ModuleConfig<Config::FreeMentorsConfig>();
+}
+
+bool FreeMentorsController::isFreeMentor() const { return isEnabled() && config()->isFreeMentor; }
+
+engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsGetRewardResponse>>(1);
+  if (!backendConnection) {
+    child->OnFailed("Error on getting reward!");
+    co_return;
+  }
+  Network::FreeMentorsGetRewardRequest request;
+  request.wardId = wardId;
+  co_await backendConnection->SendServerRequestAsync<Network::FreeMentorsGetRewardRequest, Network::FreeMentorsGetRewardResponse>(
+      child, request);
+  if (child->isFailed()) co_return;
+  if (child->result() && child->result()->result) child->Complete();
+  else child->OnFailed("Error on getting reward!");
+}
+
+}  // namespace Vorl
