@@ -9,7 +9,7 @@ Item {
     width: 150; height: 110
     Rectangle {
         objectName: "_productView"
-        property var components: ["RemoteIconTextRewardItem"]
+        property var components: ["ProductViewAdditionalImage"]
         visible: false
         anchors.centerIn: parent
         width: 92; height: 96
@@ -18,14 +18,14 @@ Item {
         Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
                text: "🎁"; font.pixelSize: 40 }
         Image {
-            objectName: "_rewardImage"
+            objectName: "_icon"
             property var components: ["RawImage", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
             width: 52; height: 52
             fillMode: Image.PreserveAspectFit
         }
         Text {
-            objectName: "_text"
+            objectName: "_countText"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
             color: Theme.gold
             font { family: Theme.fontFamily; pixelSize: 18; bold: true }
@@ -33,10 +33,33 @@ Item {
     }
     Item {
         objectName: "_productsPanel"
-        property var components: ["RewardsPanel"]
+        property var components: ["ProductsRewardPanel"]
+        property Component _productViewPrefab: Component {
+            Rectangle {
+                property var components: ["ProductView"]
+                width: 64; height: 72
+                radius: Theme.radiusSmall
+                color: Theme.surfaceDim
+                Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                       text: "🎁"; font.pixelSize: 30 }
+                Image {
+                    objectName: "_icon"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+                    width: 40; height: 40
+                    fillMode: Image.PreserveAspectFit
+                }
+                Text {
+                    objectName: "_countText"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                    color: Theme.gold
+                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                }
+            }
+        }
         visible: false
         anchors.fill: parent
-        Row { objectName: "_rewardsContainer"; anchors.centerIn: parent; spacing: 4 }
+        Row { objectName: "_content"; anchors.centerIn: parent; spacing: 4 }
     }
     Rectangle {
         objectName: "_effectView"

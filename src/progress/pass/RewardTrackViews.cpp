@@ -21,8 +21,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
-#include "notifications/RewardsPanel.h"
 #include "progress/pass/PassViewParts.h"
+#include "shop/payments/ProductViews.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -87,7 +87,7 @@ void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes,
   }
   _prizes = prizes;
   _onEffectPressed = std::move(onEffectPressed);
-  if (_productView) _productView->SetActive(false);
+  if (_productView) _productView->sceneObject()->SetActive(false);
   if (_productsPanel) _productsPanel->sceneObject()->SetActive(false);
   UI::Dialogs::SetShown(_effectView, false);
   UI::Dialogs::SetShown(_petBoxView, false);
@@ -99,7 +99,7 @@ void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes,
   } else if (prizes->products.size() == 1) {
     _shown = Shown::product;
     if (_productView) {
-      _productView->SetActive(true);
+      _productView->sceneObject()->SetActive(true);
       _productView->Initialize(prizes->products.front());
     }
   } else if (prizes->products.size() >= 2) {
@@ -116,7 +116,9 @@ void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes,
 }
 
 engine::RectTransform* RewardTrackPrizeView::productRect() const {
-  return _productView ? _productView->animatedRect() : engine::RectTransform::Of(sceneObject());
+  if (_productView)
+    if (engine::RectTransform* rect = _productView->GetRectTransform() ? _productView->GetRectTransform() : _productView->iconRectTransform()) return rect;
+  return engine::RectTransform::Of(sceneObject());
 }
 
 void RewardTrackPrizeView::AddToAnimateRewards() {
@@ -125,9 +127,9 @@ void RewardTrackPrizeView::AddToAnimateRewards() {
   switch (_shown) {
     case Shown::products:
       if (_productsPanel)
-        for (ARewardItem* item : _productsPanel->rewardItems())
-          if (item && item->rewardProduct().id != ProductType::AlbumsSticker)
-            animator->Animate(item->rewardProduct().id, item->animatedRect(), static_cast<int64_t>(item->rewardProduct().count), nullptr);
+        for (UI::ProductView* item : _productsPanel->activeViews())
+          if (item && item->productType() != ProductType::AlbumsSticker)
+            animator->Animate(item->productType(), item->iconRectTransform(), static_cast<int64_t>(item->count()), nullptr);
       break;
     case Shown::effect: {
       auto effects = _prizes->effects.allEffects();
@@ -136,9 +138,8 @@ void RewardTrackPrizeView::AddToAnimateRewards() {
       break;
     }
     case Shown::product:
-      if (_productView && _productView->rewardProduct().id != ProductType::Unknown)
-        animator->Animate(_productView->rewardProduct().id, _productView->animatedRect(), static_cast<int64_t>(_productView->rewardProduct().count),
-                          nullptr);
+      if (_productView && _productView->productType() != ProductType::Unknown)
+        animator->Animate(_productView->productType(), productRect(), static_cast<int64_t>(_productView->count()), nullptr);
       break;
     default: break;
   }

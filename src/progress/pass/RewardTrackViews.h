@@ -32,8 +32,10 @@ class Timer;
 
 namespace Vorl {
 
-class ARewardItem;
-class RewardsPanel;
+namespace UI {
+class ProductsRewardPanel;
+class ProductViewAdditionalImage;
+}  // namespace UI
 
 // The dialog's collect request for a level; it answers with the outcome.
 using ReceiveLevelReward = std::function<void(const RewardTrackLevel&, std::function<void(bool)>)>;
@@ -48,15 +50,16 @@ class RewardTrackPrizeView : public engine::Component {
   void AddToAnimateRewards();
   engine::RectTransform* productRect() const;
   Shown shown() const { return _shown; }
+  UI::ProductsRewardPanel* productsPanel() const { return _productsPanel; }
 
  protected:
   void OnCreated() override { BindParts(); }
   void BindParts();
 
-  ARewardItem* _productView = nullptr;
+  UI::ProductViewAdditionalImage* _productView = nullptr;
   engine::SceneObject* _effectView = nullptr;
   engine::Button* _effectButton = nullptr;
-  RewardsPanel* _productsPanel = nullptr;
+  UI::ProductsRewardPanel* _productsPanel = nullptr;
   engine::SceneObject* _petBoxView = nullptr;
   std::shared_ptr<PrizesBasic> _prizes;
   std::function<void()> _onEffectPressed;

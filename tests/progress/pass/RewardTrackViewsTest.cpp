@@ -12,6 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/pass/RewardTrackViews.h"
+#include "shop/payments/ProductViews.h"
 #include "support/TestSupport.h"
 
 namespace vorltest::progress {
@@ -156,6 +157,12 @@ TEST_F(RewardTrackViewsTest, APrizeShowsTheFirstPartThatApplies) {
     prizes->petBox->count = c.petBox ? 1 : 0;
     prize->InitPrize(prizes, nullptr);
     EXPECT_EQ(prize->shown(), c.shown);
+    ASSERT_NE(prize->productsPanel(), nullptr);
+    if (c.shown == Shown::products) {
+      const auto& views = prize->productsPanel()->activeViews();
+      ASSERT_EQ(views.size(), 2u) << "one view a product, from the panel's pool";
+      EXPECT_EQ(views[1]->countText()->text(), "5");
+    }
   }
   prize->InitPrize(nullptr, nullptr);
   EXPECT_EQ(prize->shown(), Shown::none) << "no prizes: the last look stays";
