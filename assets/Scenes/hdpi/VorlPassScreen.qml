@@ -130,6 +130,59 @@ Rectangle {
         }
     }
 
+    // The collected prize's flight: a view of its own, with its own parts.
+    component PassRewardsAnimator: Item {
+        id: rewards
+        property var components: ["Button", "VorlPassScreenRewardsAnimator"]
+        signal clicked()
+        Rectangle { anchors.fill: parent; color: Theme.overlay }
+        MouseArea { anchors.fill: parent; onClicked: rewards.clicked() }
+        Item { objectName: "_target"; width: 420; height: 300; anchors.centerIn: parent }
+        Card {
+            objectName: "_container"
+            width: 420; height: 300
+            color: Theme.panel
+            Item {
+                objectName: "_rewardWidget"
+                property var components: ["VorlPassPrizeWidget"]
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                width: 120; height: 120
+                Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 80 }
+                Text { objectName: "_count"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+                PrizePictures {}
+            }
+            VText {
+                objectName: "_title"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
+                color: Theme.textOnLight
+                font { pixelSize: Theme.fontTitle; bold: true }
+            }
+        }
+    }
+
+    // A tooltip with its arrow, its text and, for the inventory's, the bag beside the text.
+    component PassTooltip: Rectangle {
+        property var components: ["CanvasGroup", "PopupWithText"]
+        property bool withImage: false
+        property int textSize: Theme.fontBody
+        visible: false
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
+        Text { objectName: withImage ? "_image" : ""; visible: withImage; text: "🎒"; font.pixelSize: 34; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14; leftMargin: withImage ? 62 : 14 }
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: textSize }
+        }
+    }
+
     component Cell: Item {
         id: cell
         property bool premium: false
@@ -402,74 +455,21 @@ Rectangle {
     }
 
 
-    Item {
-        id: rewards
+    // The collected prize's flight, its own view with its own parts.
+    PassRewardsAnimator {
         objectName: "_rewardsAnimatorObject"
-        property var components: ["Button", "VorlPassScreenRewardsAnimator"]
-        signal clicked()
         visible: false
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: Theme.overlay }
-        MouseArea { anchors.fill: parent; onClicked: rewards.clicked() }
-        Item { objectName: "_target"; width: 420; height: 300; anchors.centerIn: parent }
-        Card {
-            objectName: "_container"
-            width: 420; height: 300
-            color: Theme.panel
-            Item {
-                objectName: "_rewardWidget"
-                property var components: ["VorlPassPrizeWidget"]
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                width: 120; height: 120
-                Text { objectName: "_icon"; anchors.centerIn: parent; font.pixelSize: 80 }
-                Text { objectName: "_count"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
-                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
-                PrizePictures {}
-            }
-            VText {
-                objectName: "_title"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
-                color: Theme.textOnLight
-                font { pixelSize: Theme.fontTitle; bold: true }
-            }
-        }
     }
-    Rectangle {
+    PassTooltip {
         objectName: "_inventoryToolTip"
-        property var components: ["CanvasGroup", "VorlPassPopupWithTextAndIcon"]
-        visible: false
+        components: ["CanvasGroup", "VorlPassPopupWithTextAndIcon"]
+        withImage: true
         width: 340; height: 96
-        radius: Theme.radiusMedium
-        color: Theme.panel
-        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
-        Text { objectName: "_image"; text: "🎒"; font.pixelSize: 34; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } }
-        Text {
-            objectName: "_description"
-            anchors { fill: parent; margins: 14; leftMargin: 62 }
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            textFormat: Text.StyledText
-            color: Theme.textOnLight
-            font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
-        }
     }
-    Rectangle {
+    PassTooltip {
         objectName: "_infoToolTip"
-        property var components: ["CanvasGroup", "PopupWithText"]
-        visible: false
         width: 380; height: 120
-        radius: Theme.radiusMedium
-        color: Theme.panel
-        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
-        Text {
-            objectName: "_description"
-            anchors { fill: parent; margins: 14 }
-            wrapMode: Text.WordWrap
-            textFormat: Text.StyledText
-            color: Theme.textOnLight
-            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-        }
+        textSize: Theme.fontSmall
     }
 }

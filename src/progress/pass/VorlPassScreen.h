@@ -151,6 +151,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VorlPassScreenRewardsAnimator* rewardsAnimator() const { return _rewardsAnimator; }
   PetsVPBonusButtonView* petsBonusButton() const;
   VorlPassOsaListAdapter* osaLevelScroller() const { return _osaLevelScroller; }
+  engine::Text* title() const { return _title; }
   engine::Text* description() const { return _description; }
   engine::Text* nextLevel() const { return _nextLevel; }
   engine::Image* levelProgress() const { return _levelProgress; }

@@ -25,6 +25,7 @@ class VorlPassScreenRewardsAnimator : public engine::Component {
   bool isAnimated() const { return _isAnimated; }
   bool isShown() const;
   const std::string& shownTitle() const { return _shownTitle; }
+  engine::Text* titleText() const { return _title; }
   engine::Vector2 containerPosition() const;
   engine::Vector2 targetPosition() const { return {_targetPositionX, _targetPositionY}; }
   static constexpr float _animatedTime = 0.5f;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/VorlPassScreen.h"
+#include "progress/pass/VorlPassScreenRewardsAnimator.h"
 #include "support/ScreenShowTest.h"
 #include "ui/framework/FrameworkTestScreens.h"
 
@@ -160,6 +161,20 @@ TEST_F(VorlPassScreenTest, UnderTheFullScreenExperimentTheBestPrizesComeFirstInT
   screen = Show<Vorl::VorlPassScreen>(Levels(4));
   EXPECT_EQ(dynamic_cast<Vorl::VorlPassOsaMultipleListAdapter*>(view->osaLevelScroller()), nullptr);
   EXPECT_EQ(view->osaLevelScroller()->count(), 4);
+}
+
+// The header's title and the prize flight's title are two parts of two views: the season's name
+// goes to the header, the flight keeps its own.
+TEST_F(VorlPassScreenTest, TheHeaderAndThePrizeFlightEachHaveTheirOwnTitle) {
+  auto* screen = Show<Vorl::VorlPassScreen>(Levels(2));
+  auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->title() && view->rewardsAnimator());
+  view->rewardsAnimator()->Setup(nullptr, nullptr);
+  ASSERT_NE(view->rewardsAnimator()->titleText(), nullptr);
+  EXPECT_NE(view->title(), view->rewardsAnimator()->titleText());
+  EXPECT_EQ(view->title()->text(), "S");
+  EXPECT_EQ(view->rewardsAnimator()->titleText()->text(), "");
+  EXPECT_EQ(view->rewardsAnimator()->sceneObject()->FindChild("_title"), view->rewardsAnimator()->titleText()->sceneObject());
 }
 
 }  // namespace
