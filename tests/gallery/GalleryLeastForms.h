@@ -64,8 +64,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"SaleDialog", "purchases, offers and sales"},
     {"SalesX2Dialog", "purchases, offers and sales"},
     {"SpecialOfferDialog", "purchases, offers and sales"},
-    {"StickerRushDialog", "progression and event dialogs"},
-    {"StickerRushStartDialog", "progression and event dialogs"},
     {"TaskFinishedDialog", "leagues, the season pass and tasks"},
     {"TasksListDialog", "leagues, the season pass and tasks"},
     {"ToDFullScreenPromoDialog", "room games"},

@@ -48,7 +48,7 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
   w.contacts = json::array({{{"userId", 501}, {"firstName", "Ada"}}, {{"userId", 502}, {"firstName", "Bo"}}});
   w.onlineContacts = json::array({{{"userId", 501}, {"firstName", "Ada"}, {"online", true}}});
   w.interactions = json::array({{{"userId", 503}, {"firstName", "Cy"}}});
-  w.albums = {{"actions", json::array({{{"actionId", 1}, {"count", 2}, {"description", "Play"}}})},
+  w.albums = {{"actions", json::array({{{"action_id", 1}, {"count", 2}, {"description", "Play"}}})},
               {"collections", json::array()},
               {"offer_pack", "stickers.pack"}};
   w.blackList = {77};

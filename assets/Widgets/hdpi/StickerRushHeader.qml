@@ -88,16 +88,11 @@ Card {
         width: 120
         radius: Theme.radiusMedium
         color: Theme.surfaceRaised
-        Text {
-            objectName: "_targetPrizeIcon"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-            font.pixelSize: 48
-        }
-        Text {
-            objectName: "_targetPrizeCount"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
-            color: Theme.gold
-            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        TrackPrizeView {
+            objectName: "_targetPrizeView"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+            width: 112; height: 100
+            scale: 0.9
         }
         Rectangle {
             objectName: "_timer"
@@ -112,6 +107,52 @@ Card {
                 color: Theme.gold
                 font { family: Theme.fontFamily; pixelSize: 16; bold: true }
             }
+        }
+    }
+    // A pressed sticker's preview: its set, how many the player holds and what earns it.
+    Rectangle {
+        objectName: "_stickerPreviewPopup"
+        property var components: ["CanvasGroup", "AlbumStickerPreviewPopup"]
+        visible: false
+        width: 330; height: 168
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
+        Rectangle {
+            id: stickerBox
+            anchors { left: parent.left; top: parent.top; margins: 12 }
+            width: 72; height: 72; radius: Theme.radiusSmall
+            color: Theme.surfaceDim
+            Text { anchors.centerIn: parent; text: "⭐"; font.pixelSize: 40 }
+            Image {
+                objectName: "_icon"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        Text {
+            objectName: "_caption"
+            anchors { left: stickerBox.right; right: parent.right; top: parent.top; margins: 12 }
+            wrapMode: Text.WordWrap
+            color: Theme.textOnLightDim
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+        Text {
+            objectName: "_nameAndCount"
+            anchors { left: stickerBox.right; right: parent.right; top: parent.top; margins: 12; topMargin: 52 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+        Text {
+            objectName: "_description"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 12 }
+            wrapMode: Text.WordWrap
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
 }

@@ -11,8 +11,6 @@ VORL_DIALOG_RESOURCE(WinStreakWinDialog, "WinStreakWinDlg", WinStreakWinDialogVi
 VORL_DIALOG_RESOURCE(WinStreakLoseDialog, "WinStreakLoseDlg", WinStreakLoseDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackOceanDialog, "RewardTrackOceanDlg", RewardTrackOceanDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackSpaceDialogView)
-VORL_DIALOG_RESOURCE(StickerRushDialog, "StickerRushDlg", StickerRushDialogView)
-VORL_DIALOG_RESOURCE(StickerRushStartDialog, "StickerRushStartDlg", StickerRushStartDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackNotInClanDialog, "RewardTrackNotInClanDlg", RewardTrackNotInClanDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackRewardsDialog, "RewardTrackRewardsDlg", RewardTrackRewardsDialogView)
 

@@ -61,13 +61,7 @@ struct RewardTrackDialogShowParameters {
 };
 VORL_PENDING_DIALOG(RewardTrackOceanDialog)
 VORL_PENDING_DIALOG(RewardTrackSpaceDialog)
-VORL_PENDING_DIALOG(StickerRushDialog)
-VORL_PENDING_DIALOG_BEGIN(StickerRushStartDialog)
-  struct ShowParameters {
-    std::shared_ptr<RewardTrackModel> rewardTrackModel;
-    std::function<void()> onStartPressed;
-  };
-VORL_PENDING_DIALOG_END
+// StickerRushDialog and StickerRushStartDialog: StickerRushDialogs.h.
 VORL_PENDING_DIALOG(RewardTrackNotInClanDialog)
 VORL_PENDING_DIALOG_BEGIN(RewardTrackRewardsDialog)
   struct ShowParameters {

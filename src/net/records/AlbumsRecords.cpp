@@ -8,7 +8,7 @@
 
 namespace Vorl::Albums {
 
-VORL_RECORD_IMPL(Sticker, Collection, AlbumsContent)
+VORL_RECORD_IMPL(Sticker, Collection, StickerAction, CollectedStickers, CollectionStickerCollected, AlbumsContent)
 
 AlbumsContent AlbumsConfig::content() const {
   AlbumsContent out;

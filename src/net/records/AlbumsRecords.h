@@ -27,13 +27,39 @@ struct Collection {
 };
 VORL_RECORD(Collection, VORL_FIELD_AS(collectionId, "collection_id"), VORL_FIELD(name), VORL_FIELD(stickers))
 
+// An action that earns the sticker of its column in every collection. In the configuration
+// `count` is how many times it must be done and `description` may hold "{{number}}" for it; in
+// the player's progress `count` is how far the player has come.
+struct StickerAction {
+  int32_t actionId = 0;
+  int32_t count = 0;
+  std::string description;
+};
+VORL_RECORD(StickerAction, VORL_FIELD_AS(actionId, "action_id"), VORL_FIELD(count), VORL_FIELD(description))
+
+// How many of one sticker the player holds.
+struct CollectedStickers {
+  int32_t stickerId = 0;
+  int32_t count = 0;
+};
+VORL_RECORD(CollectedStickers, VORL_FIELD_AS(stickerId, "sticker_id"), VORL_FIELD(count))
+
+// The player's stickers of one collection.
+struct CollectionStickerCollected {
+  int32_t collectionId = 0;
+  std::vector<CollectedStickers> stickers;
+};
+VORL_RECORD(CollectionStickerCollected, VORL_FIELD_AS(collectionId, "collection_id"), VORL_FIELD(stickers))
+
 // What the sticker views read of the albums configuration.
 struct AlbumsContent {
   std::vector<Collection> collections;
+  // In column order: the i-th action earns the i-th sticker of every collection.
+  std::vector<StickerAction> actions;
   std::string stickerIconTemplate;
   std::string albumName;
 };
-VORL_RECORD(AlbumsContent, VORL_FIELD(collections), VORL_FIELD_AS(stickerIconTemplate, "sticker_template"),
+VORL_RECORD(AlbumsContent, VORL_FIELD(collections), VORL_FIELD(actions), VORL_FIELD_AS(stickerIconTemplate, "sticker_template"),
             VORL_FIELD_AS(albumName, "name"))
 
 // The albums configuration of the options snapshot. It keeps its JSON whole (other readers walk
@@ -59,8 +85,6 @@ VORL_RAW_RECORD(AlbumsConfig)
 
 VORL_ALBUMS_RAW_(StickersBoosters)
 VORL_ALBUMS_RAW_(StickerWithRarity)
-VORL_ALBUMS_RAW_(CollectionStickerCollected)
-VORL_ALBUMS_RAW_(StickerAction)
 
 #undef VORL_ALBUMS_RAW_
 

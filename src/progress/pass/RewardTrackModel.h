@@ -4,6 +4,7 @@
 // level's progress for the screens and times the event's end.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ struct RewardTrackLevel {
   bool isFullProgress() const;
   void SetStatus(Config::RewardTrackRewardStatus value) { status = value; }
 };
+
+// The dialog's collect request for a level; it answers with the outcome.
+using ReceiveLevelReward = std::function<void(const RewardTrackLevel&, std::function<void(bool)>)>;
+using LevelPressed = std::function<void(const RewardTrackLevel&)>;
 
 class RewardTrackModel {
  public:

@@ -37,10 +37,6 @@ class ProductsRewardPanel;
 class ProductViewAdditionalImage;
 }  // namespace UI
 
-// The dialog's collect request for a level; it answers with the outcome.
-using ReceiveLevelReward = std::function<void(const RewardTrackLevel&, std::function<void(bool)>)>;
-using LevelPressed = std::function<void(const RewardTrackLevel&)>;
-
 // What a level's prize shows: its effect, its one product, its products, or its pet box.
 class RewardTrackPrizeView : public engine::Component {
  public:

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 
+#include "analytics/LogKeys.h"
+#include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
 #include "core/utils/text/DateTime.h"
 #include "data/player/RewardRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AlbumsRecords.h"
+#include "progress/inventory/AlbumStickerPreviewPopup.h"
 #include "progress/inventory/StickerRushLine.h"
+#include "progress/pass/PassViewParts.h"
 #include "progress/pass/RewardTrackModel.h"
-#include "progress/pass/VorlPassLevelViews.h"
+#include "progress/pass/RewardTrackViews.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -26,8 +32,8 @@ void StickerRushHeaderView::BindParts() {
   BindPart(_descriptionText, root, "_descriptionText");
   BindPart(_progressBar, root, "_progressBar");
   BindPart(_progressText, root, "_progressText");
-  BindPart(_targetPrizeIcon, root, "_targetPrizeIcon");
-  BindPart(_targetPrizeCount, root, "_targetPrizeCount");
+  PassViews::BindComponent(_targetPrizeView, root, "_targetPrizeView");
+  PassViews::BindComponent(_stickerPreviewPopup, root, "_stickerPreviewPopup");
   BindPart(_timer, root, "_timer");
   if (!_stickerLine) _stickerLine = root->FindComponentInChildren<StickerRushLine>(true);
 }
@@ -40,17 +46,32 @@ void StickerRushHeaderView::Initialize(const RewardTrackModel& model, int32_t co
     if (_progressText) _progressText->SetText(std::to_string(target->currentPoints) + "/" + std::to_string(target->points));
     const float fill = target->points > 0 ? static_cast<float>(target->currentPoints) / static_cast<float>(target->points) : 0.0f;
     if (_progressBar) _progressBar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
-    const ProductBasic* prize = target->prizes && !target->prizes->products.empty() ? &target->prizes->products.front() : nullptr;
-    if (_targetPrizeIcon) _targetPrizeIcon->SetText(prize ? VorlPassProductIcon(prize->id) : "");
-    if (_targetPrizeCount) _targetPrizeCount->SetText(prize ? "x" + std::to_string(prize->count) : "");
+    if (_targetPrizeView) _targetPrizeView->InitPrize(target->prizes, nullptr);
   }
   // The collection's name is catalogue text: it goes into the styled template as a value.
   const std::string ours = Shell::LocalizationData::instance().GetString("ostrel_sticker_rush_header_description",
                                                                          "Collect any stickers from the set {name}");
   const engine::Markup name = engine::Markup("<b><color=#EF2058>") + engine::Markup::Plain(collection ? collection->name : std::string()) + engine::Markup("</color></b>");
   if (_descriptionText) _descriptionText->SetMarkup(engine::Markup::Format(ours, {{"{name}", name}}));
-  if (_stickerLine) _stickerLine->Initialize(collection ? *collection : Albums::Collection{}, {});
+  if (_stickerLine)
+    _stickerLine->Initialize(collection ? *collection : Albums::Collection{},
+                             [self = weak<StickerRushHeaderView>()](AlbumSticker* view, const Albums::Collection& set, int index) {
+                               if (auto* header = self.get()) header->OnStickerPressed(view, set, index);
+                             });
   if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(model.GetFinishTime(), Utils::DateTimeKind::Utc));
+}
+
+void StickerRushHeaderView::OnStickerPressed(AlbumSticker* view, const Albums::Collection& collection, int index) {
+  if (!view || index < 0) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->albums) return;
+  const std::vector<Albums::StickerAction> actions = config->albums->content().actions;
+  if (static_cast<size_t>(index) >= actions.size()) return;
+  BindParts();
+  if (!_stickerPreviewPopup) return;
+  const engine::Rect at = Utils::Extensions::GetScreenRect(view->imageRectTransform());
+  _stickerPreviewPopup->Show(at, nullptr, collection, view->sticker(), actions[static_cast<size_t>(index)]);
+  Statistic::Send(LogKeys::hintShow, "sticker_hint", std::to_string(view->sticker().id));
 }
 
 // The line's component is made after the header's own, so it is looked up again until found.

@@ -21,7 +21,10 @@ namespace Albums {
 struct Collection;
 }
 
+class AlbumSticker;
+class AlbumStickerPreviewPopup;
 class RewardTrackModel;
+class RewardTrackPrizeView;
 class StickerRushLine;
 
 class StickerRushHeaderView : public engine::Component {
@@ -30,6 +33,10 @@ class StickerRushHeaderView : public engine::Component {
   // stickers).
   void Initialize(const RewardTrackModel& model, int32_t collectionId, const Albums::Collection* collection);
   StickerRushLine* stickerLine();
+  // A sticker of the line pressed: its preview, when the album has an action for its column.
+  void OnStickerPressed(AlbumSticker* view, const Albums::Collection& collection, int index);
+  AlbumStickerPreviewPopup* stickerPreviewPopup() const { return _stickerPreviewPopup; }
+  RewardTrackPrizeView* targetPrizeView() const { return _targetPrizeView; }
   engine::Text* descriptionText() const { return _descriptionText; }
   const std::string& shownProgress() const;
   float progressFill() const;
@@ -42,8 +49,8 @@ class StickerRushHeaderView : public engine::Component {
   engine::Text* _descriptionText = nullptr;
   engine::Image* _progressBar = nullptr;
   engine::Text* _progressText = nullptr;
-  engine::Text* _targetPrizeIcon = nullptr;
-  engine::Text* _targetPrizeCount = nullptr;
+  RewardTrackPrizeView* _targetPrizeView = nullptr;
+  AlbumStickerPreviewPopup* _stickerPreviewPopup = nullptr;
   Widgets::Timer* _timer = nullptr;
   StickerRushLine* _stickerLine = nullptr;
   int32_t _collectionId = 0;

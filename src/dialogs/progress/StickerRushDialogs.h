@@ -1,0 +1,136 @@
+#pragma once
+// The sticker rush's two dialogs: the start dialog that announces a new rush and starts it when
+// the player agrees, and the track dialog with the header (target, set, time left) above the
+// ladder of levels whose prizes the player collects. A track that must be seen first cannot be
+// closed for its close delay.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialogs/progress/PassDialogs.h"
+#include "net/records/AlbumsRecords.h"
+#include "progress/pass/RewardTrackModel.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Image;
+}
+
+namespace Vorl {
+class RewardTrackPrizeView;
+class StickerRushHeaderView;
+class StickerRushView;
+namespace UI {
+class ProductViewAdditionalImage;
+}
+namespace Widgets {
+class ImageFillProgressBar;
+class PopupWithText;
+class TimerEx;
+}  // namespace Widgets
+}  // namespace Vorl
+
+namespace Vorl::FeatureDialogs {
+
+class StickerRushDialogView;
+class StickerRushStartDialogView;
+
+class StickerRushDialog : public UI::ADialogWithStatistics<StickerRushDialogView> {
+ public:
+  VORL_UI_MODEL(StickerRushDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  void OnHideClick() override;
+
+  // The first collection of the albums configuration with that id, or none.
+  static std::optional<Albums::Collection> GetCollectionById(int32_t collectionId);
+  void OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete);
+  void OnItemPressed(const RewardTrackLevel& level);
+  void OpenRetroStore();
+  void OnCompleted(RewardTrackEventType type);
+  void Clear();
+  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _rewardTrackModel; }
+
+ private:
+  std::shared_ptr<RewardTrackModel> _rewardTrackModel;
+  uint64_t _completedRegistration = 0;
+};
+
+class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDialog> {
+ public:
+  void Initialize(const std::shared_ptr<RewardTrackModel>& model, ReceiveLevelReward onReceivePressed, LevelPressed onItemPressed,
+                  int32_t closeDelay);
+  void InitHeaderView(const RewardTrackModel& model);
+  void ShowRetroStoreHint(const RewardTrackLevel& level);
+  void UpdateLevelView(const RewardTrackLevel& level);
+  void OnCloseButtonPressed();
+  void OpenRetroStore();
+  bool isLocked() const { return _isLocked; }
+  StickerRushHeaderView* headerView() const { return _headerView; }
+  StickerRushView* stickerRushView() const { return _stickerRushView; }
+  Widgets::PopupWithText* retroStoreHint() const { return _retroStoreHint; }
+
+ protected:
+  void OnHide() override;
+
+ private:
+  engine::Routine CheckLockedCoroutine();
+  VORL_DECLARED_PART(StickerRushHeaderView, _headerView);
+  VORL_DECLARED_PART(StickerRushView, _stickerRushView);
+  VORL_DECLARED_PART(Widgets::PopupWithText, _retroStoreHint);
+  VORL_BUTTON(_closeButton, OnCloseButtonPressed());
+  bool _isLocked = false;
+  int32_t _closeDelay = 0;
+  engine::RoutineHandle _lock;
+  // The ladder keeps the model by address: it lives as long as this view shows it.
+  std::shared_ptr<RewardTrackModel> _shownModel;
+};
+
+class StickerRushStartDialog : public UI::ADialogWithStatistics<StickerRushStartDialogView> {
+ public:
+  VORL_UI_MODEL(StickerRushStartDialog)
+  struct ShowParameters {
+    std::shared_ptr<RewardTrackModel> rewardTrackModel;
+    std::function<void()> onStartPressed;
+  };
+  // Only its start button closes it.
+  bool canClose() const override { return false; }
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void StartRewardTrack();
+
+ private:
+  std::function<void()> _onStartPressed;
+};
+
+// The header picture of one kind of rush (layout data).
+struct RewardTrackRewardsImageData {
+  RewardTrackEventType eventType = RewardTrackEventType::StickerRush;
+  std::string headerSprite;
+};
+
+class StickerRushStartDialogView : public UI::AnimatedAppearDialogView<StickerRushStartDialog> {
+ public:
+  std::vector<RewardTrackRewardsImageData> _imageDataList{{RewardTrackEventType::StickerRush, "emoji:🌟"},
+                                                          {RewardTrackEventType::StickerRushRetroStore, "emoji:🕹️"}};
+  void Initialize(const RewardTrackModel& model);
+  void SetHeaderSprite(RewardTrackEventType eventType);
+  void OnStartPressed();
+  engine::Image* headerImage() const { return _headerImage; }
+  Widgets::ImageFillProgressBar* progressBar() const { return _progressBar; }
+
+ private:
+  VORL_DECLARED_PART(Widgets::ImageFillProgressBar, _progressBar);
+  VORL_DECLARED_PART(RewardTrackPrizeView, _targetPrizeView);
+  VORL_PART(engine::Image, _headerImage);
+  VORL_DECLARED_OPTIONAL_PART(UI::ProductViewAdditionalImage, _totalRewardView);
+  VORL_DECLARED_PART(Widgets::TimerEx, _timer);
+  VORL_BUTTON(_startButton, OnStartPressed());
+};
+
+}  // namespace Vorl::FeatureDialogs
