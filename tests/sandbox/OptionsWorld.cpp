@@ -251,7 +251,9 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                              {"completed_stages", 0}, {"type", 13}, {"title", "Ocean task " + std::to_string(i)},
                              {"target_ui", "room"}, {"prize", {{"products", {{{"id", 76}, {"count", 25}}}}}}});
          return Json{{"eventList", {{{"isEnabled", true}, {"type", 1}, {"finishTimestamp", 1'700'604'800}, {"targetProductId", 76},
-                                     {"hasReward", false}, {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}}}},
+                                     {"hasReward", false}, {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}},
+                                    {{"isEnabled", true}, {"type", 3}, {"finishTimestamp", 1'700'604'800}, {"targetProductId", 1004},
+                                     {"hasReward", true}, {"eventPopup", {{"closeDelay", 0}, {"isShowRequired", false}}}}}},
                      {"questsConfig", {{"quests", quests},
                                        {"questGroups", {{{"type", 13}, {"title", "Ocean tasks"}, {"color", "#2E86DE"},
                                                          {"superPrize", {{"products", {{{"id", 1}, {"count", 100}}}}}}}}}}}};
@@ -499,6 +501,11 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["ad_points_available"] = {"point_0", "point_1", "league_screen"};
   // A small album: one set of five stickers, the set a sticker rush counts.
   o["albums"] = {{"name", "Summer"},
+                 {"actions", {{{"action_id", 1}, {"count", 3}, {"description", "Send {{number}} gifts"}},
+                              {{"action_id", 2}, {"count", 5}, {"description", "Get {{number}} vorls"}},
+                              {{"action_id", 3}, {"count", 2}, {"description", "Win {{number}} league games"}},
+                              {{"action_id", 4}, {"count", 1}, {"description", "Open a magic box"}},
+                              {{"action_id", 5}, {"count", 10}, {"description", "Chat {{number}} times in rooms"}}}},
                  {"collections", {{{"collection_id", 1}, {"name", "Ocean Friends"},
                                    {"stickers", {{{"id", 11}, {"name", "Crab"}}, {{"id", 12}, {"name", "Whale"}}, {{"id", 13}, {"name", "Octopus"}},
                                                  {{"id", 14}, {"name", "Seahorse"}}, {{"id", 15}, {"name", "Turtle"}}}}}}}};

@@ -1,5 +1,7 @@
 #include "sandbox/SeasonRoutes.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include "sandbox/OptionsWorld.h"
@@ -214,20 +216,33 @@ void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
 }
 
 void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
-  server.SetHandler("api/rewardTrack/get", [world](const ReceivedRequest& request) {
-    if (IntQuery(request, "eventType", 0) != 1) return Refuse(*world, "No such track");
+  // The Ocean track (1) and the sticker rush (3); the server knows no other.
+  struct Track {
+    int* points;
+    Json* levels;
+    Json context;
+  };
+  auto track = [world](int type) -> std::optional<Track> {
+    if (type == 1) return Track{&world->trackPoints, &world->trackLevels, Json::object()};
+    if (type == 3) return Track{&world->rushPoints, &world->rushLevels, world->rushContext};
+    return std::nullopt;
+  };
+  server.SetHandler("api/rewardTrack/get", [world, track](const ReceivedRequest& request) {
+    auto t = track(IntQuery(request, "eventType", 0));
+    if (!t) return Refuse(*world, "No such track");
     int level = 0, sum = 0;
-    for (const auto& l : world->trackLevels) {
+    for (const auto& l : *t->levels) {
       sum += l.value("points", 0);
-      if (world->trackPoints >= sum) level = l.value("level", 0) + 1;
+      if (*t->points >= sum) level = l.value("level", 0) + 1;
     }
-    return Answer::Envelope({{"success", true}, {"currentPoints", world->trackPoints}, {"currentLevel", level},
-                             {"levelsConfig", world->trackLevels}, {"context", Json::object()}});
+    return Answer::Envelope({{"success", true}, {"currentPoints", *t->points}, {"currentLevel", level},
+                             {"levelsConfig", *t->levels}, {"context", t->context}});
   });
-  server.SetHandler("api/rewardTrack/receiveReward", [world](const ReceivedRequest& request) {
-    if (IntQuery(request, "eventType", 0) != 1) return Refuse(*world, "No such track");
+  server.SetHandler("api/rewardTrack/receiveReward", [world, track](const ReceivedRequest& request) {
+    auto t = track(IntQuery(request, "eventType", 0));
+    if (!t) return Refuse(*world, "No such track");
     const int levelId = IntQuery(request, "levelId", -1);
-    for (auto& l : world->trackLevels)
+    for (auto& l : *t->levels)
       if (l.value("level", -1) == levelId) {
         if (l.value("status", 0) != 1) return Refuse(*world, "The prize is not available");
         l["status"] = 2;
@@ -270,6 +285,14 @@ std::shared_ptr<SeasonWorld> SeasonWorld::Generate(uint64_t ownUserId, const std
   w->levelsBySku = {{"vorl_pass_levels_5", 5}, {"vorl_pass_levels_10", 10}};
   for (int i = 0; i < 6; ++i)
     w->trackLevels.push_back({{"level", i}, {"points", 50 + 25 * i}, {"prizes", Coins(30 + 10 * i)}, {"status", 0}});
+  // The rush counts the album's "Ocean Friends"; its first level is reached and waits, the fourth
+  // pays crystals for the retro store.
+  w->rushContext = {{"collectionId", 1}, {"totalReward", {{"id", 78}, {"count", 500}}}};
+  w->rushPoints = 6;
+  for (int i = 1; i <= 5; ++i) {
+    Json prizes = i == 4 ? Json{{"products", {{{"id", 78}, {"count", 40}}}}} : Coins(20 * i);
+    w->rushLevels.push_back({{"level", i}, {"points", 4}, {"prizes", prizes}, {"status", i == 1 ? 1 : 0}});
+  }
   return w;
 }
 

@@ -46,6 +46,10 @@ struct SeasonWorld {
   // The reward track (Ocean): points and levels.
   int trackPoints = 0;
   nlohmann::json trackLevels = nlohmann::json::array();
+  // The sticker rush (event type 3): stickers of the album's set bring its points.
+  int rushPoints = 0;
+  nlohmann::json rushLevels = nlohmann::json::array();
+  nlohmann::json rushContext = nlohmann::json::object();
   // The tour's players and stage.
   int streakStage = 1;
   uint64_t ownUserId = 0;

@@ -5,6 +5,7 @@
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateTime.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
@@ -33,6 +34,8 @@ VORL_PART_BINDING(Vorl::Widgets::ImageFillProgressBar);
 VORL_PART_BINDING(Vorl::Widgets::TimerEx);
 
 namespace Vorl::FeatureDialogs {
+
+using Merovint::Utils::CoroutinesHost;
 
 VORL_DIALOG_RESOURCE(StickerRushDialog, "StickerRushDlg", StickerRushDialogView)
 VORL_DIALOG_RESOURCE(StickerRushStartDialog, "StickerRushStartDlg", StickerRushStartDialogView)
@@ -145,8 +148,8 @@ void StickerRushDialogView::Initialize(const std::shared_ptr<RewardTrackModel>& 
   _isLocked = closeDelay > 0;
   InitHeaderView(*model);
   _stickerRushView->Initialize(model.get(), std::move(onReceivePressed), std::move(onItemPressed), _isLocked);
-  StopCoroutine(_lock);
-  if (_isLocked) _lock = StartCoroutine(CheckLockedCoroutine());
+  CoroutinesHost::StopCoroutine(_lock);
+  if (_isLocked) _lock = CoroutinesHost::StartCoroutine(CheckLockedCoroutine(weak<StickerRushDialogView>(), closeDelay));
 }
 
 void StickerRushDialogView::InitHeaderView(const RewardTrackModel& model) {
@@ -156,14 +159,20 @@ void StickerRushDialogView::InitHeaderView(const RewardTrackModel& model) {
   _headerView->Initialize(model, collectionId, collection ? &*collection : nullptr);
 }
 
-engine::Routine StickerRushDialogView::CheckLockedCoroutine() {
-  co_await engine::WaitSeconds(static_cast<float>(_closeDelay));
-  _isLocked = false;
+// The view may still be inactive when it is filled: the wait runs on the host.
+engine::Routine StickerRushDialogView::CheckLockedCoroutine(engine::Weak<StickerRushDialogView> self, int32_t seconds) {
+  co_await engine::WaitSeconds(static_cast<float>(seconds));
+  if (auto* view = self.get()) view->_isLocked = false;
 }
 
 void StickerRushDialogView::OnHide() {
-  StopCoroutine(_lock);
+  CoroutinesHost::StopCoroutine(_lock);
   AnimatedAppearDialogView::OnHide();
+}
+
+void StickerRushDialogView::OnDestroy() {
+  CoroutinesHost::StopCoroutine(_lock);
+  AnimatedAppearDialogView::OnDestroy();
 }
 
 void StickerRushDialogView::OnCloseButtonPressed() {

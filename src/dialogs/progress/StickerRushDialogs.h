@@ -78,9 +78,10 @@ class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDia
 
  protected:
   void OnHide() override;
+  void OnDestroy() override;
 
  private:
-  engine::Routine CheckLockedCoroutine();
+  static engine::Routine CheckLockedCoroutine(engine::Weak<StickerRushDialogView> self, int32_t seconds);
   VORL_DECLARED_PART(StickerRushHeaderView, _headerView);
   VORL_DECLARED_PART(StickerRushView, _stickerRushView);
   VORL_DECLARED_PART(Widgets::PopupWithText, _retroStoreHint);

@@ -471,6 +471,7 @@ void StickerRushLevelView::OnItemPressed() {
 
 engine::RectTransform* StickerRushLevelView::productRect() const { return _prizeView ? _prizeView->productRect() : nullptr; }
 bool StickerRushLevelView::collectShown() const { return PassViews::IsShown(_collectButton); }
+bool StickerRushLevelView::receivedShown() const { return PassViews::IsShown(_receivedMark); }
 bool StickerRushLevelView::lockedShown() const { return PassViews::IsShown(_lockedMark); }
 bool StickerRushLevelView::progressBackShown() const { return PassViews::IsShown(_progressBack); }
 const std::string& StickerRushLevelView::background() const {

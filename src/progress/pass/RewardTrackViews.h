@@ -204,8 +204,10 @@ class StickerRushLevelView : public engine::Component {
   int32_t levelId() const { return _level.level; }
   int index() const { return _index; }
   bool collectShown() const;
+  bool receivedShown() const;
   bool lockedShown() const;
   bool progressBackShown() const;
+  engine::Button* collectButton() const { return _collectButton; }
   const std::string& background() const;
 
  protected:

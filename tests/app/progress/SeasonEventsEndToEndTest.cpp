@@ -4,6 +4,12 @@
 #include "app/Game.h"
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/progress/StickerRushDialogs.h"
+#include "engine/ui/UiControls.h"
+#include "progress/inventory/StickerRushLine.h"
+#include "progress/pass/RewardTrackViews.h"
+#include "progress/pass/StickerRushHeaderView.h"
+#include "ui/framework/UiTypes.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/WinStreakService.h"
 #include "sandbox/SeasonRoutes.h"
@@ -80,6 +86,56 @@ TEST_F(SeasonEventsEndToEndTest, ATrackLevelsPrizeIsCollectedOnlyOnceAvailable) 
   EXPECT_EQ(initializer->game().playerStats->money().value(), coins + 30);
   EXPECT_EQ(updates, 1);
   EXPECT_FALSE(model->hasReward);
+}
+
+// The sticker rush as the player meets it: the track dialog opens on the server's levels with the
+// album's set in its header; a reached prize is collected once with its coins, and one the server
+// refuses stays collectable with its button usable again.
+TEST_F(SeasonEventsEndToEndTest, TheStickerRushDialogCollectsAReachedPrizeOnceAndKeepsARefusedOne) {
+  ReachLobby();
+  Vorl::RewardTrackService& tracks = *initializer->game().rewardTrackService;
+  const auto rush = Vorl::RewardTrackEventType::StickerRush;
+  ASSERT_TRUE(StepUntil([&] { return tracks.isActive() && tracks.GetModelByType(rush); }, 900));
+  auto dialogView = [&]() -> Vorl::FeatureDialogs::StickerRushDialogView* {
+    for (auto* model : uiManager->visibleDialogs())
+      if (Vorl::UI::UiTypes::Of<Vorl::FeatureDialogs::StickerRushDialog>().IsExactTypeOf(model))
+        return dynamic_cast<Vorl::FeatureDialogs::StickerRushDialogView*>(model->view());
+    return nullptr;
+  };
+  tracks.TryShowRewardTrackDialog(rush);
+  ASSERT_TRUE(StepUntil([&] { return dialogView() != nullptr; }, 600)) << "the rush never opened";
+  Step(30);
+  Vorl::FeatureDialogs::StickerRushDialogView* view = dialogView();
+  ASSERT_EQ(view->stickerRushView()->rows().size(), 5u);
+  EXPECT_NE(view->headerView()->descriptionText()->renderedText().find("Ocean Friends"), std::string::npos);
+  EXPECT_EQ(view->headerView()->stickerLine()->shownCount(), 5);
+  EXPECT_EQ(view->headerView()->shownProgress(), "2/4") << "the second level is the target";
+
+  Vorl::StickerRushLevelView* first = view->stickerRushView()->TyrGetLevelViewById(1);
+  ASSERT_TRUE(first && first->collectShown());
+  const uint64_t coins = initializer->game().playerStats->money().value();
+  first->OnReceivePressed();
+  first->OnReceivePressed();
+  ASSERT_TRUE(StepUntil([&] { return first->receivedShown(); }, 600));
+  Step(30);
+  EXPECT_EQ(season->rewardsCredited, 1) << "collected once";
+  EXPECT_EQ(initializer->game().playerStats->money().value(), coins + 20);
+  EXPECT_EQ(tracks.GetModelByType(rush)->levels[0].status, Vorl::Config::RewardTrackRewardStatus::received);
+
+  // Shown as collectable, but the server has not reached it: refused, and still collectable.
+  Vorl::RewardTrackLevel second = tracks.GetModelByType(rush)->levels[1];
+  second.SetStatus(Vorl::Config::RewardTrackRewardStatus::available);
+  tracks.GetModelByType(rush)->levels[1] = second;
+  view->UpdateLevelView(second);
+  Vorl::StickerRushLevelView* row = view->stickerRushView()->TyrGetLevelViewById(2);
+  ASSERT_TRUE(row && row->collectShown());
+  const int refusals = season->refusals;
+  row->OnReceivePressed();
+  EXPECT_FALSE(row->collectButton()->interactable()) << "one collect in flight";
+  ASSERT_TRUE(StepUntil([&] { return season->refusals > refusals && row->collectButton()->interactable(); }, 600));
+  EXPECT_FALSE(row->receivedShown());
+  EXPECT_EQ(tracks.GetModelByType(rush)->levels[1].status, Vorl::Config::RewardTrackRewardStatus::available);
+  EXPECT_EQ(season->rewardsCredited, 1);
 }
 
 }  // namespace
