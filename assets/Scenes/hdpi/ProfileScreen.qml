@@ -242,56 +242,139 @@ Rectangle {
                     Column {
                         width: parent.width
                         spacing: 10
+                        // The icon row: the add button at the left, the icons sliding in beside it.
                         Item {
+                            objectName: "_defaultGiftsWidget"
                             width: parent.width; height: 64
-                            Row {
-                                spacing: 8
-                                Repeater {
-                                    model: 7
-                                    Rectangle {
-                                        objectName: "_giftIcon" + index
-                                        width: 56; height: 56; radius: 28
-                                        color: Theme.surfaceRaised
-                                        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 26 }
-                                        Image {
-                                            objectName: "_image"
-                                            property var components: ["RawImage", "RemoteRawImage"]
-                                            anchors.fill: parent
-                                            fillMode: Image.PreserveAspectFit
-                                        }
-                                    }
-                                }
+                            Rectangle {
+                                objectName: "_addGiftsButton"
+                                property var components: ["Button"]
+                                signal clicked()
+                                width: 60; height: 60; radius: 30
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.accent
+                                Text { anchors.centerIn: parent; text: "+"; color: "white"; font { pixelSize: 30; bold: true } }
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                            Item {
+                                objectName: "_giftsParent"
+                                anchors.fill: parent
                             }
                             VText {
                                 objectName: "_emptyGiftsPlaceholder"
+                                x: 80
                                 anchors.verticalCenter: parent.verticalCenter
                                 color: Theme.textOnDarkDim
                                 text: "No gifts yet"
                             }
                         }
-                        Item {
-                            width: parent.width; height: 40
-                            Row {
-                                spacing: 8
-                                Repeater {
-                                    model: 7
-                                    Rectangle {
-                                        objectName: "_collectionIcon" + index
-                                        width: 40; height: 40; radius: 20
-                                        color: Theme.surfaceRaised
-                                        Text { anchors.centerIn: parent; text: "🧩"; font.pixelSize: 20 }
-                                    }
+                        // The packs: one cell per gift with its number, four in the preview row,
+                        // the rest in the grid that opens below it.
+                        Column {
+                            objectName: "_giftPacksWidget"
+                            property var components: ["GiftPacksWidget"]
+                            width: parent.width
+                            spacing: 8
+                            Item {
+                                width: parent.width; height: 96
+                                // A flow, not a row: it places a cell moved in from the grid on both axes.
+                                Flow {
+                                    objectName: "_previewPanelPlaceHolder"
+                                    width: parent.width - 56
+                                    spacing: 8
+                                    anchors.verticalCenter: parent.verticalCenter
                                 }
+                                VText {
+                                    objectName: "_emptyGiftsPlaceholder"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    color: Theme.textOnDarkDim
+                                    text: "No gifts yet"
+                                }
+                                Rectangle {
+                                    objectName: "_expandButton"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    width: 44; height: 44; radius: 22; color: Theme.surfaceRaised
+                                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                                    opacity: enabled ? 1 : 0.4
+                                    Text { objectName: "_expandButtonIcon"; anchors.centerIn: parent; text: "⌄"; color: "white"; font { pixelSize: 24; bold: true } }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
+                            }
+                            Item {
+                                objectName: "_expandedPanelPlaceholder"
+                                width: parent.width
+                                height: panelSize.implicitHeight
+                                clip: true
+                                Item {
+                                    id: panelSize
+                                    objectName: "_expandedPanelSize"
+                                    property var components: ["LayoutElement"]
+                                    width: parent.width
+                                    implicitHeight: 0
+                                }
+                                Flow {
+                                    objectName: "_gridPlaceholder"
+                                    property var components: ["LayoutGroup"]
+                                    width: parent.width
+                                    spacing: 8
+                                }
+                            }
+                            property Component _giftPackItemPrefab: Component {
+                                Rectangle {
+                                    property var components: ["GiftPackItemView"]
+                                    width: 96; height: 96; radius: Theme.radiusSmall
+                                    color: Theme.surfaceDim
+                                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                                           text: "🎁"; font.pixelSize: 36 }
+                                    Image { objectName: "_remoteRawImage"; property var components: ["RawImage", "RemoteRawImage"]
+                                            width: 56; height: 56; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                                            fillMode: Image.PreserveAspectFit }
+                                    Rectangle { width: 44; height: 24; radius: 12; color: Theme.gold
+                                                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                                                Text { objectName: "_giftCount"; anchors.centerIn: parent; color: Theme.textOnLight
+                                                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } } }
+                                }
+                            }
+                        }
+                        Item {
+                            width: parent.width; height: 48
+                            Rectangle {
+                                objectName: "_addCollectionsButton"
+                                property var components: ["Button"]
+                                signal clicked()
+                                width: 44; height: 44; radius: 22
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.surfaceRaised
+                                Text { anchors.centerIn: parent; text: "🧩"; font.pixelSize: 22 }
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                            Item {
+                                objectName: "_collectionsParent"
+                                anchors.fill: parent
                             }
                             VText {
                                 objectName: "_emptyCollectionsPlaceholder"
+                                x: 80
                                 anchors.verticalCenter: parent.verticalCenter
                                 color: Theme.textOnDarkDim
                                 font.pixelSize: Theme.fontSmall
                                 text: "No collections yet"
                             }
                         }
-                        PillButton { objectName: "_addGiftsButton"; text: "🎁  Send a gift"; implicitWidth: 260 }
+                    }
+                    property Component _giftIconPrefab: Component {
+                        Rectangle {
+                            width: 60; height: 60; radius: 30
+                            color: Theme.surfaceRaised
+                            Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 26 }
+                            Image {
+                                objectName: "_image"
+                                property var components: ["RawImage", "RemoteRawImage"]
+                                anchors.fill: parent
+                                fillMode: Image.PreserveAspectFit
+                            }
+                        }
                     }
                 }
 
@@ -302,34 +385,11 @@ Rectangle {
                     Column {
                         width: parent.width
                         spacing: 8
-                        Row {
-                            spacing: 10
-                            VText { objectName: "_leagueInfoText"; color: "white"; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
-                            VText { objectName: "_countTitleText"; color: Theme.gold; wrapMode: Text.NoWrap; font { pixelSize: Theme.fontSmall; bold: true } }
-                            VText { objectName: "_timeLeftText"; color: Theme.textOnDarkDim; wrapMode: Text.NoWrap; font.pixelSize: Theme.fontSmall }
+                        LeagueInfoHeading {
+                            objectName: "_leagueInfoView"
+                            property var components: ["LeaguesInfoView"]
                         }
-                        Flow {
-                            width: parent.width
-                            spacing: 8
-                            Repeater {
-                                model: 8
-                                Rectangle {
-                                    objectName: "_cup" + index
-                                    width: 96; height: 104; radius: Theme.radiusSmall
-                                    color: Theme.surfaceDim
-                                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
-                                           text: "🏆"; font.pixelSize: 34 }
-                                    Image { objectName: "_cupImage"; property var components: ["RawImage", "RemoteRawImage"]
-                                            width: 44; height: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } }
-                                    Text { objectName: "_count"; color: "white"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 50 }
-                                           font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
-                                    Text { objectName: "_leagueName"; color: Theme.textOnDarkDim; width: parent.width - 8; elide: Text.ElideRight
-                                           horizontalAlignment: Text.AlignHCenter
-                                           anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-                                           font { family: Theme.fontFamily; pixelSize: 13 } }
-                                }
-                            }
-                        }
+                        LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                     }
                 }
 
@@ -339,11 +399,62 @@ Rectangle {
                     title: "🛡️ Clan"
                     Column {
                         width: parent.width
-                        spacing: 6
-                        VText { objectName: "_clanTitle"; color: "white"; font.bold: true; width: parent.width }
-                        VText { objectName: "_leagueInfoText"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; width: parent.width }
-                        VText { objectName: "_timeLeftText"; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; width: parent.width }
-                        VText { objectName: "_playerHaventClanBlock"; color: Theme.textOnDarkDim; text: "Not in a clan"; width: parent.width }
+                        spacing: 10
+                        Item {
+                            width: parent.width; height: 64
+                            Rectangle {
+                                objectName: "_goToClanButton"
+                                property var components: ["Button"]
+                                signal clicked()
+                                anchors.fill: parent
+                                radius: Theme.radiusSmall
+                                color: Theme.surfaceDim
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                            Rectangle {
+                                objectName: "_clanIconPlaceholder"
+                                x: 8; width: 48; height: 48; radius: 24
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: Theme.surfaceRaised
+                                Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 24 }
+                            }
+                            Image {
+                                objectName: "_clanIcon"
+                                property var components: ["RawImage", "RemoteRawImage"]
+                                x: 8; width: 48; height: 48
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            VText {
+                                objectName: "_clanTitle"
+                                x: 68; width: parent.width - 80
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: "white"; font.bold: true
+                            }
+                        }
+                        LeagueCupsGrid { objectName: "_clanLeagueCupsWidget" }
+                        Column {
+                            objectName: "_leagueInfoBlock"
+                            width: parent.width
+                            spacing: 8
+                            Rectangle { objectName: "_leagueInfoShadow"; width: parent.width; height: 1; color: Theme.surfaceRaised }
+                            Item {
+                                objectName: "_leagueInfoViewBlock"
+                                width: parent.width; height: childrenRect.height
+                                LeagueInfoHeading {
+                                    objectName: "_leagueInfoView"
+                                    property var components: ["ClanLeaguesInfoView"]
+                                }
+                            }
+                            Column {
+                                objectName: "_searchClanBlock"
+                                width: parent.width
+                                spacing: 8
+                                VText { color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall
+                                        text: "Join a clan to take part in the clan leagues" }
+                                PillButton { objectName: "_searchClanButton"; text: "🔍  Find a clan"; implicitWidth: 240 }
+                            }
+                            VText { objectName: "_playerHaventClanBlock"; color: Theme.textOnDarkDim; text: "Not in a clan"; width: parent.width }
+                        }
                     }
                 }
 
@@ -351,61 +462,7 @@ Rectangle {
                     objectName: "_superLeaguesWidget"
                     property var components: ["ProfileSuperLeaguesWidget"]
                     title: "💎 Super leagues"
-                    Column {
-                        objectName: "_leagueCupsWidget"
-                        property var components: ["LeagueCupsWidget"]
-                        width: parent.width
-                        spacing: 8
-                        Item {
-                            width: parent.width; height: 34
-                            VText { objectName: "_titleText"; text: ""; color: Theme.textOnDarkDim; font.pixelSize: Theme.fontSmall; wrapMode: Text.NoWrap; anchors.verticalCenter: parent.verticalCenter }
-                            Rectangle {
-                                objectName: "_expandButton"
-                                property var components: ["Button"]
-                                signal clicked()
-                                width: 34; height: 34; radius: 17; color: Theme.surfaceRaised
-                                anchors.right: parent.right
-                                Text { objectName: "_expandButtonTransform"; anchors.centerIn: parent; text: "⌄"; color: "white"; font { pixelSize: 22; bold: true } }
-                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                            }
-                        }
-                        Item {
-                            objectName: "_gridLayoutElement"
-                            property var components: ["LayoutElement"]
-                            width: parent.width
-                            height: implicitHeight
-                            implicitHeight: 112
-                            clip: true
-                            Grid {
-                                objectName: "_cupsGroup"
-                                width: parent.width
-                                columns: Math.max(1, Math.floor(width / 104))
-                                spacing: 0
-                                bottomPadding: 4
-                            }
-                        }
-                        property Component _leagueCupViewPrefab: Component {
-                            Item {
-                                property var components: ["LeagueCupView"]
-                                width: 104; height: 108
-                                Rectangle {
-                                    anchors { fill: parent; margins: 4 }
-                                    radius: Theme.radiusSmall
-                                    color: Theme.surfaceDim
-                                    Text { objectName: "_emptyCup"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } text: "🏆"; opacity: 0.3; font.pixelSize: 34 }
-                                    Image { objectName: "_cupImage"; property var components: ["RawImage", "RemoteRawImage"]
-                                            width: 44; height: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } }
-                                    Rectangle { objectName: "_counterContainer"; width: 34; height: 22; radius: 11; color: Theme.gold
-                                                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
-                                                Text { objectName: "_countText"; anchors.centerIn: parent; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14; bold: true } } }
-                                    Text { objectName: "_nameText"; color: Theme.textOnDarkDim; width: parent.width - 8; elide: Text.ElideRight
-                                           horizontalAlignment: Text.AlignHCenter
-                                           anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
-                                           font { family: Theme.fontFamily; pixelSize: 13 } }
-                                }
-                            }
-                        }
-                    }
+                    LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                 }
 
                 Block {

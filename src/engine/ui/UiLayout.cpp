@@ -286,6 +286,12 @@ int LayoutGroup::constraintCount() const {
 
 float LayoutGroup::bottomPadding() const { return F(ItemFor(this), "bottomPadding"); }
 void LayoutGroup::SetBottomPadding(float padding) { ui::Write(ItemFor(this), "bottomPadding", padding); }
+float LayoutGroup::leftPadding() const { return F(ItemFor(this), "leftPadding"); }
+float LayoutGroup::rightPadding() const { return F(ItemFor(this), "rightPadding"); }
+void LayoutGroup::SetConstraintCount(int count) {
+  QQuickItem* it = ItemFor(this);
+  if (it && ui::Has(it, "columns")) ui::Write(it, "columns", std::max(1, count));
+}
 
 void LayoutGroup::ForceRebuild() {
   if (QQuickItem* it = ItemFor(this)) it->ensurePolished();

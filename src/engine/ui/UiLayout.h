@@ -80,6 +80,10 @@ class LayoutGroup : public UiBehaviour {
   // The room kept free below the children.
   float bottomPadding() const;
   void SetBottomPadding(float padding);
+  float leftPadding() const;
+  float rightPadding() const;
+  // A grid's fixed column count.
+  void SetConstraintCount(int count);
   // Lays the children out now instead of before the next drawing.
   void ForceRebuild();
 };

@@ -17,6 +17,7 @@
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
+#include "social/profile/widgets/LeaguesInfoView.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
@@ -210,13 +211,13 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   auto matches = [&](const std::string& text) {
     const int64_t left = 3 * 3600 - static_cast<int64_t>(engine::Time::time() - t0);
     for (int64_t late = 0; late <= 30; ++late)
-      if (text == ProfileLeaguesWidget::CountdownText(left + late)) return true;
+      if (text == LeagueInfoViewBase::CountdownText(left + late)) return true;
     return false;
   };
   OpenOtherProfile(610);
   auto* page = Part("_leaguesWidget");
   ASSERT_TRUE(page);
-  auto* text = page->FindChild("_timeLeftText")->FindComponent<engine::Text>();
+  auto* text = page->FindChild("_timerText")->FindComponent<engine::Text>();
   const std::string first = text->text();
   EXPECT_TRUE(matches(first)) << first;
   Step(60 * 2);

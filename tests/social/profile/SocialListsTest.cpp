@@ -4,7 +4,7 @@
 #include "net/backend/LogMask.h"
 #include "social/profile/ContactsScreen.h"
 #include "social/profile/GuestsScreen.h"
-#include "social/profile/widgets/ProfileWidgets.h"
+#include "social/profile/widgets/LeaguesInfoView.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(SocialListsTest, ALeagueCountdownReadsInDaysHoursMinutesAndUnderADaySeconds
       {0, ""},
       {-30, ""},
   };
-  for (const auto& row : rows) EXPECT_EQ(Vorl::ProfileLeaguesWidget::CountdownText(row.left), row.text) << row.left;
+  for (const auto& row : rows) EXPECT_EQ(Vorl::LeagueInfoViewBase::CountdownText(static_cast<int64_t>(row.left)), row.text) << row.left;
 }
 
 }  // namespace

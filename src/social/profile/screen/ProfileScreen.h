@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/player/Profile.h"
+#include "room/extras/GiftShopTypes.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl::Network {
@@ -114,7 +115,10 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void OnEditAboutPressed();
   void OnEditFactsPressed();
   void OpenPhotoGalleryDialog(int index);
-  void ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category);
+  // The shop for the shown profile; the callbacks hear of the gifts bought and of a send that
+  // failed after it was shown.
+  void ShowGiftsAndCollectionsShop(const std::string& placeFrom, GiftsSentCallback onGiftsSent,
+                                   GiftsSentCallback onGiftsSendFailed, const std::string& category);
   // The change-photo flow of the own profile.
   void ChangePhoto();
   // The picture from the login network's albums, from the device gallery, or a choice of both.

@@ -207,25 +207,13 @@ void ProfileScreen::OpenPhotoGalleryDialog(int index) {
   if (auto* ui = ActionsUi()) ui->TryOpenZoomAvatarDialog(_profile->userId, _profile->photoGallery[static_cast<size_t>(index)]);
 }
 
-void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, const std::string& category) {
+void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, GiftsSentCallback onGiftsSent,
+                                                GiftsSentCallback onGiftsSendFailed, const std::string& category) {
   auto* ui = ActionsUi();
   auto* view = _view();
   if (!ui || !_profile) return;
-  // Gifts bought in the shop join the gifts block at once; a send that fails takes back exactly
-  // what it added.
-  GiftsSentCallback sent;
-  GiftsSentCallback failed;
-  if (ProfileGiftsWidget* gifts = view ? view->giftsWidget() : nullptr) {
-    auto handle = gifts->weak<ProfileGiftsWidget>();
-    sent = [handle](uint64_t receiverId, const std::vector<GiftPack>& packs) {
-      if (auto* w = handle.get()) w->OnGiftsSent(receiverId, packs);
-    };
-    failed = [handle](uint64_t receiverId, const std::vector<GiftPack>& packs) {
-      if (auto* w = handle.get()) w->OnGiftsSendFailed(receiverId, packs);
-    };
-  }
-  ui->ShowGiftAndCollectionsShop(_profile, view ? view->playerIcon() : nullptr, placeFrom, false, std::move(sent), std::move(failed),
-                                 category);
+  ui->ShowGiftAndCollectionsShop(_profile, view ? view->playerIcon() : nullptr, placeFrom, false, std::move(onGiftsSent),
+                                 std::move(onGiftsSendFailed), category);
 }
 
 // ---- Photo

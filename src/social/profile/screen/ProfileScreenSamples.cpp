@@ -24,6 +24,7 @@ void Fill(Profile& p, bool own) {
     g.giftId = id;
     p.gifts.push_back(g);
   }
+  p.giftPacks = {{4, 11}, {3, 12}, {2, 13}, {1, 14}, {1, 15}, {1, 16}};
   LeagueCup bronze(1, 2);
   bronze.shortName = "Bronze";
   LeagueCup silver(2, 1);

@@ -15,7 +15,10 @@
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
+#include "social/profile/widgets/ProfileLeaguesWidget.h"
 #include "social/profile/widgets/ProfileWidgets.h"
+#include "net/records/LeaguesClansRecords.h"
+#include <algorithm>
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -24,14 +27,6 @@
 
 namespace Vorl {
 
-namespace {
-// A profile's league expiries count seconds from the last options load.
-uint64_t ProfileLeagueEnd(uint64_t secondsFromLoad) {
-  if (secondsFromLoad == 0) return 0;
-  GameConfig* config = engine::Scene::FindFirstOfType<GameConfig>(true);
-  return config && config->referenceTime > 0 ? static_cast<uint64_t>(config->referenceTime) + secondsFromLoad : 0;
-}
-}  // namespace
 
 VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
 VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
@@ -171,14 +166,7 @@ void ProfileScreenView::UpdateScreen() {
   if (_giftsWidget) _giftsWidget->SetProfile(&p);
   UpdateLeaguesInfo();
   UpdateSuperLeaguesInfo();
-  if (_clanLeaguesWidget) {
-    ProfileClanLeaguesWidget::Data clan;
-    clan.inClan = p.isInClan();
-    clan.clanName = p.clanName();
-    clan.leagueName = p.clanLeagueId() ? "#" + std::to_string(p.clanLeagueId()) : "";
-    clan.expireTime = ProfileLeagueEnd(p.full() ? p.full()->GetClanLeagueExpire() : 0);
-    _clanLeaguesWidget->SetData(clan, me);
-  }
+  if (_clanLeaguesWidget) _clanLeaguesWidget->SetData(&p, me);
   if (_subscriptionInfoView) {
     const bool followers = model && model->isFollowersEnabled();
     auto info = p.userSubscriptionInfo();
@@ -236,23 +224,24 @@ void ProfileScreenView::UpdateSuperLeaguesInfo() {
 void ProfileScreenView::UpdateLeaguesInfo() {
   if (!_leaguesWidget || !_playerProfile) return;
   const ProfileReadOnly& p = *_playerProfile;
-  ProfileLeaguesWidget::Data data;
-  for (const LeagueCupReadOnly* cup : p.leagueCups()) {
-    ProfileLeaguesWidget::Cup c;
-    c.leagueId = cup->leagueId();
-    c.leagueName = cup->shortName();
-    c.count = cup->count();
-    c.cupImageUrl = cup->urlTemplates();
-    if (auto at = c.cupImageUrl.find("{leagueId}"); at != std::string::npos)
-      c.cupImageUrl.replace(at, 10, std::to_string(c.leagueId));
-    data.cups.push_back(std::move(c));
-  }
-  std::sort(data.cups.begin(), data.cups.end(), [](const auto& a, const auto& b) { return a.leagueId < b.leagueId; });
-  data.leaguePoints = p.tourPoints();
+  ProfileLeaguesWidgetData data;
   data.currentLeagueId = p.leagueLevel();
-  data.expireTime = ProfileLeagueEnd(p.leagueExpire());
-  for (const auto& cup : data.cups)
-    if (cup.leagueId == data.currentLeagueId) data.currentLeagueName = cup.leagueName;
+  data.expireTime = p.leagueExpire();
+  data.leaguePoints = p.tourPoints();
+  // The cups won, and an empty cup for every configured league not won yet, by league.
+  const std::vector<LeagueCupReadOnly*> won = p.leagueCups();
+  _emptyLeagueCups.clear();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config) {
+    for (const LeagueConfig& league : config->leaguesConfig) {
+      const bool has = std::any_of(won.begin(), won.end(), [&](const LeagueCupReadOnly* c) { return c && c->leagueId() == league.leagueId; });
+      if (!has) _emptyLeagueCups.emplace_back(league.leagueId, 0);
+    }
+  }
+  for (const LeagueCupReadOnly* cup : won) data.cups.push_back(cup);
+  for (LeagueCup& cup : _emptyLeagueCups) data.cups.push_back(cup.readOnly());
+  std::stable_sort(data.cups.begin(), data.cups.end(),
+                   [](const LeagueCupReadOnly* a, const LeagueCupReadOnly* b) { return a->leagueId() < b->leagueId(); });
   _leaguesWidget->SetData(data, isMe());
 }
 

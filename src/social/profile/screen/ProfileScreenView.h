@@ -5,15 +5,19 @@
 
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/records/LeaguesClansRecords.h"
+#include "data/player/ProfileSubRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "social/profile/widgets/LeagueCupsWidget.h"
+#include "social/profile/widgets/ProfileGiftsWidget.h"
+#include "social/profile/widgets/ProfileLeaguesWidget.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -163,6 +167,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   std::shared_ptr<Profile> _drawn;
   const ProfileReadOnly* _playerProfile = nullptr;
   std::vector<LeagueSubgroup> _leagueGroup;
+  // The empty cups of the leagues the shown player has not won; the cups grid reads them.
+  std::deque<LeagueCup> _emptyLeagueCups;
   std::vector<std::function<void()>> _profileEvents;
   bool _dropdownOpen = false;
   // The room tutorial's step while it waits for a card's button.

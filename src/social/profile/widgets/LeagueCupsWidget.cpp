@@ -25,119 +25,177 @@ using Widgets::BindPart;
 namespace {
 [[maybe_unused]] const bool kLeagueCupWidgetsRegistered = [] {
   engine::ComponentRegistry::Register<LeagueCupView>("LeagueCupView");
+  engine::ComponentRegistry::Register<LeagueLocalSpriteCupView>("LeagueLocalSpriteCupView");
   engine::ComponentRegistry::Register<LeagueCupsWidget>("LeagueCupsWidget");
+  engine::ComponentRegistry::Register<LeagueCupsLocalSpriteWidget>("LeagueCupsLocalSpriteWidget");
   engine::ComponentRegistry::Register<ProfileSuperLeaguesWidget>("ProfileSuperLeaguesWidget");
   return true;
 }();
 constexpr float kCupFadeIn = 0.3f;
 
-// The grid's opening curve: slow at both ends.
-float CupGridEase(float t) { return t * t * (3 - 2 * t); }
+// The parts both cup cells share.
+template <class Picture>
+void BindCupParts(engine::SceneObject* root, Picture*& cupImage, engine::Text*& countText, engine::Text*& nameText,
+                  engine::SceneObject*& counterContainer, engine::SceneObject*& emptyCup) {
+  BindPart(cupImage, root, "_cupImage");
+  BindPart(countText, root, "_countText");
+  BindPart(nameText, root, "_nameText");
+  BindPart(counterContainer, root, "_counterContainer");
+  BindPart(emptyCup, root, "_emptyCup");
+}
+
+void ShowCupCount(engine::Text* nameText, engine::Text* countText, engine::SceneObject* emptyCup,
+                  engine::SceneObject* counterContainer, const std::string& name, uint32_t count) {
+  SetText(nameText, name);
+  SetText(countText, std::to_string(count));
+  SetShown(emptyCup, count == 0);
+  SetShown(counterContainer, count > 0);
+}
 }  // namespace
 
 // ---- One cup
 
 void LeagueCupView::OnCreated() {
-  auto* root = sceneObject();
-  BindPart(_cupImage, root, "_cupImage");
-  BindPart(_countText, root, "_countText");
-  BindPart(_nameText, root, "_nameText");
-  BindPart(_counterContainer, root, "_counterContainer");
-  BindPart(_emptyCup, root, "_emptyCup");
+  BindCupParts(sceneObject(), _cupImage, _countText, _nameText, _counterContainer, _emptyCup);
 }
 
 void LeagueCupView::SetData(const LeagueCupViewData& data) {
-  SetText(_nameText, data.leagueName);
-  SetText(_countText, std::to_string(data.count));
-  const bool won = data.count > 0;
-  if (_cupImage) {
-    if (won && !data.cupImageUrl.empty()) _cupImage->Load(data.cupImageUrl, kCupFadeIn);
-    else if (!won && _cupImage->rawImage()) _cupImage->rawImage()->SetAlpha(0);
-  }
-  SetShown(_emptyCup, !won);
-  SetShown(_counterContainer, won);
+  ShowCupCount(_nameText, _countText, _emptyCup, _counterContainer, data.leagueName, data.count);
+  if (!_cupImage) return;
+  if (data.count > 0 && !data.cupImageUrl.empty()) _cupImage->Load(data.cupImageUrl, kCupFadeIn);
+  else if (data.count == 0 && _cupImage->rawImage()) _cupImage->rawImage()->SetAlpha(0);
+}
+
+void LeagueLocalSpriteCupView::OnCreated() {
+  BindCupParts(sceneObject(), _cupImage, _countText, _nameText, _counterContainer, _emptyCup);
+}
+
+void LeagueLocalSpriteCupView::SetData(const LeagueCupLocalViewData& data) {
+  ShowCupCount(_nameText, _countText, _emptyCup, _counterContainer, data.name, data.count);
+  if (!_cupImage) return;
+  _cupImage->SetSprite(data.sprite);
+  SetShown(_cupImage->sceneObject(), data.count > 0);
 }
 
 // ---- The grid
 
-void LeagueCupsWidget::OnCreated() { Bind(); }
+void CupGridWidget::OnCreated() {
+  _zeroQuaternion = engine::Quaternion{};
+  _upsideDownQuaternion = engine::Quaternion::Euler(0, 0, 180);
+  Bind();
+}
 
-void LeagueCupsWidget::Bind() {
+void CupGridWidget::Bind() {
   // Components of inner objects are added after this one wakes: parts still missing are looked
   // up again on use.
   auto* root = sceneObject();
-  if (!_titleText) BindPart(_titleText, root, "_titleText");
-  if (!_cupsGroup) BindPart(_cupsGroup, root, "_cupsGroup");
-  if (!_gridLayoutElement) BindPart(_gridLayoutElement, root, "_gridLayoutElement");
-  if (!_expandButtonTransform) BindPart(_expandButtonTransform, root, "_expandButtonTransform");
+  BindPart(_titleText, root, "_titleText");
+  BindPart(_cupsGroup, root, "_cupsGroup");
+  BindPart(_gridLayoutElement, root, "_gridLayoutElement");
+  BindPart(_expandButtonTransform, root, "_expandButtonTransform");
   if (_bound) return;
   engine::Button* expand = nullptr;
   BindPart(expand, root, "_expandButton");
   if (!expand) return;
   _bound = true;
-  expand->onClick.AddListener([self = weak<LeagueCupsWidget>()] {
+  expand->onClick.AddListener([self = weak<CupGridWidget>()] {
     if (auto* w = self.get()) w->OnExpandCupsButtonPressed();
   });
 }
 
-float LeagueCupsWidget::gridHeight() const { return _gridLayoutElement ? _gridLayoutElement->preferredHeight() : 0.0f; }
+float CupGridWidget::gridHeight() const { return _gridLayoutElement ? _gridLayoutElement->preferredHeight() : 0.0f; }
 
-void LeagueCupsWidget::SetData(const std::vector<LeagueCupViewData>& cups, bool isMe) {
+void CupGridWidget::Refill(size_t count, bool isMe, const std::function<void(engine::SceneObject*, size_t)>& fill) {
   Bind();
   for (auto& weak : _cells)
-    if (auto* cell = weak.get()) engine::SceneObject::Destroy(cell->sceneObject());
+    if (auto* cell = weak.get()) {
+      // Detached first, so the grid counts only the new cells.
+      cell->SetParent(nullptr);
+      engine::SceneObject::Destroy(cell);
+    }
   _cells.clear();
   SetText(_titleText, isMe ? Loc("you_wons", "Your wins ") : Loc("player_wons", "Player wins "));
-  engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_leagueCupViewPrefab");
   engine::SceneObject* grid = _cupsGroup ? _cupsGroup->sceneObject() : nullptr;
-  if (tmpl && grid)
-    for (const LeagueCupViewData& cup : cups) {
-      engine::SceneObject* made = engine::Instantiate(tmpl, grid);
-      auto* cell = made ? made->FindComponent<LeagueCupView>() : nullptr;
-      if (!cell) continue;
-      made->SetActive(true);
-      cell->SetData(cup);
-      _cells.push_back(cell->weak<LeagueCupView>());
-    }
-  // One row closed, every row open; the spacing and the top margin are not counted.
-  int columns = 1;
   float cellHeight = 0;
   float bottom = 0;
   if (_cupsGroup) {
+    const engine::Vector2 cell = _cupsGroup->cellSize();
+    const engine::RectTransform* rt = engine::RectTransform::Of(grid);
+    if (rt && cell.x > 0) {
+      const float inner = rt->width() - _cupsGroup->leftPadding() - _cupsGroup->rightPadding();
+      _columns = std::max(1, static_cast<int>(std::floor(inner / cell.x)));
+      _cupsGroup->SetConstraintCount(_columns);
+    }
+  }
+  engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_leagueCupViewPrefab");
+  if (tmpl && grid)
+    for (size_t i = 0; i < count; ++i) {
+      engine::SceneObject* made = engine::Instantiate(tmpl, grid);
+      if (!made) continue;
+      made->SetActive(true);
+      fill(made, i);
+      _cells.push_back(made->weak());
+    }
+  if (_cupsGroup) {
     _cupsGroup->ForceRebuild();
+    // The cell size of an empty grid is only known once a cell is in it.
     const engine::Vector2 cell = _cupsGroup->cellSize();
     cellHeight = cell.y;
     bottom = _cupsGroup->bottomPadding();
     const engine::RectTransform* rt = engine::RectTransform::Of(grid);
-    if (rt && cell.x > 0) columns = std::max(1, static_cast<int>(std::floor(rt->width() / cell.x)));
+    if (rt && cell.x > 0) {
+      const float inner = rt->width() - _cupsGroup->leftPadding() - _cupsGroup->rightPadding();
+      const int columns = std::max(1, static_cast<int>(std::floor(inner / cell.x)));
+      if (columns != _columns) {
+        _columns = columns;
+        _cupsGroup->SetConstraintCount(_columns);
+        _cupsGroup->ForceRebuild();
+      }
+    }
   }
-  const int rows = _cells.empty() ? 0 : static_cast<int>((_cells.size() + columns - 1) / columns);
+  // One row closed, every row open; the spacing and the top margin are not counted.
+  const int rows = _cells.empty() ? 0 : static_cast<int>((_cells.size() + _columns - 1) / _columns);
   _closedGridHeight = cellHeight + bottom;
   _openedGridHeight = static_cast<float>(rows) * cellHeight + bottom;
   if (_gridLayoutElement) _gridLayoutElement->SetPreferredHeight(_closedGridHeight);
-  if (auto* arrow = engine::RectTransform::Of(_expandButtonTransform)) arrow->SetLocalRotation(engine::Quaternion{});
+  if (auto* arrow = engine::RectTransform::Of(_expandButtonTransform)) arrow->SetLocalRotation(_zeroQuaternion);
   _cupsGroupExpanded = false;
   _expandGroupCoef = 0;
   _currentHeight = _closedGridHeight;
+  OnHeightChanged();
 }
 
-void LeagueCupsWidget::OnExpandCupsButtonPressed() {
+void CupGridWidget::OnExpandCupsButtonPressed() {
   _currentHeight = _cupsGroupExpanded ? _closedGridHeight : _openedGridHeight;
   _cupsGroupExpanded = !_cupsGroupExpanded;
 }
 
-void LeagueCupsWidget::Update() { UpdateExpandState(); }
+void CupGridWidget::Update() { UpdateExpandState(); }
 
-void LeagueCupsWidget::UpdateExpandState() {
+void CupGridWidget::UpdateExpandState() {
   const bool opening = _currentHeight == _openedGridHeight && _cupsGroupExpanded;
   float step = 0;
-  if (opening && _expandGroupCoef < 1) step = engine::Time::deltaTime() / kExpandTime;
-  else if (!opening && _expandGroupCoef > 0) step = -engine::Time::deltaTime() / kExpandTime;
+  if (opening && _expandGroupCoef < 1) step = engine::Time::deltaTime() / _expandTime;
+  else if (!opening && _expandGroupCoef > 0) step = -engine::Time::deltaTime() / _expandTime;
   if (step == 0) return;
   _expandGroupCoef = std::clamp(_expandGroupCoef + step, 0.0f, 1.0f);
-  const float e = std::clamp(CupGridEase(_expandGroupCoef), 0.0f, 1.0f);
+  const float e = std::clamp(engine::EaseValue(_expandGridEaseFunc, _expandGroupCoef), 0.0f, 1.0f);
   if (_gridLayoutElement) _gridLayoutElement->SetPreferredHeight(_closedGridHeight + e * (_openedGridHeight - _closedGridHeight));
-  if (auto* arrow = engine::RectTransform::Of(_expandButtonTransform)) arrow->SetLocalRotation(engine::Quaternion::Euler(0, 0, 180 * e));
+  if (auto* arrow = engine::RectTransform::Of(_expandButtonTransform))
+    arrow->SetLocalRotation(engine::Quaternion::Euler(0, 0, _upsideDownQuaternion.zDegrees() * e));
+  OnHeightChanged();
+}
+
+void LeagueCupsWidget::SetData(const std::vector<LeagueCupViewData>& cups, bool isMe) {
+  Refill(cups.size(), isMe, [&cups](engine::SceneObject* cell, size_t i) {
+    if (auto* view = cell->FindComponent<LeagueCupView>()) view->SetData(cups[i]);
+  });
+}
+
+void LeagueCupsLocalSpriteWidget::SetData(const std::vector<LeagueCupLocalViewData>& cups, bool isMe) {
+  Refill(cups.size(), isMe, [&cups](engine::SceneObject* cell, size_t i) {
+    if (auto* view = cell->FindComponent<LeagueLocalSpriteCupView>()) view->SetData(cups[i]);
+  });
 }
 
 // ---- Super leagues

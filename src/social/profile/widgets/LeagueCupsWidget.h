@@ -1,17 +1,22 @@
 #pragma once
 // The grid of league cups a profile shows, one row closed and every row open, with one cell per
-// league (an empty cup for a league not won yet); and the super-league page that shows the
-// super-league cups in it.
+// league (an empty cup for a league not won yet), its variant over the app's own pictures, and
+// the super-league page that shows the super-league cups in it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
 
 class RemoteRawImage;
 
 namespace engine {
+class Image;
 class LayoutElement;
 class LayoutGroup;
 class RectTransform;
@@ -37,6 +42,13 @@ struct ProfileLeaguesWidgetData {
   uint64_t leaguePoints = 0;
 };
 
+// A cup of a league shipped with the app: the picture is one of the app's own.
+struct LeagueCupLocalViewData {
+  std::string name;
+  std::string sprite;
+  uint32_t count = 0;
+};
+
 // One cup: its picture, name and count, or the empty cup of a league not won.
 class LeagueCupView : public engine::Component {
  public:
@@ -53,10 +65,28 @@ class LeagueCupView : public engine::Component {
   engine::SceneObject* _emptyCup = nullptr;
 };
 
-class LeagueCupsWidget : public engine::Component {
+// The same cell over a picture of the app's own, which shows at once.
+class LeagueLocalSpriteCupView : public engine::Component {
  public:
-  static constexpr float kExpandTime = 0.5f;
-  void SetData(const std::vector<LeagueCupViewData>& cups, bool isMe);
+  void SetData(const LeagueCupLocalViewData& data);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _cupImage = nullptr;
+  engine::Text* _countText = nullptr;
+  engine::Text* _nameText = nullptr;
+  engine::SceneObject* _counterContainer = nullptr;
+  engine::SceneObject* _emptyCup = nullptr;
+};
+
+// The grid both cup widgets share: one row closed and every row open, the layout run once per
+// fill and only the preferred height and the arrow moved while it opens or closes.
+class CupGridWidget : public engine::Component {
+ public:
+  float _expandTime = 0.5f;
+  engine::Ease _expandGridEaseFunc = engine::Ease::InOutSine;
   void OnExpandCupsButtonPressed();
   bool cupsGroupExpanded() const { return _cupsGroupExpanded; }
   float closedGridHeight() const { return _closedGridHeight; }
@@ -64,10 +94,19 @@ class LeagueCupsWidget : public engine::Component {
   // The grid's height now.
   float gridHeight() const;
   size_t cupCount() const { return _cells.size(); }
+  int columns() const { return _columns; }
 
  protected:
   void OnCreated() override;
   void Update() override;
+  // Replaces the cells with new ones from the template, filled by `fill` in order.
+  void Refill(size_t count, bool isMe, const std::function<void(engine::SceneObject* cell, size_t index)>& fill);
+  // After every step of the animation and after a reset to closed.
+  virtual void OnHeightChanged() {}
+
+  float _closedGridHeight = 0;
+  float _openedGridHeight = 0;
+  float _currentHeight = -1;
 
  private:
   void UpdateExpandState();
@@ -76,13 +115,37 @@ class LeagueCupsWidget : public engine::Component {
   engine::LayoutGroup* _cupsGroup = nullptr;
   engine::LayoutElement* _gridLayoutElement = nullptr;
   engine::SceneObject* _expandButtonTransform = nullptr;
-  std::vector<engine::Weak<LeagueCupView>> _cells;
-  float _closedGridHeight = 0;
-  float _openedGridHeight = 0;
+  std::vector<engine::Weak<engine::SceneObject>> _cells;
   bool _cupsGroupExpanded = false;
   float _expandGroupCoef = 0;
-  float _currentHeight = -1;
+  int _columns = 1;
+  engine::Quaternion _zeroQuaternion;
+  engine::Quaternion _upsideDownQuaternion;
   bool _bound = false;
+};
+
+class LeagueCupsWidget : public CupGridWidget {
+ public:
+  void SetData(const std::vector<LeagueCupViewData>& cups, bool isMe);
+};
+
+// The cups grid over pictures of the app's own; it tells an enclosing layout of every change of
+// its height.
+class LeagueCupsLocalSpriteWidget : public CupGridWidget {
+ public:
+  Utils::Event<> changeHeightEvent;
+  void SetData(const std::vector<LeagueCupLocalViewData>& cups, bool isMe);
+  float closedGridPrefferedHeight() const { return _closedGridPrefferedHeight; }
+  float openedGridPrefferedHeight() const { return _openedGridPrefferedHeight; }
+
+ protected:
+  void OnHeightChanged() override { changeHeightEvent.Invoke(); }
+
+ private:
+  // This grid's names for the shared heights.
+  float& _closedGridPrefferedHeight = _closedGridHeight;
+  float& _openedGridPrefferedHeight = _openedGridHeight;
+  float& _currentPrefferedHeight = _currentHeight;
 };
 
 // The super-league page of the profile's league pager.

@@ -4,7 +4,6 @@
 
 #include "analytics/Statistic.h"
 #include "core/utils/common/Extensions.h"
-#include "data/config/GiftCatalogueRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -12,7 +11,6 @@
 #include "social/profile/screen/ProfileScreen.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -43,206 +41,7 @@ void OnPress(engine::Button* button, std::function<void()> action) {
 
 std::string Short(uint64_t value) { return Utils::Extensions::ToStringShort(value, 0); }
 
-// What is left until the Unix second `end` in the countdown's words; empty once it has passed.
-std::string TimeLeft(uint64_t end) {
-  const int64_t now = Widgets::TimerBase::Now().ToUniversalTime().ClockSeconds();
-  return end == 0 ? std::string() : ProfileLeaguesWidget::CountdownText(static_cast<int64_t>(end) - now);
-}
 }  // namespace
-
-// ---- Countdowns
-
-void ProfileCountdownWidget::SetCountdown(engine::Text* text, uint64_t end) {
-  _countdownText = text;
-  _countdownEnd = end;
-  Restart();
-}
-
-void ProfileCountdownWidget::OnEnable() { Restart(); }
-
-void ProfileCountdownWidget::OnDisable() {
-  StopCoroutine(_countdown);
-  _countdown = {};
-}
-
-void ProfileCountdownWidget::Restart() {
-  StopCoroutine(_countdown);
-  _countdown = {};
-  const std::string left = TimeLeft(_countdownEnd);
-  SetText(_countdownText, left);
-  if (!left.empty() && sceneObject()->isActiveInTree()) _countdown = StartCoroutine(Tick());
-}
-
-engine::Routine ProfileCountdownWidget::Tick() {
-  for (;;) {
-    co_await engine::WaitSeconds(1.0f);
-    const std::string left = TimeLeft(_countdownEnd);
-    SetText(_countdownText, left);
-    if (left.empty()) co_return;
-  }
-}
-
-// ---- Icon rows
-
-void GiftIconRow::AddAtLeft(uint32_t id) {
-  _ids.insert(_ids.begin(), id);
-  if (_ids.size() > _capacity) _ids.pop_back();
-}
-
-void GiftIconRow::RemoveNewest(uint32_t id) {
-  auto it = std::find(_ids.begin(), _ids.end(), id);
-  if (it != _ids.end()) _ids.erase(it);
-}
-
-// ---- Gifts
-
-void ProfileGiftsWidget::OnCreated() {
-  auto* root = sceneObject();
-  for (engine::SceneObject* slot : Slots<engine::SceneObject>(root, "_giftIcon", _maxWidgets)) {
-    Icon icon{slot};
-    BindPart(icon.image, slot, "_image");
-    _giftIcons.push_back(icon);
-  }
-  _collectionIcons = Slots<engine::SceneObject>(root, "_collectionIcon", _maxWidgets);
-  BindPart(_emptyGiftsPlaceholder, root, "_emptyGiftsPlaceholder");
-  BindPart(_emptyCollectionsPlaceholder, root, "_emptyCollectionsPlaceholder");
-  BindPart(_addGiftsButton, root, "_addGiftsButton");
-  OnPress(_addGiftsButton, [self = weak<ProfileGiftsWidget>()] {
-    if (auto* w = self.get()) w->OnAddGiftsPressed();
-  });
-}
-
-void ProfileGiftsWidget::SetProfile(const ProfileReadOnly* profile) {
-  if (!profile || !profile->full()) return;
-  _playerProfile = profile;
-  const Profile& full = *profile->full();
-  _gifts.Clear();
-  const size_t n = std::min(full.gifts.size(), _maxGiftsCount);
-  for (size_t i = n; i-- > 0;) _gifts.AddAtLeft(full.gifts[i].giftId);
-  _collections.Clear();
-  size_t added = 0;
-  for (const Collection& c : full.collections) {
-    if (c.count == 0) continue;
-    if (added == _maxCollectionsCount) break;
-    _collections.AddAtLeft(c.id);
-    ++added;
-  }
-  ShowGifts();
-  ShowCollections();
-}
-
-void ProfileGiftsWidget::ShowGifts() {
-  const auto& ids = _gifts.ids();
-  SetShown(_emptyGiftsPlaceholder, ids.empty());
-  for (size_t i = 0; i < _giftIcons.size(); ++i) {
-    const bool used = i < ids.size();
-    SetShown(_giftIcons[i].root, used);
-    if (used && _giftIcons[i].image) _giftIcons[i].image->Load(Config::Gift::GetUrl(ids[i]), 0.3f);
-  }
-}
-
-void ProfileGiftsWidget::ShowCollections() {
-  const auto& ids = _collections.ids();
-  SetShown(_emptyCollectionsPlaceholder, ids.empty());
-  // A collection's picture is its reward good's, which the inventory catalogue names; the slot
-  // stays a plain badge until the catalogue is there.
-  for (size_t i = 0; i < _collectionIcons.size(); ++i) SetShown(_collectionIcons[i], i < ids.size());
-}
-
-void ProfileGiftsWidget::OnAddGiftsPressed() { OpenGiftShopOnShow(""); }
-
-void ProfileGiftsWidget::OpenGiftShopOnShow(const std::string& category) {
-  if (_screenViewModel) _screenViewModel->ShowGiftsAndCollectionsShop(ProfileScreen::FROM_PLACE, category);
-}
-
-void ProfileGiftsWidget::OnGiftsSent(uint64_t receiverId, const std::vector<GiftPack>& packs) {
-  (void)receiverId;
-  for (const GiftPack& pack : packs) _gifts.AddAtLeft(pack.giftId);
-  ShowGifts();
-}
-
-void ProfileGiftsWidget::OnGiftsSendFailed(uint64_t receiverId, const std::vector<GiftPack>& packs) {
-  (void)receiverId;
-  // Exactly what the failed send added goes: earlier receipts of the same gift stay.
-  for (const GiftPack& pack : packs) _gifts.RemoveNewest(pack.giftId);
-  ShowGifts();
-}
-
-// ---- Leagues
-
-void ProfileLeaguesWidget::OnCreated() {
-  auto* root = sceneObject();
-  BindPart(_countTitleText, root, "_countTitleText");
-  BindPart(_leagueInfoText, root, "_leagueInfoText");
-  BindPart(_timeLeftText, root, "_timeLeftText");
-  _cupSlots = Slots<engine::SceneObject>(root, "_cup", 8);
-}
-
-std::string ProfileLeaguesWidget::ParticipateText(bool isMe, const std::string& leagueName) {
-  const std::string lead = isMe ? Loc("you_participate_in", "You participate in")
-                                : Loc("player_participate_in", "Player participate in");
-  return leagueName.empty() ? lead : lead + " " + leagueName;
-}
-
-void ProfileLeaguesWidget::SetData(const Data& data, bool isMe) {
-  SetText(_leagueInfoText, ParticipateText(isMe, data.currentLeagueName));
-  SetLeagueInfoCount(data.leaguePoints);
-  SetCountdown(_timeLeftText, data.expireTime);
-  for (size_t i = 0; i < _cupSlots.size(); ++i) {
-    engine::SceneObject* slot = _cupSlots[i];
-    const bool used = i < data.cups.size();
-    SetShown(slot, used);
-    if (!used) continue;
-    const Cup& cup = data.cups[i];
-    engine::Text* name = nullptr;
-    engine::Text* count = nullptr;
-    ::RemoteRawImage* image = nullptr;
-    BindPart(name, slot, "_leagueName");
-    BindPart(count, slot, "_count");
-    BindPart(image, slot, "_cupImage");
-    SetText(name, cup.leagueName);
-    SetText(count, "×" + std::to_string(cup.count));
-    if (image && !cup.cupImageUrl.empty()) image->Load(cup.cupImageUrl, 0.3f);
-  }
-}
-
-std::string ProfileLeaguesWidget::CountdownText(int64_t left) {
-  if (left <= 0) return "";
-  const int64_t days = left / 86400, hours = (left % 86400) / 3600, minutes = (left % 3600) / 60, seconds = left % 60;
-  std::string text;
-  auto part = [&text](int64_t value, const char* key, const char* unit) {
-    if (!text.empty()) text += " ";
-    text += std::to_string(value) + Loc(key, unit) + ".";
-  };
-  if (days >= 1) part(days, "day_short", "d");
-  if (hours > 0) part(hours, "hour_short", "h");
-  if (minutes > 0) part(minutes, "min_short", "m");
-  if (seconds >= 1 && days == 0) part(seconds, "sec_short", "s");
-  return text;
-}
-
-void ProfileLeaguesWidget::SetLeagueInfoCount(uint64_t points) { SetText(_countTitleText, Short(points)); }
-
-// ---- Clan league
-
-void ProfileClanLeaguesWidget::OnCreated() {
-  auto* root = sceneObject();
-  BindPart(_clanTitle, root, "_clanTitle");
-  BindPart(_leagueInfoText, root, "_leagueInfoText");
-  BindPart(_timeLeftText, root, "_timeLeftText");
-  BindPart(_playerHaventClanBlock, root, "_playerHaventClanBlock");
-}
-
-void ProfileClanLeaguesWidget::SetData(const Data& data, bool isMe) {
-  SetShown(_playerHaventClanBlock, !data.inClan);
-  SetShown(_clanTitle, data.inClan);
-  SetShown(_leagueInfoText, data.inClan);
-  SetText(_clanTitle, data.clanName);
-  const std::string lead = isMe ? Loc("clan_participate_in", "Clan participate in") : Loc("clan_participate_in", "Clan participate in");
-  SetText(_leagueInfoText, data.leagueName.empty() ? lead : lead + " " + data.leagueName);
-  // The clan league's own end, never the personal league's.
-  SetCountdown(_timeLeftText, data.inClan ? data.expireTime : 0);
-}
 
 // ---- About
 
@@ -489,9 +288,6 @@ void ProfilePhotoGalleryWidget::Clear() {
 
 namespace {
 [[maybe_unused]] const bool kProfileWidgetsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::ProfileGiftsWidget>("ProfileGiftsWidget");
-  engine::ComponentRegistry::Register<Vorl::ProfileLeaguesWidget>("ProfileLeaguesWidget");
-  engine::ComponentRegistry::Register<Vorl::ProfileClanLeaguesWidget>("ProfileClanLeaguesWidget");
   engine::ComponentRegistry::Register<Vorl::AboutWidget>("AboutWidget");
   engine::ComponentRegistry::Register<Vorl::FactsWidget>("FactsWidget");
   engine::ComponentRegistry::Register<Vorl::ProfileCompletionWidget>("ProfileCompletionWidget");
