@@ -42,6 +42,17 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   snapshot["offers_block_enabled"] = true;
   snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
   snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
+  nlohmann::ordered_json days = nlohmann::ordered_json::array();
+  for (size_t day = 0; day < world.freeNoviceCoins.size(); ++day)
+    days.push_back({{"view_type", "DayCard"},
+                    {"day", day},
+                    {"rewards", {{{"product_type", 1}, {"quantity", world.freeNoviceCoins[day]}}}}});
+  snapshot["free_novice_products_enabled"] = true;
+  snapshot["free_novice_products_config"] = {
+      {"need_to_show", !world.freeNoviceClaimed},
+      {"push_time", now + 86400},
+      {"offer_data", {{"title_key", "free_novice_title"}, {"description_key", "free_novice_description"},
+                      {"current_day", world.freeNoviceDay}, {"prizes", days}}}};
   if (!snapshot.contains("modules")) return;
   for (auto& module : snapshot["modules"]) {
     const std::string type = module.value("type", "");
@@ -78,10 +89,14 @@ void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld>
 }
 
 void InstallSaleSlidesRoutes(Sandbox& server, std::shared_ptr<SaleSlidesWorld> world) {
-  server.SetHandler("api/sale/get_sale_slides", [world](const ReceivedRequest&) {
+  // The address is taken when asked: the routes may be installed before the server has its port.
+  Sandbox* host = &server;
+  server.SetHandler("api/sale/get_sale_slides", [world, host](const ReceivedRequest&) {
     ++world->loads;
     if (world->failing) return Answer::Error(500, 500, "slides unavailable");
-    return Answer::Envelope(nlohmann::json{{"template", world->urlTemplate}, {"sales", world->slides}});
+    const std::string address =
+        world->urlTemplate.empty() ? host->baseUrl() + "content/image/sales_{resolution}_{type}.png" : world->urlTemplate;
+    return Answer::Envelope(nlohmann::json{{"template", address}, {"sales", world->slides}});
   });
 }
 
@@ -101,6 +116,17 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
   });
   server.SetHandler("api/offers/finish_forcing_offers", [world](const ReceivedRequest&) {
     ++world->forcingFinishes;
+    return Answer::Envelope(nlohmann::json{{"result", true}});
+  });
+  server.SetHandler("api/offers/free_products_novice", [world](const ReceivedRequest&) {
+    const bool day = world->freeNoviceDay >= 0 && static_cast<size_t>(world->freeNoviceDay) < world->freeNoviceCoins.size();
+    if (world->freeNoviceClaimed || !day) return Answer::Envelope(nlohmann::json{{"success", false}});
+    world->freeNoviceClaimed = true;
+    Answer::SetStatusMoney(Answer::StatusMoney() + world->freeNoviceCoins[static_cast<size_t>(world->freeNoviceDay)]);
+    return Answer::Envelope(nlohmann::json{{"success", true}});
+  });
+  server.SetHandler("api/offers/set_free_coins_popup_closed", [world](const ReceivedRequest&) {
+    ++world->freeNoviceCloses;
     return Answer::Envelope(nlohmann::json{{"result", true}});
   });
   server.SetHandler("api/datingRoutes/getTripleOfferContent", [world](const ReceivedRequest& request) {

@@ -9,7 +9,8 @@
 // "api/datingRoutes/getTripleOfferContent", "api/wheel/wheelOfFortune", "api/wheel/getFreeWheelSpin",
 // "api/payment/buyProductForCoins" (wheel spins), "api/fruitRoulette/bet", "api/fruitRoulette/getTop",
 // "api/fruitRoulette/getLastBets", "api/advertisement/check_reward", "api/advertisement/setAdPointView",
-// "api/restriction/start", "api/restriction/deleteMessages".
+// "api/restriction/start", "api/restriction/deleteMessages", "api/offers/free_products_novice",
+// "api/offers/set_free_coins_popup_closed".
 
 #include <cstdint>
 #include <map>
@@ -37,7 +38,9 @@ struct RestrictionWorld {
 
 // The lobby's sale slides the server chooses, and how often they were asked for.
 struct SaleSlidesWorld {
-  std::string urlTemplate = "https://127.0.0.1/sales/{resolution}/{type}.png";
+  // The slides' picture address; empty: this sandbox's own content server, so the lobby's slides
+  // show real pictures in a run.
+  std::string urlTemplate;
   nlohmann::json slides = nlohmann::json::array({{{"type", "coins"}, {"data", "30"}, {"title", "Coin sale"}},
                                                  {{"type", "league"}, {"data", ""}, {"title", "League sale"}}});
   int loads = 0;
@@ -86,6 +89,13 @@ struct OffersWorld {
   int rewardChecks = 0;
   int adPointViews = 0;
   std::vector<std::string> viewedPoints;
+
+  // The free novice bonus: the coins of each day (today is `freeNoviceDay`), given once a day by
+  // the pick-up; the closes of its popup.
+  std::vector<long long> freeNoviceCoins{50, 100, 150, 200, 250, 300, 500};
+  int freeNoviceDay = 0;
+  bool freeNoviceClaimed = false;
+  int freeNoviceCloses = 0;
 
   std::shared_ptr<RestrictionWorld> restriction = std::make_shared<RestrictionWorld>();
   std::shared_ptr<SaleSlidesWorld> saleSlides = std::make_shared<SaleSlidesWorld>();

@@ -446,8 +446,12 @@ engine::Routine GameInitializer::ConnectGameServerOnce(ProgressStatePtr state, b
     co_await state->SafeContinue(_game->addressableCommonLoader->Initialize(content, started));
   }
   SendLoadingProgress(LoadingProgressPhases::bundleDownloaded);
-  InitializeAdvertising();
-  Mark("Advertisement initialized");
+  // A new player's first options are the shipped template, which holds no ad points: adverts
+  // wait for the real options (GetRealOptionsAfterInitialization), or they would stay off for the run.
+  if (IsRealPath()) {
+    InitializeAdvertising();
+    Mark("Advertisement initialized");
+  }
   co_await state->SafeContinue(FirstScreen(state));
 }
 

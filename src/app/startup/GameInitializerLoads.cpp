@@ -202,6 +202,10 @@ engine::Routine GameInitializer::GetFakeOptions(ProgressStatePtr state) {
 engine::Routine GameInitializer::GetRealOptionsAfterInitialization(ProgressStatePtr state) {
   co_await engine::WaitFor(*_gameInitializedSync);
   co_await state->SafeContinue(_game->gameConfig->Load(state));
+  if (state->isFailed()) co_return;
+  // The advert step the start-up chain left for the player's own ad points.
+  InitializeAdvertising();
+  Mark("Advertisement initialized");
 }
 
 engine::Routine GameInitializer::GetContest(ProgressStatePtr state) {

@@ -15,7 +15,6 @@ VORL_DIALOG_RESOURCE(MultiQuestTasksDialog, "MultiQuestTasksDlg", MultiQuestTask
 VORL_GALLERY_SAMPLE(MultiQuestTasksDialog, "default", [] { return std::any(MultiQuestTasksDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(MastersQuestDialog, "MastersQuestDlg", MastersQuestDialogView)
 VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] { return std::any(MastersQuestDialog::ShowParameters{}); })
-VORL_DIALOG_RESOURCE(FreeNoviceCoinsDialog, "FreeNoviceCoinsDlg", FreeNoviceCoinsDialogView)
 VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
 VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)

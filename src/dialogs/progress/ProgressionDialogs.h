@@ -9,6 +9,7 @@
 
 #include "data/config/TaskRecords.h"
 #include "dialogs/PendingDialog.h"
+#include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 namespace Vorl::Config {
@@ -46,7 +47,6 @@ VORL_PENDING_DIALOG_BEGIN(EventGalleryDialog)
     std::string placeFrom;
   };
 VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG(FreeNoviceCoinsDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
 VORL_PENDING_DIALOG(LeagueRewardDialog)

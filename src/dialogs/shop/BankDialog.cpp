@@ -1,5 +1,7 @@
 #include "dialogs/shop/BankDialog.h"
 
+#include "shop/payments/ProductsUtils.h"
+
 #include <ctime>
 
 #include "analytics/Statistic.h"
@@ -46,10 +48,7 @@ std::vector<Payments::BankPackData> BankDialog::PacksFor(const BankDialogParamet
 }
 
 void BankDialog::AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonus) {
-  for (const auto& product : bonus.products) {
-    if (product.productId == ProductType::Coins || product.count <= 0) continue;
-    player.AddProduct(product.productId, static_cast<uint64_t>(product.count));
-  }
+  for (const auto& product : bonus.products) UI::ProductsUtils::AddPurchasedProduct(player, product.productId, product.count);
 }
 
 engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku, std::shared_ptr<Config::SaleBonus> saleBonus) {

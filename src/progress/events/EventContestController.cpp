@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "data/config/ModulesController.h"
 #include "data/config/GameConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
@@ -26,12 +27,31 @@ void EventContestController::Initialize() {
   initialized = true;
   BackendConnection::AddEventsListener<EventContestAddResource>({this, &EventContestController::AddResource});
   _listening = true;
+  if (_modulesController)
+    _modulesRegistration = _modulesController->onModulesUpdated.Add({this, &EventContestController::OnModulesUpdated});
+  CheckStarted();
 }
 
 void EventContestController::Clear() {
   initialized = false;
   if (_listening) BackendConnection::RemoveListener<EventContestAddResource>({this, &EventContestController::AddResource});
   _listening = false;
+  if (_modulesController && _modulesRegistration) _modulesController->onModulesUpdated.RemoveRegistration(_modulesRegistration);
+  _modulesRegistration = 0;
+}
+
+void EventContestController::OnModulesUpdated(const std::vector<std::string>& keys) {
+  if (std::find(keys.begin(), keys.end(), "event_contest") != keys.end()) CheckStarted();
+}
+
+void EventContestController::CheckStarted() {
+  auto record = config();
+  if (!record || !IsActive()) return;
+  const std::pair<int32_t, uint64_t> event{record->type, record->endTime};
+  // The same event seen again by a later load is no new start.
+  if (event == _startedEvent) return;
+  _startedEvent = event;
+  onStarted.Invoke();
 }
 
 bool EventContestController::isEnabled() const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/reactive/Event.h"
@@ -41,7 +42,8 @@ class EventContestController {
   Config::ModulesController* modulesController() const { return _modulesController; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   ~EventContestController();
-  // At every options load: listens to the currency push while the event is on.
+  // At every options load: listens to the currency push while the event is on, and to updates of
+  // the event's module.
   void Initialize();
   void Clear();
 
@@ -56,6 +58,9 @@ class EventContestController {
   // The event currency the player holds (the record's); 0 while the event is not enabled.
   uint64_t currentCurrency() const;
   Utils::Event<> onCurrencyChanged;
+  // Raised once for each event (its type and end) that an options load or a module update finds
+  // running.
+  Utils::Event<> onStarted;
   // Raised for each product of event currency the server grants.
   Utils::Event<ProductBasic> onAddCurrency;
 
@@ -114,7 +119,13 @@ class EventContestController {
   void CheckShowEventContestStartedDialog() { ++startedDialogChecks; }
   size_t startedDialogChecks = 0;
  private:
+  void OnModulesUpdated(const std::vector<std::string>& keys);
+  void CheckStarted();
+
   bool _listening = false;
+  uint64_t _modulesRegistration = 0;
+  // The event onStarted was last raised for.
+  std::pair<int32_t, uint64_t> _startedEvent{0, 0};
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;

@@ -1,5 +1,7 @@
 #include "shop/offers/AdsRemarketingController.h"
 
+#include "shop/payments/ProductsUtils.h"
+
 #include "analytics/Logg.h"
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
@@ -126,11 +128,7 @@ engine::Routine AdsRemarketingController::PurchaseSucceed() {
   std::weak_ptr<char> life = _life;
   if (_game && _game->playerStats && !data.pack.sku.empty()) {
     PlayerStats& player = *_game->playerStats;
-    for (const auto& product : data.pack.products) {
-      // The coins come with the server's status; adding them here would count them twice.
-      if (product.productId == ProductType::Coins || product.count <= 0) continue;
-      player.AddProduct(product.productId, static_cast<uint64_t>(product.count));
-    }
+    for (const auto& product : data.pack.products) UI::ProductsUtils::AddPurchasedProduct(player, product.productId, product.count);
     for (const auto& good : data.pack.set) player.inventory().AddExpiredGood(good);
   }
   auto callback = animationCallback;

@@ -42,6 +42,7 @@ void SalesSliderController::SetupDependencies(Game* game) {
   if (game->salesController) game->salesController->onActivatedNewSales.Add(reload);
   if (game->albumsController) game->albumsController->onDisabled.Add(reload);
   if (game->vorlPassController) game->vorlPassController->onActivateVorlPass.Add(reload);
+  if (game->eventContestController) game->eventContestController->onStarted.Add(reload);
   if (game->winStreakService) game->winStreakService->onUpdated.Add(reload);
   BackendConnection::AddEventsListener<Network::Events::RewardedVideoSliderViewed>(
       BackendEventDispatch::Listener<Network::Events::RewardedVideoSliderViewed>(this, &SalesSliderController::OnSliderViewed));

@@ -1,5 +1,7 @@
 #include "shop/offers/ValueOffersController.h"
 
+#include "shop/payments/ProductsUtils.h"
+
 #include <algorithm>
 
 #include "core/reactive/CoroutinesHost.h"
@@ -114,7 +116,7 @@ void ValueOffersController::PurchasePack(const std::string& skuId, std::function
 }
 
 void ValueOffersController::AddProduct(const ProductBasic& product) {
-  if (_playerStats) _playerStats->AddProduct(product.id, product.count);
+  if (_playerStats) UI::ProductsUtils::AddPurchasedProduct(*_playerStats, product.id, static_cast<int64_t>(product.count));
 }
 
 }  // namespace Vorl

@@ -1,5 +1,7 @@
 #include "shop/payments/ProductsUtils.h"
 
+#include "data/player/PlayerStats.h"
+
 #include "app/shell/LocalizationData.h"
 
 namespace Vorl::UI {
@@ -28,6 +30,12 @@ std::string ProductsUtils::GetProductHintText(ProductType productType) {
   for (const Hint& hint : kHints)
     if (hint.type == productType) return Shell::LocalizationData::instance().GetString(hint.key, hint.text);
   return {};
+}
+
+bool ProductsUtils::AddPurchasedProduct(PlayerStats& player, ProductType type, int64_t count) {
+  if (type == ProductType::Coins || count <= 0) return false;
+  player.AddProduct(type, static_cast<uint64_t>(count));
+  return true;
 }
 
 }  // namespace Vorl::UI

@@ -163,6 +163,8 @@ TEST_F(StartupEndToEndTest, AFirstStartAndAReturnReachTheLobbyWithTheSandboxPlay
   auto loaded = [&] { return !initializer->optionsLoadedSync()->keepWaiting(); };
   ASSERT_TRUE(StepUntil(loaded, 1200)) << "the real options follow after start-up";
   EXPECT_EQ(server.RequestCount("api/SmartOptions/get"), 1);
+  EXPECT_TRUE(StepUntil([&] { return initializer->game().advertising->isInitialized; }, 600))
+      << "the new player's adverts follow the real options and their ad points";
   backend->requestsCache().WaitForWrites();
   engine::Ui::SaveScreenshot("startup_lobby.png");
   auto released = [&] {

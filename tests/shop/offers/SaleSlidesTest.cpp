@@ -14,6 +14,9 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/PushEventTable.h"
+#include "progress/events/EventContestController.h"
+#include "data/config/ModulesController.h"
+#include "data/config/ModulesConfig.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "shop/offers/SaleSticker.h"
@@ -76,7 +79,8 @@ TEST_F(SaleSlidesTest, ChangeEventsLoadAtMostOncePerIntervalAndDropTheRest) {
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return loaded == 1; }, 600));
   EXPECT_EQ(world->loads, 1) << "the options load fetches the list";
   EXPECT_EQ(Types(), (std::vector<std::string>{"coins", "league"})) << "the server's slides in its order";
-  EXPECT_EQ(slider->saleSlidesConfig->template_, world->urlTemplate);
+  EXPECT_EQ(slider->saleSlidesConfig->GetSaleSlideImageUrl("coins").rfind(server->baseUrl() + "content/image/", 0), 0u)
+      << "the slides' pictures come from the server's own content address";
   EXPECT_EQ(slider->lockedTime, 60u) << "the module's interval stays";
 
   Run(10);
@@ -124,6 +128,29 @@ TEST_F(SaleSlidesTest, ThePushReplacesTheListAndAFailedLoadKeepsIt) {
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return loaded == 3; }, 600)) << "a failed load still tells the readers";
   EXPECT_EQ(world->loads, 2);
   EXPECT_EQ(Types(), (std::vector<std::string>{"magicbox"})) << "with the list there was";
+}
+
+TEST_F(SaleSlidesTest, AnEventContestThatStartsLoadsTheSlidesOnce) {
+  Options(0);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return loaded == 1; }, 600));
+  Vorl::EventContestController* contest = game->eventContestController.get();
+  contest->SetupDependencies(nullptr, game->modulesController.get(), nullptr);
+  contest->Initialize();
+  Run(1);
+  EXPECT_EQ(world->loads, 1) << "no event runs: nothing started";
+
+  Vorl::Config::ModulesConfig::instance().Setup();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {{"event_contest", true, {R"({"type":4,"endTime":)" + std::to_string(Vorl::Network::ServerTime::time() + 3600) + "}"}}});
+  game->modulesController->onModulesUpdated.Invoke({"event_contest"});
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return loaded == 2; }, 600)) << "the event arrived by a module update";
+
+  contest->Initialize();
+  game->modulesController->onModulesUpdated.Invoke({"event_contest"});
+  game->modulesController->onModulesUpdated.Invoke({"win_streak"});
+  Run(2);
+  EXPECT_EQ(world->loads, 2) << "the same event seen again by the next load is no new start";
+  contest->Clear();
 }
 
 TEST_F(SaleSlidesTest, LogoutDropsTheListAndTheAnswerOfALoadStillRunning) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
@@ -102,6 +104,14 @@ void MobileKeyboardListener::CancelManualChanging() { _isManuallyChange = false;
 // ---- VerticalGridLayout
 
 void VerticalGridLayout::Initialize(const std::vector<engine::SceneObject*>& childs) {
+  if (_horizontalContainers.empty()) {
+    for (engine::SceneObject* row : sceneObject()->children()) {
+      // The items to lay out may have been made under the grid itself: they are no rows.
+      if (std::find(childs.begin(), childs.end(), row) != childs.end()) continue;
+      if (auto* rect = engine::RectTransform::Of(row)) _horizontalContainers.push_back(rect);
+    }
+    if (auto count = engine::TemplateValue(sceneObject(), "columnCount")) _columnCount = std::atoi(count->c_str());
+  }
   if (_columnCount <= 0) return;
   for (size_t i = 0; i < childs.size(); ++i) {
     const size_t row = i / static_cast<size_t>(_columnCount);

@@ -76,6 +76,8 @@ class VerticalGridLayout : public Vorl::Utils::ValidateComponent {
   int _columnCount = 1;
   std::vector<engine::RectTransform*> _horizontalContainers;
 
+  // Without containers set in code, the object's own children are the rows and its prefab's
+  // "columnCount" the number per row.
   void Initialize(const std::vector<engine::SceneObject*>& childs);
 };
 

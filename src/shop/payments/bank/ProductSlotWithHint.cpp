@@ -1,0 +1,118 @@
+#include "shop/payments/bank/ProductSlotWithHint.h"
+
+#include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/payments/ProductsUtils.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+namespace Vorl::Payments {
+
+void ProductSlotWithHint::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_icon, root, "_icon");
+  Widgets::BindPart(_count, root, "_count");
+  Widgets::BindPart(_hintPopup, root, "_hintPopup");
+  Widgets::BindPart(_hintPopupText, root, "_hintPopupText");
+  if (_bound) return;
+  _bound = true;
+  engine::Button* button = nullptr;
+  Widgets::BindPart(button, root, "_button");
+  if (button) button->onClick.AddListener([this] {
+    if (onPressed) onPressed(*this);
+  });
+}
+
+void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, ProductSize size) {
+  if (_icon && GameConfig::hasInstance())
+    _icon->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(productType), size), 0.3f, {}, {}, 1.0f);
+  if (_count) {
+    if (productType == ProductType::Premium)
+      _count->SetText(std::to_string(count / 86400) + " " + Shell::LocalizationData::instance().GetString("day_short", "d"));
+    else
+      _count->SetText(std::to_string(count));
+  }
+  _productType = productType;
+  _count_ = count;
+  // A type without a hint keeps the text it had.
+  const std::string hint = UI::ProductsUtils::GetProductHintText(productType);
+  if (_hintPopupText && !hint.empty()) _hintPopupText->SetText(hint);
+}
+
+void ProductSlotWithHint::ChangeCountText(const std::string& countText) {
+  if (_count) _count->SetText(countText);
+}
+
+std::vector<ProductSlotWithHint*> ProductSlots::Fill(const std::vector<ProductBasic>& products, engine::SceneObject* slotTemplate,
+                                                     engine::SceneObject* container, ProductSlotWithHint* coinsSlot,
+                                                     ProductSize size, std::function<void(ProductSlotWithHint&)> onPressed) {
+  for (ProductSlotWithHint* slot : _productsList) {
+    slot->sceneObject()->SetActive(false);
+    _productSlotsPool.push_back(slot);
+  }
+  _productsList.clear();
+  std::vector<ProductSlotWithHint*> shown;
+  for (const ProductBasic& product : products) {
+    ProductSlotWithHint* slot = nullptr;
+    if (product.id == ProductType::Coins && coinsSlot) {
+      slot = coinsSlot;
+    } else if (!_productSlotsPool.empty()) {
+      slot = _productSlotsPool.front();
+      _productSlotsPool.erase(_productSlotsPool.begin());
+    } else if (slotTemplate && container) {
+      engine::SceneObject* made = engine::Instantiate(slotTemplate, container);
+      slot = made ? made->FindComponent<ProductSlotWithHint>() : nullptr;
+    }
+    if (!slot) continue;
+    if (slot != coinsSlot) {
+      _productsList.push_back(slot);
+      // Last under the container, as the product order says.
+      if (container) engine::RectTransform::Of(slot->sceneObject())->SetParent(engine::RectTransform::Of(container), false);
+    }
+    slot->sceneObject()->SetActive(true);
+    slot->onPressed = onPressed;
+    slot->Initialize(product.id, static_cast<int32_t>(product.count), size);
+    shown.push_back(slot);
+  }
+  return shown;
+}
+
+std::vector<engine::RectTransform*> ProductSlots::Transforms(const std::vector<ProductSlotWithHint*>& slots) {
+  std::vector<engine::RectTransform*> out;
+  for (ProductSlotWithHint* slot : slots)
+    out.push_back(slot->icon() ? slot->icon()->rectTransform() : engine::RectTransform::Of(slot->sceneObject()));
+  return out;
+}
+
+void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
+                 std::function<void()> completed) {
+  Widgets::FlyingPrizesAnimator* animator =
+      Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  bool flying = false;
+  if (animator)
+    for (size_t i = 0; i < products.size() && i < from.size(); ++i) {
+      if (!from[i]) continue;
+      animator->Animate(products[i].id, from[i], static_cast<int64_t>(products[i].count), nullptr);
+      flying = true;
+    }
+  if (flying) {
+    animator->Flush(nullptr, std::move(completed));
+  } else if (completed) {
+    completed();
+  }
+}
+
+}  // namespace Vorl::Payments
+
+namespace {
+[[maybe_unused]] const bool kProductSlotRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Payments::ProductSlotWithHint>("ProductSlotWithHint");
+  return true;
+}();
+}  // namespace
