@@ -57,7 +57,13 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   for (auto& module : snapshot["modules"]) {
     const std::string type = module.value("type", "");
     if (type == "value_offer")
-      module["parameters"]["active_offer"] = {{"id", 1}, {"finishTime", serverTime + 7200}, {"title", "Value pack"}};
+      module["parameters"]["active_offer"] = {
+          {"id", 1},
+          {"finishTime", serverTime + 7200},
+          {"title", "Value pack"},
+          {"content", {{{"sku", kValueOfferSku}, {"value", "x3"}, {"label", "Best value"},
+                        {"products", {{{"id", 1}, {"count", kValueOfferCoins}}, {{"id", 3}, {"count", 3}}}}}}}};
+    if (type == "bank") module["parameters"]["widget"] = {{"type", 1}, {"isShowMagicBox", false}};
     if (type == "dating_sim_triple_offer") {
       module["parameters"]["offers"] = {{{"sku", ""}, {"isFree", true}, {"photoPieceId", "piece_1"}},
                                         {{"sku", "coins.small"}, {"isFree", false}, {"photoPieceId", "piece_2"}}};

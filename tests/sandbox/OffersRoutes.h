@@ -48,6 +48,10 @@ struct SaleSlidesWorld {
   bool failing = false;
 };
 
+// The value offer's pack the run's store sells, and the coins its verified purchase credits.
+inline constexpr const char* kValueOfferSku = "value_offer_1";
+inline constexpr long long kValueOfferCoins = 500;
+
 struct OffersWorld {
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
   int x2LeagueSeconds = 3600;

@@ -101,6 +101,9 @@ int main(int argc, char** argv) {
         storeProducts.push_back({{"id", vip.value("sku", "")}, {"price", vip.value("price", 0.0)},
                                  {"title", "Super VIP for " + std::to_string(vip.value("count", 0LL) / 86400) + " days"}});
       }
+    // The value offer's pack, whose coins the server credits as a coin pack's.
+    payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
+    storeProducts.push_back({{"id", sandbox::kValueOfferSku}, {"price", 1.99}, {"title", "Value pack"}});
     // The season pass's products, which the season world gives once the server has verified them.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},

@@ -6,6 +6,7 @@
 
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "app/Game.h"
 #include "engine/ui/Prefab.h"
@@ -14,6 +15,13 @@
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/BankPopupBonus.h"
+#include "shop/payments/bank/BankMagicBoxWidgets.h"
+#include "shop/payments/bank/BankWidgetController.h"
+#include "progress/events/EventContestOffersController.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "progress/pets/PetOffersController.h"
+#include "shop/offers/RichEffectOffersController.h"
+#include "shop/offers/ValueOffersController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/payments/store/PaymentStore.h"
@@ -78,6 +86,46 @@ std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state)
 void BankDialogView::Fill(const BankShowParameter& parameter) {
   ShowOutcome("");
   if (BankDialog* model = _model()) SetProductPacks(model->PacksFor(Resolved(parameter)));
+  InitializeWidgets();
+}
+
+void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  UI::AnimatedAppearDialogView<BankDialog>::BindTemplateParts(parts);
+  parts.BindOptional(_bankWidget, "_bankWidget");
+  parts.BindOptional(_bankWidgetView, "_bankWidgetView");
+}
+
+void BankDialogView::InitializeWidgets() {
+  BankDialog* model = _model();
+  Game* game = model ? model->game() : nullptr;
+  if (_bankWidget) {
+    _bankWidget->SetupDependencies(game ? game->valueOffersController.get() : nullptr, game ? game->petOffersController.get() : nullptr,
+                                   game ? game->richEffectOffersController.get() : nullptr,
+                                   game ? game->eventContestOffersController.get() : nullptr);
+    _bankWidget->ActivateCurrentWidget(true);
+  }
+  if (_bankWidgetView) {
+    if (Payments::BankWidgetController::isBankWidgetInactive())
+      _bankWidgetView->Initialize(UI::WhileAlive(this, [](BankDialogView& self) { self.Hide(); }));
+    else
+      _bankWidgetView->sceneObject()->SetActive(false);
+  }
+  if (_followingOffers || !game) return;
+  // Once for the view's life: an offer that starts or ends, or boxes that change, while the bank
+  // is up show at once. A call after the view is gone is dropped.
+  _followingOffers = true;
+  auto again = [this] {
+    return UI::WhileAlive(this, [](BankDialogView& self) {
+      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.InitializeWidgets();
+    });
+  };
+  std::vector<Utils::Event<>*> changes;
+  if (auto* value = game->valueOffersController.get()) changes.insert(changes.end(), {&value->onStarted, &value->onCompleted});
+  if (auto* pets = game->petOffersController.get()) changes.insert(changes.end(), {&pets->onStarted, &pets->onCompleted});
+  if (auto* rich = game->richEffectOffersController.get()) changes.insert(changes.end(), {&rich->onStarted, &rich->onCompleted});
+  if (auto* event = game->eventContestOffersController.get()) changes.push_back(&event->onCompleted);
+  for (Utils::Event<>* changed : changes) changed->Add(again());
+  if (game->magicBoxesController) game->magicBoxesController->initialized.Add(again());
 }
 
 void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& packs) {
@@ -166,6 +214,21 @@ std::any SampleBank() {
 }
 
 VORL_GALLERY_SAMPLE(BankDialog, "default", [] { return SampleBank(); })
+
+// The value offer of three packs over the coin packs, with its countdown.
+VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] {
+  Config::ModulesConfig::instance().Setup();
+  std::string contents;
+  for (int i = 0; i < 3; ++i)
+    contents += std::string(i ? "," : "") + R"({"sku":"offer_)" + std::to_string(i) + R"(","label":"Pack )" + std::to_string(i + 1) +
+                R"(","products":[{"id":1,"count":)" + std::to_string(500 * (i + 1)) + R"(},{"id":3,"count":)" + std::to_string(i + 2) + "}]}";
+  Config::ModulesConfig::instance().UpdateModules(
+      {Config::Module{"bank", true, {R"({"widget":{"type":2}})"}},
+       Config::Module{"value_offer", true,
+                      {R"({"active_offer":{"id":1,"finishTime":)" + std::to_string(std::time(nullptr) + 5400) +
+                       R"(,"title":"Starter offer","content":[)" + contents + "]}}"}}});
+  return SampleBank();
+})
 
 // A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
 VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {

@@ -20,7 +20,9 @@ class Text;
 }
 namespace Vorl::Payments {
 class BankPack;
-}
+class BankWidgetController;
+class BankWidgetView;
+}  // namespace Vorl::Payments
 namespace Vorl {
 class PlayerStats;
 }
@@ -66,6 +68,7 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
 
   bool isCoinsAnimating = false;
   const std::string& fromPlace() const { return _fromPlace; }
+  Game* game() const { return _game; }
 
  protected:
   void OnParameter(const BankShowParameter& parameter) override;
@@ -82,6 +85,11 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   void ShowOutcome(const std::string& text);
   const std::vector<engine::Weak<Payments::BankPack>>& cells() const { return _cells; }
   Payments::BankPopupBonusTMP* bankPopup() const { return _bankPopup; }
+  Payments::BankWidgetController* bankWidget() const { return _bankWidget; }
+  Payments::BankWidgetView* bankWidgetView() const { return _bankWidgetView; }
+  // The offer widgets again from the configuration and the offers of now (with the additional
+  // offers), and the magic boxes' teaser when no widget kind is set.
+  void InitializeWidgets();
 
  protected:
   void OnHide() override;
@@ -97,6 +105,13 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   std::vector<engine::Weak<Payments::BankPack>> _cells;
+  // Bound in the source, where the widgets' types are known.
+  Payments::BankWidgetController* _bankWidget = nullptr;
+  Payments::BankWidgetView* _bankWidgetView = nullptr;
+  bool _followingOffers = false;
+
+ protected:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 #include "core/reactive/Event.h"
+#include "core/reactive/WaitCallback.h"
+#include "shop/payments/bank/MagicBoxPackData.h"
 
 namespace Vorl {
 
@@ -48,7 +50,18 @@ class MagicBoxesController : public engine::Component {
   std::vector<std::string> leaguePassRequests;
   Utils::Event<> initialized;
 
+  // The boxes on sale with their store data; empty until the magic-boxes feature fills it.
+  std::vector<Payments::MagicBoxPackData> magicboxPacks;
+  // The bought box once its purchase is verified, and a purchase that failed.
+  Utils::Event<Payments::MagicBoxPackData> purchaseSuccess;
+  Utils::Event<> purchaseFailed;
+  // Held while the bought box's flight plays; the box is disabled once it is released.
+  Merovint::Utils::WaitCallbackPtr animationCallback;
+  // Buys the box through the purchase facade and, after the flight, takes it off sale.
+  void PurchasePack(const std::string& sku, const std::string& fromPlc);
+
  private:
+  engine::Routine DisableAfterFlight(std::string sku);
   Game* _game = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace Vorl {
 class PetsController;
 namespace Config {
 class ModulesController;
-}
+struct PetOffersConfig;
+}  // namespace Config
 
 class PetOffersController {
  public:
@@ -25,7 +27,7 @@ class PetOffersController {
   Config::ModulesController* modulesController() const { return _modulesController; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
-    (void)onDisabled;
+    _onDisabled = std::move(onDisabled);
     ++initializeCount;
     initialized = true;
   }
@@ -45,10 +47,18 @@ class PetOffersController {
   std::vector<std::string> checkedPlaces;
   // Seconds left of the pet offer, and its start and end; no pet offer runs until the pets
   // feature counts it.
-  int GetLeftTimer() const { return 0; }
+  int GetLeftTimer() const;
+  // The offer's record while its module is on; none otherwise.
+  static std::shared_ptr<Config::PetOffersConfig> config();
+  // Buys the pack through the purchase facade; the pets' feature grants what it brings.
+  void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
+                    const std::string& fromPlc);
+  // After a purchase the offer ends at once: its record is dropped and onCompleted raised.
+  void RemoveOffer();
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
  private:
+  std::function<void()> _onDisabled;
   PetsController* _petsController = nullptr;
   Config::ModulesController* _modulesController = nullptr;
 };

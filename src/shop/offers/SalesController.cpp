@@ -60,6 +60,20 @@ int64_t SalesDeviceNow() { return OfferClocks::Now(OfferClock::Device); }
 
 UI::VorlUI* SalesUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
+const char* X2Prefix(SaleX2Controller::Kind kind) {
+  switch (kind) {
+    case SaleX2Controller::Kind::League: return "[X2 League Sale] ";
+    case SaleX2Controller::Kind::ClanLeague: return "[X2 Clan League Sale] ";
+    case SaleX2Controller::Kind::Contest: return "[X2 Contest Sale] ";
+  }
+  return "";
+}
+
+// "ACTIVE to <Unix seconds>" or "not active", as the sales' verbose lines say it.
+std::string ActiveText(bool active, int64_t finishTime) {
+  return active ? "ACTIVE to " + std::to_string(finishTime) : std::string("not active");
+}
+
 template <class Dialog>
 void ShowSaleDialog() {
   if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<Dialog>();
@@ -108,6 +122,7 @@ void SaleX2Controller::Initialize() {
   }
   finishTime = StoredFinishTime();
   isActive = OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0;
+  if (verboseLogging) Logg::Log(X2Prefix(_kind) + ActiveText(isActive, finishTime));
   if (!isActive) return;
   onStarted.Invoke();
   Merovint::Utils::CoroutinesHost::StopCoroutine(_timer);
@@ -121,6 +136,7 @@ engine::Routine SaleX2Controller::Tick() {
   isActive = false;
   finishTime = 0;
   _timer = {};
+  if (verboseLogging) Logg::Log(std::string(X2Prefix(_kind)) + "completed by timer");
   onCompleted.Invoke();
 }
 
@@ -169,9 +185,11 @@ void MagicVorlSaleController::Initialize() {
   const std::string placeholder = "{resolution}";
   if (auto at = urlMainPicture.find(placeholder); at != std::string::npos)
     urlMainPicture.replace(at, placeholder.size(), GameConfig::CurrentResolutionName());
+  if (verboseLogging) Logg::Log("[MagicVorlSale] " + ActiveText(isActive, finishTime));
   onStarted.Invoke();
   _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] {
     isActive = false;
+    if (verboseLogging) Logg::Log("[MagicVorlSale] completed by timer");
     onCompleted.Invoke();
   });
 }
@@ -203,6 +221,9 @@ void SaleSpeakersRoomPercentController::Initialize() {
   auto sales = SalesRecord();
   if (sales && sales->speakersRoomPercentSale)
     finishTime = SalesDeviceNow() + static_cast<int64_t>(std::min<uint64_t>(sales->speakersRoomPercentSale->remainTime, INT32_MAX));
+  if (verboseLogging)
+    Logg::Log(std::string("[Speakers room percent leagues sale] ") + (isActive() ? "ACTIVE" : "not active") + " time: " +
+              std::to_string(finishTime));
 }
 
 bool SaleSpeakersRoomPercentController::isActive() const { return OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0; }

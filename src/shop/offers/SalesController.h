@@ -54,6 +54,8 @@ class SaleX2Controller {
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
   Kind kind() const { return _kind; }
+  // Set with the layout; off, the sale logs nothing.
+  bool verboseLogging = false;
   // The options' finish time of this sale (0 without a sales record).
   int64_t StoredFinishTime() const;
   void StoreFinishTime(int64_t unixSeconds) const;
@@ -87,6 +89,7 @@ class MagicVorlSaleController {
   std::string urlMainPicture;
   std::shared_ptr<const Config::MagicVorl> record;
   static constexpr int saleId = 1;
+  bool verboseLogging = false;
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
 
@@ -107,6 +110,7 @@ class SaleSpeakersRoomPercentController {
   void CheckSalePercentDialog(bool fastShow);
   // Unix seconds on the device clock; 0 when none.
   int64_t finishTime = 0;
+  bool verboseLogging = false;
 };
 
 class SalesController {

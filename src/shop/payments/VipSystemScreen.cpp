@@ -24,6 +24,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/payments/VipSystemController.h"
+#include "dialogs/shop/RichEffectDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -349,7 +350,11 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
     Logg::LogError("[BenefitPreviewProvider] effects list is null or empty!");
     return;
   }
-  ShowTextPreview(point, rewards);
+  // The granted effect plays in its own dialog; no popup shows.
+  (void)point;
+  FeatureDialogs::PreviewRichEffectDialog::ShowParameters shown;
+  shown.id = rewards.prizeReward->effects.allEffects().front().effectId;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(shown);
 }
 
 // ---- Benefits panel

@@ -11,7 +11,12 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "data/player/Profile.h"
+#include "sandbox/OffersRoutes.h"
+#include "shop/offers/ValueOffersController.h"
 #include "shop/payments/bank/BankPack.h"
+#include "shop/payments/bank/BankWidgetController.h"
+#include "dialogs/shop/OfferItemViews.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -30,7 +35,6 @@ class BankEndToEndTest : public StoreEndToEndTest {
     payments->coinsBySku = sandbox::CoinsOfPacks(packs);
     sandbox::InstallPaymentRoutes(server, packs, payments);
     packCount = packs.size();
-    std::vector<platform::PlatformStore::CatalogProduct> catalog;
     for (const auto& pack : packs)
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
     paytest::UseStore(catalog);
@@ -46,6 +50,7 @@ class BankEndToEndTest : public StoreEndToEndTest {
   }
 
   size_t packCount = 0;
+  std::vector<platform::PlatformStore::CatalogProduct> catalog;
 };
 
 TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServersCoinsShow) {
@@ -82,6 +87,44 @@ TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServer
   EXPECT_TRUE(StepUntil([&] { return Digits(bankCoins) == "1100"; }, 300)) << Digits(bankCoins);
   EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == "1100"; }, 300)) << Digits(Lobby()->coinsText());
   EXPECT_TRUE(first->buyButton()->interactable());
+}
+
+// The world's running offers in the options: the bank's widget kind is the single value offer.
+TEST_F(BankEndToEndTest, TheValueOfferWidgetSellsItsPackAboveTheCoinPacks) {
+  sandbox::OffersWorld offers;
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  sandbox::AddOffersToOptions(snapshot, offers);
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
+  catalog.push_back({sandbox::kValueOfferSku, 1.99, "Value pack", ""});
+  paytest::UseStore(catalog);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized() && game.valueOffersController->isInitializedConfigAndHasOffer(); }, 900));
+  const uint64_t chances = game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance);
+  const std::string coinsBefore = Digits(Lobby()->coinsText());
+
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300));
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view && view->bankWidget());
+  auto* single = dynamic_cast<Vorl::Payments::BankWidgetViewSingleOffer*>(view->bankWidget()->GetWidget(Vorl::Config::BankWidgetType::SingleOffer));
+  ASSERT_TRUE(single);
+  EXPECT_TRUE(view->bankWidget()->sceneObject()->isActive());
+  ASSERT_TRUE(single->isShown()) << "the offer shows above the packs";
+  ASSERT_EQ(single->items().size(), 1u);
+  auto* item = single->items().front();
+  EXPECT_EQ(item->priceText()->text(), "1.99 €");
+
+  item->buyButton()->Click();
+  EXPECT_FALSE(item->buyButton()->interactable()) << "one purchase per press";
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the offer's pack";
+  ASSERT_TRUE(StepUntil([&] { return !single->isShown(); }, 900)) << "the bought offer ends and its widget goes";
+  EXPECT_EQ(game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 3) << "the chances are mirrored once";
+  EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == std::to_string(std::stoll(coinsBefore) + sandbox::kValueOfferCoins); }, 300))
+      << "the coins are the server's: " << Digits(Lobby()->coinsText());
+  EXPECT_FALSE(game.valueOffersController->isInitializedConfigAndHasOffer());
 }
 
 }  // namespace

@@ -187,5 +187,20 @@ TEST_F(OffersControllersTest, ThePingCarriesTheSaleFlagsAndItsEchoStartsTheSales
   EXPECT_FALSE(sales.x2ClanLeague.isActive);
 }
 
+TEST_F(OffersControllersTest, ASalesVerboseLinesFollowItsSwitch) {
+  config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+  config->sales->contestX2FinishTime = OfferClocks::DeviceUnixSeconds() + 2;
+  Vorl::SalesController sales;
+  LogCapture log;
+  sales.x2Contest.Initialize();
+  EXPECT_FALSE(log.Contains("[X2 Contest Sale]")) << "off: nothing logged";
+  sales.x2Contest.verboseLogging = true;
+  sales.x2Contest.Initialize();
+  EXPECT_TRUE(log.Contains("[X2 Contest Sale] ACTIVE to "));
+  Run(4);
+  EXPECT_FALSE(sales.x2Contest.isActive);
+  EXPECT_TRUE(log.Contains("[X2 Contest Sale] completed by timer"));
+}
+
 }  // namespace
 }  // namespace vorltest

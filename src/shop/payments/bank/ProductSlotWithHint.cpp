@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "shop/offers/OfferStore.h"
+#include "shop/payments/MobilePayments.h"
 #include "shop/payments/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
@@ -30,6 +32,8 @@ void ProductSlotWithHint::OnCreated() {
 }
 
 void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, ProductSize size) {
+  // The parts are found once the slot's layout has made them.
+  OnCreated();
   if (_icon && GameConfig::hasInstance())
     _icon->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(productType), size), 0.3f, {}, {}, 1.0f);
   if (_count) {
@@ -90,15 +94,59 @@ std::vector<engine::RectTransform*> ProductSlots::Transforms(const std::vector<P
   return out;
 }
 
+// ---- OfferPackItemView
+
+void OfferPackItemView::OnCreated() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_labelText, root, "_labelText");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  Widgets::BindPart(_buyButtonText, root, "_buyButtonText");
+  Widgets::BindPart(_productContainer, root, "_productContainer");
+  Widgets::BindPart(_coinsProductItem, root, "_coinsProductItem");
+  if (!_productSlotTemplate) _productSlotTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
+  if (_bound || !_buyButton) return;
+  _bound = true;
+  _buyButton->onClick.AddListener([this] { OnBuyPressed(); });
+}
+
+std::string OfferPackItemView::PriceOf(const std::string& sku) {
+  MobilePayments* payments = Offers::OfferStore::Payments();
+  auto product = payments && !sku.empty() ? payments->GetStoreProductInfoById(sku) : std::nullopt;
+  return product ? product->metadata.localizedPriceString : std::string();
+}
+
+void OfferPackItemView::Fill(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase) {
+  _sku = sku;
+  _products = products;
+  _purchase = std::move(purchase);
+  if (_coinsProductItem) _coinsProductItem->sceneObject()->SetActive(false);
+  _slots = _pool.Fill(products, _productSlotTemplate, _productContainer, _coinsProductItem, ProductSize::middle, nullptr);
+  if (_buyButtonText) _buyButtonText->SetText(PriceOf(sku));
+}
+
+void OfferPackItemView::SetButtonInteractable(bool value) {
+  if (_buyButton) _buyButton->SetInteractable(value && !_sku.empty());
+}
+
+void OfferPackItemView::OnBuyPressed() {
+  if (_sku.empty() || !_purchase || (_buyButton && !_buyButton->interactable())) return;
+  SetButtonInteractable(false);
+  _purchase(_sku, _products, ProductSlots::Transforms(_slots));
+}
+
 void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
-                 std::function<void()> completed) {
+                 std::function<void()> completed, const std::string& imageTarget) {
   Widgets::FlyingPrizesAnimator* animator =
       Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   bool flying = false;
   if (animator)
     for (size_t i = 0; i < products.size() && i < from.size(); ++i) {
       if (!from[i]) continue;
-      animator->Animate(products[i].id, from[i], static_cast<int64_t>(products[i].count), nullptr);
+      if (imageTarget.empty() || !GameConfig::hasInstance())
+        animator->Animate(products[i].id, from[i], static_cast<int64_t>(products[i].count), nullptr);
+      else
+        animator->Animate(GameConfig::instance()->GetProductImageUrl(static_cast<int>(products[i].id), ProductSize::small),
+                          imageTarget, from[i], static_cast<int64_t>(products[i].count), nullptr, "", -1);
       flying = true;
     }
   if (flying) {

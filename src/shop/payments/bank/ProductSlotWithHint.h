@@ -3,12 +3,14 @@
 // and the pool of such slots that an offer item lays its products out with.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
 #include "data/player/ProductBasic.h"
 
 namespace engine {
+class Button;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -63,9 +65,48 @@ class ProductSlots {
   std::vector<ProductSlotWithHint*> _productsList;
 };
 
+
+// What the offer items that sell one store pack share: the pack's products in slots, its store
+// price on the buy button, and a press that hands the sku, the products and their icons to the
+// owner's purchase. The button stays off from the press until the owner turns it on again.
+class OfferPackItemView : public Vorl::Utils::ValidateComponent {
+ public:
+  using Purchase = std::function<void(const std::string& sku, const std::vector<ProductBasic>& products,
+                                      const std::vector<engine::RectTransform*>& contents)>;
+  void SetButtonInteractable(bool value);
+  engine::Button* buyButton() const { return _buyButton; }
+  engine::Text* priceText() const { return _buyButtonText; }
+  const std::vector<ProductSlotWithHint*>& slots() const { return _slots; }
+  const std::string& sku() const { return _sku; }
+  // The store's price text of the sku; empty while the store does not know it.
+  static std::string PriceOf(const std::string& sku);
+
+ protected:
+  // Shows the products and the price of `sku`; the press calls `purchase`.
+  void Fill(const std::string& sku, const std::vector<ProductBasic>& products, Purchase purchase);
+  void OnCreated() override;
+
+  engine::Text* _labelText = nullptr;
+
+ private:
+  void OnBuyPressed();
+  engine::Button* _buyButton = nullptr;
+  engine::Text* _buyButtonText = nullptr;
+  engine::SceneObject* _productContainer = nullptr;
+  engine::SceneObject* _productSlotTemplate = nullptr;
+  ProductSlotWithHint* _coinsProductItem = nullptr;
+  ProductSlots _pool;
+  std::vector<ProductSlotWithHint*> _slots;
+  std::vector<ProductBasic> _products;
+  std::string _sku;
+  Purchase _purchase;
+  bool _bound = false;
+};
+
 // Flies each product from its rectangle through the shared animator, then runs `completed` after
-// the last flight; with no animator (or nothing to fly) `completed` runs at once.
+// the last flight; with no animator (or nothing to fly) `completed` runs at once. With
+// `imageTarget` each product flies as its small picture to that target instead of to its counter.
 void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,
-                 std::function<void()> completed);
+                 std::function<void()> completed, const std::string& imageTarget = "");
 
 }  // namespace Vorl::Payments

@@ -1,0 +1,32 @@
+#include "dialogs/progress/EventContestSingleOfferPackView.h"
+
+#include <cmath>
+
+#include "data/config/EventContestRecords.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::FeatureDialogs {
+
+void EventContestSingleOfferPackView::OnCreated() {
+  OfferPackItemView::OnCreated();
+  Widgets::BindPart(_discountText, sceneObject(), "_discountText");
+}
+
+void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase purchase) {
+  OnCreated();
+  Fill(pack ? pack->sku : std::string(), pack ? pack->products : std::vector<ProductBasic>{}, std::move(purchase));
+  if (!_discountText) return;
+  const bool discounted = pack && pack->discountMultiplier > 1;
+  _discountText->sceneObject()->SetActive(discounted);
+  if (discounted) _discountText->SetText("x" + std::to_string(static_cast<int>(std::lround(pack->discountMultiplier))));
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kEventContestPackRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::EventContestSingleOfferPackView>("EventContestSingleOfferPackView");
+  return true;
+}();
+}  // namespace

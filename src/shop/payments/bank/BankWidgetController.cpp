@@ -1,0 +1,476 @@
+#include "shop/payments/bank/BankWidgetController.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/EventContestRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/OffersConfigRecords.h"
+#include "data/config/PetRecords.h"
+#include "data/player/GoodsRecords.h"
+#include "dialogs/progress/EventContestSingleOfferPackView.h"
+#include "dialogs/shop/RichEffectDialogs.h"
+#include "dialogs/shop/OfferItemViews.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/events/EventContestOffersController.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "shop/offers/RichEffectOffersController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/bank/BankMagicBoxWidgets.h"
+#include "shop/payments/bank/ProductSlotWithHint.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::Payments {
+
+using Config::BankWidgetType;
+
+namespace {
+
+std::shared_ptr<Config::BankWidgetConfig> WidgetRecord() {
+  if (!GameConfig::ModuleEnabled<Config::BankConfig>()) return nullptr;
+  auto bank = GameConfig::ModuleConfig<Config::BankConfig>();
+  return bank ? bank->widget : nullptr;
+}
+
+void LogPurchaseFailed(const std::string& error) { Logg::LogError("PurchasePackFailed:" + error); }
+
+}  // namespace
+
+// ---- BankWidgetViewBase
+
+void BankWidgetViewBase::OnCreated() { Widgets::BindPart(_timer, sceneObject(), "_timer"); }
+
+void BankWidgetViewBase::OnDisable() { OnDeactivated(); }
+
+void BankWidgetViewBase::SetActive(bool value) {
+  if (!value) OnDeactivated();
+  sceneObject()->SetActive(value);
+}
+
+bool BankWidgetViewBase::isShown() const { return sceneObject()->isActive(); }
+
+void BankWidgetViewBase::InitializeTimer() {
+  if (!_timer) return;
+  _timer->AddTimeConvert(this, [](Utils::TimeSpan remaining) { return Utils::DateUtils::ConvertToShortClockFormat(remaining, 4); });
+  _timer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(std::max(GetLeftTimer(), 0)));
+}
+
+// ---- BankWidgetController
+
+void BankWidgetController::OnCreated() { CollectWidgets(); }
+
+void BankWidgetController::CollectWidgets() {
+  if (!_widgetComponents.empty()) return;
+  std::vector<BankWidgetViewBase*> views;
+  sceneObject()->FindComponentsInChildren<BankWidgetViewBase>(views, true);
+  for (BankWidgetViewBase* view : views) {
+    // A view may serve several kinds: "2,5".
+    const auto types = engine::TemplateValue(view->sceneObject(), "widgetType");
+    if (!types) continue;
+    for (const char* at = types->c_str(); *at;) {
+      char* end = nullptr;
+      const long type = std::strtol(at, &end, 10);
+      if (end == at) break;
+      _widgetComponents.push_back({static_cast<BankWidgetType>(type), view});
+      at = *end == ',' ? end + 1 : end;
+    }
+  }
+}
+
+void BankWidgetController::SetupDependencies(ValueOffersController* valueOffersController, PetOffersController* petOffersController,
+                                             RichEffectOffersController* richEffectOffersController,
+                                             EventContestOffersController* eventContestOffersController) {
+  _valueOffersController = valueOffersController;
+  _petOffersController = petOffersController;
+  _richEffectOffersController = richEffectOffersController;
+  _eventContestOffersController = eventContestOffersController;
+}
+
+bool BankWidgetController::isBankWidgetInactive() {
+  auto widget = WidgetRecord();
+  return !widget || widget->type == BankWidgetType::None;
+}
+
+bool BankWidgetController::isPetWidgetInactive() {
+  return !GameConfig::ModuleConfig<Config::PetOffersConfig>() || !GameConfig::ModuleEnabled<Config::PetOffersConfig>();
+}
+
+bool BankWidgetController::isrichEffectWidgetInactive() const {
+  return !_richEffectOffersController || !_richEffectOffersController->isEnabled();
+}
+
+void BankWidgetController::ActivateCurrentWidget(bool isAdditionalOffersEnabled) {
+  // The views' components may come after the controller's own as the layout is made.
+  CollectWidgets();
+  HideAllWidgets();
+  bool showing = false;
+  if (!isBankWidgetInactive()) {
+    const BankWidgetType type = WidgetRecord()->type;
+    InitializeByType(type, GetWidget(type));
+    showing = true;
+  }
+  if (isAdditionalOffersEnabled) {
+    const std::pair<bool, BankWidgetType> additional[] = {
+        {!isPetWidgetInactive(), BankWidgetType::PetOffer},
+        {!isrichEffectWidgetInactive(), BankWidgetType::RichEffectOffer},
+        {_eventContestOffersController && _eventContestOffersController->isSingleOfferEnabled(), BankWidgetType::EventContestSingleOffer}};
+    for (const auto& [on, type] : additional) {
+      if (!on) continue;
+      InitializeByType(type, GetWidget(type));
+      showing = true;
+    }
+  }
+  // Visible whenever a kind was taken, even when its view then found no offer to show.
+  sceneObject()->SetActive(showing);
+}
+
+BankWidgetViewBase* BankWidgetController::GetWidget(BankWidgetType type) const {
+  for (const BankWidgetComponent& component : _widgetComponents)
+    if (component.type == type) return component.widget;
+  Logg::LogError(std::string("Can't find widget component with type=") + Records::EnumName(type));
+  return nullptr;
+}
+
+void BankWidgetController::InitializeByType(BankWidgetType type, BankWidgetViewBase* widgetViewBase) {
+  if (!widgetViewBase) return;
+  switch (type) {
+    case BankWidgetType::SingleOffer:
+      if (auto* view = dynamic_cast<BankWidgetViewSingleOffer*>(widgetViewBase)) view->Initialize(_valueOffersController);
+      break;
+    case BankWidgetType::TripleNoviceOffer:
+    case BankWidgetType::DoubleSelectOffer:
+      if (auto* view = dynamic_cast<BankWidgetViewTripleNoviceOffer*>(widgetViewBase)) view->Initialize(_valueOffersController);
+      break;
+    case BankWidgetType::MagicBoxSingleOffer:
+      if (auto* view = dynamic_cast<BankWidgetViewSingleMagicBox*>(widgetViewBase)) view->Initialize();
+      break;
+    case BankWidgetType::PetOffer:
+      if (auto* view = dynamic_cast<BankWidgetViewPetOffer*>(widgetViewBase)) view->Initialize(_petOffersController);
+      break;
+    case BankWidgetType::RichEffectOffer:
+      if (auto* view = dynamic_cast<BankWidgetRichEffectView*>(widgetViewBase)) view->Initialize(_richEffectOffersController);
+      break;
+    case BankWidgetType::EventContestSingleOffer:
+      if (auto* view = dynamic_cast<BankWidgetViewEventContestSingleOffer*>(widgetViewBase))
+        view->Initialize(_eventContestOffersController);
+      break;
+    default:
+      break;
+  }
+}
+
+void BankWidgetController::HideAllWidgets() {
+  for (const BankWidgetComponent& component : _widgetComponents)
+    if (component.widget) component.widget->SetActive(false);
+}
+
+// ---- The value offers
+
+void BankWidgetValueOfferView::OnCreated() { BindParts(); }
+
+void BankWidgetValueOfferView::BindParts() {
+  BankWidgetViewBase::OnCreated();
+  Widgets::BindPart(_title, sceneObject(), "_title");
+  if (_contentItemViews.empty()) sceneObject()->FindComponentsInChildren<FeatureDialogs::ValueOfferContentItemViewTMP>(_contentItemViews, true);
+}
+
+int BankWidgetValueOfferView::GetLeftTimer() const { return _valueOffersController ? _valueOffersController->GetLeftTimer() : 0; }
+
+void BankWidgetValueOfferView::Initialize(ValueOffersController* controller) {
+  BindParts();
+  _valueOffersController = controller;
+  SetActive(false);
+  auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
+  if (!record || !GameConfig::ModuleEnabled<Config::ValueOffersConfig>() || !record->activeOffer ||
+      record->activeOffer->content.empty() || _contentItemViews.empty())
+    return;
+  const Config::ValueOffer& offer = *record->activeOffer;
+  SetActive(true);
+  BankWidgetViewBase::Initialize();
+  std::weak_ptr<char> life = _life;
+  for (size_t i = 0; i < _contentItemViews.size(); ++i) {
+    size_t index = i;
+    if (i >= offer.content.size()) {
+      // The layout has more items than the offer contents: the first one repeats.
+      Logg::LogError("Out of range");
+      index = 0;
+    }
+    _contentItemViews[i]->Initialize(offer.content[index], [this, life](const std::string& sku, const std::vector<ProductBasic>& products,
+                                                                      const std::vector<engine::RectTransform*>& contents) {
+      if (!life.expired()) PurchaseItem(sku, products, contents);
+    });
+  }
+  if (_title) _title->SetText(offer.title);
+  SetButtonsInteractable(true);
+}
+
+void BankWidgetValueOfferView::SetButtonsInteractable(bool value) {
+  for (auto* item : _contentItemViews) item->SetButtonInteractable(value);
+}
+
+void BankWidgetValueOfferView::PurchaseItem(const std::string& sku, const std::vector<ProductBasic>& products,
+                                            const std::vector<engine::RectTransform*>& contents) {
+  if (!_valueOffersController) return;
+  SetButtonsInteractable(false);
+  _products = products;
+  _contents = contents;
+  std::weak_ptr<char> life = _life;
+  _valueOffersController->PurchasePack(
+      sku,
+      [this, life] {
+        if (!life.expired()) OnPurchaseSuccess();
+      },
+      [this, life](const std::string& error) {
+        if (life.expired()) return;
+        SetButtonsInteractable(true);
+        LogPurchaseFailed(error);
+      },
+      _fromPlc);
+}
+
+void BankWidgetValueOfferView::OnPurchaseSuccess() {
+  // Every bought product is mirrored the same way, league points included, in the one-item and
+  // the several-item views alike; the offer's controller leaves the coins to the server's balance.
+  for (const ProductBasic& product : _products) _valueOffersController->AddProduct(product);
+  std::weak_ptr<char> life = _life;
+  ValueOffersController* controller = _valueOffersController;
+  FlyProducts(_products, _contents, [controller, life] {
+    if (!life.expired() && controller) controller->RemoveOffer();
+  });
+  _products.clear();
+  _contents.clear();
+}
+
+// ---- The pet offer
+
+void BankWidgetViewPetOffer::OnCreated() { BindParts(); }
+
+void BankWidgetViewPetOffer::BindParts() {
+  BankWidgetViewBase::OnCreated();
+  Widgets::BindPart(_title, sceneObject(), "_title");
+  if (!widgetContentItemView) widgetContentItemView = sceneObject()->FindComponentInChildren<PetRealOfferWidgetContentItemView>(true);
+}
+
+int BankWidgetViewPetOffer::GetLeftTimer() const { return _petOffersController ? _petOffersController->GetLeftTimer() : 0; }
+
+void BankWidgetViewPetOffer::Initialize(PetOffersController* controller) {
+  BindParts();
+  _petOffersController = controller;
+  SetActive(false);
+  auto record = GameConfig::ModuleConfig<Config::PetOffersConfig>();
+  if (!record || !GameConfig::ModuleEnabled<Config::PetOffersConfig>() || record->content.empty() || !widgetContentItemView) return;
+  SetActive(true);
+  BankWidgetViewBase::Initialize();
+  std::weak_ptr<char> life = _life;
+  widgetContentItemView->Initialize(record->content.front(), [this, life](const std::string& sku, const std::vector<ProductBasic>&,
+                                                                           const std::vector<engine::RectTransform*>&) {
+    if (!life.expired()) PurchaseItem(sku);
+  });
+  if (_title) _title->SetText(record->title);
+  widgetContentItemView->SetButtonInteractable(true);
+}
+
+void BankWidgetViewPetOffer::PurchaseItem(const std::string& sku) {
+  if (!_petOffersController) return;
+  widgetContentItemView->SetButtonInteractable(false);
+  std::weak_ptr<char> life = _life;
+  PetOffersController* controller = _petOffersController;
+  controller->PurchasePack(
+      sku,
+      // The pets' controller grants the pet; nothing is added or flown here.
+      [controller, life] {
+        if (!life.expired()) controller->RemoveOffer();
+      },
+      [this, life](const std::string& error) {
+        if (life.expired()) return;
+        widgetContentItemView->SetButtonInteractable(true);
+        LogPurchaseFailed(error);
+      },
+      _fromPlc);
+}
+
+// ---- The rich-effect offer
+
+void BankWidgetRichEffectView::OnCreated() { BindParts(); }
+
+void BankWidgetRichEffectView::BindParts() {
+  BankWidgetViewBase::OnCreated();
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_title, root, "_title");
+  Widgets::BindPart(_description, root, "_description");
+  Widgets::BindPart(_effectPreview, root, "_effectPreview");
+  if (!_buyForWhilePriceButton || !_buyForeverPriceButton) {
+    if (auto* o = root->FindChild("_buyForWhilePriceButton")) _buyForWhilePriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
+    if (auto* o = root->FindChild("_buyForeverPriceButton")) _buyForeverPriceButton = o->FindComponent<FeatureDialogs::RichEffectPriceButtonView>();
+  }
+  if (!_previewButton) {
+    Widgets::BindPart(_previewButton, root, "_previewButton");
+    if (_previewButton) _previewButton->onClick.AddListener([this] { OnPreviewClick(); });
+  }
+}
+
+int BankWidgetRichEffectView::GetLeftTimer() const {
+  return _richEffectOffersController ? _richEffectOffersController->GetLeftTimer() : 0;
+}
+
+void BankWidgetRichEffectView::Initialize(RichEffectOffersController* controller) {
+  BindParts();
+  _richEffectOffersController = controller;
+  SetActive(false);
+  auto offer = controller && controller->isEnabled() ? controller->offer() : nullptr;
+  if (!offer || offer->offersData.empty() || offer->offerType == Config::RichEffectOfferType::none) return;
+  SetActive(true);
+  BankWidgetViewBase::Initialize();
+  if (_title) _title->SetText(offer->widgetTitle);
+  if (_description) _description->SetText(offer->widgetDescription);
+  std::weak_ptr<char> life = _life;
+  auto bind = [&](FeatureDialogs::RichEffectPriceButtonView* button, PurchasedItem type) {
+    if (!button) return;
+    const auto index = static_cast<size_t>(type);
+    // An offer with one entry sells only that one: the other button has nothing to sell.
+    button->sceneObject()->SetActive(index < offer->offersData.size());
+    if (index >= offer->offersData.size()) return;
+    button->Initialize(offer->offersData[index], [this, life, type] {
+      if (!life.expired()) PurchaseEffect(type);
+    });
+  };
+  bind(_buyForWhilePriceButton, PurchasedItem::buyForWhile);
+  bind(_buyForeverPriceButton, PurchasedItem::buyForever);
+  _previewEffect.reset();
+  if (const auto& effects = offer->offersData.front().effects) {
+    auto all = effects->allEffects();
+    if (!all.empty()) _previewEffect = std::make_shared<EffectItem>(all.front());
+    if (_effectPreview && _previewEffect) _effectPreview->Load(effects->GetEffectImgUrl(*_previewEffect), 0.3f, {}, {}, 1.0f);
+  }
+}
+
+void BankWidgetRichEffectView::PurchaseEffect(PurchasedItem type) {
+  auto offer = _richEffectOffersController ? _richEffectOffersController->offer() : nullptr;
+  const auto index = static_cast<size_t>(type);
+  if (!offer || type == PurchasedItem::none || index >= offer->offersData.size()) return;
+  Statistic::Send(kStatisticKey, kStatisticValue, kStatisticPlace, type == PurchasedItem::buyForWhile ? "buy_temp" : "buy_constant");
+  // One purchase at a time: a press while one runs is refused.
+  if (_purchasedItemIndex != PurchasedItem::none) return;
+  _purchasedItemIndex = type;
+  std::weak_ptr<char> life = _life;
+  _richEffectOffersController->PurchasePack(
+      offer->offersData[index].sku,
+      [this, life, offer] {
+        if (life.expired()) return;
+        const auto bought = static_cast<size_t>(_purchasedItemIndex);
+        _purchasedItemIndex = PurchasedItem::none;
+        if (bought < offer->offersData.size() && offer->offersData[bought].effects)
+          _richEffectOffersController->CompletePurchasing(*offer->offersData[bought].effects);
+      },
+      [this, life](const std::string& error) {
+        if (!life.expired()) OnPurchaseFailed(error);
+      },
+      _fromPlc);
+}
+
+void BankWidgetRichEffectView::OnPurchaseFailed(const std::string& error) {
+  Logg::LogError("PurchasePack on OnFailed:" + error);
+  _purchasedItemIndex = PurchasedItem::none;
+  if (_buyForWhilePriceButton) _buyForWhilePriceButton->SetInteractable(true);
+  if (_buyForeverPriceButton) _buyForeverPriceButton->SetInteractable(true);
+}
+
+void BankWidgetRichEffectView::OnPreviewClick() {
+  Statistic::Send(kStatisticKey, kStatisticValue, kStatisticPlace, "play_preview");
+  if (!_previewEffect || !UI::VorlUI::hasInstance()) return;
+  UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
+      FeatureDialogs::PreviewRichEffectDialog::ShowParameters{_previewEffect->type, _previewEffect->version, _previewEffect->effectId}, false);
+}
+
+// ---- The event's single offer
+
+void BankWidgetViewEventContestSingleOffer::OnCreated() { BindParts(); }
+
+void BankWidgetViewEventContestSingleOffer::BindParts() {
+  BankWidgetViewBase::OnCreated();
+  Widgets::BindPart(_title, sceneObject(), "_title");
+  Widgets::BindPart(_description, sceneObject(), "_description");
+  if (!_offerPackView) _offerPackView = sceneObject()->FindComponentInChildren<FeatureDialogs::EventContestSingleOfferPackView>(true);
+}
+
+int BankWidgetViewEventContestSingleOffer::GetLeftTimer() const {
+  return _eventContestOffersController ? _eventContestOffersController->GetLeftTimer() : 0;
+}
+
+void BankWidgetViewEventContestSingleOffer::Initialize(EventContestOffersController* controller) {
+  BindParts();
+  _eventContestOffersController = controller;
+  SetActive(false);
+  if (!controller || !controller->isSingleOfferEnabled()) return;
+  SetActive(true);
+  BankWidgetViewBase::Initialize();
+  auto record = controller->singleOfferConfig();
+  const auto packs = controller->GetPacks();
+  std::weak_ptr<char> life = _life;
+  if (_offerPackView) {
+    // Without a pack the view shows nothing to buy.
+    _offerPackView->Initialize(packs && !packs->empty() ? &packs->front() : nullptr,
+                               [this, life](const std::string& sku, const std::vector<ProductBasic>& products,
+                                            const std::vector<engine::RectTransform*>& contents) {
+                                 if (!life.expired()) PurchaseItem(sku, products, contents);
+                               });
+    _offerPackView->SetButtonInteractable(packs && !packs->empty());
+  }
+  if (_title) _title->SetText(record ? record->widgetTitle : std::string());
+  if (_description) _description->SetText(record ? record->widgetDescription : std::string());
+}
+
+void BankWidgetViewEventContestSingleOffer::PurchaseItem(const std::string& sku, const std::vector<ProductBasic>& products,
+                                                         const std::vector<engine::RectTransform*>& contents) {
+  if (!_eventContestOffersController) return;
+  if (_offerPackView) _offerPackView->SetButtonInteractable(false);
+  _products = products;
+  _contents = contents;
+  std::weak_ptr<char> life = _life;
+  EventContestOffersController* controller = _eventContestOffersController;
+  controller->PurchasePack(
+      sku,
+      [this, life, controller] {
+        if (life.expired()) return;
+        for (const ProductBasic& product : _products) controller->AddProduct(product);
+        FlyProducts(
+            _products, _contents,
+            [controller, life] {
+              if (!life.expired()) controller->RemoveOffer();
+            },
+            "eventCurrency");
+        _products.clear();
+        _contents.clear();
+      },
+      [this, life](const std::string& error) {
+        if (life.expired()) return;
+        if (_offerPackView) _offerPackView->SetButtonInteractable(true);
+        LogPurchaseFailed(error);
+      },
+      _fromPlc);
+}
+
+}  // namespace Vorl::Payments
+
+namespace {
+[[maybe_unused]] const bool kBankWidgetsRegistered = [] {
+  using namespace Vorl::Payments;
+  engine::ComponentRegistry::Register<BankWidgetController>("BankWidgetController");
+  engine::ComponentRegistry::Register<BankWidgetViewSingleOffer>("BankWidgetViewSingleOffer");
+  engine::ComponentRegistry::Register<BankWidgetViewTripleNoviceOffer>("BankWidgetViewTripleNoviceOffer");
+  engine::ComponentRegistry::Register<BankWidgetViewPetOffer>("BankWidgetViewPetOffer");
+  engine::ComponentRegistry::Register<BankWidgetRichEffectView>("BankWidgetRichEffectView");
+  engine::ComponentRegistry::Register<BankWidgetViewEventContestSingleOffer>("BankWidgetViewEventContestSingleOffer");
+  return true;
+}();
+}  // namespace
