@@ -43,6 +43,8 @@ void RichEffectPriceButtonView::Initialize(const Config::RichEffectsOfferData& d
 }
 
 void RichEffectPriceButtonView::SetInteractable(bool value) {
+  // A button with nothing to sell was never set up: its parts are found here.
+  OnCreated();
   if (_button) _button->SetInteractable(value);
 }
 

@@ -3,6 +3,7 @@
 // offer's items with fewer contents than items, a failed purchase that gives the buttons back,
 // the rich-effect offer with one entry, the magic boxes' single widget and teaser, the product
 // slot's counts and hints, and the one rule for products a purchase mirrors on the player.
+// The rich-effect offer's statistics and its preview dialog are left to the running app.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -142,6 +143,29 @@ TEST_F(BankWidgetsTest, SeveralItemsRepeatTheFirstContentAndAFailedPurchaseGives
   for (auto* item : view->items()) EXPECT_TRUE(item->buyButton()->interactable());
   EXPECT_TRUE(log.Contains("PurchasePackFailed:"));
   EXPECT_TRUE(GameConfig::ModuleConfig<Config::ValueOffersConfig>()->activeOffer) << "the offer stays";
+}
+
+TEST_F(BankWidgetsTest, ARichEffectOfferWithOneEntrySellsOnlyThatEntryAndAFailureFreesBothButtons) {
+  Modules({{"rich_effects", true,
+            {R"({"offersConfig":{"widgetTitle":"Cars","widgetDescription":"Arrive in style","offerType":1,"finishTime":4102444800,
+                 "offersData":[{"sku":"rich.car","priceStickerText":"7 days","effects":{"room_enter_effect":[{"effectId":7}]}}]}})"}}});
+  LogCapture log;
+  widgets->ActivateCurrentWidget(true);
+  auto* view = View<Payments::BankWidgetRichEffectView>(Config::BankWidgetType::RichEffectOffer);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->isShown()) << "an additional offer in the bank";
+  ASSERT_TRUE(view->buyForWhile() && view->buyForever());
+  EXPECT_TRUE(view->buyForWhile()->sceneObject()->isActive());
+  EXPECT_FALSE(view->buyForever()->sceneObject()->isActive()) << "no second entry: nothing to sell for ever";
+  view->PurchaseEffect(Payments::BankWidgetRichEffectView::PurchasedItem::buyForever);
+  EXPECT_FALSE(log.Contains("PurchasePack on OnFailed:")) << "the missing entry is never bought";
+
+  // No purchase facade here: the purchase of the one entry fails at once.
+  view->buyForWhile()->button()->Click();
+  EXPECT_TRUE(log.Contains("PurchasePack on OnFailed:"));
+  EXPECT_EQ(view->purchasedItemIndex(), Payments::BankWidgetRichEffectView::PurchasedItem::none);
+  EXPECT_TRUE(view->buyForWhile()->button()->interactable());
+  EXPECT_TRUE(view->buyForever()->button()->interactable());
 }
 
 TEST_F(BankWidgetsTest, APurchasesProductsAreMirroredOnceAndNeverItsCoins) {
