@@ -1,4 +1,6 @@
 #include "shop/offers/Advertising.h"
+
+#include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "shop/offers/AdPointType.h"
 
 #include <algorithm>
@@ -157,7 +159,13 @@ bool Advertising::IsAdPointActive(const std::string& point) const {
   return IsAdPointAvailable(point) && points && Contains(*points, point);
 }
 
-bool Advertising::IsRewardedLoaded() const { return isInitialized && _adSource && _adSource->IsRewardedLoaded(); }
+bool Advertising::IsRewardedLoaded() const {
+  if (!isInitialized || !_adSource) return false;
+  // The server's block of rewarded videos: none counts as loaded while it runs.
+  if (auto* availability = _game ? _game->rewardedVideoAvailabilityController.get() : nullptr; availability && !availability->isCanShow())
+    return false;
+  return _adSource->IsRewardedLoaded();
+}
 bool Advertising::IsInterstitialLoaded() const { return isInitialized && _adSource && _adSource->IsInterstitialLoaded(); }
 
 void Advertising::ShowInterstitial(const std::string& point) {

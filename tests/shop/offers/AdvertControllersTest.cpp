@@ -27,6 +27,10 @@
 #include "shop/offers/AdsIntervalShowingController.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/Advertising.h"
+#include "shop/offers/RewardedVideoAvailabilityController.h"
+#include "data/config/OffersConfigRecords.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/PushEventTable.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 
@@ -115,6 +119,42 @@ TEST_F(AdvertControllersTest, TheSdkTakesTheSettingsKeyAndThePlayersIdAndAdverts
   off->Initialize();
   player->adPointsAvailable = {"room_ribbon"};
   EXPECT_FALSE(off->IsAdPointActive("room_ribbon"));
+}
+
+TEST_F(AdvertControllersTest, TheServersBlockHoldsRewardedVideosBackUntilItsSecondsRunOut) {
+  advertising->Initialize();
+  Step(3 * 60);
+  ASSERT_TRUE(advertising->IsRewardedLoaded());
+  auto record = std::make_shared<Vorl::Config::RewardedVideoConfig>();
+  record->timeLeft = 5;
+  configtest::SetModule(record);
+  Vorl::RewardedVideoAvailabilityController& block = *game->rewardedVideoAvailabilityController;
+  int changes = 0;
+  block.onRewardedVideoChange += [&] { ++changes; };
+  block.Initialize();
+  EXPECT_FALSE(block.isCanShow());
+  EXPECT_FALSE(advertising->IsRewardedLoaded()) << "no video counts as loaded while blocked";
+  Step(6 * 60);
+  EXPECT_TRUE(block.isCanShow());
+  EXPECT_EQ(block.GetTimeLeft(), 0);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(advertising->IsRewardedLoaded());
+
+  // The server blocks again by push; a second options load starts afresh, hearing it once.
+  block.Initialize();
+  Vorl::Network::BackendEventDispatch dispatch;
+  dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
+  dispatch.OnSocketsRecieved(
+      nlohmann::json{{"version", 1}, {"id", "p"}, {"method", "rewardedVideo.disabled"}, {"data", {{"timeLeft", 3}}}}.dump());
+  EXPECT_EQ(changes, 2) << "heard once";
+  EXPECT_FALSE(block.isCanShow());
+  Step(4 * 60);
+  EXPECT_TRUE(block.isCanShow());
+  EXPECT_EQ(changes, 3);
+  block.Clear();
+  configtest::SetModule(record, false);
+  record->timeLeft = 9;
+  EXPECT_TRUE(block.isCanShow()) << "the module off blocks nothing";
 }
 
 TEST_F(AdvertControllersTest, TheDailyLaunchKnowsTheDayWithItsYear) {
