@@ -121,6 +121,16 @@ Rectangle {
             anchors.fill: parent
             PrizePicture { objectName: "_image"; visible: true }
         }
+        // An effect prize in its rarity's frame; the cell's own press collects it.
+        Item {
+            objectName: "_effect"
+            property var components: ["LeagueRewardEffect"]
+            visible: false
+            anchors.fill: parent
+            Image { objectName: "_rarityBorder"; property var components: ["Image"]; anchors.fill: parent; visible: false }
+            Image { objectName: "_icon"; property var components: ["RawImage", "RemoteRawImage"]
+                    anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
+        }
         Item {
             objectName: "_chatMessageFrameView"
             property var components: ["ChatMessageFrameView"]

@@ -20,6 +20,7 @@
 #include "progress/pass/VorlPassPrices.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "progress/leagues/LeagueRewardEffect.h"
 #include "progress/leagues/PrizeViews.h"
 #include "data/config/InventoryConfig.h"
 
@@ -95,6 +96,11 @@ void VorlPassPrizeWidget::BindParts() {
   BindPart(_backgroundImage, sceneObject(), "_backgroundImage");
   BindPart(_messageStickerItemView, sceneObject(), "_messageStickerItemView");
   BindPart(_chatMessageFrameView, sceneObject(), "_chatMessageFrameView");
+  BindPart(_effect, sceneObject(), "_effect");
+}
+
+const EffectItem* VorlPassPrizeWidget::shownEffect() const {
+  return _effect && _effect->sceneObject()->isActive() ? &_effect->effect() : nullptr;
 }
 
 void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
@@ -104,6 +110,7 @@ void VorlPassPrizeWidget::Show(const std::string& icon, uint64_t count) {
       if (picture) picture->sceneObject()->SetActive(false);
   if (icon.empty() && _messageStickerItemView) _messageStickerItemView->sceneObject()->SetActive(false);
   if (icon.empty() && _chatMessageFrameView) _chatMessageFrameView->SetActive(false);
+  if (icon.empty() && _effect) _effect->sceneObject()->SetActive(false);
   _shownIcon = icon;
   _shownCount = count > 1 ? "x" + std::to_string(count) : std::string();
   if (_icon) _icon->SetText(icon);
@@ -141,8 +148,12 @@ std::string VorlPassPrizeWidget::InitPrize(const RewardPtr& reward, bool needRem
     take(prizes.goods);
     return ShowGood(good);
   }
-  if (!prizes.effects.allEffects().empty()) {
+  if (const std::vector<EffectItem> effects = prizes.effects.allEffects(); !effects.empty()) {
     Show("✨", 1);
+    if (_effect) {
+      _effect->sceneObject()->SetActive(true);
+      _effect->Initialize(effects.front());
+    }
     if (_needRemove)
       for (auto* list : {&prizes.effects.roomEnterEffects, &prizes.effects.moveToCenterEffects, &prizes.effects.roomExitEffects,
                          &prizes.effects.playerChooseEffects})

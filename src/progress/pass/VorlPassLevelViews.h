@@ -25,7 +25,9 @@ class RemoteRawImage;
 
 namespace Vorl {
 
+struct EffectItem;
 struct ExpiredGood;
+class LeagueRewardEffect;
 class MessageStickerView;
 namespace Chat {
 class ChatMessageFrameView;
@@ -61,6 +63,8 @@ class VorlPassPrizeWidget : public engine::Component {
   bool isEmpty() const { return _isEmpty; }
   bool stickerShown() const;
   bool messageFrameShown() const;
+  // The effect shown, or none.
+  const EffectItem* shownEffect() const;
   const std::string& shownIcon() const { return _shownIcon; }
   const std::string& shownCount() const { return _shownCount; }
 
@@ -83,6 +87,7 @@ class VorlPassPrizeWidget : public engine::Component {
   RemoteRawImage* _backgroundImage = nullptr;
   MessageStickerView* _messageStickerItemView = nullptr;
   Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
+  LeagueRewardEffect* _effect = nullptr;
   bool _needRemove = false;
   bool _isEmpty = false;
   std::string _shownIcon;

@@ -189,8 +189,13 @@ TEST_F(VorlPassLevelViewsTest, TheAdvertShortcutShowsOnTheNextLevelWithinTheVisi
   }
 }
 
-TEST_F(VorlPassLevelViewsTest, ACellShowsAStickerOrAMessageFrameInItsOwnView) {
+TEST_F(VorlPassLevelViewsTest, ACellShowsAStickerAMessageFrameOrAnEffectInItsOwnView) {
   auto preview = Levels(1);
+  preview.levels[1].freeReward->prizes->products.clear();
+  Vorl::EffectItem effect;
+  effect.effectId = 31;
+  effect.rarity = 2;
+  preview.levels[1].freeReward->prizes->effects.roomEnterEffects = {effect};
   preview.levels[2].freeReward->prizes->products.clear();
   preview.levels[2].freeReward->prizes->messageStickers = {12};
   preview.levels[3].freeReward->prizes->goods = {Good(Artifact::Type::MessageFrame)};
@@ -203,6 +208,11 @@ TEST_F(VorlPassLevelViewsTest, ACellShowsAStickerOrAMessageFrameInItsOwnView) {
   EXPECT_TRUE(sticker->stickerShown());
   EXPECT_FALSE(sticker->messageFrameShown());
   EXPECT_FALSE(frame->stickerShown()) << "a row's pictures are hidden again for the next prize";
+  ASSERT_TRUE(view->RowOfLevel(1));
+  const Vorl::EffectItem* shown = view->RowOfLevel(1)->freePrize()->prizeWidget()->shownEffect();
+  ASSERT_NE(shown, nullptr) << "the effect's own view";
+  EXPECT_EQ(shown->effectId, 31);
+  EXPECT_EQ(sticker->shownEffect(), nullptr);
 }
 
 TEST_F(VorlPassLevelViewsTest, ACollectableCellIsPressedOnce) {
