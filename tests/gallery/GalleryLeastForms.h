@@ -24,7 +24,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"DatingSimChangeNameDialog", "profiles and social lists"},
     {"DatingSimChangePhotoDialog", "profiles and social lists"},
     {"DialogLockQuestsDialog", "social dialogs"},
-    {"EventGalleryDialog", "leagues, the season pass and tasks"},
     {"IapsNotInitializedDialog", "purchases, offers and sales"},
     {"InterviewDialog", "room games"},
     {"LandingPageReceiveItemsDialog", "leagues, the season pass and tasks"},

@@ -228,8 +228,10 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
     return std::nullopt;
   };
   server.SetHandler("api/rewardTrack/get", [world, track](const ReceivedRequest& request) {
-    auto t = track(IntQuery(request, "eventType", 0));
+    const int type = IntQuery(request, "eventType", 0);
+    auto t = track(type);
     if (!t) return Refuse(*world, "No such track");
+    if (type == 3) ++world->rushGets;
     int level = 0, sum = 0;
     for (const auto& l : *t->levels) {
       sum += l.value("points", 0);

@@ -50,6 +50,7 @@ struct SeasonWorld {
   int rushPoints = 0;
   nlohmann::json rushLevels = nlohmann::json::array();
   nlohmann::json rushContext = nlohmann::json::object();
+  int rushGets = 0;
   // The tour's players and stage.
   int streakStage = 1;
   uint64_t ownUserId = 0;

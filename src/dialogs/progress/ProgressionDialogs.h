@@ -42,11 +42,6 @@ VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)
 VORL_PENDING_DIALOG(ContestRewardsDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
-VORL_PENDING_DIALOG_BEGIN(EventGalleryDialog)
-  struct ShowParameters {
-    std::string placeFrom;
-  };
-VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
 VORL_PENDING_DIALOG(LeagueRewardDialog)

@@ -15,6 +15,7 @@
 #include "social/relations/RelationshipController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Preferences.h"

@@ -43,6 +43,7 @@
 #include "room/screen/RoomShowParameter.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
+#include "dialogs/progress/EventGalleryDialog.h"
 #include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -506,7 +507,9 @@ void LobbyScreen::ShowWinStreakDialog(const std::string& plc) {
   if (auto* streak = VORL_LOBBY_PART(winStreakService)) streak->TryShowWinStreakDialog(plc);
 }
 
-void LobbyScreen::ShowEventGallery(const std::string& plc) { OpenDialog("EventGalleryDialog", EventGalleryDialogParameters{plc}); }
+void LobbyScreen::ShowEventGallery(const std::string& plc) {
+  OpenDialog("EventGalleryDialog", FeatureDialogs::EventGalleryDialog::ShowParameters{plc});
+}
 
 void LobbyScreen::ShowLeaguePass(const std::string& place) {
   if (auto* boxes = lobbyGame() ? lobbyGame()->magicBoxesController : nullptr) boxes->ShowLeaguePassDialog(place);

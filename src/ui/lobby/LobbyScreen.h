@@ -105,9 +105,6 @@ struct WeddingScreenParameters {
 struct LeaguesScreenParameters {
   int leagueScreenPage = 0;
 };
-struct EventGalleryDialogParameters {
-  std::string placeFrom;
-};
 
 // The model half every lobby shares; the view type only types `_view()`.
 class LobbyScreenModel : public IScreenLobbyViewModel {

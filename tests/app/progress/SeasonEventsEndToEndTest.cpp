@@ -4,7 +4,10 @@
 #include "app/Game.h"
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
+#include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/StickerRushDialogs.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/lobby/components/SmallTimers.h"
 #include "engine/ui/UiControls.h"
 #include "progress/inventory/StickerRushLine.h"
 #include "progress/pass/RewardTrackViews.h"
@@ -102,8 +105,22 @@ TEST_F(SeasonEventsEndToEndTest, TheStickerRushDialogCollectsAReachedPrizeOnceAn
         return dynamic_cast<Vorl::FeatureDialogs::StickerRushDialogView*>(model->view());
     return nullptr;
   };
-  tracks.TryShowRewardTrackDialog(rush);
+  // Opened from the events gallery, as the room's and the lobby's event buttons do.
+  Vorl::UI::VorlUI::instance()->OpenEventGalleryDialog("fromRoom");
+  Vorl::FeatureDialogs::EventGalleryDialogView* gallery = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* model : uiManager->visibleDialogs())
+      if (Vorl::UI::UiTypes::Of<Vorl::FeatureDialogs::EventGalleryDialog>().IsExactTypeOf(model))
+        gallery = dynamic_cast<Vorl::FeatureDialogs::EventGalleryDialogView*>(model->view());
+    return gallery != nullptr;
+  }, 600));
+  Vorl::UI::EventBannerWithTimer* banner = gallery->stickerRushBanner();
+  ASSERT_TRUE(banner && banner->sceneObject()->isActive()) << "the rush runs";
+  EXPECT_TRUE(banner->_alertIcon->isActive()) << "a prize waits";
+  banner->sceneObject()->FindComponent<engine::Button>()->Click();
+  banner->sceneObject()->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return dialogView() != nullptr; }, 600)) << "the rush never opened";
+  EXPECT_EQ(season->rushGets, 1) << "one load for a double tap";
   Step(30);
   Vorl::FeatureDialogs::StickerRushDialogView* view = dialogView();
   ASSERT_EQ(view->stickerRushView()->rows().size(), 5u);
