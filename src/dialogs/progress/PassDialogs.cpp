@@ -9,8 +9,6 @@ VORL_DIALOG_RESOURCE(WinStreakDialog, "WinStreakDlg", WinStreakDialogView)
 VORL_DIALOG_RESOURCE(WinStreakStartDialog, "WinStreakStartDlg", WinStreakStartDialogView)
 VORL_DIALOG_RESOURCE(WinStreakWinDialog, "WinStreakWinDlg", WinStreakWinDialogView)
 VORL_DIALOG_RESOURCE(WinStreakLoseDialog, "WinStreakLoseDlg", WinStreakLoseDialogView)
-VORL_DIALOG_RESOURCE(RewardTrackOceanDialog, "RewardTrackOceanDlg", RewardTrackOceanDialogView)
-VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackSpaceDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackNotInClanDialog, "RewardTrackNotInClanDlg", RewardTrackNotInClanDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackRewardsDialog, "RewardTrackRewardsDlg", RewardTrackRewardsDialogView)
 

@@ -59,8 +59,7 @@ struct RewardTrackDialogShowParameters {
   std::shared_ptr<RewardTrackModel> rewardTrackModel;
   int32_t closeDelay = 0;
 };
-VORL_PENDING_DIALOG(RewardTrackOceanDialog)
-VORL_PENDING_DIALOG(RewardTrackSpaceDialog)
+// RewardTrackOceanDialog and RewardTrackSpaceDialog: RewardTrackDialogs.h.
 // StickerRushDialog and StickerRushStartDialog: StickerRushDialogs.h.
 VORL_PENDING_DIALOG(RewardTrackNotInClanDialog)
 VORL_PENDING_DIALOG_BEGIN(RewardTrackRewardsDialog)

@@ -52,14 +52,14 @@ Utils::DateTime FinishOf(const RewardTrackModel& model) {
 
 engine::Routine StickerRushDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
-    Clear();
-    _rewardTrackModel = p->rewardTrackModel;
-    _customStatRef = RewardTrackEventTypeName(_rewardTrackModel->eventType);
-    auto self = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
-    std::weak_ptr<StickerRushDialog> weak = self;
+    _customStatRef = RewardTrackEventTypeName(p->rewardTrackModel->eventType);
+    std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
+    _track.Keep(p->rewardTrackModel, [weak] {
+      if (auto dialog = weak.lock()) dialog->OnCompleted(dialog->rewardTrackModel()->eventType);
+    });
     if (auto* view = _view())
       view->Initialize(
-          _rewardTrackModel,
+          p->rewardTrackModel,
           [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
             if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
             else if (done) done(false);
@@ -68,17 +68,11 @@ engine::Routine StickerRushDialog::OnShow(UI::ProgressStatePtr state, std::any p
             if (auto dialog = weak.lock()) dialog->OnItemPressed(level);
           },
           p->closeDelay);
-    _completedRegistration = _rewardTrackModel->onCompleted.Add([weak](const RewardTrackEventType& type) {
-      if (auto dialog = weak.lock()) dialog->OnCompleted(type);
-    });
   }
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
-void StickerRushDialog::Clear() {
-  if (_rewardTrackModel && _completedRegistration) _rewardTrackModel->onCompleted.RemoveRegistration(_completedRegistration);
-  _completedRegistration = 0;
-}
+void StickerRushDialog::Clear() { _track.Clear(); }
 
 void StickerRushDialog::OnHide() {
   Clear();
@@ -98,28 +92,14 @@ std::optional<Albums::Collection> StickerRushDialog::GetCollectionById(int32_t c
 
 void StickerRushDialog::OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete) {
   SendPopupButtonClick("get_reward", std::to_string(level.level));
-  RewardTrackService* service = _game ? _game->rewardTrackService.get() : nullptr;
-  RewardTrackLevel* current = _rewardTrackModel ? _rewardTrackModel->FindLevel(level.level) : nullptr;
-  if (!service || !current) {
-    if (onComplete) onComplete(false);
-    return;
-  }
   std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
-  const int32_t levelId = level.level;
-  auto done = std::make_shared<std::function<void(bool)>>(std::move(onComplete));
-  service->ReceiveReward(
-      _rewardTrackModel->eventType, *current,
-      [weak, levelId, done] {
+  _track.Collect(
+      _game, level,
+      [weak](const RewardTrackLevel& received) {
         auto dialog = weak.lock();
-        RewardTrackLevel* received = dialog && dialog->_rewardTrackModel ? dialog->_rewardTrackModel->FindLevel(levelId) : nullptr;
-        if (auto* view = dialog ? dialog->_view() : nullptr; view && received) view->UpdateLevelView(*received);
-        if (*done) (*done)(true);
-        if (auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true)) animator->Flush(nullptr, nullptr);
+        if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);
       },
-      [done](const std::string& error) {
-        Logg::LogWarning("[StickerRushDialog] The prize was not collected: " + error);
-        if (*done) (*done)(false);
-      });
+      std::move(onComplete), weak);
 }
 
 void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
@@ -144,12 +124,9 @@ void StickerRushDialogView::Initialize(const std::shared_ptr<RewardTrackModel>& 
                                        LevelPressed onItemPressed, int32_t closeDelay) {
   if (!model) return;
   _shownModel = model;
-  _closeDelay = closeDelay;
-  _isLocked = closeDelay > 0;
+  _lock.Start(closeDelay);
   InitHeaderView(*model);
-  _stickerRushView->Initialize(model.get(), std::move(onReceivePressed), std::move(onItemPressed), _isLocked);
-  CoroutinesHost::StopCoroutine(_lock);
-  if (_isLocked) _lock = CoroutinesHost::StartCoroutine(CheckLockedCoroutine(weak<StickerRushDialogView>(), closeDelay));
+  _stickerRushView->Initialize(model.get(), std::move(onReceivePressed), std::move(onItemPressed), _lock.locked());
 }
 
 void StickerRushDialogView::InitHeaderView(const RewardTrackModel& model) {
@@ -159,29 +136,18 @@ void StickerRushDialogView::InitHeaderView(const RewardTrackModel& model) {
   _headerView->Initialize(model, collectionId, collection ? &*collection : nullptr);
 }
 
-// The view may still be inactive when it is filled: the wait runs on the host.
-engine::Routine StickerRushDialogView::CheckLockedCoroutine(engine::Weak<StickerRushDialogView> self, int32_t seconds) {
-  co_await engine::WaitSeconds(static_cast<float>(seconds));
-  if (auto* view = self.get()) view->_isLocked = false;
-}
-
 void StickerRushDialogView::OnHide() {
-  CoroutinesHost::StopCoroutine(_lock);
+  _lock.Stop();
   AnimatedAppearDialogView::OnHide();
 }
 
-void StickerRushDialogView::OnDestroy() {
-  CoroutinesHost::StopCoroutine(_lock);
-  AnimatedAppearDialogView::OnDestroy();
-}
-
 void StickerRushDialogView::OnCloseButtonPressed() {
-  if (_isLocked) return;
+  if (_lock.locked()) return;
   HideClick();
 }
 
 void StickerRushDialogView::ShowRetroStoreHint(const RewardTrackLevel& level) {
-  if (_isLocked) return;
+  if (_lock.locked()) return;
   StickerRushLevelView* row = _stickerRushView->TyrGetLevelViewById(level.level);
   if (!row) return;
   const std::string text = Shell::LocalizationData::instance().GetString("ostrel_retro_store_crystals_hint_title", "Use crystals to open Retro Chests");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialogs/progress/PassDialogs.h"
+#include "dialogs/progress/RewardTrackDialogCore.h"
 #include "net/records/AlbumsRecords.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
@@ -55,11 +56,10 @@ class StickerRushDialog : public UI::ADialogWithStatistics<StickerRushDialogView
   void OpenRetroStore();
   void OnCompleted(RewardTrackEventType type);
   void Clear();
-  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _rewardTrackModel; }
+  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _track.model(); }
 
  private:
-  std::shared_ptr<RewardTrackModel> _rewardTrackModel;
-  uint64_t _completedRegistration = 0;
+  RewardTrackDialogCore _track;
 };
 
 class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDialog> {
@@ -71,24 +71,20 @@ class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDia
   void UpdateLevelView(const RewardTrackLevel& level);
   void OnCloseButtonPressed();
   void OpenRetroStore();
-  bool isLocked() const { return _isLocked; }
+  bool isLocked() const { return _lock.locked(); }
   StickerRushHeaderView* headerView() const { return _headerView; }
   StickerRushView* stickerRushView() const { return _stickerRushView; }
   Widgets::PopupWithText* retroStoreHint() const { return _retroStoreHint; }
 
  protected:
   void OnHide() override;
-  void OnDestroy() override;
 
  private:
-  static engine::Routine CheckLockedCoroutine(engine::Weak<StickerRushDialogView> self, int32_t seconds);
   VORL_DECLARED_PART(StickerRushHeaderView, _headerView);
   VORL_DECLARED_PART(StickerRushView, _stickerRushView);
   VORL_DECLARED_PART(Widgets::PopupWithText, _retroStoreHint);
   VORL_BUTTON(_closeButton, OnCloseButtonPressed());
-  bool _isLocked = false;
-  int32_t _closeDelay = 0;
-  engine::RoutineHandle _lock;
+  RewardTrackCloseLock _lock;
   // The ladder keeps the model by address: it lives as long as this view shows it.
   std::shared_ptr<RewardTrackModel> _shownModel;
 };

@@ -49,6 +49,8 @@ struct RewardTrackLevel {
 // The dialog's collect request for a level; it answers with the outcome.
 using ReceiveLevelReward = std::function<void(const RewardTrackLevel&, std::function<void(bool)>)>;
 using LevelPressed = std::function<void(const RewardTrackLevel&)>;
+// A prize's effect pressed: the effect to preview.
+using EffectPressed = std::function<void(const EffectItem&)>;
 
 class RewardTrackModel {
  public:

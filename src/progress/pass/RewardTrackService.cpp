@@ -9,6 +9,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "dialogs/progress/PassDialogs.h"
+#include "dialogs/progress/RewardTrackDialogs.h"
 #include "dialogs/progress/StickerRushDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"

@@ -74,12 +74,14 @@ void RewardTrackPrizeView::BindParts() {
     BindPart(_effectButton, root, "_effectView");
     if (_effectButton) _effectButton->onClick.AddListener([self = weak<RewardTrackPrizeView>()] {
       auto* view = self.get();
-      if (auto action = view ? view->_onEffectPressed : nullptr) action();
+      if (!view || !view->_onEffectPressed || !view->_prizes) return;
+      const std::vector<EffectItem> effects = view->_prizes->effects.allEffects();
+      if (!effects.empty()) view->_onEffectPressed(effects.front());
     });
   }
 }
 
-void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed) {
+void RewardTrackPrizeView::InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed) {
   BindParts();
   if (!prizes) {
     Logg::LogWarning("RewardTrackPrizeView prizes is null!");
@@ -145,7 +147,7 @@ void RewardTrackPrizeView::AddToAnimateRewards() {
   }
 }
 
-void RewardTrackPrizeViewMove::InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed, bool isMove) {
+void RewardTrackPrizeViewMove::InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed, bool isMove) {
   RewardTrackPrizeView::InitPrize(prizes, std::move(onEffectPressed));
   _isMove = isMove;
   _time = 0;
@@ -182,7 +184,7 @@ void RewardTrackLevelView::BindParts() {
 }
 
 void RewardTrackLevelView::Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed,
-                                      std::function<void()> onEffectPressed) {
+                                      EffectPressed onEffectPressed) {
   _index = index;
   _onReceivePressed = std::move(onReceivePressed);
   _onEffectPressed = std::move(onEffectPressed);
@@ -297,7 +299,7 @@ void RewardTrackView::BindParts() {
 
 void RewardTrackView::OnDestroy() { CoroutinesHost::StopCoroutine(_show); }
 
-void RewardTrackView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, std::function<void()> onEffectPressed,
+void RewardTrackView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed,
                                  bool needScroll) {
   BindParts();
   _model = model;

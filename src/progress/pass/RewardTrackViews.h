@@ -41,7 +41,7 @@ class ProductViewAdditionalImage;
 class RewardTrackPrizeView : public engine::Component {
  public:
   enum class Shown { none, effect, product, products, petBox };
-  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed);
+  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed);
   // Flies what the prize shows to the counters.
   void AddToAnimateRewards();
   engine::RectTransform* productRect() const;
@@ -58,14 +58,14 @@ class RewardTrackPrizeView : public engine::Component {
   UI::ProductsRewardPanel* _productsPanel = nullptr;
   engine::SceneObject* _petBoxView = nullptr;
   std::shared_ptr<PrizesBasic> _prizes;
-  std::function<void()> _onEffectPressed;
+  EffectPressed _onEffectPressed;
   Shown _shown = Shown::none;
 };
 
 // The prize of a track row: it bobs while it waits for collection.
 class RewardTrackPrizeViewMove : public RewardTrackPrizeView {
  public:
-  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, std::function<void()> onEffectPressed, bool isMove);
+  void InitPrize(const std::shared_ptr<PrizesBasic>& prizes, EffectPressed onEffectPressed, bool isMove);
   bool isMove() const { return _isMove; }
 
  protected:
@@ -84,7 +84,7 @@ class RewardTrackLevelView : public engine::Component {
   engine::Color _completedTextColor{1.0f, 0.79f, 0.25f, 1};
   engine::Color _defaultTextColor{1, 1, 1, 1};
 
-  void Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed, std::function<void()> onEffectPressed);
+  void Initialize(const RewardTrackLevel& level, int index, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed);
   void UpdateLevel(const RewardTrackLevel& level);
   void OnReceivePressed();
   bool isRewardMove() const;
@@ -112,7 +112,7 @@ class RewardTrackLevelView : public engine::Component {
   engine::SceneObject* _receivedMark = nullptr;
   engine::SceneObject* _particleEffect = nullptr;
   ReceiveLevelReward _onReceivePressed;
-  std::function<void()> _onEffectPressed;
+  EffectPressed _onEffectPressed;
   RewardTrackLevel _level;
   int _index = 0;
 };
@@ -145,7 +145,7 @@ class RewardTrackAnimationCharacter : public engine::Component {
 
 class RewardTrackView : public engine::Component {
  public:
-  void Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, std::function<void()> onEffectPressed, bool isNeedScroll);
+  void Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed, bool isNeedScroll);
   void UpdateLevelView(const RewardTrackLevel& level);
   RewardTrackLevelView* TyrGetLevelViewById(int32_t levelId) const;
   int LoadLevelFromPlayerPrefs() const;

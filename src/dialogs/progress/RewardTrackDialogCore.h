@@ -1,0 +1,54 @@
+#pragma once
+// What the reward-track dialogs share: the track they show, whose end closes them; a level's
+// prize collected through the track service (the row redrawn and the prize flying only once the
+// server agreed); and the close lock of a track that must be seen first.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/loop/Routine.h"
+#include "progress/pass/RewardTrackModel.h"
+
+namespace Vorl {
+class Game;
+}
+
+namespace Vorl::FeatureDialogs {
+
+class RewardTrackDialogCore {
+ public:
+  ~RewardTrackDialogCore() { Clear(); }
+  // Shows `model`; `onCompleted` runs when the track ends while it is shown.
+  void Keep(std::shared_ptr<RewardTrackModel> model, std::function<void()> onCompleted);
+  // Lets go of the track's end.
+  void Clear();
+  const std::shared_ptr<RewardTrackModel>& model() const { return _model; }
+  // Collects the prize of `level` of the kept track: on success `updated` gets the level as it is
+  // now, then `onComplete(true)`, then the queued prize flights start; on failure (or without a
+  // service or such a level) `onComplete(false)`. `alive` ends with the dialog: an answer after it
+  // only reports.
+  void Collect(Game* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
+               std::function<void(bool)> onComplete, std::weak_ptr<void> alive) const;
+
+ private:
+  std::shared_ptr<RewardTrackModel> _model;
+  uint64_t _completedRegistration = 0;
+};
+
+// Locked for a number of seconds from Start; the wait runs on the routine host, so it also runs
+// for a view that is not active yet.
+class RewardTrackCloseLock {
+ public:
+  ~RewardTrackCloseLock() { Stop(); }
+  void Start(int32_t seconds);
+  void Stop();
+  bool locked() const { return *_locked; }
+
+ private:
+  static engine::Routine Wait(std::shared_ptr<bool> locked, int32_t seconds);
+  std::shared_ptr<bool> _locked = std::make_shared<bool>(false);
+  engine::RoutineHandle _wait;
+};
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,166 @@
+#include "dialogs/progress/RewardTrackDialogs.h"
+
+#include "app/Game.h"
+#include "data/config/RatingRecords.h"
+#include "data/player/GoodsRecords.h"
+#include "data/player/RewardRecords.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "dialogs/shop/RichEffectDialogs.h"
+#include "net/backend/ServerTime.h"
+#include "progress/pass/RewardTrackService.h"
+#include "progress/pass/RewardTrackViews.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Gallery.h"
+#include "ui/framework/UiTypes.h"
+
+VORL_PART_BINDING(Vorl::RewardTrackView);
+VORL_PART_BINDING(Vorl::RewardTrackDialogInfoView);
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(RewardTrackOceanDialog, "RewardTrackOceanDlg", RewardTrackOceanDialogView)
+VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackSpaceDialogView)
+
+engine::Routine RewardTrackDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
+    std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(shared_from_this());
+    _track.Keep(p->rewardTrackModel, [weak] {
+      if (auto dialog = weak.lock()) dialog->OnCompleted(dialog->rewardTrackModel()->eventType);
+    });
+    if (auto* view = _view())
+      view->Initialize(
+          p->rewardTrackModel.get(),
+          [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
+            if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
+            else if (done) done(false);
+          },
+          [weak](const EffectItem& effect) {
+            if (auto dialog = weak.lock()) dialog->OnEffectPressed(effect);
+          },
+          isQuestsAvailable(), p->closeDelay);
+  }
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void RewardTrackDialog::Clear() { _track.Clear(); }
+
+void RewardTrackDialog::OnHide() {
+  Clear();
+  ADialogWithStatistics::OnHide();
+}
+
+void RewardTrackDialog::OnHideClick() {
+  Clear();
+  ADialogWithStatistics::OnHideClick();
+}
+
+bool RewardTrackDialog::isQuestsAvailable() const {
+  RewardTrackService* tracks = _game ? _game->rewardTrackService.get() : nullptr;
+  return tracks && tracks->isQuestsAvailable();
+}
+
+void RewardTrackDialog::OpenTargetUi() {
+  const bool quests = isQuestsAvailable();
+  SendPopupButtonClick(quests ? "go_to_quests" : "go_to_room");
+  if (UI::VorlUI::hasInstance()) {
+    UI::VorlUI* ui = UI::VorlUI::instance();
+    const auto type = rewardTrackModel() ? rewardTrackModel()->eventType : RewardTrackEventType::Ocean;
+    if (quests) ui->ShowTaskListDialog({}, statsName(), RewardTrackExtensions::ToDailyTaskTabPanel(type), 1);
+    else ui->OpenRoomScreen({}, statsName(), "");
+  }
+  if (auto* view = _view()) view->Hide();
+}
+
+void RewardTrackDialog::OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete) {
+  SendPopupButtonClick("get_reward", std::to_string(level.level));
+  std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(shared_from_this());
+  _track.Collect(
+      _game, level,
+      [weak](const RewardTrackLevel& received) {
+        auto dialog = weak.lock();
+        if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);
+      },
+      std::move(onComplete), weak);
+}
+
+void RewardTrackDialog::OnEffectPressed(const EffectItem& effect) {
+  PreviewRichEffectDialog::ShowParameters parameters;
+  parameters.id = effect.effectId;
+  parameters.type = effect.type;
+  parameters.version = effect.version;
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::ShowDirect(&UI::UiTypes::Of<PreviewRichEffectDialog>(), std::any(parameters));
+}
+
+void RewardTrackDialog::OnCompleted(RewardTrackEventType) {
+  Clear();
+  if (auto* view = _view()) view->Hide();
+}
+
+void RewardTrackDialogView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed,
+                                       bool isQuestsAvailable, int32_t closeDelay) {
+  if (!model) return;
+  _lock.Start(closeDelay);
+  _rewardTrackView->Initialize(model, std::move(onReceivePressed), std::move(onEffectPressed), _lock.locked());
+  _dialogInfoView->Initialize(*model, isQuestsAvailable, [self = weak<RewardTrackDialogView>()] {
+    if (auto* view = self.get()) view->OnButtonPressed();
+  });
+}
+
+void RewardTrackDialogView::UpdateLevelView(const RewardTrackLevel& level) { _rewardTrackView->UpdateLevelView(level); }
+
+void RewardTrackDialogView::OnCloseButtonPressed() {
+  if (_lock.locked()) return;
+  HideClick();
+}
+
+void RewardTrackDialogView::OnButtonPressed() {
+  if (auto* model = _model()) model->OpenTargetUi();
+}
+
+void RewardTrackDialogView::OnHide() {
+  _lock.Stop();
+  AnimatedAppearDialogView::OnHide();
+}
+
+// ---- Gallery samples
+
+namespace {
+
+std::shared_ptr<RewardTrackModel> SampleTrack(RewardTrackEventType type) {
+  Config::RewardTrackEventConfig config;
+  config.isEnabled = true;
+  config.finishTimestamp = Network::ServerTime::time() + 3 * 86400 + 7 * 3600;
+  auto model = std::make_shared<RewardTrackModel>(config, type);
+  model->currentPoints = 34;
+  model->maxPoints = 80;
+  for (int i = 0; i < 8; ++i) {
+    RewardTrackLevel level;
+    level.level = i;
+    level.points = 10;
+    level.progress = i < 3 ? 1.0f : i == 3 ? 0.4f : 0.0f;
+    level.currentPoints = static_cast<int32_t>(level.progress * 10);
+    level.status = i == 0 ? Config::RewardTrackRewardStatus::received
+                   : i < 3 ? Config::RewardTrackRewardStatus::available
+                           : Config::RewardTrackRewardStatus::locked;
+    level.isFirstLevel = i == 0;
+    level.isLastLevel = i == 7;
+    level.isCurrentLevel = i == 3;
+    level.prizes = std::make_shared<PrizesBasic>();
+    level.prizes->products.push_back({static_cast<uint64_t>(50 * (i + 1)), ProductType::Coins});
+    if (i == 2) level.prizes->products.push_back({2, ProductType::Chance});
+    model->levels.push_back(level);
+  }
+  return model;
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(RewardTrackOceanDialog, "default", [] {
+  return std::any(RewardTrackDialogShowParameters{SampleTrack(RewardTrackEventType::Ocean), 0});
+})
+VORL_GALLERY_SAMPLE(RewardTrackSpaceDialog, "default", [] {
+  return std::any(RewardTrackDialogShowParameters{SampleTrack(RewardTrackEventType::Space), 0});
+})
+
+}  // namespace Vorl::FeatureDialogs
