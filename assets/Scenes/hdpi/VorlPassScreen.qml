@@ -379,6 +379,7 @@ Rectangle {
                 width: 100; height: 52; radius: 26
                 color: "#33000000"
                 opacity: enabled ? 1 : 0.5
+                VImage { objectName: "_adsBtnSprite"; property var components: ["Image"]; anchors.fill: parent; z: -1 }
                 Row {
                     anchors.centerIn: parent
                     spacing: 6
@@ -446,10 +447,14 @@ Rectangle {
     Item {
         objectName: "_singleScrollerPanel"
         anchors { left: parent.left; right: parent.right; top: legend.bottom; bottom: parent.bottom; topMargin: Theme.spacingSmall }
-        LevelList {
-            objectName: "_singleOsaLevelScroller"
-            components: ["VorlPassOsaListAdapter"]
+        Item {
+            objectName: "_singleScrollerObject"
             anchors.fill: parent
+            LevelList {
+                objectName: "_singleOsaLevelScroller"
+                components: ["VorlPassOsaListAdapter"]
+                anchors.fill: parent
+            }
         }
     }
     Item {

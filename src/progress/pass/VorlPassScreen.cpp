@@ -431,6 +431,7 @@ void VorlPassScreenView::FindLists() {
       _multipleOsaListAdapter = list->FindComponent<VorlPassOsaMultipleListAdapter>();
   if (!_osaLevelScroller) _osaLevelScroller = _singleOsaLevelScroller;
   if (!_rewardsAnimator) _rewardsAnimator = _rewardsAnimatorObject->FindComponent<VorlPassScreenRewardsAnimator>();
+  if (!_adsBtnSprite && _adsButton) _adsBtnSprite = _adsButton->sceneObject()->FindComponentInChildren<engine::Image>(true);
 }
 
 void VorlPassScreenView::Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items) {
@@ -593,6 +594,7 @@ void VorlPassScreenView::SetAdsButtonsStatus() {
     _adsButton->sceneObject()->SetActive(ads && ads->IsAdPointActive(kAdPoint));
     _adsButton->SetInteractable(available);
   }
+  if (_adsBtnSprite) _adsBtnSprite->SetColor(available ? engine::Color::white() : _grayscaleMaterial);
   // The rows of the next level and the current one offer the advert too.
   if (model && model->controller()) model->controller()->UpdateAdsLevelData();
   const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -608,6 +610,7 @@ void VorlPassScreenView::InitLevelsOsa(std::vector<std::shared_ptr<VorlPassLevel
   const bool experiment = _multipleOsaListAdapter && config && config->experimentInfo && config->experimentInfo->iteration51 &&
                           config->experimentInfo->iteration51->fullscreenPopup;
   _singleScrollerPanel->SetActive(!experiment);
+  if (_singleScrollerObject) _singleScrollerObject->SetActive(!experiment);
   if (_multipleScrollerPanel) _multipleScrollerPanel->SetActive(experiment);
   _osaLevelScroller = experiment ? _multipleOsaListAdapter : _singleOsaLevelScroller;
   if (!_osaLevelScroller) return;

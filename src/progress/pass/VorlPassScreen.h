@@ -139,6 +139,8 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   static constexpr const char* kScrollingStatKey = "vorl_pass_level_scrolling_stat_sent";
   static constexpr float _checkScrollingDelay = 2.0f;
   static constexpr int _checkScrollingShift = 3;
+  // The advert button's look while no video can show.
+  engine::Color _grayscaleMaterial{0.55f, 0.55f, 0.55f, 1.0f};
 
   void Initialize(std::vector<std::shared_ptr<VorlPassLevelLineData>>& items);
   void InitHeader();
@@ -151,6 +153,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VorlPassScreenRewardsAnimator* rewardsAnimator() const { return _rewardsAnimator; }
   PetsVPBonusButtonView* petsBonusButton() const;
   VorlPassOsaListAdapter* osaLevelScroller() const { return _osaLevelScroller; }
+  engine::Image* adsBtnSprite() const { return _adsBtnSprite; }
   engine::Text* title() const { return _title; }
   engine::Text* description() const { return _description; }
   engine::Text* nextLevel() const { return _nextLevel; }
@@ -191,6 +194,7 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   VORL_DECLARED_PART(VorlPassPopupWithTextAndIcon, _inventoryToolTip);
   VORL_PART(engine::Text, _adsCountText);
   VORL_PART(engine::SceneObject, _singleScrollerPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _singleScrollerObject);
   VORL_OPTIONAL_PART(engine::SceneObject, _multipleScrollerPanel);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_buyPremiumBtn, BuyPremiumButtonPressed());
@@ -217,6 +221,8 @@ class VorlPassScreenView : public UI::AScreenView<VorlPassScreen> {
   engine::RoutineHandle _checkScrollingLoop;
   engine::Color _warningTimerColor{1.0f, 0.24f, 0.47f, 1.0f};
   engine::Color _defaultTimerColor{1.0f, 1.0f, 1.0f, 1.0f};
+  // The advert button's image, found with the lists.
+  engine::Image* _adsBtnSprite = nullptr;
   // The facade's loaded and reward events while the view shows.
   std::vector<std::function<void()>> _advertUnsubscribe;
 };

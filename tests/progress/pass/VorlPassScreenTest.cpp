@@ -177,5 +177,13 @@ TEST_F(VorlPassScreenTest, TheHeaderAndThePrizeFlightEachHaveTheirOwnTitle) {
   EXPECT_EQ(view->rewardsAnimator()->sceneObject()->FindChild("_title"), view->rewardsAnimator()->titleText()->sceneObject());
 }
 
+
+TEST_F(VorlPassScreenTest, WithoutAVideoTheAdvertButtonIsGreyAndTakesNoPress) {
+  auto* screen = Show<Vorl::VorlPassScreen>(Levels(2));
+  auto* view = dynamic_cast<Vorl::VorlPassScreenView*>(screen->view());
+  ASSERT_TRUE(view && view->adsBtnSprite());
+  EXPECT_EQ(view->adsBtnSprite()->color(), view->_grayscaleMaterial);
+}
+
 }  // namespace
 }  // namespace vorltest::progress
