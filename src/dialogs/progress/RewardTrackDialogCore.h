@@ -9,6 +9,7 @@
 
 #include "engine/loop/Routine.h"
 #include "progress/pass/RewardTrackModel.h"
+#include "ui/framework/Framework.h"
 
 namespace Vorl {
 class Game;
@@ -49,6 +50,51 @@ class RewardTrackCloseLock {
   static engine::Routine Wait(std::shared_ptr<bool> locked, int32_t seconds);
   std::shared_ptr<bool> _locked = std::make_shared<bool>(false);
   engine::RoutineHandle _wait;
+};
+
+// The model of a track dialog: it keeps its track while shown (the track's end runs OnCompleted)
+// and collects a level's prize through the track service, redrawing the level's row of its view
+// (TView::UpdateLevelView) once the server agreed.
+template <class TView>
+class ATrackDialog : public UI::ADialogWithStatistics<TView> {
+ public:
+  void OnHide() override {
+    Clear();
+    UI::ADialogWithStatistics<TView>::OnHide();
+  }
+  void OnHideClick() override {
+    Clear();
+    UI::ADialogWithStatistics<TView>::OnHideClick();
+  }
+  void Clear() { _track.Clear(); }
+  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _track.model(); }
+  void OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete) {
+    this->SendPopupButtonClick("get_reward", std::to_string(level.level));
+    std::weak_ptr<ATrackDialog> weak = std::static_pointer_cast<ATrackDialog>(this->shared_from_this());
+    _track.Collect(
+        this->_game, level,
+        [weak](const RewardTrackLevel& received) {
+          auto dialog = weak.lock();
+          if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);
+        },
+        std::move(onComplete), weak);
+  }
+  virtual void OnCompleted(RewardTrackEventType) {
+    Clear();
+    if (auto* view = this->_view()) view->Hide();
+  }
+
+ protected:
+  // Keeps the shown track; its end closes the dialog.
+  void KeepTrack(std::shared_ptr<RewardTrackModel> model) {
+    std::weak_ptr<ATrackDialog> weak = std::static_pointer_cast<ATrackDialog>(this->shared_from_this());
+    _track.Keep(std::move(model), [weak] {
+      if (auto dialog = weak.lock()) dialog->OnCompleted(dialog->rewardTrackModel()->eventType);
+    });
+  }
+
+ private:
+  RewardTrackDialogCore _track;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -25,9 +25,7 @@ VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackS
 engine::Routine RewardTrackDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
     std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(shared_from_this());
-    _track.Keep(p->rewardTrackModel, [weak] {
-      if (auto dialog = weak.lock()) dialog->OnCompleted(dialog->rewardTrackModel()->eventType);
-    });
+    KeepTrack(p->rewardTrackModel);
     if (auto* view = _view())
       view->Initialize(
           p->rewardTrackModel.get(),
@@ -40,19 +38,7 @@ engine::Routine RewardTrackDialog::OnShow(UI::ProgressStatePtr state, std::any p
           },
           isQuestsAvailable(), p->closeDelay);
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
-void RewardTrackDialog::Clear() { _track.Clear(); }
-
-void RewardTrackDialog::OnHide() {
-  Clear();
-  ADialogWithStatistics::OnHide();
-}
-
-void RewardTrackDialog::OnHideClick() {
-  Clear();
-  ADialogWithStatistics::OnHideClick();
+  co_await ATrackDialog::OnShow(std::move(state), std::move(parameter));
 }
 
 bool RewardTrackDialog::isQuestsAvailable() const {
@@ -72,29 +58,12 @@ void RewardTrackDialog::OpenTargetUi() {
   if (auto* view = _view()) view->Hide();
 }
 
-void RewardTrackDialog::OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete) {
-  SendPopupButtonClick("get_reward", std::to_string(level.level));
-  std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(shared_from_this());
-  _track.Collect(
-      _game, level,
-      [weak](const RewardTrackLevel& received) {
-        auto dialog = weak.lock();
-        if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);
-      },
-      std::move(onComplete), weak);
-}
-
 void RewardTrackDialog::OnEffectPressed(const EffectItem& effect) {
   PreviewRichEffectDialog::ShowParameters parameters;
   parameters.id = effect.effectId;
   parameters.type = effect.type;
   parameters.version = effect.version;
   if (UI::VorlUI::hasInstance()) UI::VorlUI::ShowDirect(&UI::UiTypes::Of<PreviewRichEffectDialog>(), std::any(parameters));
-}
-
-void RewardTrackDialog::OnCompleted(RewardTrackEventType) {
-  Clear();
-  if (auto* view = _view()) view->Hide();
 }
 
 void RewardTrackDialogView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed,

@@ -24,23 +24,14 @@ namespace Vorl::FeatureDialogs {
 class RewardTrackDialogView;
 
 // The twins' model; each twin names its own type.
-class RewardTrackDialog : public UI::ADialogWithStatistics<RewardTrackDialogView> {
+class RewardTrackDialog : public ATrackDialog<RewardTrackDialogView> {
  public:
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-  void OnHide() override;
-  void OnHideClick() override;
   // The track's configuration has tasks.
   bool isQuestsAvailable() const;
   // The strip's button: the track's tasks, or the room.
   void OpenTargetUi();
-  void OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete);
   void OnEffectPressed(const EffectItem& effect);
-  void OnCompleted(RewardTrackEventType type);
-  void Clear();
-  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _track.model(); }
-
- private:
-  RewardTrackDialogCore _track;
 };
 
 class RewardTrackDialogView : public UI::AnimatedAppearDialogView<RewardTrackDialog> {

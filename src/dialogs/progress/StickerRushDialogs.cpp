@@ -54,9 +54,7 @@ engine::Routine StickerRushDialog::OnShow(UI::ProgressStatePtr state, std::any p
   if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
     _customStatRef = RewardTrackEventTypeName(p->rewardTrackModel->eventType);
     std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
-    _track.Keep(p->rewardTrackModel, [weak] {
-      if (auto dialog = weak.lock()) dialog->OnCompleted(dialog->rewardTrackModel()->eventType);
-    });
+    KeepTrack(p->rewardTrackModel);
     if (auto* view = _view())
       view->Initialize(
           p->rewardTrackModel,
@@ -69,37 +67,13 @@ engine::Routine StickerRushDialog::OnShow(UI::ProgressStatePtr state, std::any p
           },
           p->closeDelay);
   }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
-void StickerRushDialog::Clear() { _track.Clear(); }
-
-void StickerRushDialog::OnHide() {
-  Clear();
-  ADialogWithStatistics::OnHide();
-}
-
-void StickerRushDialog::OnHideClick() {
-  Clear();
-  ADialogWithStatistics::OnHideClick();
+  co_await ATrackDialog::OnShow(std::move(state), std::move(parameter));
 }
 
 std::optional<Albums::Collection> StickerRushDialog::GetCollectionById(int32_t collectionId) {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->albums) return std::nullopt;
   return config->albums->FindCollection(collectionId);
-}
-
-void StickerRushDialog::OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete) {
-  SendPopupButtonClick("get_reward", std::to_string(level.level));
-  std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
-  _track.Collect(
-      _game, level,
-      [weak](const RewardTrackLevel& received) {
-        auto dialog = weak.lock();
-        if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);
-      },
-      std::move(onComplete), weak);
 }
 
 void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
@@ -112,11 +86,6 @@ void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
 
 void StickerRushDialog::OpenRetroStore() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRetroStoreScreen(statsName());
-  if (auto* view = _view()) view->Hide();
-}
-
-void StickerRushDialog::OnCompleted(RewardTrackEventType) {
-  Clear();
   if (auto* view = _view()) view->Hide();
 }
 

@@ -42,24 +42,15 @@ namespace Vorl::FeatureDialogs {
 class StickerRushDialogView;
 class StickerRushStartDialogView;
 
-class StickerRushDialog : public UI::ADialogWithStatistics<StickerRushDialogView> {
+class StickerRushDialog : public ATrackDialog<StickerRushDialogView> {
  public:
   VORL_UI_MODEL(StickerRushDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-  void OnHide() override;
-  void OnHideClick() override;
 
   // The first collection of the albums configuration with that id, or none.
   static std::optional<Albums::Collection> GetCollectionById(int32_t collectionId);
-  void OnGetReward(const RewardTrackLevel& level, std::function<void(bool)> onComplete);
   void OnItemPressed(const RewardTrackLevel& level);
   void OpenRetroStore();
-  void OnCompleted(RewardTrackEventType type);
-  void Clear();
-  const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _track.model(); }
-
- private:
-  RewardTrackDialogCore _track;
 };
 
 class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDialog> {
