@@ -70,11 +70,12 @@ void ChatToDMessageView::BuildVotePanel(const Chat::ChatToDMessageData& line) {
   if (!_votesBuilder) _votesBuilder = std::make_unique<Chat::MessageContextBuilder>(line.partsPool.get(), panelParent);
   std::vector<ToDVoteMessagePart*> votes;
   for (const auto& vote : voting->votes()) {
-    // A report needs its confirmation dialog, which the room's dialogs do not offer yet.
-    if (vote->id == Config::ToDVoteTypeEnum::REPORT) continue;
+    // Nobody reports their own answer; a report has no count to follow.
+    const bool report = vote->id == Config::ToDVoteTypeEnum::REPORT;
+    if (report && isOwnLine) continue;
     auto* part = _votesBuilder->Build<ToDVoteMessagePart>();
     if (!part) continue;
-    part->Initialize(vote, selected == vote->id, true);
+    part->Initialize(vote, selected == vote->id, !report);
     votes.push_back(part);
   }
   auto* panel = _votesBuilder->Build<ToDVotePanelMessagePart>();

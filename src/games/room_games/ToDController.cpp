@@ -76,6 +76,7 @@ std::shared_ptr<Config::ShortToDContext> ContextOf(const Network::Events::ToDCon
 }  // namespace
 
 void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
+  _currentActivity = snapshot.activity;
   _usersCanVote.clear();
   for (const auto& user : snapshot.usersCanVote)
     if (user) _usersCanVote.push_back(*user);
@@ -92,6 +93,7 @@ void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
 void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
   _isChoicedStage = false;
   _currentActivityType = ActivityTypeEnum::Empty;
+  _currentActivity.reset();
   _usersCanVote.clear();
   for (const auto& user : event.usersCanVote)
     if (user) _usersCanVote.push_back(*user);
@@ -101,6 +103,7 @@ void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
   _isMyTurn = _roomState && event.toUserId == _roomState->OwnUserId();
   _isChoicedStage = true;
   _currentActivityType = event.activity ? event.activity->type : ActivityTypeEnum::Empty;
+  _currentActivity = event.activity;
   // A choice that carries a context is a task given up: the chat says so.
   auto context = ContextOf(event);
   if (!context || !_roomState) return;
@@ -127,6 +130,7 @@ void ToDController::CheckUserInfoTutorial(const std::string& place, std::functio
 }
 
 std::shared_ptr<ToDVoting> ToDController::GetVoting(const Config::ShortToDContext& context, const std::string& roundId) {
+  if (_currentActivity && _currentActivity->isAutomatic) return nullptr;
   auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
   const Config::VoteInfo* info = config && config->voteInfo ? config->voteInfo.get() : nullptr;
   const std::vector<Config::ToDVoteData>* votes = info ? (context.isCompetition ? &info->competitionVotes : &info->votes) : nullptr;

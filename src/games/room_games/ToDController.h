@@ -36,6 +36,7 @@ class ToDVoting;
 class ToDVotingService;
 namespace Config {
 struct ShortToDContext;
+struct ToDActivity;
 }
 class UserInfoTutorialController;
 namespace Network {
@@ -138,6 +139,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   bool _listening = false;
   // The players who may vote on this round's task, from its start.
   std::vector<uint64_t> _usersCanVote;
+  // The task of the round, from its choice or the snapshot; an automatic one gets no voting.
+  std::shared_ptr<Config::ToDActivity> _currentActivity;
   void SendVote(int voteId, const std::string& roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
   engine::Routine SendVoteRoutine(int voteId, std::string roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
   std::unique_ptr<ToDVotingService> _votingService;

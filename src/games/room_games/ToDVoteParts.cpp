@@ -10,7 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "dialogs/games/ToDVoteReportDialog.h"
 #include "games/room_games/ToDVoting.h"
+#include "data/player/ShortProfile.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
@@ -216,6 +221,27 @@ void ToDVotePanelMessagePart::SetVoteSelected(Config::ToDVoteTypeEnum id) {
 
 void ToDVotePanelMessagePart::OnVotePressed(Config::ToDVoteTypeEnum id, engine::Rect rect) {
   if (!_voting) return;
+  if (id == Config::ToDVoteTypeEnum::REPORT) {
+    // A report goes only once the player confirms it; a no changes nothing.
+    UI::Dialogs::ToDVoteReportDialogParameters parameters;
+    if (_nameData) parameters.nameData = std::make_shared<NameWithIconsData>(_nameData->GetNameWithIconsData(IconSize::Small, 0));
+    std::weak_ptr<char> life = _life;
+    std::weak_ptr<ToDVoting> asked = _voting;
+    parameters.onYesPressed = [this, life, asked, rect] {
+      // The row may show another line's voting by then: the report is for the one it was asked on.
+      if (life.expired() || !_voting || _voting != asked.lock()) return;
+      SendReport(rect);
+    };
+    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::ToDVoteReportDialog>(parameters);
+    return;
+  }
+  SendChosenVote(id, rect);
+}
+
+void ToDVotePanelMessagePart::SendReport(engine::Rect rect) { SendChosenVote(Config::ToDVoteTypeEnum::REPORT, rect); }
+
+void ToDVotePanelMessagePart::SendChosenVote(Config::ToDVoteTypeEnum id, engine::Rect rect) {
+  if (!_voting) return;
   // Locked first: a second tap before the answer sends nothing.
   SetVotesLocked();
   SetVoteSelected(id);
@@ -226,13 +252,28 @@ void ToDVotePanelMessagePart::OnVotePressed(Config::ToDVoteTypeEnum id, engine::
 }
 
 void ToDVotePanelMessagePart::OnVoteSuccess(const std::shared_ptr<std::vector<ProductBasic>>& products, engine::Rect) {
-  // The reward's flight from the button comes with the reward animations of the room.
   if (!products || products->empty()) return;
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  if (!animator) return;
+  // The rewards fly from the vote the player gave.
+  engine::RectTransform* from = nullptr;
+  for (auto* vote : _votes)
+    if (vote && vote->isSelectedLook()) from = engine::RectTransform::Of(vote->sceneObject());
+  if (!from) from = engine::RectTransform::Of(_votesContainer ? _votesContainer : sceneObject());
+  for (const ProductBasic& product : *products)
+    if (product.count > 0) animator->Animate(product.id, from, static_cast<int64_t>(product.count), nullptr);
+  if (animator->collectedSequences() == 0) return;
+  if (!_flyRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_flyRoutine);
+  _flyRoutine = animator->Flush(nullptr, nullptr);
+  ++flightsPlayed;
 }
 
 void ToDVotePanelMessagePart::Reset() {
   StopCoroutine(_countDown);
   _countDown = {};
+  // The flight runs on the shared host: stopped there, not on this part.
+  if (!_flyRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_flyRoutine);
+  _flyRoutine = {};
   if (_voting) _voting->onVotingCompleted.RemoveRegistration(_completedRegistration);
   _completedRegistration = 0;
   _voting.reset();

@@ -80,11 +80,15 @@ class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart {
   void SetVoteSelected(Config::ToDVoteTypeEnum id);
   void OnVotePressed(Config::ToDVoteTypeEnum id, engine::Rect rect);
   void OnVoteSuccess(const std::shared_ptr<std::vector<ProductBasic>>& products, engine::Rect rect);
+  // The confirmed report, as the report dialog's yes runs it.
+  void SendReport(engine::Rect rect);
   void Reset() override;
   engine::SceneObject* votesContainer() const { return _votesContainer; }
   const std::vector<ToDVoteMessagePart*>& votes() const { return _votes; }
   // The timer's text while the voting runs; empty once it has ended or when it had no time.
   std::string timerText() const;
+  // How many reward flights the row has started.
+  int flightsPlayed = 0;
 
  protected:
   void OnCreated() override;
@@ -92,6 +96,7 @@ class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart {
  private:
   engine::Routine CountDown();
   void Bind();
+  void SendChosenVote(Config::ToDVoteTypeEnum id, engine::Rect rect);
   bool _bound = false;
   engine::SceneObject* _votesContainer = nullptr;
   engine::SceneObject* _timer = nullptr;
@@ -101,6 +106,8 @@ class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart {
   std::shared_ptr<ToDVoting> _voting;
   uint64_t _completedRegistration = 0;
   engine::RoutineHandle _countDown;
+  // The reward's flight after a vote; stopped when the row is reset.
+  engine::RoutineHandle _flyRoutine;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -1,5 +1,7 @@
 #include "room/screen/SelectedUserHUD.h"
 
+#include "data/config/VoiceRoomRecords.h"
+
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
@@ -204,6 +206,23 @@ const ProfileReadOnly* SelectedUserHUD::SelectedProfile() const {
 std::string SelectedUserHUD::shownName() const { return _nameCaption ? _nameCaption->text() : ""; }
 std::string SelectedUserHUD::shownAge() const { return _ageCaption ? _ageCaption->text() : ""; }
 
+namespace {
+// Muting a player is offered in voice rooms with the improved voice interface.
+bool CheckMuteEnable(const RoomState* room) {
+  if (!room || !room->isVoiceRoom()) return false;
+  auto voice = GameConfig::ModuleConfig<Config::VoiceCommunicationConfig>();
+  return voice && voice->isVoiceInterfaceEnable && voice->voiceInterfaceType == Config::VoiceCommunicationInterfaceType::Improve;
+}
+
+// The robber goes to players of the configured league and up, never where players can be muted.
+bool IsAllowRobberButton(const ProfileReadOnly* profile, const RoomState* room) {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return profile && config && config->robberEnabled() && config->robberConfig() &&
+         profile->leagueLevel() >= static_cast<uint32_t>(std::max(0, config->robberConfig()->minLeagueLevelAllow)) &&
+         !CheckMuteEnable(room);
+}
+}  // namespace
+
 SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target) const {
   Facts f;
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
@@ -225,9 +244,8 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   f.tutorial = room && room->isTutorial;
   f.youBlocked = target.youBlocked();
   f.lockedServiceActive = game && game->dialogLockedService && game->dialogLockedService->isActive();
-  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  f.robberAllowed = config && config->robberEnabled() && config->robberConfig() &&
-                    target.leagueLevel() >= static_cast<uint32_t>(std::max(0, config->robberConfig()->minLeagueLevelAllow));
+  f.muteEnabled = CheckMuteEnable(room);
+  f.robberAllowed = IsAllowRobberButton(&target, room);
   if (auto info = target.userSubscriptionInfo()) f.followed = info->isUserInSubscribes;
   return f;
 }

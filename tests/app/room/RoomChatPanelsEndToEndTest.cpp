@@ -7,6 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/room/TableTestSupport.h"
+#include "dialogs/games/ToDVoteReportDialog.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "data/config/TruthOrDareActivityRecords.h"
@@ -74,6 +78,15 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
       if (v->id == id) return v;
     return nullptr;
   }
+  static Vorl::UI::Dialogs::ToDVoteReportDialogView* ReportDialog() {
+    auto* view = engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::ToDVoteReportDialogView>(false);
+    return view && view->sceneObject()->isActiveInTree() ? view : nullptr;
+  }
+  static void Press(Vorl::UI::Dialogs::ToDVoteReportDialogView* view, const char* button) {
+    auto* b = view ? engine::TemplateParts(view->sceneObject()).Find<engine::Button>(button) : nullptr;
+    ASSERT_NE(b, nullptr) << button;
+    b->Click();
+  }
   static std::string ToastText() {
     auto* toast = engine::Scene::FindFirstOfType<Vorl::UI::Dialogs::ToastDialogView>(false);
     if (!toast) return "";
@@ -131,7 +144,7 @@ TEST_F(RoomChatPanelsEndToEndTest, ATasksVoteRowCountsSendsOneVoteAndEndsWithIts
   ASSERT_NE(panel, nullptr) << "the line shows its vote row";
   std::vector<int> ids;
   for (auto* v : panel->votes()) ids.push_back(static_cast<int>(v->id));
-  EXPECT_EQ(ids, (std::vector<int>{2, 3, 4, 5})) << "the module's votes, no report without its confirmation";
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5})) << "the module's votes, the report among them";
   for (auto* v : panel->votes()) {
     EXPECT_FALSE(v->isLocked());
     EXPECT_FALSE(v->isCountShown()) << "no count before the first vote";
@@ -167,6 +180,7 @@ TEST_F(RoomChatPanelsEndToEndTest, ATasksVoteRowCountsSendsOneVoteAndEndsWithIts
   auto* ownPanel = VotePanelOf(own);
   ASSERT_NE(ownPanel, nullptr);
   for (auto* v : ownPanel->votes()) EXPECT_TRUE(v->isLocked()) << "no vote on the player's own answer";
+  EXPECT_EQ(Vote(ownPanel, ToDVoteTypeEnum::REPORT), nullptr) << "nobody reports their own answer";
   socket.Push("tod.voteUpdated", nlohmann::json{{"roundId", "r8"}, {"voteId", 5}, {"incVoteId", 2}}.dump());
   ASSERT_TRUE(StepUntil([&] { return Vote(ownPanel, ToDVoteTypeEnum::DISLIKE)->countText() == "1"; }, 120))
       << "without neutral votes the server's counted kind goes up";
@@ -178,6 +192,54 @@ TEST_F(RoomChatPanelsEndToEndTest, ATasksVoteRowCountsSendsOneVoteAndEndsWithIts
   ASSERT_TRUE(StepUntil([&] { return ended; }, 60 * 6)) << "the voting on the player's answer ends with its time";
   votings.onVotingForMeCompleted.RemoveRegistration(token);
   EXPECT_TRUE(ownPanel->timerText().empty());
+}
+
+TEST_F(RoomChatPanelsEndToEndTest, AReportAsksFirstANoChangesNothingAndAYesSendsItOnceWithItsReward) {
+  using Vorl::Config::ToDVoteTypeEnum;
+  EnterTable();
+  // The stage the rewards fly on.
+  ASSERT_NE(engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizes", engine::Ui::canvas()), nullptr);
+  PushVotedTask(9001, "r9", 20, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
+  Step(5);
+  auto* panel = VotePanelOf(ToDLines()[0]);
+  ASSERT_NE(panel, nullptr);
+  auto* report = Vote(panel, ToDVoteTypeEnum::REPORT);
+  ASSERT_NE(report, nullptr);
+  report->OnVotePressed();
+  ASSERT_TRUE(StepUntil([&] { return ReportDialog() != nullptr; }, 120)) << "a report asks first";
+  EXPECT_TRUE(ReportDialog()->isNameShown());
+  EXPECT_FALSE(report->isLocked());
+  Press(ReportDialog(), "_noButton");
+  ASSERT_TRUE(StepUntil([&] { return ReportDialog() == nullptr; }, 120));
+  for (auto* v : panel->votes()) EXPECT_FALSE(v->isLocked()) << "declining changes nothing";
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/VoteForResult"), 0);
+
+  report->OnVotePressed();
+  ASSERT_TRUE(StepUntil([&] { return ReportDialog() != nullptr; }, 120));
+  auto* dialog = ReportDialog();
+  Press(dialog, "_yesButton");
+  Press(dialog, "_yesButton");
+  for (auto* v : panel->votes()) EXPECT_TRUE(v->isLocked()) << "a confirmed report locks the row at once";
+  EXPECT_TRUE(report->isSelectedLook());
+  ASSERT_TRUE(StepUntil([&] { return panel->flightsPlayed == 1; }, 300)) << "the vote's reward flies from the vote";
+  ASSERT_EQ(table->todVotes.size(), 1u) << "sent once";
+  EXPECT_EQ(table->todVotes[0]["voteId"], 1);
+  EXPECT_EQ(server.RequestCount("api/TruthOrDare/VoteForResult"), 1);
+}
+
+TEST_F(RoomChatPanelsEndToEndTest, AnAutomaticTaskGetsNoVoting) {
+  EnterTable();
+  socket.Push("tod.roundChoiced", nlohmann::json{{"player", 9001}, {"roundId", "r5"}, {"stageId", 4},
+                                                 {"activity", {{"id", 3}, {"text", "spin again"}, {"type", 2}, {"isAutomatic", true}}}}
+                                      .dump());
+  PushVotedTask(9001, "r5", 20, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
+  EXPECT_EQ(ToDLines()[0]->voting, nullptr);
+  // The next round's task is voted on again.
+  PushVotedTask(9001, "r6", 20, {Own(), 9001});
+  ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 2; }, 120));
+  EXPECT_NE(ToDLines()[1]->voting, nullptr);
 }
 
 // Entering a truth-or-dare room: the tasks still open for voting come back as lines, without votes.
