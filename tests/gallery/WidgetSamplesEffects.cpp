@@ -30,8 +30,8 @@ WidgetSample Clock() {
 }
 
 WidgetSample Prizes() {
-  return {"Flying prizes", {"Widgets/hdpi/FlyingPrizes"}, [](const std::vector<engine::SceneObject*>& made) {
-            auto* prizes = made[0]->FindComponent<Vorl::Widgets::FlyingPrizesAnimator>();
+  return {"Flying prizes", {"Widgets/hdpi/FlyingPrizesSample"}, [](const std::vector<engine::SceneObject*>& made) {
+            auto* prizes = made[0]->FindComponentInChildren<Vorl::Widgets::FlyingPrizesAnimator>(true);
             auto* start = engine::RectTransform::Of(made[0]->FindChild("prizeStart"));
             if (!prizes || !start) return;
             prizes->Animate(ProductType::Coins, start, 1000, nullptr);

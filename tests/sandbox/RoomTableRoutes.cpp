@@ -149,7 +149,7 @@ void RoomTable::InstallTableRoutes() {
             if (v["roundId"] == round) return refuse("api/TruthOrDare/VoteForResult", "the player has voted already");
           todVotes.push_back({{"roundId", round}, {"voteId", vote}, {"roomId", FieldInt(r, "roomId", 0)}});
           PushTable("tod.voteUpdated", {{"roundId", round}, {"voteId", vote}, {"incVoteId", 0}});
-          return ok({{"accruedProducts", nlohmann::json::array({{{"id", 1}, {"count", 2}}})}});
+          return ok({{"success", true}, {"accruedProducts", nlohmann::json::array({{{"id", 1}, {"count", 2}}})}});
         }));
   route("api/room/onlineCheck", [ok](const ReceivedRequest&) { return ok({{"success", true}}); });
   route("api/products/use_robber", seated("api/products/use_robber", [this, ok, refuse](const ReceivedRequest& r) {

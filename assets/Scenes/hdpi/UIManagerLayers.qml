@@ -1,8 +1,10 @@
 import QtQuick
 import "../../Common"
+import "../../Widgets/hdpi"
 
 // The screen manager's own layers over every screen: the shadow that darkens the screens behind a
-// dialog, the dialogs, the top layer's container and the touch blocker.
+// dialog, the dialogs, the reward flights over them, the top layer's container and the touch
+// blocker.
 Item {
     anchors.fill: parent
     Rectangle {
@@ -13,6 +15,11 @@ Item {
     }
     Item {
         objectName: "_dialogsContainer"
+        anchors.fill: parent
+    }
+    // Rewards fly over the screen and the dialog they come from to their counters.
+    FlyingPrizes {
+        objectName: "_flyingPrizes"
         anchors.fill: parent
     }
     Item {

@@ -22,6 +22,7 @@ namespace Vorl {
 using Network::BackendConnection;
 using Network::Events::ToDRoundChoiced;
 using Network::Events::ToDRoundDoing;
+using Network::Events::ToDRoundResult;
 using Network::Events::ToDRoundStarted;
 using Network::Events::ToDVoteUpdated;
 
@@ -45,6 +46,7 @@ void ToDController::Initialize() {
   BackendConnection::AddEventsListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::AddEventsListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::AddEventsListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
+  BackendConnection::AddEventsListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
   BackendConnection::AddEventsListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   _listening = true;
@@ -60,6 +62,7 @@ void ToDController::Clear() {
   BackendConnection::RemoveListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});
   BackendConnection::RemoveListener<ToDRoundChoiced>({this, &ToDController::OnRoundChoiced});
   BackendConnection::RemoveListener<ToDRoundDoing>({this, &ToDController::OnRoundDoing});
+  BackendConnection::RemoveListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
   _listening = false;
 }
 
@@ -92,8 +95,6 @@ void ToDController::OnSnapshot(const Network::Events::ToDStateData& snapshot) {
 
 void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
   _isChoicedStage = false;
-  _currentActivityType = ActivityTypeEnum::Empty;
-  _currentActivity.reset();
   _usersCanVote.clear();
   for (const auto& user : event.usersCanVote)
     if (user) _usersCanVote.push_back(*user);
@@ -102,7 +103,6 @@ void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
   _isMyTurn = _roomState && event.toUserId == _roomState->OwnUserId();
   _isChoicedStage = true;
-  _currentActivityType = event.activity ? event.activity->type : ActivityTypeEnum::Empty;
   _currentActivity = event.activity;
   // A choice that carries a context is a task given up: the chat says so.
   auto context = ContextOf(event);
@@ -122,6 +122,13 @@ void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
     Logg::LogWarning("[ToDController] A round's task came without a context it could read");
   }
   onRoundDoing.Invoke();
+}
+
+// The round is over: its task goes.
+void ToDController::OnRoundResult(const ToDRoundResult&) { _currentActivity.reset(); }
+
+ActivityTypeEnum ToDController::currentActivityType() const {
+  return _currentActivity ? _currentActivity->type : ActivityTypeEnum::Empty;
 }
 
 void ToDController::CheckUserInfoTutorial(const std::string& place, std::function<void()> onComplete) {
@@ -163,6 +170,7 @@ engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
     auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDSendVoteResponse>>>();
     co_await backend->SendServerRequestAsync<Network::ToDSendVoteRequest, Network::ToDSendVoteResponse>(state, request);
     if (life.expired()) co_return;
+    if (state->isFailed()) Logg::LogError("[ToDNetService] failed to send vote " + state->error());
     if (!state->isFailed() && state->result()) products = std::make_shared<std::vector<ProductBasic>>(state->result()->accruedProducts);
   }
   if (onCompleted) onCompleted(products);
@@ -175,8 +183,8 @@ bool ToDController::isEnabled() const {
 }
 
 bool ToDController::isChatOverrideActivitySend() const {
-  return isEnabled() && _isMyTurn && _isChoicedStage &&
-         (_currentActivityType == ActivityTypeEnum::Text || _currentActivityType == ActivityTypeEnum::TextAssignments);
+  const ActivityTypeEnum type = currentActivityType();
+  return isEnabled() && _isMyTurn && _isChoicedStage && (type == ActivityTypeEnum::Text || type == ActivityTypeEnum::TextAssignments);
 }
 
 namespace {

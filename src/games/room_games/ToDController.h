@@ -29,6 +29,7 @@ namespace Network::Events {
 struct ToDRoundStarted;
 struct ToDRoundChoiced;
 struct ToDRoundDoing;
+struct ToDRoundResult;
 struct ToDVoteUpdated;
 struct ToDStateData;
 }  // namespace Network::Events
@@ -90,8 +91,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // The next chat line the player sends answers the task: the player's turn, the task chosen, and
   // a task answered in words.
   bool isChatOverrideActivitySend() const;
-  // The activity of the round's task once chosen; Empty before.
-  ActivityTypeEnum currentActivityType() const { return _currentActivityType; }
+  // The activity of the round's task once chosen, until the round's result; Empty otherwise.
+  ActivityTypeEnum currentActivityType() const;
   bool isEnabled() const;
   // The players matched first and not yet written to; a private message to one takes it off.
   std::vector<uint64_t> firstMatches;
@@ -111,6 +112,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   void OnRoundStarted(const Network::Events::ToDRoundStarted& event);
   void OnRoundChoiced(const Network::Events::ToDRoundChoiced& event);
   void OnRoundDoing(const Network::Events::ToDRoundDoing& event);
+  void OnRoundResult(const Network::Events::ToDRoundResult& event);
   void OnVoteUpdated(const Network::Events::ToDVoteUpdated& event);
   // The room's snapshot of the game: who may vote and the tasks still open for voting.
   void OnSnapshot(const Network::Events::ToDStateData& snapshot);
@@ -135,11 +137,11 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
   bool _isMyTurn = false;
   bool _isChoicedStage = false;
-  ActivityTypeEnum _currentActivityType = ActivityTypeEnum::Empty;
   bool _listening = false;
   // The players who may vote on this round's task, from its start.
   std::vector<uint64_t> _usersCanVote;
-  // The task of the round, from its choice or the snapshot; an automatic one gets no voting.
+  // The task of the round, from its choice or the snapshot until the round's result; an automatic
+  // one gets no voting.
   std::shared_ptr<Config::ToDActivity> _currentActivity;
   void SendVote(int voteId, const std::string& roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);
   engine::Routine SendVoteRoutine(int voteId, std::string roundId, std::function<void(const std::shared_ptr<std::vector<ProductBasic>>&)> onCompleted);

@@ -9,9 +9,7 @@
 #include "app/room/TableTestSupport.h"
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "engine/ui/Prefab.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
-#include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "dialogs/games/EntertainersEditRoomMessageDialog.h"
@@ -19,6 +17,7 @@
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDVoteParts.h"
 #include "games/room_games/ToDVoting.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "room/screen/RoomChatHookup.h"
@@ -59,10 +58,16 @@ class RoomChatPanelsEndToEndTest : public TableStartupTest {
   }
   uint64_t Own() const { return world.player.userId; }
   // A done task of `userId` whose voting runs `seconds` more.
-  void PushVotedTask(uint64_t userId, const std::string& round, int seconds, const std::vector<uint64_t>& canVote) {
+  // A round from its start to its task's answer; `activity`, when given, is the task the round's
+  // choice push carries.
+  void PushVotedTask(uint64_t userId, const std::string& round, int seconds, const std::vector<uint64_t>& canVote,
+                     const nlohmann::json& activity = nullptr) {
     const uint64_t finish = Vorl::Network::ServerTime::time() + static_cast<uint64_t>(seconds);
     table->OpenToDVoting(round, seconds);
     socket.Push("tod.roundStarted", nlohmann::json{{"roundId", round}, {"usersCanVote", canVote}}.dump());
+    if (!activity.is_null())
+      socket.Push("tod.roundChoiced",
+                  nlohmann::json{{"player", userId}, {"roundId", round}, {"stageId", 4}, {"activity", activity}}.dump());
     nlohmann::json context = {{"user", {{"userId", userId}, {"firstName", "Rita"}, {"sex", 1}}}, {"text", "my answer"},
                               {"isCompleted", true}, {"choice", 1}, {"voteFinishTime", finish}};
     socket.Push("tod.roundDoing", nlohmann::json{{"player", userId}, {"roundId", round}, {"stageId", 5}, {"todContextType", 2},
@@ -197,8 +202,6 @@ TEST_F(RoomChatPanelsEndToEndTest, ATasksVoteRowCountsSendsOneVoteAndEndsWithIts
 TEST_F(RoomChatPanelsEndToEndTest, AReportAsksFirstANoChangesNothingAndAYesSendsItOnceWithItsReward) {
   using Vorl::Config::ToDVoteTypeEnum;
   EnterTable();
-  // The stage the rewards fly on.
-  ASSERT_NE(engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizes", engine::Ui::canvas()), nullptr);
   PushVotedTask(9001, "r9", 20, {Own(), 9001});
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
   Step(5);
@@ -223,6 +226,12 @@ TEST_F(RoomChatPanelsEndToEndTest, AReportAsksFirstANoChangesNothingAndAYesSends
   for (auto* v : panel->votes()) EXPECT_TRUE(v->isLocked()) << "a confirmed report locks the row at once";
   EXPECT_TRUE(report->isSelectedLook());
   ASSERT_TRUE(StepUntil([&] { return panel->flightsPlayed == 1; }, 300)) << "the vote's reward flies from the vote";
+  // The coins fly on the layer over the room.
+  auto* stage = Vorl::Widgets::FlyingPrizesAnimator::instance()->sceneObject();
+  Step(3);
+  EXPECT_NE(stage->parent()->FindChild("_dialogsContainer", false), nullptr) << "the flights' layer is the screen manager's";
+  EXPECT_TRUE(std::ranges::any_of(stage->children(), [](engine::SceneObject* c) { return c->name() == "FlyingPiece" && c->isActiveInTree(); }))
+      << "a coin is on its way";
   ASSERT_EQ(table->todVotes.size(), 1u) << "sent once";
   EXPECT_EQ(table->todVotes[0]["voteId"], 1);
   EXPECT_EQ(server.RequestCount("api/TruthOrDare/VoteForResult"), 1);
@@ -230,13 +239,11 @@ TEST_F(RoomChatPanelsEndToEndTest, AReportAsksFirstANoChangesNothingAndAYesSends
 
 TEST_F(RoomChatPanelsEndToEndTest, AnAutomaticTaskGetsNoVoting) {
   EnterTable();
-  socket.Push("tod.roundChoiced", nlohmann::json{{"player", 9001}, {"roundId", "r5"}, {"stageId", 4},
-                                                 {"activity", {{"id", 3}, {"text", "spin again"}, {"type", 2}, {"isAutomatic", true}}}}
-                                      .dump());
-  PushVotedTask(9001, "r5", 20, {Own(), 9001});
+  PushVotedTask(9001, "r5", 20, {Own(), 9001}, {{"id", 3}, {"text", "spin again"}, {"type", 2}, {"isAutomatic", true}});
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 1; }, 120));
   EXPECT_EQ(ToDLines()[0]->voting, nullptr);
-  // The next round's task is voted on again.
+  // The round's result ends its task: the next round's task is voted on again.
+  socket.Push("tod.roundResult", nlohmann::json{{"roundId", "r5"}, {"stageId", 7}}.dump());
   PushVotedTask(9001, "r6", 20, {Own(), 9001});
   ASSERT_TRUE(StepUntil([&] { return ToDLines().size() == 2; }, 120));
   EXPECT_NE(ToDLines()[1]->voting, nullptr);

@@ -180,6 +180,16 @@ TEST_F(FlyingPrizesTest, ADisabledTargetKeepsTheRegistrationOfAnotherOfItsName) 
   EXPECT_EQ(FlyingItemsTarget::Find("coins"), second);
   second->sceneObject()->SetActive(false);
   EXPECT_EQ(FlyingItemsTarget::Find("coins"), nullptr) << "findable only while enabled";
+  // The earlier one, still enabled, is found again once the later one goes: a screen's counter
+  // that hides leaves the catch-all of the layer above it.
+  first->sceneObject()->SetActive(true);
+  second->sceneObject()->SetActive(true);
+  second->sceneObject()->SetActive(false);
+  EXPECT_EQ(FlyingItemsTarget::Find("coins"), first);
+  second->sceneObject()->SetActive(true);
+  engine::SceneObject::Destroy(second->sceneObject());
+  Step(1);
+  EXPECT_EQ(FlyingItemsTarget::Find("coins"), first) << "and once it is destroyed";
 }
 
 TEST_F(FlyingPrizesTest, GrantedEventCurrencyFliesToItsPanel) {
@@ -216,11 +226,12 @@ TEST_F(FlyingPrizesTest, ClearDropsEveryPieceButKeepsTheTemplates) {
 namespace {
 
 TEST_F(FlyingPrizesTest, ThePrefabsPiecesAreDrawnInFlight) {
-  auto* stage = engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizes", engine::Ui::canvas());
-  auto* stagePrizes = stage->FindComponent<FlyingPrizesAnimator>();
+  auto* sample = engine::Prefabs::Instantiate("Widgets/hdpi/FlyingPrizesSample", engine::Ui::canvas());
+  auto* stagePrizes = sample->FindComponentInChildren<FlyingPrizesAnimator>(true);
   ASSERT_NE(stagePrizes, nullptr);
+  engine::SceneObject* stage = stagePrizes->sceneObject();
   Step(2);
-  auto* begin = engine::RectTransform::Of(stage->FindChild("prizeStart"));
+  auto* begin = engine::RectTransform::Of(sample->FindChild("prizeStart"));
   stagePrizes->Animate(ProductType::Coins, begin, 10, nullptr);
   stagePrizes->Flush(nullptr, nullptr);
   Step(12, 1.0f / 60);

@@ -20,8 +20,8 @@ float RestartedPulseTime(float time, float growTime, float narrowTime) {
 }
 }  // namespace
 
-std::map<std::string, engine::Weak<FlyingItemsTarget>>& FlyingItemsTarget::allTargets() {
-  static std::map<std::string, engine::Weak<FlyingItemsTarget>> targets;
+std::map<std::string, std::vector<engine::Weak<FlyingItemsTarget>>>& FlyingItemsTarget::allTargets() {
+  static std::map<std::string, std::vector<engine::Weak<FlyingItemsTarget>>> targets;
   return targets;
 }
 
@@ -44,13 +44,19 @@ void FlyingItemsTarget::OnDisable() {
 }
 void FlyingItemsTarget::OnDestroy() { Unregister(); }
 
-void FlyingItemsTarget::Register() { allTargets()[_itemsType] = weak<FlyingItemsTarget>(); }
+void FlyingItemsTarget::Register() {
+  Unregister();
+  allTargets()[_itemsType].push_back(weak<FlyingItemsTarget>());
+}
 
 void FlyingItemsTarget::Unregister() {
-  // Another target enabled under the same name keeps its registration.
+  // Another target enabled under the same name stays registered: a screen's counter that goes
+  // leaves the catch-all of the layer above it findable.
   auto& targets = allTargets();
   auto it = targets.find(_itemsType);
-  if (it != targets.end() && (!it->second || it->second.get() == this)) targets.erase(it);
+  if (it == targets.end()) return;
+  std::erase_if(it->second, [this](const engine::Weak<FlyingItemsTarget>& t) { return !t || t.get() == this; });
+  if (it->second.empty()) targets.erase(it);
 }
 
 void FlyingItemsTarget::SetItemsType(std::string type) {
@@ -64,7 +70,10 @@ FlyingItemsTarget* FlyingItemsTarget::Find(const std::string& type, bool isUseDe
   auto& targets = allTargets();
   auto lookup = [&](const std::string& name) -> FlyingItemsTarget* {
     auto it = targets.find(name);
-    return it == targets.end() ? nullptr : it->second.get();
+    if (it == targets.end()) return nullptr;
+    for (auto t = it->second.rbegin(); t != it->second.rend(); ++t)
+      if (FlyingItemsTarget* target = t->get()) return target;
+    return nullptr;
   };
   if (auto* t = lookup(type)) return t;
   if (auto* t = lookup("all")) return t;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/loop/Scene.h"
 
@@ -60,7 +61,9 @@ class FlyingItemsTarget : public engine::Component {
  private:
   void Register();
   void Unregister();
-  static std::map<std::string, engine::Weak<FlyingItemsTarget>>& allTargets();
+  // The enabled targets of each name, the latest enabled last: it is the one found, and the one
+  // before it is found again once it goes.
+  static std::map<std::string, std::vector<engine::Weak<FlyingItemsTarget>>>& allTargets();
 
   std::string _itemsType = "all";
   engine::RectTransform* _rectTransform = nullptr;

@@ -219,7 +219,9 @@ engine::Routine FlyingPrizesAnimator::RunSequence(std::shared_ptr<ISequence> seq
   int64_t left = sequence->value;
   while (left > 0) {
     if (!self) co_return;
-    FlyingItemsAnimator* mover = FlyingItemsAnimator::instance();
+    // The stage's own mover moves its pieces: a screen's mover may be hidden with its screen.
+    FlyingItemsAnimator* mover = sceneObject()->FindComponent<FlyingItemsAnimator>();
+    if (!mover) mover = FlyingItemsAnimator::instance();
     FlyingItemsTarget* target = sequence->target.get();
     engine::RectTransform* begin = sequence->begin.get();
     if (!mover || !target || !begin || !factory.createFunc) break;
