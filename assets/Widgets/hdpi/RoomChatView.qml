@@ -779,31 +779,10 @@ Rectangle {
         }
     }
 
-    // The menu of a pressed line.
-    Rectangle {
+    // The menu of a pressed line comes from its two templates, made once for every chat.
+    Item {
         objectName: "_popupMenu"
         property var components: ["ChatPopupMenu"]
         visible: false
-        x: 60; width: 230; height: rows.height + 12
-        radius: 16
-        color: "white"
-        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Column {
-            id: rows
-            x: 0; y: 6; width: parent.width
-            Repeater {
-                model: 7
-                Rectangle {
-                    objectName: "_row" + index
-                    property var components: ["ChatPopupMenuRow", "Button"]
-                    signal clicked()
-                    width: rows.width; height: 44; color: "transparent"
-                    Text { objectName: "_text"; x: 18; anchors.verticalCenter: parent.verticalCenter
-                           font { family: Theme.fontFamily; pixelSize: 17 } }
-                    Rectangle { objectName: "_separator"; anchors.bottom: parent.bottom; x: 12; width: parent.width - 24; height: 1; color: "#1a000000" }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                }
-            }
-        }
     }
 }

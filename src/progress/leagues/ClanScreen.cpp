@@ -281,8 +281,10 @@ void ClanChatView::ShowMenu(const Line& line, bool errorMenu, engine::Rect rect)
                 : factory.CreateClanSettings(onClose, [self](const Chat::ChatLine&) {
                     if (auto* view = self.get()) view->OnTranslateButtonPressed();
                   });
-  Chat::ChatPopupMenu::Show(line, settings, [this, rect](float menuHeight) {
-    const engine::Vector2 shift = GetPopupShift(rect, menuHeight);
+  // The one menu of every chat comes over this chat, as tall as the rows that show for the line.
+  const Chat::ChatLine pressed = line;
+  Chat::ChatPopupMenu::Show(pressed, settings, engine::RectTransform::Of(sceneObject()), [this, rect, pressed, settings](float rowHeight) {
+    const engine::Vector2 shift = GetPopupShift(rect, settings.ShownHeight(pressed, rowHeight));
     return engine::Vector2{rect.x + 20, rect.y + (_lowSide ? rect.height : 0) + shift.y};
   });
   _scrollingEnable = false;

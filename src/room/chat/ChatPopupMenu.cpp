@@ -2,6 +2,10 @@
 
 #include "core/utils/ui/ExtensionsLayout.h"
 
+#include "analytics/Logg.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Ui.h"
+#include <algorithm>
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -33,6 +37,10 @@ std::vector<std::string> ChatPopupMenuSettings::VisibleRows(const ChatLine& line
   for (const auto& b : _buttons)
     if (!b.availableProvider || b.availableProvider(line)) out.push_back(b.localizeText);
   return out;
+}
+
+float ChatPopupMenuSettings::ShownHeight(const ChatLine& line, float rowHeight) const {
+  return rowHeight * static_cast<float>(VisibleRows(line).size()) + ChatPopupMenu::kPanelPadding;
 }
 
 Settings ChatPopupMenuSettingsFactory::CreateDefaultButton(const std::string& localizeText, Handler onPressed) const {
@@ -177,134 +185,173 @@ std::string ChatPopupMenuRow::shownText() const { return _text ? _text->text() :
 
 // ---- The panel
 
-namespace {
-engine::Weak<ChatPopupMenu> gMenu;
-}
+ChatPopupMenuInstance::ChatPopupMenuInstance(std::string menuTemplate, std::string rowTemplate)
+    : _menuTemplate(std::move(menuTemplate)), _rowTemplate(std::move(rowTemplate)) {}
 
-void ChatPopupMenu::OnCreated() {
-  gMenu = weak<ChatPopupMenu>();
-  BindParts();
-  sceneObject()->SetActive(false);
-}
+ChatPopupMenuInstance::~ChatPopupMenuInstance() = default;
 
-void ChatPopupMenu::BindParts() {
-  if (!_rows.empty()) return;
-  _panel = engine::RectTransform::Of(sceneObject());
-  engine::TemplateParts parts(sceneObject());
-  for (int i = 0;; ++i) {
-    ChatPopupMenuRow* row = nullptr;
-    parts.BindOptional(row, "_row" + std::to_string(i));
-    if (!row) break;
-    _rows.push_back(row);
+bool ChatPopupMenuInstance::EnsurePanel(engine::SceneObject* parent) {
+  if (_root.get()) return true;
+  // The panel went with the chat that held it last: a new one is made, with new rows.
+  _rows.clear();
+  _animator = nullptr;
+  _visible = false;
+  engine::SceneObject* root = engine::Prefabs::Instantiate(_menuTemplate, parent ? parent : engine::Ui::canvas());
+  if (!root) {
+    Logg::LogError("[ChatPopupMenu] The menu panel " + _menuTemplate + " cannot be made");
+    return false;
   }
-  engine::Button* background = nullptr;
-  parts.BindOptional(background, "_background");
-  if (background) background->onClick.AddListener([this] { OnHideButtonClicked(); });
+  _root = root->weak();
+  _animator = root->FindComponent<engine::Animator>();
+  engine::SceneObject* rows = nullptr;
+  engine::TemplateParts(root).BindOptional(rows, "_rows");
+  _rowsParent = (rows ? rows : root)->weak();
+  if (auto* background = root->FindComponentInChildren<engine::Button>(true))
+    background->onClick.AddListener([this] { OnHideButtonClicked(); });
+  if (auto* blocker = root->FindComponentInChildren<engine::DragHandle>(true))
+    blocker->onBeginDrag.AddListener([this](const engine::PointerEventData&) { OnHideButtonClicked(); });
+  SetVisible(false);
+  return true;
 }
 
-namespace {
-// A hidden menu is an inactive object: whether its chat shows is told by its parent.
-bool OnDisplay(const ChatPopupMenu* menu) {
-  const engine::SceneObject* parent = menu->sceneObject()->parent();
-  return !parent || parent->isActiveInTree();
+ChatPopupMenuRow* ChatPopupMenuInstance::MakeRow() {
+  engine::SceneObject* parent = _rowsParent.get();
+  engine::SceneObject* made = parent ? engine::Prefabs::Instantiate(_rowTemplate, parent) : nullptr;
+  ChatPopupMenuRow* row = made ? made->FindComponent<ChatPopupMenuRow>() : nullptr;
+  if (!row) {
+    Logg::LogError("[ChatPopupMenu] The menu row " + _rowTemplate + " cannot be made");
+    if (made) engine::SceneObject::Destroy(made);
+    return nullptr;
+  }
+  _rows.push_back(row->weak<ChatPopupMenuRow>());
+  return row;
 }
 
-ChatPopupMenu* FindOnDisplay(engine::SceneObject* object) {
-  if (auto* menu = object->FindComponent<ChatPopupMenu>(); menu && OnDisplay(menu)) return menu;
-  if (!object->isActive()) return nullptr;
-  for (engine::SceneObject* child : object->children())
-    if (auto* menu = FindOnDisplay(child)) return menu;
-  return nullptr;
-}
-}  // namespace
-
-ChatPopupMenu* ChatPopupMenu::instance() {
-  ChatPopupMenu* menu = gMenu.get();
-  if (menu && OnDisplay(menu)) return menu;
-  // Several chats may each hold a menu (a cached screen's among them): the one of the chat on
-  // display is the one to show.
-  for (engine::SceneObject* root : engine::Scene::roots())
-    if (auto* shown = FindOnDisplay(root)) {
-      gMenu = shown->weak<ChatPopupMenu>();
-      return shown;
-    }
-  if (menu) return menu;
-  if (auto* found = engine::Scene::FindFirstOfType<ChatPopupMenu>(true)) gMenu = found->weak<ChatPopupMenu>();
-  return gMenu.get();
+std::vector<ChatPopupMenuRow*> ChatPopupMenuInstance::rows() const {
+  std::vector<ChatPopupMenuRow*> out;
+  for (const auto& r : _rows)
+    if (ChatPopupMenuRow* row = r.get()) out.push_back(row);
+  return out;
 }
 
-bool ChatPopupMenu::isShown() {
-  ChatPopupMenu* menu = instance();
-  return menu && menu->_shown;
+void ChatPopupMenuInstance::SetVisible(bool visible) {
+  _visible = visible;
+  if (_animator) _animator->SetBool(Visible, visible);
+  // Without an animator the object itself shows and hides; with one, its flag does.
+  else if (engine::SceneObject* root = _root.get()) root->SetActive(visible);
 }
 
-bool ChatPopupMenu::isMouseOutsideMenu() {
-  ChatPopupMenu* menu = instance();
-  if (!menu) return true;
-  if (!menu->_panel) return false;
-  return Utils::Extensions::MouseOutsideRect(menu->_panel);
+bool ChatPopupMenuInstance::isShown() const { return _root.get() && _visible; }
+
+bool ChatPopupMenuInstance::isMouseOutsideRect() const {
+  engine::SceneObject* root = _root.get();
+  auto* rt = root ? engine::RectTransform::Of(root) : nullptr;
+  return rt ? Utils::Extensions::MouseOutsideRect(rt) : false;
 }
 
-bool ChatPopupMenu::Hide() {
-  ChatPopupMenu* menu = instance();
-  return menu && menu->DoHide();
+float ChatPopupMenuInstance::CalculateMaxMenuHeight(const ChatPopupMenuSettings& settings) {
+  if (!EnsurePanel(nullptr)) return 0;
+  std::vector<ChatPopupMenuRow*> made = rows();
+  ChatPopupMenuRow* first = made.empty() ? MakeRow() : made.front();
+  if (made.empty() && first) first->Disable();
+  return first ? first->RowHeight() * static_cast<float>(settings.buttonSettings().size()) : 0;
 }
 
-void ChatPopupMenu::Show(const ChatLine& message, const ChatPopupMenuSettings& settings,
-                         const std::function<engine::Vector2(float)>& localPosProvider) {
-  if (ChatPopupMenu* menu = instance()) menu->DoShow(message, settings, localPosProvider);
-}
-
-float ChatPopupMenu::CalculateMenuHeight(const ChatPopupMenuSettings& settings) {
-  ChatPopupMenu* menu = instance();
-  if (!menu) return 0;
-  menu->BindParts();
-  if (menu->_rows.empty()) return 0;
-  return menu->_rows.front()->RowHeight() * static_cast<float>(settings.buttonSettings().size());
-}
-
-void ChatPopupMenu::DoShow(const ChatLine& message, const ChatPopupMenuSettings& settings,
-                           const std::function<engine::Vector2(float)>& localPosProvider) {
-  BindParts();
+void ChatPopupMenuInstance::Show(const ChatLine& message, const ChatPopupMenuSettings& settings, engine::RectTransform* parent,
+                                 const std::function<engine::Vector2(float)>& localPosProvider) {
+  engine::SceneObject* parentObject = parent ? parent->sceneObject() : nullptr;
+  if (!EnsurePanel(parentObject)) return;
   _shownSettings = settings;
+  _hasShownSettings = true;
   const auto& buttons = _shownSettings.buttonSettings();
+  // Rows that went with their panel are forgotten; the list is made up again below.
+  std::erase_if(_rows, [](const engine::Weak<ChatPopupMenuRow>& r) { return !r.get(); });
+  const size_t count = std::max(_rows.size(), buttons.size());
   int shown = 0;
   float rowHeight = 0;
-  for (size_t i = 0; i < _rows.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
+    ChatPopupMenuRow* row = i < _rows.size() ? _rows[i].get() : MakeRow();
+    if (!row) continue;
     if (i >= buttons.size()) {
-      _rows[i]->Disable();
+      row->Disable();
       continue;
     }
     auto handler = buttons[i].handler;
-    const bool visible = _rows[i]->SetupFor(message, buttons[i], i + 1 == buttons.size(), [this, handler](const ChatLine& line) {
-      OnHideButtonClicked();
-      if (handler) handler(line);
-    });
-    if (visible && ++shown == 1) rowHeight = _rows[i]->RowHeight();
+    const bool visible = row->SetupFor(message, buttons[i], i + 1 == buttons.size(),
+                                       [this, handler](const ChatLine& line) { OnAnyButtonClick(line, handler); });
+    if (visible && ++shown == 1) rowHeight = row->RowHeight();
   }
-  _shown = true;
-  sceneObject()->SetActive(true);
-  if (_panel && localPosProvider) {
-    // The provider gives the panel's lower-left corner on the canvas for the panel's height.
-    const float height = rowHeight * static_cast<float>(shown) + kPanelPadding;
-    const engine::Vector2 corner = localPosProvider(height);
-    const engine::Vector2 pivot = _panel->pivot();
-    _panel->SetPosition({corner.x + pivot.x * _panel->width(), corner.y + pivot.y * height, 0});
+  engine::SceneObject* root = _root.get();
+  auto* rt = engine::RectTransform::Of(root);
+  if (parentObject && root->parent() != parentObject) {
+    if (rt) rt->SetParent(parent, false);
+    else root->SetParent(parentObject);
   }
+  root->SetActive(true);
+  if (rt) {
+    rt->SetLocalScale({1, 1, 1});
+    if (localPosProvider) {
+      // The provider gives the panel's lower-left corner on the canvas.
+      const engine::Vector2 corner = localPosProvider(rowHeight);
+      const engine::Vector2 pivot = rt->pivot();
+      rt->SetPosition({corner.x + pivot.x * rt->width(), corner.y + pivot.y * rt->height(), 0});
+    }
+  }
+  SetVisible(true);
 }
 
-void ChatPopupMenu::OnHideButtonClicked() {
-  auto onClose = _shownSettings.onClose();
+void ChatPopupMenuInstance::OnAnyButtonClick(const ChatLine& message, const std::function<void(const ChatLine&)>& externalHandler) {
+  // The handler may open the menu again: it runs on its own copy, after the menu closed.
+  auto handler = externalHandler;
+  OnHideButtonClicked();
+  if (handler) handler(message);
+}
+
+void ChatPopupMenuInstance::OnHideButtonClicked() {
+  auto onClose = _hasShownSettings ? _shownSettings.onClose() : nullptr;
   if (onClose) onClose();
-  DoHide();
+  Hide();
 }
 
-bool ChatPopupMenu::DoHide() {
-  if (!_shown) return false;
-  _shown = false;
+bool ChatPopupMenuInstance::Hide() {
+  if (!_root.get()) return false;
   _shownSettings = {};
-  sceneObject()->SetActive(false);
+  _hasShownSettings = false;
+  if (!_visible) return false;
+  SetVisible(false);
   return true;
+}
+
+// ---- The scene's access
+
+std::unique_ptr<ChatPopupMenuInstance> ChatPopupMenu::_menuInstance;
+
+ChatPopupMenuInstance* ChatPopupMenu::GetMenuInstance() {
+  if (!_menuInstance) {
+    // The templates the scene's menu names, or the standard ones where no chat is in the scene.
+    ChatPopupMenu* settings = engine::Scene::FindFirstOfType<ChatPopupMenu>(true);
+    _menuInstance = std::make_unique<ChatPopupMenuInstance>(settings ? settings->_menuTemplate : std::string(kMenuTemplate),
+                                                            settings ? settings->_rowTemplate : std::string(kRowTemplate));
+  }
+  return _menuInstance.get();
+}
+
+bool ChatPopupMenu::isShown() { return _menuInstance && _menuInstance->isShown(); }
+
+bool ChatPopupMenu::isMouseOutsideMenu() {
+  if (!_menuInstance || !_menuInstance->panel()) return true;
+  return _menuInstance->isMouseOutsideRect();
+}
+
+bool ChatPopupMenu::Hide() { return _menuInstance && _menuInstance->Hide(); }
+
+void ChatPopupMenu::Show(const ChatLine& message, const ChatPopupMenuSettings& settings, engine::RectTransform* parent,
+                         const std::function<engine::Vector2(float)>& localPosProvider) {
+  GetMenuInstance()->Show(message, settings, parent, localPosProvider);
+}
+
+float ChatPopupMenu::CalculateMenuHeight(const ChatPopupMenuSettings& settings) {
+  return GetMenuInstance()->CalculateMaxMenuHeight(settings);
 }
 
 [[maybe_unused]] const bool kChatPopupMenuRegistered = [] {

@@ -39,6 +39,9 @@ class ChatPopupMenuSettings {
   const std::function<void()>& onClose() const { return _onClose; }
   // The rows that appear for `line`, in order (their keys).
   std::vector<std::string> VisibleRows(const ChatLine& line) const;
+  // The height of the menu for `line` with rows of `rowHeight`: its visible rows and the panel's
+  // margins, for a caller that places the menu above the line.
+  float ShownHeight(const ChatLine& line, float rowHeight) const;
 
  private:
   std::function<void()> _onClose;
@@ -106,39 +109,76 @@ class ChatPopupMenuRow : public engine::Component {
   std::function<void(const ChatLine&)> _handler;
 };
 
-// The menu panel: one in the scene, reused by every chat; placed next to the pressed line.
+// The one menu panel of the app, made from its two templates on first use and reused by every
+// chat: rows are added when a menu has more buttons than rows, and surplus rows are hidden. The
+// panel moves under the pressed line's parent at each show.
+class ChatPopupMenuInstance {
+ public:
+  // The animator flag that shows the panel while true.
+  static constexpr const char* Visible = "visible";
+
+  ChatPopupMenuInstance(std::string menuTemplate, std::string rowTemplate);
+  ~ChatPopupMenuInstance();
+
+  // Shows the rows of `settings` for `message` under `parent`; `localPosProvider` gets one row's
+  // height and gives the panel's lower-left corner on the canvas.
+  void Show(const ChatLine& message, const ChatPopupMenuSettings& settings, engine::RectTransform* parent,
+            const std::function<engine::Vector2(float rowHeight)>& localPosProvider);
+  // True when an open menu was closed; runs no close action.
+  bool Hide();
+  // The first row's height times the number of buttons, hidden ones included.
+  float CalculateMaxMenuHeight(const ChatPopupMenuSettings& settings);
+  bool isShown() const;
+  // False once the panel is gone; else whether the pointer is off the panel.
+  bool isMouseOutsideRect() const;
+  // Closing by the background, a drag or a row: the close action, then the hide.
+  void OnHideButtonClicked();
+  void OnAnyButtonClick(const ChatLine& message, const std::function<void(const ChatLine&)>& externalHandler);
+
+  // The panel made from the menu template, or none before the first use or once it is gone.
+  engine::SceneObject* panel() const { return _root.get(); }
+  // The rows made so far, in order.
+  std::vector<ChatPopupMenuRow*> rows() const;
+  const ChatPopupMenuSettings* shownSettings() const { return _hasShownSettings ? &_shownSettings : nullptr; }
+
+ private:
+  bool EnsurePanel(engine::SceneObject* parent);
+  ChatPopupMenuRow* MakeRow();
+  void SetVisible(bool visible);
+
+  std::string _menuTemplate;
+  std::string _rowTemplate;
+  engine::Weak<engine::SceneObject> _root;
+  engine::Weak<engine::SceneObject> _rowsParent;
+  engine::Animator* _animator = nullptr;
+  std::vector<engine::Weak<ChatPopupMenuRow>> _rows;
+  ChatPopupMenuSettings _shownSettings;
+  bool _hasShownSettings = false;
+  bool _visible = false;
+};
+
+// The scene's access to the menu: it names the two templates and hands out the one instance.
 class ChatPopupMenu : public engine::Component {
  public:
+  static constexpr const char* kMenuTemplate = "Widgets/hdpi/ChatPopupMenuPanel";
+  static constexpr const char* kRowTemplate = "Widgets/hdpi/ChatPopupMenuRow";
   // The panel's margin above and below its rows.
   static constexpr float kPanelPadding = 12.0f;
-  static ChatPopupMenu* instance();
+
+  std::string _menuTemplate = kMenuTemplate;
+  std::string _rowTemplate = kRowTemplate;
+
+  static ChatPopupMenuInstance* GetMenuInstance();
   static bool isShown();
   // True without a menu; false once the panel is gone; else whether the pointer is off the panel.
   static bool isMouseOutsideMenu();
   static bool Hide();
-  // Shows the rows of `settings` for `message`; `localPosProvider` gives the panel's lower-left
-  // corner on the canvas for the panel's height.
-  static void Show(const ChatLine& message, const ChatPopupMenuSettings& settings,
+  static void Show(const ChatLine& message, const ChatPopupMenuSettings& settings, engine::RectTransform* parent,
                    const std::function<engine::Vector2(float rowHeight)>& localPosProvider);
   static float CalculateMenuHeight(const ChatPopupMenuSettings& settings);
 
-  const ChatPopupMenuSettings* shownSettings() const { return _shown ? &_shownSettings : nullptr; }
-  const std::vector<ChatPopupMenuRow*>& rows() const { return _rows; }
-  // Closing by a row, the background or a drag runs the settings' close action.
-  void OnHideButtonClicked();
-
- protected:
-  void OnCreated() override;
-
  private:
-  void BindParts();
-  void DoShow(const ChatLine& message, const ChatPopupMenuSettings& settings,
-              const std::function<engine::Vector2(float)>& localPosProvider);
-  bool DoHide();
-  std::vector<ChatPopupMenuRow*> _rows;
-  engine::RectTransform* _panel = nullptr;
-  ChatPopupMenuSettings _shownSettings;
-  bool _shown = false;
+  static std::unique_ptr<ChatPopupMenuInstance> _menuInstance;
 };
 
 }  // namespace Vorl::Chat

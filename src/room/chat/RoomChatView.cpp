@@ -583,8 +583,7 @@ const std::vector<uint64_t> RoomChatView::receiverIds() const {
 // ---- Menus
 
 const ChatPopupMenuSettings* RoomChatView::shownMenu() const {
-  ChatPopupMenu* menu = ChatPopupMenu::instance();
-  return menu ? menu->shownSettings() : nullptr;
+  return ChatPopupMenu::isShown() ? ChatPopupMenu::GetMenuInstance()->shownSettings() : nullptr;
 }
 
 void RoomChatView::ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, const ChatPopupMenuSettings& settings, engine::Rect rect) {
@@ -595,7 +594,8 @@ void RoomChatView::ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, co
     middle = (c[0].y + c[1].y) / 2;
   }
   _lowSide = rect.y + rect.height / 2 < middle;
-  ChatPopupMenu::Show(line, settings, [rect, lowSide = _lowSide](float menuHeight) {
+  ChatPopupMenu::Show(line, settings, _chatRect, [rect, line, settings, lowSide = _lowSide](float rowHeight) {
+    const float menuHeight = settings.ShownHeight(line, rowHeight);
     const float y = lowSide ? rect.y + rect.height + kPopupShift : rect.y - menuHeight - kPopupShift;
     return engine::Vector2{rect.x + 20, y};
   });

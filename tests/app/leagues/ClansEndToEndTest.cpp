@@ -102,11 +102,11 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   ASSERT_TRUE(Chat::ChatPopupMenu::isShown());
   EXPECT_TRUE(russian->body.isSelected);
   EXPECT_FALSE(view->chat()->scrollingEnabled()) << "the list holds still under an open menu";
-  ASSERT_FALSE(Chat::ChatPopupMenu::instance()->rows().empty());
+  ASSERT_FALSE(Chat::ChatPopupMenu::GetMenuInstance()->rows().empty());
   server.SetHandler("api/translator/translate", [](const sandbox::ReceivedRequest&) {
     return sandbox::Answer::Envelope({{"translation", "Hello everyone"}, {"error", ""}});
   });
-  Chat::ChatPopupMenu::instance()->rows()[0]->OnClick();
+  Chat::ChatPopupMenu::GetMenuInstance()->rows()[0]->OnClick();
   // The menu's translate entry asks the translator for the line, and closing the menu frees the list.
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/translator/translate") == 1; }, 300)) << "no translation asked for";
   EXPECT_TRUE(view->chat()->scrollingEnabled());

@@ -87,7 +87,7 @@ TEST_F(RoomChatEndToEndTest, ALineIsEchoedConfirmedRefusedAndRetried) {
   ASSERT_TRUE(chat->shownMenu());
   EXPECT_EQ(chat->shownMenu()->VisibleRows(failed), (std::vector<std::string>{"ostrel_repeat", "ostrel_delete"}));
   table->options().chatBanned = false;
-  ChatPopupMenu::instance()->rows()[0]->OnClick();
+  ChatPopupMenu::GetMenuInstance()->rows()[0]->OnClick();
   EXPECT_FALSE(ChatPopupMenu::isShown());
   ASSERT_TRUE(StepUntil([&] { return Confirmed("can you hear me?"); }, 300)) << "the retried line is sent and confirmed once";
   EXPECT_EQ(table->sentChat.size(), 3u);
@@ -129,7 +129,7 @@ TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTransl
   EXPECT_NE(std::find(rows.begin(), rows.end(), "complain"), rows.end());
   EXPECT_EQ(std::find(rows.begin(), rows.end(), "ostrel_delete"), rows.end()) << "only a host may remove a line";
   size_t visible = 0;
-  for (auto* r : ChatPopupMenu::instance()->rows()) {
+  for (auto* r : ChatPopupMenu::GetMenuInstance()->rows()) {
     if (!r->sceneObject()->isActive()) continue;
     if (visible++ == static_cast<size_t>(at - rows.begin())) {
       r->OnClick();

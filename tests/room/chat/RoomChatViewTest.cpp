@@ -292,7 +292,7 @@ TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsL
   first->onErrorPressed({}, first);
   ASSERT_TRUE(ChatPopupMenu::isShown());
   EXPECT_FALSE(chat->isScrollingEnable()) << "no scroll under an open menu";
-  ChatPopupMenu::instance()->rows()[0]->OnClick();
+  ChatPopupMenu::GetMenuInstance()->rows()[0]->OnClick();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].message, "one");
   EXPECT_TRUE(chat->isScrollingEnable());
@@ -388,7 +388,7 @@ TEST_F(RoomChatViewTest, TheMenuShowsTheRowsTheLineAndThePlayerAllow) {
     ASSERT_TRUE(chat->shownMenu());
     EXPECT_EQ(chat->shownMenu()->VisibleRows(r.line), r.rows);
     EXPECT_TRUE(r.line->isSelected);
-    ChatPopupMenu::instance()->OnHideButtonClicked();
+    ChatPopupMenu::GetMenuInstance()->OnHideButtonClicked();
     EXPECT_FALSE(r.line->isSelected) << "closing the menu deselects the line";
   }
   EXPECT_FALSE(ChatPopupMenu::Hide()) << "hiding a closed menu changes nothing";
@@ -397,7 +397,7 @@ TEST_F(RoomChatViewTest, TheMenuShowsTheRowsTheLineAndThePlayerAllow) {
   std::vector<std::string> asked;
   chat->onTranslate.Add([&](const std::string& text, const std::string& lang, const std::string& place) { asked.push_back(text + "|" + lang + "|" + place); });
   other->onMsgPressed({}, other);
-  ChatPopupMenu::instance()->rows()[1]->OnClick();
+  ChatPopupMenu::GetMenuInstance()->rows()[1]->OnClick();
   EXPECT_EQ(asked, (std::vector<std::string>{"hola|es|room"}));
   chat->SetTranslateText("hello");
   EXPECT_EQ(other->translationStatus, MessageTranslationStatus::Translated);
@@ -778,7 +778,7 @@ TEST_F(RoomChatViewTest, APointerOffTheOpenMenuIsOutsideIt) {
   line->onMsgPressed({40, 120, 300, 60}, line);
   Step(2);
   ASSERT_TRUE(ChatPopupMenu::isShown());
-  engine::SceneObject* panel = engine::TemplateParts(root).FindObject("_popupMenu");
+  engine::SceneObject* panel = ChatPopupMenu::GetMenuInstance()->panel();
   ASSERT_NE(panel, nullptr);
   const auto corners = engine::RectTransform::Of(panel)->GetWorldCorners();
   engine::Ui::SetPointerPositionForTests({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
