@@ -23,7 +23,8 @@ AnimatedDialog {
     Rectangle {
         objectName: "_coinsPanel"
         property var components: ["CoinsPanel"]
-        anchors.horizontalCenter: parent.horizontalCenter
+        // Lifted over the dialogs while coins fly into it, it keeps its place there.
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         y: 146; height: 48; radius: 24
         width: balanceRow.implicitWidth + 32
         color: Theme.surfaceDim
@@ -68,6 +69,8 @@ AnimatedDialog {
             VImage {
                 objectName: "_coinsTarget"
                 property var components: ["Image", "FlyingItemsTarget"]
+                // The coins that fly count this counter up.
+                property string itemsType: "coins"
                 width: 26; height: 26
                 anchors.verticalCenter: parent.verticalCenter
                 emoji: "🪙"
@@ -323,8 +326,10 @@ AnimatedDialog {
                 y: 26; width: 62; height: 62
                 anchors.horizontalCenter: parent.horizontalCenter
             }
-            Item {
+            // Where the bought coins start their flight.
+            VImage {
                 objectName: "_coinsIcon"
+                property var components: ["Image"]
                 anchors.centerIn: parent
                 width: 10; height: 10
             }

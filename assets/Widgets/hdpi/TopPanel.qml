@@ -130,6 +130,8 @@ Item {
                 VImage {
                     objectName: "_coinsTarget"
                     property var components: ["Image", "FlyingItemsTarget"]
+                    // The coins that fly count this counter up.
+                    property string itemsType: "coins"
                     width: 26; height: 26
                     anchors.verticalCenter: parent.verticalCenter
                     emoji: "🪙"

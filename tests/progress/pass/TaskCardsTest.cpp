@@ -147,7 +147,8 @@ TEST_F(TaskCardsTest, ANoviceTaskIsHeardOfOnlyAfterItsFlyAway) {
   EXPECT_TRUE(card->isPrizeAnimationPlaying());
   Step(60);
   EXPECT_TRUE(heard.empty());
-  Step(40);
+  // The 40 coins leave in four pieces a tenth of a second apart before the second starts.
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !heard.empty(); }, 70));
   EXPECT_EQ(heard, (std::vector<std::string>{"take 7"}));
   EXPECT_FALSE(card->isPrizeAnimationPlaying());
 }
@@ -212,8 +213,7 @@ TEST_F(TaskCardsTest, AUserTaskCardShowsItsStepsAndItsButtonsByState) {
   card->OnTakeRewardButtonPressed();
   EXPECT_EQ(heard, (std::vector<std::string>{"take"}));
   EXPECT_TRUE(card->isPrizeAnimationPlaying());
-  Step(100);
-  EXPECT_FALSE(card->isPrizeAnimationPlaying());
+  EXPECT_TRUE(engine::Engine::StepUntil([&] { return !card->isPrizeAnimationPlaying(); }, 170)) << "the prize flies to its counter and the card goes";
 }
 
 TEST_F(TaskCardsTest, TheSuperPrizePreviewShowsWhatThePrizeHolds) {
