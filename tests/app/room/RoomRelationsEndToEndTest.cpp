@@ -40,13 +40,17 @@ TEST_F(RoomRelationsEndToEndTest, ARelationWithASeatedPlayerShowsOnTheirSeat) {
   ASSERT_TRUE(StepUntil([&] { return heart->isActive(); }, 300)) << "the bot's seat did not show the relation";
   EXPECT_FALSE(HeartOf(own)->isActive()) << "a push about the local player changed the own seat";
 
-  // The screen follows the relations once however often it shows.
+  // The screen follows the relations once however often it shows (the conversations follow them
+  // beside it).
   auto& relationsController = *initializer->game().relationsController;
-  EXPECT_EQ(relationsController.onRelationProgressChanged.size(), 1u);
+  const size_t progressFollowers = relationsController.onRelationProgressChanged.size();
+  const size_t newRelationFollowers = relationsController.onNewRelationAdded.size();
+  EXPECT_GE(progressFollowers, 1u);
+  EXPECT_GE(newRelationFollowers, 1u);
   PressLeave();
   PressPlay();
-  EXPECT_EQ(relationsController.onRelationProgressChanged.size(), 1u);
-  EXPECT_EQ(relationsController.onNewRelationAdded.size(), 1u);
+  EXPECT_EQ(relationsController.onRelationProgressChanged.size(), progressFollowers);
+  EXPECT_EQ(relationsController.onNewRelationAdded.size(), newRelationFollowers);
 }
 
 }  // namespace
