@@ -120,6 +120,48 @@ WidgetSample ChatSampleLines() {
           }};
 }
 
+// The room's own lines: a quiz answer with its winner and prize, a big roulette win, the host's
+// label, a new background, the topic, and the speakers room's gift, newcomer and free seat.
+void ChatSampleNotices(RoomChatView* chat) {
+  auto config = std::make_shared<Config::ChatAdminMessagesConfig>();
+  config->isAllNotificationEnabled = true;
+  chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{}, config, false, false, 0, false, false, false);
+  auto mila = std::make_shared<ShortProfile>();
+  mila->userId = 21;
+  mila->firstName = "Mila";
+  mila->gender = Gender::Female;
+  auto answer = std::make_shared<Chat::QuizMessageData>();
+  answer->id = "q1";
+  answer->quizType = Config::QuizType::QuizWin;
+  answer->descriptionText = "The answer was green";
+  answer->winner = mila;
+  answer->reward = std::make_shared<ProductBasic>(ProductBasic{25, ProductType::Coins});
+  chat->OnQuizReceived(answer);
+  chat->ShowFruitRouletteChatMessage(mila, 1234567);
+  chat->ShowEntertainersChatMessage("Tonight's host: DJ Leo");
+  chat->ShowRoomBackgroundChangeChatMessage(mila);
+  auto topic = std::make_shared<Chat::TopicMessageData>();
+  topic->id = "t1";
+  topic->message = "What song always makes you dance?";
+  chat->OnTopicReceived(topic);
+  auto gift = std::make_shared<Chat::GiftAnswerMessageData>();
+  gift->id = "ga1";
+  gift->senderId = 21;
+  gift->receiverId = ChatSampleOwn().userId;
+  gift->giftId = 5;
+  gift->count = 1;
+  gift->text = "Mila sent you a rose";
+  chat->OnSpeakersRoomUserGifted({gift});
+  chat->ShowSendNoviceGiftMessage(mila);
+  chat->ShowSpeakersRoomJoinSlotMessage();
+}
+
+WidgetSample ChatSampleNoticeLines() {
+  return {"Room chat: its own lines", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleNotices(chat);
+          }};
+}
+
 WidgetSample ChatSampleTask() {
   return {"Room chat: a task's vote row", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
             if (RoomChatView* chat = ChatSampleView(made)) ChatSampleVotedTask(chat);
@@ -145,5 +187,6 @@ WidgetSample ChatSampleMenu() {
 VORL_WIDGET_SAMPLE("RoomChatView", ChatSampleLines())
 VORL_WIDGET_SAMPLE("RoomChatViewMenu", ChatSampleMenu())
 VORL_WIDGET_SAMPLE("RoomChatViewTask", ChatSampleTask())
+VORL_WIDGET_SAMPLE("RoomChatViewNotices", ChatSampleNoticeLines())
 
 }  // namespace Vorl::UI::GallerySamples

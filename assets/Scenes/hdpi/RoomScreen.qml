@@ -242,7 +242,7 @@ Rectangle {
             }
             Item {
                 objectName: "_toDAnswerPlace"
-                property var components: ["PlayerAnswerPlace"]
+                property var components: ["ToDPlayerAnswerPlace"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
                 width: 86; height: 104
                 Item { objectName: "_slotPlace"; anchors.fill: parent }

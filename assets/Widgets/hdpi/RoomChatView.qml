@@ -261,35 +261,113 @@ Rectangle {
             PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
         }
     }
+    // A notice whose kind lays out its own named parts in a row on the pill; `overlay` goes over
+    // the whole pill (its press).
+    component NoticePill: VListItem {
+        id: noticePill
+        property string view: ""
+        property color tint: "#40ffffff"
+        property var components: [view]
+        default property alias content: pillRow.data
+        property alias overlay: pillBack.data
+        width: ListView.view ? ListView.view.width : 0
+        height: pillBack.height + 10
+        Rectangle {
+            id: pillBack
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 5
+            width: Math.min(noticePill.width - 40, pillRow.implicitWidth + 28)
+            height: Math.max(36, pillRow.implicitHeight + 14)
+            radius: Math.min(height / 2, 20)
+            color: noticePill.tint
+        }
+        Row { id: pillRow; x: pillBack.x + 14; y: pillBack.y + 7; spacing: 8 }
+    }
+    component PillText: Text {
+        width: Math.min(implicitWidth, 250)
+        wrapMode: Text.Wrap
+        color: "white"
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+    }
+    component PillIcon: Text { anchors.verticalCenter: parent ? parent.verticalCenter : undefined; font.pixelSize: 16 }
+    // A line of the speakers room: a photo or an icon, the name, the text, a gift and the button
+    // that acts on the line.
+    component ActionNoticeLine: VListItem {
+        id: action
+        property string view: ""
+        property string icon: "🎙️"
+        property bool hasAvatar: false
+        property bool hasGift: false
+        property var components: [view]
+        width: ListView.view ? ListView.view.width : 0
+        height: actionCard.height + 10
+        Rectangle {
+            id: actionCard
+            x: 8; y: 5; width: parent.width - 16; height: actionColumn.height + 20; radius: 18; color: "#667c4aa8"
+            Avatar { visible: action.hasAvatar; x: 8; y: 10 }
+            Text { visible: !action.hasAvatar; x: 14; y: 12; text: action.icon; font.pixelSize: 22 }
+            Column {
+                id: actionColumn
+                x: 54; y: 10; width: parent.width - 64 - (action.hasGift ? 52 : 0); spacing: 6
+                NameWithMedals { visible: action.hasAvatar; nameColor: "white" }
+                Text { objectName: "_text"; width: parent.width; wrapMode: Text.Wrap; color: "white"
+                       visible: text.length > 0
+                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                Rectangle {
+                    objectName: "_button"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: buttonText.implicitWidth + 28; height: 32; radius: 16; color: "white"
+                    Text { id: buttonText; objectName: "_buttonText"; anchors.centerIn: parent; color: Theme.accentDark
+                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+            Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                    visible: action.hasGift
+                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                    width: 44; height: 44; fillMode: Image.PreserveAspectFit }
+        }
+    }
     component GiftLine: VListItem {
         property string view: "GiftProfileMessageView"
         property var components: [view]
         width: ListView.view ? ListView.view.width : 0
         height: 70
-        Rectangle {
-            x: 8; y: 4; width: parent.width - 16; height: 62; radius: 18
-            gradient: Gradient { orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#ff8fb5" } GradientStop { position: 1; color: "#c57dff" } }
-            Avatar { x: 8; y: 12 }
-            NameWithMedals { x: 54; y: 8; nameColor: "white" }
-            Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: 15 } }
-            Image { objectName: "_picture"; property var components: ["RawImage", "RemoteRawImage"]
-                    x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
-            Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-            Text { objectName: "_expandText"; visible: false; x: 54; y: 44; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 12 } }
-            Item { objectName: "_expandPanel"; visible: false; anchors.fill: parent
-                   PressArea { objectName: "_expandButton"; anchors.fill: parent } }
-            Item { objectName: "_stackElements"; visible: false }
-            PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
+        Item {
+            objectName: "_messageReplyScroller"
+            property var components: ["MessageReplyScroller"]
+            anchors.fill: parent
+            Item {
+                objectName: "_replyScrollPlaceholder"
+                width: parent.width; height: parent.height
+                Rectangle {
+                    x: 8; y: 4; width: parent.width - 16; height: 62; radius: 18
+                    gradient: Gradient { orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#ff8fb5" } GradientStop { position: 1; color: "#c57dff" } }
+                    Avatar { x: 8; y: 12 }
+                    NameWithMedals { x: 54; y: 8; nameColor: "white" }
+                    Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 15 } }
+                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                            x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
+                    Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                    Text { objectName: "_expandText"; visible: false; x: 54; y: 44; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 12 } }
+                    Item { objectName: "_expandPanel"; visible: false; anchors.fill: parent
+                           PressArea { objectName: "_expandButton"; anchors.fill: parent } }
+                    Item { objectName: "_stackElements"; visible: false }
+                    PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
+                }
+            }
         }
     }
 
     ListView {
         objectName: "_messagesScroll"
         property var components: ["VerticalScrollerOsaAdapter"]
-        property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage,ChatToDMessage,AdsChatRewardedMessage"
+        property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage,ChatToDMessage,AdsChatRewardedMessage,ChatGiftMessage,GiftAnswerMessage,SendNoviceGiftMessage,SpeakersRoomJoinSlotMessage"
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replyPanel.top; topMargin: 8 }
         clip: true
         reuseItems: true
@@ -334,27 +412,78 @@ Rectangle {
                     Rectangle {
                         id: quizCard
                         x: 8; y: 5; width: parent.width - 16; height: Math.max(q.height, a.height) + 20; radius: 18; color: "#fff4d6"
-                        Item { objectName: "_questionPanel"; anchors.fill: parent
-                            LineText { id: q; objectName: "_questionTitleText"; x: 14; y: 10; width: parent.width - 28; font.bold: true } }
-                        Column { id: a; objectName: "_answerPanel"; x: 14; y: 10; width: parent.width - 28; visible: false
+                        Column { id: q; objectName: "_questionPanel"; x: 14; y: 10; width: parent.width - 28; spacing: 4
+                            Row { spacing: 8; width: parent.width
+                                Text { objectName: "_questionEmojiText"; font.pixelSize: 22 }
+                                LineText { objectName: "_questionTitleText"; width: parent.width - 40; font.bold: true } }
+                            LineText { objectName: "_questionCommentText"; width: parent.width; font.pixelSize: 15 }
+                            Rectangle { objectName: "_questionRewardPanel"; visible: false; width: qReward.implicitWidth + 44; height: 28; radius: 14; color: "#ffe08a"
+                                Text { x: 10; anchors.verticalCenter: parent.verticalCenter; text: "🪙"; font.pixelSize: 14 }
+                                Text { id: qReward; objectName: "_questionRewardCountText"; x: 32; anchors.verticalCenter: parent.verticalCenter
+                                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14; bold: true } } } }
+                        Column { id: a; objectName: "_answerPanel"; x: 14; y: 10; width: parent.width - 28; visible: false; spacing: 4
                             LineText { objectName: "_answerText"; width: parent.width }
-                            LineText { objectName: "_winLoseText"; width: parent.width; color: Theme.accentDark } }
+                            Row { objectName: "_answerWinnerPanel"; visible: false; spacing: 8
+                                Image { objectName: "_winnerAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 30; height: 30
+                                        fillMode: Image.PreserveAspectCrop }
+                                NameWithMedals { objectName: "_winnerName"; anchors.verticalCenter: parent.verticalCenter } }
+                            LineText { objectName: "_winLoseText"; width: parent.width; color: Theme.accentDark }
+                            Rectangle { objectName: "_answerRewardPanel"; visible: false; width: aReward.implicitWidth + 44; height: 28; radius: 14; color: "#ffe08a"
+                                Text { x: 10; anchors.verticalCenter: parent.verticalCenter; text: "🪙"; font.pixelSize: 14 }
+                                Text { id: aReward; objectName: "_answerRewardCountText"; x: 32; anchors.verticalCenter: parent.verticalCenter
+                                       color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14; bold: true } } } }
                     }
                 }
             }
-            DelegateChoice { roleValue: "ChatTopicMessage"; NoticeLine { view: "TopicMessageView"; icon: "💬"; tint: "#66ff3d77" } }
+            DelegateChoice { roleValue: "ChatTopicMessage"; NoticePill { view: "TopicMessageView"; tint: "#66ff3d77"
+                    Image { objectName: "_characterImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34
+                            fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter }
+                    PillText { objectName: "_messageText" } } }
             DelegateChoice { roleValue: "AdsChatMessage"; NoticeLine { view: "AdsChatMessageView"; icon: "🎁"; tint: "#6627c97a" } }
             DelegateChoice { roleValue: "AdsChatRewardedMessage"; NoticeLine { view: "AdsRewardChatMessageView"; icon: "🎬"; tint: "#6627c97a" } }
-            DelegateChoice { roleValue: "SVipChatMessage"; NoticeLine { view: "SVipChatMessageView"; icon: "💎"; tint: "#667c4aa8" } }
+            DelegateChoice { roleValue: "SVipChatMessage"; NoticePill { view: "SVipChatMessageView"; tint: "#667c4aa8"
+                    overlay: [VImage { objectName: "_vipBg"; property var components: ["Image"]; anchors.right: parent.right; anchors.rightMargin: 10
+                                       anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24; opacity: 0.6 },
+                              PressArea { objectName: "_sVipButton"; anchors.fill: parent; visible: false }]
+                    VImage { objectName: "_vipIcon"; property var components: ["Image"]; width: 22; height: 22; anchors.verticalCenter: parent.verticalCenter }
+                    PillText { objectName: "_text" } } }
             DelegateChoice { roleValue: "VorlPassChatMessage"; NoticeLine { view: "VorlPassChatMessageView"; icon: "🏆"; tint: "#66ffc940" } }
-            DelegateChoice { roleValue: "VipSystemChatMessage"; NoticeLine { view: "VipSystemChatMessageView"; icon: "👑"; tint: "#66ffc940" } }
-            DelegateChoice { roleValue: "LinkChatMessage"; NoticeLine { view: "LinkChatMessageView"; icon: "🔗" } }
-            DelegateChoice { roleValue: "GoToSpeakersRoomMessage"; NoticeLine { view: "GoToSpeakersRoomChatMessageView"; icon: "🎙️" } }
-            DelegateChoice { roleValue: "SpeakersRoomChatMessage"; NoticeLine { view: "SpeakersRoomAdminChatMessageView"; icon: "🎙️" } }
-            DelegateChoice { roleValue: "EntertainersChatMessage"; NoticeLine { view: "EntertainersChatMessageView"; icon: "🍾" } }
-            DelegateChoice { roleValue: "FruitRouletteWinMessage"; NoticeLine { view: "FruitRouletteWinChatMessageView"; icon: "🍒" } }
-            DelegateChoice { roleValue: "RoomChangeBackgroundMessage"; NoticeLine { view: "RoomChangeBackgroundMessageView"; icon: "🖼️" } }
-            DelegateChoice { roleValue: "RoomMusicPlayChatMessage"; NoticeLine { view: "RoomMusicPlayChatMessageView"; icon: "🎵" } }
+            DelegateChoice { roleValue: "VipSystemChatMessage"; NoticePill { view: "VipSystemChatMessageView"; tint: "#66ffc940"
+                    overlay: PressArea { objectName: "_button"; anchors.fill: parent; visible: false }
+                    PillIcon { text: "👑" } PillText { objectName: "_text" } } }
+            DelegateChoice { roleValue: "LinkChatMessage"; NoticePill { view: "LinkChatMessageView"
+                    overlay: PressArea { objectName: "_button"; anchors.fill: parent }
+                    PillIcon { text: "🔗" } PillText { objectName: "_messageText" }
+                    Rectangle { width: linkReward.implicitWidth + 16; height: 28; radius: 14; color: "white"; anchors.verticalCenter: parent.verticalCenter
+                        Text { id: linkReward; objectName: "_rewardText"; anchors.centerIn: parent; color: Theme.accentDark
+                               font { family: Theme.fontFamily; pixelSize: 14; bold: true } } } } }
+            DelegateChoice { roleValue: "GoToSpeakersRoomMessage"; NoticePill { view: "GoToSpeakersRoomChatMessageView"
+                    overlay: PressArea { objectName: "_button"; anchors.fill: parent; visible: false }
+                    PillIcon { text: "🎙️" } PillText { objectName: "_text" } } }
+            DelegateChoice { roleValue: "SpeakersRoomChatMessage"; NoticePill { view: "SpeakersRoomAdminChatMessageView"
+                    overlay: PressArea { objectName: "_button"; anchors.fill: parent; visible: false }
+                    PillIcon { text: "🎙️" } PillText { objectName: "_text" } } }
+            DelegateChoice { roleValue: "EntertainersChatMessage"; NoticePill { view: "EntertainersChatMessageView"
+                    PillIcon { objectName: "_iconBottleRectTransform"; text: "🍾" } PillText { objectName: "_text" } } }
+            DelegateChoice { roleValue: "FruitRouletteWinMessage"; NoticePill { view: "FruitRouletteWinChatMessageView"
+                    overlay: PressArea { objectName: "_button"; anchors.fill: parent; visible: false }
+                    PillIcon { text: "🍒" }
+                    Column { spacing: 2; anchors.verticalCenter: parent.verticalCenter
+                        NameWithMedals { objectName: "_nameWithAdditionInfo"; nameColor: "white" }
+                        PillText { objectName: "_text"; anchors.verticalCenter: undefined } } } }
+            DelegateChoice { roleValue: "RoomChangeBackgroundMessage"; NoticePill { view: "RoomChangeBackgroundMessageView"
+                    Image { objectName: "_playerAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 30; height: 30
+                            fillMode: Image.PreserveAspectCrop; anchors.verticalCenter: parent.verticalCenter }
+                    PillText { objectName: "_titleText" } } }
+            DelegateChoice { roleValue: "RoomMusicPlayChatMessage"; NoticePill { view: "RoomMusicPlayChatMessageView"
+                    PillIcon { text: "🎵" } PillText { objectName: "_messageText" } } }
+            DelegateChoice { roleValue: "ChatGiftMessage"; NoticePill { view: "UserGiftedChatMessageView"
+                    PillText { objectName: "_text" }
+                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34
+                            fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter } } }
+            DelegateChoice { roleValue: "GiftAnswerMessage"; ActionNoticeLine { view: "GiftAnswerMessageView"; icon: "🎁"; hasGift: true } }
+            DelegateChoice { roleValue: "SendNoviceGiftMessage"; ActionNoticeLine { view: "SendNoviceGiftMessageView"; hasAvatar: true } }
+            DelegateChoice { roleValue: "SpeakersRoomJoinSlotMessage"; ActionNoticeLine { view: "SpeakersRoomJoinSlotMessageView"; icon: "🪑" } }
             DelegateChoice {
                 roleValue: "ToDCompetitionMessage"
                 VListItem {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
@@ -19,7 +20,10 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "shop/offers/Advertising.h"
 #include "ui/facade/VorlUI.h"
+#include "room/chat/ChatMessageReplyPanel.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::Chat {
 
@@ -38,6 +42,13 @@ std::string Grouped(uint64_t value) {
   return out;
 }
 
+// A row is made before the components of its parts: what was missing when it was made is looked
+// for again at each set-up.
+template <class T>
+void BindLate(engine::SceneObject* row, T*& field, const char* name) {
+  if (!field) engine::TemplateParts(row).BindOptional(field, name);
+}
+
 std::string GiftImage(uint32_t giftId) { return Config::Gifts::GetGiftImageUrl(std::to_string(giftId)); }
 
 // The gift text with the player's own first name highlighted once; the rest as typed.
@@ -47,33 +58,235 @@ engine::Markup GiftText(const std::string& text) {
 }
 }  // namespace
 
+void TechChatMessageView::ShowNotice(engine::Text* text, const std::string& value, engine::Button* button,
+                                     std::function<void()> press) {
+  // A notice may carry a player's name or a server's text: shown as it is.
+  if (text) text->SetText(value);
+  SetShown(button, static_cast<bool>(press));
+  Wire(button, std::move(press));
+}
+
 void TechChatMessageView::SetupData(const LineData& data) {
   BindParts();
-  std::string text;
-  std::function<void()> press;
-  if (auto* notice = dynamic_cast<ChatNoticeMessageData*>(data.get())) {
-    text = notice->text;
-    press = notice->onMsgPressed;
-    if (auto* win = dynamic_cast<FruitRouletteWinMessageData*>(notice)) {
-      const std::string key = win->user && win->user->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m"
-                                                                             : "ostrel_fruit_roulette_big_win_chat_w";
-      const std::string amount = "🪙 " + Grouped(win->winAmount);
-      text = Utils::TextUtils::ReplaceFirst(Text(key.c_str(), "Won {amount}"), "{amount}", amount);
-      ShowNameWithInfo(win->user.get(), true);
-    }
-  } else if (auto* system = dynamic_cast<ChatSystemMessageData*>(data.get())) {
-    text = system->text;
-  } else if (auto* background = dynamic_cast<RoomChangeBackgroundMessageData*>(data.get())) {
-    text = Utils::TextUtils::ReplaceFirst(Text("ostrel_room_back_change_chat_msg_title", "{user} changed the background in the room"),
-                                          "{user}", background->user ? background->user->firstName : std::string());
-    ShowAvatar(background->user);
-  } else {
-    return;
+  if (auto* system = dynamic_cast<ChatSystemMessageData*>(data.get())) ShowNotice(_text, system->text, _msgButton, nullptr);
+  else if (auto* notice = dynamic_cast<ChatNoticeMessageData*>(data.get())) ShowNotice(_text, notice->text, _msgButton, notice->onMsgPressed);
+}
+
+template <class Record>
+void NoticeWithButtonView<Record>::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts(this->sceneObject()).BindOptional(_button, "_button");
+}
+
+template <class Record>
+void NoticeWithButtonView<Record>::SetupData(const LineData& data) {
+  this->BindParts();
+  BindLate(this->sceneObject(), _button, "_button");
+  if (auto* notice = dynamic_cast<Record*>(data.get())) this->ShowNotice(this->_text, notice->text, _button, notice->onMsgPressed);
+}
+
+template class NoticeWithButtonView<VipSystemPromoChatMessageData>;
+template class NoticeWithButtonView<GoToSpeakersRoomChatMessageData>;
+template class NoticeWithButtonView<SpeakersRoomChatMessageData>;
+
+void RoomMusicPlayChatMessageView::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts(sceneObject()).BindOptional(_messageText, "_messageText");
+}
+
+void RoomMusicPlayChatMessageView::SetupData(const LineData& data) {
+  BindParts();
+  if (auto* line = dynamic_cast<RoomMusicPlayChatMessageData*>(data.get())) ShowNotice(_messageText, line->text, nullptr, nullptr);
+}
+
+void EntertainersChatMessageView::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts(sceneObject()).BindOptional(_iconBottleRectTransform, "_iconBottleRectTransform");
+}
+
+void EntertainersChatMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* line = dynamic_cast<EntertainersChatMessageData*>(data.get());
+  if (!line) return;
+  ShowNotice(_text, line->text, nullptr, nullptr);
+  if (!_iconBottleRectTransform) return;
+  // Half a turn a second for ever: a whole turn in two seconds, started again where it began.
+  _bottleTurn.Kill();
+  engine::RectTransform* bottle = _iconBottleRectTransform;
+  bottle->SetLocalEulerZ(0);
+  _bottleTurn = engine::Tweens::Value(0, -360, 2.0f, [bottle](float z) { bottle->SetLocalEulerZ(z); })
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1)
+                    .SetLink(this);
+}
+
+void LinkChatMessageView::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_messageText, "_messageText");
+  parts.BindOptional(_rewardText, "_rewardText");
+}
+
+void LinkChatMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* line = dynamic_cast<LinkChatMessageData*>(data.get());
+  if (!line) return;
+  engine::Button* button = nullptr;
+  engine::TemplateParts(sceneObject()).BindOptional(button, "_button");
+  Wire(button, [this] { OnMessagePressed(); });
+  if (_messageText) _messageText->SetText(line->text);
+  _openEvent = line->onMsgPressed;
+  if (!_rewardText) return;
+  engine::Markup reward(Text("ostrel_download", "Get"));
+  if (line->product)
+    reward += engine::Markup(" ") + engine::Markup::Plain(std::to_string(line->product->count)) +
+              engine::Markup(Utils::Extensions::ProductToTextWithImages(line->product->id));
+  _rewardText->SetMarkup(reward);
+}
+
+void LinkChatMessageView::OnMessagePressed() {
+  if (_openEvent) _openEvent();
+}
+
+std::string LinkChatMessageView::rewardText() const { return _rewardText ? _rewardText->text() : std::string(); }
+
+void FruitRouletteWinChatMessageView::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_button, "_button");
+  parts.BindOptional(_nameWithAdditionInfo, "_nameWithAdditionInfo");
+}
+
+void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* win = dynamic_cast<FruitRouletteWinMessageData*>(data.get());
+  if (!win) return;
+  BindLate(sceneObject(), _button, "_button");
+  // The name widget of this line is its own one.
+  if (!_nameWithAdditionInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithAdditionInfo, "_nameWithAdditionInfo");
+  if (_nameWithAdditionInfo) _nameWithInfo = _nameWithAdditionInfo;
+  const std::string key =
+      win->user && win->user->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
+  // The coins' picture, then the amount large and bold.
+  const engine::Markup amount = engine::Markup(Utils::Extensions::ProductToTextWithImages(ProductType::Coins) + " <b><size=20>") +
+                                engine::Markup::Plain(Grouped(win->winAmount)) + engine::Markup("</size></b>");
+  ShowNotice(nullptr, {}, _button, win->onMsgPressed);
+  if (_text) _text->SetMarkup(engine::Markup::Format(Text(key.c_str(), "Won {amount}"), {{"{amount}", amount}}));
+  ShowNameWithInfo(win->user.get(), true);
+}
+
+void RoomChangeBackgroundMessageView::OnCreated() {
+  TechChatMessageView::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_playerAvatar, "_playerAvatar");
+  parts.BindOptional(_titleText, "_titleText");
+}
+
+void RoomChangeBackgroundMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* line = dynamic_cast<RoomChangeBackgroundMessageData*>(data.get());
+  if (!line) return;
+  BindLate(sceneObject(), _playerAvatar, "_playerAvatar");
+  const std::string name = line->user ? line->user->firstName : std::string();
+  ShowNotice(_titleText,
+             Utils::TextUtils::ReplaceFirst(Text("ostrel_room_back_change_chat_msg_title", "{user} changed the background in the room"),
+                                            "{user}", name),
+             nullptr, nullptr);
+  if (!_playerAvatar) return;
+  if (line->user) _playerAvatar->LoadAvatar(line->user->photo, false);
+  else _playerAvatar->Reset();
+}
+
+void UserGiftedChatMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts(sceneObject()).BindOptional(_icGift, "_icGift");
+}
+
+void UserGiftedChatMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* gift = dynamic_cast<ChatGiftMessageData*>(data.get());
+  if (!gift) return;
+  BindLate(sceneObject(), _icGift, "_icGift");
+  if (_text) _text->SetText(gift->text);
+  if (_icGift) _icGift->Load(GiftImage(gift->giftId), 0.3f);
+}
+
+namespace {
+// A speakers-room line's button: its localised text followed by " >>".
+void SetButtonText(engine::Text* text, const char* key, const char* fallback) {
+  if (text) text->SetText(Text(key, fallback) + " >>");
+}
+}  // namespace
+
+void GiftAnswerMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_icGift, "_icGift");
+  parts.BindOptional(_button, "_button");
+  parts.BindOptional(_buttonText, "_buttonText");
+}
+
+void GiftAnswerMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto line = std::dynamic_pointer_cast<GiftAnswerMessageData>(data);
+  if (!line) return;
+  BindLate(sceneObject(), _button, "_button");
+  BindLate(sceneObject(), _icGift, "_icGift");
+  if (_text) _text->SetText(line->text);
+  SetButtonText(_buttonText, "ostrel_speakers_room_gift_answer_msg_btn", "Answer");
+  if (_icGift) _icGift->Load(GiftImage(line->giftId), 0.3f);
+  // Only the receiver answers a gift, and never one of the player's own.
+  const uint64_t me = SignedInUserId();
+  const bool canAnswer = me != 0 && line->senderId != me && line->receiverId == me;
+  SetShown(_button, canAnswer);
+  Wire(_button, [line] {
+    if (line->onMsgPressed) line->onMsgPressed(line);
+  });
+}
+
+bool GiftAnswerMessageView::isAnswerShown() const { return _button && _button->sceneObject()->isActive(); }
+
+void SendNoviceGiftMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_button, "_button");
+  parts.BindOptional(_buttonText, "_buttonText");
+}
+
+void SendNoviceGiftMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto line = std::dynamic_pointer_cast<SendNoviceGiftMessageData>(data);
+  if (!line || !line->user) return;
+  BindLate(sceneObject(), _button, "_button");
+  const uint64_t userId = line->user->userId;
+  Wire(_button, [line, userId] {
+    if (line->onMsgPressed) line->onMsgPressed(userId);
+  });
+  // A player in the own black list, or who blocked the player, shows no photo.
+  ShowAvatar(line->user);
+  SetButtonText(_buttonText, "ostrel_speakers_room_free_gift_msg_btn", "Send free gift!");
+  ShowNameWithInfo(line->user.get(), true);
+}
+
+void SpeakersRoomJoinSlotMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_buttonText, "_buttonText");
+}
+
+void SpeakersRoomJoinSlotMessageView::SetupData(const LineData& data) {
+  BindParts();
+  auto* line = dynamic_cast<SpeakersRoomJoinSlotMessageData*>(data.get());
+  if (!line) return;
+  _onPressed = line->onMsgPressed;
+  // Its press is wired once: the listener runs the line's action kept at the latest set-up.
+  if (!_button) {
+    BindLate(sceneObject(), _button, "_button");
+    Wire(_button, [this] {
+      if (_onPressed) _onPressed();
+    });
   }
-  // A notice may carry a player's name or a server's text: shown as it is.
-  if (_text) _text->SetText(text);
-  SetShown(_msgButton, static_cast<bool>(press));
-  Wire(_msgButton, press);
+  SetButtonText(_buttonText, "ostrel_speakers_room_join_slot_msg_btn", "Join Slot");
 }
 
 namespace {
@@ -133,6 +346,13 @@ void AdsRewardChatMessageView::SetupData(const LineData& data) {
                                                   std::to_string(point->count)));
 }
 
+void SVipChatMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_vipIcon, "_vipIcon");
+  parts.BindOptional(_vipBg, "_vipBg");
+}
+
 void SVipChatMessageView::SetupData(const LineData& data) {
   BindParts();
   auto line = std::dynamic_pointer_cast<SVipMessageData>(data);
@@ -143,10 +363,13 @@ void SVipChatMessageView::SetupData(const LineData& data) {
     if (line->isRedesign) _text->SetText(line->text);
     else _text->SetMarkup(engine::Markup(line->text));
   }
-  SetShown(_msgButton, true);
-  Wire(_msgButton, [] {
+  BindLate(sceneObject(), _sVipButton, "_sVipButton");
+  SetShown(_sVipButton, true);
+  Wire(_sVipButton, [] {
     if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->ShowVipScreen("fromChat", "");
   });
+  if (_vipIcon) _vipIcon->SetSprite(_vipIconData.GetIcon());
+  if (_vipBg) _vipBg->SetSprite(_vipBgIconData.GetIcon());
 }
 
 void VorlPassChatMessageView::SetupData(const LineData& data) {
@@ -227,15 +450,21 @@ bool ToDCompetitionChatMessageView::isMyResultShown() const { return _myResultCo
 
 void GiftProfileMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
-  engine::TemplateParts(sceneObject()).BindOptional(_giftCountText, "_giftCountText");
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_giftCountText, "_giftCountText");
+  parts.BindOptional(_icGift, "_icGift");
+  parts.BindOptional(_messageReplyScroller, "_messageReplyScroller");
 }
 
 void GiftProfileMessageView::SetupData(const LineData& data) {
   BindParts();
   auto line = std::dynamic_pointer_cast<GiftProfileMessageData>(data);
   if (!line || !line->chatGiftMessageData) return;
+  _data = line;
+  BindLate(sceneObject(), _icGift, "_icGift");
+  BindLate(sceneObject(), _messageReplyScroller, "_messageReplyScroller");
   const auto& gift = *line->chatGiftMessageData;
-  if (_picture) _picture->Load(GiftImage(gift.giftId), 0.3f);
+  if (_icGift) _icGift->Load(GiftImage(gift.giftId), 0.3f);
   if (_giftCountText) _giftCountText->SetText("x" + std::to_string(gift.count));
   Wire(_avatarButton, [line] {
     if (line->onAvatarPressed) line->onAvatarPressed(line);
@@ -250,6 +479,11 @@ void GiftProfileMessageView::SetupData(const LineData& data) {
   if (line->profile) ShowNameWithInfo(line->profile.get(), true);
   else ShowPlainName(gift.senderName);
   if (_text) _text->SetMarkup(GiftText(gift.text));
+  if (_messageReplyScroller) _messageReplyScroller->Initialize([this] { OnReply(); });
+}
+
+void GiftProfileMessageView::OnReply() {
+  if (_data && _data->onReply) _data->onReply(_data);
 }
 
 void GiftStackProfileMessageView::OnCreated() {
@@ -259,6 +493,7 @@ void GiftStackProfileMessageView::OnCreated() {
   parts.BindOptional(_expandText, "_expandText");
   parts.BindOptional(_expandPanel, "_expandPanel");
   parts.BindOptional(_stackElements, "_stackElements");
+  parts.BindOptional(_icGift, "_icGift");
   BindOptionalButton(parts, "_expandButton", [this] { StackExpand(); });
   BindOptionalButton(parts, "_collapseButton", [this] { StackCollapse(); });
 }
@@ -273,7 +508,7 @@ void GiftStackProfileMessageView::SetupData(const LineData& data) {
   int count = 0;
   for (const auto& e : _data->stack)
     if (e && e->chatGiftMessageData && e->chatGiftMessageData->giftId == giftId) count += e->chatGiftMessageData->count;
-  if (_picture) _picture->Load(GiftImage(giftId), 0.3f);
+  if (_icGift) _icGift->Load(GiftImage(giftId), 0.3f);
   if (_giftCountText) _giftCountText->SetText("x" + std::to_string(count));
   if (last->profile) ShowNameWithInfo(last->profile.get(), true);
   else ShowPlainName(last->chatGiftMessageData->senderName);
@@ -306,32 +541,77 @@ void QuizMessageView::OnCreated() {
   parts.BindOptional(_questionPanel, "_questionPanel");
   parts.BindOptional(_answerPanel, "_answerPanel");
   parts.BindOptional(_questionTitleText, "_questionTitleText");
+  parts.BindOptional(_questionEmojiText, "_questionEmojiText");
+  parts.BindOptional(_questionCommentText, "_questionCommentText");
+  parts.BindOptional(_questionRewardCountText, "_questionRewardCountText");
+  parts.BindOptional(_questionRewardPanel, "_questionRewardPanel");
   parts.BindOptional(_answerText, "_answerText");
+  parts.BindOptional(_answerRewardCountText, "_answerRewardCountText");
+  parts.BindOptional(_answerRewardPanel, "_answerRewardPanel");
+  parts.BindOptional(_answerWinnerPanel, "_answerWinnerPanel");
+  parts.BindOptional(_winnerAvatar, "_winnerAvatar");
+  parts.BindOptional(_winnerName, "_winnerName");
   parts.BindOptional(_winLoseText, "_winLoseText");
 }
+
+namespace {
+// The quiz's prize, "x3", on its panel; no panel without a prize.
+void ShowQuizReward(engine::SceneObject* panel, engine::Text* count, const std::shared_ptr<ProductBasic>& reward) {
+  SetShown(panel, static_cast<bool>(reward));
+  if (reward && count) count->SetText("x" + std::to_string(reward->count));
+}
+}  // namespace
 
 void QuizMessageView::SetupData(const LineData& data) {
   auto quiz = std::dynamic_pointer_cast<QuizMessageData>(data);
   if (!quiz) return;
+  // The winner's widgets may be made after the row.
+  BindLate(sceneObject(), _winnerName, "_winnerName");
+  BindLate(sceneObject(), _winnerAvatar, "_winnerAvatar");
   const bool question = quiz->quizType == Config::QuizType::QuizStart || quiz->quizType == Config::QuizType::QuizHint;
   SetShown(_questionPanel, question);
   SetShown(_answerPanel, !question);
   if (question) {
-    if (_questionTitleText) _questionTitleText->SetText(quiz->emojiText + " " + quiz->titleText + "\n" + quiz->descriptionText);
-    return;
+    if (_questionTitleText) _questionTitleText->SetText(quiz->titleText);
+    if (_questionEmojiText) _questionEmojiText->SetText(quiz->emojiText);
+    if (_questionCommentText) _questionCommentText->SetText(quiz->descriptionText);
+    ShowQuizReward(_questionRewardPanel, _questionRewardCountText, quiz->reward);
+  } else {
+    if (_answerText) _answerText->SetText(quiz->descriptionText);
+    ShowQuizReward(_answerRewardPanel, _answerRewardCountText, quiz->reward);
+    SetShown(_answerWinnerPanel, static_cast<bool>(quiz->winner));
+    if (quiz->winner) {
+      if (_winnerAvatar) _winnerAvatar->LoadAvatar(quiz->winner->photo, false);
+      if (_winnerName) {
+        const NameWithIconsData name = quiz->winner->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0);
+        _winnerName->SetNameWithAdditionInfo(name, &quiz->winner->achievementMedals);
+      }
+    }
   }
-  if (_answerText) _answerText->SetText(quiz->descriptionText);
   std::string result;
   if (quiz->quizType == Config::QuizType::QuizLose) result = Text("ostrel_quiz_answer_no_winner", "Alas, no one gave the correct answer");
   else if (quiz->winner && quiz->winner->gender == Gender::Female) result = Text("ostrel_quiz_answer_winner_female", "Be the first to guess and win");
   else result = Text("ostrel_quiz_answer_winner_male", "Be the first to guess and win");
-  if (_winLoseText) _winLoseText->SetText(quiz->winner ? quiz->winner->firstName + ": " + result : result);
+  if (_winLoseText) _winLoseText->SetText(result);
+}
+
+void TopicMessageView::OnCreated() {
+  ChatLineViewParts::OnCreated();
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_messageText, "_messageText");
+  parts.BindOptional(_characterImage, "_characterImage");
 }
 
 void TopicMessageView::SetupData(const LineData& data) {
   BindParts();
   auto topic = std::dynamic_pointer_cast<TopicMessageData>(data);
-  if (topic && _text) _text->SetText(topic->message);
+  if (!topic) return;
+  BindLate(sceneObject(), _characterImage, "_characterImage");
+  if (_messageText) _messageText->SetText(topic->message);
+  if (!_characterImage) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  _characterImageUrl = config ? config->GetChatTopicCharacterImageUrl(topic->characterImageId) : std::string();
+  _characterImage->Load(_characterImageUrl, 0.3f);
 }
 
 [[maybe_unused]] const bool kChatNoticeLineViewsRegistered = [] {
@@ -354,6 +634,10 @@ void TopicMessageView::SetupData(const LineData& data) {
   ComponentRegistry::Register<GiftStackProfileMessageView>("GiftStackProfileMessageView");
   ComponentRegistry::Register<QuizMessageView>("QuizMessageView");
   ComponentRegistry::Register<TopicMessageView>("TopicMessageView");
+  ComponentRegistry::Register<UserGiftedChatMessageView>("UserGiftedChatMessageView");
+  ComponentRegistry::Register<GiftAnswerMessageView>("GiftAnswerMessageView");
+  ComponentRegistry::Register<SendNoviceGiftMessageView>("SendNoviceGiftMessageView");
+  ComponentRegistry::Register<SpeakersRoomJoinSlotMessageView>("SpeakersRoomJoinSlotMessageView");
   return true;
 }();
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Tween.h"
 #include "games/room_games/ToDCompetitionChatMessageData.h"
 #include "room/chat/ChatLineViews.h"
+#include "room/chat/ChatMessageDataBase.h"
+#include "shop/payments/VipIconData.h"
 
 namespace Vorl::Config {
 struct ToDCompetitionLeaderPair;
@@ -24,20 +27,150 @@ namespace Vorl::Chat {
 class TechChatMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
+
+ protected:
+  // The notice's text, and its press on `button` (hidden without one).
+  void ShowNotice(engine::Text* text, const std::string& value, engine::Button* button, std::function<void()> press);
 };
 
-// The notices whose view adds only its own look to the same parts.
-#define VORL_CHAT_NOTICE_VIEW(View) \
-  class View : public TechChatMessageView {};
-VORL_CHAT_NOTICE_VIEW(VipSystemChatMessageView)
-VORL_CHAT_NOTICE_VIEW(LinkChatMessageView)
-VORL_CHAT_NOTICE_VIEW(GoToSpeakersRoomChatMessageView)
-VORL_CHAT_NOTICE_VIEW(SpeakersRoomAdminChatMessageView)
-VORL_CHAT_NOTICE_VIEW(EntertainersChatMessageView)
-VORL_CHAT_NOTICE_VIEW(RoomMusicPlayChatMessageView)
-VORL_CHAT_NOTICE_VIEW(FruitRouletteWinChatMessageView)
-VORL_CHAT_NOTICE_VIEW(RoomChangeBackgroundMessageView)
-#undef VORL_CHAT_NOTICE_VIEW
+// A notice whose button runs the line's press: the VIP system's, the speakers room's and its
+// admin's.
+template <class Record>
+class NoticeWithButtonView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+  engine::Button* _button = nullptr;
+};
+class VipSystemChatMessageView : public NoticeWithButtonView<VipSystemPromoChatMessageData> {};
+class GoToSpeakersRoomChatMessageView : public NoticeWithButtonView<GoToSpeakersRoomChatMessageData> {};
+class SpeakersRoomAdminChatMessageView : public NoticeWithButtonView<SpeakersRoomChatMessageData> {};
+
+// The song the room's music plays now.
+class RoomMusicPlayChatMessageView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _messageText = nullptr;
+};
+
+// A room entertainer's label, beside a bottle that turns half a turn a second without end.
+class EntertainersChatMessageView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+  bool isBottleTurning() const { return _bottleTurn.IsActive(); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::RectTransform* _iconBottleRectTransform = nullptr;
+  engine::Tween _bottleTurn;
+};
+
+// A configured link: its text and what getting it gives; a press runs the link's action.
+class LinkChatMessageView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+  void OnMessagePressed();
+  std::string rewardText() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _messageText = nullptr;
+  engine::Text* _rewardText = nullptr;
+  std::function<void()> _openEvent;
+};
+
+// A player's big win at the fruit roulette: the winner's name with medals and the amount.
+class FruitRouletteWinChatMessageView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
+  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
+};
+
+// A player set a new background for the room: their photo and the title naming them.
+class RoomChangeBackgroundMessageView : public TechChatMessageView {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::PlayerAvatar* _playerAvatar = nullptr;
+  engine::Text* _titleText = nullptr;
+};
+
+// A gift sent to the room by a player whose card is not known: the gift's text and picture.
+class UserGiftedChatMessageView : public ChatLineViewParts {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  RemoteRawImage* _icGift = nullptr;
+};
+
+// The speakers room's gift to the player: its text, the gift and the answer button, which only
+// the receiver sees.
+class GiftAnswerMessageView : public ChatLineViewParts {
+ public:
+  void SetupData(const LineData& data) override;
+  bool isAnswerShown() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  RemoteRawImage* _icGift = nullptr;
+  engine::Button* _button = nullptr;
+  engine::Text* _buttonText = nullptr;
+};
+
+// The speakers room's invitation to send a newcomer a free gift: the newcomer's photo and name,
+// and the button that sends it.
+class SendNoviceGiftMessageView : public ChatLineViewParts {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
+  engine::Text* _buttonText = nullptr;
+};
+
+// The speakers room's invitation to take a free seat on the stage.
+class SpeakersRoomJoinSlotMessageView : public ChatLineViewParts {
+ public:
+  void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _button = nullptr;
+  engine::Text* _buttonText = nullptr;
+  std::function<void()> _onPressed;
+};
 
 // The free-coins line: its button plays a rewarded video of the chat's advert point, and takes
 // presses once a video has loaded.
@@ -63,13 +196,23 @@ class AdsRewardChatMessageView : public AdsChatMessageView {
   void SetupData(const LineData& data) override;
 };
 
-// The super VIP promotion: our own text (or the configured redesigned one, shown as it is) and
-// the button to the VIP screen.
+// The super VIP promotion: our own text (or the configured redesigned one, shown as it is), the
+// VIP pictures and the button to the VIP screen.
 class SVipChatMessageView : public ChatLineViewParts {
  public:
   engine::Color _defTextColor = engine::Color::white();
   engine::Color _redesignTextColor{1.0f, 0.86f, 0.4f, 1};
+  VipIconData _vipIconData;
+  VipIconData _vipBgIconData{"emoji:✨", "emoji:✨", "emoji:🌟"};
   void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Button* _sVipButton = nullptr;
+  engine::Image* _vipIcon = nullptr;
+  engine::Image* _vipBg = nullptr;
 };
 
 // The season pass promotion and its button to the pass.
@@ -105,15 +248,21 @@ class ToDCompetitionChatMessageView : public ChatLineViewParts {
   ToD::ToDCompetitionPlaceView* _placeView = nullptr;
 };
 
+// A gift of a seated player: the sender's photo and name, the gift and its count; the receiver
+// can press the line, and a swipe answers it.
 class GiftProfileMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
+  void OnReply();
 
  protected:
   void OnCreated() override;
 
  private:
   engine::Text* _giftCountText = nullptr;
+  RemoteRawImage* _icGift = nullptr;
+  MessageReplyScroller* _messageReplyScroller = nullptr;
+  std::shared_ptr<GiftProfileMessageData> _data;
 };
 
 class GiftStackProfileMessageView : public ChatLineViewParts {
@@ -130,9 +279,11 @@ class GiftStackProfileMessageView : public ChatLineViewParts {
   engine::Text* _expandText = nullptr;
   engine::SceneObject* _expandPanel = nullptr;
   engine::SceneObject* _stackElements = nullptr;
+  RemoteRawImage* _icGift = nullptr;
   std::shared_ptr<GiftStackProfileMessageData> _data;
 };
 
+// The quiz's question (its title, emoji, comment and prize) or its answer (with the winner).
 class QuizMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
@@ -144,13 +295,33 @@ class QuizMessageView : public ChatLineViewParts {
   engine::SceneObject* _questionPanel = nullptr;
   engine::SceneObject* _answerPanel = nullptr;
   engine::Text* _questionTitleText = nullptr;
+  engine::Text* _questionEmojiText = nullptr;
+  engine::Text* _questionCommentText = nullptr;
+  engine::Text* _questionRewardCountText = nullptr;
+  engine::SceneObject* _questionRewardPanel = nullptr;
   engine::Text* _answerText = nullptr;
+  engine::Text* _answerRewardCountText = nullptr;
+  engine::SceneObject* _answerRewardPanel = nullptr;
+  engine::SceneObject* _answerWinnerPanel = nullptr;
+  Widgets::PlayerAvatar* _winnerAvatar = nullptr;
+  Widgets::NameWithAdditionInfo* _winnerName = nullptr;
   engine::Text* _winLoseText = nullptr;
 };
 
+// The room's topic, said by its character.
 class TopicMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
+  // The address of the character's picture the line asked for.
+  const std::string& characterImageUrl() const { return _characterImageUrl; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _messageText = nullptr;
+  RemoteRawImage* _characterImage = nullptr;
+  std::string _characterImageUrl;
 };
 
 }  // namespace Vorl::Chat

@@ -35,6 +35,11 @@ void PlayerAnswerPlace::OnCreated() {
   ShowMarks();
 }
 
+void ToDPlayerAnswerPlace::OnCreated() {
+  engine::TemplateParts(sceneObject()).BindOptional(_slotPlace, "_slotPlace");
+  if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
+}
+
 void PlayerAnswerPlace::PlayerAnswered(PlayerAnswer answer) {
   if (!_playerSlot) return;
   _shown = true;
@@ -297,6 +302,7 @@ namespace {
 [[maybe_unused]] const bool kCentralZoneRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Room::CentralZone>("CentralZone");
   engine::ComponentRegistry::Register<Vorl::Room::PlayerAnswerPlace>("PlayerAnswerPlace");
+  engine::ComponentRegistry::Register<Vorl::Room::ToDPlayerAnswerPlace>("ToDPlayerAnswerPlace");
   engine::ComponentRegistry::Register<Vorl::Room::WaitingIcon>("WaitingIcon");
   return true;
 }();

@@ -76,6 +76,26 @@ class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
   bool _vorling = false;
 };
 
+// The truth-or-dare panel's place for the chosen player's seat: it holds the seat while the task
+// runs and shows no answer of its own.
+class ToDPlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
+ public:
+  engine::RectTransform* slotPlace() const override { return _slotPlace; }
+  void SetupSlot(PlayerSlot* slot) override { _playerSlot = slot; }
+  PlayerSlot* playerSlot() const { return _playerSlot; }
+  void PlayerAnswered(PlayerAnswer) override {}
+  void PlayerVorling() override {}
+  void PlayerBack() override { _playerSlot = nullptr; }
+  void Reset() override { _playerSlot = nullptr; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::RectTransform* _slotPlace = nullptr;
+  PlayerSlot* _playerSlot = nullptr;
+};
+
 // The centre's "waiting for the next round" sign.
 class WaitingIcon : public engine::Component {
  public:

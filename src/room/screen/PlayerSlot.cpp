@@ -571,7 +571,7 @@ void PlayerSlot::UnsubscribeFromProfileEvents() {
 
 // ---- The answering phase
 
-void PlayerSlot::MoveToAnswerPlace(PlayerAnswerPlace* place, bool isDisableMoveEffect) {
+void PlayerSlot::MoveToAnswerPlace(IPlayerAnswerPlace* place, bool isDisableMoveEffect) {
   if (!place || !_card) return;
   if (!_homeKnown) {
     _homePosition = _card->anchoredPosition();

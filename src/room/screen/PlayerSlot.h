@@ -44,7 +44,7 @@ namespace Vorl::Room {
 
 class AnimationTemplateReference;
 class InvitedStatusView;
-class PlayerAnswerPlace;
+class IPlayerAnswerPlace;
 class PlayerAvatarBorderView;
 class PlayerPaymentStatusView;
 class PlayerSlotStatusView;
@@ -125,7 +125,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   void SetEmoticonsInteractable(bool interactable);
 
   // The answering phase: the seat's card moves into the place, its goods fade out; and back.
-  void MoveToAnswerPlace(PlayerAnswerPlace* place, bool isDisableMoveEffect);
+  void MoveToAnswerPlace(IPlayerAnswerPlace* place, bool isDisableMoveEffect);
   void MoveBackFromAnswerPlace();
 
   // The routine of one avatar effect on this seat, after `previous` has ended; callers start it.
@@ -251,7 +251,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   EmoticonsAnimationComponent* _emoticonsAnimations = nullptr;
   HeartAnimationComponent* _heartAnimationComponent = nullptr;
   RelationshipPartnerAnimated* _partnerAnimated = nullptr;
-  PlayerAnswerPlace* _answerPlace = nullptr;
+  IPlayerAnswerPlace* _answerPlace = nullptr;
   std::function<void(int)> _onEmoticonPressed;
   std::function<void(uint64_t)> _onAskForPhotoClick;
   std::function<void(uint64_t)> _onRelationsClick;

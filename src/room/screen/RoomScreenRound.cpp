@@ -240,7 +240,7 @@ void RoomScreenView::ResetRoundTod() {
 void RoomScreenView::MoveSpinnedToPlayerToToDPanel() {
   PlayerSlot* slot = GetSpinnedToSlot();
   if (!isVisible() || !slot || !_toDLoopPanel) return;
-  auto* place = engine::TemplateParts(_toDLoopPanel->sceneObject()).Find<PlayerAnswerPlace>("_toDAnswerPlace");
+  auto* place = engine::TemplateParts(_toDLoopPanel->sceneObject()).Find<ToDPlayerAnswerPlace>("_toDAnswerPlace");
   if (place) slot->MoveToAnswerPlace(place, false);
 }
 

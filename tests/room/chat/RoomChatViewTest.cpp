@@ -1,11 +1,14 @@
 // The room chat panel on its prefab: the kinds of lines, what a typed line must be to go out, the
 // echo of an own line under failures and quick sends, addressing and answering, gift stacks on
 // the stepped clock, the popup menu's rows, the bounded list and the translator's failures.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/PathTemplateRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
@@ -18,6 +21,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiEffects.h"
 #include "games/room_games/ChatToDMessageView.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "room/chat/ChatLineViews.h"
@@ -597,6 +601,148 @@ TEST_F(RoomChatViewTest, ACompetitionLineShowsItsTypesTextButtonWinnersAndResult
     if (r.button) Of<ToDCompetitionMessageData>()[0]->onMsgPressed(r.type, "c1");
   }
   EXPECT_EQ(pressed, (std::vector<std::string>{"start/c1", "finishWin/c1", "roundFive/c1"}));
+}
+
+TEST_F(RoomChatViewTest, AQuizLineShowsItsQuestionOrItsAnswerWithThePrizeAndTheWinner) {
+  auto winner = Person(77, "Mila");
+  winner->gender = Gender::Female;
+  struct Row {
+    Config::QuizType type;
+    std::shared_ptr<Profile> winner;
+    bool reward;
+    bool question;
+    const char* result;
+  };
+  const Row rows[] = {
+      {Config::QuizType::QuizStart, nullptr, true, true, "Be the first to guess and win"},
+      {Config::QuizType::QuizHint, nullptr, false, true, "Be the first to guess and win"},
+      {Config::QuizType::QuizWin, winner, true, false, "Be the first to guess and win"},
+      // A win without a winner reads the male text; a type the app does not name shows the answer.
+      {Config::QuizType::QuizWin, nullptr, false, false, "Be the first to guess and win"},
+      {Config::QuizType::QuizLose, nullptr, false, false, "Alas, no one gave the correct answer"},
+      {static_cast<Config::QuizType>(9), nullptr, false, false, "Be the first to guess and win"},
+  };
+  for (const auto& r : rows) {
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+    auto quiz = std::make_shared<QuizMessageData>();
+    quiz->id = "q";
+    quiz->quizType = r.type;
+    quiz->titleText = "Capital of France?";
+    quiz->emojiText = "🗼";
+    quiz->descriptionText = "Paris";
+    if (r.reward) quiz->reward = std::make_shared<ProductBasic>(ProductBasic{3, ProductType::Coins});
+    quiz->winner = r.winner;
+    chat->OnQuizReceived(quiz);
+    Step(3);
+    auto* view = chat->chatScroller()->FindWidget<QuizMessageView>();
+    ASSERT_NE(view, nullptr);
+    engine::TemplateParts parts(view->sceneObject());
+    auto shown = [&](const char* name) {
+      engine::SceneObject* o = parts.FindObject(name);
+      return o && o->isActive();
+    };
+    auto text = [&](const char* name) {
+      auto* t = parts.Find<engine::Text>(name);
+      return t ? t->text() : std::string("<none>");
+    };
+    const std::string at = std::to_string(static_cast<int>(r.type));
+    EXPECT_EQ(shown("_questionPanel"), r.question) << at;
+    EXPECT_EQ(shown("_answerPanel"), !r.question) << at;
+    if (r.question) {
+      EXPECT_EQ(text("_questionTitleText"), "Capital of France?") << at;
+      EXPECT_EQ(text("_questionEmojiText"), "🗼") << at;
+      EXPECT_EQ(text("_questionCommentText"), "Paris") << at;
+      EXPECT_EQ(shown("_questionRewardPanel"), r.reward) << at;
+      if (r.reward) EXPECT_EQ(text("_questionRewardCountText"), "x3") << at;
+    } else {
+      EXPECT_EQ(text("_answerText"), "Paris") << at;
+      EXPECT_EQ(shown("_answerRewardPanel"), r.reward) << at;
+      EXPECT_EQ(shown("_answerWinnerPanel"), r.winner != nullptr) << at;
+      if (r.winner) EXPECT_EQ(parts.Find<Widgets::NameWithAdditionInfo>("_winnerName")->nameText()->text(), "Mila") << at;
+    }
+    EXPECT_EQ(text("_winLoseText"), r.result) << at;
+  }
+}
+
+TEST_F(RoomChatViewTest, NoticeLinesShowTheirOwnParts) {
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  // The fruit roulette's big win: the amount in groups of three, the winner's name.
+  auto winner = Person(77, "Mila");
+  chat->ShowFruitRouletteChatMessage(winner, 1234567);
+  // The topic's character, from the configured address.
+  auto templates = std::make_shared<Config::CommonPathTemplatesConfig>();
+  templates->chatTopicsPathTemplates = std::make_shared<Config::CommonPathTemplate>();
+  templates->chatTopicsPathTemplates->urlTemplate = "http://127.0.0.1:9/topics/{id}.png";
+  Config::ModulesConfig::instance().GetModule<Config::CommonPathTemplatesConfig>()->Setup(templates, true);
+  auto topic = std::make_shared<TopicMessageData>();
+  topic->id = "t";
+  topic->message = "What makes you laugh?";
+  topic->characterImageId = "owl";
+  chat->OnTopicReceived(topic);
+  chat->ShowEntertainersChatMessage("The host");
+  chat->ShowRoomBackgroundChangeChatMessage(winner);
+  Step(3);
+  auto* win = chat->chatScroller()->FindWidget<FruitRouletteWinChatMessageView>();
+  ASSERT_NE(win, nullptr);
+  EXPECT_NE(win->textPart()->text().find("1 234 567"), std::string::npos) << win->textPart()->text();
+  auto* name = engine::TemplateParts(win->sceneObject()).Find<Widgets::NameWithAdditionInfo>("_nameWithAdditionInfo");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->nameText()->text(), "Mila");
+  auto* topicView = chat->chatScroller()->FindWidget<TopicMessageView>();
+  ASSERT_NE(topicView, nullptr);
+  EXPECT_EQ(engine::TemplateParts(topicView->sceneObject()).Find<engine::Text>("_messageText")->text(), "What makes you laugh?");
+  EXPECT_NE(topicView->characterImageUrl().find("/topics/owl.png"), std::string::npos) << topicView->characterImageUrl();
+  auto* host = chat->chatScroller()->FindWidget<EntertainersChatMessageView>();
+  ASSERT_NE(host, nullptr);
+  EXPECT_TRUE(host->isBottleTurning());
+  auto* bottle = engine::TemplateParts(host->sceneObject()).Find<engine::RectTransform>("_iconBottleRectTransform");
+  ASSERT_NE(bottle, nullptr);
+  Step(30);
+  // A quarter turn back from where it began (the angle reads from 0 to 360).
+  EXPECT_NEAR(std::fmod(bottle->localEulerZ() + 360, 360), 270, 12) << "half a turn a second";
+  auto* background = chat->chatScroller()->FindWidget<RoomChangeBackgroundMessageView>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(engine::TemplateParts(background->sceneObject()).Find<engine::Text>("_titleText")->text(),
+            "Mila changed the background in the room");
+}
+
+TEST_F(RoomChatViewTest, TheSpeakersRoomsLinesOfferTheirActionToWhomTheyConcern) {
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  auto gift = [](const std::string& id, uint64_t from, uint64_t to) {
+    auto g = std::make_shared<GiftAnswerMessageData>();
+    g->id = id;
+    g->senderId = from;
+    g->receiverId = to;
+    g->giftId = 3;
+    g->count = 1;
+    g->text = "a gift";
+    return g;
+  };
+  std::vector<uint64_t> answered;
+  chat->onGiftAnswerMsgClicked.Add([&](const std::shared_ptr<GiftAnswerMessageData>& g) { answered.push_back(g->senderId); });
+  int joins = 0;
+  chat->onSpeakersRoomJoinSlotMsgClicked.Add([&] { ++joins; });
+  chat->OnSpeakersRoomUserGifted({gift("to-me", 5, kOwn)});
+  Step(3);
+  auto* toMe = chat->chatScroller()->FindWidget<GiftAnswerMessageView>();
+  ASSERT_NE(toMe, nullptr);
+  EXPECT_TRUE(toMe->isAnswerShown()) << "the receiver answers a gift";
+  EXPECT_EQ(engine::TemplateParts(toMe->sceneObject()).Find<engine::Text>("_buttonText")->text(), "Answer >>");
+  engine::TemplateParts(toMe->sceneObject()).Find<engine::Button>("_button")->Click();
+  EXPECT_EQ(answered, (std::vector<uint64_t>{5}));
+
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  chat->OnSpeakersRoomUserGifted({gift("between-others", 5, 6)});
+  chat->ShowSpeakersRoomJoinSlotMessage();
+  Step(3);
+  auto* others = chat->chatScroller()->FindWidget<GiftAnswerMessageView>();
+  ASSERT_NE(others, nullptr);
+  EXPECT_FALSE(others->isAnswerShown()) << "a gift between others has no answer";
+  auto* join = chat->chatScroller()->FindWidget<SpeakersRoomJoinSlotMessageView>();
+  ASSERT_NE(join, nullptr);
+  EXPECT_EQ(engine::TemplateParts(join->sceneObject()).Find<engine::Text>("_buttonText")->text(), "Join Slot >>");
+  engine::TemplateParts(join->sceneObject()).Find<engine::Button>("_button")->Click();
+  EXPECT_EQ(joins, 1);
 }
 
 TEST_F(RoomChatViewTest, ATaskLineIsBuiltOfPiecesAndHoldsTheBottomForItsLockTime) {
