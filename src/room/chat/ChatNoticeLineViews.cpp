@@ -211,34 +211,32 @@ void UserGiftedChatMessageView::SetupData(const LineData& data) {
   if (_icGift) _icGift->Load(GiftImage(gift->giftId), 0.3f);
 }
 
-namespace {
-// A speakers-room line's button: its localised text followed by " >>".
-void SetButtonText(engine::Text* text, const char* key, const char* fallback) {
-  if (text) text->SetText(Text(key, fallback) + " >>");
-}
-}  // namespace
-
-void GiftAnswerMessageView::OnCreated() {
+void SpeakersRoomActionLineView::OnCreated() {
   ChatLineViewParts::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_icGift, "_icGift");
-  parts.BindOptional(_button, "_button");
-  parts.BindOptional(_buttonText, "_buttonText");
+  BindButton();
+}
+
+void SpeakersRoomActionLineView::BindButton() {
+  BindLate(sceneObject(), _button, "_button");
+  BindLate(sceneObject(), _buttonText, "_buttonText");
+}
+
+void SpeakersRoomActionLineView::ShowButtonText(const char* key, const char* fallback) {
+  if (_buttonText) _buttonText->SetText(Text(key, fallback) + " >>");
 }
 
 void GiftAnswerMessageView::SetupData(const LineData& data) {
   BindParts();
+  BindButton();
+  BindLate(sceneObject(), _icGift, "_icGift");
   auto line = std::dynamic_pointer_cast<GiftAnswerMessageData>(data);
   if (!line) return;
-  BindLate(sceneObject(), _button, "_button");
-  BindLate(sceneObject(), _icGift, "_icGift");
   if (_text) _text->SetText(line->text);
-  SetButtonText(_buttonText, "ostrel_speakers_room_gift_answer_msg_btn", "Answer");
+  ShowButtonText("ostrel_speakers_room_gift_answer_msg_btn", "Answer");
   if (_icGift) _icGift->Load(GiftImage(line->giftId), 0.3f);
   // Only the receiver answers a gift, and never one of the player's own.
   const uint64_t me = SignedInUserId();
-  const bool canAnswer = me != 0 && line->senderId != me && line->receiverId == me;
-  SetShown(_button, canAnswer);
+  SetShown(_button, me != 0 && line->senderId != me && line->receiverId == me);
   Wire(_button, [line] {
     if (line->onMsgPressed) line->onMsgPressed(line);
   });
@@ -246,47 +244,35 @@ void GiftAnswerMessageView::SetupData(const LineData& data) {
 
 bool GiftAnswerMessageView::isAnswerShown() const { return _button && _button->sceneObject()->isActive(); }
 
-void SendNoviceGiftMessageView::OnCreated() {
-  ChatLineViewParts::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_button, "_button");
-  parts.BindOptional(_buttonText, "_buttonText");
-}
-
 void SendNoviceGiftMessageView::SetupData(const LineData& data) {
   BindParts();
+  BindButton();
   auto line = std::dynamic_pointer_cast<SendNoviceGiftMessageData>(data);
   if (!line || !line->user) return;
-  BindLate(sceneObject(), _button, "_button");
   const uint64_t userId = line->user->userId;
   Wire(_button, [line, userId] {
     if (line->onMsgPressed) line->onMsgPressed(userId);
   });
-  // A player in the own black list, or who blocked the player, shows no photo.
+  // A player in the own black list shows no photo.
   ShowAvatar(line->user);
-  SetButtonText(_buttonText, "ostrel_speakers_room_free_gift_msg_btn", "Send free gift!");
+  ShowButtonText("ostrel_speakers_room_free_gift_msg_btn", "Send free gift!");
   ShowNameWithInfo(line->user.get(), true);
-}
-
-void SpeakersRoomJoinSlotMessageView::OnCreated() {
-  ChatLineViewParts::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_buttonText, "_buttonText");
 }
 
 void SpeakersRoomJoinSlotMessageView::SetupData(const LineData& data) {
   BindParts();
+  BindButton();
   auto* line = dynamic_cast<SpeakersRoomJoinSlotMessageData*>(data.get());
   if (!line) return;
   _onPressed = line->onMsgPressed;
-  // Its press is wired once: the listener runs the line's action kept at the latest set-up.
-  if (!_button) {
-    BindLate(sceneObject(), _button, "_button");
+  // Its press is wired once: the listener runs the action of the latest set-up.
+  if (_button && !_wired) {
+    _wired = true;
     Wire(_button, [this] {
       if (_onPressed) _onPressed();
     });
   }
-  SetButtonText(_buttonText, "ostrel_speakers_room_join_slot_msg_btn", "Join Slot");
+  ShowButtonText("ostrel_speakers_room_join_slot_msg_btn", "Join Slot");
 }
 
 namespace {

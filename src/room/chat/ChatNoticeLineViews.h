@@ -128,48 +128,43 @@ class UserGiftedChatMessageView : public ChatLineViewParts {
   RemoteRawImage* _icGift = nullptr;
 };
 
+// A line of the speakers room with one button that acts on it, and the button's text.
+class SpeakersRoomActionLineView : public ChatLineViewParts {
+ protected:
+  void OnCreated() override;
+  void BindButton();
+  // The localised text of the button followed by " >>".
+  void ShowButtonText(const char* key, const char* fallback);
+  engine::Button* _button = nullptr;
+  engine::Text* _buttonText = nullptr;
+};
+
 // The speakers room's gift to the player: its text, the gift and the answer button, which only
 // the receiver sees.
-class GiftAnswerMessageView : public ChatLineViewParts {
+class GiftAnswerMessageView : public SpeakersRoomActionLineView {
  public:
   void SetupData(const LineData& data) override;
   bool isAnswerShown() const;
 
- protected:
-  void OnCreated() override;
-
  private:
   RemoteRawImage* _icGift = nullptr;
-  engine::Button* _button = nullptr;
-  engine::Text* _buttonText = nullptr;
 };
 
 // The speakers room's invitation to send a newcomer a free gift: the newcomer's photo and name,
 // and the button that sends it.
-class SendNoviceGiftMessageView : public ChatLineViewParts {
+class SendNoviceGiftMessageView : public SpeakersRoomActionLineView {
  public:
   void SetupData(const LineData& data) override;
-
- protected:
-  void OnCreated() override;
-
- private:
-  engine::Button* _button = nullptr;
-  engine::Text* _buttonText = nullptr;
 };
 
 // The speakers room's invitation to take a free seat on the stage.
-class SpeakersRoomJoinSlotMessageView : public ChatLineViewParts {
+class SpeakersRoomJoinSlotMessageView : public SpeakersRoomActionLineView {
  public:
   void SetupData(const LineData& data) override;
 
- protected:
-  void OnCreated() override;
-
  private:
-  engine::Button* _button = nullptr;
-  engine::Text* _buttonText = nullptr;
   std::function<void()> _onPressed;
+  bool _wired = false;
 };
 
 // The free-coins line: its button plays a rewarded video of the chat's advert point, and takes
