@@ -1,6 +1,8 @@
 #include "shop/offers/ForcingOffersController.h"
 
+#include "analytics/Logg.h"
 #include "core/mapping/RecordMapping.h"
+#include "core/utils/text/ExtensionsDates.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModuleRecords.h"
 #include "data/config/NoviceBonusRecords.h"
@@ -36,6 +38,7 @@ void ForcingOffersController::Initialize(bool fromSocket) {
   // A record without offers is no offer: nothing to show, no deadline to tell the server of.
   if (!record || !config->forcingOffersEnabled() || record->offers.empty()) {
     isActive = false;
+    if (verboseLogging) Logg::Log("[ForcingOffers] not active");
     return;
   }
   lastShow = record->lastShow;
@@ -46,17 +49,22 @@ void ForcingOffersController::Initialize(bool fromSocket) {
   if (fromSocket && isActive && UI::VorlUI::hasInstance())
     UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(std::string("fromAutoShowFirst"));
   _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] { OnTimerEnd(); });
+  if (verboseLogging)
+    Logg::Log(isActive ? "[ForcingOffers] ACTIVE to " + Utils::Extensions::GetDayMonthYear(Utils::DateTime::FromUnixSeconds(finishTime).ToLocalTime()) + " " +
+                                     Utils::Extensions::GetMinutesHours(Utils::DateTime::FromUnixSeconds(finishTime).ToLocalTime())
+                       : std::string("[ForcingOffers] not active"));
 }
 
 void ForcingOffersController::OnTimerEnd() {
   isActive = false;
   const std::string place = lastShow ? "fromAutoShowReEnter" : "fromAutoTimerEnd";
-  if (UI::VorlUI::hasInstance() && !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<FeatureDialogs::ForcingOffersDialog>()))
+  if (UI::VorlUI::hasInstance() && FeatureDialogs::ForcingOffersDialog::CanAutoShow())
     UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(place);
   if (_backendConnection)
     _backendConnection->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(
         Network::ForcingOfferTriggerRequest{}, {}, {});
   onCompleted.Invoke();
+  if (verboseLogging) Logg::Log("[ForcingOffers] completed by timer plc:" + place);
 }
 
 void ForcingOffersController::Reset() {
@@ -67,8 +75,15 @@ void ForcingOffersController::Reset() {
 }
 
 void ForcingOffersController::OnUpdate(const ForcingOffersUpdate& event) {
+  if (verboseLogging) Logg::Log("[ForcingOffers] Update");
   if (event.module && GameConfig::hasInstance()) GameConfig::instance()->UpdateModules({*event.module});
   Initialize(true);
 }
 
 }  // namespace Vorl::Offers
+
+namespace Vorl::FeatureDialogs {
+
+bool ForcingOffersDialog::CanAutoShow() { return !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>()); }
+
+}  // namespace Vorl::FeatureDialogs

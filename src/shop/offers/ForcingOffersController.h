@@ -41,6 +41,8 @@ class ForcingOffersController {
   // Unix seconds of the deadline on the device clock (0: none).
   int64_t finishTime = 0;
   bool lastShow = false;
+  // Off for the registry's instance.
+  bool verboseLogging = false;
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
 

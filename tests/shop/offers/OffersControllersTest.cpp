@@ -17,6 +17,7 @@
 #include "net/backend/SocketRecords.h"
 #include "net/records/OffersRecords.h"
 #include "net/records/PushEventTable.h"
+#include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/SalesController.h"
@@ -200,6 +201,25 @@ TEST_F(OffersControllersTest, ASalesVerboseLinesFollowItsSwitch) {
   Run(4);
   EXPECT_FALSE(sales.x2Contest.isActive);
   EXPECT_TRUE(log.Contains("[X2 Contest Sale] completed by timer"));
+}
+
+TEST_F(OffersControllersTest, AForcingOffersVerboseLinesFollowItsRun) {
+  Vorl::Offers::ForcingOffersController forcing;
+  LogCapture log;
+  forcing.Initialize(false);
+  EXPECT_FALSE(log.Contains("[ForcingOffers]")) << "off: nothing logged";
+  forcing.verboseLogging = true;
+  forcing.Initialize(false);
+  EXPECT_TRUE(log.Contains("[ForcingOffers] not active")) << "no module";
+  const std::string record = R"({"end_time":)" + std::to_string(OfferClocks::DeviceUnixSeconds() + 2) +
+                             R"(,"offers":[{"sku":"pack","discount":20}]})";
+  modules.UpdateModules({Module{"forcing_offers", true, {record}}});
+  forcing.Initialize(false);
+  EXPECT_TRUE(forcing.isActive);
+  EXPECT_TRUE(log.Contains("[ForcingOffers] ACTIVE to "));
+  Run(4);
+  EXPECT_FALSE(forcing.isActive);
+  EXPECT_TRUE(log.Contains("[ForcingOffers] completed by timer plc:fromAutoTimerEnd"));
 }
 
 }  // namespace
