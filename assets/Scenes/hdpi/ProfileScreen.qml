@@ -125,7 +125,16 @@ Rectangle {
                 spacing: Theme.spacingSmall
                 anchors.horizontalCenter: parent.horizontalCenter
                 CounterCell { objectName: "_vorlesCountContainer"; icon: "💋"; caption: "Vorls"; valueName: "_vorlesCountText"; hintName: "_vorlesHintBtn" }
-                CounterCell { icon: "🏆"; caption: "League"; valueName: "_leaguePointsText"; hintName: "_leagueHintBtn" }
+                CounterCell { objectName: "_pointsPanel"; icon: "🏆"; caption: "League"; valueName: "_leaguePointsText"; hintName: "_leagueHintBtn" }
+                // What shows instead of the points of a rival in the own league group.
+                Rectangle {
+                    objectName: "_hidePointsIcon"
+                    width: 112; height: 92; radius: Theme.radiusMedium
+                    color: Theme.surfaceDim
+                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 } text: "🙈"; font.pixelSize: 26 }
+                    Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } text: "League"
+                           color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                }
                 CounterCell { icon: "🎁"; caption: "Gifts"; valueName: "_giftsCountText"; hintName: "_giftsHintBtn" }
                 CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText" }
                 CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText" }
@@ -140,9 +149,17 @@ Rectangle {
                 PillButton { objectName: "_sendMessagesButton"; text: "✉️  Message"; implicitWidth: 220 }
                 PillButton { objectName: "_lockedMessagesButton"; text: "🔒  Message"; implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
                 PillButton { objectName: "_peekGuestsButton"; text: "👀"; implicitWidth: 80; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                PillButton { objectName: "_robberButton"; text: "🦝"; implicitWidth: 80; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+            }
+            // ---- Linking another login, for a player signed in with the device account
+            Item {
+                objectName: "_generalInfoButtonsContainer"
+                width: parent.width; height: 64
+                PillButton { objectName: "_authorizeButton"; text: "🔗  Link an account"; implicitWidth: 300; anchors.centerIn: parent }
             }
             Item {
                 objectName: "_generalButtonsWidget"
+                property var components: ["ProfileGeneralButtonsWidget"]
                 width: parent.width
                 height: countersBlock.visible || followButton.visible ? 96 : 0
                 Item {
@@ -169,6 +186,14 @@ Rectangle {
                                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
                             Text { text: "Followers"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
                         }
+                    }
+                    Rectangle {
+                        objectName: "_goToUserSubscriptionsButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: countersBlock
+                        color: "transparent"
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                     }
                     PillButton {
                         id: followButton
@@ -232,6 +257,29 @@ Rectangle {
                                 }
                             }
                         }
+                    }
+                }
+
+                // ---- Relationships and the country group
+                Flow {
+                    width: parent.width
+                    spacing: Theme.spacingSmall
+                    PillButton {
+                        objectName: "_defendersCounterWidget"
+                        implicitWidth: 150; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
+                        Text { objectName: "_defendersCountText"; anchors.centerIn: parent; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        Text { text: "🛡️"; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } font.pixelSize: 22 }
+                    }
+                    PillButton { objectName: "_loveHouseProfileWidget"; text: "🏡  Love house"; implicitWidth: 200; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                    PillButton { objectName: "_weddingProposalWidget"; text: "💍  Propose"; implicitWidth: 180 }
+                    PillButton {
+                        objectName: "_geoWidget"
+                        implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
+                        Text { objectName: "_geoWidgetText"; anchors.centerIn: parent; color: "white"; width: parent.width - 60
+                               elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        Text { text: "🌍"; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } font.pixelSize: 22 }
                     }
                 }
 
@@ -388,7 +436,11 @@ Rectangle {
                         LeagueInfoHeading {
                             objectName: "_leagueInfoView"
                             property var components: ["LeaguesInfoView"]
+                            pointsRowName: "_leagueWidgetPointsText"
+                            pointsIconName: "_leagueWidgetPointsIcon"
                         }
+                        VText { objectName: "_hidePointsIconLeagueWidget"; text: "🙈  The points of a rival stay hidden"; color: Theme.textOnDarkDim
+                                width: parent.width; font.pixelSize: Theme.fontSmall }
                         LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                     }
                 }
@@ -470,19 +522,19 @@ Rectangle {
                     property var components: ["ProfilePhotoGalleryWidget"]
                     title: "📸 Photos"
                     Row {
+                        objectName: "_content"
                         spacing: 8
-                        Repeater {
-                            model: 5
-                            Rectangle {
-                                objectName: "_photo" + index
-                                width: 84; height: 84; radius: Theme.radiusSmall
-                                color: "#ffd6e4"
-                                Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
-                                        anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
-                                Rectangle { objectName: "_pressable"; property var components: ["Button"]; signal clicked()
-                                            anchors.fill: parent; color: "transparent"
-                                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
-                            }
+                    }
+                    property Component _photoPrefab: Component {
+                        Rectangle {
+                            property var components: ["ProfilePhotoGalleryItemView"]
+                            width: 84; height: 84; radius: Theme.radiusSmall
+                            color: "#ffd6e4"
+                            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                    anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
+                            Rectangle { objectName: "_pressable"; property var components: ["Button"]; signal clicked()
+                                        anchors.fill: parent; color: "transparent"
+                                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
                         }
                     }
                 }
@@ -510,17 +562,21 @@ Rectangle {
                     objectName: "_factsWidget"
                     property var components: ["FactsWidget"]
                     title: "✨ Facts"
+                    property Component _factItemPrefab: Component {
+                        Column {
+                            property var components: ["ProfileFactItem"]
+                            width: parent ? parent.width : 600
+                            VText { objectName: "_topText"; color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall }
+                            VText { objectName: "_bottomText"; color: "white"; width: parent.width; font { pixelSize: Theme.fontSmall; bold: true } }
+                        }
+                    }
                     Column {
                         width: parent.width
                         spacing: 8
-                        Repeater {
-                            model: 5
-                            Column {
-                                objectName: "_fact" + index
-                                width: parent.width
-                                VText { objectName: "_topText"; color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall }
-                                VText { objectName: "_bottomText"; color: "white"; width: parent.width; font { pixelSize: Theme.fontSmall; bold: true } }
-                            }
+                        Column {
+                            objectName: "_contentTransform"
+                            width: parent.width
+                            spacing: 8
                         }
                         Row {
                             spacing: 10
@@ -541,6 +597,8 @@ Rectangle {
     Row {
         spacing: Theme.spacingSmall
         anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        RoundButton { objectName: "_achievementsButton"; glyph: "🏅" }
+        RoundButton { objectName: "_petsButton"; glyph: "🐾" }
         RoundButton { objectName: "_wheelOfFortuneButton"; glyph: "🎡" }
         RoundButton { objectName: "_settingsButton"; glyph: "⚙️" }
         RoundButton { objectName: "_optionsButton"; glyph: "⋯" }

@@ -9,6 +9,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/facade/VorlUI.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -16,6 +17,20 @@ VORL_DIALOG_RESOURCE(RobberConfirmDialog, "RobberConfirmDlg", RobberConfirmDialo
 VORL_GALLERY_SAMPLE(RobberConfirmDialog, "default", [] { return std::any(RobberConfirmDialogParameters{9001, nullptr}); })
 
 bool RobberConfirmDialog::CanShow() { return engine::Preferences::GetInt(kDontShowKey, 0) != 1; }
+
+void RobberConfirmDialog::AskAndSend(uint64_t userId, const std::string& place, std::function<void(uint64_t)> send) {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (ui && CanShow()) {
+    Statistic::Send("robber_click", "open_dialog", place);
+    Parameters parameters;
+    parameters.userId = userId;
+    parameters.onSendAction = std::move(send);
+    ui->ShowDialogImmediately<RobberConfirmDialog>(parameters);
+    return;
+  }
+  Statistic::Send("robber_click", "send", place);
+  if (send) send(userId);
+}
 
 void RobberConfirmDialog::OnSendRobber(bool dontAskAgain) {
   if (dontAskAgain) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/framework/Framework.h"
 
@@ -30,6 +31,9 @@ class RobberConfirmDialog : public UI::ADialogWith<RobberConfirmDialogParameters
 
   // False once the player chose not to be asked again.
   static bool CanShow();
+  // Asks first unless the player chose not to be asked; `send` then gets the user id, from the
+  // dialog or at once. The statistic names where the robber was started.
+  static void AskAndSend(uint64_t userId, const std::string& place, std::function<void(uint64_t)> send);
   void OnSendRobber(bool dontAskAgain);
 
  protected:

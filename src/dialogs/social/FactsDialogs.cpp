@@ -1,5 +1,8 @@
 #include "dialogs/social/FactsDialogs.h"
 
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "engine/ui/Prefab.h"
@@ -160,9 +163,23 @@ void UserFactsDialog::Close() {
   if (auto* view = _view()) view->Hide();
 }
 
-void UserFactsDialog::Save() {
+void UserFactsDialog::Save(engine::RectTransform* from) {
   Statistic::Send("click_button", "Save", kPlaceList);
-  if (FactsService* facts = Facts(_game)) facts->TrySaveFacts(nullptr);
+  Game* game = _game;
+  auto save = [game] {
+    if (FactsService* facts = Facts(game)) facts->TrySaveFacts(nullptr);
+  };
+  const std::shared_ptr<ProductBasic>& reward = _parameter.reward;
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  bool flying = false;
+  if (reward && reward->count > 0 && animator) {
+    const size_t before = animator->collectedSequences();
+    animator->Animate(reward->id, from, static_cast<int64_t>(reward->count), nullptr);
+    flying = animator->collectedSequences() > before;
+    if (flying) animator->Flush(nullptr, save);
+  }
+  // Without a picture to fly the save goes at once.
+  if (!flying) save();
   if (auto* view = _view()) view->Hide();
 }
 
@@ -191,7 +208,7 @@ void UserFactsDialogView::Fill(const UserFactsDialogParameters& p) {
 
 void UserFactsDialogView::OnSaveButtonPressed() {
   RunOnce(_saveButton, [this] {
-    if (auto* model = _model()) model->Save();
+    if (auto* model = _model()) model->Save(_saveButton ? engine::RectTransform::Of(_saveButton->sceneObject()) : nullptr);
   });
 }
 

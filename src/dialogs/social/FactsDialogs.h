@@ -21,6 +21,7 @@
 namespace engine {
 class Button;
 class InputField;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -92,7 +93,8 @@ class UserFactsDialog : public UI::ADialogWith<UserFactsDialogParameters, UserFa
   void OnSlotAction(int32_t slotId, SlotButtonType type);
   // Drops the unsaved edits.
   void Close();
-  void Save();
+  // Saves; a reward shown on the button flies from `from` first and the save follows its landing.
+  void Save(engine::RectTransform* from = nullptr);
 
  protected:
   void OnParameter(const UserFactsDialogParameters& parameters) override { _customStatPlc = parameters.fromPlace; }

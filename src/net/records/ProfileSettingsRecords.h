@@ -50,6 +50,8 @@ struct TicketSubject {
 
   TicketSubject() = default;
   TicketSubject(int32_t id, std::string subjectTitle) : subjectId(id), title(std::move(subjectTitle)) {}
+  // As a log line shows it.
+  std::string ToString() const { return "subjectId=" + std::to_string(subjectId) + " title=" + title; }
 };
 VORL_RECORD(TicketSubject, VORL_FIELD(subjectId), VORL_FIELD(title), VORL_FIELD(isNeedSendLogFile))
 

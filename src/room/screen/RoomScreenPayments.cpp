@@ -173,20 +173,11 @@ void RoomScreen::PaySaveFromKick(uint64_t userId) {
 }
 
 void RoomScreen::SendRobber(uint64_t userId) {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  if (ui && FeatureDialogs::RobberConfirmDialog::CanShow()) {
-    Statistic::Send("robber_click", "open_dialog", STAT_FROM_ROOM_CONTEXT_MENU);
-    FeatureDialogs::RobberConfirmDialog::Parameters parameters;
-    parameters.userId = userId;
-    // The room screen may be gone by the time the player confirms.
-    parameters.onSendAction = [life = std::weak_ptr<char>(_life), this](uint64_t target) {
-      if (!life.expired()) SendRobberComfirmed(target);
-    };
-    ui->ShowDialogImmediately<FeatureDialogs::RobberConfirmDialog>(parameters);
-    return;
-  }
-  Statistic::Send("robber_click", "send", STAT_FROM_ROOM_CONTEXT_MENU);
-  SendRobberComfirmed(userId);
+  // The room screen may be gone by the time the player confirms.
+  FeatureDialogs::RobberConfirmDialog::AskAndSend(userId, STAT_FROM_ROOM_CONTEXT_MENU,
+                                                  [life = std::weak_ptr<char>(_life), this](uint64_t target) {
+                                                    if (!life.expired()) SendRobberComfirmed(target);
+                                                  });
 }
 
 void RoomScreen::SendRobberComfirmed(uint64_t userId) {

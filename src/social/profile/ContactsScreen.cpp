@@ -88,7 +88,10 @@ std::string ContactsElementWidget::GetShortName(const std::string& text) {
 
 void ContactsElementWidget::SetupData(const std::shared_ptr<ContactsElementData>& data) {
   _data = data;
-  if (!_data) return;
+  if (_data) UpdateContactInfo();
+}
+
+void ContactsElementWidget::UpdateContactInfo() {
   const ShortProfile& user = _data->userInfo;
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const bool blocked = user.youBlocked || (stats && stats->blackList().IsPlayerInBlackList(user.userId));

@@ -43,6 +43,8 @@ class ContactsElementWidget : public engine::Component {
  public:
   static constexpr int maxCharInName = 10;
   void SetupData(const std::shared_ptr<ContactsElementData>& data);
+  // Draws the kept contact: photo (none for a blocked player), online mark, short name.
+  void UpdateContactInfo();
   // The name and age as a card shows them: up to 10 characters whole, a longer text its first 9
   // followed by "..".
   static std::string GetShortName(const std::string& text);

@@ -108,9 +108,21 @@ void GuestsElementWidget::OnCreated() {
   BindPart(_rowButton, root, "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
+      if (auto* w = self.get()) w->OnGuestButtonPressed();
     });
+}
+
+void GuestsElementWidget::OnGuestButtonPressed() {
+  if (_data && onClicked) onClicked(_data);
+}
+
+void GuestsElementWidget::UpdateStatusIcon(bool isOnline) { SetShown(_statusIcon, isOnline); }
+
+std::vector<std::shared_ptr<Widgets::AScrollElementData>> GuestsElementWidget::GetGuestsDataList(const std::vector<Guest>& guests) {
+  std::vector<std::shared_ptr<Widgets::AScrollElementData>> rows;
+  rows.reserve(guests.size());
+  for (const Guest& g : guests) rows.push_back(std::make_shared<GuestsElementData>(g));
+  return rows;
 }
 
 std::string GuestsElementWidget::NameLine(const Guest& guest, const std::string& anonymousText) {
@@ -135,7 +147,7 @@ void GuestsElementWidget::UpdateGuestInfo() {
     else _avatar->LoadAvatar(guest.user->photo, false);
   }
   SetShown(_anonymousMark, hidden);
-  SetShown(_statusIcon, !hidden && guest.user->isOnline);
+  UpdateStatusIcon(!hidden && guest.user->isOnline);
   SetText(_userName, NameLine(guest, Loc("ostrel_anonymous_guest", "Anonymous")));
   SetText(_lastVisitDate, Utils::Extensions::ConvertDateToFormat(guest.time, Utils::Extensions::DateFormats::combined));
   SetText(_visitCounter, std::to_string(guest.count));
@@ -161,8 +173,7 @@ void GuestsListView::SetStub(bool shown) { SetShown(_guestsStub, shown); }
 bool GuestsListView::stubShown() const { return _guestsStub && _guestsStub->isActive(); }
 
 void GuestsListView::SetGuestsList(const std::vector<Guest>& guests) {
-  std::vector<std::shared_ptr<Widgets::AScrollElementData>> rows;
-  for (const Guest& g : guests) rows.push_back(std::make_shared<GuestsElementData>(g));
+  const auto rows = GuestsElementWidget::GetGuestsDataList(guests);
   SetStub(rows.empty());
   if (!_verticalScroller) return;
   _verticalScroller->SetData(rows);
@@ -188,8 +199,7 @@ engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
     auto screen = std::static_pointer_cast<GuestsScreen>(self.lock());
     if (!screen) return;
     if (PlayerStats* stats = GuestsStats()) stats->guests().UpdateGuestsData(guests);
-    screen->_data.clear();
-    for (const Guest& g : guests) screen->_data.push_back(std::make_shared<GuestsElementData>(g));
+    screen->_data = GuestsElementWidget::GetGuestsDataList(guests);
     if (auto* view = screen->_view()) view->SetGuestsList(guests);
   };
   co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(_game ? _game->backendConnection : nullptr, state,

@@ -40,6 +40,10 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget {
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // The name line of a row: none for an anonymous visit.
   static std::string NameLine(const Guest& guest, const std::string& anonymousText);
+  // The rows of a list of visits, in the order received.
+  static std::vector<std::shared_ptr<Widgets::AScrollElementData>> GetGuestsDataList(const std::vector<Guest>& guests);
+  void UpdateStatusIcon(bool isOnline);
+  void OnGuestButtonPressed();
 
  protected:
   void OnCreated() override;

@@ -347,29 +347,33 @@ void ProfileSettingsScreen::OpenDivorceConfirmation() {
   ui->ShowDivorceConfirmationDialog(
       [self] {
         Statistic::Send("divorce_button_click", "divorceConfirmationYes", "");
-        auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
-        RelationshipController* relations = screen && screen->_game ? screen->_game->relationshipController.get() : nullptr;
-        if (!relations) return;
-        auto task = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
-          return relations->Divorce(std::move(state));
-        });
-        task->Start(
-            [self, relations] {
-              auto reload = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
-                return relations->UpdateProfileRoutine(std::move(state));
-              });
-              reload->Start([self] {
-                auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
-                if (auto* view = s ? s->_view() : nullptr) view->ResetData();
-              }, [](const std::string&) {});
-            },
-            [self](const std::string& error) {
-              Logg::LogError("Divorce is failed: " + error);
-              auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
-              if (auto* view = s ? s->_view() : nullptr) view->ShowResult(SettingsErrorType::other);
-            });
+        if (auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) screen->DivorcePartners();
       },
       [] { Statistic::Send("divorce_button_click", "divorceConfirmationNo", ""); });
+}
+
+void ProfileSettingsScreen::DivorcePartners() {
+  RelationshipController* relations = _game ? _game->relationshipController.get() : nullptr;
+  if (!relations) return;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto task = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
+    return relations->Divorce(std::move(state));
+  });
+  task->Start(
+      [self, relations] {
+        auto reload = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
+          return relations->UpdateProfileRoutine(std::move(state));
+        });
+        reload->Start([self] {
+          auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+          if (auto* view = s ? s->_view() : nullptr) view->ResetData();
+        }, [](const std::string&) {});
+      },
+      [self](const std::string& error) {
+        Logg::LogError("Divorce is failed: " + error);
+        auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+        if (auto* view = s ? s->_view() : nullptr) view->ShowResult(SettingsErrorType::other);
+      });
 }
 
 std::shared_ptr<ProfileSettingsPageModel> ProfileSettingsScreen::GetPage(Config::ProfileSettingsPageType pageId) const {
@@ -438,7 +442,7 @@ void ProfileSettingsScreenView::OnShow() {
 
   if (auto* ui = SettingsUi(); ui && !_footerRegistration)
     _footerRegistration = ui->footer().onFooterHide.Add([self = weak<ProfileSettingsScreenView>()] {
-      if (auto* v = self.get(); v && v->_currentPage) v->_currentPage->CheckErrorIcons(SettingsErrorType::none);
+      if (auto* v = self.get()) v->OnFooterHide();
     });
 
   _authenticateButton->sceneObject()->SetActive(IsDeviceAccount());
@@ -509,9 +513,17 @@ void ProfileSettingsScreenView::ShowSettingPage(Config::ProfileSettingsPageType 
   _settingPageView->InitPage(*page, [self](Config::ProfileSettingsType id, const std::string& value) {
     if (auto* v = self.get()) v->OnSettingPressed(id, value);
   });
+  SetTextBySettingsPageType(pageId);
+  SetupPageAttributes();
+}
+
+void ProfileSettingsScreenView::SetTextBySettingsPageType(Config::ProfileSettingsPageType pageId) {
   if (pageId == Config::ProfileSettingsPageType::Communication) SetTitle(SettingsLoc("ostrel_communication", "Communication"));
   else if (pageId == Config::ProfileSettingsPageType::Decor) SetTitle(SettingsLoc("ostrel_decor_title", "Decor"));
-  SetupPageAttributes();
+}
+
+void ProfileSettingsScreenView::OnFooterHide() {
+  if (_currentPage) _currentPage->CheckErrorIcons(SettingsErrorType::none);
 }
 
 void ProfileSettingsScreenView::SetupSettingsPage() {

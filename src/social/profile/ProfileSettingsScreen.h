@@ -99,6 +99,8 @@ class ProfileSettingsScreen : public UI::AScreenWith<ProfileSettingsScreenParame
   void OpenFeedback();
   void OpenBlackList();
   void OpenDivorceConfirmation();
+  // Ends the own couple and reads the own profile again.
+  void DivorcePartners();
   void SaveIsSoundOffSettings(bool sound);
   std::shared_ptr<ProfileSettingsPageModel> GetPage(Config::ProfileSettingsPageType pageId) const;
   void SetSettingValue(Config::ProfileSettingsType settingId, const std::string& value, std::function<void()> onCompleted,
@@ -165,16 +167,26 @@ class ProfileSettingsScreenView : public UI::AScreenView<ProfileSettingsScreen>,
   VORL_OPTIONAL_PART(engine::SceneObject, _tutorialPanel);
   VORL_OPTIONAL_PART(engine::Text, _tutorialText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
-  VORL_BUTTON(_profilePageButton, ShowSettingsPage(SettingsPageType::profile));
-  VORL_BUTTON(_privacyPageButton, ShowSettingsPage(SettingsPageType::privacy));
-  VORL_BUTTON(_notificationsPageButton, ShowSettingsPage(SettingsPageType::notifications));
-  VORL_BUTTON(_accountsPageButton, ShowSettingsPage(SettingsPageType::accounts));
-  VORL_BUTTON(_communicationButton, ShowSettingPage(static_cast<Config::ProfileSettingsPageType>(1)));
-  VORL_BUTTON(_decorButton, ShowSettingPage(static_cast<Config::ProfileSettingsPageType>(3)));
+  VORL_BUTTON(_profilePageButton, OnProfilePageButtonPressed());
+  VORL_BUTTON(_privacyPageButton, OnPrivacyPageButtonPressed());
+  VORL_BUTTON(_notificationsPageButton, OnNotificationsPageButtonPressed());
+  VORL_BUTTON(_accountsPageButton, OnAccountsPageButtonPressed());
+  VORL_BUTTON(_communicationButton, OnCommunicationPressed());
+  VORL_BUTTON(_decorButton, OnDecorPressed());
   VORL_BUTTON(_feedbackButton, OnFeedbackButtonPressed());
   VORL_BUTTON(_blackListButton, OnBlackListButtonPressed());
   VORL_BUTTON(_authenticateButton, OnAuthenticateButtonPressed());
   VORL_OPTIONAL_BUTTON(_tutorialSaveButton, OnTutorialSavePressed());
+  void OnProfilePageButtonPressed() { ShowSettingsPage(SettingsPageType::profile); }
+  void OnPrivacyPageButtonPressed() { ShowSettingsPage(SettingsPageType::privacy); }
+  void OnNotificationsPageButtonPressed() { ShowSettingsPage(SettingsPageType::notifications); }
+  void OnAccountsPageButtonPressed() { ShowSettingsPage(SettingsPageType::accounts); }
+  void OnCommunicationPressed() { ShowSettingPage(Config::ProfileSettingsPageType::Communication); }
+  void OnDecorPressed() { ShowSettingPage(Config::ProfileSettingsPageType::Decor); }
+  // The footer notice went: the open page's error marks go with it.
+  void OnFooterHide();
+  // The title of a server-described page.
+  void SetTextBySettingsPageType(Config::ProfileSettingsPageType pageId);
   void OnFeedbackButtonPressed();
   void OnBlackListButtonPressed();
   void OnAuthenticateButtonPressed();

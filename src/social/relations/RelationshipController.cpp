@@ -1,4 +1,6 @@
 #include "social/relations/RelationshipController.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/RelationshipRecords.h"
 
 #include "net/backend/BackendConnection.h"
 #include "data/player/PlayerStats.h"
@@ -7,6 +9,11 @@
 #include "net/records/RelationsRequestsRecords.h"
 
 namespace Vorl {
+
+bool RelationshipController::enabled() const {
+  const auto& modules = Config::ModulesConfig::instance();
+  return modules.GetModuleEnabled<Config::RelationshipConfig>() && modules.GetModuleConfig<Config::RelationshipConfig>();
+}
 
 engine::Routine RelationshipController::StartAdmire(
     std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>> state,

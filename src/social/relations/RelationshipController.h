@@ -40,6 +40,8 @@ class RelationshipController {
     initialized = true;
   }
   void Clear() { initialized = false; }
+  // The "relationship" module is on and its record is there.
+  bool enabled() const;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

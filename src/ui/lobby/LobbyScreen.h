@@ -25,6 +25,10 @@ namespace Vorl::Network::Events {
 struct ChangeWidget;
 }
 
+namespace Vorl {
+class Profile;
+}  // namespace Vorl
+
 namespace Vorl::Widgets {
 class PlayerIcon;
 }
@@ -101,6 +105,8 @@ struct UserSubscriptionsScreenParameters {
 };
 struct WeddingScreenParameters {
   std::string fromPlace;
+  // The player a proposal is meant for, when one is opened from a profile.
+  std::shared_ptr<Vorl::Profile> expectedPartner;
 };
 struct LeaguesScreenParameters {
   int leagueScreenPage = 0;

@@ -10,6 +10,8 @@
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "engine/device/Preferences.h"
+#include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/GalleryPicker.h"
@@ -193,6 +195,41 @@ TEST_F(ProfileEndToEndTest, APhotoUploadIsShownWhenAcceptedAndTheOldPhotoStaysWh
   }, 600));
   EXPECT_EQ(profiles.uploadedPhotos.size(), 1u);
   EXPECT_EQ(Drawn(), world.player.userId);
+}
+
+TEST_F(ProfileEndToEndTest, TheRobberTakesCoinsGivesThemBackWhenRefusedAndSendsNothingWhenShort) {
+  // Player 610 reaches the robber's league; another player does not.
+  profiles.players[610]["league_level"] = 5;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  engine::Preferences::SetInt("robberConfirmDontShow", 1);
+  OpenOtherProfile(611);
+  EXPECT_FALSE(Shown("_robberButton")) << "a league below the robber's minimum";
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  ASSERT_TRUE(Shown("_robberButton"));
+
+  PlayerStats* stats = PlayerStats::Current();
+  ASSERT_TRUE(stats);
+  const uint64_t coins = stats->money().value();
+  ASSERT_GE(coins, 20u);
+  server.ClearRequests();
+  Press("_robberButton");
+  EXPECT_EQ(stats->money().value(), coins - 20) << "the price is taken at once";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/products/use_robber") == 1 && stats->money().value() == coins; }, 600))
+      << "the server refuses a robber outside a room: the coins come back";
+  const auto robbed = server.LastRequest("api/products/use_robber");
+  ASSERT_TRUE(robbed);
+  EXPECT_EQ(robbed->Query("receiverId").value_or(""), "610");
+
+  stats->money().SetLocal(5);
+  server.ClearRequests();
+  Press("_robberButton");
+  EXPECT_EQ(stats->money().value(), 5u) << "nothing is taken without the coins";
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/products/use_robber"), 0) << "nothing is sent without the coins";
+  EXPECT_FALSE(uiManager->visibleDialogs().empty()) << "the player is told what is missing";
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {

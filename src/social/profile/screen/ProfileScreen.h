@@ -85,6 +85,7 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   size_t historyDepth() const { return _profilesHistory.size(); }
 
   bool isAchievementsEnabled() const;
+  bool isEventContestGeoEnabled() const;
   bool isRelationshipEnabled() const;
   bool isGenAvatarsEnabled() const;
   bool isFollowersEnabled() const;
@@ -104,6 +105,19 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void ShowUserSubscriptionScreen();
   void GoToVipSystemScreen();
   void OpenWheelOfFortuneScreen();
+  void ShowPetsScreen();
+  void GoToAchievementsScreen();
+  void GoToEventContestGeoScreen(uint32_t groupId);
+  void OpenLoveHouseScreen();
+  void OpenTopRelationshipUsersScreen();
+  void OpenTargetWeddingScreen();
+  void LinkSocialAccount();
+  // The robber is offered on another player's profile with the module on and a league high enough.
+  bool IsAllowRobberButton() const;
+  void SendRobber(uint64_t userId);
+  void SendRobberComfirmed(uint64_t userId);
+  // Admiring the shown player for `cost` coins; the server takes them.
+  void AdmireTryStart(int cost);
   void UnlockMessengerDialog();
   void SubscribeOnUser(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
   void DeleteSubscription(uint64_t userId, const std::string& userName, std::function<void()> onCompleted);
@@ -128,12 +142,16 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void GetPhotoFromGallery();
   engine::Routine SendPhoto(Network::FileVorl photoData, bool isGifData);
   engine::Routine UpdatePhotoTask();
+  // The change-photo dialog's end: the own profile is read again.
+  void UpdatePhoto(bool isDefault);
 
  private:
   void Subscribe();
   void Unsubscribe();
   void ReloadUnderLoadingScreen(std::any parameter);
   void ShowErrors(int32_t errorType) const;
+  // "me", or the shown player's love-house partners as comma-joined ids.
+  std::string LoveHouseStatisticValue(bool mine) const;
 
   std::shared_ptr<Profile> _profile;
   std::vector<ProfileHistory> _profilesHistory;

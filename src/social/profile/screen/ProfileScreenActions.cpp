@@ -34,6 +34,10 @@
 #include "shop/payments/VipSystemController.h"
 #include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/lobby/LobbyScreen.h"
+#include "data/config/EventContestRecords.h"
+#include "data/config/ModuleRecords.h"
+#include "social/relations/RelationshipController.h"
 
 namespace Vorl {
 
@@ -47,8 +51,18 @@ std::shared_ptr<ShortProfile> CardOf(const Profile& profile) { return std::make_
 
 // ---- What the view reads
 
-bool ProfileScreen::isAchievementsEnabled() const { return false; }
-bool ProfileScreen::isRelationshipEnabled() const { return false; }
+bool ProfileScreen::isAchievementsEnabled() const {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  return config && config->achievementMedalsEnabled() && config->achievementMedalsConfig();
+}
+bool ProfileScreen::isEventContestGeoEnabled() const {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto contest = config && config->eventContestEnabled() ? config->eventContestConfig() : nullptr;
+  return contest && contest->geo;
+}
+bool ProfileScreen::isRelationshipEnabled() const {
+  return _game && _game->relationshipController && _game->relationshipController->enabled();
+}
 bool ProfileScreen::isGenAvatarsEnabled() const { return false; }
 bool ProfileScreen::isFollowersEnabled() const {
   return _game && _game->userSubscriptionsController && _game->userSubscriptionsController->enabled();
@@ -92,12 +106,15 @@ void ProfileScreen::ShowPeekGuestsScreen() {
 }
 
 void ProfileScreen::ShowUserSubscriptionScreen() {
-  if (auto* ui = ActionsUi()) ui->ShowScreenNamed("UserSubscriptionsScreen", {});
+  if (!_profile) return;
+  // The shown player's followers, not the own list.
+  if (auto* ui = ActionsUi())
+    ui->ShowScreenNamed("UserSubscriptionsScreen", UI::UserSubscriptionsScreenParameters{false, _profile->userId, FROM_PLACE});
 }
 
 void ProfileScreen::GoToVipSystemScreen() {
   if (!_profile) return;
-  if (auto* ui = ActionsUi()) ui->ShowVipSystemScreen();
+  if (auto* ui = ActionsUi()) ui->ShowVipSystemScreen(_profile->vipSystemLevelId - 1);
   Statistic::Send("vip_system_screen_click", std::to_string(_profile->vipSystemLevelId), FROM_PLACE);
 }
 

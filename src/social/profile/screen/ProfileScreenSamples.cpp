@@ -1,6 +1,7 @@
 // The gallery's profiles: the own one, with a completion meter, and another player's with a
 // hostile name and about text, gifts, cups, photos and facts.
 
+#include "data/config/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/screen/ProfileScreen.h"
@@ -47,6 +48,9 @@ void Fill(Profile& p, bool own) {
     p.userSubscriptionInfo->subscribes = 12;
     p.userSubscriptionInfo->followers = 999;
     p.canPeekGuests = true;
+    p.relationship = std::make_shared<RelationshipProfileData>();
+    p.relationship->relationshipUsersCount = 4;
+    p.relationship->loveHouse = std::make_shared<Config::LoveHouseConfig>();
   } else {
     auto completion = std::make_shared<Network::Events::ProfileCompletionState>();
     completion->percentage = 60;

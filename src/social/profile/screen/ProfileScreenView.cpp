@@ -21,6 +21,10 @@
 #include <algorithm>
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
+#include "auth/providers/SocialNetwork.h"
+#include "data/config/PetRecords.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/config/ModulesConfig.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
@@ -146,7 +150,16 @@ void ProfileScreenView::UpdateScreen() {
   }
   const ProfileReadOnly& p = *_playerProfile;
   const bool me = isMe();
+  ClearHidePoints();
   UpdateForMyProfile(me);
+  if (!me) {
+    const GameConfig* league = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    const LeagueConfig* current = league && league->hideOpponentsInfoEnabled ? league->currentLeagueConfig() : nullptr;
+    PlayerStats* stats = model ? model->playerStats() : nullptr;
+    if (current && stats && stats->sharedProfile() &&
+        stats->profile().tourPoints.value() < static_cast<uint64_t>(std::max(0, current->minPoints)) && CheckToHidePoints())
+      HidePoints();
+  }
   if (_playerIcon) _playerIcon->Initialize(&p);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   SetShown(_sVipIcon, p.isSuperVip() && config && config->superVipEnabled);
@@ -168,28 +181,64 @@ void ProfileScreenView::UpdateScreen() {
   UpdateSuperLeaguesInfo();
   if (_clanLeaguesWidget) _clanLeaguesWidget->SetData(&p, me);
   if (_subscriptionInfoView) {
-    const bool followers = model && model->isFollowersEnabled();
     auto info = p.userSubscriptionInfo();
     const bool follows = !info || info->isUserInSubscribes;
     UserSubscriptionInfo own;
     const UserSubscriptionInfo* counts = info.get();
     if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
       counts = model->playerStats()->profile().userSubscriptionInfo.get();
-    _subscriptionInfoView->UpdateInfo(followers && counts, me ? true : follows, counts);
+    if (_generalButtonsWidget) _generalButtonsWidget->UpdateInfo(me, me ? true : follows, counts);
   }
   UpdateDropdownButtons();
   SetDropdownOpen(false);
   UpdateMessagesButtons();
   UpdatePhotoGallery();
+  UpdateRelationshipWidgets();
   InitPersonalWidgets();
 }
 
+bool ProfileScreenView::CheckToHidePoints() const {
+  if (!_playerProfile) return false;
+  const uint64_t shown = _playerProfile->userId();
+  for (const LeagueSubgroup& group : _leagueGroup)
+    for (const LeagueUser& user : group.list)
+      if (user.profile && user.profile->userId == shown) return true;
+  return false;
+}
+
+void ProfileScreenView::HidePoints() {
+  SetShown(_pointsPanel, false);
+  SetShown(_leagueWidgetPointsText, false);
+  SetShown(_leagueWidgetPointsIcon, false);
+  SetShown(_hidePointsIcon, true);
+  SetShown(_hidePointsIconLeagueWidget, true);
+}
+
+void ProfileScreenView::ClearHidePoints() {
+  SetShown(_pointsPanel, true);
+  SetShown(_leagueWidgetPointsText, true);
+  SetShown(_leagueWidgetPointsIcon, true);
+  SetShown(_hidePointsIcon, false);
+  SetShown(_hidePointsIconLeagueWidget, false);
+}
+
 void ProfileScreenView::UpdateForMyProfile(bool me) {
+  auto* model = _viewModel();
   SetShown(_otherPlayerButtonsContainer, !me);
+  // Linking another login is offered to a player who signed in with the device account only.
+  const bool deviceAccount = Merovint::Socnet::SocialNetwork::hasInstance() &&
+                             Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice;
+  SetShown(_generalInfoButtonsContainer, me && deviceAccount);
+  SetShown(_robberButton->sceneObject(), !me && model && model->IsAllowRobberButton());
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto pets = config && config->petsEnabled() ? config->petsConfig() : nullptr;
+  const bool petsShown = pets && _playerProfile && (me || pets->isPetsButtonInProfile) && _playerProfile->petsType() == pets->type;
+  SetShown(_petsButton->sceneObject(), petsShown);
+  SetShown(_achievementsButton->sceneObject(), model && model->isAchievementsEnabled());
   SetShown(_settingsButton->sceneObject(), me);
   SetShown(_optionsButton->sceneObject(), !me);
   SetShown(_changePhotoButton->sceneObject(), me);
-  SetShown(_generalButtonsWidget, !me);
+  SetShown(_generalButtonsWidget->sceneObject(), !me);
 }
 
 void ProfileScreenView::UpdateCounters() {
@@ -462,6 +511,81 @@ void ProfileScreenView::OnProfileCompletionButtonPressed(int32_t buttonId) {
   if (buttonId == 10) m->OnEditAboutPressed();
   else if (buttonId == 20) m->ChangePhoto();
   else if (buttonId == 30) m->OnEditFactsPressed();
+}
+
+void ProfileScreenView::OnGoToPetsButtonPressed() {
+  auto* m = _viewModel();
+  if (!m || !_playerProfile) return;
+  Statistic::Send("pets_screen_click", isMe() ? "my_location" : "other_location", "from_profile",
+                  std::to_string(_playerProfile->userId()));
+  m->ShowPetsScreen();
+}
+
+void ProfileScreenView::OnSendRobberButtonPressed() {
+  if (auto* m = _viewModel(); m && _playerProfile) m->SendRobber(_playerProfile->userId());
+}
+
+void ProfileScreenView::OnAchievementsButtonPressed() {
+  if (auto* m = _viewModel()) m->GoToAchievementsScreen();
+}
+
+void ProfileScreenView::OnAuthorizeButtonPressed() {
+  if (auto* m = _viewModel()) m->LinkSocialAccount();
+}
+
+void ProfileScreenView::OnGoToUserSubscriptionsPressed() {
+  if (auto* m = _viewModel()) m->ShowUserSubscriptionScreen();
+}
+
+void ProfileScreenView::OnOtherActionsButtonPressed() { SetDropdownOpen(true); }
+void ProfileScreenView::OnHideDropdownPressed() { SetDropdownOpen(false); }
+
+void ProfileScreenView::OnDefendersPressed() {
+  if (auto* m = _viewModel()) m->OpenTopRelationshipUsersScreen();
+}
+
+void ProfileScreenView::OnLoveHousePressed() {
+  if (auto* m = _viewModel()) m->OpenLoveHouseScreen();
+}
+
+void ProfileScreenView::OnWeddingProposalPressed() {
+  if (auto* m = _viewModel()) m->OpenTargetWeddingScreen();
+}
+
+void ProfileScreenView::OnGeoWidgetPressed() {
+  auto* m = _viewModel();
+  auto group = _playerProfile ? _playerProfile->eventContestGeoGroup() : nullptr;
+  if (m && group) m->GoToEventContestGeoScreen(group->groupId);
+}
+
+void ProfileScreenView::UpdateRelationshipWidgets() {
+  auto* model = _viewModel();
+  auto relationship = _playerProfile ? _playerProfile->relationship() : nullptr;
+  SetShown(_defendersCounterWidget->sceneObject(), relationship != nullptr);
+  if (relationship) SetText(_defendersCountText, std::to_string(relationship->relationshipUsersCount));
+  SetShown(_loveHouseProfileWidget->sceneObject(), relationship && relationship->loveHouse);
+  // A proposal is offered on another player's profile while weddings are open.
+  const auto relations = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const auto marriage = relations ? relations->marriageInfo : nullptr;
+  const bool proposal = !isMe() && relationship && relationship->weddingState == 1 && marriage && marriage->weddingAvailable &&
+                        marriage->state == 1;
+  SetShown(_weddingProposalWidget->sceneObject(), proposal);
+  auto group = _playerProfile ? _playerProfile->eventContestGeoGroup() : nullptr;
+  const bool geo = model && model->isEventContestGeoEnabled() && group;
+  SetShown(_geoWidget->sceneObject(), geo);
+  if (geo) SetText(_geoWidgetText, group->title.empty() ? group->countryCode : group->title);
+}
+
+void ProfileScreenView::ShowAdmirerChangedHint() { ShowHint(nullptr, "ostrel_flirtation_admirer_changed|The caretaker has changed"); }
+
+void ProfileScreenView::ShowWeddingAdviceHint() {
+  if (!_playerProfile) return;
+  const bool female = _playerProfile->gender() == Gender::Female;
+  std::string text = female ? Loc("ostrel_flirtation_hint_wedding_advice_female", "Propose to {name} so no one else can court her!")
+                            : Loc("ostrel_flirtation_hint_wedding_advice_male", "Propose to {name} so no one else can court him!");
+  if (auto at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, _playerProfile->firstName());
+  SetText(_hintText, text);
+  SetShown(_hintBubble, true);
 }
 
 // ---- Room tutorial

@@ -70,6 +70,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void ShowPhotoLoader(bool on);
   void SetDropdownOpen(bool open);
   engine::Routine ProcessTutorialStep5() override;
+  // The admire answers' hints over the relationship block.
+  void ShowAdmirerChangedHint();
+  void ShowWeddingAdviceHint();
 
   // What the screen shows now (for tests and the model's redraws).
   const ProfileReadOnly* drawnProfile() const { return _playerProfile; }
@@ -83,6 +86,10 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
 
  private:
   void UpdateForMyProfile(bool me);
+  // A rival in the own league group below the league's minimum keeps the points hidden.
+  bool CheckToHidePoints() const;
+  void HidePoints();
+  void ClearHidePoints();
   void UpdateCounters();
   void UpdateLeaguesInfo();
   // The super-league tab and page show only for a profile with super-league cups.
@@ -104,13 +111,26 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnPeekGuestsButtonPressed();
   void OnWheelOfFortunePressed();
   void OnVipSystemPressed();
+  void OnGoToPetsButtonPressed();
+  void OnSendRobberButtonPressed();
+  void OnAchievementsButtonPressed();
+  void OnAuthorizeButtonPressed();
+  void OnGoToUserSubscriptionsPressed();
+  void OnOtherActionsButtonPressed();
+  void OnHideDropdownPressed();
+  // The relationship counters and links of the shown profile, and its country group.
+  void UpdateRelationshipWidgets();
   void OnProfileCompletionButtonPressed(int32_t buttonId);
+  void OnDefendersPressed();
+  void OnLoveHousePressed();
+  void OnWeddingProposalPressed();
+  void OnGeoWidgetPressed();
   void ShowHint(engine::Button* anchor, const std::string& text);
   engine::Routine TutorialEnableStatisticsInfo();
 
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_settingsButton, OnSettingsButtonPressed());
-  VORL_BUTTON(_optionsButton, SetDropdownOpen(!_dropdownOpen));
+  VORL_BUTTON(_optionsButton, OnOtherActionsButtonPressed());
   VORL_BUTTON(_changePhotoButton, OnChangePhotoButtonPressed());
   VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
@@ -122,6 +142,11 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(engine::SceneObject, _vorlesCountContainer);
   VORL_PART(engine::Text, _vorlesCountText);
   VORL_PART(engine::Text, _leaguePointsText);
+  VORL_PART(engine::SceneObject, _pointsPanel);
+  VORL_PART(engine::SceneObject, _hidePointsIcon);
+  VORL_PART(engine::SceneObject, _leagueWidgetPointsText);
+  VORL_PART(engine::SceneObject, _leagueWidgetPointsIcon);
+  VORL_PART(engine::SceneObject, _hidePointsIconLeagueWidget);
   VORL_PART(engine::Text, _giftsCountText);
   VORL_PART(engine::SceneObject, _todPointsCountContainer);
   VORL_PART(engine::Text, _todPointsCountText);
@@ -137,8 +162,20 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_lockedMessagesButton, OnUnlockMessageButtonPressed());
   VORL_BUTTON(_peekGuestsButton, OnPeekGuestsButtonPressed());
   VORL_BUTTON(_wheelOfFortuneButton, OnWheelOfFortunePressed());
+  VORL_BUTTON(_petsButton, OnGoToPetsButtonPressed());
+  VORL_BUTTON(_robberButton, OnSendRobberButtonPressed());
+  VORL_BUTTON(_achievementsButton, OnAchievementsButtonPressed());
+  VORL_PART(engine::SceneObject, _generalInfoButtonsContainer);
+  VORL_BUTTON(_authorizeButton, OnAuthorizeButtonPressed());
+  VORL_BUTTON(_goToUserSubscriptionsButton, OnGoToUserSubscriptionsPressed());
+  VORL_BUTTON(_defendersCounterWidget, OnDefendersPressed());
+  VORL_PART(engine::Text, _defendersCountText);
+  VORL_BUTTON(_loveHouseProfileWidget, OnLoveHousePressed());
+  VORL_BUTTON(_weddingProposalWidget, OnWeddingProposalPressed());
+  VORL_BUTTON(_geoWidget, OnGeoWidgetPressed());
+  VORL_PART(engine::Text, _geoWidgetText);
   VORL_PART(engine::SceneObject, _dropdown);
-  VORL_BUTTON(_hideDropdownButton, SetDropdownOpen(false));
+  VORL_BUTTON(_hideDropdownButton, OnHideDropdownPressed());
   VORL_BUTTON(_contactsButton, OnContactsButtonPressed());
   VORL_PART(engine::Text, _contactsButtonTitleText);
   VORL_BUTTON(_unsubscribeButton, OnUnsubscribePressed());
@@ -158,7 +195,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(FactsWidget, _factsWidget);
   VORL_PART(ProfileCompletionWidget, _profileCompletionWidget);
   VORL_PART(ProfilePhotoGalleryWidget, _photoGalleryWidget);
-  VORL_PART(engine::SceneObject, _generalButtonsWidget);
+  VORL_PART(ProfileGeneralButtonsWidget, _generalButtonsWidget);
   VORL_PART(SubscriptionInfoView, _subscriptionInfoView);
   VORL_PART(ProfileTutorialPanel, _tutorial);
 

@@ -96,7 +96,7 @@ engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment) {
 
 engine::Routine ComplainScreen::DelayExit() {
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
-  co_await engine::WaitSeconds(SupportForms::kExitDelay);
+  co_await engine::WaitSeconds(_exitDelay);
   if (auto screen = std::static_pointer_cast<ComplainScreen>(self.lock())) {
     screen->_hidingCoroutine = {};
     screen->GoPreviousScreen();

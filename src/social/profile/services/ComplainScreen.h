@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "data/player/ShortProfile.h"
+#include "social/profile/services/SupportForms.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -34,6 +35,8 @@ class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainS
   void SendComplaint(int32_t reason, const std::string& comment);
   uint64_t userId() const { return _userId; }
   bool _isVerbose = false;
+  // Seconds between a sent message and going back.
+  float _exitDelay = SupportForms::kExitDelay;
 
  protected:
   bool Accepts(const ComplainScreenParameter& parameter) const override;

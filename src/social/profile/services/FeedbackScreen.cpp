@@ -129,7 +129,7 @@ engine::Routine FeedbackScreen::TrySend(int32_t subjectId, std::string name, std
 
 engine::Routine FeedbackScreen::DelayExit() {
   std::weak_ptr<UI::IScreenViewModel> self = weak_from_this();
-  co_await engine::WaitSeconds(SupportForms::kExitDelay);
+  co_await engine::WaitSeconds(_exitDelay);
   if (auto screen = std::static_pointer_cast<FeedbackScreen>(self.lock())) {
     screen->_hidingCoroutine = {};
     screen->GoPreviousScreen();

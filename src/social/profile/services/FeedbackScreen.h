@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "net/records/ProfileSettingsRecords.h"
+#include "social/profile/services/SupportForms.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -40,6 +41,8 @@ class FeedbackScreen : public UI::AScreenWith<FeedbackScreenComment, FeedbackScr
   void SendFeedback(int32_t subjectId, const std::string& name, const std::string& email, const std::string& comment,
                     bool isNeedSendLogFile);
   bool _isVerbose = false;
+  // Seconds between a sent message and going back.
+  float _exitDelay = SupportForms::kExitDelay;
 
  private:
   engine::Routine TrySend(int32_t subjectId, std::string name, std::string email, std::string comment, bool isNeedSendLogFile);

@@ -15,9 +15,9 @@ void ShowMessage(bool positive, const char* key, const char* fallback) {
   UI::VorlUI::instance()->footer().ShowTemporally(positive ? FooterInfoType::positive : FooterInfoType::negative,
                                                   LocalizationData::instance().GetString(key, fallback), 3.0f);
 }
-void ShowFieldsError() { ShowMessage(false, LOC_KEY_FIELDS_ERROR, "Please fill in all fields before sending"); }
-void ShowSendError() { ShowMessage(false, LOC_KEY_SEND_ERROR, "Unable to send your message, please try again."); }
-void ShowSendOk() { ShowMessage(true, LOC_KEY_SEND_OK, "Thank you! Your message has been sent."); }
+void ShowFieldsError() { ShowMessage(false, LOCK_KEY_FIELDS_ERROR, "Please fill in all fields before sending"); }
+void ShowSendError() { ShowMessage(false, LOCK_KEY_SEND_ERROR, "Unable to send your message, please try again."); }
+void ShowSendOk() { ShowMessage(true, LOCK_KEY_SEND_OK, "Thank you! Your message has been sent."); }
 void HideMessage() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->footer().Hide();
 }
@@ -27,11 +27,11 @@ void MarkFrame(engine::Graphic* frame, bool missing) {
 }
 
 bool IsValidEmail(const std::string& email) {
-  static const std::regex pattern(
+  static const std::regex _emailValidation(
       "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
       "@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+"
       "[a-z]{2,}([a-z-]*[a-z])?");
-  return std::regex_match(email, pattern);
+  return std::regex_match(email, _emailValidation);
 }
 
 std::string DeviceInfo() {

@@ -10,9 +10,9 @@ class Graphic;
 
 namespace Vorl::SupportForms {
 
-constexpr const char* LOC_KEY_FIELDS_ERROR = "frame_fields_error";
-constexpr const char* LOC_KEY_SEND_ERROR = "frame_send_error";
-constexpr const char* LOC_KEY_SEND_OK = "frame_send_ok";
+constexpr const char* LOCK_KEY_FIELDS_ERROR = "frame_fields_error";
+constexpr const char* LOCK_KEY_SEND_ERROR = "frame_send_error";
+constexpr const char* LOCK_KEY_SEND_OK = "frame_send_ok";
 // Seconds of engine time between a sent message and going back.
 constexpr float kExitDelay = 2.0f;
 

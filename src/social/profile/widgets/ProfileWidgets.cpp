@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "analytics/Logg.h"
 #include "analytics/Statistic.h"
+#include "core/utils/ui/ObjectPool.h"
+#include "data/config/GameConfig.h"
 #include "core/utils/common/Extensions.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/profile/screen/ProfileScreen.h"
@@ -53,17 +57,25 @@ void AboutWidget::OnCreated() {
   BindPart(_editButton, root, "_editButton");
   auto self = weak<AboutWidget>();
   OnPress(_showMoreButton, [self] {
-    if (auto* w = self.get()) {
-      Statistic::Send("click_button", "Expand", "AboutWidget");
-      w->UpdateState(WidgetState::Expanded);
-    }
+    if (auto* w = self.get()) w->OnShowMorePressed();
   });
   OnPress(_collapseButton, [self] {
-    if (auto* w = self.get()) w->UpdateState(WidgetState::Collapsed);
+    if (auto* w = self.get()) w->OnCollapsePressed();
   });
   OnPress(_editButton, [self] {
-    if (auto* w = self.get(); w && w->_onEditPressed) w->_onEditPressed();
+    if (auto* w = self.get()) w->OnEditButtonPressed();
   });
+}
+
+void AboutWidget::OnShowMorePressed() {
+  Statistic::Send("click_button", "Expand", "AboutWidget");
+  UpdateState(WidgetState::Expanded);
+}
+
+void AboutWidget::OnCollapsePressed() { UpdateState(WidgetState::Collapsed); }
+
+void AboutWidget::OnEditButtonPressed() {
+  if (_onEditPressed) _onEditPressed();
 }
 
 void AboutWidget::Initialize(const std::string& text, bool canEdit, std::function<void()> onEditPressed,
@@ -76,7 +88,10 @@ void AboutWidget::Initialize(const std::string& text, bool canEdit, std::functio
 }
 
 void AboutWidget::UpdateState(WidgetState state) {
-  if (state != WidgetState::Collapsed && state != WidgetState::Expanded) return;
+  if (state != WidgetState::Collapsed && state != WidgetState::Expanded) {
+    Logg::LogError("[AboutWidget] newState: the about block is only expanded or collapsed");
+    return;
+  }
   _state = state;
   const bool overflows = _fullText.size() > kCollapsedChars;
   if (state == WidgetState::Collapsed && overflows) {
@@ -94,30 +109,52 @@ void AboutWidget::UpdateState(WidgetState state) {
 
 // ---- Facts
 
+void ProfileFactItem::OnCreated() {
+  BindPart(_topText, sceneObject(), "_topText");
+  BindPart(_bottomText, sceneObject(), "_bottomText");
+}
+
+void ProfileFactItem::Init(const std::string& question, const std::string& answer) {
+  SetText(_topText, question);
+  SetText(_bottomText, answer);
+}
+
+FactsWidget::~FactsWidget() = default;
+
 void FactsWidget::OnCreated() {
   auto* root = sceneObject();
-  for (engine::SceneObject* slot : Slots<engine::SceneObject>(root, "_fact", 8)) {
-    Item item{slot};
-    BindPart(item.topText, slot, "_topText");
-    BindPart(item.bottomText, slot, "_bottomText");
-    _items.push_back(item);
-  }
+  _factItemPrefab = engine::Prefabs::FindTemplate(root, "_factItemPrefab");
+  BindPart(_contentTransform, root, "_contentTransform");
   BindPart(_showMoreButton, root, "_showMoreButton");
   BindPart(_collapseButton, root, "_collapseButton");
   BindPart(_editButton, root, "_editButton");
   auto self = weak<FactsWidget>();
   OnPress(_showMoreButton, [self] {
-    if (auto* w = self.get()) {
-      Statistic::Send("click_button", "Expand", "FactsWidget");
-      w->UpdateState(WidgetState::Expanded);
-    }
+    if (auto* w = self.get()) w->OnShowMorePressed();
   });
   OnPress(_collapseButton, [self] {
-    if (auto* w = self.get()) w->UpdateState(WidgetState::Collapsed);
+    if (auto* w = self.get()) w->OnCollapsePressed();
   });
   OnPress(_editButton, [self] {
-    if (auto* w = self.get(); w && w->_onEditPressed) w->_onEditPressed();
+    if (auto* w = self.get()) w->OnEditButtonPressed();
   });
+}
+
+void FactsWidget::OnShowMorePressed() {
+  Statistic::Send("click_button", "Expand", "FactsWidget");
+  UpdateState(WidgetState::Expanded);
+}
+
+void FactsWidget::OnCollapsePressed() { UpdateState(WidgetState::Collapsed); }
+
+void FactsWidget::OnEditButtonPressed() {
+  if (_onEditPressed) _onEditPressed();
+}
+
+void FactsWidget::ReturnItems() {
+  for (auto& item : _factItems)
+    if (auto* i = item.get()) Utils::Pooling::ObjectPool::ReturnOrDestroy(i->sceneObject());
+  _factItems.clear();
 }
 
 void FactsWidget::Init(const std::vector<UserFactModel>& facts, bool canEdit, std::function<void()> onEditPressed,
@@ -125,33 +162,38 @@ void FactsWidget::Init(const std::vector<UserFactModel>& facts, bool canEdit, st
   _onEditPressed = std::move(onEditPressed);
   _onHeightChanged = std::move(onHeightChanged);
   SetShown(_editButton, canEdit);
-  _filled = 0;
-  for (const UserFactModel& fact : facts) {
-    if (fact.factId == EMPTY_FACT_ID || _filled == _items.size()) continue;
-    SetText(_items[_filled].topText, fact.factText);
-    SetText(_items[_filled].bottomText, fact.answerText);
-    ++_filled;
-  }
-  for (size_t i = 0; i < _items.size(); ++i) SetShown(_items[i].root, i < _filled);
-  UpdateState(_filled < 2 ? WidgetState::None : WidgetState::Collapsed);
+  ReturnItems();
+  if (_factItemPrefab && _contentTransform)
+    for (const UserFactModel& fact : facts) {
+      if (fact.factId == EMPTY_FACT_ID) continue;
+      engine::SceneObject* made = Utils::Pooling::ObjectPool::Take(_factItemPrefab, _contentTransform);
+      auto* item = made ? made->FindComponent<ProfileFactItem>() : nullptr;
+      if (!item) continue;
+      made->SetActive(true);
+      item->Init(fact.factText, fact.answerText);
+      _factItems.push_back(item->weak<ProfileFactItem>());
+    }
+  UpdateState(_factItems.size() < 2 ? WidgetState::None : WidgetState::Collapsed);
 }
 
 size_t FactsWidget::shownItems() const {
   size_t n = 0;
-  for (const Item& item : _items)
-    if (item.root && item.root->isActive()) ++n;
+  for (const auto& item : _factItems)
+    if (auto* i = item.get(); i && i->sceneObject()->isActive()) ++n;
   return n;
 }
 
 void FactsWidget::UpdateState(WidgetState state) {
   switch (state) {
     case WidgetState::Collapsed:
-      for (size_t i = 0; i < _items.size(); ++i) SetShown(_items[i].root, i < std::min<size_t>(_filled, 1));
+      for (size_t i = 0; i < _factItems.size(); ++i)
+        if (auto* item = _factItems[i].get()) SetShown(item->sceneObject(), i == 0);
       SetShown(_showMoreButton, true);
       SetShown(_collapseButton, false);
       break;
     case WidgetState::Expanded:
-      for (size_t i = 0; i < _items.size(); ++i) SetShown(_items[i].root, i < _filled);
+      for (auto& item : _factItems)
+        if (auto* i = item.get()) SetShown(i->sceneObject(), true);
       SetShown(_showMoreButton, false);
       SetShown(_collapseButton, true);
       break;
@@ -159,7 +201,9 @@ void FactsWidget::UpdateState(WidgetState state) {
       SetShown(_showMoreButton, false);
       SetShown(_collapseButton, false);
       break;
-    default: return;
+    default:
+      Logg::LogError("[FactsWidget] newState: not a state of the facts block");
+      return;
   }
   _currentState = state;
   if (_onHeightChanged) _onHeightChanged();
@@ -218,10 +262,12 @@ void SubscriptionInfoView::OnCreated() {
   BindPart(_followersCount, root, "_followersCount");
   BindPart(_subscribeButton, root, "_subscribeButton");
   BindPart(_subscribeButtonText, root, "_subscribeButtonText");
+  _subscribeButtonRt = _subscribeButton ? engine::RectTransform::Of(_subscribeButton->sceneObject()) : nullptr;
+  if (_subscribeButtonRt) _subButtonDefaultScale = _subscribeButtonRt->localScale();
 }
 
 void SubscriptionInfoView::UpdateInfo(bool canShowSubscriptionInfo, bool isUserInSubscribes, const UserSubscriptionInfo* info) {
-  SetSubsBtnToDefaultState();
+  ResetSubscribeButton();
   SetShown(_subscribeButton, canShowSubscriptionInfo && !isUserInSubscribes);
   SetShown(_subscriptionInfoBlock, canShowSubscriptionInfo);
   if (canShowSubscriptionInfo && info) SetData(info->visitors, info->subscribes, info->followers);
@@ -241,47 +287,173 @@ void SubscriptionInfoView::SetSubsBtnToLoadingState() {
 
 void SubscriptionInfoView::SetSubsBtnToCompleteState() {
   _state = ButtonState::Complete;
-  SetShown(_subscribeButton, false);
+  if (_subscribeButton) _subscribeButton->SetInteractable(false);
+  HideSubscribeButton();
 }
 
 void SubscriptionInfoView::SetSubsBtnToDefaultState() {
+  ResetSubscribeButton();
+  ShowSubscribeButton();
+}
+
+void SubscriptionInfoView::ResetSubscribeButton() {
+  _scaleTween.Kill();
   _state = ButtonState::Default;
   if (_subscribeButton) _subscribeButton->SetInteractable(true);
   SetText(_subscribeButtonText, Loc("ostrel_subscribe", "Follow"));
+  if (_subscribeButtonRt) _subscribeButtonRt->SetLocalScale(_subButtonDefaultScale);
+}
+
+void SubscriptionInfoView::ShowSubscribeButton() {
+  SetShown(_subscribeButton, true);
+  if (!_subscribeButtonRt) return;
+  _scaleTween.Kill();
+  engine::RectTransform* rt = _subscribeButtonRt;
+  _scaleTween = engine::Tweens::To([rt] { return rt->localScale().x; },
+                                   [rt](float x) {
+                                     engine::Vector3 scale = rt->localScale();
+                                     scale.x = x;
+                                     rt->SetLocalScale(scale);
+                                   },
+                                   1.0f, scaleDuration)
+                    .SetDelay(kScaleDelay)
+                    .SetLink(rt);
+}
+
+void SubscriptionInfoView::HideSubscribeButton() {
+  if (!_subscribeButtonRt) {
+    SetShown(_subscribeButton, false);
+    return;
+  }
+  _scaleTween.Kill();
+  engine::RectTransform* rt = _subscribeButtonRt;
+  auto self = weak<SubscriptionInfoView>();
+  _scaleTween = engine::Tweens::To([rt] { return rt->localScale().x; },
+                                   [rt](float x) {
+                                     engine::Vector3 scale = rt->localScale();
+                                     scale.x = x;
+                                     rt->SetLocalScale(scale);
+                                   },
+                                   0.0f, scaleDuration)
+                    .SetDelay(kScaleDelay)
+                    .SetLink(rt)
+                    .OnComplete([self] {
+                      if (auto* v = self.get()) SetShown(v->_subscribeButton, false);
+                    });
+}
+
+// ---- Follower counts alone
+
+void SubscriptionInfoCountView::OnCreated() {
+  auto* root = sceneObject();
+  BindPart(_visitorsCount, root, "_visitorsCount");
+  BindPart(_subscribesCount, root, "_subscribesCount");
+  BindPart(_followersCount, root, "_followersCount");
+}
+
+void SubscriptionInfoCountView::UpdateInfo(const UserSubscriptionInfo& info) { SetData(info.visitors, info.subscribes, info.followers); }
+
+void SubscriptionInfoCountView::SetData(uint64_t visitors, uint64_t subscribes, uint64_t followers) {
+  SetText(_visitorsCount, Short(visitors));
+  SetText(_subscribesCount, Short(subscribes));
+  SetText(_followersCount, Short(followers));
+}
+
+void SubscriptionInfoCountView::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+// ---- Follow buttons
+
+void ProfileGeneralButtonsWidget::OnCreated() { BindPart(_subscriptionInfoView, sceneObject(), "_subscriptionInfoView"); }
+
+void ProfileGeneralButtonsWidget::UpdateInfo(bool isMe, bool isUserInSubscribes, const UserSubscriptionInfo* info) {
+  if (!_subscriptionInfoView) BindPart(_subscriptionInfoView, sceneObject(), "_subscriptionInfoView");
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool followers = config && config->followersEnabled() && config->followersConfig();
+  if (_subscriptionInfoView) _subscriptionInfoView->UpdateInfo(followers && info, isUserInSubscribes, info);
+  if (!followers) SetActive(!isMe);
+}
+
+void ProfileGeneralButtonsWidget::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+void ProfileGeneralButtonsWidget::SetSubsBtnToLoadingState() {
+  if (_subscriptionInfoView) _subscriptionInfoView->SetSubsBtnToLoadingState();
+}
+
+void ProfileGeneralButtonsWidget::SetSubsBtnToCompleteState() {
+  if (_subscriptionInfoView) _subscriptionInfoView->SetSubsBtnToCompleteState();
+}
+
+void ProfileGeneralButtonsWidget::SetSubsBtnToDefaultState(const std::string& error) {
+  (void)error;
+  if (_subscriptionInfoView) _subscriptionInfoView->SetSubsBtnToDefaultState();
 }
 
 // ---- Photo strip
 
-void ProfilePhotoGalleryWidget::OnCreated() {
-  auto* root = sceneObject();
-  for (engine::SceneObject* slot : Slots<engine::SceneObject>(root, "_photo", 8)) {
-    Item item{slot};
-    BindPart(item.avatar, slot, "_avatar");
-    BindPart(item.button, slot, "_pressable");
-    const int index = static_cast<int>(_items.size());
-    OnPress(item.button, [self = weak<ProfilePhotoGalleryWidget>(), index] {
-      auto* w = self.get();
-      if (w && w->_onPhotoPressed && static_cast<size_t>(index) < w->_shown) w->_onPhotoPressed(index);
-    });
-    _items.push_back(item);
-  }
+void ProfilePhotoGalleryItemView::OnCreated() {
+  BindPart(_avatar, sceneObject(), "_avatar");
+  engine::Button* button = nullptr;
+  BindPart(button, sceneObject(), "_pressable");
+  OnPress(button, [self = weak<ProfilePhotoGalleryItemView>()] {
+    if (auto* v = self.get()) v->OnPressed();
+  });
 }
 
-void ProfilePhotoGalleryWidget::Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed) {
+void ProfilePhotoGalleryItemView::Initialize(const UserPhoto& photo, std::function<void(int)> onPhotoPressed, int index) {
   _onPhotoPressed = std::move(onPhotoPressed);
-  _shown = std::min(photos.size(), _items.size());
-  for (size_t i = 0; i < _items.size(); ++i) {
-    SetShown(_items[i].root, i < _shown);
-    if (i < _shown && _items[i].avatar) _items[i].avatar->LoadAvatar(std::make_shared<UserPhoto>(photos[i]), false);
+  _index = index;
+  if (_avatar) _avatar->LoadAvatar(std::make_shared<UserPhoto>(photo), false);
+}
+
+void ProfilePhotoGalleryItemView::OnPressed() {
+  if (_onPhotoPressed) _onPhotoPressed(_index);
+}
+
+void ProfilePhotoGalleryItemView::Clear() {
+  if (_avatar) _avatar->Reset();
+  _onPhotoPressed = {};
+}
+
+ProfilePhotoGalleryWidget::~ProfilePhotoGalleryWidget() = default;
+
+void ProfilePhotoGalleryWidget::OnCreated() {
+  _photoPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_photoPrefab");
+  BindPart(_content, sceneObject(), "_content");
+}
+
+void ProfilePhotoGalleryWidget::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+void ProfilePhotoGalleryWidget::Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed) {
+  if (!_photoPrefab || !_content) return;
+  for (size_t i = 0; i < photos.size(); ++i) {
+    engine::SceneObject* made = Utils::Pooling::ObjectPool::Take(_photoPrefab, _content);
+    auto* item = made ? made->FindComponent<ProfilePhotoGalleryItemView>() : nullptr;
+    if (!item) continue;
+    made->SetActive(true);
+    item->Initialize(photos[i], onPhotoPressed, static_cast<int>(i));
+    _photoComponents.push_back(item->weak<ProfilePhotoGalleryItemView>());
   }
 }
 
 void ProfilePhotoGalleryWidget::Clear() {
-  for (Item& item : _items) {
-    if (item.avatar) item.avatar->Reset();
-    SetShown(item.root, false);
-  }
-  _shown = 0;
+  for (auto& item : _photoComponents)
+    if (auto* i = item.get()) {
+      i->Clear();
+      Utils::Pooling::ObjectPool::ReturnOrDestroy(i->sceneObject());
+    }
+  _photoComponents.clear();
+}
+
+// ---- Empty lists
+
+void EmptyListPlaceholder::OnCreated() {
+  BindPart(_titleText, sceneObject(), "_titleText");
+  BindPart(_detailsText, sceneObject(), "_detailsText");
+}
+
+void EmptyListPlaceholder::SetupData(const EmptyListPlaceholderData& data) {
+  SetText(_titleText, data.title);
+  SetText(_detailsText, data.details);
 }
 
 }  // namespace Vorl
@@ -292,7 +464,12 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::FactsWidget>("FactsWidget");
   engine::ComponentRegistry::Register<Vorl::ProfileCompletionWidget>("ProfileCompletionWidget");
   engine::ComponentRegistry::Register<Vorl::SubscriptionInfoView>("SubscriptionInfoView");
+  engine::ComponentRegistry::Register<Vorl::SubscriptionInfoCountView>("SubscriptionInfoCountView");
   engine::ComponentRegistry::Register<Vorl::ProfilePhotoGalleryWidget>("ProfilePhotoGalleryWidget");
+  engine::ComponentRegistry::Register<Vorl::ProfilePhotoGalleryItemView>("ProfilePhotoGalleryItemView");
+  engine::ComponentRegistry::Register<Vorl::ProfileFactItem>("ProfileFactItem");
+  engine::ComponentRegistry::Register<Vorl::ProfileGeneralButtonsWidget>("ProfileGeneralButtonsWidget");
+  engine::ComponentRegistry::Register<Vorl::EmptyListPlaceholder>("EmptyListPlaceholder");
   return true;
 }();
 }  // namespace

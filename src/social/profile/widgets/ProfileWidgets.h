@@ -11,12 +11,15 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Tween.h"
 #include "net/records/ProfileCarriedRecords.h"
 
 class RemoteRawImage;
 
 namespace engine {
 class Button;
+class RectTransform;
 class Image;
 class Text;
 }  // namespace engine
@@ -42,6 +45,9 @@ class AboutWidget : public engine::Component {
   WidgetState state() const { return _state; }
   // Texts longer than this do not fit the collapsed block.
   static constexpr size_t kCollapsedChars = 140;
+  void OnEditButtonPressed();
+  void OnShowMorePressed();
+  void OnCollapsePressed();
 
  protected:
   void OnCreated() override;
@@ -57,26 +63,40 @@ class AboutWidget : public engine::Component {
   std::function<void()> _onHeightChanged;
 };
 
-class FactsWidget : public engine::Component {
+// One fact: the question and the player's answer.
+class ProfileFactItem : public engine::Component {
  public:
-  static constexpr int EMPTY_FACT_ID = -1;
-  void Init(const std::vector<UserFactModel>& facts, bool canEdit, std::function<void()> onEditPressed,
-            std::function<void()> onHeightChanged);
-  void UpdateState(WidgetState state);
-  WidgetState state() const { return _currentState; }
-  size_t shownItems() const;
+  void Init(const std::string& question, const std::string& answer);
 
  protected:
   void OnCreated() override;
 
  private:
-  struct Item {
-    engine::SceneObject* root = nullptr;
-    engine::Text* topText = nullptr;
-    engine::Text* bottomText = nullptr;
-  };
-  std::vector<Item> _items;
-  size_t _filled = 0;
+  engine::Text* _topText = nullptr;
+  engine::Text* _bottomText = nullptr;
+};
+
+class FactsWidget : public engine::Component {
+ public:
+  static constexpr int EMPTY_FACT_ID = -1;
+  ~FactsWidget() override;
+  void Init(const std::vector<UserFactModel>& facts, bool canEdit, std::function<void()> onEditPressed,
+            std::function<void()> onHeightChanged);
+  void UpdateState(WidgetState state);
+  WidgetState state() const { return _currentState; }
+  size_t shownItems() const;
+  void OnEditButtonPressed();
+  void OnShowMorePressed();
+  void OnCollapsePressed();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void ReturnItems();
+  engine::SceneObject* _factItemPrefab = nullptr;
+  engine::SceneObject* _contentTransform = nullptr;
+  std::vector<engine::Weak<ProfileFactItem>> _factItems;
   engine::Button* _showMoreButton = nullptr;
   engine::Button* _collapseButton = nullptr;
   engine::Button* _editButton = nullptr;
@@ -115,6 +135,12 @@ class SubscriptionInfoView : public engine::Component {
   void SetSubsBtnToLoadingState();
   void SetSubsBtnToCompleteState();
   void SetSubsBtnToDefaultState();
+  // The follow button grows in and shrinks away sideways, a moment after the press.
+  void ShowSubscribeButton();
+  void HideSubscribeButton();
+  void ResetSubscribeButton();
+  static constexpr float scaleDuration = 0.3f;
+  static constexpr float kScaleDelay = 0.4f;
   ButtonState buttonState() const { return _state; }
   engine::Button* subscribeButton() const { return _subscribeButton; }
 
@@ -122,6 +148,9 @@ class SubscriptionInfoView : public engine::Component {
   void OnCreated() override;
 
  private:
+  engine::RectTransform* _subscribeButtonRt = nullptr;
+  engine::Vector3 _subButtonDefaultScale{1, 1, 1};
+  engine::Tween _scaleTween;
   engine::SceneObject* _subscriptionInfoBlock = nullptr;
   engine::Text* _visitorsCount = nullptr;
   engine::Text* _subscribesCount = nullptr;
@@ -131,24 +160,90 @@ class SubscriptionInfoView : public engine::Component {
   ButtonState _state = ButtonState::Default;
 };
 
-class ProfilePhotoGalleryWidget : public engine::Component {
+// The follow button with the follower counters, shown on another player's profile.
+// The three follower counts alone, for places without a follow button.
+class SubscriptionInfoCountView : public engine::Component {
  public:
-  void Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed);
-  void Clear();
-  size_t shown() const { return _shown; }
+  void UpdateInfo(const UserSubscriptionInfo& info);
+  void SetData(uint64_t visitors, uint64_t subscribes, uint64_t followers);
+  void SetActive(bool active);
 
  protected:
   void OnCreated() override;
 
  private:
-  struct Item {
-    engine::SceneObject* root = nullptr;
-    Widgets::PlayerAvatar* avatar = nullptr;
-    engine::Button* button = nullptr;
-  };
-  std::vector<Item> _items;
-  size_t _shown = 0;
+  engine::Text* _visitorsCount = nullptr;
+  engine::Text* _subscribesCount = nullptr;
+  engine::Text* _followersCount = nullptr;
+};
+
+class ProfileGeneralButtonsWidget : public engine::Component {
+ public:
+  void UpdateInfo(bool isMe, bool isUserInSubscribes, const UserSubscriptionInfo* info);
+  void SetActive(bool active);
+  void SetSubsBtnToLoadingState();
+  void SetSubsBtnToCompleteState();
+  void SetSubsBtnToDefaultState(const std::string& error = {});
+  SubscriptionInfoView* subscriptionInfoView() const { return _subscriptionInfoView; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  SubscriptionInfoView* _subscriptionInfoView = nullptr;
+};
+
+// One photo of the strip.
+class ProfilePhotoGalleryItemView : public engine::Component {
+ public:
+  void Initialize(const UserPhoto& photo, std::function<void(int)> onPhotoPressed, int index);
+  void OnPressed();
+  void Clear();
+  int index() const { return _index; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::PlayerAvatar* _avatar = nullptr;
   std::function<void(int)> _onPhotoPressed;
+  int32_t _index = 0;
+};
+
+class ProfilePhotoGalleryWidget : public engine::Component {
+ public:
+  ~ProfilePhotoGalleryWidget() override;
+  void Initialize(const std::vector<UserPhoto>& photos, std::function<void(int)> onPhotoPressed);
+  void Clear();
+  void SetActive(bool active);
+  size_t shown() const { return _photoComponents.size(); }
+  ProfilePhotoGalleryItemView* item(size_t i) const { return i < _photoComponents.size() ? _photoComponents[i].get() : nullptr; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _photoPrefab = nullptr;
+  std::vector<engine::Weak<ProfilePhotoGalleryItemView>> _photoComponents;
+};
+
+struct EmptyListPlaceholderData {
+  std::string title;
+  std::string details;
+};
+
+// The title and the details a list shows when it has nothing.
+class EmptyListPlaceholder : public engine::Component {
+ public:
+  void SetupData(const EmptyListPlaceholderData& data);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Text* _titleText = nullptr;
+  engine::Text* _detailsText = nullptr;
 };
 
 }  // namespace Vorl
