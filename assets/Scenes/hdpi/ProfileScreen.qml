@@ -69,6 +69,9 @@ Rectangle {
                     }
                     Rectangle {
                         objectName: "_sVipIcon"
+                        property var components: ["Button"]
+                        signal clicked()
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                         width: 40; height: 40; radius: 20
                         color: Theme.gold
                         anchors { left: parent.left; top: parent.top; margins: 4 }
@@ -136,9 +139,9 @@ Rectangle {
                            color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
                 }
                 CounterCell { icon: "🎁"; caption: "Gifts"; valueName: "_giftsCountText"; hintName: "_giftsHintBtn" }
-                CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText" }
-                CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText" }
-                CounterCell { objectName: "_contestPointsContainer"; icon: "⭐"; caption: "Event"; valueName: "_contestPointsText" }
+                CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText"; hintName: "_todPointsHintBtn" }
+                CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText"; hintName: "_spyPointsHintBtn" }
+                CounterCell { objectName: "_contestPointsContainer"; icon: "⭐"; caption: "Event"; valueName: "_contestPointsText"; hintName: "_contestHintBtn" }
             }
 
             // ---- Buttons of a foreign profile

@@ -232,6 +232,31 @@ TEST_F(ProfileEndToEndTest, TheRobberTakesCoinsGivesThemBackWhenRefusedAndSendsN
   EXPECT_FALSE(uiManager->visibleDialogs().empty()) << "the player is told what is missing";
 }
 
+TEST_F(ProfileEndToEndTest, TheFirstProfilesSayThePhotoOpensLargeThenThreeTellTheVisitorsCanBeSeen) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  engine::Preferences::DeleteKey("zoomAvatarHintShown");
+  engine::Preferences::DeleteKey("peek_guests_hint_shown");
+  OpenOtherProfile(610);
+  EXPECT_TRUE(Shown("_hintBubble"));
+  EXPECT_EQ(TextOf("_hintText"), "Tap on the photo to enlarge!");
+
+  // Once an avatar has been enlarged, a player whose visitors can be seen says so, three times.
+  engine::Preferences::SetInt("zoomAvatarHintShown", 1);
+  for (int shown = 1; shown <= 4; ++shown) {
+    Press("_backButton");
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+    OpenOtherProfile(shown % 2 ? 612 : 610);
+    if (shown <= 3) {
+      EXPECT_TRUE(Shown("_hintBubble")) << shown;
+      EXPECT_NE(TextOf("_hintText").find("You can see the latest visitors to page"), std::string::npos) << TextOf("_hintText");
+    } else {
+      EXPECT_FALSE(Shown("_hintBubble")) << "three times only";
+    }
+  }
+  EXPECT_EQ(engine::Preferences::GetInt("peek_guests_hint_shown", 0), 3);
+}
+
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   profiles.players[610]["league_expire"] = 3 * 3600;
   StartApp();

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
+#include "data/config/VipRecords.h"
+#include "engine/device/Preferences.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/PetRecords.h"
 #include "data/config/RelationshipRecords.h"
@@ -42,6 +44,10 @@ using UI::Dialogs::SetText;
 void ProfileScreenView::SetShown(engine::SceneObject* object, bool shown) { UI::Dialogs::SetShown(object, shown); }
 
 namespace {
+// Written by the zoom dialog once it has shown an avatar.
+constexpr const char* kZoomAvatarHintShownKey = "zoomAvatarHintShown";
+constexpr const char* kPeekGuestsHintShownKey = "peek_guests_hint_shown";
+
 // "key|default" as the localised text.
 std::string LocPair(const std::string& pair) {
   const size_t bar = pair.find('|');
@@ -98,7 +104,9 @@ void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vect
   auto* model = _viewModel();
   const bool me = isMe();
   SetShown(_wheelOfFortuneButton->sceneObject(), me && model && model->isRelationshipEnabled());
-  SetShown(_peekGuestsButton->sceneObject(), !me && _playerProfile && _playerProfile->canPeekGuests());
+  const bool guests = !me && _playerProfile && _playerProfile->canPeekGuests();
+  SetShown(_peekGuestsButton->sceneObject(), guests);
+  TryShowPeekGuestsHint(guests);
   UpdateScreen();
   if (_tutorial) _tutorial->Hide();
 }
@@ -119,8 +127,12 @@ void ProfileScreenView::BindProfileEvents() {
   const uint64_t contest = p->contestPoints.onChanged.Add([redraw](const uint64_t&) { redraw(); });
   const uint64_t gifts = p->onGiftsCountChanged.Add(redraw);
   const uint64_t vorles = p->onVorlesCountChanged.Add(redraw);
-  const uint64_t tod = p->onToDPointsCountChanged.Add(redraw);
-  const uint64_t spy = p->onSpyPointsCountChanged.Add(redraw);
+  const uint64_t tod = p->onToDPointsCountChanged.Add([self] {
+    if (auto* v = self.get()) v->OnToDPointsCountChanged();
+  });
+  const uint64_t spy = p->onSpyPointsCountChanged.Add([self] {
+    if (auto* v = self.get()) v->OnSpyPointsChanged();
+  });
   const uint64_t unlock = p->onUnlockMessengerDialog.Add([self] {
     if (auto* v = self.get()) v->UpdateMessagesButtons();
   });
@@ -162,7 +174,7 @@ void ProfileScreenView::UpdateScreen() {
   }
   if (_playerIcon) _playerIcon->Initialize(&p);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  SetShown(_sVipIcon, p.isSuperVip() && config && config->superVipEnabled);
+  SetShown(_sVipIcon->sceneObject(), p.isSuperVip() && config && config->superVipEnabled);
   SetShown(_vipSystemBadge, p.vipSystemLevelId() >= 1);
   SetText(_vipSystemBadgeText, "VIP " + std::to_string(p.vipSystemLevelId()));
   if (_nameAge) {
@@ -195,6 +207,39 @@ void ProfileScreenView::UpdateScreen() {
   UpdatePhotoGallery();
   UpdateRelationshipWidgets();
   InitPersonalWidgets();
+  CheckZoomAvatarHint();
+}
+
+void ProfileScreenView::OnToDPointsCountChanged() { UpdateCounters(); }
+void ProfileScreenView::OnSpyPointsChanged() { UpdateCounters(); }
+
+void ProfileScreenView::CheckZoomAvatarHint() {
+  if (engine::Preferences::HasKey(kZoomAvatarHintShownKey)) return;
+  ShowHint(nullptr, "ostrel_zoom_avatar_hint|Tap on the photo to enlarge!");
+}
+
+void ProfileScreenView::TryShowPeekGuestsHint(bool visible) {
+  if (!visible || !_playerProfile || !engine::Preferences::HasKey(kZoomAvatarHintShownKey)) return;
+  _peekGuestsShownAmount = engine::Preferences::GetInt(kPeekGuestsHintShownKey, 0);
+  if (_peekGuestsShownAmount >= PEEK_GUESTS_HINT_MAX_SHOWN_AMOUNT) return;
+  engine::Preferences::SetInt(kPeekGuestsHintShownKey, _peekGuestsShownAmount + 1);
+  Statistic::Send("hint_show", "peek_guests_hint", "");
+  std::string text = Loc("ostrel_peek_guests_hint_title", "You can see the latest visitors to page {name}!");
+  if (auto at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, _playerProfile->firstName());
+  SetText(_hintText, text);
+  SetShown(_hintBubble, true);
+}
+
+void ProfileScreenView::OnSVipButtonPressed() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const int32_t percent = config && config->superVipConfig ? config->superVipConfig->successPercent : 0;
+  std::string success = Loc("ostrel_super_vip_success", "Diamond players win a league <b>{percent}% more often</b>");
+  if (auto at = success.find("{percent}"); at != std::string::npos) success.replace(at, 9, std::to_string(percent));
+  // The hint shows plain text: the bold marks of the line are dropped.
+  for (const char* tag : {"<b>", "</b>"})
+    for (auto at = success.find(tag); at != std::string::npos; at = success.find(tag)) success.erase(at, std::string(tag).size());
+  SetText(_hintText, Loc("ostrel_super_vip_simple", "Diamond status") + "\n" + success);
+  SetShown(_hintBubble, true);
 }
 
 bool ProfileScreenView::CheckToHidePoints() const {

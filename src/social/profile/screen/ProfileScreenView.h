@@ -111,6 +111,13 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnPeekGuestsButtonPressed();
   void OnWheelOfFortunePressed();
   void OnVipSystemPressed();
+  void OnSVipButtonPressed();
+  void OnToDPointsCountChanged();
+  void OnSpyPointsChanged();
+  // The first profiles tell the player the photo opens large, then that the visitors can be seen.
+  void CheckZoomAvatarHint();
+  void TryShowPeekGuestsHint(bool visible);
+  int _peekGuestsShownAmount = 0;
   void OnGoToPetsButtonPressed();
   void OnSendRobberButtonPressed();
   void OnAchievementsButtonPressed();
@@ -136,7 +143,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_PART(Widgets::NameAge, _nameAge);
   VORL_PART(engine::Text, _cityCountry);
-  VORL_PART(engine::SceneObject, _sVipIcon);
+  VORL_BUTTON(_sVipIcon, OnSVipButtonPressed());
   VORL_PART(engine::SceneObject, _vipSystemBadge);
   VORL_PART(engine::Text, _vipSystemBadgeText);
   VORL_PART(engine::SceneObject, _vorlesCountContainer);
@@ -157,6 +164,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_leagueHintBtn, ShowHint(_leagueHintBtn, "hint_league_points|Number of league points"));
   VORL_BUTTON(_vorlesHintBtn, ShowHint(_vorlesHintBtn, "hint_vorl|Number of vorles received"));
   VORL_BUTTON(_giftsHintBtn, ShowHint(_giftsHintBtn, "hint_gift|Number of gifts received"));
+  VORL_BUTTON(_todPointsHintBtn, ShowHint(_todPointsHintBtn, "ostrel_hint_tod_points|Number of tod points"));
+  VORL_BUTTON(_spyPointsHintBtn, ShowHint(_spyPointsHintBtn, "ostrel_hint_spy_points|Number of spy points"));
+  VORL_BUTTON(_contestHintBtn, ShowHint(_contestHintBtn, "hint_contest_points|Number of event points"));
   VORL_PART(engine::SceneObject, _otherPlayerButtonsContainer);
   VORL_BUTTON(_sendMessagesButton, OnSendMessageButtonPressed());
   VORL_BUTTON(_lockedMessagesButton, OnUnlockMessageButtonPressed());

@@ -60,6 +60,9 @@ class ComplainScreenView : public UI::AScreenView<ComplainScreen> {
   static constexpr const char* LOC_KEY_NAME = "ostrel_ban_reson_wrong_username";
   static constexpr const char* LOC_KEY_OTHER = "ostrel_ban_reason_drugoe";
   static constexpr const char* LOC_KEY_CHILD_POLICY = "ostrel_ban_child_policy";
+  static constexpr const char* LOC_KEY_FIELDS_ERROR = SupportForms::LOCK_KEY_FIELDS_ERROR;
+  static constexpr const char* LOC_KEY_SEND_ERROR = SupportForms::LOCK_KEY_SEND_ERROR;
+  static constexpr const char* LOC_KEY_SEND_OK = SupportForms::LOCK_KEY_SEND_OK;
 
   void OnShow() override;
   void OnHide() override;

@@ -55,6 +55,9 @@ class FeedbackScreenView : public UI::AScreenView<FeedbackScreen> {
   static constexpr const char* DEFAULT_SUBJECT = "Choose the subject";
   static constexpr const char* LOCK_KEY_DEFAULT_SUBJECT = "feedback_default_subject";
   static constexpr const char* LOCK_KEY_INCORRECT_EMAIL_ERROR = "ostrel_incorrect_email";
+  static constexpr const char* LOCK_KEY_FIELDS_ERROR = SupportForms::LOCK_KEY_FIELDS_ERROR;
+  static constexpr const char* LOCK_KEY_SEND_ERROR = SupportForms::LOCK_KEY_SEND_ERROR;
+  static constexpr const char* LOCK_KEY_SEND_OK = SupportForms::LOCK_KEY_SEND_OK;
 
   void OnShow() override;
   void OnHide() override;

@@ -23,7 +23,9 @@ void HideMessage() {
 }
 
 void MarkFrame(engine::Graphic* frame, bool missing) {
-  if (frame) frame->SetColor(missing ? engine::Color::FromBytes(245, 52, 98, 255) : engine::Color::FromBytes(255, 255, 255, 0));
+  static const engine::Color _frameDefault = engine::Color::FromBytes(255, 255, 255, 0);
+  static const engine::Color _frameRed = engine::Color::FromBytes(245, 52, 98, 255);
+  if (frame) frame->SetColor(missing ? _frameRed : _frameDefault);
 }
 
 bool IsValidEmail(const std::string& email) {
