@@ -751,4 +751,63 @@ Rectangle {
     // The player's private conversations over the table; last, so that the table's parts are
     // found before the panel's.
     Messages.RoomPersonalDialogsPanel { objectName: "_personalDialogsPanel" }
+
+    // The quest and invitation bubbles: the dating-app invitation's sender, the quests' hints and
+    // the truth-or-dare hints. Last, so that none of their parts shadows the table's.
+    PopupWithTextInfo {
+        objectName: "_datingPopupWithTextInfo"
+        visible: false; z: 21
+        // The texts by the invitation's sender: "talkToUserMan" for a player who is not a man.
+        property string datingPopupSettings: '{"_dataInfos": [{"type": "talkToUserMan", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_him", "titleDefault": "He invited you!", "descriptionKey": "ostrel_dating_app_room_hint_him", "descriptionDefault": "Say hello: tap his photo and write to him."}, {"type": "talkToUser", "isShowCloseButton": true, "spriteRef": "emoji:💬", "titleKey": "ostrel_dating_app_room_hint_title_her", "titleDefault": "She invited you!", "descriptionKey": "ostrel_dating_app_room_hint_her", "descriptionDefault": "Say hello: tap her photo and write to her."}]}'
+    }
+    PopupWithTextInfo { objectName: "_datingRoutesPopupWithText"; visible: false; z: 21 }
+    PopupWithTextInfo { objectName: "_popupWithTextInfo"; visible: false; z: 21 }
+    // The pair's move-to-centre animation over the table, by id: "id=name:seconds;...".
+    Item {
+        objectName: "_simpleSpinePlayer"
+        property var components: ["SimpleSpinePlayer"]
+        property string moveCenterAnimations: "1=sparkle:1.2;2=hearts:1.5;3=stars:1.8"
+        anchors.fill: parent
+        z: 19
+        Item {
+            objectName: "_animationContainer"
+            anchors.fill: parent
+            visible: false
+            Item {
+                objectName: "_skeletonGraphic"
+                property var components: ["SkeletonAnimation"]
+                property string animationName: ""
+                property real animationProgress: 0
+                anchors.centerIn: parent
+                width: 200; height: 200
+                Text {
+                    anchors.centerIn: parent
+                    text: "💫"
+                    opacity: 1 - parent.animationProgress * 0.7
+                    font.pixelSize: 80 + 60 * parent.animationProgress
+                }
+            }
+        }
+    }
+    // The partner onboarding's pointer: a hand that bobs over what to press.
+    Item {
+        objectName: "_onboardingHint"
+        visible: false
+        z: 22
+        width: 64; height: 64
+        Item {
+            objectName: "_animatedHandSpine"
+            property var components: ["SkeletonAnimation"]
+            property string animationName: ""
+            property real animationProgress: 0
+            property string skinName: ""
+            anchors.fill: parent
+            Text {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -6 * Math.sin(parent.animationProgress * Math.PI * 2)
+                text: "👆"
+                font.pixelSize: 44
+            }
+        }
+    }
 }

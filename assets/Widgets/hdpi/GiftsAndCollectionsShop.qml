@@ -644,4 +644,19 @@ Item {
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
     }
+    // The tutorial's text over the shop; the tutorial places it.
+    Rectangle {
+        objectName: "_hintWithText"
+        property var components: ["HintWithText"]
+        visible: false
+        z: 8
+        x: (shop.width - width) / 2; y: shop.height - 660
+        width: 320; height: 64; radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Text { objectName: "_text"; anchors.centerIn: parent; width: parent.width - 32; color: Theme.textOnLight
+               horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Rectangle { x: parent.width / 2 - 9; y: parent.height - 9; width: 18; height: 18; rotation: 45; color: Theme.panel; z: -0.5 }
+    }
 }

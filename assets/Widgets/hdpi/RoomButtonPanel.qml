@@ -99,6 +99,13 @@ Column {
         objectName: "albumsButton"; buttonType: 5; priority: 25
         icon: "📒"; label: "Albums"
         Sticker { objectName: "_albumsSticker"; label: "NEW" }
+        Text {
+            objectName: "_albumsTimer"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+            color: Theme.gold
+            font { family: Theme.fontFamily; pixelSize: 14; bold: true }
+        }
     }
     SideButton {
         objectName: "messagesButton"; buttonType: 6; priority: 90

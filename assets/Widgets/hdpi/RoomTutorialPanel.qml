@@ -161,9 +161,28 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
-    Item {
-        objectName: "linkSocialButton"
-        visible: false
+    // In the card's top corner: the profile's settings, and linking an account for a player on
+    // the device's own account.
+    Row {
+        anchors { right: parent.right; rightMargin: 30; bottom: parent.bottom; bottomMargin: 40 + 236 - 14 - 44 }
+        spacing: 8
+        Rectangle {
+            objectName: "linkSocialButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            width: 44; height: 44; radius: 22; color: "#ffe4ec"
+            Text { anchors.centerIn: parent; text: "🔗"; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Rectangle {
+            objectName: "settingsButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 44; height: 44; radius: 22; color: "#ffe4ec"
+            Text { anchors.centerIn: parent; text: "⚙️"; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
     }
 
     // The hands: each at its control, the following ones moved to their target by code.

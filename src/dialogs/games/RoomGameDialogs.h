@@ -4,10 +4,12 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dialogs/PendingDialog.h"
 
 namespace Vorl {
+class Profile;
 struct ToDCompetitionState;
 }
 
@@ -20,6 +22,15 @@ struct PetReceiveOpenParams {
 };
 
 VORL_PENDING_DIALOG(BottleRoomIntroDialog)
+// A match with a player: the last thing that happened between the two as its title.
+VORL_PENDING_DIALOG_BEGIN(MatchDialog)
+  struct ShowParameters {
+    std::vector<std::shared_ptr<Profile>> profiles;
+    std::string title;
+    int firstMatchToShowIdx = 0;
+    bool isAutomatic = false;
+  };
+VORL_PENDING_DIALOG_END
 // No table could be found or entered; the player is back in the lobby.
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/utils/text/DateTime.h"
+#include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
 #include "ui/framework/Gallery.h"
 
@@ -66,6 +67,12 @@ engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any p
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
+engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  engine::Preferences::SetInt(PlayerPrefsKeys::magicBoxShownFirstTime, 1);
+  engine::Preferences::Save();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
 engine::Routine SaleDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   StoreShownNow(kCoinsSalePromoShownDate);
   co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
@@ -82,6 +89,7 @@ VORL_DIALOG_RESOURCE(VipSystemLevelIncreasedDialog, "VipSystemLevelIncreasedDlg"
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
+VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
 VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
 VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)

@@ -40,7 +40,10 @@ VORL_PENDING_DIALOG_BEGIN(CoinsBonusSalePromoDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CombinedSalesX2Dialog)
 VORL_PENDING_DIALOG(IapsNotInitializedDialog)
-VORL_PENDING_DIALOG(MagicBoxesDialog)
+VORL_PENDING_DIALOG_BEGIN(MagicBoxesDialog)
+  // Remembers that the boxes were shown once, so the room does not offer them again after a round.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG_BEGIN(MagicalVorlDialog)
   // The promo may repeat: 4 hours since its last show, or never shown.
   static bool canShowByDelay();

@@ -2,22 +2,28 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
 #include "core/reactive/Event.h"
-#include <functional>
+#include "room/screen/IHintInfoProvider.h"
 #include <cstddef>
 #include <functional>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Vorl {
 
 class IStatisticService;
+class ProfileReadOnly;
 class PlayerStats;
 namespace Network {
 class BackendConnection;
 }
 
-class DatingRoutesController {
+class DatingRoutesController : public IHintInfoProvider {
  public:
+  // The room's quest hints: no dating-route quest runs yet, so there is none to point at.
+  const Config::IHintInfo* hintInfo() const override { return nullptr; }
+  std::string GetStatisticPlc() const override { return {}; }
+  bool isActive() const override { return false; }
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                          IStatisticService* statisticService) {
     _backendConnection = backendConnection;
@@ -37,6 +43,11 @@ class DatingRoutesController {
     std::string type;
   };
   const ActiveQuest* GetActiveQuest() const { return nullptr; }
+  // The player card's shop for a quest that asks for a gift to the other sex: its category and
+  // whether the quest's short shop opens, with its gifts. No quest runs yet, so none.
+  std::string GetCategoryForOpenShop() const { return {}; }
+  bool CheckShowDsShortShop(const ProfileReadOnly&) const { return false; }
+  std::vector<uint32_t> GetGiftDsShortShopConfig() const { return {}; }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;

@@ -2,12 +2,12 @@
 // A mini-game's task list as the room sees it; its tasks come with the mini-games feature.
 
 #include "core/reactive/Event.h"
+#include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {
 
-class MiniGameDailyTaskService {
+class MiniGameDailyTaskService : public TaskListHintInfoProvider {
  public:
-  bool isActive = false;
   Utils::Event<> onChangedQuestCount;
   Utils::Event<> onChangeActiveTask;
 };

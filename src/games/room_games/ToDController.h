@@ -6,6 +6,7 @@
 #include "core/reactive/Event.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
+#include "games/room_games/ToDTutorialRoundService.h"
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -75,6 +76,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   bool initialized = false;
 
   ToDDailyTaskService dailyTaskService;
+  ToDTutorialRoundService tutorialRoundService;
   ToDCompetitionService toDCompetitionService;
   // Raised a second before the current stage ends: the chat sends what its input holds.
   Utils::Event<> onAutoSubmit;

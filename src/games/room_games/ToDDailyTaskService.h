@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "core/reactive/Event.h"
+#include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {
 
-class ToDDailyTaskService {
+class ToDDailyTaskService : public TaskListHintInfoProvider {
  public:
-  bool isActive = false;
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangedQuestCount;
 };

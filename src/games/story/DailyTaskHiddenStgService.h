@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "core/reactive/Event.h"
+#include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {
 
-class DailyTaskHiddenStgService {
+class DailyTaskHiddenStgService : public TaskListHintInfoProvider {
  public:
-  bool isActive = false;
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangeActiveTaskProgress;
   // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.

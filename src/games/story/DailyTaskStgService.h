@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "core/reactive/Event.h"
+#include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {
 
-class DailyTaskStgService {
+class DailyTaskStgService : public TaskListHintInfoProvider {
  public:
-  bool isActive = false;
   Utils::Event<> onChangedQuestCount;
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangeActiveTaskProgress;

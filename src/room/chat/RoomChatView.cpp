@@ -301,7 +301,11 @@ void RoomChatView::UpdateRelationsCounter(int count) {
 }
 
 void RoomChatView::UpdateRelationButtonState(bool isDisabled) {
-  if (auto* button = _relationsButton ? _relationsButton->FindComponent<engine::Button>() : nullptr) button->SetInteractable(!isDisabled);
+  // A locked button is greyed but still answers: its press says how many vorls are still needed.
+  if (!_relationsButton) return;
+  auto* look = _relationsButton->FindComponent<engine::CanvasGroup>();
+  if (!look) look = _relationsButton->MakeComponent<engine::CanvasGroup>();
+  look->SetAlpha(isDisabled ? kLockedRelationsAlpha : 1.0f);
 }
 
 void RoomChatView::UpdateMessengerCounter(int count) {

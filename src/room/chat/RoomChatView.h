@@ -128,6 +128,7 @@ class RoomChatView : public engine::Component {
   void SetActiveLockedArea(bool active);
   void UpdateRelationsCounter(int count);
   void UpdateRelationButtonState(bool isDisabled);
+  static constexpr float kLockedRelationsAlpha = 0.5f;
   void UpdateMessengerCounter(int count);
   // The room music widget: shown only in a music room, where its button runs the room-music action.
   void SetMusicWidgetVisible(bool visible);

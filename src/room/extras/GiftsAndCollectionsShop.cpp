@@ -248,6 +248,24 @@ void GiftsAndCollectionsShop::SetGiftsLockPressed(bool isLock) {
 void GiftsAndCollectionsShop::UseDefaultPosition() {
   if (auto* v = view()) v->UseDefaultPosition();
 }
+void GiftsAndCollectionsShop::SetMultiGiftTutorial() {
+  if (auto* v = view(); v && v->multipleGiftsPanel()) v->multipleGiftsPanel()->SetTutorialBlocker();
+}
+
+void GiftsAndCollectionsShop::ShowHintWithText(const std::string& text, bool isAnim) {
+  if (auto* v = view()) v->ShowHintWithText(text, isAnim);
+}
+
+engine::RectTransform* GiftsAndCollectionsShop::hintWithTextRectTransform() const {
+  auto* v = view();
+  return v ? v->hintWithTextRectTransform() : nullptr;
+}
+
+GiftItemView* GiftsAndCollectionsShop::GetGiftById(int giftId, bool inShortShop) const {
+  auto* v = view();
+  return v ? v->GetGiftById(giftId, inShortShop) : nullptr;
+}
+
 void GiftsAndCollectionsShop::UseMultipleGiftsPosition() {
   if (auto* v = view()) v->UseMultipleGiftsPosition();
 }

@@ -78,6 +78,13 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
 
   // ---- Tutorial and opener hooks
   void SetTutorial() { _isTutorial = true; }
+  // The multiple-gifts panel's blocker: the tutorial's room-wide gift needs no receivers chosen.
+  void SetMultiGiftTutorial();
+  // The tutorial's text over the shop; `isAnim` plays its pop.
+  void ShowHintWithText(const std::string& text, bool isAnim);
+  engine::RectTransform* hintWithTextRectTransform() const;
+  // The shown gift of that id; none when it is not on the page.
+  GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
   void SetGiftsTabVisible();
   void SetCollectionsTabVisible();
   void DisableCollections();

@@ -26,6 +26,7 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsGroupsWidget.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/widgets/lists/HintWithText.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/MultipleGiftsPanel.h"
 #include "room/extras/MultipleSelectorGiftsPanel.h"
@@ -103,6 +104,7 @@ void GiftsAndCollectionsShopView::Bind() {
   _tabs = parts.FindObject("_tabs");
   _giftsGroupsScroll = parts.Find<GiftsGroupsWidget>("_giftsGroupsScroll");
   _hint = parts.Find<Widgets::PopupWithText>("_hint");
+  _hintWithText = parts.Find<Widgets::HintWithText>("_hintWithText");
   _freeGiftPanel = parts.FindObject("_freeGiftPanel");
   _freeGiftPanelView = parts.Find<FreeGiftPanel>("_freeGiftPanel");
   _multipleGiftsPanel = parts.FindObject("_multipleGiftsPanel");
@@ -596,6 +598,14 @@ void GiftsAndCollectionsShopView::UseMultipleGiftsPosition() {
 GiftItemView* GiftsAndCollectionsShopView::GetGiftById(int giftId, bool inShortShop) const {
   if (inShortShop) return _freeGiftPanelView ? _freeGiftPanelView->GetElementById(giftId) : nullptr;
   return _giftsGroupsScroll ? _giftsGroupsScroll->GetElementById(giftId) : nullptr;
+}
+
+void GiftsAndCollectionsShopView::ShowHintWithText(const std::string& text, bool isAnim) {
+  if (_hintWithText) _hintWithText->Show(text, isAnim);
+}
+
+engine::RectTransform* GiftsAndCollectionsShopView::hintWithTextRectTransform() const {
+  return _hintWithText ? engine::RectTransform::Of(_hintWithText->sceneObject()) : nullptr;
 }
 
 void GiftsAndCollectionsShopView::PrepareGiftAnimation(Widgets::PlayerIcon* icon, const Config::Gift& gift, uint32_t amount) {

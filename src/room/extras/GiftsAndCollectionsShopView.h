@@ -38,6 +38,7 @@ class MultipleSelectorGiftsPanel;
 class ProfileReadOnly;
 namespace Widgets {
 class PlayerIcon;
+class HintWithText;
 class PopupWithText;
 class SimpleGiftAnimator;
 }
@@ -80,6 +81,10 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void UseMultipleGiftsPosition();
   // The shown gift of that id: from the free-gift panel when `inShortShop`, else by position.
   GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
+  // The tutorial's text over the shop (`_hintWithText`); none in a layout without it.
+  void ShowHintWithText(const std::string& text, bool isAnim);
+  engine::RectTransform* hintWithTextRectTransform() const;
+  Widgets::HintWithText* hintWithText() const { return _hintWithText; }
 
   // ---- Flights (the model asks for them)
   // Before a hat gift is pooled: the receiver's new hat waits for the flying one to arrive, and
@@ -192,6 +197,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::SceneObject* _tabs = nullptr;
   GiftsGroupsWidget* _giftsGroupsScroll = nullptr;
   Widgets::PopupWithText* _hint = nullptr;
+  Widgets::HintWithText* _hintWithText = nullptr;
   engine::SceneObject* _freeGiftPanel = nullptr;
   FreeGiftPanel* _freeGiftPanelView = nullptr;
   engine::SceneObject* _multipleGiftsPanel = nullptr;

@@ -20,4 +20,14 @@ class IHintInfoProvider {
   virtual bool isActive() const = 0;
 };
 
+// A task list whose tasks come with its feature: active when the feature says so, and with no
+// quest of its own to hint at until they come.
+class TaskListHintInfoProvider : public IHintInfoProvider {
+ public:
+  bool active = false;
+  const Config::IHintInfo* hintInfo() const override { return nullptr; }
+  std::string GetStatisticPlc() const override { return {}; }
+  bool isActive() const override { return active; }
+};
+
 }  // namespace Vorl

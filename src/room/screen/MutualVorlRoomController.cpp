@@ -1,3 +1,4 @@
+#include "dialogs/social/SimpleSpinePlayer.h"
 #include "room/screen/MutualVorlRoomController.h"
 
 #include "analytics/Logg.h"
@@ -84,37 +85,16 @@ std::shared_ptr<const engine::SkeletonDataAsset> MutualVorlAnimationSoProvider::
 // ---- View and player
 
 void MutualVorlAnimationView::OnCreated() {
-  engine::TemplateParts(sceneObject()).BindOptional(_skeletonGraphic, "_skeletonGraphic");
-  if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  _player = sceneObject()->FindComponent<FeatureDialogs::SimpleSpinePlayer>();
+  if (!_player) _player = sceneObject()->MakeComponent<FeatureDialogs::SimpleSpinePlayer>();
 }
 
-void MutualVorlAnimationView::OnDestroy() { StopListening(); }
-
-void MutualVorlAnimationView::StopListening() {
-  if (_skeletonGraphic && _completeToken) _skeletonGraphic->onComplete.RemoveListener(_completeToken);
-  _completeToken = 0;
-}
+engine::SkeletonAnimation* MutualVorlAnimationView::skeletonGraphic() const { return _player ? _player->skeletonGraphic() : nullptr; }
 
 void MutualVorlAnimationView::PlayAnimation(std::shared_ptr<const engine::SkeletonDataAsset> skeletonData,
                                             std::function<void()> onEnded) {
-  if (!skeletonData) {
-    Logg::LogError("skeletonData is null");
-    return;
-  }
-  if (!_skeletonGraphic) return;
-  StopListening();
-  _skeletonGraphic->sceneObject()->SetActive(true);
-  std::map<std::string, float> animations;
-  for (const auto& [name, seconds] : skeletonData->animations) animations.emplace(name, seconds);
-  _skeletonGraphic->ClearTracks();
-  _skeletonGraphic->SetAnimations(std::move(animations));
-  _skeletonGraphic->SetAnimation(0, kAnimationName, true);
-  _onEnded = std::move(onEnded);
   // The loop plays on; the table's turn with it ends at the first cycle's end.
-  _completeToken = _skeletonGraphic->onComplete.AddListener([this](const std::string&) {
-    StopListening();
-    if (auto ended = std::move(_onEnded)) ended();
-  });
+  if (_player) _player->PlaySpine(std::move(skeletonData), kAnimationName, true, std::move(onEnded));
 }
 
 void MutualVorlAnimationPlayer::OnCreated() {

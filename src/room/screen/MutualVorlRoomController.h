@@ -22,6 +22,10 @@ namespace Vorl {
 class RoomState;
 }
 
+namespace Vorl::FeatureDialogs {
+class SimpleSpinePlayer;
+}
+
 namespace Vorl::Room {
 
 class RoomScreenView;
@@ -64,17 +68,13 @@ class MutualVorlAnimationView : public engine::Component {
   // The skeleton plays the data's "animation" in a loop; the end callback runs once, at the end
   // of the first cycle.
   void PlayAnimation(std::shared_ptr<const engine::SkeletonDataAsset> skeletonData, std::function<void()> onEnded);
-  engine::SkeletonAnimation* skeletonGraphic() const { return _skeletonGraphic; }
+  engine::SkeletonAnimation* skeletonGraphic() const;
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
 
  private:
-  void StopListening();
-  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
-  std::function<void()> _onEnded;
-  int _completeToken = 0;
+  FeatureDialogs::SimpleSpinePlayer* _player = nullptr;
 };
 
 class MutualVorlAnimationPlayer : public engine::Component {

@@ -105,7 +105,7 @@ bool RoomButtonsPanel::isMultiQuestBottleActive() const {
 }
 
 bool RoomButtonsPanel::isTodTasksButtonActive() const {
-  return _services.toDDailyTaskService && _services.toDDailyTaskService->isActive && _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
+  return _services.toDDailyTaskService && _services.toDDailyTaskService->isActive() && _roomPlayTypeEnum == RoomPlayTypeEnum::todRoom;
 }
 
 bool RoomButtonsPanel::isTodCompetitionButtonActive() const {
@@ -121,12 +121,12 @@ bool RoomButtonsPanel::DatingRoutesProgressAvailable() const {
 }
 
 bool RoomButtonsPanel::MiniGameTasksActive() const {
-  return _services.miniGameDailyTaskService && _services.miniGameDailyTaskService->isActive;
+  return _services.miniGameDailyTaskService && _services.miniGameDailyTaskService->isActive();
 }
 
 bool RoomButtonsPanel::StgActive() const {
-  return (_services.dailyTaskStgService && _services.dailyTaskStgService->isActive) ||
-         (_services.dailyTaskHiddenStgService && _services.dailyTaskHiddenStgService->isActive);
+  return (_services.dailyTaskStgService && _services.dailyTaskStgService->isActive()) ||
+         (_services.dailyTaskHiddenStgService && _services.dailyTaskHiddenStgService->isActive());
 }
 
 void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
@@ -141,7 +141,7 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
   const bool miniGameTasks = MiniGameTasksActive();
   // The competition hides the task button whatever the room, not only in its own rooms.
   const bool competitionAnywhere = _services.toDCompetitionService && _services.toDCompetitionService->isActive;
-  const bool visibleStg = _services.dailyTaskStgService && _services.dailyTaskStgService->isActive;
+  const bool visibleStg = _services.dailyTaskStgService && _services.dailyTaskStgService->isActive();
   auto show = [](RoomActivityButton* element, bool shown, std::function<void()> onPressed, std::function<void()> onTasks = {}) {
     if (!element) return;
     if (shown) element->Show(std::move(onPressed), std::move(onTasks));

@@ -122,6 +122,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void OpenUserProfile(uint64_t userId);
   // The locked-conversation offer for the seated player, when the player's messages are locked.
   void TryShowLockedDialog(uint64_t userId);
+  // A seat's relation mark: the match dialog with that player.
+  void OnRelationsPressed(uint64_t userId);
   void OpenInventory();
   // The bank, or why it cannot open while the store is not ready.
   void GoToCoinsShop(const std::string& fromPlace);
@@ -132,6 +134,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
                                             const std::string& placeFrom);
   void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom);
+  // The dating-route quest's short shop for the seated player, with its gifts where the routes run.
+  void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom);
   // A gift line of the chat naming a player: the card of that player's seat with the shop beside
   // it, or the shop alone for a player who has left the table.
   void OpenShopByProfile(const ShortProfile& profile);
@@ -189,6 +193,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void ShowStickersBoostersDialog();
   void ShowOffersBlockDialog();
   void GoToAlbums();
+  // Whole seconds left of the albums' season; 0 without albums.
+  int64_t albumsRemainingTime() const;
   void GoToDialogs(const std::string& placeFrom);
   void GoToVipScreen(const std::string& place);
   void OpenVipPromoDialog(const std::string& place);

@@ -1,6 +1,7 @@
 // What the room screen hooks into beyond the feature events of its subscription table while it
 // shows: the in-game notification bridge's answer and gift taps, the gift toasts' lock, the
 // private-message push and the popups' round watchers.
+#include "games/dating/RoomHintController.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -32,6 +33,7 @@ void RoomScreen::MakeShowHooks() {
     view->SubscribeDropdownEvents();
     view->InitUserHud(g && g->aboutService && g->aboutService->IsEnabled());
     view->SubscribeUserHudEvents();
+    if (RoomHintController* hints = view->roomHintController()) hints->SetPlayerSlotInHud();
   }
   if (!g) return;
   // The pets' new promotion, once the table shows.

@@ -1,5 +1,6 @@
 // Where the room's buttons lead: screens and dialogs of other features, opened from the table
 // while the player keeps the seat.
+#include "progress/inventory/AlbumsController.h"
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -94,6 +95,17 @@ void RoomScreen::ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, co
     ui->ShowGiftAndCollectionsShop(profile, icon, {}, CustomShortShop::CongratsLeague, placeFrom, true, SentHandler(), nullptr);
 }
 
+void RoomScreen::ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
+  UI::VorlUI* ui = NavigationFacade();
+  const auto profile = SeatedProfileOf(icon);
+  if (!profile || !ui) return;
+  Vorl::Game* g = game();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  std::vector<uint32_t> gifts;
+  if (config && config->datingRoutesEnabled() && g && g->datingRoutesController) gifts = g->datingRoutesController->GetGiftDsShortShopConfig();
+  ui->ShowGiftAndCollectionsShop(profile, icon, gifts, CustomShortShop::DatingSim, placeFrom, true, SentHandler(), nullptr);
+}
+
 void RoomScreen::OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts) {
   if (IRoomController* controller = _currentRoomController) controller->OnGiftsSent(userId, gifts);
 }
@@ -120,6 +132,11 @@ void RoomScreen::ShowOffersBlockDialog() { ShowDialogNamed("OffersBlockDialog", 
 
 void RoomScreen::GoToAlbums() {
   if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("from_room_widget")));
+}
+
+int64_t RoomScreen::albumsRemainingTime() const {
+  Vorl::Game* g = game();
+  return g && g->albumsController ? g->albumsController->remainingSeconds() : 0;
 }
 
 void RoomScreen::GoToDialogs(const std::string& placeFrom) {

@@ -1,5 +1,6 @@
 // What the player does to another player at the table: each action names a seated player by user
 // id and does nothing when no seat holds that user.
+#include "social/relations/ShowMatchedDialogService.h"
 #include <algorithm>
 
 #include "analytics/Statistic.h"
@@ -53,6 +54,13 @@ void RoomScreen::TryShowLockedDialog(uint64_t userId) {
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
   Vorl::Game* g = game();
   if (player && player->profile && g && g->dialogLockedService) g->dialogLockedService->TryShowLockedDialog(player->profile);
+}
+
+void RoomScreen::OnRelationsPressed(uint64_t userId) {
+  RoomState* room = roomState();
+  const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
+  Vorl::Game* g = game();
+  if (player && player->profile && g && g->showMatchedDialogService) g->showMatchedDialogService->TryShowMatchDialog(*player->profile);
 }
 
 void RoomScreen::OpenInventory() {

@@ -1,5 +1,9 @@
 // The round on the table: the spinner's mark, the bottle's turn, the pair in the centre, the
 // answers revealed and the vorl, and the exit lock while the local player is in the round.
+#include "app/shell/PlayerPrefsKeys.h"
+#include "dialogs/social/SimpleSpinePlayer.h"
+#include "engine/ui/TemplateValue.h"
+#include "room/screen/MutualVorlRoomController.h"
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -119,6 +123,18 @@ void RoomScreenView::MovePlayersToAnswers() {
   if (!_centralZone) return;
   if (PlayerSlot* slot = GetSpinningSlot()) slot->MoveToAnswerPlace(_centralZone->answerSpinnedPlace(), id > 0);
   if (PlayerSlot* slot = GetSpinnedToSlot()) slot->MoveToAnswerPlace(_centralZone->answerSpinnedToPlace(), id > 0);
+  TryPlayMoveToCenterAnimation(id);
+}
+
+void RoomScreenView::TryPlayMoveToCenterAnimation(int animationId) {
+  if (animationId == 0) return;
+  auto* player = engine::TemplateParts(sceneObject()).Find<FeatureDialogs::SimpleSpinePlayer>("_simpleSpinePlayer");
+  if (!player) return;
+  if (!_moveAnimationData) {
+    const auto table = engine::TemplateValue(player->sceneObject(), "moveCenterAnimations");
+    _moveAnimationData = std::make_shared<MoveToCenterSpineData>(MoveToCenterSpineData::Parse(table.value_or("")));
+  }
+  if (auto data = _moveAnimationData->GetSkeletonDataById(animationId)) player->PlaySpine(std::move(data), {}, false);
 }
 
 void RoomScreenView::CheckAnswers() {
@@ -210,7 +226,7 @@ namespace Vorl::Room {
 
 void RoomScreenView::CheckMagicBoxFirstTime() {
   Vorl::Game* g = game();
-  if (!CheckMeInCenter() || engine::Preferences::HasKey("magicBoxShownFirstTime") || !g || !g->magicBoxesController) return;
+  if (!CheckMeInCenter() || engine::Preferences::HasKey(PlayerPrefsKeys::magicBoxShownFirstTime) || !g || !g->magicBoxesController) return;
   g->magicBoxesController->ShowMagicBoxesDialog("", false, false);
 }
 

@@ -48,11 +48,14 @@ PlayerSlot::Callbacks RoomScreenView::SeatCallbacks() {
   callbacks.onAskForPhotoClick = [this](uint64_t userId) {
     if (RoomScreen* model = _viewModel()) model->AskForPhoto(userId);
   };
+  callbacks.onRelationsClick = [this](uint64_t userId) {
+    if (RoomScreen* model = _viewModel()) model->OnRelationsPressed(userId);
+  };
   callbacks.onPadawanIconClick = [this](uint64_t padawanId) {
     if (RoomScreen* model = _viewModel()) model->OnPadawanIconClick(padawanId);
   };
   callbacks.onOnboardingSelectedIconClick = [this](uint64_t userId) {
-    if (RoomScreen* model = _viewModel()) model->OnOnboardingPartnerTasksPressed(userId);
+    OnOnboardingPartnerTasksPressed(userId);
   };
   return callbacks;
 }

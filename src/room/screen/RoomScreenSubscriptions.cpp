@@ -175,7 +175,9 @@ std::vector<RoomScreenSubscription> MakeTable() {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;
                     return tasks ? &tasks->onChangeActiveTask : nullptr;
                   },
-                  ActiveTask));
+                  [](RoomScreen& s) {
+                    if (RoomScreenView* view = s.roomScreenView()) view->OnReinitHintController();
+                  }));
   return t;
 }
 

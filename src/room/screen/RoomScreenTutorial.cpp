@@ -20,6 +20,8 @@
 #include "room/screen/RoundTimer.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftItemView.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -46,6 +48,9 @@ void RoomScreenTutorial::BindParts() {
   if (_panel) {
     engine::SceneObject* chat = parts.FindObject("_vorlChat");
     _panel->SetupDependencies(chat);
+    engine::TemplateParts panel(_panel->sceneObject());
+    if (auto* settings = panel.Find<engine::Button>("settingsButton")) settings->onClick.AddListener([this] { _view.OnTutorialSettingsPressed(); });
+    if (auto* link = panel.Find<engine::Button>("linkSocialButton")) link->onClick.AddListener([this] { _view.OnTutorialAuthPressed(); });
     _panel->sceneObject()->SetActive(false);
   }
   if (_tableShadow) _tableShadow->SetActive(false);
@@ -235,12 +240,37 @@ void RoomScreenTutorial::HideCard() {
   if (_panel) _panel->HideCard();
 }
 
-void RoomScreenTutorial::ShopShowHint(const std::string& text, bool) {
-  Logg::Log("[RoomScreenTutorial] Shop hint: " + text);
+namespace {
+GiftsAndCollectionsShop* Shop() {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  return ui ? ui->giftsAndCollectionsShop.get() : nullptr;
+}
+}  // namespace
+
+void RoomScreenTutorial::ShopShowHint(const std::string& text, bool isAnim) {
+  if (GiftsAndCollectionsShop* shop = Shop()) shop->ShowHintWithText(text, isAnim);
 }
 
-bool RoomScreenTutorial::ShopHasGift(uint32_t) const { return false; }
-void RoomScreenTutorial::ShopSetMultiGiftTutorial() {}
+bool RoomScreenTutorial::ShopHasGift(uint32_t giftId) const {
+  GiftsAndCollectionsShop* shop = Shop();
+  return shop && shop->GetGiftById(static_cast<int>(giftId), false);
+}
+
+void RoomScreenTutorial::ShopSetMultiGiftTutorial() {
+  GiftsAndCollectionsShop* shop = Shop();
+  if (!shop) return;
+  // The room-wide shop's text sits above its gifts.
+  if (engine::RectTransform* hint = shop->hintWithTextRectTransform()) hint->SetAnchoredPosition({0, kMultiGiftHintY});
+  shop->SetTutorial();
+  shop->SetMultiGiftTutorial();
+}
+
+void RoomScreenTutorial::SetMultiGiftButtonLifted(bool lifted) {
+  // The side panel with the gifts button stays above the overlay while the step points at it.
+  if (Widgets::RoomButtonPanel* panel = _view.buttonPanel())
+    if (auto* rect = engine::RectTransform::Of(panel->sceneObject())) rect->SetDrawOrder(lifted ? kAboveTutorialZ : 0);
+  _multiGiftButtonLifted = lifted;
+}
 
 void RoomScreenTutorial::HideShop() {
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
@@ -284,6 +314,9 @@ void RoomScreenTutorial::ShowHand(TutorialHand hand, TutorialHandTarget target, 
     if (PlayerSlot* slot = Seat(targetId)) at = slot->sceneObject();
   } else if (target == TutorialHandTarget::CardProfileButton) {
     at = _view.selectedUserCardProfileButton();
+  } else if (target == TutorialHandTarget::ShopGift) {
+    GiftsAndCollectionsShop* shop = Shop();
+    if (GiftItemView* gift = shop ? shop->GetGiftById(targetId, false) : nullptr) at = gift->sceneObject();
   }
   _panel->ShowHand(PanelHand(hand), at);
 }
@@ -311,6 +344,11 @@ void RoomScreenTutorial::ShowMultiGiftBubble(int index, const std::string& text)
 
 void RoomScreenTutorial::HideMultiGiftBubbles() {
   if (_panel) _panel->HideMultiGiftBubbles();
+}
+
+void RoomScreenTutorial::ShowLinkSocialButton() {
+  if (!_panel || !_panel->linkSocialButton || !Merovint::Socnet::SocialNetwork::hasInstance()) return;
+  _panel->linkSocialButton->SetActive(Merovint::Socnet::SocialNetwork::instance()->currentSocnet() == SocnetType::MobileDevice);
 }
 
 void RoomScreenTutorial::SetParticlesVisible(bool visible) {

@@ -26,6 +26,10 @@ class RoomScreenTutorial : public ITutorialRoomScreen {
   // Draw orders: the shadow over the table, what is lifted above it, the overlay over both.
   static constexpr float kBelowShadowZ = 14;
   static constexpr float kLiftedZ = 20;
+  // Above the tutorial's overlay itself.
+  static constexpr float kAboveTutorialZ = 31;
+  // Where the room-wide shop's tutorial text sits, from its anchor.
+  static constexpr float kMultiGiftHintY = 520;
 
   explicit RoomScreenTutorial(RoomScreenView& view);
   // Takes the overlay and the table's shadow from the view's prefab.
@@ -85,6 +89,10 @@ class RoomScreenTutorial : public ITutorialRoomScreen {
   void ShopShowHint(const std::string& text, bool isAnim) override;
   bool ShopHasGift(uint32_t giftId) const override;
   void ShopSetMultiGiftTutorial() override;
+  void SetMultiGiftButtonLifted(bool lifted) override;
+  // At each show: the link button only for a player on the device's own account.
+  void ShowLinkSocialButton();
+  bool isMultiGiftButtonLifted() const { return _multiGiftButtonLifted; }
   void HideShop() override;
   void ShowCard(int number, const std::string& caption, const std::string& description, const std::string& buttonCaption,
                 std::function<void()> onNext) override;
@@ -116,6 +124,7 @@ class RoomScreenTutorial : public ITutorialRoomScreen {
   void SetSeatOrder(int position, float z);
 
   RoomScreenView& _view;
+  bool _multiGiftButtonLifted = false;
   RoomTutorialPanel* _panel = nullptr;
   engine::SceneObject* _tableShadow = nullptr;
   bool _isTutorialSlotsLocked = false;

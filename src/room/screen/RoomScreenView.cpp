@@ -28,6 +28,11 @@
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
+#include "games/dating/DatingRoutesTutorialController.h"
+#include "games/dating/RoomHintController.h"
+#include "games/room_games/ToDHintController.h"
+#include "room/screen/RectTransformHelper.h"
 
 namespace Vorl::Room {
 
@@ -96,12 +101,15 @@ void RoomScreenView::OnShow() {
   _tutorialRoomAdapter->ResetTutorialStuff();
   UI::AScreenView<RoomScreen>::OnShow();
   SetupChatBar();
+  SubscribeRelations(true);
   UpdateRoomButtons();
   InitPersonalDialogsPanel();
   CheckFruitRoulettePanel();
   SubscribeDialogLockQuests(true);
+  InitHintControllers();
+  _tutorialSide->ShowLinkSocialButton();
   TryShowDialogLockQuestHint();
-  if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room(), false);
+  if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room());
   if (auto* rich = RichEffects()) rich->Initialize();
 }
 
@@ -114,6 +122,7 @@ void RoomScreenView::OnHide() {
   ResetRoomMusic();
   if (_roomMusicPanel) _roomMusicPanel->HidePanel();
   SubscribeDialogLockQuests(false);
+  SubscribeRelations(false);
   if (_personalDialogsPanel) {
     if (_personalDialogsPanel->isShown()) _personalDialogsPanel->HidePanel();
     // A toast's tap goes to the screen shown, never to the hidden table's panel.
@@ -128,6 +137,7 @@ void RoomScreenView::OnHide() {
   StopHintLoop();
   StopSeatHints();
   StopEntertainerChatLoop();
+  ClearHintControllers();
   if (_tableAnimations) _tableAnimations->OnHide();
   _exitToMeta = false;
   if (auto* rich = RichEffects()) rich->Clear();
@@ -200,12 +210,14 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
     if (bottleRoom && r && !r->isTutorial) _centralZone->ShowCurrentState();
     if (bottleRoom) _centralZone->SetAnswerZoneAnimator(true);
   }
-  (void)isResuming;
   // The tutorial's steps point at the table themselves.
   if (r && !r->isTutorial) {
     StartHintLoop();
     CheckHallOfFameTutorial();
+    CheckRelationshipPartnerAnimatedController(isResuming);
+    StartDatingAppHint();
     TryStartMessageHintRoutine();
+    TryShowDialogLockQuestHint();
   }
   else StopHintLoop();
   CheckRoomEntertainerChatRoutine(roomLabel);
@@ -253,6 +265,7 @@ void RoomScreenView::OnUserEnter(int position, const std::shared_ptr<Player>& pl
                     EmoticonsEnabled(), IsOnboardingSelectedPartner(seated));
   RoomState* r = room();
   if (r && !r->isTutorial && seated.isValid()) {
+    if (r->refUserId && slot->userId() == r->refUserId) ShowDatingAppRoomHint(position);
     TryShowHintBySlot(seated.profile(), position);
     CheckHallOfFameTutorial(slot);
   }

@@ -73,8 +73,17 @@ class RoomChatView;
 }  // namespace Vorl
 
 namespace Vorl {
+class DatingRoutesOnboardingRoomTutorialController;
+class DatingRoutesTutorialController;
 class DialogLockedService;
 class DialogLockQuestRoomHintController;
+class IHintInfoProvider;
+class RoomHintController;
+class ToDHintController;
+struct MessageHintData;
+namespace Widgets {
+class PopupWithTextInfo;
+}
 class RoomPersonalDialogsPanel;
 }
 namespace Vorl::UI::RichEffects {
@@ -98,6 +107,8 @@ class RoomBannersPanel;
 class RoomButtonsPanel;
 class RoomScreenTutorial;
 class RoomTableAnimations;
+class RectTransformHelper;
+class MoveToCenterSpineData;
 
 class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public ITutorialRoomView,
@@ -111,6 +122,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
 
   // Both players of the round said yes.
   engine::Signal<> onMutualVorlHappened;
+  // A dating-route onboarding partner's task was picked, and a partner's tasks dialog opened.
+  engine::Signal<uint64_t, Config::OnboardingPartnerTaskType> onOnboardingPartnerTaskPressed;
+  engine::Signal<> onOnboardingPartnerTaskDialogOpened;
 
   // The room's four round timeouts, copied on each entry; whole seconds.
   int timeoutChance = 0;
@@ -273,6 +287,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void UpdateAdsButton();
   void UpdateMessengerCounter();
   void UpdateAlbumsCounter();
+  // The albums' countdown, when their record asks for one, in at most two units.
+  void UpdateAlbumsTimer();
   void UpdateAlbumsButton(bool enabled, bool isNew);
   void OnPadawanQuestUpdated(uint64_t padawanId, int icon);
   // The seat of the player a relation push names shows the relation's progress.
@@ -293,6 +309,32 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ResetOnboardingSelectedPartnerIcons(uint64_t userId);
   // A task in a partner's tasks dialog: a task not done yet starts with that partner.
   void OnOnboardingPartnerTaskPressed(uint64_t userId, Config::OnboardingPartnerTaskType task);
+  // A seat's onboarding icon: the partner's tasks dialog.
+  void OnOnboardingPartnerTasksPressed(uint64_t userId);
+
+  // ---- Quest hints
+  // The quest source whose hints the table shows: the first active of the bottle rooms' quests,
+  // the mini-game's, the hidden and the visible story tasks, else the dating routes.
+  IHintInfoProvider* GetRoomHintInfoProvider() const;
+  // A truth-or-dare table's: its rooms' quests when active, else the game's daily tasks.
+  IHintInfoProvider* GetToDRoomHintInfoProvider() const;
+  // The quest changed: the room's hints start again from the new source.
+  void OnReinitHintController();
+  RoomHintController* roomHintController() const { return _roomHintController.get(); }
+  ToDHintController* toDHintController() const { return _toDHintController.get(); }
+  DatingRoutesOnboardingRoomTutorialController* onboardingRoomTutorialController() const { return _onboardingTutorial.get(); }
+  DatingRoutesTutorialController* datingRoutesTutorialController() const { return _datingRoutesTutorial.get(); }
+  RectTransformHelper* rectTransformHelper() const { return _rectTransformHelper; }
+  // The invitation's sender at the table: 5 s after the entry, or at once when they sit down.
+  static constexpr float kDatingHintDelay = 5.0f;
+  void StartDatingAppHint();
+  void ShowDatingAppRoomHint(int slot);
+  Widgets::PopupWithTextInfo* datingPopupWithTextInfo() const;
+  // The tutorial panel's buttons: the profile settings and the sign-in.
+  void OnTutorialSettingsPressed();
+  void OnTutorialAuthPressed();
+  // The partner badges' timer, when the relations configure one.
+  void CheckRelationshipPartnerAnimatedController(bool isResuming);
   // The truth-or-dare panel while an answer in words is checked, and its refusal.
   void ShowToDSpinner(bool shown);
   void ShowModerationError();
@@ -326,6 +368,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The chat bar's relations button: the relations screen, or how many vorls are still needed.
   void OnRelationsPressed();
   void OnPersonalDialogsPressed();
+  // While the screen shows: the chat bar's relation counter and its lock while vorls are needed.
+  void SubscribeRelations(bool subscribe);
+  void OnRoomVorlesReceived(int vorlesAmount);
 
   // ---- The round on the table
   const ProfileReadOnly* GetSpinningPlayer() const;
@@ -341,6 +386,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ResetRound();
   void ResetChances();
   void MovePlayersToPlaces();
+  // The pair's move-to-centre animation of that id (0: none) over the table, played once.
+  void TryPlayMoveToCenterAnimation(int animationId);
   void LockExitFromRoom(float lockTime);
   void UnlockExitFromRoom();
 
@@ -411,6 +458,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowSeatHint(size_t seat, SeatHintKind kind);
   engine::Routine HintLoop();
   engine::Routine EntertainerChatLoop(std::string roomLabel);
+  void InitHintControllers();
+  void ClearHintControllers();
+  void OnMessageHintAdded(const MessageHintData& hint);
+  Widgets::PopupWithTextInfo* PopupInfoPart(const char* name) const;
   void HideCenterRoom();
   void ResetView();
   PlayerSlot* SlotAt(int position) const;
@@ -490,6 +541,17 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   RoomPersonalDialogsPanel* _personalDialogsPanel = nullptr;
   uint64_t _personalDialogsShowToken = 0, _personalDialogsHideToken = 0;
   std::shared_ptr<DialogLockQuestRoomHintController> _dialogLockHint;
+  std::shared_ptr<RX::Subscription> _relationsCountSubscription;
+  std::shared_ptr<RX::Subscription> _vorlesToUnlockSubscription;
+  std::weak_ptr<char> _relationsLife;
+  std::unique_ptr<RoomHintController> _roomHintController;
+  std::unique_ptr<DatingRoutesOnboardingRoomTutorialController> _onboardingTutorial;
+  std::unique_ptr<DatingRoutesTutorialController> _datingRoutesTutorial;
+  std::unique_ptr<ToDHintController> _toDHintController;
+  RectTransformHelper* _rectTransformHelper = nullptr;
+  // Read from the template on the first move-to-centre animation.
+  std::shared_ptr<MoveToCenterSpineData> _moveAnimationData;
+  engine::RoutineHandle _datingHintRoutine;
   uint64_t _questSelectedToken = 0;
   DialogLockedService* _dialogLockService = nullptr;
   std::weak_ptr<char> _dialogLockLife;

@@ -17,6 +17,9 @@
 #include "progress/inventory/MagicBoxesController.h"
 #include "progress/pass/VorlPassController.h"
 #include "core/utils/text/TimeSpanExtentions.h"
+#include "core/utils/text/DateUtils.h"
+#include "progress/inventory/AlbumsController.h"
+#include "data/player/SocialStores.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/screen/RoomScreenView.h"
@@ -130,6 +133,7 @@ void RoomScreenView::UpdateRoomButtons() {
   UpdateAdsButton();
   UpdateMessengerCounter();
   UpdateAlbumsCounter();
+  UpdateAlbumsTimer();
   UpdateVorlPassButton();
   UpdateSuperVipButton();
   UpdateMagicVorlButton();
@@ -153,7 +157,11 @@ void RoomScreenView::UpdateTasksCounter() {
   if (on) ShowCount(SideButtonObject(ButtonTypes::tasks), count);
 }
 
-void RoomScreenView::OnChangeActiveTask() { UpdateTasksCounter(); }
+void RoomScreenView::OnChangeActiveTask() {
+  OnReinitHintController();
+  UpdateActivityButtons();
+  UpdateTasksCounter();
+}
 
 void RoomScreenView::UpdateAdsButton() {
   Vorl::Game* g = game();
@@ -172,8 +180,22 @@ void RoomScreenView::UpdateAlbumsButton(bool enabled, bool isNew) {
 }
 
 void RoomScreenView::UpdateAlbumsCounter() {
-  // The albums' collected count comes with the albums feature; until then the badge stays hidden.
-  ShowCount(SideButtonObject(ButtonTypes::albums), 0);
+  PlayerStats* stats = model() ? model()->playerStats() : nullptr;
+  ShowCount(SideButtonObject(ButtonTypes::albums), stats ? stats->albums().collectedCollections : 0);
+}
+
+void RoomScreenView::UpdateAlbumsTimer() {
+  Vorl::Game* g = game();
+  AlbumsController* albums = g ? g->albumsController.get() : nullptr;
+  // Without the albums record the timer stays as it was.
+  const std::optional<bool> timerEnabled = albums ? albums->isTimerEnabled() : std::nullopt;
+  if (!timerEnabled) return;
+  engine::SceneObject* timer = Child(SideButtonObject(ButtonTypes::albums), "_albumsTimer");
+  if (!timer) return;
+  timer->SetActive(*timerEnabled);
+  const int64_t left = model() ? model()->albumsRemainingTime() : 0;
+  engine::Text* text = timer->FindComponent<engine::Text>();
+  if (*timerEnabled && left > 0 && text) text->SetText(Utils::DateUtils::ConvertToShortFormat(Utils::TimeSpan::FromSeconds(left), 2));
 }
 
 void RoomScreenView::UpdateVorlPassButton() {

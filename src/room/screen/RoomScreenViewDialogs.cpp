@@ -9,6 +9,9 @@
 #include "social/messages/DialogLockedService.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "room/screen/PlayerSlot.h"
+#include "games/room_games/ToDController.h"
+#include "room/game/RoomState.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace Vorl::Room {
 
@@ -29,8 +32,17 @@ void RoomScreenView::TryShowDialogLockQuestHint() {
   if (!service) return;
   if (!_dialogLockHint)
     _dialogLockHint = std::make_shared<DialogLockQuestRoomHintController>(this, seatHint(), DialogLockQuestRoomHintController::DefaultIcons());
-  // The tutorial's table shows no other hints.
-  if (service->isActive() && !_isTutorial) _dialogLockHint->TryShowSelectedQuestHint(service->GetLastSelectedQuestInfo());
+  // Not over both quest bubbles, nor in a truth-or-dare table's tutorial round; the tutorial's
+  // table shows no other hints.
+  auto shown = [this](const char* name) {
+    Widgets::PopupWithTextInfo* popup = PopupInfoPart(name);
+    return popup && popup->sceneObject()->isActive();
+  };
+  const bool bothQuestHints = shown("_popupWithTextInfo") && shown("_datingRoutesPopupWithText");
+  RoomState* r = room();
+  const bool toDTutorialRound = g->toDController && g->toDController->tutorialRoundService.isActive && r && r->isTodRoom();
+  if (service->isActive() && !_isTutorial && !bothQuestHints && !toDTutorialRound)
+    _dialogLockHint->TryShowSelectedQuestHint(service->GetLastSelectedQuestInfo());
   service->ClearLastSelectedQuestInfo();
 }
 

@@ -15,6 +15,8 @@
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "core/reactive/Subscription.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
@@ -161,6 +163,28 @@ void RoomScreenView::OnPersonalDialogsPressed() {
   if (Chat::RoomChatView* chat = chatView()) chat->TryCollapse();
   if (_personalDialogsPanel) _personalDialogsPanel->Show("from_chat_button", nullptr);
   else if (RoomScreen* model = _viewModel()) model->GoToDialogs("from_chat_button");
+}
+
+void RoomScreenView::SubscribeRelations(bool subscribe) {
+  for (auto* subscription : {&_relationsCountSubscription, &_vorlesToUnlockSubscription}) {
+    if (*subscription && !_relationsLife.expired()) (*subscription)->Dispose();
+    subscription->reset();
+  }
+  Vorl::Game* g = game();
+  RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  if (!subscribe || !relations || !relations->IsAvailable()) return;
+  _relationsLife = g->lifetime;
+  using Counter = RX::ReadOnlyReactiveProperty<int>::ChangeHandler;
+  _relationsCountSubscription = relations->newRelationsCount.Subscribe(Counter([this](const int& count) {
+    if (Chat::RoomChatView* chat = chatView()) chat->UpdateRelationsCounter(count);
+  }));
+  _vorlesToUnlockSubscription = relations->vorlesToUnlockAmount.Subscribe(Counter([this](const int& amount) { OnRoomVorlesReceived(amount); }));
+}
+
+void RoomScreenView::OnRoomVorlesReceived(int vorlesAmount) {
+  Vorl::Game* g = game();
+  const RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  if (Chat::RoomChatView* chat = chatView()) chat->UpdateRelationButtonState(relations && relations->IsRelationsButtonDisabled() && vorlesAmount > 0);
 }
 
 void RoomScreenView::OnRelationsPressed() {

@@ -86,9 +86,8 @@ engine::Routine RoomScreenView::MessageHintRoutine() {
   Vorl::Game* g = game();
   if (!g || !g->messageHintService) co_return;
   // Hints that come later show over their writer's seat.
-  _messageHintsAdded = g->messageHintService->messageHints().SubscribeToAdded([this](const MessageHintData& hint, int) {
-    if (PlayerSlot* slot = FindPlayerSlot(hint.userId)) TryShowHintBySlot(slot->player().profile(), slot->slotPosition());
-  });
+  _messageHintsAdded =
+      g->messageHintService->messageHints().SubscribeToAdded([this](const MessageHintData& hint, int) { OnMessageHintAdded(hint); });
 }
 
 void RoomScreenView::TryShowHintBySlot(const ProfileReadOnly* profile, int position) {

@@ -5,6 +5,8 @@
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
+#include "data/config/GameConfig.h"
+#include "games/dating/DatingRoutesController.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "room/extras/GiftsController.h"
@@ -85,11 +87,19 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
   if (profile->canReceiveFreeNewbieGift() && g && g->giftsController) {
     if (const auto freeGifts = g->giftsController->GetFreeGiftConfig(profile->gender())) {
       _selectedUserHud->Show(slot, &*freeGifts, false, std::string());
-      Statistic::Send("free_newbie_gift_open", "", "", "room");
+      Statistic::Send("free_newbie_gift_open", "", "", _isHintOpen ? "hint" : "room");
       return;
     }
   }
-  _selectedUserHud->Show(slot);
+  // A dating-route quest picks the shop's category, and its short shop for a gift it asks for.
+  std::string category;
+  bool datingSimShop = false;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (config && config->datingRoutesEnabled() && g && g->datingRoutesController) {
+    category = g->datingRoutesController->GetCategoryForOpenShop();
+    datingSimShop = g->datingRoutesController->CheckShowDsShortShop(*profile);
+  }
+  _selectedUserHud->Show(slot, nullptr, false, category, datingSimShop);
 }
 
 void RoomScreenView::OnCardProfilePressed(const ProfileReadOnly* profile) {

@@ -39,13 +39,15 @@ MutualVorlAnimatedHint* RoomTableAnimations::hint() const {
   return layer ? layer->FindComponentInChildren<MutualVorlAnimatedHint>(true) : nullptr;
 }
 
-void RoomTableAnimations::OnShow(Game* game, RoomState* room, bool isResuming) {
+void RoomTableAnimations::OnShow(Game* game, RoomState* room) {
   _game = game;
   engine::SceneObject* layer = _layer.get();
   if (!_mutual) _mutual = std::make_unique<MutualVorlRoomController>();
   auto* provider = layer ? layer->FindComponentInChildren<MutualVorlAnimationSoProvider>(true) : nullptr;
   _mutual->Initialize(_view, room, player(), provider, [this](int id) { CheckPromoMutualVorlAnimationHint(id); });
+}
 
+void RoomTableAnimations::CheckRelationshipPartnerAnimatedController(bool isResuming) {
   const auto relationship = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
   const int interval = relationship && relationship->flirtationInfo ? relationship->flirtationInfo->roomAnimationInterval : 0;
   if (interval >= 1 && _view) {

@@ -29,7 +29,9 @@ class RoomTableAnimations {
   ~RoomTableAnimations();
   // The animations' layer is made over the table, under `view`'s object.
   void Setup(RoomScreenView* view);
-  void OnShow(Game* game, RoomState* room, bool isResuming);
+  void OnShow(Game* game, RoomState* room);
+  // At each entry: the partner badges play together every configured interval (none below 1 s).
+  void CheckRelationshipPartnerAnimatedController(bool isResuming);
   void OnHide();
   // After a mutual animation started: the promotion shows a configured number of times at most.
   void CheckPromoMutualVorlAnimationHint(int effectId);

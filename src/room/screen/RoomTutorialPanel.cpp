@@ -1,5 +1,7 @@
 #include "room/screen/RoomTutorialPanel.h"
 
+#include "core/utils/ui/FollowTransform.h"
+
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -81,7 +83,10 @@ void RoomTutorialPanel::ShowHand(Hand hand, const engine::SceneObject* target) {
   object->SetActive(true);
   engine::RectTransform* at = target ? engine::RectTransform::Of(target) : nullptr;
   engine::RectTransform* rect = engine::RectTransform::Of(object);
-  // A follow hand points at its target from just below its middle.
+  // A follow hand stays on its target while it moves (a seat going to the centre, a scrolled gift).
+  auto* follow = object->FindComponent<Utils::FollowTransform>();
+  if (at && !follow) follow = object->MakeComponent<Utils::FollowTransform>();
+  if (follow) follow->followTransform = at;
   if (at && rect) rect->SetPosition(at->position());
 }
 

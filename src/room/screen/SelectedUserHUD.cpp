@@ -253,16 +253,17 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
 void SelectedUserHUD::Show(IPlayerSlot* slot) { Show(slot, nullptr, false, std::string()); }
 
 void SelectedUserHUD::Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague,
-                           const std::string& category) {
+                           const std::string& category, bool datingSimShop) {
   _isTutorial = false;
   ShowCard(slot, Mode::Seat);
   if (!_visible || !_screenViewModel || !slot) return;
   static const std::string kPlace = "fromRoomContextMenu";
   if (freeGiftsList) _screenViewModel->ShowGiftsAndCollectionsShopFreeGifts(slot->icon(), *freeGiftsList, kPlace);
   else if (congratsLeague) _screenViewModel->ShowGiftsAndCollectionsShopLeague(slot->icon(), kPlace);
+  else if (datingSimShop) _screenViewModel->ShowGiftsAndCollectionsShopDsShortShopGifts(slot->icon(), kPlace);
   else _screenViewModel->ShowGiftsAndCollectionsShopForUser(slot->icon(), kPlace, category);
   if (GiftsAndCollectionsShop* shop = Shop()) {
-    if (!freeGiftsList && !congratsLeague) shop->SetGiftsTabVisible();
+    if (!freeGiftsList && !congratsLeague && !datingSimShop) shop->SetGiftsTabVisible();
     // The card and its shop close together, by the card.
     shop->SetEnableCloseBack(false);
   }

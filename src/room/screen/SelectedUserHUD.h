@@ -107,8 +107,9 @@ class SelectedUserHUD : public engine::Component {
   void Initialize(RoomScreen* roomScreen);
   void Show(IPlayerSlot* slot);
   // The card with the gift shop beside it: the free gifts of `freeGiftsList`, the league's short
-  // shop, or the shop for the player in `category`.
-  void Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague, const std::string& category);
+  // shop, the dating-route quest's short shop, or the shop for the player in `category`.
+  void Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague, const std::string& category,
+            bool datingSimShop = false);
   // The tutorial's forms: only the profile button answers (the shop closes), or no button does
   // and the shop sends its gifts for free.
   void SetupTutorialStepProfile();

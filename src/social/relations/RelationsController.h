@@ -3,6 +3,7 @@
 // relation with a player began. The options load registers the listeners again each time.
 
 #include <cstddef>
+#include <memory>
 
 #include "core/reactive/Event.h"
 
@@ -35,8 +36,11 @@ class RelationsController {
 
   Utils::Event<Network::Events::RelationProgressChanged> onRelationProgressChanged;
   Utils::Event<Network::Events::NewRelationAdded> onNewRelationAdded;
+  // Expires with the controller: a listener that may outlive it checks before it unsubscribes.
+  std::weak_ptr<char> lifetime() const { return _lifetime; }
 
  private:
+  std::shared_ptr<char> _lifetime = std::make_shared<char>(0);
   void OnRelationProgressChanged(const Network::Events::RelationProgressChanged& push);
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& push);
   bool _listening = false;

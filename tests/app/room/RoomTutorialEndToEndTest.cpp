@@ -19,6 +19,9 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
+#include "ui/widgets/lists/HintWithText.h"
+#include "room/extras/MultipleGiftsPanel.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
@@ -234,6 +237,39 @@ TEST_F(RoomTutorialEndToEndTest, TheLastStepTakesThePlayerToARealTableAndTheNext
   PressPlay();
   EXPECT_FALSE(View()->isTutorial()) << "a finished tutorial played again";
   ExpectSeatsMatchTable();
+}
+
+// The multi-gift step: the side panel's gifts button stays above the overlay while the step
+// points at it; the room-wide shop then opens in its tutorial form with its own text and a hand
+// on the gift to give everybody, and the thank-yous follow the gifts.
+TEST_F(RoomTutorialEndToEndTest, TheMultiGiftStepPointsAtTheButtonAndThenAtTheRoomWideShopsGift) {
+  table->tutorialData["state"] = 630;
+  table->tutorialData["experiments"] = nlohmann::json::array({"tutor_improve_fb_target2_group"});
+  StartApp();
+  PressPlayIntoTutorial();
+  ASSERT_TRUE(StepUntil([&] { return CardShows("The best way to get to know each other!"); }, 900)) << "no multi-gift card";
+  EXPECT_TRUE(View()->tutorialSide()->isMultiGiftButtonLifted());
+  engine::SceneObject* giftsButton = View()->SideButtonObject(Vorl::Widgets::ButtonTypes::multipleGifts);
+  ASSERT_TRUE(giftsButton && giftsButton->isActiveInTree()) << "no gifts button to press";
+  auto* press = engine::TemplateParts(giftsButton).Find<engine::Button>("_button");
+  ASSERT_TRUE(press);
+  press->Click();
+  ASSERT_TRUE(StepUntil([&] { return ShopVisible() && Shop()->isTutorial(); }, 300)) << "no room-wide shop in its tutorial form";
+  EXPECT_FALSE(View()->tutorialSide()->isMultiGiftButtonLifted()) << "the button stayed above the overlay";
+  Vorl::GiftsAndCollectionsShopView* shopView = Shop()->view();
+  ASSERT_TRUE(shopView && shopView->multipleGiftsPanel());
+  EXPECT_TRUE(shopView->multipleGiftsPanel()->tutorialBlocked()) << "the tutorial's gift goes to everybody";
+  ASSERT_TRUE(shopView->hintWithText());
+  EXPECT_TRUE(shopView->hintWithText()->sceneObject()->isActive());
+  EXPECT_EQ(shopView->hintWithText()->_text->text(), "Select a gift to give to everyone in the room.");
+  Vorl::GiftItemView* gift = Shop()->GetGiftById(1, false);
+  ASSERT_TRUE(gift) << "the shop shows no second gift";
+  ASSERT_TRUE(Panel()->isHandShown(RoomTutorialPanel::Hand::MultiGift));
+  gift->Press();
+  ASSERT_TRUE(StepUntil([&] { return !Panel()->isHandShown(RoomTutorialPanel::Hand::MultiGift); }, 600)) << "the hand stayed";
+  ASSERT_TRUE(StepUntil([&] { return CardShows("You are in the spotlight!"); }, 600)) << "no thank-you card, card " << Panel()->cardCaption();
+  EXPECT_FALSE(ShopVisible());
+  EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
 }
 
 }  // namespace

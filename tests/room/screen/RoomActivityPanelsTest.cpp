@@ -108,39 +108,39 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
   const Case cases[] = {
       {"nothing runs", [](auto&) {}, RoomPlayTypeEnum::bottleRoom, {"pets"}},
       {"pets off", [](auto& t) { t.pets.isEnabled = false; }, RoomPlayTypeEnum::bottleRoom, {}},
-      {"story tasks", [](auto& t) { t.stg.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"story"}},
-      {"hidden story tasks leave the pets", [](auto& t) { t.hiddenStg.isActive = true; }, RoomPlayTypeEnum::bottleRoom,
+      {"story tasks", [](auto& t) { t.stg.active = true; }, RoomPlayTypeEnum::bottleRoom, {"story"}},
+      {"hidden story tasks leave the pets", [](auto& t) { t.hiddenStg.active = true; }, RoomPlayTypeEnum::bottleRoom,
        {"pets", "story"}},
-      {"carrom tasks", [](auto& t) { t.carrom.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"carrom"}},
-      {"truth-or-dare tasks in a bottle room", [](auto& t) { t.todTasks.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
-      {"truth-or-dare tasks at their table", [](auto& t) { t.todTasks.isActive = true; }, RoomPlayTypeEnum::todRoom,
+      {"carrom tasks", [](auto& t) { t.carrom.active = true; }, RoomPlayTypeEnum::bottleRoom, {"carrom"}},
+      {"truth-or-dare tasks in a bottle room", [](auto& t) { t.todTasks.active = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
+      {"truth-or-dare tasks at their table", [](auto& t) { t.todTasks.active = true; }, RoomPlayTypeEnum::todRoom,
        {"tod tasks"}},
       {"a competition hides the tasks",
        [](auto& t) {
-         t.todTasks.isActive = true;
+         t.todTasks.active = true;
          t.competition.isActive = true;
        },
        RoomPlayTypeEnum::todRoom, {"tod competition"}},
       {"a competition in a bottle room", [](auto& t) { t.competition.isActive = true; }, RoomPlayTypeEnum::bottleRoom, {"pets"}},
       {"a story task does not hide truth-or-dare tasks",
        [](auto& t) {
-         t.stg.isActive = true;
-         t.todTasks.isActive = true;
+         t.stg.active = true;
+         t.todTasks.active = true;
        },
        RoomPlayTypeEnum::todRoom, {"tod tasks"}},
       {"a win streak takes the column",
        [](auto& t) {
          t.StartWinStreak();
-         t.stg.isActive = true;
-         t.carrom.isActive = true;
-         t.todTasks.isActive = true;
+         t.stg.active = true;
+         t.carrom.active = true;
+         t.todTasks.active = true;
        },
        RoomPlayTypeEnum::todRoom, {"win streak"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pets.isEnabled = true;
-    stg.isActive = hiddenStg.isActive = carrom.isActive = todTasks.isActive = competition.isActive = false;
+    stg.active = hiddenStg.active = carrom.active = todTasks.active = competition.isActive = false;
     Config::ModulesConfig::instance().Setup();
     c.state(*this);
     buttons->UpdateButtons(c.room);
@@ -157,7 +157,7 @@ TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStays
 
   // While the reward track has the place the column is off and entries change nothing in it.
   buttons->Setup(false, {});
-  todTasks.isActive = true;
+  todTasks.active = true;
   buttons->UpdateButtons(RoomPlayTypeEnum::todRoom);
   EXPECT_FALSE(buttons->sceneObject()->isActive());
   EXPECT_EQ(Shown(), std::set<std::string>{"pets"});

@@ -476,7 +476,7 @@ TEST_F(TableExtrasTest, ThePromotionShowsAConfiguredNumberOfTimesAndOnePressEnds
   auto relations = std::make_shared<Config::RelationsConfig>();
   relations->mutualVorlAnimationHintMaxShownAmount = 3;
   game.relationsService->Initialize(relations);
-  animations->OnShow(&game, room, false);
+  animations->OnShow(&game, room);
   int shown = 0;
   for (int round = 0; round < 5; ++round) {
     animations->CheckPromoMutualVorlAnimationHint(2);

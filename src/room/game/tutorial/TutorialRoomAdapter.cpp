@@ -57,6 +57,7 @@ void TutorialRoomAdapter::ResetTutorialStuff() {
   _screen->ShadowTable(false);
   _screen->PullBack();
   _screen->DropAllSeats();
+  _screen->SetMultiGiftButtonLifted(false);
 }
 
 engine::Routine TutorialRoomAdapter::ProcessTutorial1Step() {
@@ -340,9 +341,11 @@ engine::Routine TutorialRoomAdapter::ProcessTutorialMultiGiftPanel_1Step() {
   pressed->Reset();
   Card(8, "tutorial_step_6_3_1_title", "The best way to get to know each other!", "tutorial_step_6_3_description",
        "Give gifts to everyone in the room to get attention and start talking.");
+  _screen->SetMultiGiftButtonLifted(true);
   _screen->ShowMultiGiftBubble(0, T("tutorial_step_6_3_1_hint_gift_button", "Click on the gift icon"));
   co_await engine::WaitFor(*pressed);
   _screen->HideMultiGiftBubbles();
+  _screen->SetMultiGiftButtonLifted(false);
 }
 
 engine::Routine TutorialRoomAdapter::ProcessTutorialMultiGiftPanel_2Step() {

@@ -73,6 +73,9 @@ class ITutorialRoomScreen {
   virtual void ShopShowHint(const std::string& text, bool isAnim) = 0;
   virtual bool ShopHasGift(uint32_t giftId) const = 0;
   virtual void ShopSetMultiGiftTutorial() = 0;
+  // The multi-gift button above the tutorial's overlay while the step points at it; put back
+  // where it was after.
+  virtual void SetMultiGiftButtonLifted(bool lifted) = 0;
   virtual void HideShop() = 0;
   // The shop's many-gifts menu opened / a tutorial gift was tried.
   std::function<void()> onShowNGiftMenu;

@@ -61,6 +61,7 @@ struct RecordingScreen : ITutorialRoomScreen {
   void ShopShowHint(const std::string& t, bool) override { Put("Hint " + t); }
   bool ShopHasGift(uint32_t) const override { return true; }
   void ShopSetMultiGiftTutorial() override {}
+  void SetMultiGiftButtonLifted(bool) override {}
   void HideShop() override {}
   void ShowCard(int n, const std::string& caption, const std::string& description, const std::string&, std::function<void()> onNext) override {
     Put("Card " + std::to_string(n) + " " + caption + " / " + description);

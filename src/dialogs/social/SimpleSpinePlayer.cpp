@@ -1,0 +1,78 @@
+#include "dialogs/social/SimpleSpinePlayer.h"
+
+#include <map>
+
+#include "analytics/Logg.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonDataAsset.h"
+
+namespace Vorl::FeatureDialogs {
+
+void SimpleSpinePlayer::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  _skeletonGraphic = parts.Find<engine::SkeletonAnimation>("_skeletonGraphic");
+  if (!_skeletonGraphic) _skeletonGraphic = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  _animationContainer = parts.FindObject("_animationContainer");
+  if (_animationContainer) _animationContainer->SetActive(false);
+}
+
+void SimpleSpinePlayer::OnDestroy() { StopListening(); }
+
+void SimpleSpinePlayer::StopListening() {
+  if (_skeletonGraphic && _endToken) _skeletonGraphic->onEnd.RemoveListener(_endToken);
+  if (_skeletonGraphic && _completeToken) _skeletonGraphic->onComplete.RemoveListener(_completeToken);
+  _endToken = _completeToken = 0;
+  _onFirstCycleEnded = nullptr;
+}
+
+void SimpleSpinePlayer::PlaySpine(std::shared_ptr<const engine::SkeletonDataAsset> skeletonData, const std::string& animationName,
+                                  bool isLooped, std::function<void()> onFirstCycleEnded) {
+  if (!skeletonData) {
+    Logg::LogError("skeletonData is null");
+    return;
+  }
+  if (!_skeletonGraphic) return;
+  StopListening();
+  std::map<std::string, float> animations;
+  for (const auto& [name, seconds] : skeletonData->animations) animations.emplace(name, seconds);
+  std::string name = animationName.empty() ? kDefaultAnimationName : animationName;
+  if (!animations.count(name) && animationName.empty() && !skeletonData->animations.empty()) name = skeletonData->animations.front().first;
+  if (_animationContainer) _animationContainer->SetActive(true);
+  _skeletonGraphic->sceneObject()->SetActive(true);
+  _skeletonGraphic->ClearTracks();
+  _skeletonGraphic->SetAnimations(std::move(animations));
+  if (!_skeletonGraphic->SetAnimation(0, name, isLooped)) {
+    Logg::LogError("[SimpleSpinePlayer] No animation " + name + " in " + skeletonData->name);
+    Stop();
+    return;
+  }
+  _playing = name;
+  if (onFirstCycleEnded) {
+    _onFirstCycleEnded = std::move(onFirstCycleEnded);
+    _completeToken = _skeletonGraphic->onComplete.AddListener([this](const std::string&) {
+      _skeletonGraphic->onComplete.RemoveListener(_completeToken);
+      _completeToken = 0;
+      if (auto ended = std::move(_onFirstCycleEnded)) ended();
+    });
+  }
+  if (!isLooped) _endToken = _skeletonGraphic->onEnd.AddListener([this](const std::string&) { Stop(); });
+}
+
+void SimpleSpinePlayer::Stop() {
+  StopListening();
+  _playing.clear();
+  if (_skeletonGraphic) _skeletonGraphic->ClearTracks();
+  if (_animationContainer) _animationContainer->SetActive(false);
+}
+
+bool SimpleSpinePlayer::isPlaying() const { return !_playing.empty(); }
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kSimpleSpinePlayerRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::SimpleSpinePlayer>("SimpleSpinePlayer");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+// Plays one skeletal animation over its container: the move-to-centre animation of a round's pair,
+// a relation setting's preview. The container shows while it plays; a single play hides it again
+// at its end.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class SkeletonAnimation;
+struct SkeletonDataAsset;
+}  // namespace engine
+
+namespace Vorl::FeatureDialogs {
+
+class SimpleSpinePlayer : public engine::Component {
+ public:
+  static constexpr const char* kDefaultAnimationName = "animation";
+
+  // An empty `animationName` plays the default animation, or the data's first where it has none
+  // of that name. Missing data is logged and nothing shows.
+  // `onFirstCycleEnded` runs once, when the animation first reaches its end (a loop plays on).
+  void PlaySpine(std::shared_ptr<const engine::SkeletonDataAsset> skeletonData, const std::string& animationName, bool isLooped,
+                 std::function<void()> onFirstCycleEnded = {});
+  engine::SkeletonAnimation* skeletonGraphic() const { return _skeletonGraphic; }
+  void Stop();
+  bool isPlaying() const;
+  const std::string& playingAnimation() const { return _playing; }
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override;
+
+ private:
+  void StopListening();
+  engine::SkeletonAnimation* _skeletonGraphic = nullptr;
+  engine::SceneObject* _animationContainer = nullptr;
+  std::string _playing;
+  int _endToken = 0;
+  int _completeToken = 0;
+  std::function<void()> _onFirstCycleEnded;
+};
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,170 @@
+// The quest hints the table shows and their sources: the dating routes', the partner
+// onboarding's and the truth-or-dare's controllers, set up at every show and cleared at hide;
+// the invitation's sender pointed at; and the tutorial panel's two buttons.
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "data/config/TaskRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/TemplateValue.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
+#include "games/dating/DatingRoutesOnboardingService.h"
+#include "games/dating/DatingRoutesTutorialController.h"
+#include "games/dating/RoomHintController.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/room_games/ToDController.h"
+#include "games/room_games/ToDHintController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "progress/pass/MultiQuestContextService.h"
+#include "progress/pass/MultiQuestService.h"
+#include "room/chat/MessageHintService.h"
+#include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/RectTransformHelper.h"
+#include "room/screen/RoomScreen.h"
+#include "room/screen/RoomScreenView.h"
+#include "room/screen/RoomTableAnimations.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+
+namespace Vorl::Room {
+
+namespace {
+// The popup's texts by key, as its template lists them.
+Widgets::PopupWithTextInfoData DatingPopupSettings(const Widgets::PopupWithTextInfo* popup) {
+  Widgets::PopupWithTextInfoData data;
+  if (auto text = engine::TemplateValue(popup->sceneObject(), "datingPopupSettings")) Widgets::PopupWithTextInfoData::Parse(*text, data);
+  return data;
+}
+
+IHintInfoProvider* ActiveQuests(Vorl::Game* g, Config::DailyTaskType type) {
+  MultiQuestContextService* quests = g && g->multiQuestService ? g->multiQuestService->GetDailyTaskContextService(type) : nullptr;
+  return quests && quests->isActive() ? quests : nullptr;
+}
+}  // namespace
+
+Widgets::PopupWithTextInfo* RoomScreenView::PopupInfoPart(const char* name) const {
+  return engine::TemplateParts(const_cast<RoomScreenView*>(this)->sceneObject()).Find<Widgets::PopupWithTextInfo>(name);
+}
+
+Widgets::PopupWithTextInfo* RoomScreenView::datingPopupWithTextInfo() const { return PopupInfoPart("_datingPopupWithTextInfo"); }
+
+IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
+  Vorl::Game* g = game();
+  if (!g) return nullptr;
+  if (IHintInfoProvider* quests = ActiveQuests(g, Config::DailyTaskType::MultiBottleRoom)) return quests;
+  if (g->miniGamesController && g->miniGamesController->carromTaskService.isActive()) return &g->miniGamesController->carromTaskService;
+  if (g->saveTheGirlController) {
+    if (g->saveTheGirlController->dailyTaskHiddenStgService.isActive()) return &g->saveTheGirlController->dailyTaskHiddenStgService;
+    if (g->saveTheGirlController->dailyTaskStgService.isActive()) return &g->saveTheGirlController->dailyTaskStgService;
+  }
+  return g->datingRoutesController.get();
+}
+
+IHintInfoProvider* RoomScreenView::GetToDRoomHintInfoProvider() const {
+  Vorl::Game* g = game();
+  if (!g) return nullptr;
+  if (IHintInfoProvider* quests = ActiveQuests(g, Config::DailyTaskType::MultiToDRoom)) return quests;
+  return g->toDController ? &g->toDController->dailyTaskService : nullptr;
+}
+
+void RoomScreenView::InitHintControllers() {
+  Vorl::Game* g = game();
+  engine::TemplateParts parts(sceneObject());
+  if (!_rectTransformHelper) {
+    _rectTransformHelper = sceneObject()->FindComponent<RectTransformHelper>();
+    if (!_rectTransformHelper) _rectTransformHelper = sceneObject()->MakeComponent<RectTransformHelper>();
+  }
+  _rectTransformHelper->SetupHudRects(_selectedUserHud);
+  Widgets::PopupWithTextInfo* datingRoutesPopup = PopupInfoPart("_datingRoutesPopupWithText");
+  if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
+  _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
+  if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
+  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService.get() : nullptr, parts.FindObject("_onboardingHint"),
+                                  _rectTransformHelper, parts.Find<engine::SkeletonAnimation>("_animatedHandSpine"));
+  if (!_datingRoutesTutorial) _datingRoutesTutorial = std::make_unique<DatingRoutesTutorialController>();
+  _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController.get() : nullptr);
+  if (!_toDHintController) _toDHintController = std::make_unique<ToDHintController>();
+  _toDHintController->Initialize(this, PopupInfoPart("_popupWithTextInfo"), GetToDRoomHintInfoProvider(), _rectTransformHelper,
+                                 g && g->toDController ? &g->toDController->tutorialRoundService : nullptr);
+}
+
+void RoomScreenView::ClearHintControllers() {
+  if (_roomHintController) _roomHintController->Clear();
+  if (_onboardingTutorial) _onboardingTutorial->Clear();
+  if (_datingRoutesTutorial) _datingRoutesTutorial->Clear();
+  if (_toDHintController) _toDHintController->Clear();
+  if (!_datingHintRoutine.empty()) StopCoroutine(_datingHintRoutine);
+  _datingHintRoutine = {};
+}
+
+void RoomScreenView::OnReinitHintController() {
+  if (!_roomHintController) return;
+  _roomHintController->Clear();
+  _roomHintController->Initialize(this, PopupInfoPart("_datingRoutesPopupWithText"), GetRoomHintInfoProvider(), _rectTransformHelper, true);
+}
+
+// ---- The invitation's sender
+
+void RoomScreenView::StartDatingAppHint() {
+  if (!_datingHintRoutine.empty()) StopCoroutine(_datingHintRoutine);
+  _datingHintRoutine = StartCoroutine([](RoomScreenView* view) -> engine::Routine {
+    co_await engine::WaitSeconds(kDatingHintDelay);
+    RoomState* r = view->room();
+    const uint64_t refUserId = r ? r->refUserId : 0;
+    if (!refUserId) co_return;
+    for (size_t i = 0; i < view->_playerSlots.size(); ++i)
+      if (PlayerSlot* slot = view->_playerSlots[i]; slot && !slot->isEmpty() && slot->userId() == refUserId) {
+        view->ShowDatingAppRoomHint(static_cast<int>(i));
+        co_return;
+      }
+  }(this));
+}
+
+void RoomScreenView::ShowDatingAppRoomHint(int slot) {
+  PlayerSlot* seat = SlotAt(slot);
+  Widgets::PopupWithTextInfo* popup = datingPopupWithTextInfo();
+  if (!seat || !popup) return;
+  const Profile* own = PlayerStats::OwnProfile();
+  const char* key = own && own->gender != Gender::Male ? "talkToUserMan" : "talkToUser";
+  const Widgets::PopupWithTextInfoData settings = DatingPopupSettings(popup);
+  const Widgets::PopupWithTextInfoDataInfo* data = settings.GetDataInfo(key);
+  if (!data) return;
+  engine::SceneObject* anchor = seat->slotRect() ? seat->slotRect()->sceneObject() : seat->sceneObject();
+  const engine::RectTransform* rect = engine::RectTransform::Of(anchor);
+  popup->sceneObject()->SetActive(true);
+  popup->Show(*data, rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect(), false, false,
+              [] { Statistic::Send("room_hint_show", "hide", ""); });
+  Statistic::Send("room_hint_show", "show", "");
+}
+
+void RoomScreenView::OnMessageHintAdded(const MessageHintData& hint) {
+  if (PlayerSlot* slot = FindPlayerSlot(hint.userId)) TryShowHintBySlot(slot->player().profile(), slot->slotPosition());
+}
+
+// ---- Onboarding partners and the tutorial panel
+
+void RoomScreenView::OnOnboardingPartnerTasksPressed(uint64_t userId) {
+  if (RoomScreen* model = _viewModel()) model->OnOnboardingPartnerTasksPressed(userId);
+  onOnboardingPartnerTaskDialogOpened.Invoke();
+}
+
+void RoomScreenView::OnTutorialSettingsPressed() {
+  Statistic::SendTutorial("profile_edit_button_clicked");
+  if (RoomScreen* model = _viewModel()) model->GoToTutorialSettings();
+}
+
+void RoomScreenView::OnTutorialAuthPressed() {
+  if (RoomScreen* model = _viewModel()) model->OpenAuthDialog();
+}
+
+void RoomScreenView::CheckRelationshipPartnerAnimatedController(bool isResuming) {
+  if (_tableAnimations) _tableAnimations->CheckRelationshipPartnerAnimatedController(isResuming);
+}
+
+}  // namespace Vorl::Room

@@ -1,0 +1,63 @@
+#include "social/relations/ShowMatchedDialogService.h"
+
+#include "analytics/Logg.h"
+#include "data/player/Profile.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "net/records/ProfileCarriedRecords.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "social/relations/RelationsController.h"
+#include "ui/facade/VorlUI.h"
+
+namespace Vorl {
+
+ShowMatchedDialogService::~ShowMatchedDialogService() { Dispose(); }
+
+void ShowMatchedDialogService::SetupDependencies(RelationsController* relationsController) {
+  Dispose();
+  _relationsController = relationsController;
+  if (!_relationsController) return;
+  _life = _relationsController->lifetime();
+  _newRelationToken = _relationsController->onNewRelationAdded.Add([this](const Network::Events::NewRelationAdded& push) {
+    if (!push.lastActionTitle.empty()) _lastActions[push.userId] = push.lastActionTitle;
+  });
+  _progressToken = _relationsController->onRelationProgressChanged.Add([this](const Network::Events::RelationProgressChanged& push) {
+    // The first push that says the two write to each other ends the dialog for that partner.
+    if (push.isMessagingStarted && !_ignoredUsers.count(push.userId)) {
+      _ignoredUsers.insert(push.userId);
+      return;
+    }
+    if (!push.lastActionTitle.empty()) _lastActions[push.userId] = push.lastActionTitle;
+  });
+}
+
+void ShowMatchedDialogService::Dispose() {
+  if (_relationsController && !_life.expired()) {
+    _relationsController->onNewRelationAdded.RemoveRegistration(_newRelationToken);
+    _relationsController->onRelationProgressChanged.RemoveRegistration(_progressToken);
+  }
+  _newRelationToken = _progressToken = 0;
+}
+
+std::string ShowMatchedDialogService::lastActionOf(uint64_t userId) const {
+  auto it = _lastActions.find(userId);
+  return it == _lastActions.end() ? std::string() : it->second;
+}
+
+void ShowMatchedDialogService::TryShowMatchDialog(const Profile& profile) {
+  const auto& progress = profile.datingGoalsAdvancedProgress;
+  if ((progress && progress->isMessagingStarted) || _ignoredUsers.count(profile.userId)) return;
+  std::string title = lastActionOf(profile.userId);
+  if (title.empty() && progress) title = progress->lastActionTitle;
+  if (title.empty()) {
+    Logg::LogError("[ShowMatchedDialogService] Can't show match dialog for user " + std::to_string(profile.userId) +
+                   ", no last action found!");
+    return;
+  }
+  if (!UI::VorlUI::hasInstance()) return;
+  FeatureDialogs::MatchDialog::ShowParameters parameters;
+  parameters.profiles.push_back(std::make_shared<Profile>(profile));
+  parameters.title = title;
+  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(std::any(std::move(parameters)));
+}
+
+}  // namespace Vorl

@@ -1,0 +1,229 @@
+// The table's quest hints and seat marks in the app at the sandbox's table: the quest source the
+// hints follow and its change, the controllers cleared with the screen, the invitation's sender
+// pointed at, a seat's relation mark opening the match, the albums' count, the locked relations
+// button and the pair's move-to-centre animation.
+#include "app/Game.h"
+#include "app/room/RoomScreenTestSupport.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "data/config/DatingRecords.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/social/SimpleSpinePlayer.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiElements.h"
+#include "games/dating/DatingRoutesController.h"
+#include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
+#include "games/dating/RoomHintController.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/room_games/ToDController.h"
+#include "games/room_games/ToDHintController.h"
+#include "games/story/SaveTheGirlController.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "room/chat/RoomChatView.h"
+#include "room/game/RoomState.h"
+#include "social/relations/RelationsController.h"
+#include "social/relations/RelationsService.h"
+#include "social/relations/ShowMatchedDialogService.h"
+#include "support/TestSupport.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/effects/RoomButtonPanel.h"
+#include "ui/widgets/popups/PopupWithTextInfo.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::Room::RoomScreenView;
+
+class RoomQuestHintsEndToEndTest : public RoomScreenTableTest {
+ protected:
+  Vorl::Game& game() { return initializer->game(); }
+  void Seconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+  // A bot's seat position, -1 when it sits nowhere.
+  int SeatOf(uint64_t userId) {
+    const auto& slots = View()->playerSlots();
+    for (size_t i = 0; i < slots.size(); ++i)
+      if (slots[i] && !slots[i]->isEmpty() && slots[i]->userId() == userId) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+TEST_F(RoomQuestHintsEndToEndTest, TheHintsFollowTheFirstActiveQuestSourceAndGoWithTheScreen) {
+  EnterTable();
+  RoomScreenView* view = View();
+  Vorl::Game& g = game();
+  ASSERT_TRUE(view->roomHintController() && view->toDHintController());
+  EXPECT_TRUE(view->roomHintController()->isInitialized());
+  EXPECT_FALSE(view->roomHintController()->isTriggerEvent()) << "a show starts the entry's hints with the entry";
+  EXPECT_EQ(view->roomHintController()->provider(), g.datingRoutesController.get()) << "no task list runs";
+  EXPECT_EQ(view->toDHintController()->provider(), &g.toDController->dailyTaskService);
+  EXPECT_EQ(view->toDHintController()->tutorialRoundService(), &g.toDController->tutorialRoundService);
+
+  // Each active task list takes the hints over from those after it; a change of the active task
+  // starts them again at once.
+  auto& carrom = g.miniGamesController->carromTaskService;
+  auto& hidden = g.saveTheGirlController->dailyTaskHiddenStgService;
+  auto& story = g.saveTheGirlController->dailyTaskStgService;
+  struct Case {
+    const char* name;
+    Vorl::TaskListHintInfoProvider* activated;
+    Vorl::Utils::Event<>* activeTaskChanged;
+  };
+  const Case cases[] = {{"story tasks", &story, &story.onChangeActiveTask},
+                        {"hidden story tasks before the visible", &hidden, &hidden.onChangeActiveTask},
+                        {"the carrom game's before the story's", &carrom, &carrom.onChangeActiveTask}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.activated->active = true;
+    c.activeTaskChanged->Invoke();
+    EXPECT_EQ(view->roomHintController()->provider(), c.activated);
+    EXPECT_TRUE(view->roomHintController()->isTriggerEvent());
+  }
+  carrom.active = hidden.active = story.active = false;
+  view->OnReinitHintController();
+  EXPECT_EQ(view->roomHintController()->provider(), g.datingRoutesController.get());
+
+  // The onboarding's tutorial hears the table's partner events while the screen shows.
+  auto* onboarding = view->onboardingRoomTutorialController();
+  ASSERT_TRUE(onboarding && onboarding->isListening());
+  view->OnOnboardingPartnerTasksPressed(SomeBot());
+  EXPECT_EQ(onboarding->tasksDialogsOpened(), 1);
+  view->OnOnboardingPartnerTaskPressed(SomeBot(), Vorl::Config::OnboardingPartnerTaskType::Gift);
+  EXPECT_EQ(onboarding->lastTaskPartnerId(), SomeBot()) << "a task of no chosen partner is still heard";
+
+  PressLeave();
+  EXPECT_FALSE(view->roomHintController()->isInitialized());
+  EXPECT_FALSE(view->toDHintController()->isInitialized());
+  EXPECT_FALSE(onboarding->isListening());
+  EXPECT_EQ(view->onOnboardingPartnerTaskDialogOpened.listenerCount(), 0) << "a hidden table keeps a listener";
+  story.active = true;
+  story.onChangeActiveTask.Invoke();
+  EXPECT_FALSE(view->roomHintController()->isInitialized()) << "a hidden table's hints started again";
+  story.active = false;
+}
+
+TEST_F(RoomQuestHintsEndToEndTest, TheInvitationsSenderIsPointedAtFiveSecondsIntoTheEntry) {
+  EnterTable();
+  RoomScreenView* view = View();
+  const uint64_t bot = SomeBot();
+  const int seat = SeatOf(bot);
+  ASSERT_GE(seat, 0);
+  Vorl::Widgets::PopupWithTextInfo* popup = view->datingPopupWithTextInfo();
+  ASSERT_TRUE(popup);
+  vorltest::LogCapture log;
+  game().roomState->SetRefUserId(bot);
+  view->StartDatingAppHint();
+  Seconds(4.5f);
+  EXPECT_FALSE(popup->sceneObject()->isActive()) << "the hint came before its delay";
+  Seconds(1);
+  ASSERT_TRUE(popup->sceneObject()->isActive());
+  ASSERT_TRUE(popup->data());
+  // The sandbox's player is a man: his inviter is a woman.
+  const bool man = playerStats->profile().gender == Vorl::Gender::Male;
+  EXPECT_EQ(popup->data()->type, man ? "talkToUser" : "talkToUserMan");
+
+  // Nobody's invitation: no hint.
+  popup->HideWithoutCallback();
+  game().roomState->SetRefUserId(0);
+  view->StartDatingAppHint();
+  Seconds(6);
+  EXPECT_FALSE(popup->sceneObject()->isActive());
+}
+
+TEST_F(RoomQuestHintsEndToEndTest, ASeatsRelationMarkOpensTheMatchUntilTheTwoWrite) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  auto* model = Model();
+  auto& relations = *game().relationsController;
+  const auto matchShown = [&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::MatchDialog>(); };
+
+  // Without a last action nothing shows, and the log says why.
+  {
+    vorltest::LogCapture log;
+    model->OnRelationsPressed(bot);
+    Step(30);
+    EXPECT_FALSE(matchShown());
+    EXPECT_TRUE(log.Contains("[ShowMatchedDialogService] Can't show match dialog for user " + std::to_string(bot) +
+                             ", no last action found!"));
+  }
+  Vorl::Network::Events::NewRelationAdded added;
+  added.userId = bot;
+  added.lastActionTitle = "You both said yes";
+  relations.onNewRelationAdded.Invoke(added);
+  EXPECT_EQ(game().showMatchedDialogService->lastActionOf(bot), "You both said yes");
+  model->OnRelationsPressed(bot);
+  ASSERT_TRUE(StepUntil(matchShown, 120));
+  uiManager->HideDialog(&Vorl::UI::UiTypes::Of<Vorl::FeatureDialogs::MatchDialog>());
+  Step(60);
+
+  // Once they write to each other the match no longer shows.
+  Vorl::Network::Events::RelationProgressChanged progress;
+  progress.userId = bot;
+  progress.isMessagingStarted = true;
+  relations.onRelationProgressChanged.Invoke(progress);
+  model->OnRelationsPressed(bot);
+  Step(60);
+  EXPECT_FALSE(matchShown());
+}
+
+TEST_F(RoomQuestHintsEndToEndTest, TheAlbumsCountAndTheLockedRelationsButtonShowOnTheTable) {
+  auto config = std::make_shared<Vorl::Config::RelationsConfig>();
+  config->isRelationsDisabled = true;
+  config->vorlesToUnlockAmount = 2;
+  EnterTable();
+  RoomScreenView* view = View();
+  playerStats->albums().collectedCollections = 3;
+  view->UpdateAlbumsCounter();
+  engine::SceneObject* albums = view->SideButtonObject(Vorl::Widgets::ButtonTypes::albums);
+  ASSERT_TRUE(albums);
+  auto* count = engine::TemplateParts(albums).Find<engine::Text>("_counterText");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->text(), "3");
+
+  // The vorls still needed lock the chat's relations button as the service says them, and the
+  // locked button still tells how many.
+  game().relationsService->Initialize(config);
+  // As the next show does.
+  view->SetupChatBar();
+  view->SubscribeRelations(true);
+  auto* button = engine::TemplateParts(view->chatView()->sceneObject()).FindObject("_relationsButton");
+  ASSERT_TRUE(button);
+  auto* look = button->FindComponent<engine::CanvasGroup>();
+  ASSERT_TRUE(look);
+  EXPECT_FLOAT_EQ(look->alpha(), Vorl::Chat::RoomChatView::kLockedRelationsAlpha);
+  game().relationsService->vorlesToUnlockAmount.SetValue(0);
+  EXPECT_FLOAT_EQ(look->alpha(), 1.0f) << "the button stayed locked with no vorls needed";
+}
+
+TEST_F(RoomQuestHintsEndToEndTest, ThePairsMoveToCentreAnimationPlaysOnceAndTheMagicBoxesAreOfferedOnce) {
+  EnterTable();
+  RoomScreenView* view = View();
+  auto* spine = engine::TemplateParts(view->sceneObject()).Find<Vorl::FeatureDialogs::SimpleSpinePlayer>("_simpleSpinePlayer");
+  ASSERT_TRUE(spine);
+  view->TryPlayMoveToCenterAnimation(0);
+  EXPECT_FALSE(spine->isPlaying()) << "id 0 is no animation";
+  {
+    vorltest::LogCapture log;
+    view->TryPlayMoveToCenterAnimation(9);
+    EXPECT_FALSE(spine->isPlaying());
+    EXPECT_TRUE(log.Contains("SkeletonDataAsset with id: 9 not found"));
+  }
+  view->TryPlayMoveToCenterAnimation(2);
+  EXPECT_TRUE(spine->isPlaying());
+  EXPECT_EQ(spine->playingAnimation(), "animation");
+  Seconds(1.7f);
+  EXPECT_FALSE(spine->isPlaying()) << "a move animation plays once";
+
+  // The boxes' dialog remembers its first show, which the table asks before offering it.
+  engine::Preferences::DeleteKey(Vorl::PlayerPrefsKeys::magicBoxShownFirstTime);
+  Vorl::UI::VorlUI::instance()->ShowDialogImmediately<Vorl::FeatureDialogs::MagicBoxesDialog>();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::MagicBoxesDialog>(); }, 120));
+  EXPECT_TRUE(engine::Preferences::HasKey(Vorl::PlayerPrefsKeys::magicBoxShownFirstTime));
+  engine::Preferences::DeleteKey(Vorl::PlayerPrefsKeys::magicBoxShownFirstTime);
+}
+
+}  // namespace
+}  // namespace startup_test
