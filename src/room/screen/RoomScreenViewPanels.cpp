@@ -1,6 +1,7 @@
 // The room screen view's controls around the table: changing the room, the friend's queue, the
 // locked exit, and the feature events the model relays while the screen shows.
 #include "analytics/Logg.h"
+#include "core/mapping/RecordMapping.h"
 #include "app/Game.h"
 #include "social/relations/RelationsService.h"
 #include "net/records/RelationsEventsRecords.h"
@@ -43,7 +44,14 @@ void RoomScreenView::OnProfileUpdated(const ShortProfile& data) {
 #ifndef NDEBUG
   if (verboseLogging) {
     std::string line = "[OnProfileUpdated] \n>>>>>>>>> data is null check: False\n>>>>>>>>> user id: " + std::to_string(data.userId) +
-                       "\n>>>>>>>>> avatar mask id: " + std::to_string(data.avatarMaskId) + "\nUsers in slots";
+                       "\n>>>>>>>>> avatar mask id: " + std::to_string(data.avatarMaskId) + "\nActivities";
+    for (const ToDActivityInfo& activity : data.todActivities) {
+      const char* type = Records::EnumName(activity.type);
+      line += std::string("\n>>>>>>>>> activity: ") + (type ? type : "");
+    }
+    line += "\nGoods";
+    for (const ExpiredGood& good : data.activeGoods) line += "\n>>>>>>>>> good: " + good.id;
+    line += "\nUsers in slots";
     for (PlayerSlot* slot : _playerSlots)
       if (slot && !slot->isEmpty()) line += "\n>>>>>>>>> user: " + std::to_string(slot->userId());
     Logg::Log(line);
