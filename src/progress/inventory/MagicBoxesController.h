@@ -47,6 +47,16 @@ class MagicBoxesController : public engine::Component {
   // Raised when league-pass packs become available, and when the last one is gone.
   Utils::Event<> leaguepassInitialized;
   Utils::Event<> leaguepassDisabled;
+  Utils::Event<> magicboxesDisabled;
+  // The kind is no longer offered: its buttons go at once.
+  void DisableMagicboxes() {
+    boxesAvailable = false;
+    magicboxesDisabled.Invoke();
+  }
+  void DisableLeaguepass() {
+    leaguePassAvailable = false;
+    leaguepassDisabled.Invoke();
+  }
   std::vector<std::string> leaguePassRequests;
   Utils::Event<> initialized;
 

@@ -154,6 +154,15 @@ std::vector<RoomScreenSubscription> MakeTable() {
     if (auto* v = s.roomScreenView()) v->HideMagicVorlButton();
   }));
   t.push_back(Row("magicBoxes.initialized", VORL_SOURCE_EVENT(magicBoxesController, initialized), Buttons));
+  t.push_back(Row("magicBoxes.magicboxesDisabled", VORL_SOURCE_EVENT(magicBoxesController, magicboxesDisabled), [](RoomScreen& s) {
+    if (auto* v = s.roomScreenView()) v->HideMagicboxButton();
+  }));
+  t.push_back(Row("magicBoxes.leaguepassInitialized", VORL_SOURCE_EVENT(magicBoxesController, leaguepassInitialized), [](RoomScreen& s) {
+    if (auto* v = s.roomScreenView()) v->InitializeLeaguepassButton();
+  }));
+  t.push_back(Row("magicBoxes.leaguepassDisabled", VORL_SOURCE_EVENT(magicBoxesController, leaguepassDisabled), [](RoomScreen& s) {
+    if (auto* v = s.roomScreenView()) v->HideLeaguepassButton();
+  }));
   t.push_back(Row("offers.onUpdateOffer", VORL_SOURCE_EVENT(offersController, onUpdateOffer), Buttons));
   t.push_back(Row("backend.onSessionSocketStarted", VORL_SOURCE_EVENT(backendConnection, onSessionSocketStarted),
                   [](RoomScreen& s) { s.OnSessionSocketStarted(); }));

@@ -265,6 +265,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void HideMagicVorlButton();
   void InitializeMagicboxButton();
   void InitializeLeaguepassButton();
+  // The kind stopped being offered while the table shows.
+  void HideMagicboxButton();
+  void HideLeaguepassButton();
   void UpdateStickersBoosterButton();
   // The offers block's button with the time to its nearest end.
   void UpdateOffer();

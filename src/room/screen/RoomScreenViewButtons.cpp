@@ -244,6 +244,9 @@ void RoomScreenView::ShowMagicVorlButton() {
   if (timer) timer->SetText(MagicVorlTimeLeft(g->salesController->magicVorl.finishTime - static_cast<int64_t>(std::time(nullptr))));
 }
 
+void RoomScreenView::HideMagicboxButton() { SetSideButton(ButtonTypes::magicbox, false); }
+void RoomScreenView::HideLeaguepassButton() { SetSideButton(ButtonTypes::leaguepass, false); }
+
 void RoomScreenView::InitializeMagicboxButton() {
   Vorl::Game* g = game();
   GameConfig* config = Config();

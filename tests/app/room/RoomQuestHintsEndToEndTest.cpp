@@ -16,6 +16,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
 #include "games/dating/RoomHintController.h"
 #include "games/minigames/MiniGamesController.h"
@@ -223,6 +224,25 @@ TEST_F(RoomQuestHintsEndToEndTest, ThePairsMoveToCentreAnimationPlaysOnceAndTheM
   ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::MagicBoxesDialog>(); }, 120));
   EXPECT_TRUE(engine::Preferences::HasKey(Vorl::PlayerPrefsKeys::magicBoxShownFirstTime));
   engine::Preferences::DeleteKey(Vorl::PlayerPrefsKeys::magicBoxShownFirstTime);
+}
+
+// The league pass's button comes when its packs do and goes when they are withdrawn, while the
+// table shows.
+TEST_F(RoomQuestHintsEndToEndTest, TheLeaguePassButtonFollowsItsPacks) {
+  EnterTable();
+  RoomScreenView* view = View();
+  auto shown = [&] {
+    for (const auto& b : view->buttonPanel()->activatedButtons())
+      if (b.type == Vorl::Widgets::ButtonTypes::leaguepass) return true;
+    return false;
+  };
+  auto& boxes = *game().magicBoxesController;
+  EXPECT_FALSE(shown());
+  boxes.leaguePassAvailable = true;
+  boxes.leaguepassInitialized.Invoke();
+  EXPECT_TRUE(shown());
+  boxes.DisableLeaguepass();
+  EXPECT_FALSE(shown()) << "the button outlived its packs";
 }
 
 }  // namespace
