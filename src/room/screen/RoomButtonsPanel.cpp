@@ -81,6 +81,7 @@ void RoomButtonsPanel::Setup(bool isEnabled, Actions actions) {
   _isEnabled = isEnabled;
   _onPetsButtonPressed = std::move(actions.onPetsButtonPressed);
   _onStgPressed = std::move(actions.onStgPressed);
+  _onDatingRoutesPressed = std::move(actions.onDatingRoutesPressed);
   _onStgTasksPressed = std::move(actions.onStgTasksPressed);
   _onCarromPressed = std::move(actions.onCarromPressed);
   _onCarromTasksPressed = std::move(actions.onCarromTasksPressed);
@@ -148,7 +149,7 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
     else element->Hide();
   };
 
-  show(_datingRoutesRoomButton, !winStreak && !multiQuest && !todCompetition && datingProgress, {});
+  show(_datingRoutesRoomButton, !winStreak && !multiQuest && !todCompetition && datingProgress, _onDatingRoutesPressed);
   // The pets element is set up in every case and told whether to show.
   const bool pets = _services.petsController && _services.petsController->isEnabled && !datingProgress && !visibleStg &&
                     !miniGameTasks && !todTasks && !todCompetition && !winStreak && !multiQuest;

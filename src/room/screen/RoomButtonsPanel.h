@@ -57,7 +57,7 @@ class RoomActivityButton : public engine::Component {
 class RoomButtonsPanel : public engine::Component {
  public:
   struct Actions {
-    std::function<void()> onPetsButtonPressed, onStgPressed, onStgTasksPressed, onCarromPressed, onCarromTasksPressed,
+    std::function<void()> onDatingRoutesPressed, onPetsButtonPressed, onStgPressed, onStgTasksPressed, onCarromPressed, onCarromTasksPressed,
         onToDTaskPressed, onToDCompetitionPressed, onMultiQuestPressed, onMultiQuestTaskPressed, onWinStreakPressed;
   };
   struct Services {
@@ -117,6 +117,7 @@ class RoomButtonsPanel : public engine::Component {
   // The room view's actions for the buttons.
   std::function<void()> _onPetsButtonPressed;
   std::function<void()> _onStgPressed;
+  std::function<void()> _onDatingRoutesPressed;
   std::function<void()> _onStgTasksPressed;
   std::function<void()> _onCarromPressed;
   std::function<void()> _onCarromTasksPressed;

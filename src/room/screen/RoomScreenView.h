@@ -406,6 +406,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   RoomBannersPanel* roomBannersPanel() const { return _roomBannersPanel; }
   // The activity buttons for the room's play type, when the reward track leaves them the place.
   void UpdateActivityButtons();
+  // The activity column's dating-routes button: the table is left for the routes' screen.
+  void DatingRoutesButtonPressed();
   // The banners set up again (after the reward-track events changed) and started.
   void ReinitRoomBanners();
   // A reward-track reward arrived or was collected: the banners' marks and timers.

@@ -101,6 +101,7 @@ void RoomScreenView::WireActivityPanels() {
     }
     _roomButtonsPanel->SetupDependencies(services);
     RoomButtonsPanel::Actions actions;
+    actions.onDatingRoutesPressed = [this] { DatingRoutesButtonPressed(); };
     actions.onPetsButtonPressed = [this] {
       if (RoomScreen* model = _viewModel()) model->GoToPets(RoomScreen::STAT_FROM_ROOM);
     };
@@ -119,6 +120,14 @@ void RoomScreenView::WireActivityPanels() {
     _roomBannersPanel->SetupDependencies(g ? g->winStreakService.get() : nullptr, g ? g->rewardTrackService.get() : nullptr);
     _roomBannersPanel->Setup(IsRewardTrackActive(), call(&RoomScreen::OpenEventGallery));
   }
+}
+
+void RoomScreenView::DatingRoutesButtonPressed() {
+  if (_isTutorial) return;
+  RoomScreen* model = _viewModel();
+  if (!model) return;
+  model->ExitRoomWithoutChangeScreen();
+  model->GoToDatingRoutes("from_room");
 }
 
 void RoomScreenView::UpdateActivityButtons() {

@@ -245,5 +245,14 @@ TEST_F(RoomQuestHintsEndToEndTest, TheLeaguePassButtonFollowsItsPacks) {
   EXPECT_FALSE(shown()) << "the button outlived its packs";
 }
 
+// The dating routes' button beside the table leaves the table for the routes.
+TEST_F(RoomQuestHintsEndToEndTest, TheDatingRoutesButtonLeavesTheTableForTheRoutes) {
+  EnterTable();
+  vorltest::LogCapture log;
+  View()->DatingRoutesButtonPressed();
+  ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 600)) << "the player stayed at the table";
+  EXPECT_TRUE(log.Contains("DatingRoutesScreen")) << "the routes' screen was not asked for";
+}
+
 }  // namespace
 }  // namespace startup_test
