@@ -7,7 +7,6 @@
 
 #include "analytics/Logg.h"
 #include "app/shell/GameAudio.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
@@ -140,8 +139,6 @@ void RoomScreenView::OnHide() {
   StopEntertainerChatLoop();
   ClearHintControllers();
   if (_tableAnimations) _tableAnimations->OnHide();
-  // Back from the lobby the table shows itself again as on the first entry.
-  _firstRoomEnter = _exitToMeta;
   _exitToMeta = false;
   if (auto* rich = RichEffects()) rich->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
@@ -189,14 +186,6 @@ void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& pla
 engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
                                           int roomPlayType) {
   HideCenterRoom();
-  engine::Animator* cover = tableAnimator();
-  // After a room change the player leaves the last table with their exit effect, and the table
-  // is covered while it is set again.
-  if (_roomChanging) {
-    co_await PlayOwnRoomEffect(EffectType::RoomExit, false);
-    if (cover) cover->SetBool(kRoomChangingParameter, true);
-    co_await engine::WaitSeconds(kTableCoverSeconds);
-  }
   ResetView();
   TryInitializeRoomMusic();
   // The seats first, so that a round already under way finds its pair seated.
@@ -234,45 +223,10 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   CheckRoomEntertainerChatRoutine(roomLabel);
   UpdateActivityButtons();
   if (_roomBannersPanel) _roomBannersPanel->Initialize();
-  // The table uncovers after a change, or shows itself on the first entry; then the player's
-  // own enter effect plays. A room change, a kick of the local player or a friend's table ends
-  // with the entry.
-  if (_roomChanging) {
-    if (cover) cover->SetBool(kRoomChangingParameter, false);
-    co_await engine::WaitSeconds(kTableCoverSeconds);
-    _firstRoomEnter = false;
-  } else if (_firstRoomEnter) {
-    _firstRoomEnter = false;
-    if (cover && cover->GetBool(kRoomChangingParameter)) cover->SetBool(kRoomChangingParameter, false);
-    else if (cover) cover->SetTrigger(kOnlyEnterTrigger);
-    co_await engine::WaitSeconds(kTableCoverSeconds);
-  }
-  co_await PlayOwnRoomEffect(EffectType::RoomEnter, isResuming);
+  // A room change, a kick of the local player or a friend's table ends with the entry.
   _roomChanging = false;
-}
-
-engine::Animator* RoomScreenView::tableAnimator() const { return sceneObject()->FindComponent<engine::Animator>(); }
-
-engine::Routine RoomScreenView::PlayOwnRoomEffect(EffectType type, bool isResuming) {
-  PlayerSlot* seat = mySlot();
-  RoomState* r = room();
-  const std::shared_ptr<Player> own = r && seat ? r->FindUserPlayer(seat->userId()) : nullptr;
-  if (!own || !own->profile || (type == EffectType::RoomEnter && isResuming)) co_return;
-  const ActiveEffect* effect = nullptr;
-  for (const ActiveEffect& e : own->profile->activeEffects)
-    if (e.effectType == type) {
-      effect = &e;
-      break;
-    }
-  if (!effect) co_return;
-  // Rich and extra-large effects play over the room without holding the entry.
-  if (effect->version == EffectVersion::Rich || effect->version == EffectVersion::Xxl) {
-    if (auto* rich = RichEffects()) type == EffectType::RoomEnter ? rich->OnUserEnter(own->profile) : rich->OnUserExit(own->profile);
-    co_return;
-  }
-  const int effectId = effect->effectId;
-  if (type == EffectType::RoomEnter) co_await engine::WaitSeconds(kOwnEnterEffectDelay);
-  co_await seat->PlayRoomEffect(effectId, type, {});
+  _firstRoomEnter = false;
+  co_return;
 }
 
 void RoomScreenView::HideCenterRoom() {

@@ -19,7 +19,6 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
-class Animator;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -425,13 +424,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The room state the table shows; none outside the app's scene (a bare test).
   RoomState* room() const;
   bool isEntering() const { return !_entering.empty() && _entering.IsRunning(); }
-  // The table's cover: up while a room change sets the next table, and the first entry's reveal.
-  static constexpr const char* kRoomChangingParameter = "roomChanging";
-  static constexpr const char* kOnlyEnterTrigger = "onlyEnter";
-  static constexpr float kTableCoverSeconds = 1.0f;
-  static constexpr float kOwnEnterEffectDelay = 0.5f;
-  engine::Animator* tableAnimator() const;
-  bool isFirstRoomEnter() const { return _firstRoomEnter; }
 
   // ---- Room music
   // The room-music service is on and the room is a music room.
@@ -471,9 +463,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowSeatHint(size_t seat, SeatHintKind kind);
   engine::Routine HintLoop();
   engine::Routine EntertainerChatLoop(std::string roomLabel);
-  // The local player's own room effect: a classic one plays on the seat and is waited for, a
-  // rich or extra-large one goes to the rich-effects layer; none when resuming an entry.
-  engine::Routine PlayOwnRoomEffect(EffectType type, bool isResuming);
   void InitHintControllers();
   void ClearHintControllers();
   void OnMessageHintAdded(const MessageHintData& hint);

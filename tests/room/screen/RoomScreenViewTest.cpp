@@ -6,7 +6,6 @@
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/RoomStatus.h"
-#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "room/game/RoomState.h"
@@ -188,33 +187,6 @@ TEST_F(RoomScreenViewTest, TheTableHearsTheRoomOnlyWhileTheScreenIsShown) {
     Step(5);
     EXPECT_FALSE(e.reached()) << "a hidden screen's table still hears the room";
   }
-}
-
-// The first entry reveals the table; a room change covers it from the start of the entry to a
-// second after the seats are set, and the entry ends only then.
-TEST_F(RoomScreenViewTest, TheTableIsCoveredDuringARoomChangeAndRevealedAtTheFirstEntry) {
-  engine::Animator* cover = view->tableAnimator();
-  ASSERT_TRUE(cover);
-  const int reveals = cover->GetInteger(RoomScreenView::kOnlyEnterTrigger);
-  room->InitializeRoom(snapshot, true, false);
-  Step(2);
-  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals + 1) << "the first entry did not reveal the table";
-  EXPECT_TRUE(view->isEntering()) << "the first entry ended before its reveal";
-  Step(70);
-  EXPECT_FALSE(view->isEntering());
-  EXPECT_FALSE(view->isFirstRoomEnter());
-
-  view->SetRoomChangingAnimation(true);
-  room->InitializeRoom(snapshot, true, false);
-  Step(2);
-  EXPECT_TRUE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the change did not cover the table";
-  Step(70);
-  EXPECT_FALSE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the table stayed covered after its seats were set";
-  EXPECT_TRUE(view->isEntering());
-  Step(70);
-  EXPECT_FALSE(view->isEntering());
-  EXPECT_FALSE(view->isRoomChanging());
-  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals + 1) << "a room change is no first entry";
 }
 
 }  // namespace
