@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -228,13 +229,31 @@ ContentGroupService::OperationPtr ContentGroupService::DownloadDependencies(cons
   return op;
 }
 
+namespace {
+std::optional<std::string> ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  return f.readAll().toStdString();
+}
+}  // namespace
+
 std::optional<std::string> ContentGroupService::LoadAsset(const std::string& key) const {
   const QString k = QString::fromStdString(key);
   const qsizetype slash = k.indexOf('/');
-  if (slash <= 0 || !IsPlainName(k.left(slash)) || !IsPlainName(k.mid(slash + 1))) return std::nullopt;
-  QFile f(GroupFolder(k.left(slash)) + "/" + k.mid(slash + 1));
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  return f.readAll().toStdString();
+  if (slash < 0) {
+    // An address: the downloaded file of that name without its extension, in whichever group
+    // holds it (groups in name order, so the answer does not depend on the disk).
+    if (!IsPlainName(k)) return std::nullopt;
+    const QDir root(QString::fromStdString(CacheFolder()));
+    for (const QString& group : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+      const QDir folder(root.filePath(group));
+      for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name))
+        if (file.completeBaseName() == k) return ReadFile(file.filePath());
+    }
+    return std::nullopt;
+  }
+  if (slash == 0 || !IsPlainName(k.left(slash)) || !IsPlainName(k.mid(slash + 1))) return std::nullopt;
+  return ReadFile(GroupFolder(k.left(slash)) + "/" + k.mid(slash + 1));
 }
 
 }  // namespace Vorl::Platform

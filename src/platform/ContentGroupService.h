@@ -37,7 +37,9 @@ class ContentGroupService {
   // Downloads the missing files of the group, checking each file's size and checksum before it is
   // kept (written to a temporary file, then renamed).
   OperationPtr DownloadDependencies(const std::string& group);
-  // The bytes of a downloaded file by its key ("<group>/<file name>"); none when absent.
+  // The bytes of a downloaded file by its key: "<group>/<file name>", or an address, the file's
+  // name without its extension in any downloaded group ("emoticon_12" for "emoticon_12.json").
+  // None when absent.
   std::optional<std::string> LoadAsset(const std::string& key) const;
   // Where the groups are kept.
   static std::string CacheFolder();

@@ -17,6 +17,8 @@
 #include "room/extras/CollectionItemPreview.h"
 #include "room/extras/MultipleGiftsPanel.h"
 #include "room/game/Player.h"
+#include "room/game/RoomState.h"
+#include "app/Game.h"
 #include "data/player/GoodsRecords.h"
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/GiftItemView.h"
@@ -105,14 +107,14 @@ struct ShopSample {
   std::vector<std::shared_ptr<Profile>> receivers;
 };
 
-GiftsAndCollectionsShopView* Stage(const std::vector<engine::SceneObject*>& made, ShopSample& s) {
+GiftsAndCollectionsShopView* Stage(const std::vector<engine::SceneObject*>& made, ShopSample& s, Game* game = nullptr) {
   SampleShopConfig();
   engine::SceneObject* root = made[0];
   // The sheet covers the stage as it covers the room.
   if (root->parent() && root->parent()->parent()) root->SetParent(root->parent()->parent());
   if (auto* rect = engine::RectTransform::Of(root)) rect->FillParent();
   auto* view = root->FindComponent<GiftsAndCollectionsShopView>();
-  s.model = std::make_unique<GiftsAndCollectionsShop>(nullptr, view);
+  s.model = std::make_unique<GiftsAndCollectionsShop>(game, view);
   return view;
 }
 
@@ -175,22 +177,24 @@ WidgetSample CollectionPreview() {
                            [](CollectionsWidget* tab, CollectionItemView* item) { tab->OnCollectionPreviewPressed(item); });
 }
 
+// The shop opened for the whole table: its receivers are the room's players, as in the room.
 WidgetSample RoomWide() {
   return {"Gift shop, room-wide", {GiftsAndCollectionsShopView::kPrefab}, [](const std::vector<engine::SceneObject*>& made) {
             static ShopSample s;
-            static std::vector<std::shared_ptr<Player>> players;
-            auto* view = Stage(made, s);
-            s.model->ShowMultiple(false, nullptr, nullptr);
-            players.clear();
+            static Game game;
+            auto* room = engine::SceneObject::Create("RoomState", made[0])->MakeComponent<RoomState>();
             const char* names[] = {"Mia", "Leo", "Anastasiia", "Konstantinos", "Zoe"};
+            room->players.assign(RoomState::POSITIONS_COUNT, nullptr);
             for (int i = 0; i < 5; ++i) {
               auto p = std::make_shared<Profile>();
               p->userId = 100 + static_cast<uint64_t>(i);
               p->firstName = names[i];
               p->gender = i % 2 ? Gender::Male : Gender::Female;
-              players.push_back(std::make_shared<Player>(p, i + 1));
+              room->players[static_cast<size_t>(i + 1)] = std::make_shared<Player>(p, i + 1);
             }
-            if (view && view->multipleGiftsPanel()) view->multipleGiftsPanel()->Show(players);
+            game.roomState = room;
+            Stage(made, s, &game);
+            s.model->ShowMultiple(false, nullptr, nullptr);
             engine::Engine::Step(10);
           }};
 }

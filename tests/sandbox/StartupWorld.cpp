@@ -34,6 +34,13 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
     groups[name]["atlas.png"] = MakePng(64, 64, ContentSeed(name));
     groups[name]["layout.json"] = R"({"group":")" + name + R"("})";
   }
+  // The emoticons' animation data sits with the pictures of each screen density, one file per
+  // emoticon id, loaded by its address ("emoticon_12").
+  for (const char* group : {"hdpi", "xhdpi", "mdpi", "xxhdpi"})
+    for (int id = 1; id <= kContentEmoticons; ++id) {
+      const std::string name = "emoticon_" + std::to_string(id);
+      groups[group][name + ".json"] = R"({"name":")" + name + R"(","animations":[{"name":"play","duration":1.5}]})";
+    }
   return groups;
 }
 

@@ -31,6 +31,8 @@ struct StartupFaults {
 
 // A content group as the content server keeps it: file name to bytes.
 using ContentGroup = std::map<std::string, std::string>;
+// The density groups hold the animation data of emoticons 1 to this.
+inline constexpr int kContentEmoticons = 12;
 
 struct StartupWorld {
   PlayerWorld player = PlayerWorld::Generate();

@@ -42,7 +42,8 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   template <class T>
   using InstanceState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<T*>>;
 
-  // The asset of a key ("<group>/<file>") from the downloaded groups.
+  // The asset of a key ("<group>/<file>", or an address: a file name without its extension)
+  // from the downloaded groups.
   template <class T>
   engine::Routine LoadAsset(AssetState<T> state, std::string addressKey) {
     std::string error;

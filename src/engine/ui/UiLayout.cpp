@@ -297,6 +297,15 @@ void LayoutGroup::ForceRebuild() {
   if (QQuickItem* it = ItemFor(this)) it->ensurePolished();
 }
 
+LayoutGroup::ChildAlignment LayoutGroup::childAlignment() const {
+  QQuickItem* it = ItemFor(this);
+  const int value = it && ui::Has(it, "childAlignment") ? it->property("childAlignment").toInt() : 0;
+  return value == 1 ? ChildAlignment::MiddleCenter : value == 2 ? ChildAlignment::MiddleRight : ChildAlignment::MiddleLeft;
+}
+void LayoutGroup::SetChildAlignment(ChildAlignment alignment) {
+  ui::Write(ItemFor(this), "childAlignment", static_cast<int>(alignment));
+}
+
 // ---- LayoutElement
 
 namespace {

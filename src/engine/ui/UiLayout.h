@@ -86,6 +86,11 @@ class LayoutGroup : public UiBehaviour {
   void SetConstraintCount(int count);
   // Lays the children out now instead of before the next drawing.
   void ForceRebuild();
+  // Where the children sit across the group: the prefab reads its `childAlignment` (0 left,
+  // 1 centre, 2 right, each in the middle).
+  enum class ChildAlignment { MiddleLeft = 0, MiddleCenter = 1, MiddleRight = 2 };
+  ChildAlignment childAlignment() const;
+  void SetChildAlignment(ChildAlignment alignment);
 };
 
 // How large an element wants to be in the layout around it (QML Layout attached properties;

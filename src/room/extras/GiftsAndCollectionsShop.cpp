@@ -103,10 +103,12 @@ void GiftsAndCollectionsShop::ShowMultiple(bool blurBackground, GiftsSentCallbac
 
 void GiftsAndCollectionsShop::ListenToRoom(bool listen) {
   RoomState* room = listen && _game ? static_cast<RoomState*>(_game->roomState) : nullptr;
-  if (room == _listenedRoom) return;
-  if (_listenedRoom) _listenedRoom->RemoveTransportEventsDelegate(this);
-  _listenedRoom = room;
-  if (_listenedRoom) _listenedRoom->AddTransportEventsDelegate(this);
+  // Held weakly: the room state may go first (the app's shutdown order, a sample's stage).
+  RoomState* current = _listenedRoom.get();
+  if (room && room == current) return;
+  if (current) current->RemoveTransportEventsDelegate(this);
+  _listenedRoom = room ? room->weak<RoomState>() : engine::Weak<RoomState>();
+  if (room) room->AddTransportEventsDelegate(this);
 }
 
 std::vector<std::shared_ptr<Player>> GiftsAndCollectionsShop::RoomReceivers() const {

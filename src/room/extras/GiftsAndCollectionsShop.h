@@ -136,7 +136,7 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   bool _isTutorial = false;
   bool _isFreeGiftShop = false;
   // The room whose seat changes the open room-wide shop follows.
-  RoomState* _listenedRoom = nullptr;
+  engine::Weak<RoomState> _listenedRoom;
   // Without a view the shop still knows whether it was asked to show.
   bool _visible = false;
   GiftsSentCallback _onGiftsSent;

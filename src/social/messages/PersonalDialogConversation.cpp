@@ -9,6 +9,7 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/DatingMessengerRecords.h"
@@ -273,6 +274,7 @@ void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortPr
   Shown(_parts.errorMenu, false);
   _currentErrorData = nullptr;
   if (_voice && partner) _voice->Start(partner);
+  InitializeMessageStickers();
 }
 
 void PersonalDialogConversation::Stop() {
@@ -397,6 +399,27 @@ void PersonalDialogConversation::OnStickersButtonPressed() {
   else ShowStickers(true);
 }
 
+void PersonalDialogConversation::InitializeMessageStickers() {
+  const bool enabled = GameConfig::hasInstance() && GameConfig::instance()->messageStickersEnabled();
+  Shown(_parts.stickersButton, enabled);
+  if (!enabled) return;
+  auto* animator = _parts.stickersButton->FindComponent<engine::Animator>();
+  if (animator && std::uniform_real_distribution<float>(0.0f, 1.0f)(_random) <= 0.1f) animator->SetTrigger("Shine");
+  UpdateNewStickersMark();
+}
+
+engine::SceneObject* PersonalDialogConversation::NewStickersMark() const {
+  return _parts.stickersButton ? _parts.stickersButton->FindChild("_stickersNewIcon", true) : nullptr;
+}
+
+void PersonalDialogConversation::UpdateNewStickersMark() {
+  PersonalDialogConversationModel* model = _model();
+  MessageStickersController* catalogue = model ? model->stickerCatalogue() : nullptr;
+  Shown(NewStickersMark(), catalogue && catalogue->CheckShowNewToolTip());
+}
+
+bool PersonalDialogConversation::newStickersMarkShown() const { return MessagesViews::IsShown(NewStickersMark()); }
+
 void PersonalDialogConversation::ShowStickers(bool fromInput) {
   auto* panel = stickersPanel();
   if (!panel) return;
@@ -405,6 +428,7 @@ void PersonalDialogConversation::ShowStickers(bool fromInput) {
   if (model) panel->SetupDependencies(model->stickerCatalogue(), config ? &config->leaguesConfig : nullptr, model->gameLifetime());
   if (fromInput && _parts.inputField) _emojiCaret = _parts.inputField->caretPosition();
   engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
+  UpdateNewStickersMark();
   panel->Show();
   std::weak_ptr<char> life = _life;
   panel->Initialize(

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* recordPanel = nullptr;
   engine::SceneObject* voiceMessageHint = nullptr;
   engine::SceneObject* stickersPanel = nullptr;
+  // The sticker button, with its animation and its new-stickers mark (`_stickersNewIcon`).
+  engine::SceneObject* stickersButton = nullptr;
   // A text popup for the send-photo hint.
   engine::SceneObject* hintWithText = nullptr;
   // The menu of a partner's text: translate, translation under way, show the original, cancel.
@@ -138,6 +141,10 @@ class PersonalDialogConversation {
   bool sendPhotoHintShown() const;
 
   void OnStickersButtonPressed();
+  // The sticker button: shown while message stickers are on, shining one opening in ten, with the
+  // new-stickers mark while unlocked stickers wait to be looked at.
+  void InitializeMessageStickers();
+  bool newStickersMarkShown() const;
   void ShowStickers(bool fromInput);
   void HideStickers();
   void OnEmojiPressed(const std::string& emoji);
@@ -169,6 +176,8 @@ class PersonalDialogConversation {
   static std::string InsertAtCaret(const std::string& text, int& caret, const std::string& emoji);
 
  private:
+  engine::SceneObject* NewStickersMark() const;
+  void UpdateNewStickersMark();
   void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   engine::Routine ShowSendPhotoHintLater();
   engine::RoutineHandle _photoHint;
@@ -183,6 +192,7 @@ class PersonalDialogConversation {
   std::shared_ptr<PersonalDialogYourMessageData> _currentTranslatorData;
   // Where the caret stood when the picker opened: emoji go in there.
   int _emojiCaret = 0;
+  std::mt19937 _random{std::random_device{}()};
   uint64_t _topToken = 0;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -129,6 +129,7 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.recordPanel = _recordPanel.get();
   parts.voiceMessageHint = _voiceMessageHint.get();
   parts.stickersPanel = _messageStickersPanel.get();
+  parts.stickersButton = _stickersButton ? _stickersButton->sceneObject() : nullptr;
   parts.hintWithText = _hintWithText.get();
   parts.translateMenu = _translateMenu.get();
   auto self = weak<PersonalDialogScreenView>();

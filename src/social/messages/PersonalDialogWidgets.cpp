@@ -12,6 +12,8 @@
 #include "engine/ui/UiElements.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayout.h"
+#include "room/extras/MessageStickersController.h"
 #include <algorithm>
 #include <cstdio>
 #include "ui/widgets/RemoteRawImage.h"
@@ -329,17 +331,41 @@ void VoiceMessageView::OnTap() {
   voice->onVoicePressed(voice->isMyMessage, voice->attachment, voice->viewState);
 }
 
+void MessageStickerMessageWidget::OnCreated() {
+  PersonalDialogRowWidget::OnCreated();
+  BindParts();
+}
+
+void MessageStickerMessageWidget::BindParts() {
+  // The row's parts may come after the row's own component: bound once they are there.
+  auto* root = sceneObject();
+  BindPart(_categoryImage, root, "_categoryImage");
+  BindPart(_layoutGroup, root, "_layoutGroup");
+  BindPart(_dateTxt, root, "_dateTxt");
+}
+
 void MessageStickerMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* sticker = dynamic_cast<MessageStickerMessageData*>(data.get());
   if (!sticker) return;
-  ShowSide(sticker->isMyMessage);
-  SetTexts("🧸", sticker->time);
+  BindParts();
+  Shown(sceneObject(), true);
+  if (_categoryImage) _categoryImage->Load(MessageStickersController::GetStickerImageUrl(std::to_string(sticker->stickerId)), 0.3f);
+  SetTexts("", sticker->time);
+  if (_layoutGroup)
+    _layoutGroup->SetChildAlignment(sticker->isMyMessage ? engine::LayoutGroup::ChildAlignment::MiddleRight
+                                                         : engine::LayoutGroup::ChildAlignment::MiddleLeft);
+  _onStickerPressed = sticker->onStickerPressed;
 }
 
-void MessageStickerMessageWidget::OnTap() {
+void MessageStickerMessageWidget::OnStickerPressed() {
   auto sticker = std::dynamic_pointer_cast<MessageStickerMessageData>(_data);
-  if (sticker && sticker->onStickerPressed) sticker->onStickerPressed(sticker);
+  if (sticker && _onStickerPressed) _onStickerPressed(sticker);
+}
+
+void MessageStickerMessageWidget::Clear() {
+  Shown(sceneObject(), false);
+  if (_categoryImage) _categoryImage->Reset();
 }
 
 void ClanInviteMessageView::OnCreated() {

@@ -2,6 +2,7 @@
 // The row widgets of a conversation's message list, one per element kind. Every text a partner
 // or the server wrote is shown plain.
 
+#include <functional>
 #include <memory>
 
 #include "social/messages/PersonalDialogMessageData.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class Button;
 class Graphic;
+class LayoutGroup;
 class Text;
 }  // namespace engine
 
@@ -22,6 +24,8 @@ namespace Vorl {
 class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
  public:
   engine::Text* messageText() const { return _messageTxt; }
+  // The element the row shows.
+  const std::shared_ptr<Widgets::AScrollElementData>& data() const { return _data; }
 
  protected:
   void OnCreated() override;
@@ -159,12 +163,26 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   engine::SceneObject* _downloadingPanel = nullptr;
 };
 
+// A sticker sent in a conversation: its picture and time, on the right for the player's own
+// messages and on the left for the partner's.
 class MessageStickerMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void OnStickerPressed();
+  // Hides the bubble and lets its picture go.
+  void Clear();
+  RemoteRawImage* categoryImage() const { return _categoryImage; }
+  engine::LayoutGroup* layoutGroup() const { return _layoutGroup; }
 
  protected:
-  void OnTap() override;
+  void OnCreated() override;
+  void OnTap() override { OnStickerPressed(); }
+
+ private:
+  void BindParts();
+  RemoteRawImage* _categoryImage = nullptr;
+  engine::LayoutGroup* _layoutGroup = nullptr;
+  std::function<void(const std::shared_ptr<MessageStickerMessageData>&)> _onStickerPressed;
 };
 
 class ClanInviteMessageView : public PersonalDialogRowWidget {

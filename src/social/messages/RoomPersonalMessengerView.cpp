@@ -94,6 +94,7 @@ void RoomPersonalMessengerView::BindParts() {
   parts.recordPanel = _recordPanel;
   parts.voiceMessageHint = _voiceMessageHint;
   parts.stickersPanel = _messageStickersPanel;
+  BindPart(parts.stickersButton, root, "_stickersButton");
   engine::SceneObject* hint = nullptr;
   BindPart(hint, root, "_hintWithText");
   parts.hintWithText = hint;

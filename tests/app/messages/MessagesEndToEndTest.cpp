@@ -442,15 +442,19 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
   auto leo = std::make_shared<ShortProfile>();
   leo->userId = 7002;
   leo->firstName = "Leo";
+  // Stickers unlocked since the last look: the sticker button carries the new-stickers mark.
+  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 1);
   auto* view = OpenConversation(leo);
   ASSERT_TRUE(view);
-  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 1);
+  ASSERT_TRUE(view->conversation());
+  EXPECT_TRUE(view->conversation()->newStickersMarkShown());
   view->inputField()->SetText("hi there");
   view->inputField()->SetCaretPosition(2);
   view->sceneObject()->FindChild("_stickersButton")->FindComponent<engine::Button>()->Click();
   MessageStickersPanel* panel = view->stickersPanel();
   ASSERT_TRUE(panel && panel->isShowed() && panel->sceneObject()->isActiveInTree());
   EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::messageStickersNewShownActive, 1), 0) << "the new-stickers mark goes";
+  EXPECT_FALSE(view->conversation()->newStickersMarkShown());
   std::vector<int32_t> ids;
   for (const auto& s : panel->sections()) ids.push_back(s.id);
   EXPECT_EQ(ids, (std::vector<int32_t>{kRecentSectionId, kEmojiSectionId, 1, 2, 3}));

@@ -11,6 +11,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/ContentGroupService.h"
+#include "room/extras/EmoticonAnimationAssetsService.h"
+#include "ui/widgets/effects/EmoticonDataAsset.h"
 #include "sandbox/StartupWorld.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +81,29 @@ TEST_F(AddressableProviderTest, LoadsTextsAndPicturesOfDownloadedGroupsAndReport
   EXPECT_TRUE(log.Contains("LoadAssetAsync pets_2/none.json failed: "));
   auto notDownloaded = Load<engine::Texture>("rich_effects/atlas.png");
   EXPECT_TRUE(notDownloaded->isFailed()) << "a group that was never downloaded has no assets";
+}
+
+TEST_F(AddressableProviderTest, AnAddressFindsItsFileInWhicheverDownloadedGroupHoldsIt) {
+  auto download = std::make_shared<ProgressState>();
+  ASSERT_TRUE(Run(Vorl::AddressableLoader::InitByGroup(download, "hdpi", {})));
+  ASSERT_TRUE(download->isSuccess()) << download->error();
+
+  auto emoticon = Load<std::string>("emoticon_12");
+  ASSERT_TRUE(emoticon->isSuccess()) << emoticon->error();
+  EXPECT_EQ(*emoticon->result(), world.contentGroups["hdpi"]["emoticon_12.json"]);
+  auto asset = Vorl::EmoticonAnimationAssetsService::FromText(*emoticon->result());
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(asset->animationName(), "play");
+
+  struct Case {
+    const char* key;
+    const char* why;
+  };
+  for (const Case& c : {Case{"emoticon_13", "no group holds it"}, Case{"emoticon_1.json.x", "a name, not an address"},
+                        Case{"..", "no parent folder"}, Case{".hidden", "no hidden file"}, Case{"", "no empty key"}}) {
+    auto missing = Load<std::string>(c.key);
+    EXPECT_TRUE(missing->isFailed()) << c.key << ": " << c.why;
+  }
 }
 
 TEST_F(AddressableProviderTest, InstancesAreTrackedUntilDestroyedAndALeakIsReported) {

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/UiControls.h"
 #include "social/messages/DialogBadgeView.h"
@@ -280,6 +281,40 @@ TEST_F(RoomPersonalDialogsPanelTest, APartnersForeignTextOpensTheTranslationMenu
   EXPECT_EQ(conversation->currentTranslatorData()->translationStatus, MessageTranslationStatus::Original);
   EXPECT_FALSE(conversation->currentTranslatorData()->isSelected);
   EXPECT_FALSE(conversation->translateMenuShown());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomPersonalDialogsPanelTest, AStickerSitsOnTheSenderSideAndATapOpensThePicker) {
+  const uint64_t day = 1767052800;
+  Message mine(day + 10, "sticker", false, "en", 5, nullptr, "", nullptr);
+  Message yours(day + 20, "sticker", true, "en", 6, nullptr, "", nullptr);
+  stats->dialogsContent().AddMessagesInDialogById(141, {mine, yours}, false, true);
+  panel->Show("from_player_hud", Partner(141, "Ada"));
+  Seconds(0.5f);
+  panel->OnExpandPressed();
+  Seconds(0.5f);
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
+  auto* scroller = engine::TemplateParts(panel->messengerView()->sceneObject())
+                       .Find<Widgets::VerticalScrollerOsaAdapter>("_verticalScroller");
+  ASSERT_NE(scroller, nullptr);
+  std::map<int32_t, MessageStickerMessageWidget*> byId;
+  for (auto* w : scroller->visibleWidgets())
+    if (auto* sticker = dynamic_cast<MessageStickerMessageWidget*>(w))
+      if (auto data = std::dynamic_pointer_cast<MessageStickerMessageData>(sticker->data())) byId[data->stickerId] = sticker;
+  ASSERT_EQ(byId.size(), 2u);
+  using Alignment = engine::LayoutGroup::ChildAlignment;
+  for (const auto& [id, side] : {std::pair{5, Alignment::MiddleRight}, std::pair{6, Alignment::MiddleLeft}}) {
+    ASSERT_TRUE(byId[id]->layoutGroup()) << id;
+    EXPECT_EQ(byId[id]->layoutGroup()->childAlignment(), side) << id;
+    EXPECT_NE(byId[id]->categoryImage(), nullptr);
+    EXPECT_FALSE(byId[id]->messageText()) << "a sticker is a picture, not a text";
+  }
+  EXPECT_FALSE(conversation->stickersShown());
+  byId[6]->OnStickerPressed();
+  EXPECT_TRUE(conversation->stickersShown()) << "the picker opens at the tapped sticker's pack";
 }
 
 }  // namespace

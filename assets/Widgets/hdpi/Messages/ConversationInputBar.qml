@@ -21,12 +21,29 @@ Row {
     Rectangle {
         id: stickerButton
         objectName: "_stickersButton"
-        property var components: ["Button"]
+        property var components: ["Button", "Animator"]
+        property var params: ({})
+        // The "Shine" trigger counts up: each rise plays the shine once.
+        property int shine: params.Shine || 0
         signal clicked()
         width: 60; height: 60; radius: 30
         color: Theme.panelSoft
-        Text { anchors.centerIn: parent; text: "😊"; font.pixelSize: 26 }
+        Text { id: stickerFace; anchors.centerIn: parent; text: "😊"; font.pixelSize: 26 }
+        SequentialAnimation {
+            id: shineAnimation
+            NumberAnimation { target: stickerFace; property: "scale"; to: 1.25; duration: 180; easing.type: Easing.OutQuad }
+            NumberAnimation { target: stickerFace; property: "scale"; to: 1; duration: 220; easing.type: Easing.InQuad }
+        }
+        onShineChanged: shineAnimation.restart()
         MouseArea { anchors.fill: parent; onClicked: stickerButton.clicked() }
+        Rectangle {
+            objectName: "_stickersNewIcon"
+            visible: false
+            width: 16; height: 16; radius: 8
+            anchors { right: parent.right; top: parent.top; rightMargin: 2; topMargin: 2 }
+            color: Theme.accent
+            border { color: "white"; width: 2 }
+        }
     }
     Item {
         objectName: "_micRecordPanel"

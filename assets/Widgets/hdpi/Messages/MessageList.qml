@@ -281,23 +281,30 @@ ListView {
             VListItem {
                 property var components: ["MessageStickerMessageWidget"]
                 width: ListView.view ? ListView.view.width : 0
-                height: 110
+                height: 140
                 Column {
-                    objectName: "_mine"
-                    anchors.right: parent.right
-                    Text { objectName: "_messageTxt"; font.pixelSize: 72 }
-                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 } }
-                }
-                Column {
-                    objectName: "_yours"
-                    Text { objectName: "_messageTxt"; font.pixelSize: 72 }
-                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                    id: stickerGroup
+                    objectName: "_layoutGroup"
+                    // 0 middle left (the partner's), 2 middle right (the player's own).
+                    property int childAlignment: 0
+                    function place(w) { return childAlignment === 2 ? width - w : childAlignment === 1 ? (width - w) / 2 : 0 }
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+                    spacing: 4
+                    Image {
+                        objectName: "_categoryImage"
+                        property var components: ["RawImage", "RemoteRawImage"]
+                        x: stickerGroup.place(width)
+                        width: 110; height: 110
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Text { objectName: "_dateTxt"; x: stickerGroup.place(width); color: Theme.textOnLightDim
+                           font { family: Theme.fontFamily; pixelSize: 14 } }
                 }
                 Rectangle {
                     objectName: "_msgButton"
                     property var components: ["Button"]
                     signal clicked()
-                    anchors.fill: parent; color: "transparent"
+                    anchors.fill: stickerGroup; color: "transparent"
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
