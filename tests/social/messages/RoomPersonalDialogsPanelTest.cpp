@@ -51,6 +51,15 @@ class RoomPersonalDialogsPanelTest : public vorltest::EngineTest {
     p->firstName = name;
     return p;
   }
+  // The partner's conversation on the expanded panel; its message list.
+  Widgets::VerticalScrollerOsaAdapter* ShowExpanded(const std::shared_ptr<ShortProfile>& partner) {
+    panel->Show("from_player_hud", partner);
+    Seconds(0.5f);
+    panel->OnExpandPressed();
+    Seconds(0.5f);
+    return engine::TemplateParts(panel->messengerView()->sceneObject())
+        .Find<Widgets::VerticalScrollerOsaAdapter>("_verticalScroller");
+  }
   float Height() const { return engine::RectTransform::Of(panel->sceneObject())->height(); }
   float ScreenHeight() const { return engine::RectTransform::Of(panel->sceneObject()->parent())->height(); }
   static void Seconds(float s) { engine::Engine::Step(static_cast<int>(s * 60) + 1, 1.0f / 60); }
@@ -234,14 +243,9 @@ TEST_F(RoomPersonalDialogsPanelTest, APartnersForeignTextOpensTheTranslationMenu
   Message fresh(day + 20, "Guten Tag", true, "de", 0, nullptr, "", nullptr);
   Message own(day + 30, "Hi", true, "en", 0, nullptr, "", nullptr);
   stats->dialogsContent().AddMessagesInDialogById(131, {kept, fresh, own}, false, true);
-  panel->Show("from_player_hud", Partner(131, "Lena"));
-  Seconds(0.5f);
-  panel->OnExpandPressed();
-  Seconds(0.5f);
-  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
-  auto* scroller = engine::TemplateParts(panel->messengerView()->sceneObject())
-                       .Find<Widgets::VerticalScrollerOsaAdapter>("_verticalScroller");
+  auto* scroller = ShowExpanded(Partner(131, "Lena"));
   ASSERT_NE(scroller, nullptr);
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
   auto widgetOf = [&](const std::string& text) -> PersonalDialogYourMessageWidget* {
     for (auto* w : scroller->visibleWidgets())
       if (auto* yours = dynamic_cast<PersonalDialogYourMessageWidget*>(w); yours && yours->messageText() &&
@@ -292,14 +296,9 @@ TEST_F(RoomPersonalDialogsPanelTest, AStickerSitsOnTheSenderSideAndATapOpensTheP
   Message mine(day + 10, "sticker", false, "en", 5, nullptr, "", nullptr);
   Message yours(day + 20, "sticker", true, "en", 6, nullptr, "", nullptr);
   stats->dialogsContent().AddMessagesInDialogById(141, {mine, yours}, false, true);
-  panel->Show("from_player_hud", Partner(141, "Ada"));
-  Seconds(0.5f);
-  panel->OnExpandPressed();
-  Seconds(0.5f);
-  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
-  auto* scroller = engine::TemplateParts(panel->messengerView()->sceneObject())
-                       .Find<Widgets::VerticalScrollerOsaAdapter>("_verticalScroller");
+  auto* scroller = ShowExpanded(Partner(141, "Ada"));
   ASSERT_NE(scroller, nullptr);
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
   std::map<int32_t, MessageStickerMessageWidget*> byId;
   for (auto* w : scroller->visibleWidgets())
     if (auto* sticker = dynamic_cast<MessageStickerMessageWidget*>(w))
