@@ -1,6 +1,8 @@
 import QtQuick
 
-// One gift of the shop: picture, points, price; a long press opens the buy-N menu.
+// One gift of the shop: picture, points (a heart, a star for contest gifts, a shield for clan
+// gifts, two hearts for relationship gifts), price or free amount; a long press opens the buy-N
+// menu.
 Rectangle {
     id: cell
     property var components: ["Button", "GiftItemView"]
@@ -16,15 +18,41 @@ Rectangle {
         width: 76; height: 76
         fillMode: Image.PreserveAspectFit
     }
-    Text { objectName: "_pointsText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
-           text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+    Item {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
+        width: 100; height: 20
+        Row {
+            objectName: "_heartIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4
+            Text { text: "❤"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_heartCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+        }
+        Row {
+            objectName: "_starIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
+            Text { text: "⭐"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_starCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+        }
+        Row {
+            objectName: "_clanIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
+            Text { text: "🛡"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_clanCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+        }
+        Row {
+            objectName: "_loveIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
+            Text { text: "💞"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_loveCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+        }
+    }
     Rectangle {
+        objectName: "_costParent"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
         width: 100; height: 28; radius: 14; color: Theme.surfaceDim
-        Text { objectName: "_priceText"; anchors.centerIn: parent; text: ""; color: Theme.gold
+        Text { objectName: "_costCaption"; anchors.centerIn: parent; text: ""; color: Theme.gold
                font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
     }
-    Rectangle { id: selectedMark; objectName: "_selected"; visible: false; width: 0; height: 0 }
+    Text { objectName: "_amountCaption"; visible: false
+           anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+           text: ""; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+    Rectangle { id: selectedMark; objectName: "_selection"; visible: false; width: 0; height: 0 }
     MouseArea {
         anchors.fill: parent
         onClicked: parent.clicked()

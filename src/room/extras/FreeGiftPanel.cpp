@@ -107,7 +107,7 @@ void FreeGiftPanel::Initialize(const std::vector<uint32_t>& freeGifts, float poi
       _buttonsList.emplace_back(button, token);
     }
     _currentGift->Initialize(*gift, costFactor, static_cast<float>(baseMultiplier) * pointsMultiplier, false, false);
-    _currentGift->SetPriceLabel(IsFree(shopType) ? FreeGiftText("free_gift_price", "Free") : std::string());
+    _currentGift->SetCostTextCaption(IsFree(shopType) ? FreeGiftText("free_gift_price", "Free") : std::string());
     _currentGift->onPressed = onIconPressed;
   }
 }

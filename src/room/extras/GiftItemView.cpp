@@ -27,30 +27,46 @@ void GiftItemView::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   _image = parts.Find<RemoteRawImage>("_image");
-  _priceText = parts.Find<engine::Text>("_priceText");
-  _pointsText = parts.Find<engine::Text>("_pointsText");
-  _selected = parts.FindObject("_selected");
+  _heartIcon = parts.FindObject("_heartIcon");
+  _heartCaption = parts.Find<engine::Text>("_heartCaption");
+  _starIcon = parts.FindObject("_starIcon");
+  _starCaption = parts.Find<engine::Text>("_starCaption");
+  _clanIcon = parts.FindObject("_clanIcon");
+  _clanCaption = parts.Find<engine::Text>("_clanCaption");
+  _loveIcon = parts.FindObject("_loveIcon");
+  _loveCaption = parts.Find<engine::Text>("_loveCaption");
+  _costParent = parts.FindObject("_costParent");
+  _costCaption = parts.Find<engine::Text>("_costCaption");
+  _amountCaption = parts.Find<engine::Text>("_amountCaption");
+  _selection = parts.FindObject("_selection");
   _longPress = parts.Find<engine::Button>("_longPress");
   _button = sceneObject()->FindComponent<engine::Button>();
-  if (_button) _button->onClick.AddListener([this] { Press(); });
-  if (_longPress)
-    _longPress->onClick.AddListener([this] {
-      if (onLongPressed) onLongPressed(this);
-    });
+  if (_button) _button->onClick.AddListener([this] { OnPressed(); });
+  if (_longPress) _longPress->onClick.AddListener([this] { OnLongPressed(); });
 }
 
 engine::RectTransform* GiftItemView::imageRect() const {
   return _image ? engine::RectTransform::Of(_image->sceneObject()) : engine::RectTransform::Of(sceneObject());
 }
 
-void GiftItemView::Press() {
+void GiftItemView::OnPressed() {
   if (onPressed) onPressed(this);
+}
+
+void GiftItemView::OnLongPressed() {
+  if (onLongPressed) onLongPressed(this);
+}
+
+engine::Text* GiftItemView::pointsCaption() const {
+  if (_gift.isClanGift) return _clanCaption;
+  if (_gift.isRelationshipGift) return _loveCaption;
+  return _gift.isContestGift ? _starCaption : _heartCaption;
 }
 
 void GiftItemView::Initialize(const Config::Gift& gift, float costMultiplier, float pointsMultiplier, bool isMyStore,
                               bool isSelected) {
   Bind();
-  if (_selected) _selected->SetActive(isSelected);
+  if (_selection) _selection->SetActive(isSelected);
   if (_hasGift && _gift.giftId == gift.giftId && std::abs(_costMultiplier - costMultiplier) < 0.001f &&
       std::abs(_pointsMultiplier - pointsMultiplier) < 0.001f && _isMyStore == isMyStore)
     return;
@@ -59,11 +75,24 @@ void GiftItemView::Initialize(const Config::Gift& gift, float costMultiplier, fl
   _hasGift = true;
   _isMyStore = isMyStore;
   if (_image && !samePicture) _image->Load(Widgets::IGiftAnimator::GiftImageUrl(gift.giftId), 0.1f);
+  const bool plain = !gift.isContestGift && !gift.isClanGift && !gift.isRelationshipGift;
+  if (_heartIcon) _heartIcon->SetActive(plain);
+  if (_starIcon) _starIcon->SetActive(gift.isContestGift);
+  if (_clanIcon) _clanIcon->SetActive(gift.isClanGift);
+  if (_loveIcon) _loveIcon->SetActive(gift.isRelationshipGift);
+  const bool free = gift.freeCount > 0;
+  if (_costParent) _costParent->SetActive(!free);
+  if (_amountCaption) {
+    _amountCaption->sceneObject()->SetActive(free);
+    if (free)
+      _amountCaption->SetText(std::to_string(gift.freeCount) + " " +
+                              LocalizationData::instance().GetString("gift_popup_txt_pieces", "pcs"));
+  }
   UpdateCost(pointsMultiplier, costMultiplier);
 }
 
-void GiftItemView::SetPriceLabel(std::string label) {
-  _priceLabel = std::move(label);
+void GiftItemView::SetCostTextCaption(std::string text) {
+  _costText = std::move(text);
   UpdateCost(_pointsMultiplier, _costMultiplier);
 }
 
@@ -71,26 +100,13 @@ void GiftItemView::UpdateCost(float pointsMultiplier, float costMultiplier) {
   _costMultiplier = costMultiplier;
   _pointsMultiplier = pointsMultiplier;
   _shownPrice = FloorTimes(_gift.cost, costMultiplier);
-  if (_pointsText) {
-    std::string points;
-    if (_gift.isClanGift) {
-      points = "🛡 " + std::to_string(FloorTimes(_isMyStore ? _gift.selfClanPoints : _gift.clanPoints, pointsMultiplier));
-    } else if (_gift.isRelationshipGift) {
-      points = "💞 " + std::to_string(FloorTimes(_gift.lovePoints, pointsMultiplier));
-    } else {
-      points = std::string(_gift.isContestGift ? "⭐ " : "❤ ") + std::to_string(FloorTimes(_gift.points, pointsMultiplier));
-    }
-    _pointsText->SetText(points);
-  }
-  if (_priceText) {
-    if (!_priceLabel.empty())
-      _priceText->SetText(_priceLabel);
-    else if (_gift.freeCount > 0)
-      _priceText->SetText(std::to_string(_gift.freeCount) + " " +
-                          LocalizationData::instance().GetString("gift_popup_txt_pieces", "pcs"));
-    else
-      _priceText->SetText(Utils::Extensions::ToStringShort(_shownPrice));
-  }
+  const std::string points = Utils::Extensions::ToStringRoundShort(FloorTimes(_gift.points, pointsMultiplier));
+  if (_heartCaption) _heartCaption->SetText(points);
+  if (_starCaption) _starCaption->SetText(points);
+  if (_clanCaption)
+    _clanCaption->SetText(Utils::Extensions::ToStringRoundShort(FloorTimes(_isMyStore ? _gift.selfClanPoints : _gift.clanPoints, pointsMultiplier)));
+  if (_loveCaption) _loveCaption->SetText(Utils::Extensions::ToStringRoundShort(FloorTimes(_gift.lovePoints, pointsMultiplier)));
+  if (_costCaption) _costCaption->SetText(_costText.empty() ? Utils::Extensions::ToStringRoundShort(_shownPrice) : _costText);
 }
 
 }  // namespace Vorl

@@ -20,8 +20,11 @@ namespace Vorl {
 
 class GiftItemView : public engine::Component {
  public:
-  // Template parts: "_image" (RemoteRawImage), "_priceText", "_pointsText", "_selected" (a mark),
-  // the root's Button; a long press comes through "_longPress" when the template has it.
+  // Template parts: "_image" (RemoteRawImage); the points as "_heartIcon"/"_heartCaption",
+  // "_starIcon"/"_starCaption" (a contest gift), "_clanIcon"/"_clanCaption" (a clan gift) and
+  // "_loveIcon"/"_loveCaption" (a relationship gift); "_costParent" with "_costCaption";
+  // "_amountCaption" (how many are free); "_selection"; the root's Button, and a long press
+  // through "_longPress" when the template has it.
   const Config::Gift& gift() const { return _gift; }
   bool hasGift() const { return _hasGift; }
   RemoteRawImage* image() const { return _image; }
@@ -33,18 +36,24 @@ class GiftItemView : public engine::Component {
   // Does nothing when the gift and both factors are what it shows already.
   void Initialize(const Config::Gift& gift, float costMultiplier, float pointsMultiplier, bool isMyStore, bool isSelected);
   void UpdateCost(float pointsMultiplier, float costMultiplier);
-  // Shown in place of the price from now on (a free gift's "Free"); empty: the price again.
-  void SetPriceLabel(std::string label);
+  // Shown in the cost caption in place of the price from now on (a free gift's "Free"); empty:
+  // the price again.
+  void SetCostTextCaption(std::string text);
   // The price it shows: the floor of cost times the factor.
   uint64_t shownPrice() const { return _shownPrice; }
-  engine::Text* priceText() const { return _priceText; }
-  engine::Text* pointsText() const { return _pointsText; }
+  engine::Text* costCaption() const { return _costCaption; }
+  engine::Text* amountCaption() const { return _amountCaption; }
+  // The caption of the points icon the gift shows (heart, star, clan or love).
+  engine::Text* pointsCaption() const;
   // The item's tap button (the root's), none when its template has none.
   engine::Button* button() {
     Bind();
     return _button;
   }
-  void Press();
+  void OnPressed();
+  void OnLongPressed();
+  // The tap as the cell's button gives it.
+  void Press() { OnPressed(); }
 
  protected:
   void OnCreated() override;
@@ -58,11 +67,20 @@ class GiftItemView : public engine::Component {
   float _costMultiplier = -1;
   float _pointsMultiplier = -1;
   uint64_t _shownPrice = 0;
-  std::string _priceLabel;
+  std::string _costText;
   RemoteRawImage* _image = nullptr;
-  engine::Text* _priceText = nullptr;
-  engine::Text* _pointsText = nullptr;
-  engine::SceneObject* _selected = nullptr;
+  engine::SceneObject* _heartIcon = nullptr;
+  engine::Text* _heartCaption = nullptr;
+  engine::SceneObject* _starIcon = nullptr;
+  engine::Text* _starCaption = nullptr;
+  engine::SceneObject* _clanIcon = nullptr;
+  engine::Text* _clanCaption = nullptr;
+  engine::SceneObject* _loveIcon = nullptr;
+  engine::Text* _loveCaption = nullptr;
+  engine::SceneObject* _costParent = nullptr;
+  engine::Text* _costCaption = nullptr;
+  engine::Text* _amountCaption = nullptr;
+  engine::SceneObject* _selection = nullptr;
   engine::Button* _button = nullptr;
   engine::Button* _longPress = nullptr;
 };

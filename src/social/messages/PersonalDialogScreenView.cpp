@@ -63,6 +63,7 @@ std::any PersonalDialogScreenView::GallerySample() {
   };
   voice(day + 3600 * 9 + 200, true, "3f2504e0-4f89-11d3-9a0c-0305e82c3301", 7.9f);
   voice(day + 3600 * 9 + 260, false, "9b2c1d3e-0000-4a4a-8b8b-0123456789ab", 12.0f);
+  messages.push_back(Message(day + 3600 * 9 + 300, "sticker", false, "en", 3, nullptr, "", nullptr));
   Message gift = MessageHelper::CreateMessageByType(MessageType::personalDialogGiftMessage, "", true, 0);
   gift.time = day + 3600 * 10;
   auto pack = std::make_shared<PersonalMessageGiftPack>();

@@ -225,7 +225,7 @@ TEST_F(GiftShopEndToEndTest, AFreeShopSendsOneFreeGiftPerOpeningAndANoviceOneAsA
     EXPECT_EQ(panel->additionalInfoPanel()->isActive(), c.type == Vorl::CustomShortShop::CongratsLeague);
     const auto items = panel->shownItems();
     ASSERT_EQ(items.size(), 3u) << "every named gift, each item once";
-    for (auto* item : items) EXPECT_EQ(item->priceText()->text(), "Free");
+    for (auto* item : items) EXPECT_EQ(item->costCaption()->text(), "Free");
     // Two quick taps on two items: the first goes, the rest are disabled behind it.
     items[1]->button()->Click();
     items[2]->button()->Click();

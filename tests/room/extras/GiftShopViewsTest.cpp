@@ -23,9 +23,12 @@
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/FreeGiftPanel.h"
 #include "room/extras/MultipleGiftsPanel.h"
+#include "room/extras/GiftItem.h"
 #include "room/extras/GiftItemView.h"
+#include "room/extras/ShopPointsWidget.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace {
 
@@ -129,7 +132,7 @@ TEST_F(GiftShopViewsTest, EachShortShopSaysWhatItIsAndTheSpeakersRoomPricesForEv
   ASSERT_EQ(items.size(), 2u);
   EXPECT_EQ(items[0]->shownPrice(), 20u * 40);
   EXPECT_EQ(items[1]->shownPrice(), 30u * 40);
-  EXPECT_EQ(items[1]->pointsText()->text(), "❤ 180");
+  EXPECT_EQ(items[1]->pointsCaption()->text(), "180");
 }
 
 TEST_F(GiftShopViewsTest, TheBuyNMenuPricesEveryAmountForAllReceiversAndOnlyTenBuysInTheTutorial) {
@@ -248,6 +251,93 @@ TEST_F(GiftShopViewsTest, ACollectionsRewardPreviewShowsAFrameAtItsFirstAndHighe
   EXPECT_EQ(levels(), (std::vector<std::string>{"Level 1", "Level 3"}));
   tab->OnCollectionPreviewPressed(tab->items()[1]);
   EXPECT_EQ(levels(), std::vector<std::string>{""}) << "a hat has no level; the second slot is put away";
+}
+
+}  // namespace
+
+namespace {
+
+// The cell shows one points icon per kind of gift with its own points, the free amount in place
+// of a price, and keeps a caption written in place of the price.
+TEST_F(GiftShopViewsTest, AGiftCellShowsTheIconAndPointsOfItsKindAndTheFreeAmountInPlaceOfThePrice) {
+  auto items = Open({1}, CustomShortShop::SpeakersRoom);
+  ASSERT_EQ(items.size(), 1u);
+  GiftItemView* cell = items[0];
+  auto shown = [cell](const char* part) { return engine::TemplateParts(cell->sceneObject()).FindObject(part)->isActive(); };
+  struct Case {
+    const char* name;
+    bool contest, clan, love, myStore;
+    uint32_t freeCount;
+    const char* icon;
+    std::string points, cost;
+  };
+  const Case cases[] = {
+      {"plain", false, false, false, false, 0, "_heartIcon", "2K", "2K"},
+      {"contest", true, false, false, false, 0, "_starIcon", "2K", "2K"},
+      {"clan, to another", false, true, false, false, 0, "_clanIcon", "30", "2K"},
+      {"clan, to oneself", false, true, false, true, 0, "_clanIcon", "15", "2K"},
+      {"relationship", false, false, true, false, 0, "_loveIcon", "45", "2K"},
+      {"free pieces", false, false, false, false, 4, "_heartIcon", "2K", ""},
+  };
+  uint32_t id = 200;
+  for (const Case& c : cases) {
+    Config::Gift g;
+    g.giftId = ++id;  // a new gift each time: the same one with the same factors is left as it is
+    g.cost = 1000;
+    g.points = 500;
+    g.clanPoints = 10;
+    g.selfClanPoints = 5;
+    g.lovePoints = 15;
+    g.isContestGift = c.contest;
+    g.isClanGift = c.clan;
+    g.isRelationshipGift = c.love;
+    g.freeCount = c.freeCount;
+    cell->Initialize(g, 2.5f, 3.0f, c.myStore, c.freeCount > 0);
+    for (const char* icon : {"_heartIcon", "_starIcon", "_clanIcon", "_loveIcon"})
+      EXPECT_EQ(shown(icon), std::string(icon) == c.icon) << c.name << ": " << icon;
+    ASSERT_NE(cell->pointsCaption(), nullptr) << c.name;
+    EXPECT_EQ(cell->pointsCaption()->text(), c.points) << c.name;
+    EXPECT_EQ(shown("_costParent"), c.freeCount == 0) << c.name;
+    EXPECT_EQ(shown("_amountCaption"), c.freeCount > 0) << c.name;
+    if (c.freeCount == 0) EXPECT_EQ(cell->costCaption()->text(), c.cost) << c.name << ": 2,500 goes to the even thousand";
+    else EXPECT_EQ(cell->amountCaption()->text(), "4 pcs") << c.name;
+    EXPECT_EQ(shown("_selection"), c.freeCount > 0) << c.name;
+  }
+
+  // A caption written in place of the price stays through new factors until it is cleared.
+  cell->SetCostTextCaption("Free");
+  cell->UpdateCost(1, 1);
+  EXPECT_EQ(cell->costCaption()->text(), "Free");
+  cell->SetCostTextCaption("");
+  EXPECT_EQ(cell->costCaption()->text(), "1K");
+  std::vector<std::string> presses;
+  cell->onPressed = [&](GiftItemView*) { presses.push_back("tap"); };
+  cell->onLongPressed = [&](GiftItemView*) { presses.push_back("hold"); };
+  cell->button()->Click();
+  engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_longPress")->Click();
+  EXPECT_EQ(presses, (std::vector<std::string>{"tap", "hold"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftShopViewsTest, ThePointsBadgeShowsPlusThePointsAndASmallGiftPictureClearsAway) {
+  auto* badge = engine::Prefabs::Instantiate("Widgets/hdpi/ShopPointsWidget", engine::Ui::canvas())->FindComponent<ShopPointsWidget>();
+  ASSERT_NE(badge, nullptr);
+  badge->Show(25);
+  ASSERT_NE(badge->caption(), nullptr);
+  EXPECT_EQ(badge->caption()->text(), "+25");
+  ASSERT_NE(badge->icon(), nullptr);
+  EXPECT_EQ(badge->icon()->sprite(), "emoji:❤") << "the template's points picture";
+
+  auto* item = engine::Prefabs::Instantiate("Widgets/hdpi/GiftItem", engine::Ui::canvas())->FindComponent<GiftItem>();
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->giftImage(), nullptr);
+  item->Initialize(3);
+  item->Clear();
+  EXPECT_FALSE(item->sceneObject()->isActive());
+  EXPECT_TRUE(item->giftImage()->url().empty());
 }
 
 }  // namespace

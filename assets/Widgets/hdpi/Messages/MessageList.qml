@@ -290,12 +290,19 @@ ListView {
                     function place(w) { return childAlignment === 2 ? width - w : childAlignment === 1 ? (width - w) / 2 : 0 }
                     anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
                     spacing: 4
-                    Image {
-                        objectName: "_categoryImage"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                    Item {
                         x: stickerGroup.place(width)
                         width: 110; height: 110
-                        fillMode: Image.PreserveAspectFit
+                        // Until the picture is there.
+                        Text { anchors.centerIn: parent; visible: !(stickerPicture.visible && stickerPicture.status === Image.Ready)
+                               text: "🧸"; font.pixelSize: 72 }
+                        Image {
+                            id: stickerPicture
+                            objectName: "_categoryImage"
+                            property var components: ["RawImage", "RemoteRawImage"]
+                            anchors.fill: parent
+                            fillMode: Image.PreserveAspectFit
+                        }
                     }
                     Text { objectName: "_dateTxt"; x: stickerGroup.place(width); color: Theme.textOnLightDim
                            font { family: Theme.fontFamily; pixelSize: 14 } }

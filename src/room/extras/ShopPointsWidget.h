@@ -1,0 +1,38 @@
+#pragma once
+// The points badge of the shop: the points picture and "+" with the number.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class ShopPointsWidget : public engine::Component {
+ public:
+  // Template parts: "_icon" (Image), "_caption" (Text); the template's `pointsSprite` names the
+  // picture the icon shows (a heart when it gives none).
+  void Show(int64_t points);
+  engine::Text* caption() {
+    Bind();
+    return _caption;
+  }
+  engine::Image* icon() {
+    Bind();
+    return _icon;
+  }
+
+ private:
+  void Bind();
+  bool _bound = false;
+  std::string _pointsSprite = "emoji:❤";
+  engine::Image* _icon = nullptr;
+  engine::Text* _caption = nullptr;
+};
+
+}  // namespace Vorl
