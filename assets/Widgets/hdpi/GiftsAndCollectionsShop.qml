@@ -306,32 +306,42 @@ Item {
                     }
                 }
                 // Ways to give a collection.
-                Rectangle {
-                    objectName: "_buyCollectionContextMenu"
-                    property var components: ["BuyCollectionContextMenu"]
-                    visible: false
-                    anchors.centerIn: parent
-                    width: 360; height: menuColumn.height + 28; radius: Theme.radiusMedium
-                    color: Theme.panel
-                    SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-                    Column {
-                        id: menuColumn
-                        x: 14; y: 14; spacing: 8
-                        Repeater {
-                            model: [["_remaining", "Rest of the level"], ["_buy3", "3 levels"], ["_buy5", "5 levels"], ["_buyAll", "All levels"]]
-                            Rectangle {
-                                objectName: modelData[0] + "Item"
-                                property var components: ["Button"]
-                                signal clicked()
-                                width: 332; height: 52; radius: 26
-                                color: Theme.panelSoft
-                                Text { x: 18; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: Theme.textOnLight
-                                       font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                                Text { objectName: modelData[0] + "Points"; x: 160; anchors.verticalCenter: parent.verticalCenter
-                                       text: ""; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-                                Text { objectName: modelData[0] + "Cost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
-                                       text: ""; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                // The point the menu hangs from; the code keeps it at the card's buy button.
+                Item {
+                    objectName: "_buyCollectionContextMenuPoint"
+                    x: parent.width / 2; y: parent.height / 2
+                    width: 0; height: 0
+                    Rectangle {
+                        objectName: "_buyCollectionContextMenu"
+                        property var components: ["BuyCollectionContextMenu", "Animator"]
+                        property var params: ({})
+                        // Fades in when shown.
+                        visible: false
+                        opacity: params.visible ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: 200 } }
+                        anchors { bottom: parent.top; horizontalCenter: parent.horizontalCenter }
+                        width: 360; height: menuColumn.height + 28; radius: Theme.radiusMedium
+                        color: Theme.panel
+                        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                        Column {
+                            id: menuColumn
+                            x: 14; y: 14; spacing: 8
+                            Repeater {
+                                model: [["_remaining", "Rest of the level"], ["_buy3", "3 levels"], ["_buy5", "5 levels"], ["_buyAll", "All levels"]]
+                                Rectangle {
+                                    objectName: modelData[0] + "Item"
+                                    property var components: ["Button"]
+                                    signal clicked()
+                                    width: 332; height: 52; radius: 26
+                                    color: Theme.panelSoft
+                                    Text { x: 18; anchors.verticalCenter: parent.verticalCenter; text: modelData[1]; color: Theme.textOnLight
+                                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                    Text { objectName: modelData[0] + "Points"; x: 160; anchors.verticalCenter: parent.verticalCenter
+                                           text: ""; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                                    Text { objectName: modelData[0] + "Cost"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter }
+                                           text: ""; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                }
                             }
                         }
                     }

@@ -1,6 +1,10 @@
 #include "room/extras/CollectionItemPreview.h"
 
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "dialogs/shop/ValueOffersGoodView.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
@@ -63,6 +67,70 @@ void CollectionItemPreviewSlot::Initialize(const std::shared_ptr<UserPhoto>& pho
       if (const Widgets::FrameRarityData* data = Widgets::FrameRarityData::instance())
         if (const Widgets::RarityInfo* info = data->Find(rarity)) _rarityBg->SetSprite(info->frame);
   }
+}
+
+// ---- CollectionItemPreviewSlotWithHint
+
+void CollectionItemPreviewSlotWithHint::Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name,
+                                                   const ExpiredGood* frame, const ExpiredGood* hat, const ExpiredGood* icon,
+                                                   uint32_t rarity, Pressed onPressed) {
+  _onPressed = std::move(onPressed);
+  _frame = frame ? std::make_shared<ExpiredGood>(*frame) : nullptr;
+  if (!_pressBound) {
+    _pressBound = true;
+    if (auto* button = sceneObject()->FindComponent<engine::Button>())
+      button->onClick.AddListener([self = weak<CollectionItemPreviewSlotWithHint>()] {
+        if (auto* slot = self.get()) slot->OnPressed();
+      });
+  }
+  CollectionItemPreviewSlotTMP::Initialize(photo, gender, name, frame, hat, icon, rarity);
+}
+
+void CollectionItemPreviewSlotWithHint::OnPressed() {
+  if (!_onPressed) return;
+  const engine::RectTransform* rect = engine::RectTransform::Of(sceneObject());
+  _onPressed(_frame ? _frame->readOnly() : nullptr, rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect());
+}
+
+// ---- CollectionItemMultiplePreviewSlot
+
+void CollectionItemMultiplePreviewSlot::BindViews() {
+  if (_viewsBound) return;
+  _viewsBound = true;
+  engine::TemplateParts parts(sceneObject());
+  _frameView = parts.Find<ValueOffersGoodView>("_frameView");
+  _hatView = parts.Find<ValueOffersGoodView>("_hatView");
+  _iconView = parts.Find<ValueOffersGoodView>("_iconView");
+}
+
+void CollectionItemMultiplePreviewSlot::Initialize(const std::shared_ptr<UserPhoto>&, Gender, const std::string&,
+                                                   const ExpiredGood* frame, const ExpiredGood* hat, const ExpiredGood* icon,
+                                                   uint32_t, Pressed onPressed) {
+  BindViews();
+  _onPressed = std::move(onPressed);
+  auto self = weak<CollectionItemMultiplePreviewSlot>();
+  const std::pair<ValueOffersGoodView*, const ExpiredGood*> views[] = {{_frameView, frame}, {_hatView, hat}, {_iconView, icon}};
+  for (const auto& [view, good] : views) {
+    if (!view) continue;
+    view->sceneObject()->SetActive(false);
+    view->onPressed = nullptr;
+    if (!good) continue;
+    view->onPressed = [self](const ExpiredGoodReadOnly* pressed, engine::Rect rect) {
+      if (auto* slot = self.get()) slot->OnClickItem(pressed, rect);
+    };
+    view->sceneObject()->SetActive(true);
+    // The frame is shown as it is; the hat and name icon carry their locked mark.
+    if (view == _frameView) {
+      view->SetData(*good, true, true);
+    } else {
+      ExpiredGood shown(*good);
+      view->SetData(shown.readOnly(), true, true, good->isLocked);
+    }
+  }
+}
+
+void CollectionItemMultiplePreviewSlot::OnClickItem(const ExpiredGoodReadOnly* good, engine::Rect rect) {
+  if (_onPressed) _onPressed(good, rect);
 }
 
 // ---- CollectionItemPreview
@@ -145,6 +213,9 @@ namespace {
 [[maybe_unused]] const bool kCollectionItemPreviewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::ShopLevelWidget>("ShopLevelWidget");
   engine::ComponentRegistry::Register<Vorl::CollectionItemPreviewSlot>("CollectionItemPreviewSlot");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemPreviewSlotTMP>("CollectionItemPreviewSlotTMP");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemPreviewSlotWithHint>("CollectionItemPreviewSlotWithHint");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemMultiplePreviewSlot>("CollectionItemMultiplePreviewSlot");
   engine::ComponentRegistry::Register<Vorl::CollectionItemPreview>("CollectionItemPreview");
   return true;
 }();

@@ -3,6 +3,7 @@
 // each good the collection gives, one slot per good, with a frame's level under it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct ExpiredGood;
 struct UserPhoto;
 class ProfileReadOnly;
 class CollectionItemView;
+class ExpiredGoodReadOnly;
+class ValueOffersGoodView;
 enum class Gender;
 namespace Widgets {
 class PlayerIcon;
@@ -57,6 +60,44 @@ class CollectionItemPreviewSlot : public engine::Component {
   Widgets::PlayerIcon* _icon = nullptr;
   engine::Text* _nameField = nullptr;
   engine::Image* _rarityBg = nullptr;
+};
+
+// The same slot as its text-mesh twin in the templates that use it.
+class CollectionItemPreviewSlotTMP : public CollectionItemPreviewSlot {};
+
+// A slot that names its frame when pressed, with where the slot sits on screen.
+class CollectionItemPreviewSlotWithHint : public CollectionItemPreviewSlotTMP {
+ public:
+  using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
+  void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
+                  const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity, Pressed onPressed);
+  void OnPressed();
+
+ private:
+  Pressed _onPressed;
+  std::shared_ptr<ExpiredGood> _frame;
+  bool _pressBound = false;
+};
+
+// A slot of the goods alone: a frame, hat and name icon view, each shown when its good is given
+// and naming it when tapped.
+class CollectionItemMultiplePreviewSlot : public CollectionItemPreviewSlotTMP {
+ public:
+  using Pressed = std::function<void(const ExpiredGoodReadOnly*, engine::Rect)>;
+  void Initialize(const std::shared_ptr<UserPhoto>& photo, Gender gender, const std::string& name, const ExpiredGood* frame,
+                  const ExpiredGood* hat, const ExpiredGood* icon, uint32_t rarity, Pressed onPressed);
+  void OnClickItem(const ExpiredGoodReadOnly* good, engine::Rect rect);
+  ValueOffersGoodView* frameView() const { return _frameView; }
+  ValueOffersGoodView* hatView() const { return _hatView; }
+  ValueOffersGoodView* iconView() const { return _iconView; }
+
+ private:
+  void BindViews();
+  bool _viewsBound = false;
+  ValueOffersGoodView* _frameView = nullptr;
+  ValueOffersGoodView* _hatView = nullptr;
+  ValueOffersGoodView* _iconView = nullptr;
+  Pressed _onPressed;
 };
 
 class CollectionItemPreview : public Widgets::PopupWithArrow {

@@ -16,6 +16,7 @@
 #include "data/config/Gifts.h"
 #include "data/config/PathTemplateRecords.h"
 #include "data/player/Profile.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -118,12 +119,59 @@ void CollectionItemView::Setup(const Config::Collection& collection, const std::
   for (int32_t id : collection.requiredCollectionsIds)
     for (const auto& c : groupCollections)
       if (static_cast<int32_t>(c.collectionId) == id) _required.push_back(c);
-  _receiver = receiver;
   _costMultiplier = costMultiplier;
   _pointsMultiplier = pointsMultiplier;
+  SetProfile(receiver);
   UpdateMainData();
   if (const Config::CollectionGift* next = nextGift(); next && _image)
     _image->Load(Widgets::IGiftAnimator::GiftImageUrl(next->giftId), 0.01f);
+}
+
+void CollectionItemView::SetProfile(const Profile* receiver) {
+  Unsubscribe();
+  _receiver = receiver;
+  if (sceneObject()->isActiveInTree()) Subscribe();
+}
+
+void CollectionItemView::OnEnable() {
+  if (!_receiver) return;
+  Subscribe();
+  UpdateMainData();
+}
+
+void CollectionItemView::OnDisable() { Unsubscribe(); }
+
+void CollectionItemView::Subscribe() {
+  if (!_receiver || _subscribed == _receiver) return;
+  Unsubscribe();
+  auto* receiver = const_cast<Profile*>(_receiver);
+  auto self = weak<CollectionItemView>();
+  _changedToken = receiver->onCollectionChanged.Add([self](const Collection&, const CollectionGift&, const Config::Collection& changed) {
+    if (auto* card = self.get()) card->OnReceiverCollectionChanged(changed.collectionId);
+  });
+  _completedToken = receiver->onCollectionCompleted.Add([self](const Config::Collection& completed) {
+    if (auto* card = self.get()) card->OnReceiverCollectionChanged(completed.collectionId);
+  });
+  _subscribed = receiver;
+  _subscribedLife = receiver->onCollectionChanged.lifetime();
+}
+
+void CollectionItemView::Unsubscribe() {
+  // A receiver that went first took its events along.
+  if (_subscribed && !_subscribedLife.expired()) {
+    auto* receiver = const_cast<Profile*>(_subscribed);
+    receiver->onCollectionChanged.RemoveRegistration(_changedToken);
+    receiver->onCollectionCompleted.RemoveRegistration(_completedToken);
+  }
+  _subscribed = nullptr;
+  _subscribedLife.reset();
+  _changedToken = _completedToken = 0;
+}
+
+void CollectionItemView::OnReceiverCollectionChanged(uint32_t collectionId) {
+  bool ours = collectionId == _collection.collectionId;
+  for (const auto& required : _required) ours = ours || required.collectionId == collectionId;
+  if (ours) UpdateMainData();
 }
 
 const Config::CollectionGift* CollectionItemView::nextGift() const {
@@ -175,52 +223,118 @@ void CollectionItemView::UpdateMainData() {
 
 // ---- Buy menu
 
-// Closed in its template until a card opens it.
-void BuyCollectionContextMenu::OnCreated() {}
+void BuyCollectionContextMenu::OnCreated() {
+  _animator = sceneObject()->FindComponent<engine::Animator>();
+  // Closed until a card opens it; a first opening may be what creates it.
+  if (!_bound) sceneObject()->SetActive(false);
+}
 
 void BuyCollectionContextMenu::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  const char* names[4] = {"_remaining", "_buy3", "_buy5", "_buyAll"};
-  for (int i = 0; i < 4; ++i) {
-    const std::string n = names[i];
-    _rows[i].item = parts.FindObject(n + "Item");
-    _rows[i].points = parts.Find<engine::Text>(n + "Points");
-    _rows[i].cost = parts.Find<engine::Text>(n + "Cost");
-    _rows[i].button = parts.Find<engine::Button>(n + "Item");
-    if (_rows[i].button)
-      _rows[i].button->onClick.AddListener([this, i] {
-        std::function<void()>* events[4] = {&onBuyRemainingPressed, &onBuy3LevelsPressed, &onBuy5LevelsPressed, &onBuyAllPressed};
-        const std::function<void()> run = *events[i];
-        Hide();
-        if (run) run();
+  if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
+  struct Row {
+    const char* name;
+    engine::SceneObject*& item;
+    engine::Text*& points;
+    engine::Text*& cost;
+    void (BuyCollectionContextMenu::*press)();
+  };
+  const Row rows[] = {{"_remaining", _remainingItem, _remainingPoints, _remainingCost, &BuyCollectionContextMenu::OnBuyRemainingPressed},
+                      {"_buy3", _buy3Item, _buy3Points, _buy3Cost, &BuyCollectionContextMenu::OnBuy3Pressed},
+                      {"_buy5", _buy5Item, _buy5Points, _buy5Cost, &BuyCollectionContextMenu::OnBuy5Pressed},
+                      {"_buyAll", _buyAllItem, _buyAllPoints, _buyAllCost, &BuyCollectionContextMenu::OnBuyAllPressed}};
+  for (const Row& row : rows) {
+    const std::string n = row.name;
+    row.item = parts.FindObject(n + "Item");
+    row.points = parts.Find<engine::Text>(n + "Points");
+    row.cost = parts.Find<engine::Text>(n + "Cost");
+    if (auto* button = parts.Find<engine::Button>(n + "Item"))
+      button->onClick.AddListener([self = weak<BuyCollectionContextMenu>(), press = row.press] {
+        if (auto* menu = self.get()) (menu->*press)();
       });
   }
   _backButton = parts.Find<engine::Button>("_menuBack");
-  if (_backButton) _backButton->onClick.AddListener([this] { Hide(); });
+  if (_backButton) _backButton->onClick.AddListener([self = weak<BuyCollectionContextMenu>()] {
+    if (auto* menu = self.get()) menu->Hide();
+  });
 }
 
-void BuyCollectionContextMenu::Show(int64_t remainingCost, int64_t remainingPoints, int64_t buy3Cost, int64_t buy3Points,
-                                    int64_t buy5Cost, int64_t buy5Points, int64_t buyAllCost, int64_t buyAllPoints) {
+void BuyCollectionContextMenu::Pressed(const std::function<void()>& event) {
+  // The handler may reopen the menu or free what it captured: it runs on its own copy, after the hide.
+  const std::function<void()> run = event;
+  Hide();
+  if (run) run();
+}
+
+void BuyCollectionContextMenu::Show(engine::RectTransform* parentWidget, int64_t remainingCost, int64_t remainingPoints,
+                                    int64_t buy3Cost, int64_t buy3Points, int64_t buy5Cost, int64_t buy5Points, int64_t buyAllCost,
+                                    int64_t buyAllPoints) {
   Bind();
+  engine::Routines::Stop(_switchOff);
+  _switchOff = {};
+  _closing = false;
   sceneObject()->SetActive(true);
-  const int64_t costs[4] = {remainingCost, buy3Cost, buy5Cost, buyAllCost};
-  const int64_t points[4] = {remainingPoints, buy3Points, buy5Points, buyAllPoints};
-  for (int i = 0; i < 4; ++i) {
-    if (_rows[i].item) _rows[i].item->SetActive(costs[i] > 0);
-    if (_rows[i].points) _rows[i].points->SetText("❤ " + ShortRoundedNumber(static_cast<uint64_t>(std::max<int64_t>(points[i], 0))));
-    if (_rows[i].cost) _rows[i].cost->SetText(std::to_string(costs[i]));
+  _follower = parentWidget ? parentWidget->weak<engine::RectTransform>() : engine::Weak<engine::RectTransform>();
+  if (_animator) _animator->SetBool("visible", true);
+  const struct {
+    engine::SceneObject* item;
+    engine::Text* points;
+    engine::Text* cost;
+    int64_t costValue, pointsValue;
+  } rows[] = {{_remainingItem, _remainingPoints, _remainingCost, remainingCost, remainingPoints},
+              {_buy3Item, _buy3Points, _buy3Cost, buy3Cost, buy3Points},
+              {_buy5Item, _buy5Points, _buy5Cost, buy5Cost, buy5Points},
+              {_buyAllItem, _buyAllPoints, _buyAllCost, buyAllCost, buyAllPoints}};
+  for (const auto& row : rows) {
+    if (row.item) row.item->SetActive(row.costValue > 0);
+    if (row.points) row.points->SetText("❤ " + ShortRoundedNumber(static_cast<uint64_t>(std::max<int64_t>(row.pointsValue, 0))));
+    if (row.cost) row.cost->SetText(std::to_string(row.costValue));
   }
+  Follow();
 }
 
-void BuyCollectionContextMenu::Hide() { sceneObject()->SetActive(false); }
-bool BuyCollectionContextMenu::isShown() const { return sceneObject()->isActive(); }
+void BuyCollectionContextMenu::Hide() {
+  engine::Routines::Stop(_switchOff);
+  _closing = true;
+  if (_animator) _animator->SetBool("visible", false);
+  if (!sceneObject()->isActive()) return;
+  _switchOff = engine::Routines::Start(this, [](engine::SceneObject* menu) -> engine::Routine {
+    co_await engine::WaitSeconds(kSwitchOffSeconds);
+    menu->SetActive(false);
+  }(sceneObject()));
+}
+
+bool BuyCollectionContextMenu::isShown() const { return sceneObject()->isActive() && !_closing; }
 
 std::vector<bool> BuyCollectionContextMenu::shownRows() const {
   std::vector<bool> out;
-  for (const Row& r : _rows) out.push_back(r.item && r.item->isActive());
+  for (engine::SceneObject* item : {_remainingItem, _buy3Item, _buy5Item, _buyAllItem}) out.push_back(item && item->isActive());
   return out;
+}
+
+void BuyCollectionContextMenu::LateUpdate() {
+  if (isShown()) Follow();
+}
+
+// The menu hangs from its holder (a point in its template): the point goes to the middle of the
+// panel, just above the followed rectangle, or just below it when there is no room above.
+void BuyCollectionContextMenu::Follow() {
+  engine::RectTransform* target = _follower.get();
+  auto* menu = engine::RectTransform::Of(sceneObject());
+  engine::SceneObject* holder = sceneObject()->parent();
+  auto* point = holder ? engine::RectTransform::Of(holder) : nullptr;
+  auto* area = holder && holder->parent() ? engine::RectTransform::Of(holder->parent()) : nullptr;
+  if (!target || !menu || !point || !area) return;
+  constexpr float kGap = 6;
+  const engine::Rect at = Utils::Extensions::GetScreenRect(target);
+  const engine::Rect own = Utils::Extensions::GetScreenRect(menu);
+  const engine::Rect bounds = Utils::Extensions::GetScreenRect(area);
+  const bool above = at.yMax() + kGap + own.height <= bounds.yMax();
+  const engine::Rect placed(bounds.x + bounds.width / 2, above ? at.yMax() + kGap : at.yMin() - kGap - own.height, 0, 0);
+  const engine::Rect now = Utils::Extensions::GetScreenRect(point);
+  if (std::abs(placed.x - now.x) > 0.5f || std::abs(placed.y - now.y) > 0.5f) Utils::Extensions::SetScreenRect(point, placed);
 }
 
 // ---- The tab
@@ -372,7 +486,8 @@ void CollectionsWidget::OpenBuyMenu(CollectionItemView* item) {
   const int64_t buy3 = levelsLeft >= 3 ? RoundHalfEven(levelCost * 3) : 0;
   const int64_t buy5 = levelsLeft >= 5 ? RoundHalfEven(levelCost * 5) : 0;
   const int64_t all = levelsLeft >= 1 ? cost(static_cast<double>(remainingCost)) + RoundHalfEven(levelCost * double(levelsLeft)) : 0;
-  _buyMenu->Show(cost(static_cast<double>(remainingCost)), points(static_cast<double>(remainingPoints)), buy3,
+  engine::RectTransform* at = item->buyButton() ? engine::RectTransform::Of(item->buyButton()->sceneObject()) : nullptr;
+  _buyMenu->Show(at, cost(static_cast<double>(remainingCost)), points(static_cast<double>(remainingPoints)), buy3,
                  levelsLeft >= 3 ? RoundHalfEven(levelPoints * 3) : 0, buy5, levelsLeft >= 5 ? RoundHalfEven(levelPoints * 5) : 0,
                  all, levelsLeft >= 1 ? points(double(remainingPoints)) + RoundHalfEven(levelPoints * double(levelsLeft)) : 0);
 }

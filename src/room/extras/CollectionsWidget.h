@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "data/config/GiftCollectionRecords.h"
+#include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {
+class Animator;
 class Button;
 class CanvasGroup;
 class RectTransform;
@@ -43,6 +46,9 @@ class CollectionItemView : public engine::Component {
 
   void Setup(const Config::Collection& collection, const std::vector<Config::Collection>& groupCollections,
              const Profile* receiver, float costMultiplier, float pointsMultiplier);
+  // Switches the receiver; while the card is enabled it follows that receiver's progress in its
+  // collection and in the collections it requires.
+  void SetProfile(const Profile* receiver);
   void UpdateMainData();
   // What the captions show, for the menu and tests.
   uint32_t levelsDone() const { return _levelsDone; }
@@ -50,13 +56,25 @@ class CollectionItemView : public engine::Component {
   int32_t giftsPerLevel() const { return _giftsPerLevel; }
   const Config::CollectionGift* nextGift() const;
   engine::Text* headCaption() const { return _collectedHeadCaption; }
+  engine::Text* shortCaption() const { return _collectedShortCaption; }
   engine::Text* costCaption() const { return _costCaption; }
 
  protected:
   void OnCreated() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override { Unsubscribe(); }
 
  private:
   void Bind();
+  void Subscribe();
+  void Unsubscribe();
+  void OnReceiverCollectionChanged(uint32_t collectionId);
+  // The receiver whose events the card holds, while that receiver lives.
+  const Profile* _subscribed = nullptr;
+  std::weak_ptr<const void> _subscribedLife;
+  uint64_t _changedToken = 0;
+  uint64_t _completedToken = 0;
   Config::Collection _collection;
   std::vector<Config::Collection> _required;
   const Profile* _receiver = nullptr;
@@ -80,33 +98,55 @@ class CollectionItemView : public engine::Component {
 
 class BuyCollectionContextMenu : public engine::Component {
  public:
+  // Closes this long after Hide, with its "visible" animation in between.
+  static constexpr float kSwitchOffSeconds = 0.3f;
   std::function<void()> onBuyRemainingPressed;
   std::function<void()> onBuy3LevelsPressed;
   std::function<void()> onBuy5LevelsPressed;
   std::function<void()> onBuyAllPressed;
 
-  // A row shows only when its cost is above 0.
-  void Show(int64_t remainingCost, int64_t remainingPoints, int64_t buy3Cost, int64_t buy3Points, int64_t buy5Cost,
-            int64_t buy5Points, int64_t buyAllCost, int64_t buyAllPoints);
+  // Opens at `parentWidget` (the card's buy button) and stays beside it while it moves; a row
+  // shows only when its cost is above 0.
+  void Show(engine::RectTransform* parentWidget, int64_t remainingCost, int64_t remainingPoints, int64_t buy3Cost,
+            int64_t buy3Points, int64_t buy5Cost, int64_t buy5Points, int64_t buyAllCost, int64_t buyAllPoints);
+  // Plays the closing and switches the menu off a moment later, unless it is shown again first.
   void Hide();
+  // Open and not closing.
   bool isShown() const;
   // Which of the four rows (remaining, 3, 5, all) are on display.
   std::vector<bool> shownRows() const;
+  void OnBuyRemainingPressed() { Pressed(onBuyRemainingPressed); }
+  void OnBuy3Pressed() { Pressed(onBuy3LevelsPressed); }
+  void OnBuy5Pressed() { Pressed(onBuy5LevelsPressed); }
+  void OnBuyAllPressed() { Pressed(onBuyAllPressed); }
 
  protected:
   void OnCreated() override;
+  void LateUpdate() override;
 
  private:
   void Bind();
-  struct Row {
-    engine::SceneObject* item = nullptr;
-    engine::Text* points = nullptr;
-    engine::Text* cost = nullptr;
-    engine::Button* button = nullptr;
-  };
+  void Pressed(const std::function<void()>& event);
+  void Follow();
   bool _bound = false;
-  Row _rows[4];
+  bool _closing = false;
+  engine::SceneObject* _remainingItem = nullptr;
+  engine::SceneObject* _buy3Item = nullptr;
+  engine::SceneObject* _buy5Item = nullptr;
+  engine::SceneObject* _buyAllItem = nullptr;
+  engine::Text* _remainingPoints = nullptr;
+  engine::Text* _remainingCost = nullptr;
+  engine::Text* _buy3Points = nullptr;
+  engine::Text* _buy3Cost = nullptr;
+  engine::Text* _buy5Points = nullptr;
+  engine::Text* _buy5Cost = nullptr;
+  engine::Text* _buyAllPoints = nullptr;
+  engine::Text* _buyAllCost = nullptr;
   engine::Button* _backButton = nullptr;
+  engine::Animator* _animator = nullptr;
+  // The rectangle the menu keeps to while it is open.
+  engine::Weak<engine::RectTransform> _follower;
+  engine::RoutineHandle _switchOff;
 };
 
 class CollectionsWidget : public engine::Component {

@@ -120,6 +120,10 @@ void GiftsAndCollectionsShopView::Bind() {
     _buyNGiftsTutorialButton->onClick.AddListener([self = weak<GiftsAndCollectionsShopView>()] {
       if (auto* view = self.get()) view->ShowPresentNGiftsTutorial();
     });
+  if (_giftsGroupsScroll)
+    _giftsGroupsScroll->onClickTab.Add([self = weak<GiftsAndCollectionsShopView>()](const std::string& name, const std::string& key) {
+      if (auto* view = self.get()) view->OnClickTab(name, key);
+    });
   if (_multipleSelectorGiftsPanelView)
     _multipleSelectorGiftsPanelView->onSelectorPressed.Add([self = weak<GiftsAndCollectionsShopView>()](const int& amount) {
       if (auto* view = self.get()) view->OnMultipleSelectorPressed(amount);
@@ -218,9 +222,7 @@ void GiftsAndCollectionsShopView::Show(const ProfileReadOnly* profile, bool blur
   GoToCategory(category);
   EnableCollections();
   UpdateReceiverText();
-  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
-    manager->BringUIToTop(sceneObject(), true, true, true);
-  _shownWithBlur = blurBackground;
+  BringPanelsToTop(blurBackground);
 }
 
 void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& profiles, Gender gender, bool blurBackground,
@@ -242,12 +244,10 @@ void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& prof
   DisableCollections();
   if (_multipleGiftsPanelView && _model) {
     _multipleGiftsPanelView->SetSelectedGender(gender);
-    _multipleGiftsPanelView->Show(_model->RoomReceivers());
+    _multipleGiftsPanelView->Show();
   }
   UpdateReceiverText();
-  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
-    manager->BringUIToTop(sceneObject(), true, true, true);
-  _shownWithBlur = blurBackground;
+  BringPanelsToTop(blurBackground);
 }
 
 void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGifts, bool blurBackground, bool me,
@@ -261,9 +261,7 @@ void GiftsAndCollectionsShopView::ShowShort(const std::vector<uint32_t>& freeGif
   InitializeSelector(shopType == CustomShortShop::SpeakersRoom);
   FillFreeGifts(freeGifts, shopType);
   UpdateReceiverText();
-  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && blurBackground)
-    manager->BringUIToTop(sceneObject(), true, true, true);
-  _shownWithBlur = blurBackground;
+  BringPanelsToTop(blurBackground);
 }
 
 void GiftsAndCollectionsShopView::UpdateProfiles(const std::vector<ProfileReadOnly*>& profiles) {
@@ -536,13 +534,44 @@ void GiftsAndCollectionsShopView::SetCategoryPage(int page) {
   SetActive(_collectionsPage, page == 1);
   if (_giftsTabButton) _giftsTabButton->SetInteractable(page != 0);
   if (_collectionsButton) _collectionsButton->SetInteractable(page != 1 && _collectionsEnabled);
-  auto module = ShopModule();
-  if (!_shortForm)
-    InitializeSelector(page == 0 && GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+  if (previous != page && _visible) {
+    OnContextTabChanged(page);
+    return;
+  }
   CheckTutorialButton(page);
-  if (previous != page && _visible)
-    Statistic::Send("gift_shop_tab_click", page == 0 ? "gifts" : page == 1 ? "collections" : "",
-                    _model ? _model->placeFrom : std::string());
+  CheckMultipleSelectorGiftsPanel(page);
+}
+
+void GiftsAndCollectionsShopView::OnContextTabChanged(int tab) {
+  Statistic::Send("gift_shop_tab_click", tab == 0 ? "gifts" : tab == 1 ? "collections" : "", _model ? _model->placeFrom : std::string());
+  CheckTutorialButton(tab);
+  CheckMultipleSelectorGiftsPanel(tab);
+}
+
+void GiftsAndCollectionsShopView::CheckMultipleSelectorGiftsPanel(int tab) {
+  if (_shortForm) return;
+  auto module = ShopModule();
+  InitializeSelector(tab == 0 && GameConfig::ModuleEnabled<Config::GiftShopConfig>() && module && module->multiGiftPanelEnabled);
+}
+
+void GiftsAndCollectionsShopView::OnClickTab(const std::string& tabName, const std::string& tabKey) {
+  // Only the last of several quick clicks is reported.
+  StopCoroutine(_stat);
+  _stat = StartCoroutine([](GiftsAndCollectionsShopView* view, std::string name, std::string key) -> engine::Routine {
+    co_await engine::WaitSeconds(kTabClickStatisticDelay);
+    Statistic::Send("shop_category_click", name, view->_model ? view->_model->placeFrom : std::string(), key);
+  }(this, tabName, tabKey));
+}
+
+void GiftsAndCollectionsShopView::BringPanelsToTop(bool withBlur) {
+  _shownWithBlur = withBlur;
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && withBlur)
+    manager->BringUIToTop(sceneObject(), true, true, true);
+}
+
+void GiftsAndCollectionsShopView::PullPanelsBack() {
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && _shownWithBlur)
+    manager->PullUIBack(sceneObject());
 }
 
 void GiftsAndCollectionsShopView::CheckTutorialButton(int tab) {
@@ -670,8 +699,7 @@ void GiftsAndCollectionsShopView::Hide() {
   if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
   StopAllCoroutines();
   if (auto* a = animator()) a->OnHide();
-  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && _shownWithBlur)
-    manager->PullUIBack(sceneObject());
+  PullPanelsBack();
   _visible = false;
   StartCoroutine(DelayedDisable());
 }

@@ -46,6 +46,7 @@ class SimpleGiftAnimator;
 class GiftsAndCollectionsShopView : public engine::Component {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/GiftsAndCollectionsShop";
+  static constexpr float kTabClickStatisticDelay = 0.5f;
   // Run when the shop hides or is shown again while visible (the receivers' panel and the gift
   // flights clear themselves here).
   Utils::Event<> onHide;
@@ -153,6 +154,15 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void FillFreeGifts(const std::vector<uint32_t>& freeGifts, CustomShortShop shopType);
   void UpdateReceiverText();
   void SetCategoryPage(int page);
+  // A top tab was chosen: its statistic, the tutorial button and the ×N selector for that tab.
+  void OnContextTabChanged(int tab);
+  // The ×N selector shows on the gifts tab where the shop's configuration offers it.
+  void CheckMultipleSelectorGiftsPanel(int tab);
+  // A group tab was clicked: reported once the clicks stop for a moment.
+  void OnClickTab(const std::string& tabName, const std::string& tabKey);
+  // Over everything, blurred behind, when asked; back in place when hidden.
+  void BringPanelsToTop(bool withBlur);
+  void PullPanelsBack();
   // The buy-N tutorial's button: on the gifts tab outside the tutorial, for the first openings.
   void CheckTutorialButton(int tab);
   void InitializeSelector(bool visible);
@@ -172,6 +182,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::Routine DelayedDisable();
 
   GiftsAndCollectionsShop* _model = nullptr;
+  // The tab-click statistic waiting to be sent.
+  engine::RoutineHandle _stat;
   bool _bound = false;
   bool _visible = false;
   bool _shortForm = false;

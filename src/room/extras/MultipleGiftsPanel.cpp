@@ -60,9 +60,14 @@ void MultipleGiftsPanel::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   _horizontalPager = parts.Find<Widgets::HorizontalPager>("_horizontalPager");
-  _allContent = parts.FindObject("_allPlayersScrollContent");
-  _maleContent = parts.FindObject("_malePlayersScrollContent");
-  _femaleContent = parts.FindObject("_femalePlayersScrollContent");
+  _allPlayersScroll = parts.FindObject("_allPlayersScroll");
+  _malePlayersScroll = parts.FindObject("_malePlayersScroll");
+  _femalePlayersScroll = parts.FindObject("_femalePlayersScroll");
+  // The cards go into each scroll's content.
+  auto contentOf = [](engine::SceneObject* scroll, const char* name) { return scroll ? scroll->FindChild(name, true) : nullptr; };
+  _allContent = contentOf(_allPlayersScroll, "_allPlayersScrollContent");
+  _maleContent = contentOf(_malePlayersScroll, "_malePlayersScrollContent");
+  _femaleContent = contentOf(_femalePlayersScroll, "_femalePlayersScrollContent");
   _tutorialBlocker = parts.FindObject("_tutorialBlocker");
   _poolParent = parts.FindObject("_playerWidgetPool");
   _playerWidget = engine::Prefabs::FindTemplate(sceneObject(), "_playerWidget");
@@ -75,7 +80,14 @@ void MultipleGiftsPanel::Bind() {
       });
 }
 
-void MultipleGiftsPanel::Show(const std::vector<std::shared_ptr<Player>>& players) {
+void MultipleGiftsPanel::Show() {
+  // The shop's receivers are the room's players without the player and those black-listed.
+  Fill(_shop ? _shop->RoomReceivers() : std::vector<std::shared_ptr<Player>>{}, false);
+}
+
+void MultipleGiftsPanel::Show(const std::vector<std::shared_ptr<Player>>& players) { Fill(players, true); }
+
+void MultipleGiftsPanel::Fill(const std::vector<std::shared_ptr<Player>>& players, bool isShort) {
   Bind();
   ResetPanel();
   for (const auto& player : players) {
@@ -93,7 +105,10 @@ void MultipleGiftsPanel::Show(const std::vector<std::shared_ptr<Player>>& player
   if (_horizontalPager) _horizontalPager->SetCurrentPage(page);
   MarkTab(page);
   if (_horizontalPager && !_listening) {
-    _pageToken = static_cast<int>(_horizontalPager->onPageChanged.Add([this](const int& page) { UpdateGenderList(page); }));
+    _pageToken = static_cast<int>(_horizontalPager->onPageChanged.Add([this, isShort](const int& page) {
+      if (isShort) UpdateGenderListShort(page);
+      else UpdateGenderList(page);
+    }));
     _listening = true;
   }
 }
@@ -159,14 +174,18 @@ void MultipleGiftsPanel::MarkTab(int page) {
     if (_tabs[i]) _tabs[i]->SetInteractable(i != page);
 }
 
-void MultipleGiftsPanel::UpdateGenderList(int page) {
+void MultipleGiftsPanel::UpdateGenderList(int page) { SelectPage(page, false); }
+
+void MultipleGiftsPanel::UpdateGenderListShort(int page) { SelectPage(page, true); }
+
+void MultipleGiftsPanel::SelectPage(int page, bool isShort) {
   if (page >= 0 && page < 3) MarkTab(page);
   if (page == 0) selectedGender = Gender::Both;
   else if (page == 1) selectedGender = Gender::Male;
   else if (page == 2) selectedGender = Gender::Female;
   if (selectedGender == _lastList) return;
   _lastList = selectedGender;
-  if (_shop) _shop->UpdateGender(selectedGender, false);
+  if (_shop) _shop->UpdateGender(selectedGender, isShort);
 }
 
 engine::RectTransform* MultipleGiftsPanel::GetAnimationTargetForProfile(const ProfileReadOnly* profile) const {

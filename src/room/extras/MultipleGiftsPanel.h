@@ -58,7 +58,10 @@ class MultipleGiftsPanel : public engine::Component {
   // tabs "_allTab", "_maleTab", "_femaleTab", the card template "_playerWidget" and
   // "_tutorialBlocker".
   void Initialize(GiftsAndCollectionsShop* shop) { _shop = shop; }
-  // Cards for these players, on every page they belong to; the everybody page first.
+  // Cards for the room's receivers, on every page they belong to; the everybody page first.
+  void Show();
+  // The same for a given list of players (the speakers room); a page change asks the shop to take
+  // its receivers from that list.
   void Show(const std::vector<std::shared_ptr<Player>>& players);
   void SetTutorialBlocker();
   Gender selectedGender = Gender::Both;
@@ -67,6 +70,7 @@ class MultipleGiftsPanel : public engine::Component {
   // The card of the selected page a gift to this profile flies to, or none.
   engine::RectTransform* GetAnimationTargetForProfile(const ProfileReadOnly* profile) const;
   void UpdateGenderList(int page);
+  void UpdateGenderListShort(int page);
   // A player sat down or left while the room-wide shop is open.
   void OnUserEnter(int position, const std::shared_ptr<Player>& player);
   void OnUserExit(int position);
@@ -82,6 +86,8 @@ class MultipleGiftsPanel : public engine::Component {
 
  private:
   void Bind();
+  void Fill(const std::vector<std::shared_ptr<Player>>& players, bool isShort);
+  void SelectPage(int page, bool isShort);
   void AddWidgetInScrolles(int position, const std::shared_ptr<Player>& player);
   void AddToList(std::vector<MultipleGiftsPanelWidget*>& list, engine::SceneObject* content, int position,
                  const std::shared_ptr<Player>& player);
@@ -97,6 +103,10 @@ class MultipleGiftsPanel : public engine::Component {
   Widgets::HorizontalPager* _horizontalPager = nullptr;
   engine::Button* _tabs[3] = {nullptr, nullptr, nullptr};
   engine::SceneObject* _playerWidget = nullptr;
+  engine::SceneObject* _allPlayersScroll = nullptr;
+  engine::SceneObject* _malePlayersScroll = nullptr;
+  engine::SceneObject* _femalePlayersScroll = nullptr;
+  // The scrolls' contents, which hold the cards.
   engine::SceneObject* _allContent = nullptr;
   engine::SceneObject* _maleContent = nullptr;
   engine::SceneObject* _femaleContent = nullptr;

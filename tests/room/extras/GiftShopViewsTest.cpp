@@ -28,6 +28,10 @@
 #include "room/extras/ShopPointsWidget.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "support/TestSupport.h"
+#include "analytics/Statistic.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "dialogs/shop/ValueOffersGoodView.h"
+#include "room/extras/GiftsGroupsWidget.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace {
@@ -59,6 +63,21 @@ class GiftShopViewsTest : public vorltest::EngineTest {
     panel->sceneObject()->SetActive(true);
     panel->Initialize(gifts, 1.5f, [this](GiftItemView* v) { pressed.push_back(v->gift().giftId); }, type, base);
     return panel->shownItems();
+  }
+
+  // The catalogue's one collection, 100 "First date", for both sexes.
+  Config::Collection OneCollection(int32_t maxLevel, std::vector<Config::CollectionGift> gifts) {
+    Config::CollectionGroup group;
+    group.groupId = 1;
+    group.name = "Romance";
+    Config::Collection c;
+    c.collectionId = 100;
+    c.name = "First date";
+    c.maxLevel = maxLevel;
+    c.gifts = std::move(gifts);
+    group.collections = {c};
+    config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+    return c;
   }
 
   GameConfig* config = nullptr;
@@ -338,6 +357,211 @@ TEST_F(GiftShopViewsTest, ThePointsBadgeShowsPlusThePointsAndASmallGiftPictureCl
   item->Clear();
   EXPECT_FALSE(item->sceneObject()->isActive());
   EXPECT_TRUE(item->giftImage()->url().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The collection buy menu: which ways show for the levels left, the short points, the row
+// presses, and the closing that a new opening within its animation takes back.
+TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClosesAfterItsAnimation) {
+  OneCollection(8, {Config::CollectionGift{1, 2, 25, 10}, Config::CollectionGift{2, 1, 15, 500}});
+  CollectionsWidget* tab = view->collectionsWidget();
+  ASSERT_NE(tab, nullptr);
+  tab->sceneObject()->SetActive(true);
+  BuyCollectionContextMenu* menu = nullptr;
+  const struct {
+    uint32_t levelsDone;
+    std::vector<bool> rows;  // remaining, 3 levels, 5 levels, all
+  } cases[] = {{7, {true, false, false, false}}, {6, {true, false, false, true}}, {5, {true, false, false, true}},
+               {4, {true, true, false, true}},   {3, {true, true, false, true}},   {2, {true, true, true, true}},
+               {0, {true, true, true, true}}};
+  for (const auto& k : cases) {
+    Profile mia;
+    mia.userId = 77;
+    mia.gender = Gender::Female;
+    Collection progress(100);
+    progress.count = k.levelsDone;
+    mia.collections.push_back(progress);
+    tab->Show(&mia, 1, 1);
+    ASSERT_EQ(tab->items().size(), 1u);
+    menu = tab->buyMenu();
+    ASSERT_NE(menu, nullptr);
+    tab->OpenBuyMenu(tab->items()[0]);
+    EXPECT_TRUE(menu->isShown());
+    EXPECT_EQ(menu->shownRows(), k.rows) << k.levelsDone << " of 8 levels done";
+  }
+  // A level's points are 2 × 10 + 500 = 520; five levels 2,600, shown rounded to thousands.
+  auto text = [&](const char* part) { return engine::TemplateParts(menu->sceneObject()).Find<engine::Text>(part)->text(); };
+  EXPECT_EQ(text("_remainingPoints"), "❤ 520");
+  EXPECT_EQ(text("_buy5Points"), "❤ 3K");
+
+  // The menu keeps to the card's buy button: it opens beside it.
+  const engine::Rect button = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(tab->items()[0]->buyButton()->sceneObject()));
+  const engine::Rect shown = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(menu->sceneObject()));
+  EXPECT_TRUE(shown.y >= button.y + button.height - 1 || shown.y + shown.height <= button.y + 1) << "above or below the button";
+
+  // Closing plays for 0.3 s; an opening meanwhile keeps the menu; a row press closes it and buys.
+  menu->Hide();
+  EXPECT_FALSE(menu->isShown());
+  Step(6);
+  EXPECT_TRUE(menu->sceneObject()->isActive()) << "still closing";
+  tab->OpenBuyMenu(tab->items()[0]);
+  Step(30);
+  EXPECT_TRUE(menu->isShown()) << "the new opening took the closing back";
+  int bought = 0;
+  menu->onBuy5LevelsPressed = [&] { ++bought; };
+  engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_buy5Item")->Click();
+  EXPECT_EQ(bought, 1);
+  EXPECT_FALSE(menu->isShown());
+  Step(30);
+  EXPECT_FALSE(menu->sceneObject()->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The slot variants: one names its frame and where it sits when tapped; the goods-alone one shows
+// a view per given good, the hat and icon with their locked marks, and names the tapped good.
+TEST_F(GiftShopViewsTest, APreviewSlotWithHintNamesItsFrameAndTheGoodsSlotShowsOnlyTheGivenGoods) {
+  ExpiredGood frame;
+  frame.id = "12";
+  frame.type = Artifact::Type::Frames;
+  frame.level = 3;
+  ExpiredGood hat;
+  hat.id = "40";
+  hat.type = Artifact::Type::Hats;
+  hat.isLocked = true;
+
+  auto* hint = engine::Prefabs::Instantiate("Widgets/hdpi/CollectionItemPreviewSlotWithHint", engine::Ui::canvas())
+                   ->FindComponent<CollectionItemPreviewSlotWithHint>();
+  ASSERT_NE(hint, nullptr);
+  std::vector<std::string> named;
+  hint->Initialize(nullptr, Gender::Female, "Mia", &frame, nullptr, nullptr, 0,
+                   [&](const ExpiredGoodReadOnly* good, engine::Rect rect) {
+                     named.push_back(good ? good->id() + "@" + std::to_string(good->level()) : "none");
+                     EXPECT_GT(rect.width, 0);
+                   });
+  EXPECT_EQ(hint->nameField()->text(), "Mia");
+  hint->sceneObject()->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(named, std::vector<std::string>{"12@3"});
+
+  auto* goods = engine::Prefabs::Instantiate("Widgets/hdpi/CollectionItemMultiplePreviewSlot", engine::Ui::canvas())
+                    ->FindComponent<CollectionItemMultiplePreviewSlot>();
+  ASSERT_NE(goods, nullptr);
+  named.clear();
+  auto onPressed = [&](const ExpiredGoodReadOnly* good, engine::Rect) { named.push_back(good ? good->id() : "none"); };
+  goods->Initialize(nullptr, Gender::Female, "Mia", nullptr, &hat, nullptr, 0, onPressed);
+  ASSERT_TRUE(goods->frameView() && goods->hatView() && goods->iconView());
+  EXPECT_FALSE(goods->frameView()->sceneObject()->isActive());
+  EXPECT_TRUE(goods->hatView()->sceneObject()->isActive());
+  EXPECT_FALSE(goods->iconView()->sceneObject()->isActive());
+  EXPECT_TRUE(goods->hatView()->lockedShown()) << "the hat carries its locked flag";
+  goods->hatView()->sceneObject()->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(named, std::vector<std::string>{"40"});
+
+  // A second set-up with the frame alone: the hat view goes and taps name the frame once.
+  named.clear();
+  goods->Initialize(nullptr, Gender::Female, "Mia", &frame, nullptr, nullptr, 0, onPressed);
+  EXPECT_TRUE(goods->frameView()->sceneObject()->isActive());
+  EXPECT_FALSE(goods->hatView()->sceneObject()->isActive());
+  goods->frameView()->OnClickItem();
+  EXPECT_EQ(named, std::vector<std::string>{"12"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GiftShopViewsTest, ACollectionCardFollowsItsReceiversProgressWhileItIsShown) {
+  const Config::Collection c = OneCollection(5, {Config::CollectionGift{1, 3, 25, 10}});
+  auto mia = std::make_shared<Profile>();
+  mia->userId = 77;
+  mia->gender = Gender::Female;
+  CollectionsWidget* tab = view->collectionsWidget();
+  ASSERT_NE(tab, nullptr);
+  tab->sceneObject()->SetActive(true);
+  tab->Show(mia.get(), 1, 1);
+  ASSERT_EQ(tab->items().size(), 1u);
+  CollectionItemView* card = tab->items()[0];
+  EXPECT_EQ(card->shortCaption()->text(), "0 from 3");
+
+  // The receiver's progress changes as a booked gift changes it.
+  auto give = [&](uint32_t levels, int32_t gifts) {
+    mia->collections = {Collection(100)};
+    mia->collections[0].count = levels;
+    mia->collections[0].gifts = {CollectionGift(1, gifts)};
+    mia->onCollectionChanged.Invoke(mia->collections[0], mia->collections[0].gifts[0], c);
+  };
+  give(0, 2);
+  EXPECT_EQ(card->shortCaption()->text(), "2 from 3") << "the card updates by itself";
+  // A hidden card lets go and catches up when it shows again.
+  card->sceneObject()->SetActive(false);
+  give(1, 0);
+  EXPECT_EQ(card->shortCaption()->text(), "2 from 3") << "hidden, it does not follow";
+  card->sceneObject()->SetActive(true);
+  EXPECT_EQ(card->headCaption()->text(), "1 collected from 5");
+  // A receiver that goes first leaves the card nothing to let go of.
+  mia.reset();
+  tab->Reset();
+  Step(2);
+}
+
+}  // namespace
+
+namespace {
+
+struct StatisticRecorder : IStatisticsChannel {
+  std::vector<std::string> sent;
+  void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
+    sent.push_back(key + "|" + val + "|" + plc + "|" + reff);
+  }
+};
+
+// Quick clicks on the group tabs report only the last one, half a second after it.
+TEST_F(GiftShopViewsTest, QuickGroupTabClicksReportOnlyTheLastOne) {
+  std::vector<Config::Gift> list;
+  for (uint32_t id = 1; id <= 4; ++id) {
+    Config::Gift g;
+    g.giftId = id;
+    g.cost = 10;
+    list.push_back(g);
+  }
+  Config::GenderGiftGroupsConfig female;
+  female.gender = Gender::Female;
+  for (auto [key, name] : {std::pair{"popular", "Popular"}, std::pair{"love", "Love"}, std::pair{"fun", "Fun"}}) {
+    Config::GiftGroup group;
+    group.group = key;
+    group.name = name;
+    group.giftIds = {1, 2};
+    female.groups.push_back(group);
+  }
+  config->gifts = std::make_shared<Config::Gifts>(list, std::vector<Config::GenderGiftGroupsConfig>{female});
+  auto recorder = std::make_shared<StatisticRecorder>();
+  Statistic::AddChannel(recorder);
+  Profile mia;
+  mia.userId = 77;
+  mia.gender = Gender::Female;
+  view->Show(mia.readOnly(), false, "");
+  Step(2);
+  const auto& lists = view->giftGroupScroll()->shownLists();
+  ASSERT_EQ(lists.size(), 3u);
+  auto clicks = [&] {
+    std::vector<std::string> out;
+    for (const std::string& s : recorder->sent)
+      if (s.rfind("shop_category_click|", 0) == 0) out.push_back(s);
+    return out;
+  };
+  lists[1]->tabButton()->button()->Click();
+  Step(10);
+  lists[2]->tabButton()->button()->Click();
+  Step(20);
+  EXPECT_TRUE(clicks().empty()) << "nothing while the clicks go on";
+  Step(20);
+  EXPECT_EQ(clicks(), std::vector<std::string>{"shop_category_click|Fun||fun"});
+  Statistic::RemoveChannel(recorder);
 }
 
 }  // namespace
