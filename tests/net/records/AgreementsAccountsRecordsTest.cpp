@@ -88,9 +88,9 @@ TEST_F(AgreementsAccountsRecords, ResponsesReadTheirKeysAndWriteThemBack) {
                                            R"({"stickerBooster":{"count":2},"received":[{"id":5,"rarity":1}]})"),
       Response<ExchangeAlbumStickersResponse>(
           "flags the sender judges", Base::None,
-          R"({"success":false,"error":true,"collections":[{"id":1}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}]}],"offer_pack":"sku.1"})"),
+          R"({"success":false,"error":true,"collections":[{"collection_id":1,"stickers":[{"sticker_id":4,"count":2}]}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}]}],"offer_pack":"sku.1"})"),
       Response<GetAlbumStikersResponse>("actions and collections", Base::None,
-                                        R"({"actions":[{"a":1}],"collections":[],"offer_pack":"p"})"),
+                                        R"({"actions":[{"action_id":1,"count":3,"description":"Open a pack"}],"collections":[],"offer_pack":"p"})"),
       Response<AuthResponse>("token", Base::None, R"({"accessToken":"tok"})"),
       Response<ChangePasswordResponse>("error base", Base::Error, R"({"success":true,"error":""})"),
       Response<ConfirmRegistrationResponse>("timeout and fatal", Base::Error,
