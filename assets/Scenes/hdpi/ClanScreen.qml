@@ -243,6 +243,20 @@ Rectangle {
                 objectName: "_chatList"
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top; margins: Theme.spacing }
             }
+            property Component _translatorTutorial: Component {
+                Item {
+                    id: translatorTutorial
+                    property var components: ["TranslatorTutorial"]
+                    Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+                    TutorialDim { window: translatorWindow }
+                    TutorialHint {
+                        text: "🌐 Tap Translate to read this message in your language"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
+                                                                              : translatorWindow.y + translatorWindow.height + 12
+                    }
+                }
+            }
             Column {
                 objectName: "_chatPlaceholder"
                 anchors.centerIn: parent

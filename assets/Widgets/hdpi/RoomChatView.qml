@@ -843,27 +843,6 @@ Rectangle {
         }
     }
 
-    // The chat's tutorials: the dimming leaves the pointed line clear (its window is placed over
-    // the line), with a hint beside it.
-    component TutorialDim: Item {
-        id: dim
-        property Item window
-        anchors.fill: parent
-        Rectangle { color: "#99170a2e"; x: 0; y: 0; width: dim.width; height: dim.window.y }
-        Rectangle { color: "#99170a2e"; x: 0; y: dim.window.y + dim.window.height; width: dim.width
-                    height: Math.max(0, dim.height - y) }
-        Rectangle { color: "#99170a2e"; x: 0; y: dim.window.y; width: dim.window.x; height: dim.window.height }
-        Rectangle { color: "#99170a2e"; x: dim.window.x + dim.window.width; y: dim.window.y
-                    width: Math.max(0, dim.width - x); height: dim.window.height }
-    }
-    component TutorialHint: Rectangle {
-        property alias text: hintText.text
-        width: Math.min(parent.width - 40, hintText.implicitWidth + 32); height: hintText.height + 20
-        radius: 16; color: "white"
-        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
-        Text { id: hintText; x: 16; y: 10; width: Math.min(implicitWidth, 380); wrapMode: Text.Wrap; color: Theme.textOnLight
-               font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-    }
     property Component _translatorTutorial: Component {
         Item {
             id: translatorTutorial

@@ -11,7 +11,6 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "data/player/SocialStores.h"
 #include "dialogs/social/ClanCreatingSettingsDialog.h"
 #include "dialogs/social/ClanDialogs.h"
 #include "dialogs/social/ClanInviteFriendDialog.h"
@@ -30,12 +29,6 @@
 #include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
-#include "ui/widgets/player/PlayerAvatar.h"
-#include "core/utils/ui/ExtensionsLayout.h"
-#include "engine/ui/Markup.h"
-#include "engine/ui/RectTransform.h"
-#include "room/chat/ChatPopupMenu.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ModerationController.h"
 
@@ -55,321 +48,6 @@ int32_t MemberLimit() {
 }
 
 }  // namespace
-
-// ---- Chat lines
-
-void ClanChatMessageView::OnCreated() { Bind(); }
-
-void ClanChatMessageView::Bind() {
-  // Parts whose components are made after the row's own are looked for again until found.
-  if (_messageButton && _translatedTxt) return;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageTxt, "_messageTxt");
-  parts.BindOptional(_translatedTxt, "_translatedTxt");
-  parts.BindOptional(_nameTxt, "_nameTxt");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_messageButton, "_messageButton");
-  parts.BindOptional(_selectedMark, "_selectedMark");
-  _background = parts.FindObject("_messageButton");
-  if (_messageButton && !_pressListened) {
-    _pressListened = true;
-    _messageButton->onClick.AddListener([self = weak<ClanChatMessageView>()] {
-      if (auto* view = self.get()) view->OnMessagePressed();
-    });
-  }
-}
-
-void ClanChatMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
-  if (!line) return;
-  Bind();
-  _data = line;
-  const MessageBody& body = line->body;
-  Shown(_selectedMark, body.isSelected);
-  if (_messageButton) _messageButton->SetInteractable(!body.isSelected);
-  // Player text goes in as a value: it styles nothing and is no pattern.
-  const bool translated = body.translationStatus == MessageTranslationStatus::Translated;
-  if (_messageTxt)
-    _messageTxt->SetMarkup(engine::Markup::Format("<color=" + (translated ? _colorOrigin : _colorMsg) + ">{text}</color>",
-                                                  {{"{text}", body.text}}));
-  if (_translatedTxt) {
-    Shown(_translatedTxt->sceneObject(), translated);
-    if (translated)
-      _translatedTxt->SetMarkup(engine::Markup::Format("<color=" + _colorMsg + ">{text}</color>", {{"{text}", body.translatedText}}));
-  }
-  if (_nameTxt) _nameTxt->SetText(body.user ? body.user->firstName : std::string());
-  if (_avatar) {
-    PlayerStats* stats = PlayerStats::Current();
-    const bool blocked = stats && body.user && stats->blackList().IsPlayerInBlackList(body.user->userId);
-    if (body.user && !blocked) _avatar->LoadAvatar(body.user->photo, false);
-    else _avatar->Reset();
-  }
-}
-
-void ClanChatMessageView::OnMessagePressed() {
-  if (!_data) return;
-  const GameConfig* config = TheConfig();
-  MessageBody& body = _data->body;
-  // Only a line in another language, not yet translated or asked about, offers a translation.
-  if (!config || !config->translatorEnabled || body.lang == config->translatorLang || body.isSelected ||
-      body.translationStatus == MessageTranslationStatus::Translated)
-    return;
-  body.isSelected = true;
-  SetupData(_data);
-  auto* rect = _background ? engine::RectTransform::Of(_background) : rectTransform();
-  if (_data->onMsgPressed) _data->onMsgPressed(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, _data);
-}
-
-void ClanChatMeMessageView::OnCreated() { Bind(); }
-
-void ClanChatMeMessageView::Bind() {
-  if (_backgroundButton) return;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageTxt, "_messageTxt");
-  parts.BindOptional(_errorMark, "_errorMark");
-  parts.BindOptional(_backgroundButton, "_backgroundButton");
-  parts.BindOptional(_background, "_backgroundButton");
-  if (_backgroundButton)
-    _backgroundButton->onClick.AddListener([self = weak<ClanChatMeMessageView>()] {
-      if (auto* view = self.get()) view->OnErrorPressed();
-    });
-}
-
-void ClanChatMeMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(data);
-  if (!line) return;
-  Bind();
-  _data = line;
-  if (_messageTxt) _messageTxt->SetText(line->body.text);
-  if (line->type() != "ClanChatMeMessage") return;
-  const bool error = line->body.isError;
-  Shown(_errorMark, error);
-  if (_background) _background->SetColor(error ? _redColor : _greenColor);
-  if (_backgroundButton) _backgroundButton->SetInteractable(error);
-}
-
-void ClanChatMeMessageView::OnErrorPressed() {
-  if (!_data || !_data->body.isError || !_data->onErrorPressed) return;
-  auto* rect = _backgroundButton ? engine::RectTransform::Of(_backgroundButton->sceneObject()) : rectTransform();
-  _data->onErrorPressed(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, _data);
-}
-
-// ---- Chat page
-
-void ClanChatView::OnCreated() { Bind(); }
-
-void ClanChatView::Bind() {
-  // Parts made after this component (the list's own object) are looked for again until found.
-  if (_bound && _scroller) return;
-  const bool first = !_bound;
-  _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_input, "_inputField");
-  parts.BindOptional(_sendButton, "_sendButton");
-  parts.BindOptional(_placeholder, "_chatPlaceholder");
-  if (auto* list = parts.FindObject("_chatList")) _scroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
-  if (_scroller && !_list) {
-    _list = std::make_unique<Widgets::ChatScrollerOSA>(_scroller);
-    _list->onElementClicked().Add([self = weak<ClanChatView>()](const Widgets::ChatScrollerOSA::Data& element) {
-      if (auto* view = self.get()) view->OnElementClicked(element);
-    });
-  }
-  if (_sendButton && first)
-    _sendButton->onClick.AddListener([self = weak<ClanChatView>()] {
-      if (auto* view = self.get()) view->MessageSendClicked();
-    });
-}
-
-void ClanChatView::OnElementClicked(const Widgets::ChatScrollerOSA::Data& element) {
-  auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
-  if (line && _onElementClicked) _onElementClicked(line->body.user);
-}
-
-ClanChatView::Line ClanChatView::Wrap(const MessageBody& message) {
-  auto line = std::make_shared<ClanChatMessageData>(message, message.user && message.user->userId == OwnUserId());
-  line->onMsgPressed = [self = weak<ClanChatView>()](engine::Rect rect, const Line& pressed) {
-    if (auto* view = self.get()) view->OnForeignMsgPressed(rect, pressed);
-  };
-  return line;
-}
-
-void ClanChatView::Initialize(const std::vector<MessageBody>& messages, ProfileAction onElementPressed,
-                              std::function<void(const std::string&)> onMessageSendClicked, ForeignAction onForeignMsgClicked) {
-  Bind();
-  _onElementClicked = std::move(onElementPressed);
-  _onMessageSendClicked = std::move(onMessageSendClicked);
-  _onForeignMsgClicked = std::move(onForeignMsgClicked);
-  _currentTranslatorData = nullptr;
-  _currentErrorData = nullptr;
-  if (_input) _input->SetText("");
-  sceneObject()->SetActive(true);
-  if (!_list) return;
-  _list->Clear();
-  Shown(_placeholder, messages.empty());
-  std::vector<std::shared_ptr<ClanChatMessageData>> lines;
-  for (const auto& message : messages) lines.push_back(Wrap(message));
-  _list->SetData(lines);
-  _list->ScrollToBottom(0);
-}
-
-void ClanChatView::AddNewChatMessages(const MessageBody& message) {
-  Bind();
-  if (!_list) return;
-  Shown(_placeholder, false);
-  _list->AddMessageAtBottom(Wrap(message));
-  // While a menu is open the list stays where the player is looking.
-  if (_scrollingEnable && sceneObject()->isActiveInTree()) _list->ScrollToBottom(_scrollToLastMessageTime);
-}
-
-void ClanChatView::MarkIncorrectMessage(const MessageBody& message) {
-  // The player's own line enters the list only once accepted: a refused one is normally not
-  // there. Should it be, it turns red and offers to repeat or delete it.
-  if (!_list) return;
-  for (const auto& element : _list->data()) {
-    auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element);
-    if (!line || line->type() != "ClanChatMeMessage" || line->body.text != message.text || line->body.time != message.time) continue;
-    line->body.isError = true;
-    line->onErrorPressed = [self = weak<ClanChatView>()](engine::Rect rect, const Line& pressed) {
-      if (auto* view = self.get()) view->OnErrorPressed(rect, pressed);
-    };
-    Refresh(line);
-    return;
-  }
-}
-
-void ClanChatView::Refresh(const Line& line) {
-  if (_list && line) _list->UpdateElement(line);
-}
-
-ClanChatView::Line ClanChatView::lineAt(size_t index) const {
-  if (!_list || index >= _list->data().size()) return nullptr;
-  return std::dynamic_pointer_cast<ClanChatMessageData>(_list->data()[index]);
-}
-
-ClanChatMessageView* ClanChatView::WidgetOf(const Line& line) const {
-  if (!_scroller || !line) return nullptr;
-  for (auto* widget : _scroller->visibleWidgets())
-    if (auto* view = dynamic_cast<ClanChatMessageView*>(widget); view && view->data() == line) return view;
-  return nullptr;
-}
-
-engine::Vector2 ClanChatView::GetPopupShift(engine::Rect line, float popupMenuHeight) {
-  float middle = line.y;
-  if (auto* viewport = _scroller ? engine::RectTransform::Of(_scroller->sceneObject()) : nullptr) {
-    const engine::Rect area = Utils::Extensions::GetScreenRect(viewport);
-    middle = area.y + area.height / 2;
-  }
-  _lowSide = line.y + line.height / 2 < middle;
-  return _lowSide ? engine::Vector2{0, DROPDOWN_SHIFT} : engine::Vector2{0, -line.height - popupMenuHeight - DROPDOWN_SHIFT};
-}
-
-void ClanChatView::ShowMenu(const Line& line, bool errorMenu, engine::Rect rect) {
-  Chat::ChatPopupMenuSettingsFactory factory;
-  auto self = weak<ClanChatView>();
-  auto onClose = [self] {
-    if (auto* view = self.get()) view->OnCancelButtonPressed();
-  };
-  const Chat::ChatPopupMenuSettings settings =
-      errorMenu ? factory.CreateErrorSettings(
-                      onClose,
-                      [self](const Chat::ChatLine&) {
-                        if (auto* view = self.get()) view->OnRetryButtonPressed();
-                      },
-                      [self](const Chat::ChatLine&) {
-                        if (auto* view = self.get()) view->OnDeleteButtonPressed();
-                      })
-                : factory.CreateClanSettings(onClose, [self](const Chat::ChatLine&) {
-                    if (auto* view = self.get()) view->OnTranslateButtonPressed();
-                  });
-  // The one menu of every chat comes over this chat, as tall as the rows that show for the line.
-  const Chat::ChatLine pressed = line;
-  Chat::ChatPopupMenu::Show(pressed, settings, engine::RectTransform::Of(sceneObject()), [this, rect, pressed, settings](float rowHeight) {
-    const engine::Vector2 shift = GetPopupShift(rect, settings.ShownHeight(pressed, rowHeight));
-    return engine::Vector2{rect.x + 20, rect.y + (_lowSide ? rect.height : 0) + shift.y};
-  });
-  _scrollingEnable = false;
-}
-
-void ClanChatView::OnForeignMsgPressed(engine::Rect rect, const Line& translatorData) {
-  if (_currentTranslatorData && _currentTranslatorData != translatorData && _currentTranslatorData->body.isSelected) {
-    _currentTranslatorData->body.isSelected = false;
-    Refresh(_currentTranslatorData);
-  }
-  _currentTranslatorData = translatorData;
-  ShowMenu(translatorData, false, rect);
-  if (translatorData)
-    Statistic::Send("translator_open", translatorData->body.lang, STATISTIC_PLACE, TheConfig() ? TheConfig()->translatorLang : "");
-}
-
-void ClanChatView::OnErrorPressed(engine::Rect rect, const Line& errorData) {
-  _currentErrorData = errorData;
-  ShowMenu(errorData, true, rect);
-}
-
-void ClanChatView::OnTranslateButtonPressed() {
-  Statistic::Send("chat_popup_menu_button_click", Chat::ChatPopupMenuButtonStatTypes::TRANSLATE, STATISTIC_PLACE);
-  if (_currentTranslatorData && _onForeignMsgClicked)
-    _onForeignMsgClicked(_currentTranslatorData->body.text, _currentTranslatorData->body.lang, STATISTIC_PLACE);
-}
-
-void ClanChatView::SetTranslateText(const std::string& translate) {
-  if (!_currentTranslatorData) return;
-  _currentTranslatorData->body.translationStatus = MessageTranslationStatus::Translated;
-  _currentTranslatorData->body.translatedText = translate;
-  Refresh(_currentTranslatorData);
-  if (_list) _list->ScrollToElement(_currentTranslatorData);
-}
-
-void ClanChatView::OnCancelButtonPressed() {
-  _scrollingEnable = true;
-  if (_currentTranslatorData) {
-    _currentTranslatorData->body.isSelected = false;
-    Refresh(_currentTranslatorData);
-  }
-}
-
-void ClanChatView::OnRetryButtonPressed() {
-  Statistic::Send("chat_popup_menu_button_click", Chat::ChatPopupMenuButtonStatTypes::RETRY, STATISTIC_PLACE);
-  Line failed = std::move(_currentErrorData);
-  if (!failed || !_list) return;
-  _list->DeleteMessage(failed);
-  if (_onMessageSendClicked) _onMessageSendClicked(failed->body.text);
-}
-
-void ClanChatView::OnDeleteButtonPressed() {
-  Line failed = std::move(_currentErrorData);
-  if (!_list) return;
-  if (failed) _list->DeleteMessage(failed);
-  Shown(_placeholder, _list->messagesCount() == 0);
-}
-
-void ClanChatView::AddReceiverToMessage(const Profile& profile) {
-  Bind();
-  PlayerStats* stats = PlayerStats::Current();
-  if (!_input || (stats && stats->blackList().IsPlayerInBlackList(profile.userId))) return;
-  const std::string prefix = (profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName) + ", ";
-  if (_input->text().find(prefix) == std::string::npos) _input->SetText(prefix + _input->text());
-}
-
-void ClanChatView::MessageSendClicked() {
-  if (!_input) return;
-  std::string text = _input->text();
-  const size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return;
-  text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-  if (_onMessageSendClicked) _onMessageSendClicked(text);
-  _input->SetText("");
-}
-
-std::vector<std::string> ClanChatView::texts() const {
-  std::vector<std::string> out;
-  if (!_list) return out;
-  for (const auto& element : _list->data())
-    if (auto line = std::dynamic_pointer_cast<ClanChatMessageData>(element)) out.push_back(line->body.text);
-  return out;
-}
-
-bool ClanChatView::placeholderShown() const { return _placeholder && _placeholder->isActive(); }
 
 // ---- Model
 
@@ -772,6 +450,12 @@ void ClanScreenView::SetPage(int page) {
   _page = page;
   Shown(_chatPage, page == 0);
   Shown(_clanPage, page == 1);
+  CheckChatTutorial();
+}
+
+void ClanScreenView::CheckChatTutorial() {
+  // Over the whole screen, so the dimming covers the tabs and the menu stays above it.
+  if (_page == 0 && _isMember && _chatView) _chatView->CheckTutorial(sceneObject());
 }
 
 void ClanScreenView::ShowHint(const std::string& text) {
@@ -851,6 +535,7 @@ void ClanScreenView::InitChatMessages(const std::vector<MessageBody>& messages) 
       [this](const std::string& text, const std::string& lang, const std::string& place) {
         if (auto* m = _viewModel()) m->SendMsgToTranslator(text, lang, place);
       });
+  CheckChatTutorial();
 }
 
 void ClanScreenView::OnTranslationError() {
@@ -867,11 +552,3 @@ VORL_SCREEN_RESOURCE(ClanScreen, "ClanScreen", ClanScreenView)
 
 }  // namespace Vorl
 
-namespace {
-[[maybe_unused]] const bool kClanScreenPartsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::ClanChatView>("ClanChatView");
-  engine::ComponentRegistry::Register<Vorl::ClanChatMessageView>("ClanChatMessageView");
-  engine::ComponentRegistry::Register<Vorl::ClanChatMeMessageView>("ClanChatMeMessageView");
-  return true;
-}();
-}  // namespace

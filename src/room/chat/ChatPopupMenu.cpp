@@ -313,6 +313,16 @@ void ChatPopupMenuInstance::OnHideButtonClicked() {
   Hide();
 }
 
+void ChatPopupMenuInstance::BringOnTop(engine::SceneObject* holder) {
+  engine::SceneObject* root = _root.get();
+  if (!root || !holder || !_visible) return;
+  if (root->parent() != holder) {
+    if (auto* rt = engine::RectTransform::Of(root)) rt->SetParent(holder, true);
+    else root->SetParent(holder);
+  }
+  root->MoveToFront();
+}
+
 bool ChatPopupMenuInstance::Hide() {
   if (!_root.get()) return false;
   _shownSettings = {};

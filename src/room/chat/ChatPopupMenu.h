@@ -126,6 +126,9 @@ class ChatPopupMenuInstance {
             const std::function<engine::Vector2(float rowHeight)>& localPosProvider);
   // True when an open menu was closed; runs no close action.
   bool Hide();
+  // Moves an open panel, where it stands, to the top of `holder` (over a tutorial's dimming made
+  // there); the next show takes it back under its chat.
+  void BringOnTop(engine::SceneObject* holder);
   // The first row's height times the number of buttons, hidden ones included.
   float CalculateMaxMenuHeight(const ChatPopupMenuSettings& settings);
   bool isShown() const;

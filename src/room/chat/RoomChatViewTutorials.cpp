@@ -69,8 +69,7 @@ bool RoomChatView::TryShowTranslatorTutorial(engine::SceneObject* placeholder) {
   });
   _translatorTutorial = tutorial->weak<TranslatorTutorial>();
   // The menu it points at stays above the dimming.
-  if (engine::SceneObject* menu = engine::TemplateParts(sceneObject()).FindObject("_popupMenu"); menu && menu->parent() == placeholder)
-    menu->MoveToFront();
+  ChatPopupMenu::GetMenuInstance()->BringOnTop(placeholder);
   engine::Preferences::SetInt(PlayerPrefsKeys::chatTutorialRoomShown, 1);
   Statistic::Send("translator_tutorial_open", line->lang, "room", to);
   return true;

@@ -3,6 +3,7 @@
 // player's line shows once and a member's answer arrives as a push; the ratings and the contest
 // show the server's tops.
 #include "app/leagues/LeaguesClansAppTest.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/ClanScreen.h"
@@ -90,28 +91,46 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 300))
       << view->description()->pointsLabel()->text();
 
-  // A line in the player's own language offers nothing; a member's Russian line offers its
-  // translation, which shows under the original.
+  // The first look at the chat points once for good at the member's Russian line: its menu opens
+  // over a dimming. A line in the player's own language offers nothing.
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->isChatTutorial(); }, 300)) << "no translator tutorial";
   auto english = view->chat()->lineAt(0);
   auto russian = view->chat()->lineAt(1);
   ASSERT_TRUE(english && russian);
-  ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(english) && view->chat()->WidgetOf(russian); }, 120));
-  view->chat()->WidgetOf(english)->OnMessagePressed();
-  EXPECT_FALSE(Chat::ChatPopupMenu::isShown());
-  view->chat()->WidgetOf(russian)->OnMessagePressed();
   ASSERT_TRUE(Chat::ChatPopupMenu::isShown());
   EXPECT_TRUE(russian->body.isSelected);
+  EXPECT_EQ(view->chat()->currentTranslatorData(), russian);
+  EXPECT_EQ(engine::Preferences::GetInt("chatTutorialClansShown"), 1);
   EXPECT_FALSE(view->chat()->scrollingEnabled()) << "the list holds still under an open menu";
+  ASSERT_TRUE(view->chat()->WidgetOf(english));
+  view->chat()->WidgetOf(english)->OnMessagePressed();
+  EXPECT_FALSE(english->body.isSelected);
+  // The menu's translate entry asks the translator for the line and ends the tutorial; the
+  // server's translation shows under the original, which stays as written.
   ASSERT_FALSE(Chat::ChatPopupMenu::GetMenuInstance()->rows().empty());
   server.SetHandler("api/translator/translate", [](const sandbox::ReceivedRequest&) {
-    return sandbox::Answer::Envelope({{"translation", "Hello everyone"}, {"error", ""}});
+    return sandbox::Answer::Envelope({{"translation", "Hello {0} <b>everyone</b>"}, {"error", ""}});
   });
   Chat::ChatPopupMenu::GetMenuInstance()->rows()[0]->OnClick();
-  // The menu's translate entry asks the translator for the line, and closing the menu frees the list.
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/translator/translate") == 1; }, 300)) << "no translation asked for";
+  const auto asked = server.LastRequest("api/translator/translate")->Json();
+  EXPECT_EQ(asked.value("text", std::string()), "Привет всем");
+  EXPECT_EQ(asked.value("from", std::string()), "ru");
+  EXPECT_FALSE(view->chat()->isChatTutorial());
   EXPECT_TRUE(view->chat()->scrollingEnabled());
+  ASSERT_TRUE(StepUntil([&] { return russian->body.translationStatus == MessageTranslationStatus::Translated; }, 300))
+      << "the translation never arrived";
+  ASSERT_TRUE(StepUntil([&] { return view->chat()->WidgetOf(russian) != nullptr; }, 120));
+  auto* line = view->chat()->WidgetOf(russian);
+  ASSERT_TRUE(line->translatedText());
+  EXPECT_TRUE(line->translatedText()->sceneObject()->isActive());
+  EXPECT_NE(line->translatedText()->renderedText().find("Hello {0} &lt;b&gt;everyone&lt;/b&gt;"), std::string::npos)
+      << line->translatedText()->renderedText();
+  EXPECT_NE(line->messageText()->renderedText().find("Привет всем"), std::string::npos);
   EXPECT_FALSE(russian->body.isSelected);
-  EXPECT_EQ(russian->body.text, "Привет всем") << "the original stays";
+  // Translated once: pressing it again opens nothing.
+  line->OnMessagePressed();
+  EXPECT_FALSE(Chat::ChatPopupMenu::isShown());
 
   // The player's line shows once, when accepted; the member's answer arrives as a push.
   view->chat()->input()->SetText("  hello <b>all</b>  ");
