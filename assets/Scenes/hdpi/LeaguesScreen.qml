@@ -239,6 +239,27 @@ Rectangle {
         visible: false
         z: 3
     }
+    // Where a cup leads, told at the cup.
+    Rectangle {
+        objectName: "_textHintPopup"
+        property var components: ["CanvasGroup", "PopupWithText"]
+        visible: false
+        z: 6
+        width: 300; height: 80
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+    }
     PassWidgets.PopupWithTextInfo {
         objectName: "_infoPopup"
         visible: false
@@ -361,9 +382,40 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
                 font { pixelSize: Theme.fontTitle; bold: true }
             }
+            // The super prizes: copies of the first item, one per good or effect.
+            Row {
+                objectName: "_superPrizes"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+                spacing: 12
+                visible: false
+                Column {
+                    visible: false
+                    width: 100
+                    spacing: 2
+                    Item {
+                        width: 100; height: 84
+                        Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: Theme.panelSoft }
+                        Image { objectName: "RarityBg"; property var components: ["Image"]; anchors.fill: parent }
+                        Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 40 }
+                        Image {
+                            property var components: ["RawImage", "RemoteRawImage", "Button"]
+                            signal clicked()
+                            anchors { fill: parent; margins: 6 }
+                            fillMode: Image.PreserveAspectFit
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                        }
+                    }
+                    Text { objectName: "Name"; width: parent.width; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                           color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                    Text { objectName: "Time"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                           color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 16 } }
+                    Text { objectName: "Level"; width: parent.width; horizontalAlignment: Text.AlignHCenter
+                           color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 16 } }
+                }
+            }
             Row {
                 objectName: "_rewardsProducts"
-                anchors.centerIn: parent
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: closeRewards.top; bottomMargin: 16 }
                 spacing: 12
             }
             Rectangle {

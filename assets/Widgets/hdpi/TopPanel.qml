@@ -83,7 +83,7 @@ Item {
             }
         }
         Item {
-            objectName: "_shine"
+            objectName: "particleSystem"
             visible: false
             anchors.fill: parent
             Rectangle {
@@ -150,7 +150,7 @@ Item {
             property var components: ["Button", "LeagueStatPanelWithSuperVip"]
             icon: "🏆"; cup: "🥇"
             Rectangle {
-                objectName: "_sVipIcon"
+                objectName: "superVipIcon"
                 visible: false
                 anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter }
                 width: 40; height: 40; radius: 20

@@ -219,7 +219,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(giftsController, playerStats());
   VORL_HANDED(giftsController, inGameNotificationController());
   VORL_HANDED(clans, backendConnection());
-  VORL_HANDED(clansService, clans());
+  VORL_HANDED(clansService, clansController());
   VORL_HANDED(clansService, playerStats());
   VORL_HANDED(clansService, inGameNotificationController());
   VORL_HANDED(messagesController, backendConnection());

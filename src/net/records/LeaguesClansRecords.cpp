@@ -53,7 +53,8 @@ std::string ClanLeagueConfig::GetLeagueNameById(uint32_t id) const {
   return league ? league->name : std::string();
 }
 
-VORL_RECORD_IMPL(ClanLeague, ClanLeagueConfig, ShortClanData, ClanData, MessageBody, LeagueConfig, LeagueUser, RangePrizes::Group, RangePrizes,
+VORL_RECORD_IMPL(ClanLeague, ClanLeagueConfig, ShortClanData, ClanData, MessageBody, LeagueConfig, SuperLeagueConfig, LeagueUser,
+                 FreeGiftsRange, UniqueGifts, RangePrizes::Group, RangePrizes,
                  LeagueSubgroup, LeagueBenefit, HallOfFameTopMonthly,
                  HallOfFameTopTour, HallOfFameTop, VorlPassPointsRewardInfo, VorlPassPointsInfo, VorlPassPointsReward)
 

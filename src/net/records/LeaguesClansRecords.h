@@ -108,6 +108,13 @@ VORL_RECORD(LeagueConfig, VORL_FIELD(leagueId), VORL_FIELD(name), VORL_FIELD_AS(
             VORL_FIELD_AS(minPoints, "min_points"), VORL_FIELD_AS(winPoints, "win_points"),
             VORL_FIELD(isWinPointsProgress), VORL_FIELD(prizes), VORL_FIELD(maxRewardPlace))
 
+// The super league's own list of leagues and cup pictures; kept as it comes, read by nothing.
+struct SuperLeagueConfig {
+  std::vector<LeagueConfig> leaguesConfig;
+  Records::RawJson leagueCupUrlTemplates;
+};
+VORL_RECORD(SuperLeagueConfig, VORL_FIELD_AS(leaguesConfig, "leagues_config"), VORL_FIELD(leagueCupUrlTemplates))
+
 // One player of a league group.
 struct LeagueUser {
   bool showExtraPoints = false;
@@ -123,14 +130,29 @@ VORL_RECORD(LeagueUser, VORL_FIELD_AS(showExtraPoints, "show_extra_points"), VOR
             VORL_FIELD(placeId), VORL_FIELD(points), VORL_FIELD_AS(profile, "user"),
             VORL_FIELD_AS(isGoingUp, "is_going_up"), VORL_FIELD_AS(isStayingHere, "is_staying_here"))
 
-// The loot-box prize ranges of a league level; only its emptiness is read here, the lists travel
-// on to the loot-box dialog as they came.
+// A gift a loot box may give, with the range of its count.
+struct FreeGiftsRange {
+  uint32_t id = 0;
+  std::vector<int32_t> range;
+  int32_t min() const { return range.empty() ? 0 : range[0]; }
+  int32_t max() const { return range.size() < 2 ? min() : range[1]; }
+};
+VORL_RECORD(FreeGiftsRange, VORL_FIELD(id), VORL_FIELD(range))
+
+// A unique gift a loot box may give.
+struct UniqueGifts {
+  uint32_t id = 0;
+};
+VORL_RECORD(UniqueGifts, VORL_FIELD(id))
+
+// The loot-box prize ranges of a league level; only its emptiness is read here, the product and
+// good lists travel on to the loot-box dialog as they came.
 struct RangePrizes {
   struct Group {
     std::vector<Records::RawJson> products;
     std::vector<Records::RawJson> goods;
-    std::vector<Records::RawJson> freeGifts;
-    std::vector<Records::RawJson> uniqueGifts;
+    std::vector<FreeGiftsRange> freeGifts;
+    std::vector<UniqueGifts> uniqueGifts;
     bool isEmpty() const { return products.empty() && goods.empty() && freeGifts.empty() && uniqueGifts.empty(); }
   };
   std::shared_ptr<Group> defaultGroup;

@@ -92,22 +92,7 @@ engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any param
       if (auto* s = weakStats.get()) s->clanLeague().score.onChanged.RemoveRegistration(score);
     });
   }
-  if (auto* view = _view(); view && view->members()) {
-    auto* members = view->members();
-    members->onShowMemberProfile = [this, life](const Profile& p) {
-      if (!life.expired()) ShowMemberProfile(std::make_shared<Profile>(p));
-    };
-    members->onDeleteMember = [this, life](const Profile& p) {
-      if (!life.expired()) ShowMemberRemoveDialog(p);
-    };
-    members->onClickOnName = [this, life](const Profile& p) {
-      if (life.expired() || !_currentClanData || _currentClanData->id != OwnClanId()) return;
-      if (auto* view = _view()) {
-        view->SetPage(0);
-        if (view->chat()) view->chat()->AddReceiverToMessage(p);
-      }
-    };
-  }
+  if (auto* view = _view()) view->SubscribeToEvents();
   // A show without a clan id shows the player's own clan, never the one of an earlier show.
   _parameter = 0;
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
@@ -467,6 +452,7 @@ void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
   PlayerStats* stats = PlayerStats::Current();
   const Profile* player = stats ? &stats->profile() : nullptr;
   const int32_t ownClan = player ? player->clanId : 0;
+  _clanData = std::make_shared<ClanData>(clan);
   _isMember = clan.id != 0 && clan.id == ownClan;
   const bool isOwner = player && clan.ownerId == player->userId;
   _clanNameLabel->SetText(clan.name);
@@ -493,6 +479,38 @@ void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
     Clans::SimplePlayersListView::Members members(clan.users.begin(), clan.users.end());
     _playersListView->Initialize(members, clan.ownerId, isOwner);
   }
+}
+
+void ClanScreenView::SubscribeToEvents() {
+  PlayerStats* stats = PlayerStats::Current();
+  _playerProfile = stats ? std::make_shared<Profile>(stats->profile()) : nullptr;
+  if (!_playersListView) return;
+  auto self = weak<ClanScreenView>();
+  _playersListView->onShowMemberProfile = [self](const Profile& p) {
+    if (auto* m = self ? self->_viewModel() : nullptr) m->ShowMemberProfile(std::make_shared<Profile>(p));
+  };
+  _playersListView->onDeleteMember = [self](const Profile& p) {
+    if (auto* m = self ? self->_viewModel() : nullptr) m->ShowMemberRemoveDialog(p);
+  };
+  _playersListView->onClickOnName = [self](const Profile& p) {
+    if (auto* view = self.get()) view->ClickOnPlayersName(p);
+  };
+}
+
+void ClanScreenView::OnDisable() {
+  if (_playersListView) {
+    _playersListView->onShowMemberProfile = nullptr;
+    _playersListView->onDeleteMember = nullptr;
+    _playersListView->onClickOnName = nullptr;
+  }
+  UI::SpinnerLoadingScreen<ClanScreen>::OnDisable();
+}
+
+void ClanScreenView::ClickOnPlayersName(const Profile& profile) {
+  // Addressing a member is for the own clan's chat only.
+  if (!_isMember) return;
+  SetPage(0);
+  if (_chatView) _chatView->AddReceiverToMessage(profile);
 }
 
 void ClanScreenView::OnMenuPressed(int menuType) {

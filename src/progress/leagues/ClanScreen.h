@@ -88,6 +88,10 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
 class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
  public:
   void SetClanData(const ClanData& clanData, int32_t maxMembersAmount);
+  // The member list's presses: a profile, a removal, a name that addresses the member in the chat.
+  void SubscribeToEvents();
+  void ClickOnPlayersName(const Profile& profile);
+  const std::shared_ptr<ClanData>& clanData() const { return _clanData; }
   void InitChatMessages(const std::vector<MessageBody>& messages);
   void DisableChat();
   void OnTranslationError();
@@ -117,6 +121,7 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
 
  protected:
   void OnInitialized() override;
+  void OnDisable() override;
 
  private:
   void CheckChatTutorial();
@@ -133,6 +138,8 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
 
   ClanChatView* _chatView = nullptr;
   Clans::SimplePlayersListView* _playersListView = nullptr;
+  std::shared_ptr<Profile> _playerProfile;
+  std::shared_ptr<ClanData> _clanData;
   ClanDescriptionView* _clanDescriptionView = nullptr;
   ClanOptionMenuView* _clanOptionMenuView = nullptr;
   std::string _noText;

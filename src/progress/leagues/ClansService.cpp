@@ -47,7 +47,7 @@ ClansService::~ClansService() { Dispose(); }
 void ClansService::SetupDependencies(ClansController* clans, PlayerStats* playerStats,
                                      InGameNotificationController* inGameNotificationController) {
   Dispose();
-  _clans = clans;
+  _clansController = clans;
   _playerStats = playerStats;
   _inGameNotificationController = inGameNotificationController;
   if (!clans) return;
@@ -85,8 +85,8 @@ void ClansService::ShowNotice(const std::string& text) const {
 
 void ClansService::CheckAndCreateClan(const std::string& name, const std::string& description, bool isPrivate,
                                       int32_t emblemId, Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   Run([clans, name](ProgressStatePtr state) { return clans->CheckClanName(state, name); },
       [this, life, clans, name, description, isPrivate, emblemId, onFailed] {
@@ -118,8 +118,8 @@ void ClansService::JoinClan(int32_t clanId, Done onCompleted, CodedFailed onFail
     if (onFailed) onFailed(0, "User already in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   Run([clans, clanId](ProgressStatePtr state) { return clans->Join(state, clanId); },
       [this, life, clanId, onCompleted, onFailed] {
@@ -139,9 +139,7 @@ void ClansService::JoinClan(int32_t clanId, Done onCompleted, CodedFailed onFail
 void ClansService::TryAcceptClanInvite(uint64_t senderId, uint32_t inviteId, const ClanShortInfo* fromClanInfo,
                                        const ClanShortInfo& toClanInfo) {
   if (!fromClanInfo) {
-    AcceptClanInvite(senderId, inviteId, toClanInfo.clanId, nullptr, [](int32_t code, const std::string&) {
-      if (code == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowNoVacancy();
-    });
+    AcceptClanInvite(senderId, inviteId, toClanInfo.clanId, nullptr, &ClansService::OnAcceptInviteFailed);
     return;
   }
   if (fromClanInfo->isOwner && fromClanInfo->membersAmount > 1) {
@@ -161,10 +159,14 @@ void ClansService::TryAcceptClanInvite(uint64_t senderId, uint32_t inviteId, con
   if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanChangeDialog>(std::move(parameters));
 }
 
+void ClansService::OnAcceptInviteFailed(int32_t errorCode, const std::string&) {
+  if (errorCode == static_cast<int32_t>(Network::ClanErrorCodes::MaxCapacity)) ShowNoVacancy();
+}
+
 void ClansService::AcceptClanInvite(uint64_t senderId, uint32_t inviteId, int32_t clanId, Done onCompleted,
                                     CodedFailed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   Run([clans, senderId, inviteId, clanId](ProgressStatePtr state) { return clans->AcceptInvite(state, senderId, inviteId, clanId); },
       [this, life, clanId, onCompleted] {
@@ -176,15 +178,15 @@ void ClansService::AcceptClanInvite(uint64_t senderId, uint32_t inviteId, int32_
 }
 
 void ClansService::RejectClanInvite(uint64_t senderId, uint32_t messageId, int32_t clanId, Done onCompleted, Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   Run([clans, senderId, messageId, clanId](ProgressStatePtr state) { return clans->RejectInvite(state, senderId, messageId, clanId); },
       onCompleted, TextOnly(onFailed));
 }
 
 void ClansService::GetClanInfo(int32_t clanId, Done onCompleted, Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   using Result = std::shared_ptr<ClanData>;
   auto task = std::make_shared<FunctionalTaskWithResult<Result>>(
@@ -215,8 +217,8 @@ void ClansService::ChangeClanOwner(const std::shared_ptr<Profile>& newOwner, Don
     if (onFailed) onFailed("User not in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   const uint64_t userId = newOwner->userId;
   Run([clans, userId](ProgressStatePtr state) { return clans->ChangeOwner(state, userId); }, onCompleted, TextOnly(onFailed));
 }
@@ -227,8 +229,8 @@ void ClansService::LeaveClan(uint64_t userId, Done onCompleted, Failed onFailed)
     if (onFailed) onFailed("User not in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   Run([clans](ProgressStatePtr state) { return clans->Leave(state); }, onCompleted, TextOnly(onFailed));
 }
 
@@ -237,8 +239,8 @@ void ClansService::RemoveClanMember(uint64_t userId, std::function<void(uint64_t
     if (onFailed) onFailed("User not in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   Run([clans, userId](ProgressStatePtr state) { return clans->RemoveUser(state, userId); },
       [onCompleted, userId] { if (onCompleted) onCompleted(userId); }, TextOnly(onFailed));
 }
@@ -249,15 +251,15 @@ void ClansService::UpdateClanInfo(bool isClosed, const std::string& description,
     if (onFailed) onFailed("User not in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   Run([clans, isClosed, description, icon](ProgressStatePtr state) { return clans->UpdateClan(state, isClosed, description, icon); },
       onCompleted, TextOnly(onFailed));
 }
 
 void ClansService::GetClanChat(std::function<void(const std::vector<MessageBody>&)> onCompleted, Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   using Result = std::shared_ptr<std::vector<MessageBody>>;
   auto task = std::make_shared<FunctionalTaskWithResult<Result>>(
       [clans](std::shared_ptr<Merovint::Utils::ProgressWithResultState<Result>> s) { return clans->GetClanChat(s); });
@@ -271,8 +273,8 @@ void ClansService::SendClanChatMessage(const MessageBody& message, Done onComple
     if (onFailed) onFailed("User isn't in clan");
     return;
   }
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   Run([clans, message](ProgressStatePtr state) { return clans->SendMessageToChat(state, message); },
       [this, life, message, onCompleted] {
@@ -290,8 +292,8 @@ void ClansService::SendClanChatMessage(const MessageBody& message, Done onComple
 
 void ClansService::GetFriendsForInvite(std::function<void(const std::vector<InvitePlayerProfile>&)> onCompleted,
                                        Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   using Result = std::shared_ptr<Network::GetFriendsForInviteResponse>;
   auto task = std::make_shared<FunctionalTaskWithResult<Result>>(
       [clans](std::shared_ptr<Merovint::Utils::ProgressWithResultState<Result>> s) { return clans->GetFriendsForInvite(s); });
@@ -304,8 +306,8 @@ void ClansService::GetFriendsForInvite(std::function<void(const std::vector<Invi
 }
 
 void ClansService::InviteToClan(uint64_t userId, Done onCompleted, Failed onFailed) {
-  if (!_clans) return;
-  ClansController* clans = _clans;
+  if (!_clansController) return;
+  ClansController* clans = _clansController;
   Run([clans, userId](ProgressStatePtr state) { return clans->InviteToClan(state, userId); }, onCompleted, TextOnly(onFailed));
 }
 

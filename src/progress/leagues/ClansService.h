@@ -41,7 +41,7 @@ class ClansService {
   void SetupDependencies(ClansController* clans, PlayerStats* playerStats,
                          InGameNotificationController* inGameNotificationController);
   void Dispose();
-  ClansController* clans() const { return _clans; }
+  ClansController* clansController() const { return _clansController; }
   PlayerStats* playerStats() const { return _playerStats; }
   InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
 
@@ -75,13 +75,15 @@ class ClansService {
   void ShowNotice(const std::string& text) const;
 
  private:
+  // A refused acceptance of an invitation: a full clan says so, anything else says nothing here.
+  static void OnAcceptInviteFailed(int32_t errorCode, const std::string& errorText);
   bool isInClan() const;
   void OnUserJoin(const std::shared_ptr<ShortProfile>& profile);
   void OnUserExit(const std::shared_ptr<Profile>& profile, const bool& kicked);
   void OnChatMessage(const Network::Events::ClanChatNewMessageReceived& message);
   void OnClanInviteUpdated(const int32_t& clanId, const InviteState& state);
 
-  ClansController* _clans = nullptr;
+  ClansController* _clansController = nullptr;
   PlayerStats* _playerStats = nullptr;
   InGameNotificationController* _inGameNotificationController = nullptr;
   std::vector<std::function<void()>> _unsubscribe;

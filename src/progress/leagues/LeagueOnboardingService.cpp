@@ -9,7 +9,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "notifications/PopupsController.h"
 #include "progress/leagues/LeagueOnboardingController.h"
-#include "progress/leagues/LeagueRewardData.h"
+#include "progress/leagues/RewardReadOnly.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl {
@@ -54,7 +54,7 @@ std::any LeagueOnboardingService::GetAdditionalPrizes(const std::any& reward) co
   auto onboarding = config();
   const auto* pending = std::any_cast<Reward>(&reward);
   if (!onboarding || !onboarding->isOverrideRewardDialog || !onboarding->additionalPrizes || !pending) return {};
-  const LeagueRewardData data = LeagueRewardData::Read(*pending);
+  const RewardReadOnly data = RewardReadOnly::Read(*pending);
   if (data.prevLeagueId < 0 || static_cast<uint32_t>(data.prevLeagueId) != onboarding->leagueId || !data.isPassingScore)
     return {};
   return std::any(*onboarding->additionalPrizes);

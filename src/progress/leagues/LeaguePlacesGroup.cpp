@@ -1,5 +1,13 @@
 #include "progress/leagues/LeaguePlacesGroup.h"
 
+#include "ui/widgets/popups/TextPopups.h"
+
+#include "core/utils/ui/ExtensionsLayout.h"
+
+#include "engine/ui/RectTransform.h"
+
+#include "engine/ui/Markup.h"
+
 #include <algorithm>
 
 #include "analytics/Statistic.h"
@@ -247,6 +255,7 @@ bool LeaguePlacesGroup::previousCupShown() const {
 
 void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPoints, std::shared_ptr<Basic::Prizes> prizes,
                                    int32_t petBoxType, CupType cupType, LeaguesScreenView* screenView, bool hideUsers) {
+  if (Widgets::PopupWithText* hint = screenView ? screenView->textHintPopup() : nullptr) BindCupHints(hint);
   _screenView = screenView;
   _prizes = std::move(prizes);
   _cupType = cupType;
@@ -273,6 +282,24 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
   if (_prizesButton) Shown(_prizesButton->sceneObject(), hasPrizes && !_prizes->products.empty() && !coinsOnly);
   const GameConfig* config = TheConfig();
   Shown(_petBox, petBoxType != 0 && config && config->petsEnabled());
+}
+
+void LeaguePlacesGroup::BindCupHints(Widgets::PopupWithText* hint) {
+  const std::pair<engine::SceneObject*, engine::Markup> cups[] = {
+      {_prevCupLeft, engine::Markup::Plain(Localized("hint_prev_league", "Going to the previous league"))},
+      {_prevCupCenter, engine::Markup::Plain(Localized("hint_prev_league", "Going to the previous league"))},
+      {_nextCup, engine::Markup::Plain(Localized("hint_next_league", "Going to the next league"))}};
+  for (const auto& [cup, text] : cups) {
+    auto* button = cup ? cup->FindComponent<engine::Button>() : nullptr;
+    if (!button) continue;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([weakHint = hint->weak<Widgets::PopupWithText>(), weakCup = cup->weak(), text] {
+      auto* popup = weakHint.get();
+      engine::SceneObject* at = weakCup.get();
+      auto* rect = at ? engine::RectTransform::Of(at) : nullptr;
+      if (popup && rect) popup->Show(Utils::Extensions::GetScreenRect(rect), text, true, false, nullptr);
+    });
+  }
 }
 
 void LeaguePlacesGroup::InitializePlayersList(const LeagueSubgroup& group, bool isLessMinPoints, bool hideUsers) {

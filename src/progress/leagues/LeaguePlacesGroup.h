@@ -24,6 +24,10 @@ class NameWithAdditionInfo;
 class PlayerAvatar;
 }  // namespace Vorl::Widgets
 
+namespace Vorl::Widgets {
+class PopupWithText;
+}
+
 namespace Vorl {
 
 class LeaguesScreenView;
@@ -104,6 +108,8 @@ class LeaguePlacesGroup : public engine::Component {
   void OnCreated() override;
 
  private:
+  // Each cup tells where it leads in the screen's hint popup.
+  void BindCupHints(Widgets::PopupWithText* hint);
   void InitializePlayersList(const LeagueSubgroup& group, bool isLessMinPoints, bool hideUsers);
   LeaguesScreenView* _screenView = nullptr;
   std::shared_ptr<Basic::Prizes> _prizes;

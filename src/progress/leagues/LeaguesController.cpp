@@ -13,18 +13,18 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "net/records/TaskRequestsRecords.h"
-#include "progress/leagues/LeagueRewardData.h"
+#include "progress/leagues/RewardReadOnly.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl {
 
-VORL_RECORD(LeagueRewardUser, VORL_FIELD(profile), VORL_FIELD(score))
-VORL_RECORD(LeagueRewardData, VORL_FIELD(prevLeagueId), VORL_FIELD(lastPlace), VORL_FIELD(prizes), VORL_FIELD(users),
+VORL_RECORD(RewardUser, VORL_FIELD(profile), VORL_FIELD(score))
+VORL_RECORD(RewardReadOnly, VORL_FIELD(prevLeagueId), VORL_FIELD(lastPlace), VORL_FIELD(prizes), VORL_FIELD(users),
             VORL_FIELD(isPassingScore))
-VORL_RECORD_IMPL(LeagueRewardUser, LeagueRewardData)
+VORL_RECORD_IMPL(RewardUser, RewardReadOnly)
 
-LeagueRewardData LeagueRewardData::Read(const Reward& reward) {
-  LeagueRewardData data;
+RewardReadOnly RewardReadOnly::Read(const Reward& reward) {
+  RewardReadOnly data;
   std::string error;
   if (!reward.json.text.empty() && !Records::ReadJson(reward.json.text, data, error))
     Logg::LogError("[LeaguesController] unreadable league reward: " + error);
@@ -50,7 +50,7 @@ engine::Routine LeaguesController::GetLeagueAll(std::shared_ptr<GetAllState> sta
 
 void LeaguesController::GetReward(const Reward& reward, std::function<void()> onCompleted) {
   if (!_playerStats || !_backendConnection) return;
-  const LeagueRewardData data = LeagueRewardData::Read(reward);
+  const RewardReadOnly data = RewardReadOnly::Read(reward);
   League& league = _playerStats->league();
   const Utils::RevertAction booking = _playerStats->AddPrizes(data.prizes);
   auto it = std::find_if(league.rewards.begin(), league.rewards.end(),

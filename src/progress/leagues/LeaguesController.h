@@ -18,7 +18,7 @@ struct LeagueGetAllResponse;
 }  // namespace Network
 
 // What a pending tour reward carries (the record keeps the server's JSON).
-struct LeagueRewardData;
+struct RewardReadOnly;
 
 class LeaguesController {
  public:

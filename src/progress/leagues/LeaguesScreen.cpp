@@ -1,5 +1,15 @@
 #include "progress/leagues/LeaguesScreen.h"
 
+#include "data/config/InventoryConfig.h"
+
+#include "ui/widgets/player/FrameRarityData.h"
+
+#include "progress/leagues/PrizeViews.h"
+
+#include "dialogs/shop/RichEffectDialogs.h"
+
+#include "ui/widgets/popups/TextPopups.h"
+
 #include <algorithm>
 
 #include "analytics/Logg.h"
@@ -12,6 +22,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -80,13 +91,12 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
   co_await AScreenWith::OnShowing(state, std::move(parameter));
   if (auto* view = _view()) {
     if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
-    view->SetPage(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
-    view->CheckHallOfFameTutorial();
+    view->InitializeTabsButtons(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
   }
   if (_game && _game->salesController) {
     SaleX2Controller& sale = _game->salesController->x2League;
-    Follow(sale.onStarted, [](LeaguesScreenView& view) { view.SetupSaleSticker(); });
-    Follow(sale.onCompleted, [](LeaguesScreenView& view) { view.HideSaleSticker(); });
+    Follow(sale.onStarted, [](LeaguesScreenView& view) { view.OnSaleXnFired(); });
+    Follow(sale.onCompleted, [](LeaguesScreenView& view) { view.OnSaleXnEnded(); });
   }
   if (auto* view = _view()) view->SetupSaleSticker();
   if (_game && _game->magicBoxesController) {
@@ -305,6 +315,7 @@ void LeagueRewardsInfoPopup::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_leagueName, "_rewardsLeagueName");
   parts.BindOptional(_products, "_rewardsProducts");
+  parts.BindOptional(_superPrizesContainer, "_superPrizes");
   _productTemplate = parts.GetTemplate("_rewardProductTemplate");
   if (auto* close = parts.Find<engine::Button>("_rewardsCloseButton"))
     close->onClick.AddListener([self = weak<LeagueRewardsInfoPopup>()] {
@@ -321,6 +332,7 @@ void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string
     Shown(_leagueName->sceneObject(), !leagueName.empty());
     _leagueName->SetText(leagueName);
   }
+  ShowSuperPrizes(prizes);
   for (engine::SceneObject* o : _shown) {
     o->SetActive(false);
     _pool.push_back(o);
@@ -347,6 +359,84 @@ void LeagueRewardsInfoPopup::Show(const Basic::Prizes& prizes, const std::string
   _onHide = std::move(onHide);
   sceneObject()->SetActive(true);
   sceneObject()->MoveToFront();
+}
+
+void LeagueRewardsInfoPopup::ShowSuperPrizes(const Basic::Prizes& prizes) {
+  if (!_superPrizesContainer) return;
+  _superPool.clear();
+  _superShown.clear();
+  for (engine::SceneObject* child : _superPrizesContainer->children()) {
+    child->SetActive(false);
+    _superPool.push_back(child);
+  }
+  const GameConfig* config = TheConfig();
+  if (config && config->inventory)
+    for (const EstimatedGood& good : prizes.goods) {
+      const char* key = good.type == Artifact::Type::Frames ? "frame" : good.type == Artifact::Type::Hats ? "hat" : "icon";
+      // Counted from receipt; a good that never expires shows no time.
+      const int64_t duration = good.estimate >= 0 ? good.estimate + 10 : 0;
+      AddSuperPrize(config->inventory->GetGoodStaticUrl(good.type, good.id, PrizeTexts::PlayerGender()), Localized(key, "Super prize"),
+                    duration, 0, 0, Widgets::FrameRarityData::GetRarityOfGood(&good), nullptr);
+    }
+  if (config && config->effects) {
+    EffectsList effects = prizes.effects;
+    effects.CheckTypes();
+    for (const EffectItem& effect : effects.allEffects())
+      AddSuperPrize(config->effects->GetEffectImgUrl(effect), Localized("ostrel_inventory_effects_header", "Effect"), effect.duration, 0,
+                    effect.countUsages, effect.rarity, [effect] {
+                      FeatureDialogs::PreviewEffectDialog::ShowParameters parameters;
+                      parameters.effectItem = std::make_shared<const EffectItem>(effect);
+                      UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
+                    });
+  }
+  Shown(_superPrizesContainer, !_superShown.empty());
+}
+
+void LeagueRewardsInfoPopup::AddSuperPrize(const std::string& imageUrl, const std::string& name, int64_t duration, int32_t level,
+                                           int32_t count, uint32_t rarity, std::function<void()> onPressed) {
+  engine::SceneObject* item = nullptr;
+  if (!_superPool.empty()) {
+    item = _superPool.front();
+    _superPool.erase(_superPool.begin());
+  } else if (!_superPrizesContainer->children().empty()) {
+    item = engine::Instantiate(_superPrizesContainer->children().front(), _superPrizesContainer);
+  }
+  if (!item) return;
+  item->SetActive(true);
+  item->MoveToFront();
+  _superShown.push_back(item);
+  if (auto* image = item->FindComponentInChildren<RemoteRawImage>(true)) {
+    if (auto* button = image->sceneObject()->FindComponent<engine::Button>()) {
+      button->onClick.RemoveAllListeners();
+      if (onPressed) button->onClick.AddListener(std::move(onPressed));
+    }
+    image->Load(imageUrl, 0.3f);
+  }
+  // The item is a copy of the container's first child: its parts are found among its children.
+  auto part = [item]<class T>(const char* name, T*) -> T* {
+    engine::SceneObject* child = item->FindChild(name, true);
+    return child ? child->FindComponent<T>() : nullptr;
+  };
+  engine::Text* nameText = part("Name", static_cast<engine::Text*>(nullptr));
+  if (!nameText) nameText = item->FindComponentInChildren<engine::Text>(true);
+  if (nameText) nameText->SetText(name);
+  if (auto* time = part("Time", static_cast<engine::Text*>(nullptr))) {
+    // Our own sprite tokens; the numbers are ours too.
+    std::string text;
+    if (count >= 1) text = ":flash: " + std::to_string(count);
+    else if (duration >= 1) text = PrizeTexts::TimeLeftTo(Utils::DateUtils::TimeNowUnixTimestamp() + static_cast<uint64_t>(duration));
+    Shown(time->sceneObject(), !text.empty());
+    time->SetMarkup(engine::Markup(text));
+  }
+  if (auto* levelText = part("Level", static_cast<engine::Text*>(nullptr))) {
+    const std::string text = PrizeTexts::Level(level);
+    Shown(levelText->sceneObject(), !text.empty());
+    levelText->SetText(text);
+  }
+  if (auto* rarityBg = part("RarityBg", static_cast<engine::Image*>(nullptr))) {
+    const Widgets::FrameRarityData* table = Widgets::FrameRarityData::instance();
+    if (const Widgets::RarityInfo* info = table ? table->Find(rarity) : nullptr) rarityBg->SetSprite(info->frame);
+  }
 }
 
 void LeagueRewardsInfoPopup::Hide() {
@@ -391,6 +481,11 @@ void LeaguesScreenView::ShowOnly(Shows what) {
   Shown(_errorPlaceholder, what == Shows::Error);
 }
 
+void LeaguesScreenView::InitializeTabsButtons(int page) {
+  SetPage(page);
+  CheckHallOfFameTutorial();
+}
+
 void LeaguesScreenView::SetPage(int page) {
   const bool hallOfFame = GameConfig::hasInstance() && GameConfig::instance()->hallOfFameEnabled();
   if (page == 1 && !hallOfFame) page = 0;
@@ -424,8 +519,8 @@ void LeaguesScreenView::Initialize(const std::vector<LeagueSubgroup>* groups, ui
     ShowOnly(Shows::NotEnoughVorls);
     _notEnoughText->SetText(Replaced(Localized("league_not_enough_vorles_placeholder_text", "Not enough vorles. Required {value}"),
                                      "{value}", std::to_string(minimum)));
-    _notEnoughAmountText->SetText(
-        Replaced(Localized("ostrel_league_screen_vorl_amount", "Now you have {amount} 💋"), "{amount}", std::to_string(vorles)));
+    _notEnoughAmountText->SetMarkup(engine::Markup::Format(Localized("ostrel_league_screen_vorl_amount", "Now you have {amount}:vorles:"),
+                                                           {{"{amount}", std::to_string(vorles)}}));
   } else if (status == 0 || status == 2) {
     ShowOnly(Shows::Waiting);
   } else if (status == 4) {
@@ -537,11 +632,12 @@ void LeaguesScreenView::InitializeGroups(const std::vector<LeagueSubgroup>& grou
       _separator->SetActive(true);
       _separator->MoveToFront();
       const std::string amount = std::to_string(current->minPoints);
-      _separatorText->SetText(hideOpponents
-                                  ? Replaced(Localized("ostrel_earn_points_for_see",
-                                                       "Dial {amount} ❤ to enter the competition and see all the information about your rivals!"),
-                                             "{amount}", amount)
-                                  : Replaced(Localized("earn_n_points", "Earn {amount} points"), "{amount}", amount));
+      // Our own texts with their sprite tokens; the amount goes in as a value.
+      _separatorText->SetMarkup(engine::Markup::Format(
+          hideOpponents ? Localized("ostrel_earn_points_for_see",
+                                    "Dial {amount}:heart: to enter the competition and see all the information about your rivals!")
+                        : Localized("earn_n_points", "Earn {amount} points"),
+          {{"{amount}", amount}}));
     }
     engine::SceneObject* object = poolAt < pool.size() ? pool[poolAt++] : engine::Instantiate(_groupTemplate, _groupsContainer);
     object->SetActive(true);
@@ -662,6 +758,7 @@ VORL_PART_BINDING(LeagueStickerProvider);
 VORL_PART_BINDING(AdsRewardLeagueScreenView);
 VORL_PART_BINDING(LeagueLeaguepassWidget);
 VORL_PART_BINDING(Widgets::PopupWithTextInfoRemoteImage);
+VORL_PART_BINDING(Widgets::PopupWithText);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 
 

@@ -51,6 +51,7 @@ class VorlPassPointsRewardLeaguePanel;
 class MagicBoxesController;
 class SaleX2Controller;
 namespace Widgets {
+class PopupWithText;
 class PopupWithTextInfoRemoteImage;
 }
 
@@ -153,6 +154,8 @@ class LeagueRewardsInfoPopup : public engine::Component {
   void Hide();
   bool isShown() const { return sceneObject()->isActive(); }
   size_t productCount() const;
+  // The super prizes shown: their items in order.
+  const std::vector<engine::SceneObject*>& superPrizes() const { return _superShown; }
 
  protected:
   void OnCreated() override;
@@ -160,7 +163,13 @@ class LeagueRewardsInfoPopup : public engine::Component {
  private:
   // The popup starts hidden: its parts are found when it first shows.
   void Bind();
+  void ShowSuperPrizes(const Basic::Prizes& prizes);
+  void AddSuperPrize(const std::string& imageUrl, const std::string& name, int64_t duration, int32_t level, int32_t count,
+                     uint32_t rarity, std::function<void()> onPressed);
   bool _bound = false;
+  engine::SceneObject* _superPrizesContainer = nullptr;
+  std::vector<engine::SceneObject*> _superShown;
+  std::vector<engine::SceneObject*> _superPool;
   engine::Text* _leagueName = nullptr;
   engine::SceneObject* _products = nullptr;
   engine::SceneObject* _productTemplate = nullptr;
@@ -196,6 +205,11 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   // The sale sticker follows the double league-points sale and the pets' multiplier.
   void SetupSaleSticker();
   void HideSaleSticker();
+  // The double league-points sale started or ended.
+  void OnSaleXnFired() { SetupSaleSticker(); }
+  void OnSaleXnEnded() { HideSaleSticker(); }
+  // The page tabs on `page`, then the hall of fame's one-time pointer.
+  void InitializeTabsButtons(int page);
   void InitializeLeaguePassWidget();
   void InitializeAdsReward();
   // The promotion hint, once per league, a second after the footer shows a passed goal.
@@ -204,6 +218,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   AdsRewardLeagueScreenView* adsRewardView() const { return _adsRewardView; }
   LeagueLeaguepassWidget* leaguepassWidget() const { return _leaguepassWidget; }
   Widgets::PopupWithTextInfoRemoteImage* infoPopup() const { return _infoPopup; }
+  Widgets::PopupWithText* textHintPopup() const { return _textHintPopup; }
   const std::string& helpUrlTemplate() const { return _helpUrlTemplate; }
 
   Shows shows() const { return _shows; }
@@ -261,6 +276,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_DECLARED_OPTIONAL_PART(AdsRewardLeagueScreenView, _adsRewardView);
   VORL_DECLARED_OPTIONAL_PART(LeagueLeaguepassWidget, _leaguepassWidget);
   VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithTextInfoRemoteImage, _infoPopup);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _textHintPopup);
   engine::Routine ProgressHintAfterDelay();
   void InitializeMessageStickerPromo(const LeagueUserModel* model);
   void OnHelpPressed();

@@ -8,6 +8,8 @@
 #include "data/player/Profile.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/facade/VorlUI.h"
@@ -20,8 +22,9 @@ namespace Vorl {
 
 void CompetitionStatPanel::OnCreated() {
   UI::ValuePanelWithTimer::OnCreated();
-  Widgets::BindPart(_shine, sceneObject(), "_shine");
-  if (_shine) _shine->SetActive(_shining);
+  Widgets::BindPart(particleSystem, sceneObject(), "particleSystem");
+  if (!animator) animator = sceneObject()->FindComponent<engine::Animator>();
+  if (particleSystem) particleSystem->SetActive(_shining);
 }
 
 std::shared_ptr<PlayerStatsReadOnly> CompetitionStatPanel::player() {
@@ -31,21 +34,81 @@ std::shared_ptr<PlayerStatsReadOnly> CompetitionStatPanel::player() {
 
 void CompetitionStatPanel::SetShining(bool value) {
   _shining = value;
-  if (_shine) _shine->SetActive(value);
+  if (particleSystem) particleSystem->SetActive(value);
+  if (animator) animator->SetBool("Shining", value);
 }
+
+void CompetitionStatPanel::UpdateValue(int64_t) { UpdateValue(); }
 
 void CompetitionStatPanel::BringToFront() {
   UI::ValuePanelWithTimer::BringToFront();
   if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kTopUILayer);
+  _bringtToFrontManually = true;
 }
 
 void CompetitionStatPanel::PullBack() {
   UI::ValuePanelWithTimer::PullBack();
   if (auto* rt = engine::RectTransform::Of(sceneObject())) rt->SetLayer(engine::Ui::kDefaultLayer);
+  _bringtToFrontManually = false;
   CancelManualChanging();
+  if (!followsDuringHandChange()) SubscribeToValueUpdates();
+}
+
+void CompetitionStatPanel::OnWillManuallyChanged() {
+  // A hand change lifts the panel only for itself: it falls back by itself unless it was up on
+  // request already.
+  const bool liftedBefore = _bringtToFrontManually;
+  if (!followsDuringHandChange()) UnsubscribeFromValueUpdates();
+  BringToFront();
+  if (!liftedBefore) _bringtToFrontManually = false;
+}
+
+void CompetitionStatPanel::OnValueUpdatedFromSource() {
+  if (!_bringtToFrontManually && isInFront()) PullBack();
+}
+
+void CompetitionStatPanel::OnCancelledManuallyChange() {
+  // PullBack cancels the manual change itself: only a panel still up falls back here.
+  if (!_bringtToFrontManually && isInFront()) PullBack();
 }
 
 // ---- LeagueStatPanel
+
+LeagueStatPanel* LeagueStatPanel::currentVisible = nullptr;
+ClubLeagueStatPanel* ClubLeagueStatPanel::currentVisible = nullptr;
+ContestStatPanel* ContestStatPanel::currentVisible = nullptr;
+
+void LeagueStatPanel::OnEnable() {
+  CompetitionStatPanel::OnEnable();
+  currentVisible = this;
+}
+
+void LeagueStatPanel::OnDisable() {
+  UnsubscribeFromValueUpdates();
+  CompetitionStatPanel::OnDisable();
+  if (currentVisible == this) currentVisible = nullptr;
+}
+
+void ClubLeagueStatPanel::OnEnable() {
+  CompetitionStatPanel::OnEnable();
+  currentVisible = this;
+}
+
+void ClubLeagueStatPanel::OnDisable() {
+  CompetitionStatPanel::OnDisable();
+  if (currentVisible == this) currentVisible = nullptr;
+}
+
+void ContestStatPanel::OnEnable() {
+  CompetitionStatPanel::OnEnable();
+  currentVisible = this;
+}
+
+void ContestStatPanel::OnDisable() {
+  UnsubscribeFromValueUpdates();
+  CompetitionStatPanel::OnDisable();
+  if (currentVisible == this) currentVisible = nullptr;
+}
 
 int64_t LeagueStatPanel::GetValue() {
   auto p = player();
@@ -72,29 +135,36 @@ void LeagueStatPanel::OnPointsChanged(const uint64_t&) { UpdateValue(); }
 
 void LeagueStatPanelWithSuperVip::OnCreated() {
   LeagueStatPanel::OnCreated();
-  Widgets::BindPart(_sVipIcon, sceneObject(), "_sVipIcon");
-  if (_sVipIcon) _sVipIcon->SetActive(false);
+  Widgets::BindPart(superVipIcon, sceneObject(), "superVipIcon");
+  if (superVipIcon) superVipIcon->SetActive(false);
 }
 
 void LeagueStatPanelWithSuperVip::ShowSuperVip() {
   _isSuperVip = true;
-  if (_sVipIcon) _sVipIcon->SetActive(true);
-  Statistic::Send("s_vip_widget_change", "top", "");
+  if (superVipIcon) superVipIcon->SetActive(true);
   StopCoroutine(_routine);
-  _routine = StartCoroutine(ShowCupLater());
+  _routine = StartCoroutine(Fade(true));
+  Statistic::Send("s_vip_widget_change", "top", "");
 }
 
-engine::Routine LeagueStatPanelWithSuperVip::ShowCupLater() {
-  for (int i = 0; i < kFadeFrames; ++i) co_await engine::NextFrame();
-  HideLeftImage(true);
-  SetShining(true);
-}
-
-engine::Routine LeagueStatPanelWithSuperVip::HideIconLater() {
-  for (int i = 0; i < kFadeFrames; ++i) co_await engine::NextFrame();
-  if (_sVipIcon) _sVipIcon->SetActive(false);
+void LeagueStatPanelWithSuperVip::HideSuperVip() {
   HideLeftImage(false);
-  SetShining(false);
+  _isSuperVip = false;
+  StopCoroutine(_routine);
+  _routine = StartCoroutine(Fade(false));
+}
+
+engine::Routine LeagueStatPanelWithSuperVip::Fade(bool show) {
+  // One step a frame; the icon stays opaque while it comes and fades out while it goes.
+  auto* icon = superVipIcon ? superVipIcon->FindComponent<engine::Graphic>() : nullptr;
+  for (int i = 1; i <= kFadeFrames; ++i) {
+    if (icon) icon->SetAlpha(show ? 1.0f : 1.0f - static_cast<float>(i) / kFadeFrames);
+    co_await engine::NextFrame();
+  }
+  HideLeftImage(show);
+  SetShining(show);
+  if (!show && superVipIcon) superVipIcon->SetActive(false);
+  if (icon) icon->SetAlpha(1.0f);
 }
 
 void LeagueStatPanelWithSuperVip::OnPressed() {
@@ -102,9 +172,7 @@ void LeagueStatPanelWithSuperVip::OnPressed() {
     LeagueStatPanel::OnPressed();
     return;
   }
-  _isSuperVip = false;
-  StopCoroutine(_routine);
-  _routine = StartCoroutine(HideIconLater());
+  HideSuperVip();
   if (UI::VorlUI::hasInstance())
     UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromTopWidget"));
   Statistic::Send("s_vip_widget_click", "top", "");

@@ -5,6 +5,7 @@
 #include "ui/lobby/top/ValuePanel.h"
 
 namespace engine {
+class Animator;
 class SceneObject;
 }
 
@@ -14,28 +15,47 @@ class PlayerStatsReadOnly;
 class ProfileReadOnly;
 
 // A header panel of a competition: it lights a shine while the competition's double-points sale
-// runs and is lifted over the screen while a hand change is shown.
+// runs and is lifted over the screen while a hand change is shown, or on request (a tutorial's
+// hint), when it stays up until pulled back.
 class CompetitionStatPanel : public UI::ValuePanelWithTimer {
  public:
-  engine::SceneObject* _shine = nullptr;
+  engine::SceneObject* particleSystem = nullptr;
+  engine::Animator* animator = nullptr;
 
   bool shining() const { return _shining; }
   void SetShining(bool value);
   void BringToFront() override;
   void PullBack() override;
+  bool isLiftedOnRequest() const { return _bringtToFrontManually; }
+  // The value passed is not used: the panel reads its source again.
+  void UpdateValue(int64_t newValue);
+  using UI::ValuePanelWithTimer::UpdateValue;
 
  protected:
   void OnCreated() override;
+  void OnWillManuallyChanged() override;
+  void OnValueUpdatedFromSource() override;
+  void OnCancelledManuallyChange() override;
   std::shared_ptr<PlayerStatsReadOnly> player();
+  // Whether a hand change stops the panel following its source while it shows.
+  virtual bool followsDuringHandChange() const { return true; }
 
  private:
   std::shared_ptr<PlayerStatsReadOnly> _player;
   bool _shining = false;
+  bool _bringtToFrontManually = false;
 };
 
 // The profile's tour points.
 class LeagueStatPanel : public CompetitionStatPanel {
+ public:
+  // The panel of this kind enabled last, while it is enabled.
+  static LeagueStatPanel* currentVisible;
+
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  bool followsDuringHandChange() const override { return false; }
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;
@@ -49,10 +69,11 @@ class LeagueStatPanel : public CompetitionStatPanel {
 // The league panel that the server can turn into a super-VIP promotion for a while.
 class LeagueStatPanelWithSuperVip : public LeagueStatPanel {
  public:
-  engine::SceneObject* _sVipIcon = nullptr;
+  engine::SceneObject* superVipIcon = nullptr;
   static constexpr int kFadeFrames = 25;
 
   void ShowSuperVip();
+  void HideSuperVip();
   bool isSuperVipShown() const { return _isSuperVip; }
   void OnPressed() override;
 
@@ -60,15 +81,19 @@ class LeagueStatPanelWithSuperVip : public LeagueStatPanel {
   void OnCreated() override;
 
  private:
-  engine::Routine ShowCupLater();
-  engine::Routine HideIconLater();
+  engine::Routine Fade(bool show);
   bool _isSuperVip = false;
   engine::RoutineHandle _routine;
 };
 
 // The clan league's score while the clan league is active, else 0.
 class ClubLeagueStatPanel : public CompetitionStatPanel {
+ public:
+  static ClubLeagueStatPanel* currentVisible;
+
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;
@@ -80,7 +105,12 @@ class ClubLeagueStatPanel : public CompetitionStatPanel {
 
 // The profile's contest points.
 class ContestStatPanel : public CompetitionStatPanel {
+ public:
+  static ContestStatPanel* currentVisible;
+
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;

@@ -13,6 +13,8 @@ void RichText::RegisterSprites() {
     Markup::RegisterInlineSprite("crown", "👑");
     Markup::RegisterInlineSprite("leaguePoints", "🏆");
     Markup::RegisterInlineSprite("heart2", "💗");
+    Markup::RegisterInlineSprite("flash", "⚡");
+    Markup::RegisterInlineSprite("vorles", "💋");
     return true;
   }();
   (void)done;

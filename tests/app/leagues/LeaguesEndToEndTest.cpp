@@ -1,7 +1,9 @@
 // Leagues, clans and ratings against the sandbox, as the app runs them: the lobby's league card
 // opens the league screen with the player's group, a pending tour reward is collected (and given
 // back when the server refuses it).
+#include <tuple>
 #include "app/leagues/LeaguesClansAppTest.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "data/config/GameConfig.h"
 #include "data/player/LeagueRecords.h"
 #include "dialogs/progress/ProgressionDialogs.h"
@@ -63,6 +65,19 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   EXPECT_EQ(groups[3]->cupType(), LeaguePlacesGroup::CupType::Nothing);
   EXPECT_EQ(groups[4]->slots().size(), 2u);
   EXPECT_EQ(groups[4]->cupType(), LeaguePlacesGroup::CupType::Previous);
+  // A cup tells where it leads.
+  for (const auto& [group, cup, hint] : {std::tuple{groups[0], "_nextCup", "Going to the next league"},
+                                         std::tuple{groups[4], "_prevCupLeft", "Going to the previous league"}}) {
+    engine::SceneObject* shown = group->sceneObject()->FindChild(cup);
+    // The previous league's cup sits left of the prizes, or centred without them.
+    if (shown && !shown->isActive() && std::string(cup) == "_prevCupLeft") shown = group->sceneObject()->FindChild("_prevCupCenter");
+    ASSERT_TRUE(shown && shown->isActive()) << cup;
+    shown->FindComponent<engine::Button>()->Click();
+    ASSERT_TRUE(view->textHintPopup());
+    EXPECT_TRUE(view->textHintPopup()->sceneObject()->isActive()) << cup;
+    EXPECT_EQ(view->textHintPopup()->_description->text(), hint);
+    view->textHintPopup()->Hide();
+  }
   // Hostile names show as typed.
   EXPECT_EQ(groups[0]->slots()[0]->nameCaption()->text(), "<b>Bold</b>");
   EXPECT_EQ(groups[1]->slots()[0]->nameCaption()->text(), "{0}{1}");

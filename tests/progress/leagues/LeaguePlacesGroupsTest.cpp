@@ -8,7 +8,7 @@
 #include "data/player/Profile.h"
 #include "engine/loop/Scene.h"
 #include "progress/leagues/LeaguePlacesGroup.h"
-#include "progress/leagues/LeagueRewardData.h"
+#include "progress/leagues/RewardReadOnly.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "support/TestSupport.h"
 
@@ -144,9 +144,9 @@ TEST_F(LeagueUserModelTest, ThePositionRulesReadTheCurrentLeague) {
 }  // namespace
 
 namespace {
-TEST(LeagueRewardDataTest, APendingRewardReadsItsLeaguePrizesAndPassingScore) {
+TEST(RewardReadOnlyTest, APendingRewardReadsItsLeaguePrizesAndPassingScore) {
   const Vorl::Reward reward{{R"({"prevLeagueId":3,"lastPlace":2,"prizes":{"products":[{"productId":1,"count":150}]},"isPassingScore":true})"}};
-  const auto data = Vorl::LeagueRewardData::Read(reward);
+  const auto data = Vorl::RewardReadOnly::Read(reward);
   EXPECT_EQ(data.prevLeagueId, 3);
   EXPECT_EQ(data.lastPlace, 2);
   EXPECT_TRUE(data.isPassingScore);

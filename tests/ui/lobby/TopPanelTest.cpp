@@ -203,6 +203,35 @@ TEST_F(TopPanelTest, CoinsFollowTheMoneyAndAHeldPanelWaitsForTheFlights) {
   EXPECT_EQ(panel->_coinsPanel->value(), 950) << "it follows the money again";
 }
 
+TEST_F(TopPanelTest, AHandChangeLiftsTheLeaguePanelForItselfAndALiftOnRequestStaysUntilPulledBack) {
+  playerStats->profile().tourPoints.Replace(40);
+  TopPanel* panel = MakePanel();
+  auto* league = panel->_leaguePanel;
+  EXPECT_EQ(Vorl::LeagueStatPanel::currentVisible, league);
+  league->WillManuallyChangeValue();
+  EXPECT_TRUE(league->isInFront());
+  EXPECT_FALSE(league->isLiftedOnRequest());
+  playerStats->profile().tourPoints.Replace(90);
+  EXPECT_EQ(league->value(), 40) << "the tour points wait while the points fly";
+  league->SetValue(90);  // the flight lands
+  Step(130, 1.0f / 60);
+  EXPECT_FALSE(league->isInFront());
+  EXPECT_EQ(league->value(), 90);
+  playerStats->profile().tourPoints.Replace(95);
+  EXPECT_EQ(league->value(), 95) << "it follows the tour points again";
+  // Lifted for a hint, a hand change does not drop it.
+  league->BringToFront();
+  league->WillManuallyChangeValue();
+  league->SetValue(95);
+  Step(130, 1.0f / 60);
+  EXPECT_TRUE(league->isInFront());
+  EXPECT_TRUE(league->isLiftedOnRequest());
+  league->PullBack();
+  EXPECT_FALSE(league->isInFront());
+  playerStats->profile().tourPoints.Replace(99);
+  EXPECT_EQ(league->value(), 99);
+}
+
 TEST_F(TopPanelTest, ABalancePastTheSignedRangeShowsAsTheLargestValueNeverNegative) {
   TopPanel* panel = MakePanel();
   constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();

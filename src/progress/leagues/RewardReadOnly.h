@@ -12,19 +12,22 @@ namespace Vorl {
 class ShortProfile;
 struct Reward;
 
-struct LeagueRewardUser {
+// One player of the finished tour's ranking.
+struct RewardUser {
   std::shared_ptr<ShortProfile> profile;
   int32_t score = 0;
 };
+// The ranking's entries are handed out read-only.
+using RewardUserReadOnly = const RewardUser;
 
-struct LeagueRewardData {
+struct RewardReadOnly {
   int32_t prevLeagueId = 0;
   int32_t lastPlace = 0;
   Basic::Prizes prizes;
-  std::vector<LeagueRewardUser> users;
+  std::vector<RewardUser> users;
   bool isPassingScore = false;
 
-  static LeagueRewardData Read(const Reward& reward);
+  static RewardReadOnly Read(const Reward& reward);
 };
 
 }  // namespace Vorl
