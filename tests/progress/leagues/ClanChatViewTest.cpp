@@ -13,6 +13,7 @@
 #include "engine/ui/UiControls.h"
 #include "progress/leagues/ClanChatView.h"
 #include "room/chat/ChatPopupMenu.h"
+#include "room/chat/TranslatorTutorial.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -67,6 +68,13 @@ TEST_F(ClanChatViewTest, TheTutorialWaitsForAForeignLineInSightThenPointsAtItOnc
   EXPECT_EQ(chat->currentTranslatorData()->body.text, "hola {0}");
   EXPECT_TRUE(chat->currentTranslatorData()->body.isSelected);
   EXPECT_TRUE(Chat::ChatPopupMenu::isShown());
+  // It opens the one menu of every chat, drawn over its dimming.
+  engine::SceneObject* panel = Chat::ChatPopupMenu::GetMenuInstance()->panel();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->parent(), screen);
+  ASSERT_FALSE(screen->children().empty());
+  EXPECT_EQ(screen->children().back(), panel) << "the menu is under the tutorial's dimming";
+  EXPECT_TRUE(screen->FindComponentInChildren<Chat::TranslatorTutorial>(true));
   // Closing the menu ends it; a later check shows it no more.
   chat->OnCancelButtonPressed();
   EXPECT_FALSE(chat->isChatTutorial());
