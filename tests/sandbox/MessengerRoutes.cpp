@@ -139,6 +139,19 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
       picture["attachment"] = {{"image", {{"urlFull", url}, {"urlPreview", url}}}};
       c.messages.push_back(picture);
     }
+    if (p == 4) {
+      json clan = {{"clanId", 12}, {"name", "Night Owls"}, {"clanIconId", 3}, {"clanLeagueId", 1}, {"membersAmount", 17}, {"isOwner", false}};
+      json own = {{"clanId", 0}, {"name", ""}, {"clanIconId", 0}, {"clanLeagueId", 0}, {"membersAmount", 0}, {"isOwner", false}};
+      auto invite = [&](uint32_t id, uint64_t time, uint64_t expires) {
+        json line = Text(time, "Join our clan!", true);
+        line["type"] = "ClanInvite";
+        line["clanInvite"] = {{"inviteId", id}, {"fromClan", own}, {"toClan", clan}, {"expireTs", expires}, {"state", 10}};
+        return line;
+      };
+      const uint64_t first = c.messages.front().value("time", uint64_t{0});
+      c.messages.insert(c.messages.begin() + 1, invite(55, first + 60, first + 3600));
+      c.messages.insert(c.messages.begin() + 2, invite(56, first + 120, now + 7 * 86400));
+    }
     if (p == 2) {
       // A link line whose address is not a web address: the client must refuse to open it.
       json link = Text(now - 1200, "Claim your prize", true);
@@ -224,6 +237,13 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
     c->messages.clear();
     c->unread = 0;
     return Answer::Envelope({{"result", true}});
+  });
+
+  // An invitation message sent to a partner, reported to the dating goals.
+  server.SetHandler("api/datingGoals/inviteMessageSent", [this, session, refuse](const ReceivedRequest& r) {
+    if (!session(r)) return refuse("no session");
+    if (!Find(Number(Field(r, r.Json(), "relUserId")))) return refuse("no such player");
+    return Answer::Envelope(json::object());
   });
 
   // A ward's reward goes once the ward has met the three conditions; the ward then leaves the list.

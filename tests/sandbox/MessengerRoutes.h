@@ -4,7 +4,8 @@
 // page through. Routes: api/messenger/get_chats, api/messenger/read_messages, api/messenger/canCreateDialog,
 // api/messenger/send_message (text, sticker, or a picture as a multipart form; the picture is then
 // served by the content server), api/messenger/mark_as_read, api/messenger/clear_chat,
-// api/mentor/acceptReward (a ward's reward, once the ward may give it; the ward then leaves). A partner
+// api/mentor/acceptReward (a ward's reward, once the ward may give it; the ward then leaves),
+// api/datingGoals/inviteMessageSent (an invitation sent to a partner). A partner
 // answers a while after each message the player sends, as the push "messenger.receive_message".
 // As strict as a server: a session is needed, a partner must exist, a message must hold a text,
 // a sticker or a picture, and a blocked partner takes no messages.

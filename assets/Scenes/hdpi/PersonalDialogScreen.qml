@@ -40,6 +40,15 @@ Rectangle {
                 anchors { fill: parent; margins: 4 }
                 fillMode: Image.PreserveAspectCrop
             }
+            Rectangle {
+                objectName: "_heartAnimationComponent"
+                property var components: ["HeartAnimationComponent"]
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: -12 }
+                width: 64; height: 22; radius: 11; color: "#ff5c8a"; border { color: "white"; width: 2 }
+                Text { objectName: "_progressText"; anchors.centerIn: parent; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 11; bold: true } }
+            }
         }
         Column {
             anchors { left: avatarFrame.right; leftMargin: Theme.spacing; right: shake.left; rightMargin: Theme.spacing
@@ -211,6 +220,28 @@ Rectangle {
         }
     }
     ConversationHint { objectName: "_hintWithText" }
+    // Where the dating-route hint points: just above the input bar's left end.
+    Item { objectName: "_hintIcon"; width: 40; height: 40; x: 40; anchors { bottom: parent.bottom; bottomMargin: 150 } }
+    Rectangle {
+        objectName: "_datingRoutesHint"
+        property var components: ["Image", "CanvasGroup", "PopupColorWithText"]
+        visible: false
+        z: 40
+        width: 300; height: 72
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; property var components: ["Image"]; width: 18; height: 18; rotation: 45; color: parent.color
+                    x: parent.width / 2 - 9; y: parent.height / 2 - 9; z: -0.5 }
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 10 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter; horizontalAlignment: Text.AlignHCenter
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+        }
+    }
     ConversationTranslateMenu { objectName: "_translateMenu"; anchors.centerIn: parent }
     Item {
         objectName: "_loadingSpinner"

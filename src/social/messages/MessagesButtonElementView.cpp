@@ -2,6 +2,7 @@
 
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -35,11 +36,36 @@ void MessagesButtonElementView::Unsubscribe() {
 
 void MessagesButtonElementView::OnDestroy() { Unsubscribe(); }
 
+void TextMessagesButtonView::OnCreated() { Bind(); }
+
+void TextMessagesButtonView::Bind() {
+  if (_button) return;
+  Widgets::BindPart(_text, sceneObject(), "_text");
+  _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_button) Widgets::BindPart(_button, sceneObject(), "_button");
+  if (_button)
+    _button->onClick.AddListener([self = weak<TextMessagesButtonView>()] {
+      if (auto* v = self.get()) v->OnPressed();
+    });
+}
+
+void TextMessagesButtonView::Initialize(std::function<void(const std::string&)> onPressed) {
+  Bind();
+  _onPressed = std::move(onPressed);
+}
+
+void TextMessagesButtonView::OnPressed() {
+  if (_onPressed) _onPressed(text());
+}
+
+std::string TextMessagesButtonView::text() const { return _text ? _text->text() : std::string(); }
+
 }  // namespace Vorl
 
 namespace {
 [[maybe_unused]] const bool kMessagesButtonElementViewRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::MessagesButtonElementView>("MessagesButtonElementView");
+  engine::ComponentRegistry::Register<Vorl::TextMessagesButtonView>("TextMessagesButtonView");
   return true;
 }();
 }  // namespace

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "core/reactive/Event.h"
 #include "ui/widgets/effects/AButtonElementView.h"
 
@@ -35,6 +38,23 @@ class MessagesButtonElementView : public Widgets::AButtonElementView {
   void Unsubscribe();
   std::shared_ptr<MessagesButtonElementData> _data;
   uint64_t _subscription = 0;
+};
+
+// A ready-made text on a button: pressing it sends its own label, as it reads at that moment.
+class TextMessagesButtonView : public engine::Component {
+ public:
+  void Initialize(std::function<void(const std::string&)> onPressed);
+  void OnPressed();
+  std::string text() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Text* _text = nullptr;
+  engine::Button* _button = nullptr;
+  std::function<void(const std::string&)> _onPressed;
 };
 
 }  // namespace Vorl

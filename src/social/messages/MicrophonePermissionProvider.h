@@ -18,6 +18,38 @@ class IMicrophonePermission {
   virtual bool HasUserPermission() = 0;
 };
 
+// Android: the runtime permission to record audio, asked of the system; its dialog gives no
+// answer of its own, so the permission is checked once a frame until it is granted or about
+// `PermissionCounter` frames have passed.
+class AndroidMicrophonePermission : public IMicrophonePermission {
+ public:
+  static constexpr int PermissionCounter = 600;
+  ~AndroidMicrophonePermission() override;
+  void RequestPermission(std::function<void(bool)> callback) override;
+  bool HasUserPermission() override;
+
+ private:
+  engine::Routine WaitForAnswer();
+  std::function<void(bool)> _requestPermissionsCallback;
+  engine::RoutineHandle _waiting;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+// iOS: the microphone authorisation, asked once the system's microphone object exists.
+class IosMicrophonePermission : public IMicrophonePermission {
+ public:
+  ~IosMicrophonePermission() override;
+  void RequestPermission(std::function<void(bool)> callback) override;
+  bool HasUserPermission() override;
+
+ private:
+  engine::Routine WaitForAnswer(std::shared_ptr<bool> completed, std::function<void(bool)> callback);
+  // The system's microphone object, made before the first request.
+  std::shared_ptr<bool> _microphone;
+  engine::RoutineHandle _waiting;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
 // Systems that ask no permission of their own (desktops): always granted, at once.
 class StubMicrophonePermission : public IMicrophonePermission {
  public:
@@ -31,6 +63,7 @@ class MicrophonePermissionProvider : public IMicrophonePermission {
   // and reports what the checker says now.
   static constexpr float kRequestTimeoutSeconds = 15.0f;
 
+  // The checker of the system the app runs on.
   MicrophonePermissionProvider();
   ~MicrophonePermissionProvider() override;
   explicit MicrophonePermissionProvider(std::unique_ptr<IMicrophonePermission> checker);

@@ -127,7 +127,8 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
                                                               std::shared_ptr<Network::FileVorl> image,
                                                               Config::MessengerSource source, std::weak_ptr<char> life,
                                                               std::function<PersonalDialogConversation*()> body,
-                                                              std::function<bool(uint64_t)> stillShows) {
+                                                              std::function<bool(uint64_t)> stillShows,
+                                                              std::function<void(bool delivered)> onAnswered) {
   PersonalDialogConversation* view = body();
   if (!messages || !partner || !view) co_return;
   const bool isImage = image && image->hasData();
@@ -149,7 +150,8 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
   // The answer is shown only where this partner's conversation still is.
   const bool shown = view && stillShows(partner->userId);
   const auto& answer = state->result();
-  if (state->isSuccess() && answer && answer->message) {
+  const bool delivered = state->isSuccess() && answer && answer->message;
+  if (delivered) {
     if (isImage && shown) view->AddNewMessages({*answer->message}, false);
   } else if (state->isSuccess() && answer && answer->error.empty()) {
     Logg::LogError("Failed to send message - " + state->error());
@@ -163,6 +165,7 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
     if (shown) view->MarkIncorrectMessage(echo, isImage);
     if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
   }
+  if (onAnswered) onAnswered(delivered);
 }
 
 // ---- The view side

@@ -86,7 +86,8 @@ class PersonalDialogConversationModel {
                                       int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                       Config::MessengerSource source, std::weak_ptr<char> life,
                                       std::function<PersonalDialogConversation*()> body,
-                                      std::function<bool(uint64_t partnerId)> stillShows);
+                                      std::function<bool(uint64_t partnerId)> stillShows,
+                                       std::function<void(bool delivered)> onAnswered = {});
 };
 
 // The layout parts the body works on; any may be missing.

@@ -56,6 +56,7 @@ class PersonalDialogMessageList {
   void Clear();
   int messagesCount() const;
   const std::vector<std::shared_ptr<Widgets::AScrollElementData>>& elements() const;
+  Widgets::VerticalScrollerOsaAdapter* scroller() const { return _scroller; }
 
   // Shows a just-opened conversation's cache; false when there is nothing to show.
   bool InitCachedMessages(const std::vector<Message>& messages, bool isShowComfortableMessage);

@@ -19,6 +19,14 @@
 #include "social/messages/PersonalDialogScreenView.h"
 #include "social/messages/PushDisabledView.h"
 #include "room/extras/ShakeButton.h"
+#include "games/dating/DatingRoutesController.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "room/chat/MessageHintService.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/AdsIntervalShowingController.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "social/relations/RelationsController.h"
+#include "social/relations/RelationsService.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -98,7 +106,39 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
   InitPushDisabledNotification();
   InitProfile(profile, isWard, startWithMessage);
   messages->SetOpenDialog(true);
+  SubscribeToRelations();
   state->Complete();
+}
+
+int PersonalDialogScreen::relationServiceType() const {
+  return _game && _game->relationsService ? _game->relationsService->GetServiceType() : 0;
+}
+
+void PersonalDialogScreen::SubscribeToRelations() {
+  if (!_game || !_game->relationsService || !_game->relationsService->IsAvailable() || !_game->relationsController) return;
+  RelationsController* relations = _game->relationsController.get();
+  std::weak_ptr<char> life = _life;
+  const uint64_t progress = relations->onRelationProgressChanged.Add([this, life](const Network::Events::RelationProgressChanged& c) {
+    if (!life.expired()) OnRelationProgressChanged(c);
+  });
+  const uint64_t added = relations->onNewRelationAdded.Add([this, life](const Network::Events::NewRelationAdded& d) {
+    if (!life.expired()) OnNewRelationAdded(d);
+  });
+  _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+    if (gameLife.expired()) return;
+    relations->onRelationProgressChanged.RemoveRegistration(progress);
+    relations->onNewRelationAdded.RemoveRegistration(added);
+  });
+}
+
+void PersonalDialogScreen::OnRelationProgressChanged(const Network::Events::RelationProgressChanged& change) {
+  if (!_baseProfile || change.userId != _baseProfile->userId) return;
+  if (auto* view = _view()) view->UpdateRelationProgress(change, relationServiceType());
+}
+
+void PersonalDialogScreen::OnNewRelationAdded(const Network::Events::NewRelationAdded& data) {
+  if (!_baseProfile || data.userId != _baseProfile->userId) return;
+  if (auto* view = _view()) view->AddRelation(relationServiceType());
 }
 
 engine::Routine PersonalDialogScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -119,8 +159,8 @@ void PersonalDialogScreen::ShowWithoutController(const std::shared_ptr<ShortProf
   auto* view = _view();
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (!view || !stats) return;
-  view->InitProfile(*profile, isWard, false);
-  view->Initialize("");
+  view->InitProfile(*profile, isWard, false, 0);
+  view->Initialize("", false);
   view->SetDialogBadge("");
   view->ShowBlockUserButtons(true);
   auto entry = stats->dialogsContent().GetOrCreateDialogById(profile->userId, false).first;
@@ -135,8 +175,10 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
   messages->InitDialog(profile->userId);
   auto* view = _view();
   if (view) {
-    view->InitProfile(*profile, isWard, IsPartnerBlocked());
-    view->Initialize(startWithMessage);
+    view->InitProfile(*profile, isWard, IsPartnerBlocked(), relationServiceType());
+    const bool isShowQuestHint =
+        _game && _game->datingRoutesController && _game->datingRoutesController->IsHintInQuest("sendPersonalMessagePersonalScreen");
+    view->Initialize(startWithMessage, isShowQuestHint);
     view->SetDialogBadge(DialogBadgeText(_game ? _game->playerStats : nullptr, profile->userId));
     view->ShowBlockUserButtons(!IsPartnerBlocked());
     view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
@@ -203,8 +245,21 @@ void PersonalDialogScreen::LoadHistoryMessages() {
 }
 
 engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32_t stickerId,
-                                                           std::shared_ptr<Network::FileVorl> image, bool) {
+                                                           std::shared_ptr<Network::FileVorl> image, bool isInvite) {
   std::weak_ptr<char> life = _life;
+  const uint64_t partnerId = _baseProfile ? _baseProfile->userId : 0;
+  Game* game = _game;
+  std::weak_ptr<char> gameLife = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
+  // What the full screen adds to a send: a delivered one counts towards the interstitial, the
+  // partner's message hint goes, and a start message's send reports the invitation.
+  auto onAnswered = [game, gameLife, partnerId, isInvite](bool delivered) {
+    if (gameLife.expired()) return;
+    if (delivered && game->adsIntervalShowingController)
+      game->adsIntervalShowingController->IncrementCounterVal(PlayerPrefsKeys::interstitialPrivateMessagesSentCount,
+                                                              AdPointType::interstitialPrivateChatMessageSent);
+    if (game->messageHintService) game->messageHintService->TryRemoveHintByUserId(partnerId, false);
+    if (isInvite && game->relationsService) game->relationsService->SendInvite(partnerId);
+  };
   return SendWithEcho(
       messagesController(), _baseProfile, std::move(msg), stickerId, std::move(image),
       Config::MessengerSource::PersonalMessageScreen, life,
@@ -212,7 +267,7 @@ engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32
         auto* view = life.expired() ? nullptr : _view();
         return view ? view->conversation() : nullptr;
       },
-      [this](uint64_t partnerId) { return _baseProfile && _baseProfile->userId == partnerId; });
+      [this](uint64_t partnerId) { return _baseProfile && _baseProfile->userId == partnerId; }, onAnswered);
 }
 
 engine::Routine PersonalDialogScreen::ClearStory(UI::ProgressStatePtr state) {

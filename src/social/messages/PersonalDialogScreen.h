@@ -21,7 +21,9 @@ namespace Vorl {
 
 namespace Network::Events {
 struct MessageData;
-}
+struct NewRelationAdded;
+struct RelationProgressChanged;
+}  // namespace Network::Events
 class MessagesController;
 class MessageStickersController;
 struct VoiceServices;
@@ -82,6 +84,11 @@ class PersonalDialogScreen
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);
   void ShowWithoutController(const std::shared_ptr<ShortProfile>& profile, bool isWard);
   void OnMessageReceived(const std::shared_ptr<Network::Events::MessageData>& data);
+  void OnRelationProgressChanged(const Network::Events::RelationProgressChanged& change);
+  void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
+  void SubscribeToRelations();
+  // 1 where the relations have their advanced progress (the heart shows), else 0.
+  int relationServiceType() const;
   void OnMessagesLoaded(const std::vector<Message>& messages, bool atStart);
   void Unsubscribe();
   void InitializeShakeButton();

@@ -29,8 +29,18 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "core/utils/text/ExtensionsDates.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
+#include "net/records/RelationsEventsRecords.h"
+#include "social/relations/HeartAnimationComponent.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(HeartAnimationComponent);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -70,6 +80,16 @@ std::any PersonalDialogScreenView::GallerySample() {
   pack->user = partner;
   gift.SetGiftData(pack);
   messages.push_back(gift);
+  Message invite = line(day + 3600 * 10 + 60, "Join our clan!", true);
+  invite.type = MessageType::ClanInvite;
+  invite.clanInvite = std::make_shared<ClanInvite>();
+  invite.clanInvite->inviteId = 77;
+  invite.clanInvite->toClan = std::make_shared<InviteClanData>();
+  invite.clanInvite->toClan->name = "Night Owls";
+  invite.clanInvite->toClan->membersAmount = 17;
+  invite.clanInvite->expireTs = day + 86400 * 365 * 20;
+  invite.clanInvite->state = InviteState::Active;
+  messages.push_back(invite);
   stats->dialogsContent().AddMessagesInDialogById(partner->userId, messages, false, true);
   PersonalDialogScreen::ScreenParams params;
   params.profile = partner;
@@ -162,7 +182,8 @@ void PersonalDialogScreenView::OnHide() {
   Shown(_dialogDropdown, false);
 }
 
-void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked) {
+void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked, int relationServiceType) {
+  InitRelations(relationServiceType, profile);
   if (_avatar) {
     if (isBlocked) _avatar->Reset();
     else _avatar->LoadAvatar(profile.photo, false);
@@ -174,13 +195,44 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
   InitializeMessageImagesButton(true, false);
 }
 
-void PersonalDialogScreenView::Initialize(const std::string& startMessage) {
+void PersonalDialogScreenView::Initialize(const std::string& startMessage, bool isShowQuestHint) {
   if (!startMessage.empty()) {
     _inputField->SetText(startMessage);
     _isInviteMessage = true;
   }
   SetDialogsStubActive(!messageList() || messageList()->messagesCount() == 0);
+  if (isShowQuestHint) ShowDatingRoutesQuestHint();
 }
+
+void PersonalDialogScreenView::InitRelations(int serviceType, const ShortProfile& profile) {
+  if (!_heartAnimationComponent) return;
+  const bool shown = serviceType == 1 && profile.datingGoalsProgress;
+  _heartAnimationComponent->sceneObject()->SetActive(shown);
+  if (shown) _heartAnimationComponent->Init(*profile.datingGoalsProgress);
+}
+
+void PersonalDialogScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType) {
+  if (serviceType != 1 || !_heartAnimationComponent) return;
+  _heartAnimationComponent->sceneObject()->SetActive(true);
+  _heartAnimationComponent->UpdateProgress(change, nullptr);
+}
+
+void PersonalDialogScreenView::AddRelation(int serviceType) {
+  if (serviceType != 1 || !_heartAnimationComponent) return;
+  _heartAnimationComponent->sceneObject()->SetActive(true);
+  _heartAnimationComponent->ShowProgress(nullptr);
+}
+
+void PersonalDialogScreenView::ShowDatingRoutesQuestHint() {
+  _inputField->SetText(Text("ostrel_dating_routes_personal_msg_hint_autotext", "Hi! What's up?"));
+  auto* popup = _datingRoutesHint ? _datingRoutesHint->FindComponent<Widgets::PopupColorWithText>() : nullptr;
+  if (!popup || !_hintIcon) return;
+  popup->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_hintIcon.get())),
+              engine::Markup::Plain(Text("ostrel_dating_routes_personal_msg_hint_3", "Just one click left until a pleasant acquaintance")),
+              Widgets::PopupColor::black, false, nullptr);
+}
+
+bool PersonalDialogScreenView::datingRoutesHintShown() const { return MessagesViews::IsShown(_datingRoutesHint); }
 
 void PersonalDialogScreenView::SetDialogBadge(const std::string& text) {
   if (_dialogBadgeView) _dialogBadgeView->Initialize(text);

@@ -22,9 +22,13 @@ class Text;
 namespace Vorl::Widgets {
 class VerticalScrollerOsaAdapter;
 }  // namespace Vorl::Widgets
+namespace Vorl::Network::Events {
+struct RelationProgressChanged;
+}
 
 namespace Vorl {
 
+class HeartAnimationComponent;
 class MessageStickersPanel;
 class ShakeButton;
 class ChatImageButton;
@@ -44,8 +48,17 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void OnInitialized() override;
   void OnHide() override;
 
-  void InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked);
-  void Initialize(const std::string& startMessage);
+  void InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked, int relationServiceType);
+  void Initialize(const std::string& startMessage, bool isShowQuestHint);
+  // The relation heart of the header: set from the partner's progress, moved by a change, shown
+  // for a new relation; only where the relations have their advanced progress (service type 1).
+  void InitRelations(int serviceType, const ShortProfile& profile);
+  void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType);
+  void AddRelation(int serviceType);
+  HeartAnimationComponent* heart() const { return _heartAnimationComponent; }
+  // The dating-route quest's hint: a ready greeting in the input and a dark popup at the hint icon.
+  void ShowDatingRoutesQuestHint();
+  bool datingRoutesHintShown() const;
   void SetDialogBadge(const std::string& text);
   void ShowBlockUserButtons(bool isActive);
   void SetDialogsStubActive(bool isActive);
@@ -112,6 +125,9 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
   VORL_OPTIONAL_PART(engine::SceneObject, _translateMenu);
+  VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesHint);
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));

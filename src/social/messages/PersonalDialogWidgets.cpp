@@ -3,7 +3,9 @@
 #include <chrono>
 
 #include "app/shell/LocalizationData.h"
+#include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "engine/ui/Markup.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "engine/ui/Prefab.h"
@@ -370,27 +372,80 @@ void MessageStickerMessageWidget::Clear() {
 
 void ClanInviteMessageView::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
+  BindInviteParts();
+}
+
+// The row's images and buttons may get their components after the row's own.
+void ClanInviteMessageView::BindInviteParts() {
   auto* root = sceneObject();
+  BindPart(_clanImg, root, "_clanImg");
+  BindPart(_leagueImg, root, "_leagueImg");
+  BindPart(_inviteText, root, "_inviteText");
+  BindPart(_leagueName, root, "_leagueName");
   BindPart(_clanName, root, "_clanName");
   BindPart(_membersAmount, root, "_membersAmount");
   BindPart(_expireText, root, "_expireText");
   BindPart(_expiredPanel, root, "_expiredPanel");
-  BindPart(_acceptButton, root, "_acceptButton");
-  BindPart(_rejectButton, root, "_rejectButton");
   auto self = weak<ClanInviteMessageView>();
-  if (_acceptButton) _acceptButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnAcceptInvitePressed(); });
-  if (_rejectButton) _rejectButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnRejectInvitePressed(); });
+  if (!_acceptButton) {
+    BindPart(_acceptButton, root, "_acceptButton");
+    if (_acceptButton) _acceptButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnAcceptInvitePressed(); });
+  }
+  if (!_rejectButton) {
+    BindPart(_rejectButton, root, "_rejectButton");
+    if (_rejectButton) _rejectButton->onClick.AddListener([self] { if (auto* w = self.get()) w->OnRejectInvitePressed(); });
+  }
 }
 
 void ClanInviteMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
-  auto* invite = dynamic_cast<ClanInviteMessageData*>(data.get());
+  _clanInviteMessageData = std::dynamic_pointer_cast<ClanInviteMessageData>(data);
+  BindInviteParts();
+  const auto& invite = _clanInviteMessageData;
   if (!invite) return;
-  SetTexts(invite->inviteText, 0);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_clanImg) {
+    _clanImg->Reset();
+    Shown(_clanImg->sceneObject(), config && config->clans);
+    if (config && config->clans) _clanImg->Load(config->clans->GetClanEmblemUrl(invite->toClan.iconId), 0.3f);
+  }
+  if (_inviteText) {
+    _inviteText->SetText(invite->inviteText);
+    SetTexts("", 0);
+  } else {
+    SetTexts(invite->inviteText, 0);
+  }
   if (_dateTxt) _dateTxt->SetText("");
   if (_clanName) _clanName->SetText(invite->toClan.clanName);
   if (_membersAmount) _membersAmount->SetText(std::to_string(invite->toClan.membersAmount));
+  InitLeagueData(invite->toClan.leagueId);
   InitButtons(invite->isExpired(NowUnix()), invite->state);
+}
+
+void ClanInviteMessageView::InitLeagueData(uint32_t clanLeagueId) {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool known = config && config->clanLeagueConfig && !config->clanLeagueConfig->leagues.empty();
+  if (_leagueImg) {
+    _leagueImg->Reset();
+    Shown(_leagueImg->sceneObject(), known);
+    if (known) _leagueImg->Load(config->GetClanLeagueCupImageUrl(static_cast<int>(clanLeagueId)), 0.3f);
+  }
+  if (_leagueName) {
+    Shown(_leagueName->sceneObject(), known);
+    _leagueName->SetText(known ? config->clanLeagueConfig->GetLeagueNameById(clanLeagueId) : "");
+  }
+}
+
+std::string ClanInviteMessageView::leagueName() const { return _leagueName ? _leagueName->text() : std::string(); }
+bool ClanInviteMessageView::leagueShown() const { return _leagueName && MessagesViews::IsShown(_leagueName->sceneObject()); }
+bool ClanInviteMessageView::emblemShown() const { return _clanImg && MessagesViews::IsShown(_clanImg->sceneObject()); }
+std::string ClanInviteMessageView::clanName() const { return _clanName ? _clanName->text() : std::string(); }
+std::string ClanInviteMessageView::closedText() const {
+  return MessagesViews::IsShown(_expiredPanel) && _expireText ? _expireText->text() : std::string();
+}
+bool ClanInviteMessageView::buttonsShown() const {
+  return _acceptButton && MessagesViews::IsShown(_acceptButton->sceneObject()) && _rejectButton &&
+         MessagesViews::IsShown(_rejectButton->sceneObject());
 }
 
 void ClanInviteMessageView::InitButtons(bool isExpired, InviteState state) {
@@ -410,7 +465,7 @@ void ClanInviteMessageView::InitButtons(bool isExpired, InviteState state) {
 }
 
 void ClanInviteMessageView::OnAcceptInvitePressed() {
-  auto invite = std::dynamic_pointer_cast<ClanInviteMessageData>(_data);
+  auto invite = _clanInviteMessageData;
   if (!invite) return;
   if (_acceptButton) Shown(_acceptButton->sceneObject(), false);
   if (_rejectButton) Shown(_rejectButton->sceneObject(), false);
@@ -418,7 +473,7 @@ void ClanInviteMessageView::OnAcceptInvitePressed() {
 }
 
 void ClanInviteMessageView::OnRejectInvitePressed() {
-  auto invite = std::dynamic_pointer_cast<ClanInviteMessageData>(_data);
+  auto invite = _clanInviteMessageData;
   if (!invite) return;
   InitButtons(false, InviteState::Rejected);
   if (invite->onRejectPressed) invite->onRejectPressed(invite->messageId, invite->toClan.clanId);

@@ -190,14 +190,29 @@ class ClanInviteMessageView : public PersonalDialogRowWidget {
   static constexpr const char* LOC_KEY_EXPIRED = "ostrel_clan_invite_expired";
   static constexpr const char* LOC_KEY_REJECTED = "ostrel_clan_invite_rejected";
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  // The clan's league: its cup and name, hidden without the clan leagues' configuration.
+  void InitLeagueData(uint32_t clanLeagueId);
   void InitButtons(bool isExpired, InviteState state);
   void OnAcceptInvitePressed();
   void OnRejectInvitePressed();
+  std::string leagueName() const;
+  bool leagueShown() const;
+  bool emblemShown() const;
+  std::string clanName() const;
+  // The closed state's text ("Expired", "Rejected"), empty while the invitation is open.
+  std::string closedText() const;
+  bool buttonsShown() const;
 
  protected:
   void OnCreated() override;
 
  private:
+  void BindInviteParts();
+  RemoteRawImage* _clanImg = nullptr;
+  RemoteRawImage* _leagueImg = nullptr;
+  engine::Text* _inviteText = nullptr;
+  engine::Text* _leagueName = nullptr;
+  std::shared_ptr<ClanInviteMessageData> _clanInviteMessageData;
   engine::Text* _clanName = nullptr;
   engine::Text* _membersAmount = nullptr;
   engine::Text* _expireText = nullptr;

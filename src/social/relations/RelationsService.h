@@ -59,6 +59,9 @@ class RelationsService {
   bool IsOnboardingEnabled() const { return _config && _config->isOnboardingEnabled; }
   // Advanced 1 when the configuration enables advanced progress, else Unavailable 0.
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }
+  // Tells the dating goals that an invitation message went to this partner (one request, as a
+  // task; its failure is only logged).
+  void SendInvite(uint64_t userId);
   // How many times the room may promote mutual-vorl animations; 0 when not configured.
   int mutualVorlAnimationHintMaxShownAmount() const { return _config ? _config->mutualVorlAnimationHintMaxShownAmount : 0; }
   // The summary dialog lists the relation progress; it opens once the relations screens exist.

@@ -1,6 +1,7 @@
 // Private conversations against the sandbox, as the app runs them: the lobby's messages button
 // opens the conversation list, a row opens its conversation, older pages load at the top, a text
 // and a picture go out and the partner's answer arrives as a push while the screen is open.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +24,8 @@
 #include "progress/mentors/MentorsSortingPanel.h"
 #include "social/messages/DialogsScreen.h"
 #include "social/relations/HeartAnimationComponent.h"
+#include "shop/offers/AdsIntervalShowingController.h"
+#include "data/config/AdvertRecords.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PersonalDialogScreenView.h"
@@ -735,6 +738,122 @@ TEST_F(MessagesEndToEndTest, AFreeMentorSeesWardProgressSortsWardsAndCollectsARe
   EXPECT_TRUE(miaRow->heart()->sceneObject()->isActive());
   EXPECT_EQ(miaRow->heart()->state().level, 1);
   relations->isAdvancedProgressEnabled = false;
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// A conversation opened with a start message (a relation row's invite) sends it as the relation
+// invitation: the dating goals hear of it once, after the send's answer; every delivered message
+// counts towards the interstitial advert. The header's heart follows the partner's relation where
+// the relations have their advanced progress, and the dating-route hint puts a greeting in the input.
+TEST_F(MessagesEndToEndTest, AStartMessageGoesAsTheRelationInviteAndTheHeaderHeartFollowsTheRelation) {
+  StartApp();
+  OpenListFromLobby();
+  auto relations = GameConfig::ModuleConfig<Config::RelationsConfig>();
+  ASSERT_TRUE(relations);
+  relations->isAdvancedProgressEnabled = true;
+  std::shared_ptr<ShortProfile> mia;
+  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
+    if (Row(i)->dialog.userInfo->firstName == "Mia") mia = Row(i)->dialog.userInfo;
+  ASSERT_TRUE(mia);
+  auto progress = std::make_shared<Network::Events::RelationProgressState>();
+  progress->level = 2;
+  progress->currentPoints = 3;
+  progress->maxPoints = 10;
+  mia->datingGoalsProgress = progress;
+
+  PersonalDialogScreen::ScreenParams params;
+  params.profile = mia;
+  params.startWithMessage = "Hi! Let's play today?";
+  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+  ASSERT_TRUE(StepUntil([&] {
+    auto* v = View<PersonalDialogScreenView>();
+    return At("PersonalDialogScreen") && v && !Texts(v).empty();
+  }, 900));
+  auto* view = View<PersonalDialogScreenView>();
+  EXPECT_EQ(view->inputField()->text(), "Hi! Let's play today?");
+  ASSERT_TRUE(view->heart());
+  EXPECT_TRUE(view->heart()->sceneObject()->isActive());
+  EXPECT_EQ(view->heart()->state().level, 2);
+
+  // The server's interstitial intervals: one advert every ten private messages.
+  auto adsModule = GameConfig::ModuleConfig<Config::AdsConfig>();
+  ASSERT_TRUE(adsModule);
+  adsModule->interstitialConfig = std::make_shared<Config::InterstitialConfig>();
+  adsModule->interstitialConfig->intervals = std::make_shared<Config::Intervals>();
+  adsModule->interstitialConfig->intervals->messengerCount = 10;
+  auto* ads = initializer->game().adsIntervalShowingController.get();
+  ads->Initialize();
+  const uint32_t counted = ads->CounterValue("messengerCount");
+  server.ClearRequests();
+  view->OnSendPressedFromInput(view->inputField()->text());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/inviteMessageSent") == 1; }, 600))
+      << "the invitation was never reported";
+  EXPECT_EQ(server.RequestCount("api/messenger/send_message"), 1);
+  view->OnSendPressedFromInput("And see you there");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == 2; }, 600));
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/datingGoals/inviteMessageSent"), 1) << "only the start message is the invitation";
+  EXPECT_EQ(ads->CounterValue("messengerCount"), counted + 2);
+
+  // Another player's relation leaves the header alone; the partner's moves the heart.
+  socket.Push("datingGoals.progress",
+              R"({"userId":7002,"fromState":{"level":1,"currentPoints":0,"maxPoints":10},"toState":{"level":5,"currentPoints":1,"maxPoints":10}})");
+  Step(5);
+  EXPECT_EQ(view->heart()->state().level, 2);
+  socket.Push("datingGoals.progress",
+              R"({"userId":7001,"fromState":{"level":2,"currentPoints":3,"maxPoints":10},"toState":{"level":3,"currentPoints":0,"maxPoints":12}})");
+  ASSERT_TRUE(StepUntil([&] { return view->heart()->state().level == 3; }, 300));
+  EXPECT_EQ(view->heart()->state().maxPoints, 12);
+
+  view->ShowDatingRoutesQuestHint();
+  EXPECT_EQ(view->inputField()->text(), "Hi! What's up?");
+  EXPECT_TRUE(view->datingRoutesHintShown());
+  relations->isAdvancedProgressEnabled = false;
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// A clan invitation in a conversation shows the clan's emblem, name, members and league; one past
+// its time shows "Expired" and no buttons, an open one its two buttons.
+TEST_F(MessagesEndToEndTest, AClanInvitationShowsItsClanAndLeagueAndAnExpiredOneNoButtons) {
+  StartApp();
+  OpenListFromLobby();
+  std::shared_ptr<ShortProfile> anya;
+  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
+    if (Row(i)->dialog.userInfo->firstName == "Аня") anya = Row(i)->dialog.userInfo;
+  ASSERT_TRUE(anya);
+  auto* view = OpenConversation(anya);
+  ASSERT_TRUE(view);
+  std::vector<ClanInviteMessageView*> invites;
+  auto* list = view->messageList()->scroller();
+  for (int attempt = 0; attempt < 3 && invites.size() < 2; ++attempt) {
+    list->ScrollToTop();
+    Step(5);
+    invites.clear();
+    for (auto* w : list->visibleWidgets())
+      if (auto* invite = dynamic_cast<ClanInviteMessageView*>(w)) invites.push_back(invite);
+  }
+  ASSERT_EQ(invites.size(), 2u);
+  std::sort(invites.begin(), invites.end(), [](auto* a, auto* b) { return a->index < b->index; });
+  for (auto* invite : invites) {
+    EXPECT_EQ(invite->clanName(), "Night Owls");
+    EXPECT_TRUE(invite->emblemShown());
+    EXPECT_TRUE(invite->leagueShown());
+    EXPECT_EQ(invite->leagueName(), "Iron");
+  }
+  EXPECT_EQ(invites[0]->closedText(), "Expired");
+  EXPECT_FALSE(invites[0]->buttonsShown());
+  EXPECT_EQ(invites[1]->closedText(), "");
+  EXPECT_TRUE(invites[1]->buttonsShown());
 }
 
 }  // namespace

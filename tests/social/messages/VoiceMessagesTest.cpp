@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 
 #include "data/config/VoiceRoomRecords.h"
 #include "core/reactive/CompositeDisposable.h"
@@ -21,6 +22,7 @@
 #include "engine/media/Microphone.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "social/messages/MicRecordPanel.h"
+#include "platform/RuntimePermissions.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "social/messages/VoiceFileStorageService.h"
 #include "social/messages/VoicePlaybackService.h"
@@ -440,3 +442,73 @@ TEST_F(MicRecordPanelTest, ASlideLeftToTheThresholdCancelsAndASlideRightNeverDoe
 }
 
 }  // namespace
+
+// The phones' checkers against the platform's permission stand-in: Android asks for the
+// record-audio permission and watches it for about 600 frames; iOS waits for the authorisation
+// request to complete. A granted permission is not asked again (and nobody is called back).
+TEST_F(VoiceTest, ThePhonesCheckersAskTheSystemOnceAndAnswerWhatItGranted) {
+  using platform::RuntimePermissions;
+  struct Case {
+    const char* name;
+    RuntimePermissions::System system;
+    RuntimePermissions::Answer answer;
+    int framesAtMost;           // until the checker answers
+    std::optional<bool> answer_;  // none: it never answers
+  };
+  const int limit = AndroidMicrophonePermission::PermissionCounter;
+  const Case cases[] = {
+      {"android granted", RuntimePermissions::System::Android, RuntimePermissions::Answer::Grant, 3, true},
+      {"android denied", RuntimePermissions::System::Android, RuntimePermissions::Answer::Deny, limit + 3, false},
+      {"android unanswered", RuntimePermissions::System::Android, RuntimePermissions::Answer::Never, limit + 3, false},
+      {"ios granted", RuntimePermissions::System::Ios, RuntimePermissions::Answer::Grant, 3, true},
+      {"ios denied", RuntimePermissions::System::Ios, RuntimePermissions::Answer::Deny, 3, false},
+      {"ios unanswered", RuntimePermissions::System::Ios, RuntimePermissions::Answer::Never, limit + 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RuntimePermissions::ResetForTests();
+    RuntimePermissions::SetSystemForTests(c.system);
+    RuntimePermissions::SetAnswerForTests(c.answer);
+    std::unique_ptr<IMicrophonePermission> checker;
+    if (c.system == RuntimePermissions::System::Android) checker = std::make_unique<AndroidMicrophonePermission>();
+    else checker = std::make_unique<IosMicrophonePermission>();
+    std::optional<bool> answer;
+    int frames = 0;
+    checker->RequestPermission([&](bool granted) { answer = granted; });
+    while (!answer && frames < c.framesAtMost) {
+      Step(1);
+      ++frames;
+    }
+    if (c.answer_) {
+      ASSERT_TRUE(answer.has_value());
+      EXPECT_EQ(*answer, *c.answer_);
+      EXPECT_EQ(checker->HasUserPermission(), *c.answer_);
+      if (c.system == RuntimePermissions::System::Android && !*c.answer_) EXPECT_GT(frames, limit - 5) << "it waits for the player";
+    } else {
+      EXPECT_FALSE(answer.has_value());
+    }
+    EXPECT_EQ(RuntimePermissions::requestCount(), 1);
+    if (answer.value_or(false)) {
+      bool called = false;
+      checker->RequestPermission([&](bool) { called = true; });
+      Step(5);
+      EXPECT_FALSE(called);
+      EXPECT_EQ(RuntimePermissions::requestCount(), 1) << "a granted permission is not asked again";
+    }
+  }
+  // The provider takes the checker of the system it runs on; this machine is a desktop.
+  RuntimePermissions::ResetForTests();
+  MicrophonePermissionProvider desktop;
+  EXPECT_TRUE(desktop.HasUserPermission());
+  RuntimePermissions::SetSystemForTests(RuntimePermissions::System::Android);
+  MicrophonePermissionProvider android;
+  EXPECT_FALSE(android.HasUserPermission());
+  std::optional<bool> granted;
+  android.RequestPermission([&](bool g) { granted = g; });
+  EXPECT_TRUE(android.isPermissionRequested());
+  Step(3);
+  EXPECT_EQ(granted, std::optional<bool>(true));
+  EXPECT_FALSE(android.isPermissionRequested());
+  EXPECT_TRUE(RuntimePermissions::HasPermission("android.permission.RECORD_AUDIO"));
+  RuntimePermissions::ResetForTests();
+}

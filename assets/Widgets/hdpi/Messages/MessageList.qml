@@ -324,16 +324,35 @@ ListView {
                 height: invite.height
                 MessageBubble {
                     id: invite; mine: false
+                    messageText.visible: messageText.text !== ""
                     Column {
                         width: 300
                         spacing: 6
+                        Text { objectName: "_inviteText"; width: 300; wrapMode: Text.Wrap; textFormat: Text.PlainText
+                               color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
                         Row {
                             spacing: 8
-                            Text { text: "🛡️"; font.pixelSize: 28 }
-                            Text { objectName: "_clanName"; textFormat: Text.PlainText; color: Theme.textOnLight
-                                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                            Text { objectName: "_membersAmount"; textFormat: Text.PlainText; color: Theme.textOnLightDim
-                                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                            Item {
+                                width: 40; height: 40
+                                Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 28 }
+                                Image { objectName: "_clanImg"; property var components: ["RawImage", "RemoteRawImage"]
+                                        anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                            }
+                            Column {
+                                spacing: 2
+                                Text { objectName: "_clanName"; textFormat: Text.PlainText; color: Theme.textOnLight
+                                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                                Row {
+                                    spacing: 6
+                                    Text { text: "👥"; font.pixelSize: 14 }
+                                    Text { objectName: "_membersAmount"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+                                    Image { objectName: "_leagueImg"; property var components: ["RawImage", "RemoteRawImage"]
+                                            width: 18; height: 18; fillMode: Image.PreserveAspectFit }
+                                    Text { objectName: "_leagueName"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                }
+                            }
                         }
                         Row {
                             spacing: 8
