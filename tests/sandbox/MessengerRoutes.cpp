@@ -151,6 +151,14 @@ Messenger::Messenger(Sandbox& server, SessionSocket& socket, Options options)
       const uint64_t first = c.messages.front().value("time", uint64_t{0});
       c.messages.insert(c.messages.begin() + 1, invite(55, first + 60, first + 3600));
       c.messages.insert(c.messages.begin() + 2, invite(56, first + 120, now + 7 * 86400));
+      json party = Text(first + 180, "A party for two? Pick a gift!", true);
+      party["context"] = {{"decorId", 3}, {"textAlignment", 0}, {"textColor", ""}};
+      party["linkData"] = {{"buttonText", "Choose a gift"}, {"uri", ""}, {"internalLink", 12}};
+      c.messages.insert(c.messages.begin() + 3, party);
+      json vip = Text(first + 240, "Your VIP week starts now", true);
+      vip["context"] = {{"decorId", 5}, {"textAlignment", 1}, {"textColor", "#7a2ed6"}};
+      vip["linkData"] = {{"buttonText", "Open"}, {"uri", "https://vorlroom.invalid/vip"}, {"internalLink", 0}};
+      c.messages.insert(c.messages.begin() + 4, vip);
     }
     if (p == 2) {
       // A link line whose address is not a web address: the client must refuse to open it.

@@ -90,9 +90,10 @@ Rectangle {
     Row {
         id: mentorRow
         spacing: Theme.spacingSmall
-        visible: sorting.visible || mentorsStat.visible
-        height: visible ? 44 : 0
-        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: visible ? Theme.spacingSmall : 0 }
+        // Always shown itself: its children's own flags say whether it takes room.
+        property bool used: sorting.visible || mentorsStat.visible
+        height: used ? 44 : 0
+        anchors { horizontalCenter: parent.horizontalCenter; top: tabs.bottom; topMargin: used ? Theme.spacingSmall : 0 }
         Row {
             id: sorting
             objectName: "_sortingPanel"

@@ -7,15 +7,15 @@
 
 namespace Vorl {
 
-bool FreeMentorsController::isEnabled() const {
+bool FreeMentorsController::isEnabled() {
   return GameConfig::ModuleEnabled<Config::FreeMentorsConfig>() && config() != nullptr;
 }
 
-std::shared_ptr<Config::FreeMentorsConfig> FreeMentorsController::config() const {
+std::shared_ptr<Config::FreeMentorsConfig> FreeMentorsController::config() {
   return GameConfig::ModuleConfig<Config::FreeMentorsConfig>();
 }
 
-bool FreeMentorsController::isFreeMentor() const { return isEnabled() && config()->isFreeMentor; }
+bool FreeMentorsController::isFreeMentor() { return isEnabled() && config()->isFreeMentor; }
 
 engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsGetRewardResponse>>(1);

@@ -35,10 +35,10 @@ class FreeMentorsController {
   bool initialized = false;
 
   // The module is switched on and has its record; `config` is the record (none without it).
-  bool isEnabled() const;
-  std::shared_ptr<Config::FreeMentorsConfig> config() const;
+  static bool isEnabled();
+  static std::shared_ptr<Config::FreeMentorsConfig> config();
   // Enabled, and the record says this player mentors.
-  bool isFreeMentor() const;
+  static bool isFreeMentor();
 
   // Collects the reward of one ward (0: the whole amount shown); the state fails with "Error on
   // getting reward!" when the server refuses or the request fails. No coins are added here.

@@ -5,6 +5,9 @@
 
 #include "analytics/Statistic.h"
 #include "app/Game.h"
+#include "data/config/ExperimentRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "progress/mentors/FreeMentorsController.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "social/messages/DialogsScreenView.h"
@@ -18,6 +21,7 @@ namespace Vorl {
 VORL_SCREEN_RESOURCE(DialogsScreen, "DialogsScreen", DialogsScreenView)
 VORL_GALLERY_SAMPLE(DialogsScreen, "default", [] { return std::any(); })
 VORL_GALLERY_SAMPLE(DialogsScreen, "conversations", [] { return DialogsScreen::GallerySample(); })
+VORL_GALLERY_SAMPLE(DialogsScreen, "wards", [] { return DialogsScreen::GalleryWardsSample(); })
 
 namespace {
 std::string Lower(std::string text) {
@@ -31,7 +35,10 @@ bool Blank(const std::string& text) {
 
 DialogsController* DialogsScreen::controller() const { return _game ? _game->dialogsController.get() : nullptr; }
 
-bool DialogsScreen::showWardPage() const { return controller() && controller()->showWardPage(); }
+bool DialogsScreen::showWardPage() const {
+  // Without the list's controller (the gallery) the module alone tells a free mentor.
+  return controller() ? controller()->showWardPage() : FreeMentorsController::isFreeMentor();
+}
 
 int32_t DialogsScreen::totalUnread() const {
   return _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCount() : 0;
@@ -42,6 +49,8 @@ int32_t DialogsScreen::totalUnreadWard() const {
 
 engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
+  const auto* sample = std::any_cast<std::string>(&parameter);
+  _galleryWards = sample && *sample == "gallery-wards";
   if (auto* view = _view()) {
     view->HideSearchStub();
     view->DisableWardsTab(!showWardPage());
@@ -124,6 +133,38 @@ std::any DialogsScreen::GallerySample() {
   return std::any(std::string("gallery"));
 }
 
+std::any DialogsScreen::GalleryWardsSample() {
+  GallerySample();
+  auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"free_mentor", true,
+                           {R"({"isFreeMentor":true,"dailyVisitCountMaxValue":3,"dialogCountMaxValue":5,"leagueLevelReachedMaxValue":4})"}}});
+  struct Ward {
+    const char* name;
+    int visits, dialogs, league;
+    bool reward;
+  };
+  const Ward wards[] = {{"Nika", 1, 3, 2, false}, {"Tom", 3, 5, 4, true}, {"Ola", 2, 0, 1, false}};
+  uint64_t id = 9300;
+  for (const Ward& w : wards) {
+    Dialog d;
+    d.userInfo = std::make_shared<ShortProfile>();
+    d.userInfo->userId = id++;
+    d.userInfo->firstName = w.name;
+    d.userInfo->age = 20;
+    d.isWard = true;
+    d.lastMessage = std::make_shared<Message>(1767052800 - id * 60, "Thanks for the tips, mentor!", true, "en", 0, nullptr, "", nullptr);
+    d.wardData = std::make_shared<Config::WardData>();
+    d.wardData->dailyVisitCount = w.visits;
+    d.wardData->dialogCount = w.dialogs;
+    d.wardData->leagueLevelReached = w.league;
+    d.wardData->isRewardAllowed = w.reward;
+    stats->dialogsInfo.push_back(std::move(d));
+  }
+  return std::any(std::string("gallery-wards"));
+}
+
 engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   if (DialogsController* c = controller()) {
     co_await c->GetDialogs(state);
@@ -132,6 +173,7 @@ engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
     std::vector<DialogItem> items;
     for (const Dialog& d : stats->dialogsInfo) items.push_back(std::make_shared<DialogWardElementData>(d, nullptr));
     SetDialogs(items, false);
+    if (auto* view = _view(); view && _galleryWards) view->SelectPage(1);
   }
   if (auto* view = _view()) view->UpdateUnreadCounter();
   state->Complete();

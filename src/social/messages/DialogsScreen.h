@@ -21,6 +21,7 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
  public:
   VORL_UI_MODEL(DialogsScreen)
   static std::any GallerySample();
+  static std::any GalleryWardsSample();
   bool destroyingOnHide() const override { return false; }
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
@@ -51,6 +52,8 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
 
   std::vector<std::function<void()>> _unsubscribe;
   bool _shown = false;
+  // The gallery's picture of the wards' page.
+  bool _galleryWards = false;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -49,10 +49,7 @@ bool AdvancedRelations() {
   Game* game = RunningGame();
   return game && game->relationsService && game->relationsService->GetServiceType() == 1;
 }
-FreeMentorsController* FreeMentors() {
-  Game* game = RunningGame();
-  return game ? game->freeMentorsController.get() : nullptr;
-}
+
 }  // namespace
 
 // ---- Row
@@ -238,8 +235,7 @@ void DialogWardElementWidget::UpdateWardInfo() {
   if (_rewardButton) _rewardButton->SetInteractable(ward->isRewardAllowed);
   Shown(_wardStatsPanel, !ward->isRewardAllowed);
   if (ward->isRewardAllowed) return;
-  FreeMentorsController* mentors = FreeMentors();
-  const auto config = mentors ? mentors->config() : nullptr;
+  const auto config = FreeMentorsController::config();
   if (_loginStat) _loginStat->Initialize(ward->dailyVisitCount, config ? config->dailyVisitCountMaxValue : 0);
   if (_messageStat) _messageStat->Initialize(ward->dialogCount, config ? config->dialogCountMaxValue : 0);
   if (_leagueStat) _leagueStat->Initialize(ward->leagueLevelReached, config ? config->leagueLevelReachedMaxValue : 0);
@@ -452,7 +448,7 @@ void DialogsScreenView::Show() {
   UI::SpinnerLoadingScreen<DialogsScreen>::Show();
   // No edition built here has the voice-chat footer; the redesign's bottom bar takes the footer.
   Shown(_footerContainer, hasFooter());
-  const bool freeMentor = FreeMentors() && FreeMentors()->isFreeMentor();
+  const bool freeMentor = FreeMentorsController::isFreeMentor();
   Shown(_mentorsStatButton.get() ? _mentorsStatButton->sceneObject() : nullptr, freeMentor);
   if (_sortingPanel) _sortingPanel->SetActive(freeMentor && _page == 1);
   UpdateUnreadCounter();
@@ -529,8 +525,10 @@ void DialogsScreenView::SelectPage(int page) {
   _page = page;
   Shown(_pageClassic, page == 0);
   Shown(_pageWards, page == 1);
+  // A page's list holds its rows only while it shows: its empty-list stub is known once it does.
+  if (DialogsPageView* shown = page == 1 ? _dialogsPageWards : _dialogsPageClassic) shown->CheckDialogsStub();
   // The sort switch orders the wards, so it stands over their page.
-  if (_sortingPanel) _sortingPanel->SetActive(page == 1 && FreeMentors() && FreeMentors()->isFreeMentor());
+  if (_sortingPanel) _sortingPanel->SetActive(page == 1 && FreeMentorsController::isFreeMentor());
 }
 
 void DialogsScreenView::OnBackButtonPressed() {

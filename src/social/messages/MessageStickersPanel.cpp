@@ -315,10 +315,7 @@ void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker
   }
   if (catalogueAlive) {
     _rewardsToken = _catalogue->onRewardsAdded.Add([self](const std::vector<int32_t>&) {
-      auto* p = self.get();
-      if (!p) return;
-      if (!p->_isEmojiEnabled && p->_categoryPanel) p->_categoryPanel->UpdateProgress(p->_catalogue);
-      if (p->_list) p->_list->NotifyListChangedExternally();
+      if (auto* p = self.get()) p->OnRewardsAdded();
     });
     _emojiToken = _catalogue->onRecentEmojiChanged.Add([self](const int& lines) {
       if (auto* p = self.get()) p->TryUpdateRecentEmojisView(lines);
@@ -333,6 +330,11 @@ void MessageStickersPanel::OnDestroy() {
     _catalogue->onRewardsAdded.RemoveRegistration(_rewardsToken);
     _catalogue->onRecentEmojiChanged.RemoveRegistration(_emojiToken);
   }
+}
+
+void MessageStickersPanel::OnRewardsAdded() {
+  if (!_isEmojiEnabled && _categoryPanel) _categoryPanel->UpdateProgress(_catalogue);
+  if (_list) _list->NotifyListChangedExternally();
 }
 
 void MessageStickersPanel::Show() {
@@ -486,29 +488,45 @@ void MessageStickersPackPanel::BindParts() {
   BindPart(_content, root, "_content");
   if (!_tileTemplate) _tileTemplate = parts.GetTemplate("_tileTemplate");
   BindPart(_emojiPackView, root, "_emojiPackView");
-  if (_emojiPackView) {
-    BindPart(_emojiTitleText, _emojiPackView, "_emojiTitleText");
-    BindPart(_emojiContent, _emojiPackView, "_emojiContent");
-    if (!_emojiTemplate) _emojiTemplate = engine::TemplateParts(_emojiPackView).GetTemplate("_emojiTemplate");
-  }
+}
+
+const std::vector<EmojiItemView*>& MessageStickersPackPanel::emojiItems() const {
+  static const std::vector<EmojiItemView*> none;
+  return _emojiPackView ? _emojiPackView->emojiItems() : none;
 }
 
 void MessageStickersPackPanel::ReturnAll() {
   for (auto* tile : _messageStickerItems)
     if (tile && !tile->isDestroyed()) ObjectPool::ReturnOrDestroy(tile->sceneObject());
   _messageStickerItems.clear();
+  if (_emojiPackView) _emojiPackView->ReturnAll();
+}
+
+void EmojiPackView::OnCreated() { BindParts(); }
+
+void EmojiPackView::BindParts() {
+  auto* root = sceneObject();
+  BindPart(_titleText, root, "_emojiTitleText");
+  BindPart(_content, root, "_emojiContent");
+  if (!_emojiTemplate) _emojiTemplate = engine::TemplateParts(root).GetTemplate("_emojiTemplate");
+}
+
+void EmojiPackView::ReturnAll() {
   for (auto* item : _emojiItems)
     if (item && !item->isDestroyed()) ObjectPool::ReturnOrDestroy(item->sceneObject());
   _emojiItems.clear();
+  Shown(sceneObject(), false);
 }
 
-void MessageStickersPackPanel::FillEmoji(const std::vector<std::string>& emojis, const std::string& title,
-                                         const std::function<void(const std::string&)>& onEmojiPressed) {
-  Shown(_emojiPackView, !emojis.empty());
+void EmojiPackView::Initialize(const std::vector<std::string>& emojis,
+                               const std::function<void(const std::string&)>& onEmojiPressed, bool isRecent) {
+  BindParts();
+  ReturnAll();
   if (emojis.empty()) return;
-  if (_emojiTitleText) _emojiTitleText->SetText(title);
+  if (_titleText) _titleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
+  Shown(sceneObject(), true);
   for (const std::string& emoji : emojis) {
-    auto* item = TakeFromTemplate<EmojiItemView>(_emojiTemplate, _emojiContent ? _emojiContent : _emojiPackView);
+    auto* item = TakeFromTemplate<EmojiItemView>(_emojiTemplate, _content ? _content : sceneObject());
     if (!item) continue;
     item->Setup(emoji, onEmojiPressed);
     _emojiItems.push_back(item);
@@ -527,8 +545,8 @@ void MessageStickersPackPanel::SetupData(const std::shared_ptr<Widgets::AScrollE
     if (_titleText) _titleText->SetText(Text("ostrel_message_stickers_recent", "recent"));
     Shown(_descriptionText, false);
     const bool emojiOn = section->isEmojiEnabled && config && config->emoji;
-    FillEmoji(emojiOn ? config->emoji->recentEmoji : std::vector<std::string>{}, Text("ostrel_recent_emoji", "Recent emoji"),
-              section->onEmojiPressed);
+    if (_emojiPackView)
+      _emojiPackView->Initialize(emojiOn ? config->emoji->recentEmoji : std::vector<std::string>{}, section->onEmojiPressed, true);
     if (config)
       for (int32_t id : config->recentStickers)
         if (const auto* s = section->catalogue->GetStickerByStickerId(id)) stickers.push_back(s);
@@ -538,8 +556,9 @@ void MessageStickersPackPanel::SetupData(const std::shared_ptr<Widgets::AScrollE
       _titleText->SetText(section->pack.id == kEmojiSectionId ? Text("ostrel_emoji", "Emoji") : section->pack.name);
       Shown(_titleText->sceneObject(), section->pack.id != kEmojiSectionId);
     }
-    FillEmoji(section->isEmojiEnabled ? section->pack.emojis : std::vector<std::string>{}, Text("ostrel_emoji", "Emoji"),
-              section->onEmojiPressed);
+    if (_emojiPackView)
+      _emojiPackView->Initialize(section->isEmojiEnabled ? section->pack.emojis : std::vector<std::string>{},
+                                 section->onEmojiPressed, false);
     if (config)
       for (const auto& s : config->stickers)
         if (s.packId == section->pack.id) stickers.push_back(&s);
@@ -559,6 +578,7 @@ namespace {
 [[maybe_unused]] const bool kMessageStickersPanelRegistered = [] {
   using namespace Vorl;
   engine::ComponentRegistry::Register<MessageStickersPanel>("MessageStickersPanel");
+  engine::ComponentRegistry::Register<EmojiPackView>("EmojiPackView");
   engine::ComponentRegistry::Register<MessageStickersCategoryPanel>("MessageStickersCategoryPanel");
   engine::ComponentRegistry::Register<MessageStickersCategoryEmojiPanel>("MessageStickersCategoryEmojiPanel");
   engine::ComponentRegistry::Register<MessageStickersCategoryItemBase>("MessageStickersCategoryItemBase");

@@ -154,6 +154,8 @@ class MessageStickersPanel : public engine::Component {
   void OnClosePressed();
   void OnStickerPressed(int32_t stickerId, bool isAvailable, engine::Rect rectangle);
   void TryUpdateRecentEmojisView(int lines);
+  // New stickers were won: the strip's "owned/total" labels and the tiles show them.
+  void OnRewardsAdded();
   // The list's first row in sight selects its category in the shown strip.
   void OnScrollPositionChanged();
 
@@ -237,13 +239,34 @@ class EmojiItemView : public engine::Component {
   std::function<void(const std::string&)> _onEmojiPressed;
 };
 
+// A section's emoji grid: its title and one item per emoji, the items of earlier fillings going
+// back to the shared object pool for reuse.
+class EmojiPackView : public engine::Component {
+ public:
+  void Initialize(const std::vector<std::string>& emojis, const std::function<void(const std::string&)>& onEmojiPressed,
+                  bool isRecent);
+  // Every item back to the pool; the view hides.
+  void ReturnAll();
+  const std::vector<EmojiItemView*>& emojiItems() const { return _emojiItems; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindParts();
+  engine::Text* _titleText = nullptr;
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _emojiTemplate = nullptr;
+  std::vector<EmojiItemView*> _emojiItems;
+};
+
 // One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
 class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   int32_t stickerPackId() const { return _stickerPackId; }
   const std::vector<MessageStickerItem*>& stickerItems() const { return _messageStickerItems; }
-  const std::vector<EmojiItemView*>& emojiItems() const { return _emojiItems; }
+  const std::vector<EmojiItemView*>& emojiItems() const;
   engine::Text* titleText() const { return _titleText; }
 
  protected:
@@ -252,18 +275,12 @@ class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
  private:
   void BindParts();
   void ReturnAll();
-  void FillEmoji(const std::vector<std::string>& emojis, const std::string& title,
-                 const std::function<void(const std::string&)>& onEmojiPressed);
   engine::Text* _titleText = nullptr;
   engine::SceneObject* _descriptionText = nullptr;
   engine::SceneObject* _content = nullptr;
   engine::SceneObject* _tileTemplate = nullptr;
-  engine::SceneObject* _emojiPackView = nullptr;
-  engine::Text* _emojiTitleText = nullptr;
-  engine::SceneObject* _emojiContent = nullptr;
-  engine::SceneObject* _emojiTemplate = nullptr;
+  EmojiPackView* _emojiPackView = nullptr;
   std::vector<MessageStickerItem*> _messageStickerItems;
-  std::vector<EmojiItemView*> _emojiItems;
   int32_t _stickerPackId = kRecentSectionId;
 };
 

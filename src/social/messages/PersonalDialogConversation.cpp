@@ -28,6 +28,8 @@
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "social/relations/WeddingScreen.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
@@ -172,7 +174,11 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
 
 PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts,
                                                        ModelGetter model, VoicePlaces places)
-    : _host(host), _hostAlive(host ? host->lifeToken() : std::weak_ptr<void>()), _parts(parts), _model(std::move(model)) {
+    : _host(host),
+      _hostAlive(host ? host->lifeToken() : std::weak_ptr<void>()),
+      _parts(parts),
+      _model(std::move(model)),
+      _statisticPlace(places.playback) {
   std::weak_ptr<char> life = _life;
   auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
   PersonalDialogListHandlers handlers;
@@ -182,7 +188,9 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
   handlers.onLinkPressed = [self](const std::shared_ptr<PersonalDialogLinkMessageData>& e) {
     if (auto* c = self()) c->OnLinkMessagePressed(e);
   };
-  handlers.onWeddingPressed = handlers.onLinkPressed;
+  handlers.onWeddingPressed = [self](const std::shared_ptr<PersonalDialogLinkMessageData>& e) {
+    if (auto* c = self()) c->OnWeddingMessagePressed(e);
+  };
   handlers.onImagePressed = [self](const std::string& url, uint64_t userId) {
     auto* c = self();
     if (auto* m = c ? c->_model() : nullptr) m->ShowZoomImage(url, userId);
@@ -567,6 +575,43 @@ void PersonalDialogConversation::OnDeleteButtonPressed() {
   if (_list && _currentErrorData) _list->DeleteElement(_currentErrorData);
   _currentErrorData = nullptr;
   SetDialogsStubActive(!_list || _list->messagesCount() == 0);
+}
+
+void PersonalDialogConversation::OnWeddingMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element) {
+  auto wedding = std::dynamic_pointer_cast<PersonalDialogWeddingMessageData>(element);
+  PersonalDialogConversationModel* model = _model();
+  if (!wedding || !model || !wedding->linkData) return;
+  const std::shared_ptr<ShortProfile>& partner = model->partner();
+  auto weddingWith = [&](const char* fromPlace) {
+    WeddingScreenShowParameters params;
+    params.expectedPartner = partner ? std::make_shared<ShortProfile>(*partner) : nullptr;
+    params.fromPlace = fromPlace;
+    return std::any(params);
+  };
+  auto profile = [&](bool openGiftShop) {
+    ProfileScreen::ShowParameters params;
+    params.user = partner;
+    params.openGiftShop = openGiftShop;
+    if (openGiftShop) params.shopCategory = "special_party";
+    return std::any(params);
+  };
+  const InternalLinkType link = wedding->linkData->internalLink;
+  std::any parameter;
+  switch (wedding->decorId) {
+    case CustomDecorMessageType::WeddingType1:
+      if (link == InternalLinkType::ProfileScreen) parameter = profile(false);
+      else if (link == InternalLinkType::WeddingScreen) parameter = weddingWith("message_type_1_proposal_ready");
+      break;
+    case CustomDecorMessageType::WeddingType2: parameter = weddingWith("message_type_2_proposal_not_ready"); break;
+    case CustomDecorMessageType::WeddingType3:
+      Statistic::Send("relationship_common_click", "profileGiftShop", _statisticPlace,
+                      partner ? std::to_string(partner->userId) : "");
+      parameter = profile(true);
+      break;
+    case CustomDecorMessageType::WeddingType4: parameter = weddingWith("message_type_4_wedding_available"); break;
+    default: break;
+  }
+  model->OpenInternalLink(link, std::move(parameter));
 }
 
 void PersonalDialogConversation::OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element) {

@@ -179,6 +179,9 @@ class PersonalDialogConversation {
  private:
   engine::SceneObject* NewStickersMark() const;
   void UpdateNewStickersMark();
+  // A wedding line opens its link with what its decoration asks (the wedding screen with the
+  // partner, or the partner's profile and its party gifts).
+  void OnWeddingMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   engine::Routine ShowSendPhotoHintLater();
   engine::RoutineHandle _photoHint;
@@ -188,6 +191,8 @@ class PersonalDialogConversation {
   PersonalDialogConversationParts _parts;
   ModelGetter _model;
   std::unique_ptr<PersonalDialogMessageList> _list;
+  // Where statistics of this conversation's taps say they came from.
+  std::string _statisticPlace;
   std::unique_ptr<VoiceMessagesDriver> _voice;
   std::shared_ptr<PersonalDialogMyMessageData> _currentErrorData;
   std::shared_ptr<PersonalDialogYourMessageData> _currentTranslatorData;

@@ -9,6 +9,7 @@
 #include "engine/ui/Markup.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -161,18 +162,99 @@ void PersonalDialogSystemTextView::SetupData(const std::shared_ptr<Widgets::AScr
   if (auto* system = dynamic_cast<PersonalDialogMessageData*>(data.get())) SetTexts(system->message, system->time);
 }
 
+std::vector<std::pair<CustomDecorMessageType, std::string>> ParseDecorTable(const std::string& table) {
+  std::vector<std::pair<CustomDecorMessageType, std::string>> out;
+  size_t at = 0;
+  while (at <= table.size()) {
+    const size_t end = std::min(table.find(';', at), table.size());
+    const std::string entry = table.substr(at, end - at);
+    const size_t eq = entry.find('=');
+    if (eq != std::string::npos && eq > 0) {
+      int id = -1;
+      if (std::sscanf(entry.substr(0, eq).c_str(), "%d", &id) == 1 && id >= 0)
+        out.emplace_back(static_cast<CustomDecorMessageType>(id), entry.substr(eq + 1));
+    }
+    at = end + 1;
+  }
+  return out;
+}
+
+namespace {
+// A picture reference, or an HTML colour for a plain bubble.
+void ShowDecor(engine::Image* image, const std::string& picture) {
+  if (!image) return;
+  if (!picture.empty() && picture[0] == '#') {
+    if (auto colour = engine::Color::ParseHtml(picture)) image->SetColor(*colour);
+    return;
+  }
+  image->SetSprite(picture);
+}
+}  // namespace
+
 void PersonalDialogLinkMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
+  BindLinkParts();
+}
+
+void PersonalDialogLinkMessageWidget::BindLinkParts() {
   BindPart(_buttonText, sceneObject(), "_buttonText");
+  BindPart(_back, sceneObject(), "_back");
+  if (_backgrounds.empty())
+    if (auto table = engine::TemplateValue(sceneObject(), "backgrounds"))
+      for (const auto& [id, picture] : ParseDecorTable(*table)) _backgrounds.push_back({id, picture});
+}
+
+void PersonalDialogLinkMessageWidget::SetButton(const PersonalDialogLinkMessageData& link) {
+  if (_msgButton) Shown(_msgButton->sceneObject(), link.linkData != nullptr);
+  if (_buttonText) _buttonText->SetText(link.linkData ? link.linkData->buttonText : "");
 }
 
 void PersonalDialogLinkMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* link = dynamic_cast<PersonalDialogLinkMessageData*>(data.get());
   if (!link) return;
+  BindLinkParts();
+  // The first decoration of the line's kind; none keeps the bubble as the template draws it.
+  for (const auto& background : _backgrounds)
+    if (background.decorId == link->decorId) {
+      ShowDecor(_back, background.backgroundSprite);
+      break;
+    }
   SetTexts(link->message, link->time);
-  if (_msgButton) Shown(_msgButton->sceneObject(), link->linkData != nullptr);
-  if (_buttonText) _buttonText->SetText(link->linkData ? link->linkData->buttonText : "");
+  if (_messageTxt) {
+    _messageTxt->SetAlignment(link->textAlignment == TextAlignmentType::Center  ? engine::TextAlignment::Center
+                              : link->textAlignment == TextAlignmentType::Right ? engine::TextAlignment::Right
+                                                                                : engine::TextAlignment::Left);
+    if (auto colour = engine::Color::ParseHtml(link->textColor)) _messageTxt->SetColor(*colour);
+  }
+  SetButton(*link);
+}
+
+void PersonalDialogWeddingMessageWidget::OnCreated() {
+  PersonalDialogLinkMessageWidget::OnCreated();
+  BindPart(_bg, sceneObject(), "_bg");
+  if (auto table = engine::TemplateValue(sceneObject(), "weddingBackgrounds"))
+    for (const auto& [id, picture] : ParseDecorTable(*table)) _weddingBackgrounds.push_back({id, picture});
+}
+
+void PersonalDialogWeddingMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  _data = data;
+  auto* wedding = dynamic_cast<PersonalDialogWeddingMessageData*>(data.get());
+  if (!wedding) return;
+  BindLinkParts();
+  if (!_bg) BindPart(_bg, sceneObject(), "_bg");
+  const WeddingMessageStateParams* state = nullptr;
+  for (const auto& entry : _weddingBackgrounds)
+    if (entry.decorId == wedding->decorId) state = &entry;
+  if (wedding->decorId == CustomDecorMessageType::Default || !state) {
+    // A line of no known wedding decoration shows nothing of a row used before.
+    SetTexts("", wedding->time);
+    if (_msgButton) Shown(_msgButton->sceneObject(), false);
+    return;
+  }
+  ShowDecor(_bg, state->bgIcon);
+  SetTexts(wedding->message, wedding->time);
+  SetButton(*wedding);
 }
 
 void PersonalDialogLinkMessageWidget::OnTap() {

@@ -87,19 +87,48 @@ class PersonalDialogSystemTextView : public PersonalDialogRowWidget {
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
 };
 
+// A link line's bubble by its decoration.
+struct PersonalMessageBackgroundInfo {
+  CustomDecorMessageType decorId = CustomDecorMessageType::Default;
+  // A picture, or an HTML colour ("#rrggbb").
+  std::string backgroundSprite;
+};
+// A wedding line's picture by its decoration.
+struct WeddingMessageStateParams {
+  CustomDecorMessageType decorId = CustomDecorMessageType::Default;
+  std::string bgIcon;
+};
+// The template's table "decorId=picture;..." (a picture may be "emoji:..." or "#rrggbb").
+std::vector<std::pair<CustomDecorMessageType, std::string>> ParseDecorTable(const std::string& table);
+
 class PersonalDialogLinkMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  engine::Image* back() const { return _back; }
 
  protected:
   void OnCreated() override;
   void OnTap() override;
+  void BindLinkParts();
+  void SetButton(const PersonalDialogLinkMessageData& link);
 
- private:
   engine::Text* _buttonText = nullptr;
+  engine::Image* _back = nullptr;
+  std::vector<PersonalMessageBackgroundInfo> _backgrounds;
 };
 
-class PersonalDialogWeddingMessageWidget : public PersonalDialogLinkMessageWidget {};
+class PersonalDialogWeddingMessageWidget : public PersonalDialogLinkMessageWidget {
+ public:
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  engine::Image* bg() const { return _bg; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _bg = nullptr;
+  std::vector<WeddingMessageStateParams> _weddingBackgrounds;
+};
 
 class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
  public:

@@ -659,6 +659,7 @@ TEST_F(MessagesEndToEndTest, AFreeMentorSeesWardProgressSortsWardsAndCollectsARe
   Step(3);
   auto* wards = list->wardsPage()->scroller();
   ASSERT_EQ(wards->count(), 3);
+  EXPECT_FALSE(list->wardsPage()->dialogStubShown()) << "a page filled while hidden shows no empty-list stub";
   EXPECT_TRUE(list->sortingPanel()->sceneObject()->isActive());
   auto names = [&] {
     std::string out;
@@ -854,6 +855,52 @@ TEST_F(MessagesEndToEndTest, AClanInvitationShowsItsClanAndLeagueAndAnExpiredOne
   EXPECT_FALSE(invites[0]->buttonsShown());
   EXPECT_EQ(invites[1]->closedText(), "");
   EXPECT_TRUE(invites[1]->buttonsShown());
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// Decorated lines: a VIP line takes its decoration's bubble, its own text colour and alignment;
+// a party invitation shows its picture and opens the partner's profile on its party gifts.
+TEST_F(MessagesEndToEndTest, DecoratedLinesTakeTheirBubbleAndAPartyInvitationOpensThePartnersGifts) {
+  StartApp();
+  OpenListFromLobby();
+  std::shared_ptr<ShortProfile> anya;
+  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
+    if (Row(i)->dialog.userInfo->firstName == "Аня") anya = Row(i)->dialog.userInfo;
+  ASSERT_TRUE(anya);
+  auto* view = OpenConversation(anya);
+  ASSERT_TRUE(view);
+  auto* list = view->messageList()->scroller();
+  PersonalDialogWeddingMessageWidget* party = nullptr;
+  PersonalDialogLinkMessageWidget* vip = nullptr;
+  for (int attempt = 0; attempt < 3 && !(party && vip); ++attempt) {
+    list->ScrollToTop();
+    Step(5);
+    for (auto* w : list->visibleWidgets()) {
+      if (auto* p = dynamic_cast<PersonalDialogWeddingMessageWidget*>(w)) party = p;
+      else if (auto* l = dynamic_cast<PersonalDialogLinkMessageWidget*>(w)) vip = l;
+    }
+  }
+  ASSERT_TRUE(party && vip);
+  ASSERT_TRUE(vip->back() && party->bg());
+  EXPECT_EQ(vip->back()->color(), *engine::Color::ParseHtml("#fff1c9"));
+  auto* vipText = vip->sceneObject()->FindChild("_messageTxt")->FindComponent<engine::Text>();
+  EXPECT_EQ(vipText->text(), "Your VIP week starts now");
+  EXPECT_EQ(vipText->alignment(), engine::TextAlignment::Center);
+  EXPECT_EQ(vipText->color(), *engine::Color::ParseHtml("#7a2ed6"));
+  EXPECT_EQ(party->bg()->sprite(), "emoji:🎉");
+
+  auto clicks = [&] {
+    return std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                         [](const auto& e) { return e.key == "relationship_common_click" && e.value == "profileGiftShop"; });
+  };
+  party->sceneObject()->FindChild("_msgButton")->FindComponent<engine::Button>()->Click();
+  EXPECT_EQ(clicks(), 1);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ProfileScreen"; }, 900)) << "the partner's profile never opened";
 }
 
 }  // namespace

@@ -106,10 +106,13 @@ ListView {
             roleValue: "PersonalDialogLinkMessage"
             VListItem {
                 property var components: ["PersonalDialogLinkMessageWidget"]
+                // The bubble of each decoration: the plain line and the two VIP ones.
+                property string backgrounds: "0=#f1eefa;5=#fff1c9;6=#efe2ff"
                 width: ListView.view ? ListView.view.width : 0
                 height: link.height
+                Rectangle { id: linkBack; objectName: "_back"; property var components: ["Image"]; visible: false; color: Theme.panelSoft }
                 MessageBubble {
-                    id: link; mine: false
+                    id: link; mine: false; bubbleColor: linkBack.color
                     Rectangle {
                         objectName: "_msgButton"
                         property var components: ["Button"]
@@ -127,10 +130,13 @@ ListView {
             roleValue: "PersonalDialogWeddingMessage"
             VListItem {
                 property var components: ["PersonalDialogWeddingMessageWidget"]
+                // The picture of each wedding decoration: proposal ready, not ready, party, wedding.
+                property string weddingBackgrounds: "1=emoji:💍;2=emoji:💌;3=emoji:🎉;4=emoji:💒"
                 width: ListView.view ? ListView.view.width : 0
                 height: wedding.height
                 MessageBubble {
                     id: wedding; mine: false; bubbleColor: "#ffe3ef"
+                    VImage { objectName: "_bg"; property var components: ["Image"]; width: 44; height: 44 }
                     Rectangle {
                         objectName: "_msgButton"
                         property var components: ["Button"]

@@ -111,6 +111,7 @@ Rectangle {
                                font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
                         Column {
                             objectName: "_emojiPackView"
+                            property var components: ["EmojiPackView"]
                             width: parent.width
                             spacing: 4
                             Text { objectName: "_emojiTitleText"; color: Theme.textOnLightDim
