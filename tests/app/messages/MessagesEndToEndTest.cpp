@@ -91,6 +91,33 @@ class MessagesEndToEndTest : public StartupTest {
     }, 900);
     return shown ? View<PersonalDialogScreenView>() : nullptr;
   }
+  // The listed partner of that first name; null when the list has none.
+  std::shared_ptr<ShortProfile> Partner(const std::string& name) const {
+    auto* page = View<DialogsScreenView>()->classicPage();
+    for (int i = 0; i < page->scroller()->count(); ++i)
+      if (Row(i)->dialog.userInfo->firstName == name) return Row(i)->dialog.userInfo;
+    return nullptr;
+  }
+  // The rows at the top of the conversation's history, oldest first, once `enough` says they are there.
+  std::vector<Widgets::AScrollElementWidget*> RowsAtTop(PersonalDialogScreenView* view,
+                                                         const std::function<bool(const std::vector<Widgets::AScrollElementWidget*>&)>& enough) {
+    std::vector<Widgets::AScrollElementWidget*> rows;
+    auto* list = view->messageList()->scroller();
+    for (int attempt = 0; attempt < 3 && !(attempt > 0 && enough(rows)); ++attempt) {
+      list->ScrollToTop();
+      Step(5);
+      rows = list->visibleWidgets();
+    }
+    std::sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return rows;
+  }
+  template <class T>
+  static std::vector<T*> Of(const std::vector<Widgets::AScrollElementWidget*>& rows) {
+    std::vector<T*> out;
+    for (auto* w : rows)
+      if (auto* t = dynamic_cast<T*>(w)) out.push_back(t);
+    return out;
+  }
   DialogWardElementData* Row(int index) const {
     auto* page = View<DialogsScreenView>()->classicPage();
     return dynamic_cast<DialogWardElementData*>(page->scroller()->GetItem(index).get());
@@ -828,23 +855,11 @@ namespace {
 TEST_F(MessagesEndToEndTest, AClanInvitationShowsItsClanAndLeagueAndAnExpiredOneNoButtons) {
   StartApp();
   OpenListFromLobby();
-  std::shared_ptr<ShortProfile> anya;
-  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
-    if (Row(i)->dialog.userInfo->firstName == "Аня") anya = Row(i)->dialog.userInfo;
-  ASSERT_TRUE(anya);
-  auto* view = OpenConversation(anya);
+  auto* view = OpenConversation(Partner("Аня"));
   ASSERT_TRUE(view);
-  std::vector<ClanInviteMessageView*> invites;
-  auto* list = view->messageList()->scroller();
-  for (int attempt = 0; attempt < 3 && invites.size() < 2; ++attempt) {
-    list->ScrollToTop();
-    Step(5);
-    invites.clear();
-    for (auto* w : list->visibleWidgets())
-      if (auto* invite = dynamic_cast<ClanInviteMessageView*>(w)) invites.push_back(invite);
-  }
+  const auto invites = Of<ClanInviteMessageView>(
+      RowsAtTop(view, [](const auto& rows) { return Of<ClanInviteMessageView>(rows).size() >= 2; }));
   ASSERT_EQ(invites.size(), 2u);
-  std::sort(invites.begin(), invites.end(), [](auto* a, auto* b) { return a->index < b->index; });
   for (auto* invite : invites) {
     EXPECT_EQ(invite->clanName(), "Night Owls");
     EXPECT_TRUE(invite->emblemShown());
@@ -868,24 +883,15 @@ namespace {
 TEST_F(MessagesEndToEndTest, DecoratedLinesTakeTheirBubbleAndAPartyInvitationOpensThePartnersGifts) {
   StartApp();
   OpenListFromLobby();
-  std::shared_ptr<ShortProfile> anya;
-  for (int i = 0; i < View<DialogsScreenView>()->classicPage()->scroller()->count(); ++i)
-    if (Row(i)->dialog.userInfo->firstName == "Аня") anya = Row(i)->dialog.userInfo;
-  ASSERT_TRUE(anya);
-  auto* view = OpenConversation(anya);
+  auto* view = OpenConversation(Partner("Аня"));
   ASSERT_TRUE(view);
-  auto* list = view->messageList()->scroller();
-  PersonalDialogWeddingMessageWidget* party = nullptr;
+  const auto rows = RowsAtTop(view, [](const auto& r) { return !Of<PersonalDialogWeddingMessageWidget>(r).empty(); });
+  const auto weddings = Of<PersonalDialogWeddingMessageWidget>(rows);
   PersonalDialogLinkMessageWidget* vip = nullptr;
-  for (int attempt = 0; attempt < 3 && !(party && vip); ++attempt) {
-    list->ScrollToTop();
-    Step(5);
-    for (auto* w : list->visibleWidgets()) {
-      if (auto* p = dynamic_cast<PersonalDialogWeddingMessageWidget*>(w)) party = p;
-      else if (auto* l = dynamic_cast<PersonalDialogLinkMessageWidget*>(w)) vip = l;
-    }
-  }
-  ASSERT_TRUE(party && vip);
+  for (auto* link : Of<PersonalDialogLinkMessageWidget>(rows))
+    if (!dynamic_cast<PersonalDialogWeddingMessageWidget*>(link)) vip = link;
+  ASSERT_TRUE(!weddings.empty() && vip);
+  PersonalDialogWeddingMessageWidget* party = weddings.front();
   ASSERT_TRUE(vip->back() && party->bg());
   EXPECT_EQ(vip->back()->color(), *engine::Color::ParseHtml("#fff1c9"));
   auto* vipText = vip->sceneObject()->FindChild("_messageTxt")->FindComponent<engine::Text>();
