@@ -48,12 +48,6 @@ class DatingRoutesController : public IHintInfoProvider {
   std::string GetCategoryForOpenShop() const { return {}; }
   bool CheckShowDsShortShop(const ProfileReadOnly&) const { return false; }
   std::vector<uint32_t> GetGiftDsShortShopConfig() const { return {}; }
-  // Whether the active quest lists that hint ("sendPersonalMessagePersonalScreen": the
-  // conversation screen's); no quest runs yet.
-  bool IsHintInQuest(const std::string& hintType) const {
-    (void)hintType;
-    return false;
-  }
   void Initialize(std::function<void()> onDisabled) {
     Clear();
     (void)onDisabled;

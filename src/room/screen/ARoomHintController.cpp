@@ -1,7 +1,5 @@
 #include "room/screen/ARoomHintController.h"
 
-#include <algorithm>
-
 #include "analytics/Statistic.h"
 #include "room/screen/IHintInfoProvider.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
@@ -18,10 +16,7 @@ bool ARoomHintController::isActive() const { return _hintInfoProvider && _hintIn
 const Config::IHintInfo* ARoomHintController::hintInfo() const { return _hintInfoProvider ? _hintInfoProvider->hintInfo() : nullptr; }
 
 bool ARoomHintController::IsHintInQuest(const std::string& hintType) const {
-  const Config::IHintInfo* info = hintInfo();
-  if (!info) return false;
-  const auto& hints = info->GetHints();
-  return std::find(hints.begin(), hints.end(), hintType) != hints.end();
+  return _hintInfoProvider && _hintInfoProvider->IsHintInQuest(hintType);
 }
 
 void ARoomHintController::HideAndStopAllHints() {

@@ -2,6 +2,7 @@
 // What the room's quest hints read of a quest source: the current quest's hints and conditions,
 // and a notice when a quest is done.
 
+#include <algorithm>
 #include <string>
 
 #include "core/reactive/Event.h"
@@ -18,6 +19,13 @@ class IHintInfoProvider {
   virtual const Config::IHintInfo* hintInfo() const = 0;
   virtual std::string GetStatisticPlc() const = 0;
   virtual bool isActive() const = 0;
+  // Whether the current quest lists that hint.
+  bool IsHintInQuest(const std::string& hintType) const {
+    const Config::IHintInfo* info = hintInfo();
+    if (!info) return false;
+    const auto& hints = info->GetHints();
+    return std::find(hints.begin(), hints.end(), hintType) != hints.end();
+  }
 };
 
 // A task list whose tasks come with its feature: active when the feature says so, and with no
