@@ -410,6 +410,9 @@ SceneObject* Prefabs::FindTemplate(SceneObject* root, const std::string& name) {
   };
   search(ui::ItemOf(root));
   if (!component) return nullptr;
+  // A list row the view has let go keeps its items until they are deleted, but not its context:
+  // its templates can no longer be made, and the row goes with its items.
+  if (QQmlContext* context = component->creationContext(); context && !context->isValid()) return nullptr;
   auto source = std::make_shared<PrefabInstance::Source>();
   source->path = PathOf(root) + "#" + name;
   source->component = component;

@@ -75,7 +75,7 @@ class AchievementMedalsPanelBase : public engine::Component {
       view = _pool.front().get();
       _pool.erase(_pool.begin());
     }
-    if (!_medalTemplate && _templateObject) _medalTemplate = _templateObject->FindComponent<T>();
+    if (!view && !_medalTemplate) _medalTemplate = FindMedalTemplate();
     if (!view && _medalTemplate) {
       engine::SceneObject* made = engine::Instantiate(_medalTemplate->sceneObject(), _medalsPlaceholder ? _medalsPlaceholder : sceneObject());
       view = made ? made->FindComponent<T>() : nullptr;
@@ -86,17 +86,22 @@ class AchievementMedalsPanelBase : public engine::Component {
   void OnCreated() override {
     engine::TemplateParts parts(sceneObject());
     if (!_medalsPlaceholder) parts.BindOptional(_medalsPlaceholder, "_medalsPlaceholder");
-    // The template's component is made after the panel's: it is taken on first use.
-    if (!_medalTemplate) {
-      _templateObject = parts.FindObject("_medalTemplate");
-      if (!_templateObject) _templateObject = parts.GetTemplate("_medalTemplate");
-      if (_templateObject) _templateObject->SetActive(false);
-    }
+    // A template laid out in the panel itself never shows.
+    if (engine::SceneObject* laidOut = parts.FindObject("_medalTemplate")) laidOut->SetActive(false);
+  }
+  // The template is made only when a medal is first shown: a panel in a list row may wake after
+  // the list has let its row go, when the row's template can no longer be made.
+  T* FindMedalTemplate() {
+    engine::TemplateParts parts(sceneObject());
+    engine::SceneObject* object = parts.FindObject("_medalTemplate");
+    if (!object) object = parts.GetTemplate("_medalTemplate");
+    if (!object) return nullptr;
+    object->SetActive(false);
+    return object->FindComponent<T>();
   }
 
   std::vector<engine::Weak<T>> _medalViews;
   std::vector<engine::Weak<T>> _pool;
-  engine::SceneObject* _templateObject = nullptr;
 };
 
 class AchievementMedalsPanel : public AchievementMedalsPanelBase<AchievementMedalView> {};
