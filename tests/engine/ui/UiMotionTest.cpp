@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QObject>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QVariant>
 
 #include "engine/ui/Animator.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiInternal.h"
 #include "engine/ui/UiLayout.h"
 #include "support/TestSupport.h"
 
@@ -261,6 +264,35 @@ TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
   ASSERT_NE(far, nullptr);
   EXPECT_EQ(engine::TemplateParts(far).Get<engine::Text>("_label")->text(), "Row 500");
   EXPECT_LT(list->createdItemViews(), 40);
+}
+
+TEST_F(UiMotionTest, ARowTheListLetGoMakesNoTemplateWhileItsItemsAwaitDeletion) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  list->SetKindProvider([](int i) { return i % 5 == 0 ? std::string("header") : std::string("line"); });
+  list->SetBinder([](SceneObject*, int) {});
+  list->SetItemCount(1000);
+  // Fewer rows leave the others kept for reuse; a new size makes the view let those go.
+  list->SetItemCount(2);
+  std::vector<engine::Weak<SceneObject>> rows;
+  for (SceneObject* row : list->sceneObject()->children())
+    if (row->name() == "Item line") rows.push_back(row->weak());
+  auto* rect = list->sceneObject()->FindComponent<RectTransform>();
+  rect->SetSize(rect->size() - Vector2(0, 40));
+  engine::Ui::ProcessPendingUiWork();
+  int dropped = 0;
+  for (const auto& weak : rows)
+    if (SceneObject* row = weak.get()) {
+      QQmlContext* context = qmlContext(engine::ui::ItemOf(row));
+      if (context && context->isValid()) continue;
+      ++dropped;
+      EXPECT_EQ(engine::Prefabs::FindTemplate(row, "_tag"), nullptr);
+    }
+  EXPECT_GT(dropped, 0) << "the view let no row go";
+  // A row the view still holds makes its template as before.
+  SceneObject* kept = list->ViewForIndex(1);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_NE(engine::Prefabs::FindTemplate(kept, "_tag"), nullptr);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ DialogFrame {
                 VListItem {
                     width: ListView.view ? ListView.view.width : 0
                     height: 44
+                    property Component _tag: Component { Item { objectName: "tag"; width: 20; height: 20 } }
                     Rectangle { anchors.fill: parent; anchors.margins: 2; radius: Theme.radiusSmall; color: Theme.panelSoft }
                     VText { objectName: "_label"; x: 12; anchors.verticalCenter: parent.verticalCenter }
                 }
