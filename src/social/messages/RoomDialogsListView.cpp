@@ -2,6 +2,8 @@
 
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
+// Complete here too: a batch that also holds a parts binding binds the screen view's sort switch.
+#include "progress/mentors/MentorsSortingPanel.h"
 #include "social/messages/DialogsScreenView.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "ui/widgets/WidgetParts.h"
