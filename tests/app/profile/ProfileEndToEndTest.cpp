@@ -268,25 +268,35 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   const double t0 = engine::Time::time();
   Widgets::TimerBase::SetClockForTests(
       [loaded, t0] { return loaded.AddTicks(static_cast<int64_t>((engine::Time::time() - t0) * Utils::DateTime::kTicksPerSecond)); });
-  // The sandbox answers in real time while the engine clock is stepped: the profile may come a
-  // few real seconds after the options, and its end lies that much later on the stepped clock.
-  auto matches = [&](const std::string& text) {
-    const int64_t left = 3 * 3600 - static_cast<int64_t>(engine::Time::time() - t0);
-    for (int64_t late = 0; late <= 30; ++late)
-      if (text == LeagueInfoViewBase::CountdownText(left + late)) return true;
-    return false;
-  };
+  // The sandbox answers in real time while the engine clock is stepped: the profile may come
+  // some stepped seconds after the options (many on a busy machine), and its end lies that much
+  // later. The first text tells how late; every later text must follow the stepped clock from it.
+  auto elapsed = [&] { return static_cast<int64_t>(engine::Time::time() - t0); };
   OpenOtherProfile(610);
   auto* page = Part("_leaguesWidget");
   ASSERT_TRUE(page);
   auto* text = page->FindChild("_timerText")->FindComponent<engine::Text>();
   const std::string first = text->text();
-  EXPECT_TRUE(matches(first)) << first;
+  // The widget counts a started second as gone, so the first reading may be a second short.
+  bool found = false;
+  int64_t late = -1;
+  for (; late <= elapsed() + 1 && !found; ++late)
+    found = first == LeagueInfoViewBase::CountdownText(3 * 3600 - elapsed() + late);
+  --late;
+  ASSERT_TRUE(found) << first << " after " << elapsed() << " s";
+  // A second either way: the stepped clock's fraction of a second is rounded at each reading.
+  auto follows = [&](const std::string& shown) {
+    for (int64_t l = late - 1; l <= late + 1; ++l)
+      if (shown == LeagueInfoViewBase::CountdownText(3 * 3600 - elapsed() + l)) return true;
+    return false;
+  };
   Step(60 * 2);
   EXPECT_NE(text->text(), first) << "the time left moves on while the profile shows";
-  EXPECT_TRUE(matches(text->text())) << text->text();
-  Step(60 * 65);
-  EXPECT_TRUE(matches(text->text())) << text->text();
+  EXPECT_TRUE(follows(text->text())) << text->text();
+  // Step until a minute and a half have gone since the profile came: under three hours less one
+  // minute, the text shows hours and minutes only.
+  Step(static_cast<int>(60 * (90 - (elapsed() - late))));
+  EXPECT_TRUE(follows(text->text())) << text->text();
   EXPECT_NE(text->text().find("2h. 58m."), std::string::npos) << text->text();
   Widgets::TimerBase::SetClockForTests(nullptr);
 }
