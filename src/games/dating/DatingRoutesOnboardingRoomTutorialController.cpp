@@ -5,7 +5,11 @@
 
 namespace Vorl {
 
-DatingRoutesOnboardingRoomTutorialController::~DatingRoutesOnboardingRoomTutorialController() { Clear(); }
+DatingRoutesOnboardingRoomTutorialController::~DatingRoutesOnboardingRoomTutorialController() {
+  // The view goes with its scene: the hint object may already be gone, so it is left as it is.
+  _onboardingHint = nullptr;
+  Clear();
+}
 
 void DatingRoutesOnboardingRoomTutorialController::Initialize(Room::RoomScreenView* view, DatingRoutesOnboardingService* service,
                                                               engine::SceneObject* onboardingHint,

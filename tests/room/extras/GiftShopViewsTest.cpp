@@ -377,13 +377,14 @@ TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClo
   } cases[] = {{7, {true, false, false, false}}, {6, {true, false, false, true}}, {5, {true, false, false, true}},
                {4, {true, true, false, true}},   {3, {true, true, false, true}},   {2, {true, true, true, true}},
                {0, {true, true, true, true}}};
+  // The tab keeps the profile it shows: it lives as long as the test.
+  Profile mia;
+  mia.userId = 77;
+  mia.gender = Gender::Female;
   for (const auto& k : cases) {
-    Profile mia;
-    mia.userId = 77;
-    mia.gender = Gender::Female;
     Collection progress(100);
     progress.count = k.levelsDone;
-    mia.collections.push_back(progress);
+    mia.collections.assign(1, progress);
     tab->Show(&mia, 1, 1);
     ASSERT_EQ(tab->items().size(), 1u);
     menu = tab->buyMenu();
