@@ -123,6 +123,8 @@ class NoResourcesDialog : public ADialogWith<NoResourcesDialogParameters, NoReso
  public:
   VORL_UI_MODEL(NoResourcesDialog)
   using ShowParameters = NoResourcesDialogParameters;
+  // The download's retry is the only way on: it never waits behind server popups.
+  bool queued() const override { return false; }
   void RetryDownload();
 };
 
