@@ -35,16 +35,6 @@ class GiftShopEndToEndTest : public TableStartupTest {
     gifts = sandbox::GiftWorld::FromOptions(sandbox::MakeOptionsSnapshot());
     sandbox::InstallGiftRoutes(server, gifts, *table);
   }
-  void EnterTable() {
-    StartApp();
-    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
-    auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
-    ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
-    lobby->playButtonsPanel()->vorlRoomButton()->Click();
-    ASSERT_TRUE(StepUntil([&] { return Chat() && table->ownPlayerSeated() && !LoadingVisible(); }, 1500)) << CurrentScreen();
-    Step(30);
-  }
-  static Vorl::Chat::RoomChatView* Chat() { return engine::Scene::FindFirstOfType<Vorl::Chat::RoomChatView>(true); }
   Vorl::Game* game() const { return &initializer->game(); }
   Vorl::UI::VorlUI* Ui() const { return Vorl::UI::VorlUI::instance(); }
   Vorl::GiftsAndCollectionsShop* Shop() const { return Ui()->giftsAndCollectionsShop.get(); }
