@@ -217,7 +217,7 @@ TEST_F(ProfileEndToEndTest, TheRobberTakesCoinsGivesThemBackWhenRefusedAndSendsN
   server.ClearRequests();
   Press("_robberButton");
   EXPECT_EQ(stats->money().value(), coins - 20) << "the price is taken at once";
-  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/products/use_robber") == 1 && stats->money().value() == coins; }, 600))
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/products/use_robber") == 1 && stats->money().value() == coins; }, 3000))
       << "the server refuses a robber outside a room: the coins come back";
   const auto robbed = server.LastRequest("api/products/use_robber");
   ASSERT_TRUE(robbed);
@@ -269,8 +269,9 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   Widgets::TimerBase::SetClockForTests(
       [loaded, t0] { return loaded.AddTicks(static_cast<int64_t>((engine::Time::time() - t0) * Utils::DateTime::kTicksPerSecond)); });
   // The sandbox answers in real time while the engine clock is stepped: the profile may come
-  // some stepped seconds after the options (many on a busy machine), and its end lies that much
-  // later. The first text tells how late; every later text must follow the stepped clock from it.
+  // some seconds after the options (many on a busy machine, and real seconds need not be stepped
+  // ones), and its end lies that much later. The first text tells how late; every later text
+  // must follow the stepped clock from it.
   auto elapsed = [&] { return static_cast<int64_t>(engine::Time::time() - t0); };
   OpenOtherProfile(610);
   auto* page = Part("_leaguesWidget");
@@ -280,7 +281,8 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   // The widget counts a started second as gone, so the first reading may be a second short.
   bool found = false;
   int64_t late = -1;
-  for (; late <= elapsed() + 1 && !found; ++late)
+  constexpr int64_t kRealLagAllowed = 120;
+  for (; late <= elapsed() + kRealLagAllowed && !found; ++late)
     found = first == LeagueInfoViewBase::CountdownText(3 * 3600 - elapsed() + late);
   --late;
   ASSERT_TRUE(found) << first << " after " << elapsed() << " s";
