@@ -230,6 +230,12 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     if (birthday > 0) player.profile["birthday"] = birthday;
     return Answer::Envelope({{"result", true}, {"error", ""}});
   });
+  route("api/guest/privacy", [&world](const ReceivedRequest& r) {
+    const auto mode = IdOf(r, "privacy");
+    if (!mode) return Refuse(400, "privacy");
+    world.guestPrivacySaves.push_back(static_cast<int>(*mode));
+    return Answer::Envelope({{"success", true}});
+  });
   route("api/user/dropAccount", [&world](const ReceivedRequest&) {
     ++world.accountDeletions;
     return Answer::Envelope({{"success", true}});

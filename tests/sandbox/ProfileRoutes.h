@@ -46,6 +46,8 @@ struct ProfileWorld {
   std::vector<nlohmann::json> settingsSaves;
   std::vector<nlohmann::json> meSaves;
   int accountDeletions = 0;
+  // The anonymous-visit modes the client chose, in order.
+  std::vector<int> guestPrivacySaves;
   // The about-me saves ({"text", "isGenerated"}), the generation requests as sent, the skips and
   // the facts saves (each the list sent).
   std::vector<nlohmann::json> aboutSaves;

@@ -227,18 +227,22 @@ void ProfileSettingsScreen::AccountDelete() {
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   data.onButtonYesPressed = [self] {
     Statistic::Send("account_delete_click", "confirmation", "");
-    auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
-    if (!screen) return;
-    auto task = std::make_shared<FunctionalTask>([self](ProgressStatePtr state) -> engine::Routine {
-      auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
-      if (!s) return engine::Routine{};
-      return s->AccountDeleteRequest(std::move(state));
-    });
-    task->Start([self] {
-      if (auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) s->ClearPrefsAndLogout();
-    }, [](const std::string&) {});
+    if (auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) screen->AccountDeleteTask();
   };
   if (_game && _game->uiManager) _game->uiManager->ShowDialog<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+}
+
+void ProfileSettingsScreen::AccountDeleteTask() {
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto task = std::make_shared<FunctionalTask>([self](ProgressStatePtr state) -> engine::Routine {
+    auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+    if (!s) return engine::Routine{};
+    return s->AccountDeleteRequest(std::move(state));
+  });
+  // A refused deletion shows nothing and changes nothing.
+  task->Start([self] {
+    if (auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) s->ClearPrefsAndLogout();
+  }, [](const std::string&) {});
 }
 
 engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr state) {
@@ -282,17 +286,29 @@ void ProfileSettingsScreen::SendEmailValidateCodeAndShowDialog() {
 }
 
 void ProfileSettingsScreen::SendChangeAnonymousMode(int privacyMode) {
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto task = std::make_shared<FunctionalTask>([self, privacyMode](ProgressStatePtr state) -> engine::Routine {
+    auto s = std::static_pointer_cast<ProfileSettingsScreen>(self.lock());
+    if (!s) return engine::Routine{};
+    return s->ChangeAnonymousModeRequest(std::move(state), privacyMode);
+  });
+  // The record takes the new mode once the server has it; a failure changes nothing.
+  task->Start([privacyMode] {
+    if (auto record = SettingsProfileModule(); record && record->guests && record->guests->anonymous)
+      record->guests->anonymous->SetupCurrentId(privacyMode);
+  }, [](const std::string&) {});
+}
+
+engine::Routine ProfileSettingsScreen::ChangeAnonymousModeRequest(ProgressStatePtr state, int privacyMode) {
   Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
-  if (!backend) return;
+  if (!backend) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
   Network::GuestPrivacyRequest request;
   request.privacy = privacyMode;
-  backend->SendServerRequestAsync<Network::GuestPrivacyRequest, Network::GuestPrivacyResponse>(
-      request,
-      [privacyMode](const std::shared_ptr<Network::GuestPrivacyResponse>&) {
-        if (auto record = SettingsProfileModule(); record && record->guests && record->guests->anonymous)
-          record->guests->anonymous->SetupCurrentId(privacyMode);
-      },
-      nullptr);
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::GuestPrivacyResponse>>(1);
+  co_await backend->SendServerRequestAsync<Network::GuestPrivacyRequest, Network::GuestPrivacyResponse>(child, request);
 }
 
 void ProfileSettingsScreen::OpenVipSystemScreen(int vipLevel) {

@@ -113,7 +113,10 @@ class ProfileSettingsScreen : public UI::AScreenWith<ProfileSettingsScreenParame
 
  private:
   engine::Routine SendMeSaveRequest(std::shared_ptr<ProfileSettingsData> settings);
+  // Sends the deletion as a task; a success clears the preferences and logs out.
+  void AccountDeleteTask();
   engine::Routine AccountDeleteRequest(UI::ProgressStatePtr state);
+  engine::Routine ChangeAnonymousModeRequest(UI::ProgressStatePtr state, int privacyMode);
   void SubscribeOnPageEvents();
 
   std::unique_ptr<RX::CompositeDisposable> _disposables;

@@ -1,8 +1,13 @@
 // The settings screen against the sandbox, as the app runs it: each change of the profile page is
 // checked, then saved, and a refused one shows the stored values again; the one gender change is
 // spent only when the server takes it; deleting the account always asks first; a server-described
-// switch is saved and comes back when its save fails.
+// switch is saved and comes back when its save fails; the anonymous-visit mode is kept only once
+// the server has it; the accounts page names the provider the player signed in with; the push
+// switches follow the entries the profile has.
 #include "app/Game.h"
+#include "data/config/AccountRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/UserProfileRecords.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
@@ -12,6 +17,7 @@
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/ProfileSettingsScreen.h"
 #include "social/profile/settings/ProfileSettingPageView.h"
+#include "social/profile/settings/SettingsPages.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
 
@@ -78,6 +84,19 @@ class ProfileSettingsEndToEndTest : public StartupTest {
   UI::Dialogs::MessageConfirmationDialog* Confirmation() {
     if (!StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300)) return nullptr;
     return dynamic_cast<UI::Dialogs::MessageConfirmationDialog*>(uiManager->visibleDialogs().front());
+  }
+  engine::Text* TextOf(const std::string& name) const {
+    auto* part = Part(name);
+    return part ? part->FindComponent<engine::Text>() : nullptr;
+  }
+  // Opens a built-in page from the main list, after going back from the one that is open.
+  void OpenPage(const std::string& button, const std::string& part) {
+    if (View()->currentPage()) {
+      Press("_backButton");
+      ASSERT_TRUE(StepUntil([&] { return !View()->currentPage(); }, 120));
+    }
+    Press(button);
+    ASSERT_TRUE(StepUntil([&] { return Part(part) != nullptr; }, 60)) << part;
   }
   static void Answer(UI::Dialogs::MessageConfirmationDialog* dialog, bool yes) {
     dialog->view()->sceneObject()->FindChild(yes ? "_yesButton" : "_noButton")->FindComponent<engine::Button>()->Click();
@@ -241,6 +260,117 @@ TEST_F(ProfileSettingsEndToEndTest, AServerDescribedSwitchIsSavedAndComesBackWhe
   ASSERT_TRUE(StepUntil([&] { return !page->isActive; }, 120));
   EXPECT_TRUE(page->groupInstances().empty());
   EXPECT_EQ(CurrentScreen(), "ProfileSettingsScreen");
+}
+
+TEST_F(ProfileSettingsEndToEndTest, TheAnonymousVisitModeIsKeptOnlyOnceTheServerHasIt) {
+  OpenSettings();
+  auto record = GameConfig::ModuleConfig<Config::UserProfileConfig>();
+  ASSERT_TRUE(record && record->guests && record->guests->anonymous);
+  auto& anonymous = *record->guests->anonymous;
+  anonymous.settings[1].isLocked = false;
+  Press("_privacyPageButton");
+  ASSERT_TRUE(StepUntil([&] { return ToggleOf("_anonymousToggle1") != nullptr; }, 60));
+  EXPECT_EQ(TextOf("_anonymousText1")->text(), "Visit anonymously");
+
+  profiles.failing = {"api/guest/privacy"};
+  ToggleOf("_anonymousToggle1")->SetIsOn(true);
+  Step(60);
+  EXPECT_EQ(anonymous.currentId, 0) << "a refused change keeps the stored mode";
+  EXPECT_TRUE(ToggleOf("_anonymousToggle1")->isOn()) << "the panel keeps the choice until the page is built again";
+
+  profiles.failing.clear();
+  ToggleOf("_anonymousToggle0")->SetIsOn(true);
+  ASSERT_TRUE(StepUntil([&] { return profiles.guestPrivacySaves.size() == 1; }, 900));
+  ToggleOf("_anonymousToggle1")->SetIsOn(true);
+  ASSERT_TRUE(StepUntil([&] { return anonymous.currentId == 1; }, 900));
+  EXPECT_EQ(profiles.guestPrivacySaves, (std::vector<int>{0, 1})) << "each choice is sent as its index";
+  EXPECT_TRUE(profiles.settingsSaves.empty() && profiles.meSaves.empty()) << "the mode is no field of the profile save";
+}
+
+TEST_F(ProfileSettingsEndToEndTest, TheAccountsPageShowsTheProviderThePlayerSignedInWith) {
+  OpenSettings();
+  struct Row {
+    const char* platform;
+    bool shown;
+    std::string title;
+    std::string icon;
+  };
+  const std::vector<Row> rows = {
+      {"vk", true, "VKontakte", "emoji:💙"},
+      {"ai", true, "Apple", "emoji:🍎"},
+      {"xyz", true, "Facebook", "emoji:📘"},
+      {"md", false, "", ""},
+      {"auth", false, "", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.platform);
+    playerStats->profile().platform = row.platform;
+    OpenPage("_accountsPageButton", "_socialIdWidget");
+    EXPECT_EQ(Shown("_socialIdWidget"), row.shown);
+    if (!row.shown) continue;
+    EXPECT_EQ(TextOf("_socialIdTitle")->text(), row.title);
+    EXPECT_EQ(Part("_socialIdWidget")->FindChild("_icon")->FindComponent<engine::Image>()->sprite(), row.icon);
+  }
+
+  // A phone without a number: the placeholder, the bind button with its reward in coins, no mark.
+  auto auth = GameConfig::ModuleConfig<Config::AuthConfig>();
+  ASSERT_TRUE(auth);
+  auth->phone = std::make_shared<Config::AuthInfoConfig>();
+  OpenPage("_accountsPageButton", "_phoneWidget");
+  auto* phone = Part("_phoneWidget");
+  ASSERT_TRUE(phone && phone->isActiveInTree());
+  EXPECT_EQ(phone->FindChild("_valueText")->FindComponent<engine::Text>()->text(), "Number not specified");
+  EXPECT_FALSE(phone->FindChild("_warningMark")->isActiveInTree());
+  EXPECT_EQ(phone->FindChild("_bindButtonText")->FindComponent<engine::Text>()->renderedText().find("Bind phone +"), 0u);
+  EXPECT_NE(phone->FindChild("_bindButtonText")->FindComponent<engine::Text>()->renderedText().find("🪙20"), std::string::npos);
+  EXPECT_FALSE(Shown("_changePasswordButton")) << "no confirmed phone or e-mail";
+}
+
+TEST_F(ProfileSettingsEndToEndTest, ThePushSwitchesFollowTheProfilesEntriesAndSaveTheirOwn) {
+  OpenSettings();
+  auto& pushes = playerStats->profile().pushSettings;
+  // The screen's record is built from the stored profile again, as after a refused save.
+  pushes = {PushSetting("guests", "guest", true)};
+  View()->ResetData();
+  OpenPage("_notificationsPageButton", "_guestsPushToggle");
+  EXPECT_TRUE(Shown("_guestsPushContainer"));
+  EXPECT_FALSE(Shown("_leaguesPushContainer")) << "one entry binds only the guest-visit switch";
+  EXPECT_TRUE(ToggleOf("_guestsPushToggle")->isOn());
+  EXPECT_TRUE(profiles.meSaves.empty()) << "showing the stored values saves nothing";
+
+  pushes = {PushSetting("guests", "guest", true), PushSetting("leagues", "league", false)};
+  View()->ResetData();
+  OpenPage("_notificationsPageButton", "_leaguesPushToggle");
+  EXPECT_TRUE(Shown("_leaguesPushContainer"));
+  EXPECT_FALSE(ToggleOf("_leaguesPushToggle")->isOn());
+  ToggleOf("_leaguesPushToggle")->SetIsOn(true);
+  ASSERT_TRUE(SavesEnd());
+  ASSERT_EQ(profiles.meSaves.size(), 1u);
+  ASSERT_EQ(playerStats->profile().pushSettings.size(), 2u);
+  EXPECT_TRUE(playerStats->profile().pushSettings[0].value);
+  EXPECT_TRUE(playerStats->profile().pushSettings[1].value) << "the league entry took the change";
+}
+
+TEST_F(ProfileSettingsEndToEndTest, AFixedBirthDateTriedOnTheProfilePageIsSavedAsPicked) {
+  OpenSettings();
+  Press("_profilePageButton");
+  ASSERT_TRUE(StepUntil([&] { return Part("_ageText") != nullptr; }, 60));
+  auto* page = View()->sceneObject()->FindComponentInChildren<SettingsPageProfile>();
+  ASSERT_TRUE(page);
+  const std::vector<int64_t> fixed = {631152000, 0, 694224000, 788918400};
+  page->TryChangeAge();
+  ASSERT_TRUE(SavesEnd());
+  if (profiles.meSaves.empty()) {
+    // Drawn the date already stored: nothing goes out, so draw until one differs.
+    for (int i = 0; i < 20 && profiles.meSaves.empty(); ++i) {
+      page->TryChangeAge();
+      ASSERT_TRUE(SavesEnd());
+    }
+  }
+  ASSERT_FALSE(profiles.meSaves.empty());
+  const int64_t sent = profiles.meSaves.back()["birthday"];
+  EXPECT_NE(std::find(fixed.begin(), fixed.end(), sent), fixed.end()) << sent;
+  EXPECT_EQ(TextOf("_ageText")->text(), std::to_string(playerStats->profile().age));
 }
 
 }  // namespace

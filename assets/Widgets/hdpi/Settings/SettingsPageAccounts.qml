@@ -13,10 +13,14 @@ Item {
             id: column
             width: parent.width
             spacing: 10
-            Rectangle {
+            Item {
                 objectName: "_socialIdWidget"
-                width: parent.width; height: 72; radius: Theme.radiusMedium; color: "#3b5998"
-                VText { objectName: "_socialIdTitle"; color: "white"; anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
+                property var components: ["SettingsSocialIdWidget"]
+                width: parent.width; height: 72
+                Rectangle { objectName: "_background"; property var components: ["Image"]; anchors.fill: parent; radius: Theme.radiusMedium; color: "#3b5998" }
+                VImage { objectName: "_icon"; property var components: ["Image"]; width: 40; height: 40
+                         anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } }
+                VText { objectName: "_socialIdTitle"; color: "white"; anchors { left: parent.left; leftMargin: 70; verticalCenter: parent.verticalCenter }
                         font { pixelSize: Theme.fontBody; bold: true } }
             }
             SettingsBindRow { objectName: "_phoneWidget"; description: "Bind a phone to keep your account safe" }

@@ -23,6 +23,8 @@ Item {
             }
             VText { text: "Gender"; color: Theme.textOnDarkDim; font { pixelSize: Theme.fontSmall } }
             Row {
+                objectName: "_genderPanel"
+                property var components: ["GenderSelectPanel"]
                 spacing: 12
                 Rectangle {
                     objectName: "_femaleContainer"
@@ -67,11 +69,13 @@ Item {
                 Text { text: "📅"; font.pixelSize: 30; anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter } }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
-            VText { objectName: "_relationshipTitle"; visible: false; text: "Relationship"; color: Theme.textOnDarkDim; font { pixelSize: Theme.fontSmall } }
-            Item {
+            Column {
                 objectName: "_relationshipPanel"
+                property var components: ["RelationshipSettingsPanel"]
                 visible: false
-                width: parent.width; height: 64
+                width: parent.width
+                spacing: 12
+                VText { objectName: "_relationshipTitle"; text: "Relationship"; color: Theme.textOnDarkDim; font { pixelSize: Theme.fontSmall } }
                 PillButton { objectName: "_divorceButton"; text: "💔 Divorce"; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
                              implicitWidth: parent.width; implicitHeight: 60 }
             }

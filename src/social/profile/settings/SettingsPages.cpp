@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <ctime>
+#include <iterator>
+#include <random>
 #include <regex>
 
 #include "analytics/Logg.h"
@@ -27,6 +29,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/paging/Toggles.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/mapping/RecordMapping.h"
 
@@ -74,6 +77,63 @@ void SettingsPageBase::Init(std::shared_ptr<ProfileSettingsData> settingsData, P
   isTutorial = tutorial;
 }
 
+// ---- Gender and couple panels
+
+void GenderSelectPanel::OnCreated() { Bind(); }
+
+void GenderSelectPanel::Bind() {
+  if (_radio) return;
+  auto* root = sceneObject();
+  BindPart(_femaleToggle, root, "_femaleToggle");
+  BindPart(_maleToggle, root, "_maleToggle");
+  BindPart(_femaleContainer, root, "_femaleContainer");
+  BindPart(_maleContainer, root, "_maleContainer");
+  BindPart(_genderSeparator, root, "_genderSeparator");
+  // One of the two is always chosen: tapping the chosen one again keeps it.
+  _group = root->MakeComponent<engine::ToggleGroup>();
+  for (engine::Toggle* toggle : {_femaleToggle, _maleToggle})
+    if (toggle) toggle->SetGroup(_group);
+  _radio = root->MakeComponent<Widgets::RadioButtonBlockable>();
+  _radio->_toggles = {{_femaleToggle, nullptr}, {_maleToggle, nullptr}};
+}
+
+void GenderSelectPanel::Clear() {
+  if (_radio) _radio->onToggleSelected.RemoveRegistration(_token);
+  _token = 0;
+}
+
+void GenderSelectPanel::Initialize(Gender gender, bool isLocked) {
+  Bind();
+  Clear();
+  const bool male = gender != Gender::Female;
+  _radio->Init(male ? 1 : 0);
+  auto self = weak<GenderSelectPanel>();
+  _token = _radio->onToggleSelected.Add([self](const int& index) {
+    if (auto* panel = self.get()) panel->onGenderChanged.Invoke(index == 0 ? Gender::Female : Gender::Male);
+  });
+  ShowObject(_genderSeparator, !isLocked);
+  ShowObject(_maleContainer, !isLocked || male);
+  ShowObject(_femaleContainer, !isLocked || !male);
+}
+
+void RelationshipSettingsPanel::OnCreated() {
+  BindPart(_relationshipTitle, sceneObject(), "_relationshipTitle");
+  BindPart(_divorceButton, sceneObject(), "_divorceButton");
+}
+
+void RelationshipSettingsPanel::SetActive(bool active) {
+  ShowObject(_relationshipTitle, active);
+  sceneObject()->SetActive(active);
+}
+
+void RelationshipSettingsPanel::Initialize(std::function<void()> onDivorcePressed) {
+  if (!_divorceButton) return;
+  _divorceButton->onClick.RemoveAllListeners();
+  _divorceButton->onClick.AddListener([action = std::move(onDivorcePressed)] {
+    if (action) action();
+  });
+}
+
 // ---- Profile page
 
 void SettingsPageProfile::BindControls(engine::SceneObject* root) {
@@ -82,31 +142,12 @@ void SettingsPageProfile::BindControls(engine::SceneObject* root) {
   BindPart(_ageText, root, "_ageText");
   BindPart(_ageWarning, root, "_ageWarning");
   BindPart(_ageButton, root, "_ageButton");
-  BindPart(_femaleToggle, root, "_femaleToggle");
-  BindPart(_maleToggle, root, "_maleToggle");
-  BindPart(_femaleContainer, root, "_femaleContainer");
-  BindPart(_maleContainer, root, "_maleContainer");
-  BindPart(_genderSeparator, root, "_genderSeparator");
   BindPart(_deleteAccountButton, root, "_deleteAccountButton");
-  BindPart(_relationshipTitle, root, "_relationshipTitle");
-  BindPart(_relationshipPanel, root, "_relationshipPanel");
-  BindPart(_divorceButton, root, "_divorceButton");
   auto self = weak<SettingsPageProfile>();
   if (_nameField)
     _nameField->onEndEdit.AddListener([self](const std::string& text) {
       if (auto* page = self.get()) page->OnNameInputEndEditing(text);
     });
-  auto onGender = [self](int gender) {
-    return [self, gender](bool on) {
-      auto* page = self.get();
-      if (!page || page->_silent) return;
-      // A radio choice is never tapped off: the panel shows the record's choice again.
-      if (on) page->OnGenderValueChanged(gender);
-      else page->InitializeGenderPanel();
-    };
-  };
-  if (_femaleToggle) _femaleToggle->onValueChanged.AddListener(onGender(0));
-  if (_maleToggle) _maleToggle->onValueChanged.AddListener(onGender(1));
   if (_ageButton)
     _ageButton->onClick.AddListener([self] {
       if (auto* page = self.get()) page->OnAgeButtonPressed();
@@ -115,24 +156,42 @@ void SettingsPageProfile::BindControls(engine::SceneObject* root) {
     _deleteAccountButton->onClick.AddListener([self] {
       if (auto* page = self.get()) page->OnDeleteAccountPressed();
     });
-  if (_divorceButton)
-    _divorceButton->onClick.AddListener([self] {
-      auto* page = self.get();
-      if (page && page->buttonEvents && page->buttonEvents->onDivorcePressed) page->buttonEvents->onDivorcePressed();
-    });
+}
+
+void SettingsPageProfile::FindPanels() {
+  // The panels are components of the page's own parts, which may be made after the page.
+  auto* root = sceneObject();
+  if (!_genderPanel)
+    if (auto* part = root->FindChild("_genderPanel"); part && (_genderPanel = part->FindComponent<GenderSelectPanel>())) {
+      auto self = weak<SettingsPageProfile>();
+      _genderToken = _genderPanel->onGenderChanged.Add([self](const Gender& gender) {
+        if (auto* page = self.get()) page->OnGenderValueChanged(static_cast<int>(gender));
+      });
+    }
+  if (!_relationshipPanel)
+    if (auto* part = root->FindChild("_relationshipPanel")) _relationshipPanel = part->FindComponent<RelationshipSettingsPanel>();
 }
 
 void SettingsPageProfile::Init(std::shared_ptr<ProfileSettingsData> settingsData, ProfileSettingsButtonEvents* events,
                                std::function<void()> save, bool tutorial) {
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   if (!settings) return;
+  FindPanels();
   auto record = ProfileModule();
   ShowControl(_deleteAccountButton, record && record->accountDelete && record->accountDelete->isEnabled);
   if (_nameField) _nameField->SetTextWithoutNotify(settings->firstName);
   InitializeGenderPanel();
   ShowText(_ageText, std::to_string(settings->age));
-  ShowObject(_relationshipTitle, settings->isRelationshipEnabled);
-  ShowObject(_relationshipPanel, settings->isRelationshipEnabled);
+  if (_relationshipPanel) {
+    _relationshipPanel->SetActive(settings->isRelationshipEnabled);
+    if (settings->isRelationshipEnabled) {
+      auto self = weak<SettingsPageProfile>();
+      _relationshipPanel->Initialize([self] {
+        auto* page = self.get();
+        if (page && page->buttonEvents && page->buttonEvents->onDivorcePressed) page->buttonEvents->onDivorcePressed();
+      });
+    }
+  }
 }
 
 bool SettingsPageProfile::isGenderLocked() const {
@@ -141,16 +200,7 @@ bool SettingsPageProfile::isGenderLocked() const {
 }
 
 void SettingsPageProfile::InitializeGenderPanel() {
-  if (!settings) return;
-  const bool locked = isGenderLocked();
-  const bool male = settings->gender != Gender::Female;
-  Quietly(_silent, [&] {
-    if (_femaleToggle) _femaleToggle->SetIsOn(!male);
-    if (_maleToggle) _maleToggle->SetIsOn(male);
-  });
-  ShowObject(_genderSeparator, !locked);
-  ShowObject(_maleContainer, !locked || male);
-  ShowObject(_femaleContainer, !locked || !male);
+  if (settings && _genderPanel) _genderPanel->Initialize(settings->gender, isGenderLocked());
 }
 
 void SettingsPageProfile::CheckErrorIcons(SettingsErrorType errorType) {
@@ -251,10 +301,18 @@ void SettingsPageProfile::OnDeleteAccountPressed() {
   if (buttonEvents && buttonEvents->onAccountDeletePressed) buttonEvents->onAccountDeletePressed();
 }
 
+void SettingsPageProfile::TryChangeAge() {
+  static constexpr int64_t kBirthdays[] = {631152000, 0, 694224000, 788918400};  // 1 Jan 1990, 1970, 1992, 1995 UTC
+  static std::mt19937 random{std::random_device{}()};
+  OnDatePicked(kBirthdays[std::uniform_int_distribution<size_t>(0, std::size(kBirthdays) - 1)(random)]);
+}
+
 void SettingsPageProfile::OnDestroy() {
   if (_nameField) _nameField->onEndEdit.RemoveAllListeners();
-  if (_femaleToggle) _femaleToggle->onValueChanged.RemoveAllListeners();
-  if (_maleToggle) _maleToggle->onValueChanged.RemoveAllListeners();
+  if (_genderPanel) {
+    _genderPanel->onGenderChanged.RemoveRegistration(_genderToken);
+    _genderPanel->Clear();
+  }
 }
 
 // ---- Privacy page
@@ -456,15 +514,21 @@ void SettingsPageNotifications::Init(std::shared_ptr<ProfileSettingsData> settin
                                      std::function<void()> save, bool tutorial) {
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   if (!settings) return;
-  const size_t pushes = settings->pushSettings ? settings->pushSettings->size() : 0;
-  ShowObject(_guestsPushContainer, pushes >= 1);
-  ShowObject(_leaguesPushContainer, pushes >= 2);
   ShowObject(_fruitRouletteContainer, settings->isFruitRouletteNotificationsEnabled);
   Quietly(_silent, [&] {
     if (_soundToggle) _soundToggle->SetIsOn(settings->isSoundOff);
+    if (_fruitRouletteToggle) _fruitRouletteToggle->SetIsOn(settings->isFruitRouletteNotificationsOn);
+  });
+  SetupPushSettings();
+}
+
+void SettingsPageNotifications::SetupPushSettings() {
+  const size_t pushes = settings->pushSettings ? settings->pushSettings->size() : 0;
+  ShowObject(_guestsPushContainer, pushes >= 1);
+  ShowObject(_leaguesPushContainer, pushes >= 2);
+  Quietly(_silent, [&] {
     if (pushes >= 1 && _guestsPushToggle) _guestsPushToggle->SetIsOn((*settings->pushSettings)[0].value);
     if (pushes >= 2 && _leaguesPushToggle) _leaguesPushToggle->SetIsOn((*settings->pushSettings)[1].value);
-    if (_fruitRouletteToggle) _fruitRouletteToggle->SetIsOn(settings->isFruitRouletteNotificationsOn);
   });
 }
 
@@ -506,9 +570,14 @@ void SettingsBindUserDataWidget::Initialize(std::optional<Record> record, std::f
   ShowControl(_bindButton, !record->isConfirmed);
   ShowControl(_changeButton, _hasValue && !record->isConfirmed);
   ShowText(_changeButtonText, LocalizationData::instance().GetString(changeButtonLocaleKey, changeButtonDefault));
-  std::string bind = LocalizationData::instance().GetString(buttonLocaleKey, buttonDefault);
-  if (confirmationReward > 0) bind += " +🪙" + std::to_string(confirmationReward);
-  ShowText(_bindButtonText, bind);
+  const std::string bind = LocalizationData::instance().GetString(buttonLocaleKey, buttonDefault);
+  if (_bindButtonText) {
+    // "{0} +:coins:{1}": the text as it stands, the coin picture and the reward.
+    if (confirmationReward > 0)
+      _bindButtonText->SetMarkup(engine::Markup::Plain(bind) + engine::Markup(" +:coins:") +
+                                 engine::Markup::Plain(std::to_string(confirmationReward)));
+    else _bindButtonText->SetText(bind);
+  }
   ShowText(_valueText, _hasValue ? valuePrefix + record->value
                                 : LocalizationData::instance().GetString(placeholderLocaleKey, placeholderDefault));
 }
@@ -525,8 +594,6 @@ void SettingsBindUserDataWidget::OnChangePressed() {
 // ---- Accounts page
 
 void SettingsPageAccounts::BindControls(engine::SceneObject* root) {
-  BindPart(_socialIdWidget, root, "_socialIdWidget");
-  BindPart(_socialIdTitle, root, "_socialIdTitle");
   BindPart(_changePasswordButton, root, "_changePasswordButton");
   BindPart(_logoutButton, root, "_logoutButton");
   auto self = weak<SettingsPageAccounts>();
@@ -544,9 +611,9 @@ void SettingsPageAccounts::Init(std::shared_ptr<ProfileSettingsData> settingsDat
                                 std::function<void()> save, bool tutorial) {
   SettingsPageBase::Init(std::move(settingsData), events, std::move(save), tutorial);
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
-  const std::string platform = stats ? stats->profile().platform : std::string();
-  ShowObject(_socialIdWidget, PlatformToSocialMap::IsSocialNetwork(platform));
-  ShowText(_socialIdTitle, PlatformToSocialMap::GetTextBySocnetType(PlatformToSocialMap::PlatformToSocnetType(platform)));
+  if (!_socialIdWidget)
+    if (auto* part = sceneObject()->FindChild("_socialIdWidget")) _socialIdWidget = part->FindComponent<SettingsSocialIdWidget>();
+  if (_socialIdWidget) _socialIdWidget->Initialize(stats ? stats->profile().platform : std::string());
   OnUpdateAccountData();
   if (buttonEvents) {
     auto self = weak<SettingsPageAccounts>();
@@ -613,6 +680,32 @@ void SettingsPageAccounts::OnDestroy() {
   if (buttonEvents) buttonEvents->onUpdateAccountDataCallback = nullptr;
 }
 
+// ---- Social account row
+
+SettingsSocialIdWidget::SettingsSocialIdWidget()
+    : icons{{SocnetType::VKontakte, "emoji:💙", engine::Color::FromBytes(0, 119, 255)},
+            {SocnetType::Odnoklassninki, "emoji:🧡", engine::Color::FromBytes(238, 130, 8)},
+            {SocnetType::Facebook, "emoji:📘", engine::Color::FromBytes(59, 89, 152)},
+            {SocnetType::Google, "emoji:🌐", engine::Color::FromBytes(219, 68, 55)},
+            {SocnetType::Apple, "emoji:🍎", engine::Color::FromBytes(28, 28, 30)}} {}
+
+void SettingsSocialIdWidget::OnCreated() {
+  BindPart(_background, sceneObject(), "_background");
+  BindPart(_icon, sceneObject(), "_icon");
+  BindPart(_socialIdTitle, sceneObject(), "_socialIdTitle");
+}
+
+void SettingsSocialIdWidget::Initialize(const std::string& platform) {
+  const bool shown = PlatformToSocialMap::IsSocialNetwork(platform);
+  sceneObject()->SetActive(shown);
+  if (!shown) return;
+  const SocnetType type = PlatformToSocialMap::PlatformToSocnetType(platform);
+  const auto found = std::find_if(icons.begin(), icons.end(), [type](const SocialIdIconsData& d) { return d.socnetType == type; });
+  if (_icon) _icon->SetSprite(found != icons.end() ? found->icon : std::string());
+  if (_background) _background->SetColor(found != icons.end() ? found->backgroundColor : engine::Color(0, 0, 0, 1));
+  ShowText(_socialIdTitle, PlatformToSocialMap::GetTextBySocnetType(type));
+}
+
 // ---- Platforms
 
 SocnetType PlatformToSocialMap::PlatformToSocnetType(const std::string& platform) {
@@ -672,6 +765,9 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::SettingsPageNotifications>("SettingsPageNotifications");
   engine::ComponentRegistry::Register<Vorl::SettingsPageAccounts>("SettingsPageAccounts");
   engine::ComponentRegistry::Register<Vorl::SettingsBindUserDataWidget>("SettingsBindUserDataWidget");
+  engine::ComponentRegistry::Register<Vorl::GenderSelectPanel>("GenderSelectPanel");
+  engine::ComponentRegistry::Register<Vorl::RelationshipSettingsPanel>("RelationshipSettingsPanel");
+  engine::ComponentRegistry::Register<Vorl::SettingsSocialIdWidget>("SettingsSocialIdWidget");
   return true;
 }();
 }  // namespace

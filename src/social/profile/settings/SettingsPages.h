@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
 namespace engine {
 class Button;
+class Graphic;
+class Image;
 class InputField;
 class SceneObject;
 class Text;
 class Toggle;
+class ToggleGroup;
 }  // namespace engine
 
 namespace Vorl {
@@ -25,10 +30,76 @@ namespace Vorl {
 namespace UI {
 enum class SettingsErrorType : int32_t;
 }
+namespace Widgets {
+class RadioButtonBlockable;
+}
 struct ProfileSettingsData;
 struct ProfileSettingsButtonEvents;
 enum class SettingsPageType;
 enum class SocnetType;
+enum class Gender;
+
+// The gender choice: a radio group of two toggles, Female 0 and Male 1 by index. Locked, only the
+// current gender shows, without the separator.
+class GenderSelectPanel : public engine::Component {
+ public:
+  Vorl::Utils::Event<Gender> onGenderChanged;
+  void Initialize(Gender gender, bool isLocked);
+  void Clear();
+
+ protected:
+  void OnCreated() override;
+  void OnDestroy() override { Clear(); }
+
+ private:
+  void Bind();
+  Widgets::RadioButtonBlockable* _radio = nullptr;
+  engine::ToggleGroup* _group = nullptr;
+  engine::Toggle* _femaleToggle = nullptr;
+  engine::Toggle* _maleToggle = nullptr;
+  engine::SceneObject* _femaleContainer = nullptr;
+  engine::SceneObject* _maleContainer = nullptr;
+  engine::SceneObject* _genderSeparator = nullptr;
+  uint64_t _token = 0;
+};
+
+// The couple's entry of the profile page: its title and the divorce button.
+class RelationshipSettingsPanel : public engine::Component {
+ public:
+  void SetActive(bool active);
+  void Initialize(std::function<void()> onDivorcePressed);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _relationshipTitle = nullptr;
+  engine::Button* _divorceButton = nullptr;
+};
+
+// The picture and colour of one login provider's account row.
+struct SocialIdIconsData {
+  SocnetType socnetType;
+  std::string icon;
+  engine::Color backgroundColor;
+};
+
+// The row of the social account the player signed in with.
+class SettingsSocialIdWidget : public engine::Component {
+ public:
+  std::vector<SocialIdIconsData> icons;
+  SettingsSocialIdWidget();
+  // Hidden for a platform that is no social network.
+  void Initialize(const std::string& platform);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Graphic* _background = nullptr;
+  engine::Image* _icon = nullptr;
+  engine::Text* _socialIdTitle = nullptr;
+};
 
 class SettingsPageBase : public engine::Component {
  public:
@@ -64,6 +135,8 @@ class SettingsPageProfile : public SettingsPageBase {
   void OnDatePicked(int64_t birthday);
   void OnDeleteAccountPressed();
   void OnPickerCancelled() {}
+  // Applies one of four fixed birth dates, drawn at random, as if picked.
+  void TryChangeAge();
   // Whole calendar years from a birth date (Unix seconds) to now.
   static int32_t AgeOf(int64_t birthday);
 
@@ -73,22 +146,17 @@ class SettingsPageProfile : public SettingsPageBase {
 
  private:
   void InitializeGenderPanel();
+  void FindPanels();
   bool isGenderLocked() const;
   engine::InputField* _nameField = nullptr;
   engine::SceneObject* _nameWarning = nullptr;
   engine::Text* _ageText = nullptr;
   engine::SceneObject* _ageWarning = nullptr;
   engine::Button* _ageButton = nullptr;
-  engine::Toggle* _femaleToggle = nullptr;
-  engine::Toggle* _maleToggle = nullptr;
-  engine::SceneObject* _femaleContainer = nullptr;
-  engine::SceneObject* _maleContainer = nullptr;
-  engine::SceneObject* _genderSeparator = nullptr;
   engine::Button* _deleteAccountButton = nullptr;
-  engine::SceneObject* _relationshipTitle = nullptr;
-  engine::SceneObject* _relationshipPanel = nullptr;
-  engine::Button* _divorceButton = nullptr;
-  bool _silent = false;
+  GenderSelectPanel* _genderPanel = nullptr;
+  RelationshipSettingsPanel* _relationshipPanel = nullptr;
+  uint64_t _genderToken = 0;
 };
 
 class SettingsPagePrivacy : public SettingsPageBase {
@@ -131,6 +199,8 @@ class SettingsPageNotifications : public SettingsPageBase {
   void BindControls(engine::SceneObject* root) override;
 
  private:
+  // The guest-visit and league switches from the first two push entries.
+  void SetupPushSettings();
   engine::Toggle* _soundToggle = nullptr;
   engine::Toggle* _guestsPushToggle = nullptr;
   engine::Toggle* _leaguesPushToggle = nullptr;
@@ -191,8 +261,7 @@ class SettingsPageAccounts : public SettingsPageBase {
 
  private:
   void FindBindWidgets();
-  engine::SceneObject* _socialIdWidget = nullptr;
-  engine::Text* _socialIdTitle = nullptr;
+  SettingsSocialIdWidget* _socialIdWidget = nullptr;
   SettingsBindUserDataWidget* _phoneWidget = nullptr;
   SettingsBindUserDataWidget* _emailWidget = nullptr;
   engine::Button* _changePasswordButton = nullptr;
