@@ -195,7 +195,7 @@ void MessageStickersController::GetReward(std::function<void()> onComplete, std:
 void MessageStickersController::CheckRecentEmojis(const std::string& text) {
   if (!_messageStickersConfig || !_messageStickersConfig->emoji || !_messageStickersConfig->emoji->enabled) return;
   std::vector<std::string>& recent = _messageStickersConfig->emoji->recentEmoji;
-  const std::vector<std::string> collected = Utils::EmojiMatcher::Distinct(text);
+  const std::vector<std::string> collected = _emojiRegex.Distinct(text);
   const int before = static_cast<int>(recent.size());
   int moved = 0;
   for (const std::string& emoji : collected) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "core/utils/text/EmojiMatcher.h"
 
 namespace Vorl {
 
@@ -93,6 +94,9 @@ class MessageStickersController {
   void OnMessageStickersGot(const Network::Events::MessageStickersGot& event);
   void AddRewards(std::vector<int32_t> rewards);
 
+  // One emoji of the Unicode Emoji 13.1 sequences, compiled once for every chat line checked.
+  const std::wstring _emojiPattern = Utils::EmojiMatcher::Pattern();
+  const Utils::EmojiMatcher _emojiRegex{_emojiPattern};
   Network::BackendConnection* _backendConnection = nullptr;
   UI::VorlUI* _vorlUi = nullptr;
   std::shared_ptr<Config::MessageStickersConfig> _messageStickersConfig;

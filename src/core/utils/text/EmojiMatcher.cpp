@@ -1,18 +1,37 @@
 #include "core/utils/text/EmojiMatcher.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <regex>
 
 namespace Vorl::Utils {
 namespace {
 
-constexpr char32_t kVariation16 = 0xFE0F;
-constexpr char32_t kZeroWidthJoiner = 0x200D;
-constexpr char32_t kKeycap = 0x20E3;
-constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr wchar_t kInvalid = 0xFFFD;
+
+// Pictographs shown as emoji on their own.
+const wchar_t* const kEmojiDefault =
+    L"\u231A\u231B\u23E9-\u23EC\u23F0\u23F3\u2600-\u27BF\u2B1B\u2B1C\u2B50\u2B55"
+    L"\U0001F000-\U0001F1E5\U0001F200-\U0001F3FA\U0001F400-\U0001FAFF";
+// Pictographs shown as text unless the selector or a skin tone follows.
+const wchar_t* const kTextDefault =
+    L"\u00A9\u00AE\u203C\u2049\u2122\u2139\u2194-\u2199\u21A9\u21AA\u2328\u23CF\u23ED-\u23EF\u23F1\u23F2"
+    L"\u23F8-\u23FA\u24C2\u25AA\u25AB\u25B6\u25C0\u25FB\u25FC\u2934\u2935\u2B05-\u2B07\u3030\u303D\u3297\u3299";
+
+std::wstring BuildPattern() {
+  const std::wstring emojiDefault = std::wstring(L"[") + kEmojiDefault + L"]";
+  const std::wstring textDefault = std::wstring(L"[") + kTextDefault + L"]";
+  const std::wstring any = std::wstring(L"[") + kEmojiDefault + kTextDefault + L"]";
+  const std::wstring modifier = L"(?:\uFE0F|[\U0001F3FB-\U0001F3FF])";
+  const std::wstring tagFlag = L"\U0001F3F4[\U000E0020-\U000E007E]+\U000E007F";
+  // The first element of a sequence must be shown as emoji; after a joiner a text-default
+  // pictograph needs no selector of its own.
+  const std::wstring first = L"(?:" + tagFlag + L"|" + emojiDefault + modifier + L"?|" + textDefault + modifier + L")";
+  const std::wstring joined = L"(?:" + tagFlag + L"|" + any + modifier + L"?)";
+  return L"[0-9#*]\uFE0F?\u20E3|[\U0001F1E6-\U0001F1FF]{2}|" + first + L"(?:\u200D" + joined + L")*";
+}
 
 struct Decoded {
-  char32_t cp = kInvalid;
+  wchar_t cp = kInvalid;
   size_t length = 1;
 };
 
@@ -27,109 +46,46 @@ Decoded DecodeAt(std::string_view text, size_t at) {
     if ((byte(at + i) & 0xC0) != 0x80) return {};
     cp = (cp << 6) | (byte(at + i) & 0x3F);
   }
-  return {cp, length};
-}
-
-bool IsRegionalIndicator(char32_t cp) { return cp >= 0x1F1E6 && cp <= 0x1F1FF; }
-bool IsSkinTone(char32_t cp) { return cp >= 0x1F3FB && cp <= 0x1F3FF; }
-bool IsTag(char32_t cp) { return cp >= 0xE0020 && cp <= 0xE007E; }
-bool IsKeycapBase(char32_t cp) { return (cp >= '0' && cp <= '9') || cp == '#' || cp == '*'; }
-
-// Pictographs shown as text unless the selector follows: they count only with it.
-bool IsTextDefault(char32_t cp) {
-  return cp == 0x00A9 || cp == 0x00AE || cp == 0x203C || cp == 0x2049 || cp == 0x2122 || cp == 0x2139 ||
-         (cp >= 0x2194 && cp <= 0x2199) || cp == 0x21A9 || cp == 0x21AA || cp == 0x2328 || cp == 0x23CF ||
-         (cp >= 0x23ED && cp <= 0x23EF) || cp == 0x23F1 || cp == 0x23F2 || (cp >= 0x23F8 && cp <= 0x23FA) ||
-         cp == 0x24C2 || cp == 0x25AA || cp == 0x25AB || cp == 0x25B6 || cp == 0x25C0 || cp == 0x25FB ||
-         cp == 0x25FC || cp == 0x2934 || cp == 0x2935 || (cp >= 0x2B05 && cp <= 0x2B07) || cp == 0x3030 ||
-         cp == 0x303D || cp == 0x3297 || cp == 0x3299;
-}
-
-// The pictographic code points of the emoji list (regional indicators and skin tones apart).
-bool IsPictograph(char32_t cp) {
-  if (IsRegionalIndicator(cp) || IsSkinTone(cp)) return false;
-  if (IsTextDefault(cp)) return true;
-  return cp == 0x231A || cp == 0x231B || (cp >= 0x23E9 && cp <= 0x23F3) || (cp >= 0x2600 && cp <= 0x27BF) ||
-         cp == 0x2B1B || cp == 0x2B1C || cp == 0x2B50 || cp == 0x2B55 || (cp >= 0x1F000 && cp <= 0x1FAFF);
-}
-
-// One pictograph with what may follow it: the selector, a skin tone, or tags ended by the cancel
-// tag. Returns the bytes taken, 0 when no emoji starts at `at`.
-size_t Element(std::string_view text, size_t at) {
-  const Decoded first = DecodeAt(text, at);
-  if (!IsPictograph(first.cp)) return 0;
-  size_t end = at + first.length;
-  bool qualified = !IsTextDefault(first.cp);
-  if (end < text.size()) {
-    const Decoded next = DecodeAt(text, end);
-    if (next.cp == kVariation16) {
-      end += next.length;
-      qualified = true;
-    } else if (IsSkinTone(next.cp)) {
-      end += next.length;
-      qualified = true;
-    } else if (first.cp == 0x1F3F4 && IsTag(next.cp)) {
-      size_t p = end;
-      while (p < text.size()) {
-        const Decoded tag = DecodeAt(text, p);
-        if (IsTag(tag.cp)) {
-          p += tag.length;
-          continue;
-        }
-        if (tag.cp == 0xE007F) end = p + tag.length;
-        break;
-      }
-    }
-  }
-  return qualified ? end - at : 0;
-}
-
-size_t MatchAt(std::string_view text, size_t at) {
-  const Decoded first = DecodeAt(text, at);
-  if (IsKeycapBase(first.cp)) {
-    size_t p = at + first.length;
-    if (p < text.size() && DecodeAt(text, p).cp == kVariation16) p += 3;
-    if (p < text.size() && DecodeAt(text, p).cp == kKeycap) return p + 3 - at;
-    return 0;
-  }
-  if (IsRegionalIndicator(first.cp)) {
-    const size_t p = at + first.length;
-    if (p < text.size() && IsRegionalIndicator(DecodeAt(text, p).cp)) return p + 4 - at;
-    return 0;
-  }
-  size_t end = at + Element(text, at);
-  if (end == at) return 0;
-  // Joined sequences: each joiner must be followed by a further pictograph.
-  while (end < text.size() && DecodeAt(text, end).cp == kZeroWidthJoiner) {
-    const size_t next = end + 3;
-    if (next >= text.size()) break;
-    const Decoded joined = DecodeAt(text, next);
-    if (!IsPictograph(joined.cp)) break;
-    size_t element = Element(text, next);
-    // Inside a sequence a text-default pictograph needs no selector of its own.
-    if (element == 0) element = joined.length;
-    end = next + element;
-  }
-  return end - at;
+  return {static_cast<wchar_t>(cp), length};
 }
 
 }  // namespace
 
-std::vector<EmojiMatcher::Match> EmojiMatcher::FindAll(std::string_view text) {
+struct EmojiMatcher::Compiled {
+  std::wregex regex;
+};
+
+const std::wstring& EmojiMatcher::Pattern() {
+  static const std::wstring pattern = BuildPattern();
+  return pattern;
+}
+
+EmojiMatcher::EmojiMatcher(const std::wstring& pattern)
+    : _compiled(std::make_unique<const Compiled>(Compiled{std::wregex(pattern, std::regex::ECMAScript | std::regex::optimize)})) {}
+
+EmojiMatcher::~EmojiMatcher() = default;
+
+std::vector<EmojiMatcher::Match> EmojiMatcher::FindAll(std::string_view text) const {
+  // Code points with the byte offset each starts at; one more offset ends the text.
+  std::wstring points;
+  std::vector<size_t> offsets;
+  for (size_t at = 0; at < text.size();) {
+    const Decoded d = DecodeAt(text, at);
+    points.push_back(d.cp);
+    offsets.push_back(at);
+    at += d.length;
+  }
+  offsets.push_back(text.size());
   std::vector<Match> matches;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (const size_t length = MatchAt(text, at)) {
-      matches.push_back({at, length});
-      at += length;
-    } else {
-      at += DecodeAt(text, at).length;
-    }
+  for (std::wsregex_iterator it(points.begin(), points.end(), _compiled->regex), end; it != end; ++it) {
+    const auto begin = static_cast<size_t>(it->position());
+    const size_t stop = begin + static_cast<size_t>(it->length());
+    matches.push_back({offsets[begin], offsets[stop] - offsets[begin]});
   }
   return matches;
 }
 
-std::vector<std::string> EmojiMatcher::Distinct(std::string_view text) {
+std::vector<std::string> EmojiMatcher::Distinct(std::string_view text) const {
   std::vector<std::string> found;
   for (const Match& m : FindAll(text)) {
     std::string emoji(text.substr(m.offset, m.length));

@@ -22,17 +22,19 @@ TEST(EmojiMatcherTest, FindsWholeSequencesAndNothingThatIsOnlyText) {
       {"skin tones stay on their base", "👍🏽👍", {"👍🏽", "👍"}},
       {"a lone skin tone is no emoji", "🏽", {}},
       {"joined families and professions", "👨‍👩‍👧‍👦 👩🏽‍💻", {"👨‍👩‍👧‍👦", "👩🏽‍💻"}},
+      {"joined sequences with selectors inside", "🏳️‍🌈 ❤️‍🔥x", {"🏳️‍🌈", "❤️‍🔥"}},
       {"a joiner at the end is left out", "👨‍", {"👨"}},
       {"flags pair their indicators; an odd one is dropped", "🇫🇷🇩🇪🇺", {"🇫🇷", "🇩🇪"}},
       {"a subdivision flag keeps its tags", "🏴󠁧󠁢󠁳󠁣󠁴󠁿!", {"🏴󠁧󠁢󠁳󠁣󠁴󠁿"}},
       {"broken bytes are skipped", std::string("\xF0\x9F") + "x😀\xC3", {"😀"}},
   };
+  const EmojiMatcher matcher;
   for (const auto& c : cases) {
     std::vector<std::string> found;
-    for (const auto& m : EmojiMatcher::FindAll(c.text)) found.push_back(c.text.substr(m.offset, m.length));
+    for (const auto& m : matcher.FindAll(c.text)) found.push_back(c.text.substr(m.offset, m.length));
     EXPECT_EQ(found, c.emoji) << c.name;
   }
-  EXPECT_EQ(EmojiMatcher::Distinct("😀a😀b🙂😀"), (std::vector<std::string>{"😀", "🙂"}));
+  EXPECT_EQ(matcher.Distinct("😀a😀b🙂😀"), (std::vector<std::string>{"😀", "🙂"}));
 }
 
 }  // namespace
