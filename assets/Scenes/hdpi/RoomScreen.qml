@@ -8,7 +8,13 @@ import "../../Widgets/hdpi/Messages" as Messages
 // for it).
 Rectangle {
     id: screen
-    property var components: ["RoomScreenView"]
+    property var components: ["RoomScreenView", "Animator"]
+    property QtObject params: null
+    // The table's cover: up while a room change sets the next table ("roomChanging"), and the
+    // first entry's reveal ("onlyEnter").
+    readonly property bool roomChanging: params ? params.roomChanging || false : false
+    property int onlyEnter: params ? params.onlyEnter || 0 : 0
+    onOnlyEnterChanged: revealAnimation.restart()
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.backgroundTop }
@@ -311,6 +317,23 @@ Rectangle {
 
     // The activity column, or the event banners in its place, beside the top seats.
     RoomActivityPanels { x: 8; y: 66; scale: 0.6; transformOrigin: Item.TopLeft }
+
+    Rectangle {
+        id: tableCover
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; bottomMargin: parent.height - 640 }
+        color: Theme.backgroundTop
+        property real revealOpacity: 0
+        opacity: Math.max(screen.roomChanging ? 1 : 0, revealOpacity)
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 400 } }
+        Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: 72; opacity: 0.8 }
+        MouseArea { anchors.fill: parent }
+        SequentialAnimation {
+            id: revealAnimation
+            PropertyAction { target: tableCover; property: "revealOpacity"; value: 1 }
+            NumberAnimation { target: tableCover; property: "revealOpacity"; to: 0; duration: 600 }
+        }
+    }
 
     // The room's chat below the table.
     RoomChatView {

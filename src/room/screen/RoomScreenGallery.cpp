@@ -1,5 +1,7 @@
 #include "room/screen/RoomScreenGallery.h"
 
+#include "engine/ui/Animator.h"
+
 #include "core/utils/text/DateTime.h"
 
 #include <memory>
@@ -108,6 +110,14 @@ std::any MakeChangeRoomWithPhotosSample() {
     promo.isNeedShowPromo = true;
     promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 2 * 3600 + 15 * 60;
     menu->Show(false, false, nullptr, &matched, VoiceCommunicationInterfaceType::None, false, promo, nullptr);
+  });
+  return parameter;
+}
+
+std::any MakeRoomChangingSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    if (engine::Animator* cover = view.tableAnimator()) cover->SetBool(RoomScreenView::kRoomChangingParameter, true);
   });
   return parameter;
 }

@@ -6,7 +6,11 @@
 #include "shop/offers/FruitRoulettePanel.h"
 
 #include "analytics/Logg.h"
+#include "app/Game.h"
 #include "app/shell/GameAudio.h"
+#include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
@@ -57,9 +61,8 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
     parts.Bind(slot, "_playerSlot" + std::to_string(i));
     _playerSlots.push_back(slot);
   }
-  UI::Dialogs::BindButton(parts, "_leaveButton", [this] {
-    if (auto* model = _viewModel()) model->ExitRoom();
-  });
+  // The table's own leave button leaves as the menu's exit does.
+  UI::Dialogs::BindButton(parts, "_leaveButton", [this] { OnExitRoomPressed(); });
   UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
   parts.BindOptional(_leaveButton, "_leaveButton");
   parts.BindOptional(_changeRoomButton, "_changeRoomButton");
@@ -139,6 +142,8 @@ void RoomScreenView::OnHide() {
   StopEntertainerChatLoop();
   ClearHintControllers();
   if (_tableAnimations) _tableAnimations->OnHide();
+  // Back from the lobby the table shows itself again as on the first entry.
+  _firstRoomEnter = _exitToMeta;
   _exitToMeta = false;
   if (auto* rich = RichEffects()) rich->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
@@ -186,6 +191,14 @@ void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& pla
 engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> players, bool isResuming, std::string roomLabel,
                                           int roomPlayType) {
   HideCenterRoom();
+  engine::Animator* cover = tableAnimator();
+  // After a room change the player leaves the last table with their exit effect, and the table
+  // is covered while it is set again.
+  if (_roomChanging) {
+    co_await PlayOwnRoomEffect(EffectType::RoomExit, false, 0);
+    if (cover) cover->SetBool(kRoomChangingParameter, true);
+    co_await engine::WaitSeconds(kTableCoverSeconds);
+  }
   ResetView();
   TryInitializeRoomMusic();
   // The seats first, so that a round already under way finds its pair seated.
@@ -223,10 +236,61 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   CheckRoomEntertainerChatRoutine(roomLabel);
   UpdateActivityButtons();
   if (_roomBannersPanel) _roomBannersPanel->Initialize();
-  // A room change, a kick of the local player or a friend's table ends with the entry.
+  // After a change the next one waits for the configured countdown; developers go on at once.
+  if (_roomChanging && _roomDropdown && !OwnProfileIsDeveloper())
+    if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
+      _roomDropdown->ResetTimer(static_cast<float>(config->changeRoomCountdown), false);
+  float revealWait = 0;
+  // The table uncovers after a change, or shows itself on the first entry; then the player's
+  // own enter effect plays. A room change, a kick of the local player or a friend's table ends
+  // with the entry.
+  if (_roomChanging) {
+    if (cover) cover->SetBool(kRoomChangingParameter, false);
+    co_await engine::WaitSeconds(kTableCoverSeconds);
+    _firstRoomEnter = false;
+  } else if (_firstRoomEnter) {
+    _firstRoomEnter = false;
+    if (cover && cover->GetBool(kRoomChangingParameter)) cover->SetBool(kRoomChangingParameter, false);
+    else if (cover) cover->SetTrigger(kOnlyEnterTrigger);
+    // The reveal runs by itself; only an enter effect waits for it to end.
+    revealWait = kTableCoverSeconds;
+  } else if (cover && cover->GetBool(kRoomChangingParameter)) {
+    // A change cut short by this entry (a reload, an averted kick) never leaves the table covered.
+    cover->SetBool(kRoomChangingParameter, false);
+  }
+  co_await PlayOwnRoomEffect(EffectType::RoomEnter, isResuming, revealWait);
   _roomChanging = false;
-  _firstRoomEnter = false;
-  co_return;
+}
+
+bool RoomScreenView::OwnProfileIsDeveloper() const {
+  Vorl::Game* g = game();
+  return g && g->playerStats && g->playerStats->profile().userId && g->playerStats->profile().isDeveloper;
+}
+
+engine::Animator* RoomScreenView::tableAnimator() const { return sceneObject()->FindComponent<engine::Animator>(); }
+
+engine::Routine RoomScreenView::PlayOwnRoomEffect(EffectType type, bool isResuming, float leadIn) {
+  PlayerSlot* seat = mySlot();
+  RoomState* r = room();
+  const std::shared_ptr<Player> own = r && seat ? r->FindUserPlayer(seat->userId()) : nullptr;
+  if (!own || !own->profile || (type == EffectType::RoomEnter && isResuming)) co_return;
+  const ActiveEffect* effect = nullptr;
+  for (const ActiveEffect& e : own->profile->activeEffects)
+    if (e.effectType == type) {
+      effect = &e;
+      break;
+    }
+  if (!effect) co_return;
+  const EffectVersion version = effect->version;
+  const int effectId = effect->effectId;
+  if (leadIn > 0) co_await engine::WaitSeconds(leadIn);
+  // Rich and extra-large effects play over the room without holding the entry.
+  if (version == EffectVersion::Rich || version == EffectVersion::Xxl) {
+    if (auto* rich = RichEffects()) type == EffectType::RoomEnter ? rich->OnUserEnter(own->profile) : rich->OnUserExit(own->profile);
+    co_return;
+  }
+  if (type == EffectType::RoomEnter) co_await engine::WaitSeconds(kOwnEnterEffectDelay);
+  co_await seat->PlayRoomEffect(effectId, type, {});
 }
 
 void RoomScreenView::HideCenterRoom() {

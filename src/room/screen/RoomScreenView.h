@@ -19,6 +19,7 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
+class Animator;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -424,6 +425,14 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The room state the table shows; none outside the app's scene (a bare test).
   RoomState* room() const;
   bool isEntering() const { return !_entering.empty() && _entering.IsRunning(); }
+  // The table's cover: up while a room change sets the next table, and the first entry's reveal.
+  static constexpr const char* kRoomChangingParameter = "roomChanging";
+  static constexpr const char* kOnlyEnterTrigger = "onlyEnter";
+  static constexpr float kTableCoverSeconds = 1.0f;
+  static constexpr float kOwnEnterEffectDelay = 0.5f;
+  engine::Animator* tableAnimator() const;
+  bool OwnProfileIsDeveloper() const;
+  bool isFirstRoomEnter() const { return _firstRoomEnter; }
 
   // ---- Room music
   // The room-music service is on and the room is a music room.
@@ -463,6 +472,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowSeatHint(size_t seat, SeatHintKind kind);
   engine::Routine HintLoop();
   engine::Routine EntertainerChatLoop(std::string roomLabel);
+  // The local player's own room effect: a classic one plays on the seat and is waited for, a
+  // rich or extra-large one goes to the rich-effects layer; none when resuming an entry. An
+  // effect that plays waits `leadIn` seconds first (the table's reveal).
+  engine::Routine PlayOwnRoomEffect(EffectType type, bool isResuming, float leadIn);
   void InitHintControllers();
   void ClearHintControllers();
   void OnMessageHintAdded(const MessageHintData& hint);
@@ -534,7 +547,10 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   std::unique_ptr<RoomTableAnimations> _tableAnimations;
   engine::SceneObject* _leaveButton = nullptr;
   engine::SceneObject* _changeRoomButton = nullptr;
-  bool _roomChanging = true;
+  // The player is moving from one table to the next (a room change, a join-a-friend move, a
+  // partner selection, or a kick of the local player). The first entry is no change: there is no
+  // last table to cover, so it shows its table at once and only reveals it.
+  bool _roomChanging = false;
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _exitToMeta = false;

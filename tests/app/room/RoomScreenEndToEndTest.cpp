@@ -8,6 +8,7 @@
 #include "app/room/RoomScreenTestSupport.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/UiControls.h"
 #include "room/game/RoomState.h"
 #include "room/screen/AnswerButtons.h"
@@ -128,21 +129,33 @@ TEST_F(RoomScreenEndToEndTest, PlayARoundChangeTablesLeaveAndPlayAgain) {
   const int first = table->roomId();
   auto* change = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_changeRoomButton");
   ASSERT_TRUE(change);
+  engine::Animator* cover = view->tableAnimator();
+  ASSERT_TRUE(cover);
+  const int reveals = cover->GetInteger(RoomScreenView::kOnlyEnterTrigger);
   change->Click();
   change->Click();
+  // The table is covered while the next one is set, and uncovered once it is.
+  ASSERT_TRUE(StepUntil([&] { return cover->GetBool(RoomScreenView::kRoomChangingParameter); }, 900)) << "the change did not cover the table";
   ASSERT_TRUE(StepUntil([&] { return table->roomId() != first && AtTable(); }, 900)) << "no new table";
+  EXPECT_FALSE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the next table stayed covered";
+  EXPECT_FALSE(view->isRoomChanging());
   Step(30);
   EXPECT_EQ(View(), view) << "the same screen shows the next table";
   ExpectSeatsMatchTable();
   EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals) << "a room change is no first entry";
 
   // Home by the leave button; the left table lets the seat go.
   PressLeave();
   ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 300)) << "the table kept the seat";
 
-  // Play again: a table, with the screen showing it as the sandbox seats it.
+  // Play again: a table, with the screen showing it as the sandbox seats it, revealed as the
+  // first one was.
   PressPlay();
   ExpectSeatsMatchTable();
+  ASSERT_TRUE(View()->tableAnimator());
+  EXPECT_EQ(View()->tableAnimator()->GetInteger(RoomScreenView::kOnlyEnterTrigger), View() == view ? reveals + 1 : 1)
+      << "the table after the lobby was not revealed";
   EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
 }
 

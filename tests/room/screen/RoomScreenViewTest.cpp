@@ -2,16 +2,22 @@
 // where it stands, with the time left of the phase clamped to the phase's timeout.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "app/Game.h"
+
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/RoomStatus.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "room/game/RoomState.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/CentralZone.h"
+#include "room/screen/ChangeRoomDropdown.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
@@ -187,6 +193,123 @@ TEST_F(RoomScreenViewTest, TheTableHearsTheRoomOnlyWhileTheScreenIsShown) {
     Step(5);
     EXPECT_FALSE(e.reached()) << "a hidden screen's table still hears the room";
   }
+}
+
+// The first entry shows its table at once and only reveals it: no cover, and nothing waits when
+// the player has no enter effect. An entry back from another screen reveals nothing.
+TEST_F(RoomScreenViewTest, TheFirstEntryShowsItsTableAtOnce) {
+  engine::Animator* cover = view->tableAnimator();
+  ASSERT_TRUE(cover);
+  const int reveals = cover->GetInteger(RoomScreenView::kOnlyEnterTrigger);
+  room->InitializeRoom(snapshot, true, false);
+  Step();
+  EXPECT_EQ(view->playerSlots()[0]->shownName(), "Bot 0") << "the first table waited";
+  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals + 1) << "the first entry did not reveal the table";
+  EXPECT_FALSE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the first table was covered";
+  Step();
+  EXPECT_FALSE(view->isEntering());
+  EXPECT_FALSE(view->isFirstRoomEnter());
+
+  room->InitializeRoom(snapshot, true, false);
+  Step(2);
+  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals + 1) << "a later entry revealed the table again";
+  EXPECT_FALSE(view->isEntering());
+}
+
+struct ChangeCase {
+  const char* name;
+  // The local player's own room effects (none: no effect of that kind).
+  std::optional<EffectVersion> exitEffect, enterEffect;
+  // Seconds from the new room's arrival to the cover, and from the new seats to the entry's end.
+  float untilCover, afterSeats;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RoomChangeCoverTest : public RoomScreenViewTest, public ::testing::WithParamInterface<ChangeCase> {};
+
+// A room change: the player's own exit effect plays on the last table, the cover goes up, the
+// next table is set a second later under it, the cover goes down, and a second later the own
+// enter effect plays; the change and its countdown end with the entry. Rich effects play over
+// the room and hold nothing.
+TEST_P(RoomChangeCoverTest, TheTableIsCoveredWhileTheNextOneIsSet) {
+  const ChangeCase& c = GetParam();
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>()->changeRoomCountdown = 7;
+  room->InitializeRoom(snapshot, true, false);
+  Step(2);
+  ASSERT_FALSE(view->isEntering());
+  engine::Animator* cover = view->tableAnimator();
+  const int reveals = cover->GetInteger(RoomScreenView::kOnlyEnterTrigger);
+  ASSERT_LE(view->roomDropdown()->changeTimer(), 0) << "the first entry started the change countdown";
+  auto effect = [](int id, EffectType type, EffectVersion version) {
+    ActiveEffect e;
+    e.effectId = id;
+    e.effectType = type;
+    e.version = version;
+    return e;
+  };
+  for (Profile* own : {profiles[4].get(), &stats->profile()}) {
+    if (c.exitEffect) own->activeEffects.push_back(effect(41, EffectType::RoomExit, *c.exitEffect));
+    if (c.enterEffect) own->activeEffects.push_back(effect(42, EffectType::RoomEnter, *c.enterEffect));
+  }
+  // The next table: another player on seat 0.
+  auto next = profiles;
+  next[0] = std::make_shared<Profile>();
+  next[0]->userId = 8000;
+  next[0]->firstName = "Newcomer";
+  RoomStartState::GameSettings settings;
+  settings.timeoutChance = 10;
+  settings.timeoutSpinning = 5;
+  settings.timeoutAnswer = 8;
+  settings.timeoutAfterAnswer = 3;
+  auto nextRoom = RoomState::LocalSnapshot(settings, next);
+  nextRoom->roomId = 6;
+
+  view->SetRoomChangingAnimation(true);
+  room->InitializeRoom(nextRoom, true, false);
+  auto secondsUntil = [&](const std::function<bool()>& reached) {
+    int frames = 0;
+    while (!reached() && frames < 60 * 20) {
+      Step();
+      ++frames;
+    }
+    return frames / 60.0f;
+  };
+  EXPECT_NEAR(secondsUntil([&] { return cover->GetBool(RoomScreenView::kRoomChangingParameter); }), c.untilCover, 0.1f);
+  EXPECT_EQ(view->playerSlots()[0]->shownName(), "Bot 0") << "the next table showed before the cover";
+  EXPECT_NEAR(secondsUntil([&] { return view->playerSlots()[0]->shownName() == "Newcomer"; }), 1.0f, 0.1f);
+  EXPECT_FALSE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the set table stayed covered";
+  EXPECT_NEAR(view->roomDropdown()->changeTimer(), 7, 0.5f) << "the change did not start its countdown";
+  EXPECT_TRUE(view->isRoomChanging());
+  EXPECT_NEAR(secondsUntil([&] { return !view->isEntering(); }), c.afterSeats, 0.1f);
+  EXPECT_FALSE(view->isRoomChanging());
+  EXPECT_EQ(cover->GetInteger(RoomScreenView::kOnlyEnterTrigger), reveals) << "a room change is no first entry";
+}
+
+// A classic effect lasts 3 s and 1.5 s of fading; the own enter effect starts 0.5 s after the
+// uncovering's second.
+INSTANTIATE_TEST_SUITE_P(
+    OwnEffects, RoomChangeCoverTest,
+    ::testing::Values(ChangeCase{"NoEffects", std::nullopt, std::nullopt, 0, 1},
+                      ChangeCase{"ClassicExitAndEnter", EffectVersion::Classic, EffectVersion::Classic, 4.5f, 1 + 0.5f + 4.5f},
+                      ChangeCase{"RichExitAndEnter", EffectVersion::Rich, EffectVersion::Rich, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A developer changes tables without the change countdown.
+TEST_F(RoomScreenViewTest, ADeveloperChangesTablesWithoutTheCountdown) {
+  Game game;
+  game.playerStats = stats;
+  auto model = std::make_shared<Room::RoomScreen>();
+  model->Initialize(view, &game);
+  model->OnInitialized();
+  view->InitializeViewModel(model.get());
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>()->changeRoomCountdown = 7;
+  stats->profile().isDeveloper = true;
+  view->SetRoomChangingAnimation(true);
+  room->InitializeRoom(snapshot, true, false);
+  Step(60 * 3);
+  EXPECT_FALSE(view->isEntering());
+  EXPECT_LE(view->roomDropdown()->changeTimer(), 0);
 }
 
 }  // namespace
