@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.qmlmodels
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
 
@@ -8,52 +7,75 @@ ListScreenFrame {
     property var components: ["BlackListScreenView"]
     title: "Black list"
     ListView {
-        objectName: "_verticalScroller"
-        property var components: ["VerticalScrollerOsaAdapter"]
-        property string elementTemplates: "BlackListPlayer"
+        objectName: "_listAdapter"
+        property var components: ["BlackLstOsaListAdapter"]
         anchors.fill: parent
         clip: true
         reuseItems: true
         cacheBuffer: 0
         spacing: 10
-        delegate: DelegateChooser {
-            role: "kind"
-            DelegateChoice {
-                roleValue: "BlackListPlayer"
-                VListItem {
-                    property var components: ["BlackListPlayerSlot"]
-                    width: ListView.view ? ListView.view.width : 0
-                    height: 96
-                    Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
-                    Rectangle {
-                        id: avatarFrame
-                        width: 72; height: 72; radius: Theme.radiusSmall + 6
-                        color: "#ffd6e4"
-                        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
-                        Text { anchors.centerIn: parent; text: "🚫"; font.pixelSize: 36 }
-                        Image {
-                            objectName: "_avatar"
-                            property var components: ["RawImage", "PlayerAvatar"]
-                            anchors { fill: parent; margins: 4 }
-                            fillMode: Image.PreserveAspectCrop
+        delegate: VListItem {
+            property var components: ["BlackListPlayerSlot"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 96
+            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
+            Rectangle {
+                id: avatarFrame
+                width: 72; height: 72; radius: Theme.radiusSmall + 6
+                color: "#ffd6e4"
+                anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+                Text { anchors.centerIn: parent; text: "🚫"; font.pixelSize: 36 }
+                Image {
+                    objectName: "_avatar"
+                    property var components: ["RawImage", "PlayerAvatar"]
+                    anchors { fill: parent; margins: 4 }
+                    fillMode: Image.PreserveAspectCrop
+                }
+            }
+            Column {
+                id: nameColumn
+                objectName: "_name"
+                property var components: ["NameWithAdditionInfo"]
+                anchors { left: avatarFrame.right; leftMargin: 16; right: remove.left; rightMargin: 10
+                          verticalCenter: parent.verticalCenter }
+                spacing: 4
+                clip: true
+                Row {
+                    objectName: "_nameWithIcons"
+                    property var components: ["NameWithIcons"]
+                    spacing: 4
+                    Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Text {
+                        objectName: "_nameText"
+                        width: Math.min(implicitWidth, nameColumn.width - 52)
+                        elide: Text.ElideRight
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    }
+                    Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                }
+                Row {
+                    objectName: "_achievementMedalsPanel"
+                    property var components: ["AchievementMedalsPanel"]
+                    property Component _medalTemplate: Component {
+                        Item {
+                            objectName: "medal"
+                            property var components: ["AchievementMedalView"]
+                            width: 22; height: 22
+                            Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 16 }
+                            Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
                         }
                     }
-                    VText {
-                        objectName: "_userName"
-                        anchors { left: avatarFrame.right; leftMargin: 16; right: remove.left; rightMargin: 10
-                                  verticalCenter: parent.verticalCenter }
-                        color: Theme.textOnDark
-                        wrapMode: Text.NoWrap; elide: Text.ElideRight
-                        font { pixelSize: Theme.fontBody; bold: true }
-                    }
-                    PillButton {
-                        id: remove
-                        objectName: "_removeButton"
-                        text: "Unblock"
-                        implicitWidth: 140; implicitHeight: 52
-                        anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
-                    }
+                    Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }
                 }
+            }
+            PillButton {
+                id: remove
+                objectName: "_removeButton"
+                text: "Unblock"
+                implicitWidth: 140; implicitHeight: 52
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             }
         }
     }

@@ -3,7 +3,8 @@
 // spent only when the server takes it; deleting the account always asks first; a server-described
 // switch is saved and comes back when its save fails; the anonymous-visit mode is kept only once
 // the server has it; the accounts page names the provider the player signed in with; the push
-// switches follow the entries the profile has.
+// switches follow the entries the profile has; the black list shows the server's list and
+// unblocks row by row.
 #include "app/Game.h"
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
@@ -12,10 +13,12 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ModerationController.h"
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/ProfileSettingsScreen.h"
+#include "social/profile/settings/BlackListScreen.h"
 #include "social/profile/settings/ProfileSettingPageView.h"
 #include "social/profile/settings/SettingsPages.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -371,6 +374,47 @@ TEST_F(ProfileSettingsEndToEndTest, AFixedBirthDateTriedOnTheProfilePageIsSavedA
   const int64_t sent = profiles.meSaves.back()["birthday"];
   EXPECT_NE(std::find(fixed.begin(), fixed.end(), sent), fixed.end()) << sent;
   EXPECT_EQ(TextOf("_ageText")->text(), std::to_string(playerStats->profile().age));
+}
+
+TEST_F(ProfileSettingsEndToEndTest, TheBlackListShowsTheServersListAndUnblocksRowByRow) {
+  world.player.blackList = {77, 610};
+  world.player.profile["black_list"] = {77, 610};
+  OpenSettings();
+  ASSERT_TRUE(Shown("_blackListButton")) << "the own black list is not empty";
+  Press("_blackListButton");
+  auto blackList = [&]() -> BlackListScreenView* {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<BlackListScreenView*>(screen->view()) : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return blackList() && blackList()->users().size() == 2 && !LoadingVisible(); }, 900));
+  // The rows in sight (the list keeps rows it no longer shows for reuse).
+  auto rows = [&] {
+    std::vector<BlackListPlayerSlot*> slots;
+    auto* list = blackList()->sceneObject()->FindChild("_listAdapter")->FindComponent<BlackLstOsaListAdapter>()->list();
+    for (int index : list->VisibleIndices())
+      if (auto* view = list->ViewForIndex(index)) slots.push_back(view->FindComponent<BlackListPlayerSlot>());
+    return slots;
+  };
+  ASSERT_TRUE(StepUntil([&] { return rows().size() == 2; }, 60));
+  std::vector<std::string> names;
+  for (auto* row : rows()) names.push_back(row->sceneObject()->FindChild("_nameText")->FindComponent<engine::Text>()->text());
+  EXPECT_EQ(names, (std::vector<std::string>{"Blocked Bob", "<img src=x onerror=alert(1)>"})) << "full names, as they stand";
+
+  // Unblocking the first row: it leaves the screen and the list at once, and the server hears of it.
+  rows()[0]->sceneObject()->FindChild("_removeButton")->FindComponent<engine::Button>()->Click();
+  EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(77));
+  ASSERT_EQ(blackList()->users().size(), 1u);
+  EXPECT_EQ(blackList()->users()[0].userId, 610u);
+  ASSERT_TRUE(StepUntil([&] { return world.player.blackList == std::vector<uint64_t>{610}; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return rows().size() == 1; }, 60));
+
+  EXPECT_EQ(rows()[0]->sceneObject()->FindChild("_nameText")->FindComponent<engine::Text>()->text(), "<img src=x onerror=alert(1)>");
+  // The last row too: the screen stays, empty.
+  rows()[0]->sceneObject()->FindChild("_removeButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return world.player.blackList.empty(); }, 900));
+  EXPECT_TRUE(blackList()->users().empty());
+  ASSERT_TRUE(StepUntil([&] { return rows().empty(); }, 60));
+  EXPECT_EQ(CurrentScreen(), "BlackListScreen");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
@@ -45,27 +46,31 @@ VORL_GALLERY_SAMPLE(BlackListScreen, "default", [] { return std::any(BlackListUs
 
 // ---- Row
 
-void BlackListPlayerSlot::OnCreated() {
-  AScrollElementWidget::OnCreated();
+void BlackListPlayerSlot::OnCreated() { Bind(); }
+
+void BlackListPlayerSlot::Bind() {
+  // A row may be bound before its own parts were made.
   auto* root = sceneObject();
   BindPart(_avatar, root, "_avatar");
-  BindPart(_userName, root, "_userName");
+  BindPart(_name, root, "_name");
   BindPart(_removeButton, root, "_removeButton");
-  if (_removeButton)
-    _removeButton->onClick.AddListener([self = weak<BlackListPlayerSlot>()] {
-      auto* w = self.get();
-      if (w && w->_data && w->onClicked) w->onClicked(w->_data);
-    });
 }
 
-void BlackListPlayerSlot::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  auto row = std::dynamic_pointer_cast<BlackListPlayerData>(data);
-  if (!row) return;
-  _data = std::move(row);
+void BlackListPlayerSlot::Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) {
+  Bind();
   // A blocked player's picture stays hidden here as everywhere else.
-  if (_avatar) _avatar->LoadAvatar(_data->user.photo, true);
-  UI::Dialogs::SetText(_userName, _data->user.age >= 1 ? _data->user.firstName + ", " + std::to_string(_data->user.age)
-                                                       : _data->user.firstName);
+  if (_avatar) _avatar->LoadAvatar(data.photo, true);
+  if (_name) {
+    // The full name: the row is the one place that tells the player whom they blocked.
+    NameWithIconsData line = data.GetNameWithIconsAndClanEmblemData(IconSize::Small, 0);
+    line.name = data.firstName;
+    _name->SetNameWithAdditionInfo(line, &data.achievementMedals);
+  }
+  if (!_removeButton) return;
+  _removeButton->onClick.RemoveAllListeners();
+  _removeButton->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
+    if (itemPressed) itemPressed(data);
+  });
 }
 
 // ---- Screen
@@ -120,19 +125,13 @@ void BlackListScreen::GoPreviousScreen() {
   if (auto* ui = BlackListUi()) ui->ShowPreviousScreen();
 }
 
-void BlackListScreenView::OnInitialized() {
-  if (_verticalScroller)
-    _verticalScroller->onElementClicked.Add([self = weak<BlackListScreenView>()](const auto& data) {
-      auto* v = self.get();
-      if (auto row = std::dynamic_pointer_cast<BlackListPlayerData>(data); v && row) v->OnDeleteUserPressed(row->user);
-    });
-}
-
 void BlackListScreenView::Init(const std::vector<ShortProfile>& users) {
   _users = users;
-  std::vector<std::shared_ptr<Widgets::AScrollElementData>> rows;
-  for (const ShortProfile& u : _users) rows.push_back(std::make_shared<BlackListPlayerData>(u));
-  if (_verticalScroller) _verticalScroller->SetData(rows);
+  if (!_listAdapter) return;
+  _listAdapter->Initialization([self = weak<BlackListScreenView>()](const ShortProfile& profile) {
+    if (auto* v = self.get()) v->OnDeleteUserPressed(profile);
+  });
+  _listAdapter->SetData(_users);
 }
 
 void BlackListScreenView::OnDeleteUserPressed(const ShortProfile& profile) {
@@ -145,7 +144,7 @@ void BlackListScreenView::OnDeleteUserPressed(const ShortProfile& profile) {
   for (size_t i = 0; i < _users.size(); ++i) {
     if (_users[i].userId != userId) continue;
     _users.erase(_users.begin() + static_cast<std::ptrdiff_t>(i));
-    if (_verticalScroller) _verticalScroller->RemoveElement(static_cast<int>(i));
+    if (_listAdapter) _listAdapter->RemoveItemAt(static_cast<int>(i));
     break;
   }
 }
@@ -159,6 +158,7 @@ void BlackListScreenView::OnBackPressed() {
 namespace {
 [[maybe_unused]] const bool kBlackListViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::BlackListPlayerSlot>("BlackListPlayerSlot");
+  engine::ComponentRegistry::Register<Vorl::BlackLstOsaListAdapter>("BlackLstOsaListAdapter");
   return true;
 }();
 }  // namespace

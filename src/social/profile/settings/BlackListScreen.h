@@ -10,8 +10,7 @@
 
 #include "data/player/ShortProfile.h"
 #include "ui/framework/Framework.h"
-#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
-#include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
 class Button;
@@ -19,8 +18,9 @@ class Text;
 }  // namespace engine
 
 namespace Vorl::Widgets {
+class NameWithAdditionInfo;
 class PlayerAvatar;
-}
+}  // namespace Vorl::Widgets
 
 namespace Vorl {
 
@@ -28,27 +28,24 @@ namespace Network {
 struct BlackListGetProfilesResponse;
 }
 
-class BlackListPlayerData : public Widgets::AScrollElementData {
+// One row: the player's picture, the full name with its icons, clan emblem and medals, and the
+// remove button.
+class BlackListPlayerSlot : public engine::Component, public Widgets::IItemView<ShortProfile> {
  public:
-  explicit BlackListPlayerData(ShortProfile user) : user(std::move(user)) {}
-  std::string type() const override { return "BlackListPlayer"; }
-  ShortProfile user;
-};
-
-// One row: the player's picture and name, and the remove button.
-class BlackListPlayerSlot : public Widgets::AScrollElementWidget {
- public:
-  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  void Initialize(const ShortProfile& data, std::function<void(const ShortProfile&)> itemPressed) override;
 
  protected:
   void OnCreated() override;
 
  private:
+  void Bind();
   Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _userName = nullptr;
+  Widgets::NameWithAdditionInfo* _name = nullptr;
   engine::Button* _removeButton = nullptr;
-  std::shared_ptr<BlackListPlayerData> _data;
 };
+
+// The rows of the black list, one template; it keeps its own copy of the players.
+class BlackLstOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<ShortProfile> {};
 
 // A list shown as it stands in place of the server's; a show without one (or with an empty one)
 // loads the server's list.
@@ -73,14 +70,13 @@ class BlackListScreen : public UI::AScreenWith<BlackListUsers, BlackListScreenVi
 
 class BlackListScreenView : public UI::AScreenView<BlackListScreen> {
  public:
-  void OnInitialized() override;
   void Fill(const BlackListUsers& given) { Init(given.users); }
   void Init(const std::vector<ShortProfile>& users);
   void OnDeleteUserPressed(const ShortProfile& profile);
   const std::vector<ShortProfile>& users() const { return _users; }
 
  private:
-  VORL_PART(Widgets::VerticalScrollerOsaAdapter, _verticalScroller);
+  VORL_PART(BlackLstOsaListAdapter, _listAdapter);
   VORL_BUTTON(_backButton, OnBackPressed());
   void OnBackPressed();
   std::vector<ShortProfile> _users;

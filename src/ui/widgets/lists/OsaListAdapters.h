@@ -35,6 +35,12 @@ class OsaAdapterCore : public engine::Component {
   }
   // Appends; it does not clear first.
   void SetData(const std::vector<T>& newItems) { InsertAtEnd(newItems); }
+  // Removes one item and its row; the rows after it move up.
+  void RemoveItemAt(int idx) {
+    if (idx < 0 || idx >= count()) return;
+    _data.erase(_data.begin() + idx);
+    if (Ready()) _list->RemoveItems(idx, 1);
+  }
   void SmoothScrollToWidget(int idx, float time) {
     if (Ready()) _list->SmoothScrollTo(idx, time, 0, 0);
   }
