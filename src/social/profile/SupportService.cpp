@@ -1,6 +1,8 @@
 #include "social/profile/SupportService.h"
 
+#include "core/reactive/FunctionalTask.h"
 #include "net/backend/BackendConnection.h"
+#include "net/backend/BackendConnectionRequests.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "social/profile/services/SupportForms.h"
 
@@ -9,33 +11,52 @@ namespace Vorl {
 void SupportService::SendSupportRequest(const std::string& email, const std::string& text,
                                         std::function<void()> onComplete,
                                         std::function<void(const std::string&)> onFailed) {
-  if (!backendConnection) {
-    if (onFailed) onFailed("no backend connection");
-    return;
+  // The task holds what it sends, so a service that goes first leaves nothing behind it.
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAnd2Parameters<bool, std::string, std::string>>(
+      [backend = backendConnection, version = appVersion](std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
+                                                          const std::string& mail, const std::string& message) {
+        return RequestSupport(std::move(state), backend, version, mail, message);
+      },
+      email, text);
+  task->Start([onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+  }, [onFailed = std::move(onFailed)](const std::string& error) {
+    if (onFailed) onFailed(error);
+  });
+}
+
+engine::Routine SupportService::RequestSupport(std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
+                                               Network::BackendConnection* backend, std::string appVersion,
+                                               std::string email, std::string text) {
+  if (!backend) {
+    state->OnFailed("no backend connection");
+    co_return;
   }
   Network::SupportRequest request;
-  request.email = email;
-  request.text = text;
+  request.email = std::move(email);
+  request.text = std::move(text);
   request.deviceInfo = SupportForms::DeviceInfo();
   request.osInfo = SupportForms::OsInfo();
-  request.appVersion = appVersion;
-  backendConnection->SendServerRequestAsync<Network::SupportRequest, Network::SupportResponse>(
-      std::move(request),
-      [onComplete = std::move(onComplete), onFailed](const std::shared_ptr<Network::SupportResponse>& answer) {
-        // An answer that refuses is a failure, never a sent message: the server's text when it
-        // gives one, else "success is false".
-        std::string error;
-        if (!answer || !answer->success) error = "success is false";
-        if (answer && !answer->error.empty()) error = answer->error;
-        if (error.empty()) {
-          if (onComplete) onComplete();
-        } else if (onFailed) {
-          onFailed(error);
-        }
-      },
-      [onFailed](const std::string& error) {
-        if (onFailed) onFailed(error);
-      });
+  request.appVersion = std::move(appVersion);
+  auto answer = std::make_shared<Network::ResponseState<Network::SupportResponse>>();
+  co_await state->SafeContinue(
+      backend->SendServerRequestAsync<Network::SupportRequest, Network::SupportResponse>(answer, std::move(request)));
+  const auto& response = answer->result();
+  if (!response) {
+    state->OnFailed(answer->error().empty() ? "no answer" : answer->error());
+    co_return;
+  }
+  // An answer that refuses is a failure, never a sent message: the server's text when it gives
+  // one, else "success is false".
+  state->SetResult(response->success);
+  std::string error;
+  if (!response->success) error = "success is false";
+  if (!response->error.empty()) error = response->error;
+  if (!error.empty()) {
+    state->OnFailed(error);
+    co_return;
+  }
+  state->Complete();
 }
 
 }  // namespace Vorl

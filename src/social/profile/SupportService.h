@@ -2,7 +2,11 @@
 // The player's messages to support.
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl::Network {
 class BackendConnection;
@@ -21,6 +25,11 @@ class SupportService {
   // runs when the answer succeeds; `onFailed` (may be empty) gets the error text otherwise.
   void SendSupportRequest(const std::string& email, const std::string& text, std::function<void()> onComplete,
                           std::function<void(const std::string&)> onFailed);
+  // The send itself, as a routine of a task whose result is the answer's `success`: a refusing
+  // answer fails it with its error text, or "success is false" without one.
+  static engine::Routine RequestSupport(std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
+                                        Network::BackendConnection* backend, std::string appVersion, std::string email,
+                                        std::string text);
 };
 
 }  // namespace Vorl

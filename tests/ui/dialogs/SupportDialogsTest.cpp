@@ -97,6 +97,33 @@ TEST_F(SupportDialogsTest, FailedSupportRequestLeavesTheFormAsItWas) {
   EXPECT_TRUE(engine::Engine::StepUntil([&] { return Shown(dialog, "_messageSentPanel"); }, 600));
 }
 
+TEST_F(SupportDialogsTest, ARefusingAnswerFailsTheRequestWithTheServersTextFirst) {
+  StartBackend();
+  Vorl::SupportService service;
+  service.backendConnection = backend;
+  struct Row {
+    const char* name;
+    nlohmann::json answer;
+    std::string error;  // empty: sent
+  };
+  const std::vector<Row> rows = {
+      {"taken", {{"success", true}}, ""},
+      {"refused without a text", {{"success", false}}, "success is false"},
+      {"refused with a text", {{"success", false}, {"error", "banned"}}, "banned"},
+      {"a text although taken", {{"success", true}, {"error", "spam"}}, "spam"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    server->SetAnswer("api/support/sendSupportRequest", sandbox::Answer::Envelope(row.answer));
+    bool done = false;
+    std::string error;
+    service.SendSupportRequest("me@example.org", "Hello", [&] { done = true; }, [&](const std::string& e) { error = e; });
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return done || !error.empty(); }, 600));
+    EXPECT_EQ(done, row.error.empty());
+    EXPECT_EQ(error, row.error);
+  }
+}
+
 TEST_F(SupportDialogsTest, GalleryOpensAtItsIndexBeforeItReportsPageChanges) {
   std::vector<Vorl::UserPhoto> photos(5);
   auto* dialog = Show<PhotoGalleryDialog>(PhotoGalleryDialog::ShowParameters{photos, "42", 2});
