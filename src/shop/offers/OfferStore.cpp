@@ -8,12 +8,16 @@
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl::Offers {
 
 MobilePayments* OfferStore::Payments() {
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
+  Game* game = ui ? ui->game() : nullptr;
+  // Without the facade (a dialog pictured on its own), the record its screens are made with.
+  if (!game && UI::UIManager::hasInstance()) game = UI::UIManager::instance()->game();
+  return game ? game->mobilePayments.get() : nullptr;
 }
 
 bool OfferStore::IsInitialized() {

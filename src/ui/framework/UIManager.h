@@ -113,6 +113,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   static std::string currentPlc();
 
   void SetupDependencies(Vorl::Game* game) { _game = game; }
+  // The record the screens and dialogs are made with.
+  Vorl::Game* game() const { return _game; }
   // Switches both cameras; the touch blocker is on exactly while they are off.
   void SetMainCameraActive(bool value);
   bool mainCameraActive() const { return _mainCameraActive; }
