@@ -3,6 +3,7 @@
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/player/PlayerStats.h"
 #include "games/room_games/ToDVoting.h"
+#include "net/backend/ServerRecords.h"
 #include "net/backend/ServerTime.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
@@ -182,8 +183,67 @@ WidgetSample ChatSampleMenu() {
           }};
 }
 
+// A stack of gifts between other players, opened.
+void ChatSampleStack(RoomChatView* chat) {
+  auto config = std::make_shared<Config::ChatAdminMessagesConfig>();
+  config->isAllNotificationEnabled = true;
+  config->isGiftEnabled = true;
+  config->stack = std::make_shared<Config::ChatStackConfig>();
+  config->stack->enabled = true;
+  auto hi = ChatSampleSaid("s1", 11, "Anna", "who sends the most roses tonight? 🌹");
+  // A line whose menu is open wears the selected bubble.
+  hi->isSelected = true;
+  chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{hi}, config, false, false, 0, false, false, false);
+  auto eve = std::make_shared<ShortProfile>();
+  eve->userId = 14;
+  eve->firstName = "Eve";
+  const char* texts[] = {"Eve sent Max a rose", "Eve sent Leo a kiss", "Eve sent Sam a rose"};
+  std::vector<std::shared_ptr<ChatGiftMessageData>> gifts;
+  for (int i = 0; i < 3; ++i) {
+    auto gift = std::make_shared<ChatGiftMessageData>();
+    gift->id = "sg" + std::to_string(i);
+    gift->count = i + 1;
+    gift->giftId = 5;
+    gift->senderId = 14;
+    gift->receiverId = 30 + i;
+    gift->text = texts[i];
+    gifts.push_back(gift);
+  }
+  chat->OnUserGifted(gifts, eve);
+  for (const auto& l : chat->lines())
+    if (auto stack = std::dynamic_pointer_cast<Chat::GiftStackProfileMessageData>(l)) {
+      stack->isExpanded = true;
+      if (stack->onExpandPressed) stack->onExpandPressed(stack->id, true);
+    }
+}
+
+// A sticker answering a line, a picture on its way, and the input locked for a pause.
+void ChatSampleUploads(RoomChatView* chat) {
+  auto hi = ChatSampleSaid("u1", 11, "Anna", "show us your best sticker!");
+  auto sticker = ChatSampleSaid("u2", 12, "Leo", "sticker");
+  sticker->stickerId = 3;
+  sticker->replyId = "u1";
+  chat->Initialize(std::vector<std::shared_ptr<ChatLine>>{hi, sticker}, nullptr, false, false, 0, false, false, false);
+  chat->SendMessageImage(std::make_shared<Network::FileVorl>());
+  chat->SetActiveLockedArea(true);
+}
+
+WidgetSample ChatSampleStackLines() {
+  return {"Room chat: an opened gift stack", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleStack(chat);
+          }};
+}
+
+WidgetSample ChatSampleUploadLines() {
+  return {"Room chat: a sticker answer and an upload", {"Widgets/hdpi/RoomChatView"}, [](const std::vector<engine::SceneObject*>& made) {
+            if (RoomChatView* chat = ChatSampleView(made)) ChatSampleUploads(chat);
+          }};
+}
+
 }  // namespace
 
+VORL_WIDGET_SAMPLE("RoomChatViewStack", ChatSampleStackLines())
+VORL_WIDGET_SAMPLE("RoomChatViewUploads", ChatSampleUploadLines())
 VORL_WIDGET_SAMPLE("RoomChatView", ChatSampleLines())
 VORL_WIDGET_SAMPLE("RoomChatViewMenu", ChatSampleMenu())
 VORL_WIDGET_SAMPLE("RoomChatViewTask", ChatSampleTask())

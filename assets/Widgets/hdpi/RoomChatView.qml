@@ -12,9 +12,17 @@ Rectangle {
     radius: Theme.radiusLarge
     color: "#33170a2e"
 
+    // A bubble: its tint, or the sprite a line picks for it (the selected look of a pressed line).
     component Bubble: Rectangle {
+        property url source
         radius: 16
         color: "white"
+        BorderImage {
+            anchors.fill: parent
+            source: parent.source
+            visible: source != ""
+            border { left: 16; top: 16; right: 16; bottom: 16 }
+        }
     }
     component LineText: Text {
         wrapMode: Text.Wrap
@@ -149,6 +157,13 @@ Rectangle {
                    font { family: Theme.fontFamily; pixelSize: 13 } }
         }
     }
+    // The arrow a line uncovers as it is swiped far enough to answer it.
+    component ReplyIcon: Rectangle {
+        objectName: "_replyIcon"
+        x: 12; anchors.verticalCenter: parent.verticalCenter
+        width: 34; height: 34; radius: 17; color: "#40ffffff"
+        Text { anchors.centerIn: parent; text: "↩️"; font.pixelSize: 18 }
+    }
     component PressArea: Item {
         property var components: ["Button"]
         signal clicked()
@@ -166,6 +181,7 @@ Rectangle {
             objectName: "_replyScroller"
             property var components: ["MessageReplyScroller"]
             anchors.fill: parent
+            ReplyIcon {}
             Item {
                 objectName: "_replyScrollPlaceholder"
                 width: parent.width; height: parent.height
@@ -214,21 +230,32 @@ Rectangle {
         id: prow
         property bool isMe: false
         property string view: "ChatMessageImageView"
+        readonly property bool stickerReply: view === "ChatStickerReplyMessageView"
         property var components: [view]
         width: ListView.view ? ListView.view.width : 0
-        height: 142
+        height: pictureColumn.height + 12
         Avatar { visible: !prow.isMe; x: 8; y: 4 }
-        Rectangle {
+        Column {
+            id: pictureColumn
             x: prow.isMe ? parent.width - width - 10 : 54; y: 4
-            width: 130; height: 130; radius: 16; color: "#26ffffff"
-            Image {
-                objectName: "_picture"
-                property var components: ["RawImage", "RemoteRawImage"]
-                anchors.fill: parent; anchors.margins: 4
-                fillMode: Image.PreserveAspectFit
+            width: 200
+            spacing: 4
+            // An answer shows the line it answers above its picture.
+            Quote { color: "#e6ffffff" }
+            Rectangle {
+                x: prow.isMe ? parent.width - width : 0
+                width: 130; height: 130; radius: 16; color: "#26ffffff"
+                Image {
+                    objectName: "_picture"
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.fill: parent; anchors.margins: 4
+                    fillMode: Image.PreserveAspectFit
+                }
+                PressArea { objectName: "_pictureButton"; anchors.fill: parent }
+                PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: !prow.stickerReply }
+                // A sticker answer's press has its own part.
+                PressArea { objectName: "_stickerMsgButton"; anchors.fill: parent; visible: prow.stickerReply }
             }
-            PressArea { objectName: "_pictureButton"; anchors.fill: parent }
-            PressArea { objectName: "_msgButton"; anchors.fill: parent }
         }
     }
     // A notice of the room, centred in a soft pill.
@@ -339,6 +366,7 @@ Rectangle {
             objectName: "_messageReplyScroller"
             property var components: ["MessageReplyScroller"]
             anchors.fill: parent
+            ReplyIcon {}
             Item {
                 objectName: "_replyScrollPlaceholder"
                 width: parent.width; height: parent.height
@@ -354,10 +382,81 @@ Rectangle {
                             x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
                     Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
                            font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                    Text { objectName: "_expandText"; visible: false; x: 54; y: 44; color: "#fff0f7"; font { family: Theme.fontFamily; pixelSize: 12 } }
-                    Item { objectName: "_expandPanel"; visible: false; anchors.fill: parent
-                           PressArea { objectName: "_expandButton"; anchors.fill: parent } }
-                    Item { objectName: "_stackElements"; visible: false }
+                    PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
+                }
+            }
+        }
+    }
+    // Gifts sent to other players within a short time, gathered on one card: the last gift and
+    // its count, "and N more messages" to open it; opened, every gift of the stack on its own card.
+    component GiftStackLine: VListItem {
+        id: stackRow
+        property var components: ["GiftStackProfileMessageView"]
+        width: ListView.view ? ListView.view.width : 0
+        height: (stackElements.visible ? stackElements.height : cover.height) + 8
+        Rectangle {
+            id: cover
+            objectName: "_stackCover"
+            x: 8; y: 4; width: parent.width - 16; height: expandPanel.visible ? 80 : 62; radius: 18
+            gradient: Gradient { orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: "#ff8fb5" } GradientStop { position: 1; color: "#c57dff" } }
+            // The cards behind the top one.
+            Rectangle { visible: expandPanel.visible; z: -1; x: 10; y: 6; width: parent.width - 20; height: parent.height; radius: 18; color: "#66c57dff" }
+            Avatar { x: 8; y: 12 }
+            NameWithMedals { x: 54; y: 8; nameColor: "white" }
+            Text { objectName: "_receiverText"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 15 } }
+            Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                    x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
+            Text { objectName: "_giftCountText"; x: parent.width - 30; y: 20; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+            Item {
+                id: expandPanel
+                objectName: "_expandPanel"
+                visible: false
+                anchors.fill: parent
+                Rectangle { x: 54; y: 30; width: expandText.implicitWidth + 20; height: 24; radius: 12; color: "#40ffffff"
+                    Text { id: expandText; objectName: "_expandText"; anchors.centerIn: parent; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 13; bold: true } } }
+                PressArea { objectName: "_expandButton"; anchors.fill: parent }
+            }
+        }
+        Column {
+            id: stackElements
+            objectName: "_stackElements"
+            visible: false
+            y: 4; width: parent.width
+            spacing: 4
+            Rectangle {
+                objectName: "_collapseButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: collapseText.implicitWidth + 28; height: 28; radius: 14; color: "#40ffffff"
+                Text { id: collapseText; anchors.centerIn: parent; text: "⌃ Hide"; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Column { objectName: "_stackMessagePlaceholder"; width: parent.width; spacing: 4 }
+        }
+        // One gift of an opened stack.
+        property Component _stackElementTemplate: Component {
+            Item {
+                property var components: ["GiftProfileMessageView"]
+                width: parent ? parent.width : 0
+                height: 62
+                Rectangle {
+                    x: 8; width: parent.width - 16; height: 62; radius: 18
+                    gradient: Gradient { orientation: Gradient.Horizontal
+                        GradientStop { position: 0; color: "#e6ff8fb5" } GradientStop { position: 1; color: "#e6c57dff" } }
+                    Avatar { x: 8; y: 12 }
+                    NameWithMedals { x: 54; y: 8; nameColor: "white" }
+                    Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 15 } }
+                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                            x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
+                    Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
                     PressArea { objectName: "_msgButton"; anchors.fill: parent; visible: false }
                 }
             }
@@ -393,8 +492,25 @@ Rectangle {
                     height: 56
                     Rectangle {
                         x: parent.width - width - 10; y: 4; width: 170; height: 46; radius: 16; color: "#ffe3ee"
-                        Text { objectName: "_uploadElements"; anchors.centerIn: parent; text: "⏳ Sending the picture…"
-                               font { family: Theme.fontFamily; pixelSize: 14 } }
+                        Row {
+                            objectName: "_uploadElements"
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Item {
+                                objectName: "_uploadSpinner"
+                                property var components: ["CanvasGroup", "LoadingSpinner"]
+                                width: 22; height: 22
+                                anchors.verticalCenter: parent.verticalCenter
+                                Rectangle {
+                                    anchors.fill: parent; radius: 11; color: "transparent"
+                                    border { width: 3; color: "#33a24bd6" }
+                                    Rectangle { width: 7; height: 7; radius: 3.5; x: 7.5; y: -1; color: Theme.accent }
+                                    RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite }
+                                }
+                            }
+                            Text { text: "Sending the picture…"; anchors.verticalCenter: parent.verticalCenter
+                                   font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
                         Text { objectName: "_errorElements"; visible: false; anchors.centerIn: parent; text: "⚠️ Not sent"; color: Theme.accentDark
                                font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
                     }
@@ -402,7 +518,7 @@ Rectangle {
             }
             DelegateChoice { roleValue: "ChatSystemMessage"; NoticeLine { icon: "🎲" } }
             DelegateChoice { roleValue: "ChatGiftProfileMessage"; GiftLine {} }
-            DelegateChoice { roleValue: "ChatGiftStackProfileMessage"; GiftLine { view: "GiftStackProfileMessageView" } }
+            DelegateChoice { roleValue: "ChatGiftStackProfileMessage"; GiftStackLine {} }
             DelegateChoice {
                 roleValue: "ChatQuizMessage"
                 VListItem {
@@ -660,33 +776,44 @@ Rectangle {
         }
     }
 
-    // Back to the end, and to the first unread mention, while the player reads older lines.
+    // Back to the end, and to the first unread mention, while the player reads older lines; one
+    // above the other, or side by side in a music room.
+    component ScrollButton: Rectangle {
+        property alias glyph: glyphText.text
+        property alias glyphColor: glyphText.color
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        width: 44; height: 44; radius: 22
+        Text { id: glyphText; anchors.centerIn: parent; font { pixelSize: 22; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
     Item {
         objectName: "_customScrollPanel"
         property var components: ["CustomScrollPanel"]
         anchors { right: parent.right; rightMargin: 12; bottom: replyPanel.top; bottomMargin: 8 }
-        width: 48; height: 104
-        Rectangle {
-            objectName: "_scrollToMentionBtn"
-            property var components: ["Button"]
-            signal clicked()
-            visible: false
-            width: 44; height: 44; radius: 22; color: Theme.accent
-            Text { anchors.centerIn: parent; text: "@"; color: "white"; font { pixelSize: 22; bold: true } }
-            Rectangle { objectName: "_mentionCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: "white"
-                Text { objectName: "_mentionCounterText"; anchors.centerIn: parent; color: Theme.accent; font { pixelSize: 12; bold: true } } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        width: 104; height: 104
+        Column {
+            objectName: "_verticalRt"
+            anchors { right: parent.right; bottom: parent.bottom }
+            spacing: 12
+            ScrollButton {
+                objectName: "_scrollToMentionBtn"
+                glyph: "@"; glyphColor: "white"; color: Theme.accent
+                Rectangle { objectName: "_mentionCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: "white"
+                    Text { objectName: "_mentionCounterText"; anchors.centerIn: parent; color: Theme.accent; font { pixelSize: 12; bold: true } } }
+            }
+            ScrollButton {
+                objectName: "_scrollToSavedMsgBtn"
+                glyph: "⬇"; glyphColor: Theme.accent; color: "white"
+                Rectangle { objectName: "_messagesCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: Theme.accent
+                    Text { objectName: "_messagesCounterText"; anchors.centerIn: parent; color: "white"; font { pixelSize: 12; bold: true } } }
+            }
         }
-        Rectangle {
-            objectName: "_scrollToSavedMsgBtn"
-            property var components: ["Button"]
-            signal clicked()
-            visible: false
-            y: 56; width: 44; height: 44; radius: 22; color: "white"
-            Text { anchors.centerIn: parent; text: "⬇"; color: Theme.accent; font.pixelSize: 22 }
-            Rectangle { objectName: "_messagesCounter"; visible: false; x: 28; y: -4; width: 22; height: 22; radius: 11; color: Theme.accent
-                Text { objectName: "_messagesCounterText"; anchors.centerIn: parent; color: "white"; font { pixelSize: 12; bold: true } } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        Row {
+            objectName: "_horizontalRt"
+            anchors { right: parent.right; bottom: parent.bottom }
+            spacing: 12
         }
     }
 
@@ -782,6 +909,20 @@ Rectangle {
         }
     }
 
+    // Over the input bar while the room holds the chat back (a voice room's pause after each
+    // line): a press on it tells why.
+    Rectangle {
+        objectName: "_lockedArea"
+        property var components: ["Button"]
+        signal clicked()
+        visible: false
+        anchors.fill: inputPanel
+        radius: 28
+        color: "#99170a2e"
+        Text { anchors.centerIn: parent; text: "🔒"; font.pixelSize: 22 }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+
     // The stickers and emoji, under the input bar while open.
     MessageStickersPanel {
         objectName: "_messageStickersPanel"
@@ -808,6 +949,9 @@ Rectangle {
             Item { property var components: ["CountResourcePanelMessagePart"]; width: 60; height: 30
                    Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26 }
                    Text { objectName: "_count"; x: 30; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } } } }
+        property Component _nameWithAdditionInfoPart: Component {
+            Row { property var components: ["NameWithAdditionInfoMessagePart"]
+                  NameWithMedals { nameColor: "white" } } }
         property Component _horizontalPart: Component { Row { property var components: ["HorizontalLayoutContainerMessagePart"]; spacing: 6 } }
         property Component _verticalPart: Component { Column { property var components: ["VerticalLayoutContainerMessagePart"]; spacing: 4 } }
         // A vote of a task line: its picture and live count on a pill that takes the vote's colours.

@@ -18,6 +18,7 @@
 #include "room/chat/MessageTranslationBadge.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Spinners.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -81,9 +82,10 @@ void ChatLineViewParts::Wire(engine::Button* button, std::function<void()> actio
   if (action) button->onClick.AddListener(std::move(action));
 }
 
-engine::Rect ChatLineViewParts::BubbleRect() const {
-  engine::SceneObject* o = _back ? _back->sceneObject() : sceneObject();
-  auto* rt = engine::RectTransform::Of(o);
+engine::Rect ChatLineViewParts::BubbleRect() const { return CanvasRect(_back ? _back->sceneObject() : sceneObject()); }
+
+engine::Rect ChatLineViewParts::CanvasRect(const engine::SceneObject* o) {
+  auto* rt = o ? engine::RectTransform::Of(o) : nullptr;
   if (!rt) return {};
   // On the canvas (y up), so the menu can be placed next to it wherever the list scrolled.
   const auto c = rt->GetWorldCorners();
@@ -225,7 +227,7 @@ std::string ChatMessageView::FixBrokenText(const std::string& text) {
 
 void ChatMessageView::SetSelected(bool selected) {
   _isSelected = selected;
-  if (_back) _back->SetColor(selected ? engine::Color{0.86f, 0.93f, 1.0f, 1} : _currentColor);
+  if (_back) _back->SetSprite(selected ? _selectedBg : _unSelectedBg);
   if (_msgButton) _msgButton->SetInteractable(!selected);
 }
 
@@ -315,6 +317,11 @@ bool MeChatMessageView::isErrorShown() const { return _errorIc && _errorIc->isAc
 
 // ---- Stickers and images
 
+void ChatMessageStickerView::OnCreated() {
+  ChatReplyMessageViewBase::OnCreated();
+  if (dynamic_cast<ChatStickerReplyMessageView*>(this)) engine::TemplateParts(sceneObject()).BindOptional(_stickerMsgButton, "_stickerMsgButton");
+}
+
 void ChatMessageStickerView::SetupData(const LineData& data) {
   ChatReplyMessageViewBase::SetupData(data);
   auto line = std::dynamic_pointer_cast<ChatMessageData>(data);
@@ -324,9 +331,17 @@ void ChatMessageStickerView::SetupData(const LineData& data) {
   Wire(_avatarButton, [line] {
     if (line->onAvatarPressed) line->onAvatarPressed(line->user);
   });
+  // A sticker answer takes presses on its own part; the other sticker lines on the bubble's.
+  const bool answer = dynamic_cast<ChatStickerReplyMessageView*>(this) != nullptr;
+  if (answer && !_stickerMsgButton) engine::TemplateParts(sceneObject()).BindOptional(_stickerMsgButton, "_stickerMsgButton");
+  engine::Button* press = answer && _stickerMsgButton ? _stickerMsgButton : _msgButton;
   auto self = weak<ChatMessageStickerView>();
-  Wire(_msgButton, [self, line] {
-    if (ChatMessageStickerView* view = self.get(); view && line->onMsgPressed) line->onMsgPressed(view->BubbleRect(), line);
+  Wire(press == _msgButton ? _stickerMsgButton : _msgButton, nullptr);
+  Wire(press, [self, line] {
+    ChatMessageStickerView* view = self.get();
+    if (!view || !line->onMsgPressed) return;
+    // The menu opens next to the sticker.
+    line->onMsgPressed(view->_picture ? CanvasRect(view->_picture->sceneObject()) : view->BubbleRect(), line);
   });
   if (!_isMe) ShowAvatar(line->user);
 }
@@ -351,6 +366,7 @@ void ChatMessageImageTechView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_uploadElements, "_uploadElements");
   parts.BindOptional(_errorElements, "_errorElements");
+  parts.BindOptional(_uploadSpinner, "_uploadSpinner");
 }
 
 void ChatMessageImageTechView::SetupData(const LineData& data) {
@@ -358,6 +374,8 @@ void ChatMessageImageTechView::SetupData(const LineData& data) {
   if (!line) return;
   SetShown(_uploadElements, !line->isError);
   SetShown(_errorElements, line->isError);
+  if (!_uploadSpinner) engine::TemplateParts(sceneObject()).BindOptional(_uploadSpinner, "_uploadSpinner");
+  if (_uploadSpinner && !line->isError) _uploadSpinner->ShowImmediate();
 }
 
 [[maybe_unused]] const bool kChatLineViewsRegistered = [] {

@@ -21,6 +21,9 @@ class RemoteRawImage;
 namespace Vorl {
 class ShortProfile;
 }
+namespace Vorl::UI {
+class LoadingSpinner;
+}
 namespace Vorl::Widgets {
 class NameWithAdditionInfo;
 class PlayerAvatar;
@@ -57,6 +60,8 @@ class ChatLineViewParts : public Widgets::ChatMessageWidgetBase {
   void ShowPlainName(const std::string& name);
   static void Wire(engine::Button* button, std::function<void()> action);
   engine::Rect BubbleRect() const;
+  // An object's rectangle on the canvas (y up), where the line's menu is placed beside it.
+  static engine::Rect CanvasRect(const engine::SceneObject* object);
 
   engine::Text* _name = nullptr;
   Widgets::NameWithAdditionInfo* _nameWithInfo = nullptr;
@@ -113,6 +118,9 @@ class ChatMessageView : public ChatReplyMessageViewBase {
  public:
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
+  // The bubble's two sprites: as drawn, and while the line's menu is open.
+  std::string _unSelectedBg = "Sprites/chat_bubble.png";
+  std::string _selectedBg = "Sprites/chat_bubble_selected.png";
   void SetupData(const LineData& data) override;
   void SetSelected(bool selected);
   bool isSelected() const { return _isSelected; }
@@ -147,6 +155,11 @@ class MeChatMessageView : public ChatReplyMessageViewBase {
 class ChatMessageStickerView : public ChatReplyMessageViewBase {
  public:
   void SetupData(const LineData& data) override;
+
+ protected:
+  void OnCreated() override;
+  // The press on the sticker (a sticker answer's own part where its template has one).
+  engine::Button* _stickerMsgButton = nullptr;
 };
 class ChatMessageImageView : public ChatReplyMessageViewBase {
  public:
@@ -170,6 +183,7 @@ class ChatMessageImageTechView : public ChatLineViewParts {
  private:
   engine::SceneObject* _uploadElements = nullptr;
   engine::SceneObject* _errorElements = nullptr;
+  UI::LoadingSpinner* _uploadSpinner = nullptr;
 };
 
 }  // namespace Vorl::Chat

@@ -8,6 +8,7 @@
 #include "engine/ui/UiElements.h"
 #include "room/chat/ChatParts.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl::Chat {
@@ -112,6 +113,21 @@ void BaseLayoutContainerMessagePart::Initialize(const std::vector<BaseChatMessag
     if (part) part->SetParent(sceneObject());
 }
 
+void NameWithAdditionInfoMessagePart::OnCreated() {
+  engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+}
+
+void NameWithAdditionInfoMessagePart::Initialize(const NameWithIconsData& data) {
+  Reset();
+  // The widget's own component may be made after the part's.
+  if (!_nameWithInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithInfo, "_nameWithInfo");
+  if (_nameWithInfo) _nameWithInfo->SetNameWithAdditionInfo(data, nullptr);
+}
+
+void NameWithAdditionInfoMessagePart::Reset() {
+  if (_nameWithInfo) _nameWithInfo->Reset();
+}
+
 // ---- The pool
 
 void ChatMessagePartsPool::OnCreated() { Setup(); }
@@ -191,6 +207,7 @@ void MessageContextBuilder::Reset() {
   ComponentRegistry::Register<EmptyMessagePart>("EmptyMessagePart");
   ComponentRegistry::Register<HorizontalLayoutContainerMessagePart>("HorizontalLayoutContainerMessagePart");
   ComponentRegistry::Register<VerticalLayoutContainerMessagePart>("VerticalLayoutContainerMessagePart");
+  ComponentRegistry::Register<NameWithAdditionInfoMessagePart>("NameWithAdditionInfoMessagePart");
   ComponentRegistry::Register<ChatMessagePartsPool>("ChatMessagePartsPool");
   return true;
 }();

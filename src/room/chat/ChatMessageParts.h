@@ -23,6 +23,7 @@ namespace Vorl {
 struct UserPhoto;
 struct NameWithIconsData;
 namespace Widgets {
+class NameWithAdditionInfo;
 class PlayerAvatar;
 }
 }  // namespace Vorl
@@ -109,6 +110,20 @@ class BaseLayoutContainerMessagePart : public BaseChatMessagePart {
 };
 class HorizontalLayoutContainerMessagePart : public BaseLayoutContainerMessagePart {};
 class VerticalLayoutContainerMessagePart : public BaseLayoutContainerMessagePart {};
+
+// A player's name with its icons, without the medals.
+class NameWithAdditionInfoMessagePart : public BaseLayoutContainerMessagePart {
+ public:
+  void Initialize(const NameWithIconsData& data);
+  void Reset() override;
+  Widgets::NameWithAdditionInfo* nameWithInfo() const { return _nameWithInfo; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::NameWithAdditionInfo* _nameWithInfo = nullptr;
+};
 
 // The pools of parts, one per part class, each made from that class's template on first use.
 class ChatMessagePartsPool : public engine::Component {

@@ -133,44 +133,68 @@ void MessageReplyScroller::Initialize(std::function<void()> onReply) {
   _onReply = on ? std::move(onReply) : nullptr;
 }
 
-engine::RectTransform* MessageReplyScroller::Content() {
+void MessageReplyScroller::OnCreated() { BindParts(); }
+
+void MessageReplyScroller::BindParts() {
+  if (_replyScrollPlaceholder) return;
   engine::SceneObject* content = sceneObject()->FindChild("_replyScrollPlaceholder");
-  return engine::RectTransform::Of(content ? content : sceneObject());
+  _replyScrollPlaceholder = engine::RectTransform::Of(content ? content : sceneObject());
+  if (engine::SceneObject* icon = sceneObject()->FindChild("_replyIcon")) {
+    _replyIcon = engine::RectTransform::Of(icon);
+    if (_replyIcon) _replyIcon->SetLocalScale({0, 0, 1});
+  }
+}
+
+void MessageReplyScroller::Start() {
+  BindParts();
+  MeasureBorders();
+}
+
+void MessageReplyScroller::MeasureBorders() {
+  if (!_replyScrollPlaceholder) return;
+  _beginDragPos = _replyScrollPlaceholder->anchoredPosition().x;
+  _maxScrollBorder = _beginDragPos + _replyScrollPlaceholder->width() / _maxReplyScrollBorderDivider;
+  _replyPoint = _maxScrollBorder - 10;
+}
+
+void MessageReplyScroller::ScaleIcon(float to) {
+  _iconTarget = to;
+  if (!_replyIcon) return;
+  _iconTween.Kill();
+  _iconTween = engine::Tweens::Scale(_replyIcon, to, _tweenDuration).SetLink(this);
 }
 
 bool MessageReplyScroller::OnBeginDragImpl(engine::PointerEventData&) {
-  _dragging = false;
-  _offset = 0;
-  if (auto* rt = Content()) _beginDragPos = rt->anchoredPosition().x;
+  BindParts();
+  // A row reused for another line may rest elsewhere or be wider than when it started.
+  _backTween.Kill(true);
+  MeasureBorders();
   // The list keeps its own drag.
   return false;
 }
 
 bool MessageReplyScroller::OnDragImpl(engine::PointerEventData& e) {
-  if (!_enabledReply) return false;
-  // A mostly vertical move scrolls the list.
-  if (!_dragging && (std::abs(e.delta.x) < _minXMove || std::abs(e.delta.x) < std::abs(e.delta.y))) return false;
-  _dragging = true;
-  auto* rt = Content();
-  if (!rt) return true;
-  const float maxScroll = rt->width() / _maxReplyScrollBorderDivider;
-  _offset = std::clamp(_offset + e.delta.x, 0.0f, maxScroll);
-  auto p = rt->anchoredPosition();
-  rt->SetAnchoredPosition({_beginDragPos + _offset, p.y});
+  // A mostly vertical move (or one back to the left) scrolls the list.
+  if (!_enabledReply || e.delta.x < _minXMove || std::abs(e.delta.x) < std::abs(e.delta.y)) return false;
+  if (!_replyScrollPlaceholder) return true;
+  auto p = _replyScrollPlaceholder->anchoredPosition();
+  const float x = std::clamp(p.x + e.delta.x, _beginDragPos, _maxScrollBorder);
+  _replyScrollPlaceholder->SetAnchoredPosition({x, p.y});
+  if (x >= _replyPoint) {
+    if (_iconTarget == 0) ScaleIcon(1);
+  } else if (_iconTarget != 0) {
+    ScaleIcon(0);
+  }
   return true;
 }
 
 bool MessageReplyScroller::OnEndDragImpl(engine::PointerEventData&) {
-  auto* rt = Content();
-  if (_dragging && rt) {
-    const float maxScroll = rt->width() / _maxReplyScrollBorderDivider;
-    const bool reached = _offset >= maxScroll - 10;
-    auto p = rt->anchoredPosition();
-    rt->SetAnchoredPosition({_beginDragPos, p.y});
-    _dragging = false;
-    _offset = 0;
-    if (reached && _onReply) _onReply();
-  }
+  if (!_replyScrollPlaceholder) return false;
+  const bool reached = _enabledReply && _replyScrollPlaceholder->anchoredPosition().x >= _replyPoint;
+  _backTween.Kill();
+  _backTween = engine::Tweens::MoveX(_replyScrollPlaceholder, _beginDragPos, _tweenDuration).SetLink(this);
+  ScaleIcon(0);
+  if (reached && _onReply) _onReply();
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Tween.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 
 namespace engine {
@@ -78,7 +79,9 @@ class ChatKeyboardMessageReplyPanel : public ChatMessageReplyPanel {
   float anchorY = 0;
 };
 
-// Swipe sideways on a line to answer it; a mostly vertical drag scrolls the list.
+// Swipe sideways on a line to answer it; a mostly vertical drag scrolls the list. The line's
+// content follows the finger up to half its width; past the reply point the reply arrow shows,
+// and a release there answers the line. The content eases back either way.
 class MessageReplyScroller : public Widgets::TransparentDragBase {
  public:
   float _tweenDuration = 0.1f;
@@ -86,19 +89,31 @@ class MessageReplyScroller : public Widgets::TransparentDragBase {
   float _minXMove = 0.3f;
   void Initialize(std::function<void()> onReply);
   bool isReplyEnabled() const { return _enabledReply; }
+  // The reply arrow is showing (or growing to show).
+  bool isReplyIconShown() const { return _iconTarget > 0; }
 
  protected:
+  void OnCreated() override;
+  void Start() override;
   bool OnBeginDragImpl(engine::PointerEventData& e) override;
   bool OnDragImpl(engine::PointerEventData& e) override;
   bool OnEndDragImpl(engine::PointerEventData& e) override;
 
  private:
-  engine::RectTransform* Content();
+  void BindParts();
+  // The borders along x, from where the content rests and its width.
+  void MeasureBorders();
+  void ScaleIcon(float to);
+  engine::RectTransform* _replyIcon = nullptr;
+  engine::RectTransform* _replyScrollPlaceholder = nullptr;
   std::function<void()> _onReply;
   bool _enabledReply = false;
-  bool _dragging = false;
   float _beginDragPos = 0;
-  float _offset = 0;
+  float _maxScrollBorder = 0;
+  float _replyPoint = 0;
+  float _iconTarget = 0;
+  engine::Tween _iconTween;
+  engine::Tween _backTween;
 };
 
 }  // namespace Vorl::Chat

@@ -474,22 +474,35 @@ void GiftProfileMessageView::OnReply() {
 
 void GiftStackProfileMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
-  engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_giftCountText, "_giftCountText");
-  parts.BindOptional(_expandText, "_expandText");
-  parts.BindOptional(_expandPanel, "_expandPanel");
-  parts.BindOptional(_stackElements, "_stackElements");
-  parts.BindOptional(_icGift, "_icGift");
-  BindOptionalButton(parts, "_expandButton", [this] { StackExpand(); });
-  BindOptionalButton(parts, "_collapseButton", [this] { StackCollapse(); });
+  BindStackParts();
+  _elementTemplate = engine::TemplateParts(sceneObject()).GetTemplate("_stackElementTemplate");
+}
+
+void GiftStackProfileMessageView::BindStackParts() {
+  // Bound before any element card exists under the placeholder, so the names find the cover's.
+  engine::SceneObject* row = sceneObject();
+  BindLate(row, _giftCountText, "_giftCountText");
+  BindLate(row, _receiverText, "_receiverText");
+  BindLate(row, _expandText, "_expandText");
+  BindLate(row, _expandPanel, "_expandPanel");
+  BindLate(row, _stackCover, "_stackCover");
+  BindLate(row, _stackElements, "_stackElements");
+  BindLate(row, _stackMessagePlaceholder, "_stackMessagePlaceholder");
+  BindLate(row, _icGift, "_icGift");
+  BindLate(row, _expandButton, "_expandButton");
+  BindLate(row, _collapseButton, "_collapseButton");
 }
 
 void GiftStackProfileMessageView::SetupData(const LineData& data) {
-  BindParts();
-  _data = std::dynamic_pointer_cast<GiftStackProfileMessageData>(data);
-  if (!_data || _data->stack.empty()) return;
-  const auto& last = _data->stack.back();
+  auto stack = std::dynamic_pointer_cast<GiftStackProfileMessageData>(data);
+  if (!stack || stack->stack.empty()) return;
+  const auto& last = stack->stack.back();
   if (!last || !last->chatGiftMessageData) return;
+  if (_elements.empty()) {
+    BindParts();
+    BindStackParts();
+  }
+  _data = stack;
   const uint32_t giftId = last->chatGiftMessageData->giftId;
   int count = 0;
   for (const auto& e : _data->stack)
@@ -501,23 +514,59 @@ void GiftStackProfileMessageView::SetupData(const LineData& data) {
   ShowAvatar(last->profile);
   const bool many = _data->stack.size() > 1;
   SetShown(_expandPanel, many);
-  SetShown(_text, !many || _data->isExpanded);
-  if (_text) _text->SetMarkup(GiftText(last->chatGiftMessageData->text));
+  SetShown(_receiverText, !many);
+  if (_receiverText) _receiverText->SetMarkup(GiftText(last->chatGiftMessageData->text));
   if (_expandText)
     _expandText->SetText(Utils::TextUtils::ReplaceFirst(Text("ostrel_stack_messages_expand", "and {amount} more messages"), "{amount}",
                                                         std::to_string(_data->stack.size())));
-  SetShown(_stackElements, _data->isExpanded);
+  Wire(_expandButton, [this] { StackExpand(); });
+  Wire(_collapseButton, [this] { StackCollapse(); });
+  // The list reuses rows: a stack the player opened shows opened wherever it comes back.
+  ShowStack(_data->isExpanded);
+}
+
+void GiftStackProfileMessageView::ShowStack(bool expanded) {
+  SetShown(_stackCover, !expanded);
+  SetShown(_stackElements, expanded);
+  if (!expanded || !_data) {
+    ClearElements();
+    return;
+  }
+  // The same stack already laid out stays as it is.
+  if (_shownStack == _data && _elements.size() == _data->stack.size()) return;
+  ClearElements();
+  _shownStack = _data;
+  if (!_elementTemplate || !_stackMessagePlaceholder) return;
+  for (const auto& element : _data->stack) {
+    if (!element) continue;
+    engine::SceneObject* made = engine::Instantiate(_elementTemplate, _stackMessagePlaceholder);
+    auto* view = made ? made->FindComponent<GiftProfileMessageView>() : nullptr;
+    if (!view) continue;
+    made->SetActive(true);
+    view->SetupData(element);
+    _elements.push_back(view);
+  }
+}
+
+void GiftStackProfileMessageView::ClearElements() {
+  _shownStack.reset();
+  _elements.clear();
+  if (!_stackMessagePlaceholder) return;
+  for (engine::SceneObject* child : std::vector<engine::SceneObject*>(_stackMessagePlaceholder->children()))
+    engine::SceneObject::Destroy(child);
 }
 
 void GiftStackProfileMessageView::StackExpand() {
   if (!_data) return;
   _data->isExpanded = true;
+  ShowStack(true);
   if (_data->onExpandPressed) _data->onExpandPressed(_data->id, true);
 }
 
 void GiftStackProfileMessageView::StackCollapse() {
   if (!_data) return;
   _data->isExpanded = false;
+  ShowStack(false);
   if (_data->onExpandPressed) _data->onExpandPressed(_data->id, false);
 }
 

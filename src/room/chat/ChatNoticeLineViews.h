@@ -249,6 +249,7 @@ class GiftProfileMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
   void OnReply();
+  const std::shared_ptr<GiftProfileMessageData>& data() const { return _data; }
 
  protected:
   void OnCreated() override;
@@ -260,22 +261,37 @@ class GiftProfileMessageView : public ChatLineViewParts {
   std::shared_ptr<GiftProfileMessageData> _data;
 };
 
+// Gifts between other players gathered on one card: the last gift with its count and sender,
+// and, opened, one gift card for each gift of the stack.
 class GiftStackProfileMessageView : public ChatLineViewParts {
  public:
   void SetupData(const LineData& data) override;
   void StackExpand();
   void StackCollapse();
+  // The gift cards of the opened stack, in the stack's order.
+  const std::vector<GiftProfileMessageView*>& elements() const { return _elements; }
 
  protected:
   void OnCreated() override;
 
  private:
+  void BindStackParts();
+  void ShowStack(bool expanded);
+  void ClearElements();
   engine::Text* _giftCountText = nullptr;
+  engine::Text* _receiverText = nullptr;
   engine::Text* _expandText = nullptr;
   engine::SceneObject* _expandPanel = nullptr;
+  engine::SceneObject* _stackCover = nullptr;
   engine::SceneObject* _stackElements = nullptr;
+  engine::SceneObject* _stackMessagePlaceholder = nullptr;
+  engine::SceneObject* _elementTemplate = nullptr;
+  engine::Button* _expandButton = nullptr;
+  engine::Button* _collapseButton = nullptr;
   RemoteRawImage* _icGift = nullptr;
   std::shared_ptr<GiftStackProfileMessageData> _data;
+  std::shared_ptr<GiftStackProfileMessageData> _shownStack;
+  std::vector<GiftProfileMessageView*> _elements;
 };
 
 // The quiz's question (its title, emoji, comment and prize) or its answer (with the winner).

@@ -3,6 +3,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 
 #include "analytics/Logg.h"
+#include "app/shell/LocalizeText.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Ui.h"
 #include <algorithm>
@@ -143,7 +144,21 @@ void ChatPopupMenuRow::BindParts() {
     if (_button) _button->onClick.AddListener([this] { OnClick(); });
   }
   parts.BindOptional(_text, "_text");
+  if (_text && !_localizeText) _localizeText = _text->sceneObject()->FindComponent<Shell::LocalizeText>();
   parts.BindOptional(_separator, "_separator");
+}
+
+std::string ChatPopupMenuRow::DefaultText(const std::string& key) {
+  using F = ChatPopupMenuSettingsFactory;
+  static const std::pair<const char*, const char*> kDefaults[] = {
+      {F::LOCALIZE_KEY_CANCEL, "Cancel"},          {F::LOCALIZE_KEY_DELETE, "Delete"},
+      {F::LOCALIZE_KEY_TRANSLATE, "Translate"},    {F::LOCALIZE_KEY_TRANS_IN_PROGRESS, "Translating…"},
+      {F::LOCALIZE_KEY_TRANS_SHOW_ORIG, "Show original"}, {F::LOCALIZE_KEY_REPEAT, "Retry"},
+      {F::LOCALIZE_KEY_REPLY, "Reply"},             {F::LOCALIZE_KEY_COMPLAIN, "Complain"},
+  };
+  for (const auto& [k, text] : kDefaults)
+    if (key == k) return text;
+  return key;
 }
 
 bool ChatPopupMenuRow::SetupFor(const ChatLine& data, const Settings& settings, bool isLast, std::function<void(const ChatLine&)> onClick) {
@@ -156,8 +171,11 @@ bool ChatPopupMenuRow::SetupFor(const ChatLine& data, const Settings& settings, 
   _data = data;
   _handler = std::move(onClick);
   if (_text) {
-    // The key's text from the table; the row's own wording stays when the table lacks it.
-    _text->SetText(LocalizationData::instance().GetString(settings.localizeText, _text->text().empty() ? settings.localizeText : _text->text()));
+    // A reused row first forgets the last menu's wording: the key's English text stands where
+    // the table lacks the key, never another row's text or the bare key.
+    _text->SetText(DefaultText(settings.localizeText));
+    if (_localizeText) _localizeText->SetKey(settings.localizeText);
+    else _text->SetText(LocalizationData::instance().GetString(settings.localizeText, _text->text()));
     if (settings.colorProvider) _text->SetColor(settings.colorProvider(data));
   }
   if (_separator) _separator->SetActive(!isLast);

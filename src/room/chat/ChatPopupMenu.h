@@ -17,6 +17,10 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace Vorl::Shell {
+class LocalizeText;
+}
+
 namespace Vorl::Chat {
 
 class ChatMessageDataBase;
@@ -102,8 +106,11 @@ class ChatPopupMenuRow : public engine::Component {
 
  private:
   void BindParts();
+  // The English wording of a row's key, shown where the localisation table lacks the key.
+  static std::string DefaultText(const std::string& key);
   engine::Button* _button = nullptr;
   engine::Text* _text = nullptr;
+  Shell::LocalizeText* _localizeText = nullptr;
   engine::SceneObject* _separator = nullptr;
   ChatLine _data;
   std::function<void(const ChatLine&)> _handler;

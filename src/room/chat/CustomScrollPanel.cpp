@@ -25,6 +25,8 @@ void CustomScrollPanel::OnCreated() {
   parts.BindOptional(_messagesCounterText, "_messagesCounterText");
   parts.BindOptional(_mentionCounter, "_mentionCounter");
   parts.BindOptional(_mentionCounterText, "_mentionCounterText");
+  parts.BindOptional(_verticalRt, "_verticalRt");
+  parts.BindOptional(_horizontalRt, "_horizontalRt");
   BindOptionalButton(parts, "_scrollToSavedMsgBtn", [this] { ScrollToSavedMessage(); });
   BindOptionalButton(parts, "_scrollToMentionBtn", [this] { ScrollToMention(); });
   SetShown(_scrollToSavedMsgBtn, false);
@@ -63,8 +65,13 @@ void CustomScrollPanel::Clear() {
   _tokens.clear();
 }
 
-void CustomScrollPanel::Init(std::shared_ptr<Config::ChatCustomAutoScrollConfig> customAutoScroll, bool) {
+void CustomScrollPanel::Init(std::shared_ptr<Config::ChatCustomAutoScrollConfig> customAutoScroll, bool isHorizontal) {
   _customAutoScroll = std::move(customAutoScroll);
+  // A music room's widget takes the chat's corner: the buttons go side by side there.
+  if (engine::SceneObject* holder = isHorizontal ? _horizontalRt : _verticalRt) {
+    for (engine::SceneObject* button : {_scrollToMentionBtn, _scrollToSavedMsgBtn})
+      if (button && button->parent() != holder) button->SetParent(holder);
+  }
   _newMessagesIds.clear();
   _mentionIds.clear();
   RefreshCounters();

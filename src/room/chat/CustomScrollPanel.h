@@ -45,6 +45,10 @@ class CustomScrollPanel : public engine::Component {
   const std::vector<std::string>& newMessagesIds() const { return _newMessagesIds; }
   const std::vector<std::string>& mentionIds() const { return _mentionIds; }
   const std::string& lastMessageId() const { return _lastMessageId; }
+  // Where the two buttons sit: side by side in a music room, one above the other elsewhere.
+  engine::SceneObject* buttonsHolder() const { return _scrollToSavedMsgBtn ? _scrollToSavedMsgBtn->parent() : nullptr; }
+  engine::SceneObject* horizontalRt() const { return _horizontalRt; }
+  engine::SceneObject* verticalRt() const { return _verticalRt; }
 
  protected:
   void OnCreated() override;
@@ -54,6 +58,8 @@ class CustomScrollPanel : public engine::Component {
   void RestartCooldown();
   void RefreshCounters();
 
+  engine::SceneObject* _verticalRt = nullptr;
+  engine::SceneObject* _horizontalRt = nullptr;
   engine::SceneObject* _scrollToSavedMsgBtn = nullptr;
   engine::SceneObject* _scrollToMentionBtn = nullptr;
   engine::SceneObject* _messagesCounter = nullptr;

@@ -15,6 +15,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -157,10 +158,9 @@ void RoomChatView::BindParts() {
     handle->onDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandDrag(e); });
     handle->onEndDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandEndDrag(e); });
   }
-  BindOptionalButton(parts, "_lockedArea", [this] {
-    auto* rt = _lockedArea ? engine::RectTransform::Of(_lockedArea) : nullptr;
-    onLockedAreaClicked.Invoke(rt ? rt->rectInParent() : engine::Rect{});
-  });
+  BindOptionalButton(parts, "_lockedArea", [this] { OnLockedAreaPressed(); });
+  parts.BindOptional(_chatRoomButtonRect, "_chatRoomButtonRect");
+  parts.BindOptional(_advancedInputContainer, "_advancedInputContainer");
   if (_inputPanel) Setup(false, false, false);
 }
 
@@ -286,6 +286,24 @@ void RoomChatView::OnEditAdminMessagePressed() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>();
 }
 void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
+
+void RoomChatView::OnLockedAreaPressed() {
+  auto* rt = _lockedArea ? engine::RectTransform::Of(_lockedArea) : nullptr;
+  onLockedAreaClicked.Invoke(rt ? rt->rectInParent() : engine::Rect{});
+}
+
+engine::RectTransform* RoomChatView::relationsButtonRect() const {
+  return _relationsButton ? engine::RectTransform::Of(_relationsButton) : nullptr;
+}
+
+engine::RectTransform* RoomChatView::chatRoomButtonRect() const {
+  return _chatRoomButtonRect ? engine::RectTransform::Of(_chatRoomButtonRect) : nullptr;
+}
+
+engine::RectTransform* RoomChatView::advancedInputContainerRect() const {
+  if (_advancedInputContainer) return engine::RectTransform::Of(_advancedInputContainer);
+  return _inputPanel ? engine::RectTransform::Of(_inputPanel->sceneObject()) : nullptr;
+}
 
 void RoomChatView::SetIsVoiceRoom(bool isVoiceRoom) {
   BindParts();
@@ -836,8 +854,22 @@ void RoomChatView::OpenStickersPanel(bool afterKeyboard) {
     panel->Show();
   }
   SetMusicWidgetVisible(false);
+  _stickersPanelShownFrame = engine::Time::frameCount();
   const auto* rect = engine::RectTransform::Of(panel->sceneObject());
   if (_inputPanel) _inputPanel->UpdateInputPosition(rect ? rect->height() : 0.0f, true);
+}
+
+void RoomChatView::CheckPressOutsideStickersPanel() {
+  MessageStickersPanel* panel = _messageStickersPanel ? stickersPanel() : nullptr;
+  if (!panel || !panel->isShowed() || !engine::Input::GetPointerDown()) return;
+  // The press that opened the panel is not one outside it.
+  if (engine::Time::frameCount() <= _stickersPanelShownFrame) return;
+  auto* rt = engine::RectTransform::Of(panel->sceneObject());
+  if (!rt || !rt->sceneObject()->isActiveInTree()) return;
+  const auto c = rt->GetWorldCorners();
+  const engine::Vector2 p = engine::Input::pointerPosition();
+  const bool inside = p.x >= c[0].x && p.x <= c[2].x && p.y >= c[0].y && p.y <= c[2].y;
+  if (!inside) HideStickersPanel();
 }
 
 void RoomChatView::HideStickersPanel() {
@@ -876,6 +908,7 @@ void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
 // ---- Expand and collapse
 
 void RoomChatView::Update() {
+  CheckPressOutsideStickersPanel();
   const float target = _expanded ? 0.0f : _collapsedOffsetMaxValue;
   if (_expandDragging || std::abs(_topOffset - target) <= 0.01f) return;
   const float t = std::clamp(engine::Time::deltaTime() * _expandingSpeedCoef, 0.0f, 1.0f);

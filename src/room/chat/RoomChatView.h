@@ -126,6 +126,8 @@ class RoomChatView : public engine::Component {
                   bool isAutoTranslationOn);
   void CheckEditAdminMessageButton(bool isEntertainer);
   void SetActiveLockedArea(bool active);
+  // The locked area over the input: a press tells where it is (the owner explains the lock there).
+  void OnLockedAreaPressed();
   void UpdateRelationsCounter(int count);
   void UpdateRelationButtonState(bool isDisabled);
   static constexpr float kLockedRelationsAlpha = 0.5f;
@@ -256,6 +258,10 @@ class RoomChatView : public engine::Component {
   VoiceRooms::AVoicePanel* voicePanelView() const { return _voicePanel; }
   bool isVoiceRoom() const { return _isVoiceRoom; }
   engine::SceneObject* lockedArea() const { return _lockedArea; }
+  // Where hints of the room point at: the relations button, the chat-room button and the input bar.
+  engine::RectTransform* relationsButtonRect() const;
+  engine::RectTransform* chatRoomButtonRect() const;
+  engine::RectTransform* advancedInputContainerRect() const;
   Widgets::ChatScrollerOSA* chatScroller() const { return _chatScroller.get(); }
   AdvancedInputPanel* inputPanel() const { return _inputPanel; }
   ChatKeyboardMessageReplyPanel* replyPanel() const { return _replyPanel; }
@@ -282,6 +288,8 @@ class RoomChatView : public engine::Component {
 
  private:
   void OpenStickersPanel(bool afterKeyboard);
+  // A new press outside the open sticker panel closes it.
+  void CheckPressOutsideStickersPanel();
   friend class RoomChatLines;
   void BindParts();
   void PrepareLine(const std::shared_ptr<ChatMessageData>& line);
@@ -353,6 +361,9 @@ class RoomChatView : public engine::Component {
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _editAdminMessageButton = nullptr;
   engine::SceneObject* _lockedArea = nullptr;
+  engine::SceneObject* _chatRoomButtonRect = nullptr;
+  engine::SceneObject* _advancedInputContainer = nullptr;
+  int64_t _stickersPanelShownFrame = 0;
   VoiceRooms::AVoicePanel* _voicePanel = nullptr;
   engine::SceneObject* _fruitRouletteButton = nullptr;
   engine::SceneObject* _messagesButton = nullptr;

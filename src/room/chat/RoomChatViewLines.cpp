@@ -110,6 +110,10 @@ void RoomChatView::ProcessStackGiftedMessages(std::vector<std::shared_ptr<GiftPr
     auto line = std::make_shared<GiftStackProfileMessageData>();
     line->id = _currentStackId;
     line->stack = _currentStack;
+    // A stack the player opened stays open as it grows.
+    if (auto shown = _chatScroller->FindMessage<GiftStackProfileMessageData>(
+            [this](const GiftStackProfileMessageData& d) { return d.id == _currentStackId; }))
+      line->isExpanded = shown->isExpanded;
     auto self = weak<RoomChatView>();
     line->onExpandPressed = [self](const std::string& id, bool expand) {
       if (RoomChatView* view = self.get()) view->OnStackExpandPressed(id, expand);

@@ -9,6 +9,8 @@
 #include "app/room/TableTestSupport.h"
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "data/config/TruthOrDareActivityRecords.h"
@@ -293,6 +295,16 @@ TEST_F(RoomChatPanelsEndToEndTest, TheInputBarsStickerButtonOpensThePanelAndASti
   chat->inputPanel()->ShowKeyboard();
   Step(5);
   EXPECT_FALSE(panel->isShowed());
+  EXPECT_EQ(chat->inputPanel()->barPosition(), 0);
+  // A tap on the chat above the open panel closes it too.
+  chat->inputPanel()->HideKeyboard();
+  chat->OnMessageStickersPressed();
+  ASSERT_TRUE(StepUntil([&] { return panel->isShowed() && panel->sceneObject()->isActiveInTree(); }, 120));
+  Step(5);
+  EXPECT_TRUE(panel->isShowed()) << "the press that opened it does not close it";
+  const auto corners = engine::RectTransform::Of(panel->sceneObject())->GetWorldCorners();
+  engine::Ui::TapAt({(corners[0].x + corners[2].x) / 2, corners[2].y + 150});
+  ASSERT_TRUE(StepUntil([&] { return !panel->isShowed(); }, 30)) << "a press outside the panel closes it";
   EXPECT_EQ(chat->inputPanel()->barPosition(), 0);
 }
 

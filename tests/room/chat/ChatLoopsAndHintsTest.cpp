@@ -16,6 +16,9 @@
 #include "room/chat/MessageHintService.h"
 #include "room/chat/RoomChatView.h"
 #include "support/TestSupport.h"
+#include "data/player/NameWithIconsData.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
 
 namespace Vorl::Chat {
 namespace {
@@ -123,6 +126,13 @@ TEST_F(ChatLoopsTest, ALineBuiltOfPiecesTakesThemFromThePoolAndGivesThemBack) {
   ASSERT_TRUE(row);
   row->Initialize({first, second});
   EXPECT_EQ(first->sceneObject()->parent(), row->sceneObject());
+
+  // A name part shows the name with its icons.
+  auto* name = builder.Build<NameWithAdditionInfoMessagePart>();
+  ASSERT_TRUE(name && name->nameWithInfo());
+  name->Initialize(NameWithIconsData("<i>Zed</i>", nullptr, 0));
+  ASSERT_NE(name->nameWithInfo()->nameText(), nullptr);
+  EXPECT_EQ(name->nameWithInfo()->nameText()->text(), "<i>Zed</i>") << "a name shows as typed";
 
   vorltest::LogCapture logs;
   EXPECT_EQ(builder.Build<AvatarWithImageMessagePart>(), nullptr) << "a piece without a template is left out";

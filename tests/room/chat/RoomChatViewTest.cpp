@@ -30,6 +30,7 @@
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatNoticeLineViews.h"
 #include "room/chat/ChatPopupMenu.h"
+#include "room/chat/CustomScrollPanel.h"
 #include "room/chat/QuizMessageData.h"
 #include "room/chat/ReplyTutorial.h"
 #include "room/chat/TranslatorTutorial.h"
@@ -37,6 +38,8 @@
 #include "room/chat/TranslationService.h"
 #include "room/chat/TranslatorController.h"
 #include "support/TestSupport.h"
+#include "net/backend/ServerRecords.h"
+#include "ui/framework/Spinners.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 
@@ -931,6 +934,205 @@ TEST_F(RoomChatViewTest, APointerOffTheOpenMenuIsOutsideIt) {
   EXPECT_FALSE(ChatPopupMenu::isMouseOutsideMenu());
   engine::Ui::SetPointerPositionForTests({corners[2].x + 40, corners[2].y + 40});
   EXPECT_TRUE(ChatPopupMenu::isMouseOutsideMenu());
+}
+
+}  // namespace
+}  // namespace Vorl::Chat
+
+namespace Vorl::Chat {
+namespace {
+
+TEST_F(RoomChatViewTest, AStackOpensIntoOneGiftCardEachAndClosesBackToItsCover) {
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+  auto sender = std::make_shared<ShortProfile>();
+  sender->userId = 7;
+  sender->firstName = "Eve";
+  std::vector<uint64_t> avatars;
+  chat->onGiftAvatarClicked.Add([&](const std::shared_ptr<ShortProfile>& p) { avatars.push_back(p ? p->userId : 0); });
+  std::vector<bool> expands;
+  chat->onStackMessageClicked.Add([&](bool expand) { expands.push_back(expand); });
+  auto shown = [](GiftStackProfileMessageView* v, const char* name) {
+    engine::SceneObject* o = engine::TemplateParts(v->sceneObject()).FindObject(name);
+    return o && o->isActiveInTree();
+  };
+  auto text = [](GiftStackProfileMessageView* v, const char* name) {
+    auto* t = engine::TemplateParts(v->sceneObject()).Find<engine::Text>(name);
+    return t ? t->text() : std::string("<none>");
+  };
+
+  // One gift: its receiver's text on the cover, nothing to open.
+  chat->OnUserGifted({Gift("g1", 7, 8, 5)}, sender);
+  Step(3);
+  auto* view = chat->chatScroller()->FindWidget<GiftStackProfileMessageView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(shown(view, "_receiverText"));
+  EXPECT_FALSE(shown(view, "_expandPanel"));
+
+  // Three gifts, the last of another kind: the count is of the last gift's kind only.
+  auto two = Gift("g2", 7, 9, 5);
+  two->count = 2;
+  chat->OnUserGifted({Gift("g3", 7, 10, 6)}, sender);
+  chat->OnUserGifted({two}, sender);
+  chat->OnUserGifted({Gift("g4", 7, 11, 6)}, sender);
+  Step(3);
+  view = chat->chatScroller()->FindWidget<GiftStackProfileMessageView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(shown(view, "_receiverText"));
+  EXPECT_TRUE(shown(view, "_expandPanel"));
+  EXPECT_EQ(text(view, "_expandText"), "and 4 more messages");
+  EXPECT_EQ(text(view, "_giftCountText"), "x2") << "two gifts of kind 6, one each";
+  EXPECT_TRUE(view->elements().empty());
+
+  // Opened: the cover gives way to one card a gift, in the stack's order, each pressable. The
+  // list binds the row again as it changes, so the row is looked up after each step.
+  auto row = [this] { return chat->chatScroller()->FindWidget<GiftStackProfileMessageView>(); };
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_expandButton")->Click();
+  Step(2);
+  ASSERT_NE(view = row(), nullptr);
+  EXPECT_FALSE(shown(view, "_stackCover"));
+  EXPECT_TRUE(shown(view, "_stackElements"));
+  ASSERT_EQ(view->elements().size(), 4u);
+  EXPECT_EQ(view->elements()[2]->data()->id, "g2");
+  EXPECT_EQ(engine::TemplateParts(view->elements()[2]->sceneObject()).Find<engine::Text>("_giftCountText")->text(), "x2");
+  engine::TemplateParts(view->elements()[0]->sceneObject()).Find<engine::Button>("_avatarButton")->Click();
+  EXPECT_EQ(avatars, (std::vector<uint64_t>{7}));
+
+  // A gift joining while it is open keeps it open, one card more.
+  chat->OnUserGifted({Gift("g5", 7, 12, 6)}, sender);
+  Step(3);
+  ASSERT_NE(view = row(), nullptr);
+  EXPECT_EQ(view->elements().size(), 5u);
+
+  // Closed: the cards go and the cover comes back.
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_collapseButton")->Click();
+  Step(2);
+  ASSERT_NE(view = row(), nullptr);
+  EXPECT_TRUE(view->elements().empty());
+  EXPECT_TRUE(shown(view, "_stackCover"));
+  EXPECT_FALSE(shown(view, "_stackElements"));
+  EXPECT_EQ(expands, (std::vector<bool>{true, false}));
+}
+
+TEST_F(RoomChatViewTest, ALinesOwnPartsShowItsStateAndPassItsPresses) {
+  // A pressed line wears the selected bubble while its menu is open, the plain one after.
+  auto line = Line("a", 9, "hello");
+  chat->OnNewChatMessage(line);
+  Step(3);
+  auto bubbleSprite = [this] {
+    auto* said = chat->chatScroller()->FindWidget<ChatMessageView>();
+    auto* bubble = said ? engine::TemplateParts(said->sceneObject()).Find<engine::Image>("_back") : nullptr;
+    return bubble ? bubble->sprite() : std::string("<none>");
+  };
+  EXPECT_EQ(bubbleSprite(), "Sprites/chat_bubble.png");
+  engine::TemplateParts(chat->chatScroller()->FindWidget<ChatMessageView>()->sceneObject()).Find<engine::Button>("_msgButton")->Click();
+  Step(2);
+  EXPECT_EQ(bubbleSprite(), "Sprites/chat_bubble_selected.png");
+  chat->OnCancelButtonPressed();
+  Step(2);
+  EXPECT_EQ(bubbleSprite(), "Sprites/chat_bubble.png");
+
+  // A picture on its way shows the spinner; a failed one only the failure.
+  auto file = std::make_shared<Network::FileVorl>();
+  chat->SendMessageImage(file);
+  Step(3);
+  auto* upload = chat->chatScroller()->FindWidget<ChatMessageImageTechView>();
+  ASSERT_NE(upload, nullptr);
+  engine::TemplateParts uploadParts(upload->sceneObject());
+  auto* spinner = uploadParts.Find<UI::LoadingSpinner>("_uploadSpinner");
+  ASSERT_NE(spinner, nullptr);
+  EXPECT_TRUE(spinner->sceneObject()->isActiveInTree());
+  EXPECT_FLOAT_EQ(spinner->alpha(), 1.0f);
+  EXPECT_FALSE(uploadParts.FindObject("_errorElements")->isActive());
+
+  // A sticker answer shows the line it answers and its press opens the menu beside the sticker.
+  auto sticker = Line("s", 9, "sticker");
+  sticker->stickerId = 12;
+  sticker->replyId = "a";
+  chat->OnNewChatMessage(sticker);
+  Step(3);
+  ASSERT_EQ(sticker->type(), std::string("ChatStickerReplyMessage"));
+  auto* answer = chat->chatScroller()->FindWidget<ChatStickerReplyMessageView>();
+  ASSERT_NE(answer, nullptr);
+  engine::TemplateParts answerParts(answer->sceneObject());
+  auto* quote = answerParts.Find<ChatMessageReplyPanel>("_chatReplyPanel");
+  ASSERT_NE(quote, nullptr);
+  EXPECT_TRUE(quote->isShown());
+  EXPECT_EQ(quote->textView()->shownMessage(), "hello");
+  ASSERT_NE(answerParts.Find<engine::Button>("_stickerMsgButton"), nullptr);
+  answerParts.Find<engine::Button>("_stickerMsgButton")->Click();
+  Step(2);
+  EXPECT_NE(chat->shownMenu(), nullptr);
+  chat->OnCancelButtonPressed();
+
+  // The locked area over the input tells where it is when pressed.
+  std::vector<engine::Rect> locked;
+  chat->onLockedAreaClicked.Add([&](engine::Rect r) { locked.push_back(r); });
+  chat->SetActiveLockedArea(true);
+  ASSERT_TRUE(chat->lockedArea()->isActive());
+  chat->lockedArea()->FindComponent<engine::Button>()->Click();
+  ASSERT_EQ(locked.size(), 1u);
+  EXPECT_GT(locked[0].width, 0);
+  EXPECT_EQ(chat->advancedInputContainerRect(), engine::RectTransform::Of(chat->inputPanel()->sceneObject()));
+}
+
+TEST_F(RoomChatViewTest, ASidewaysSwipePastTheReplyPointAnswersTheLineAndTheLineSpringsBack) {
+  struct Row {
+    const char* name;
+    bool repliesOn;
+    engine::Vector2 step;  // each of ten drag events
+    bool answered;
+    bool iconAtTheEnd;     // before the release
+  };
+  const Row rows[] = {
+      {"far to the right", true, {30, 2}, true, true},
+      {"short of the reply point", true, {5, 0}, false, false},
+      {"mostly up: the list scrolls", true, {10, 40}, false, false},
+      {"to the left", true, {-30, 0}, false, false},
+      {"replies switched off", false, {30, 2}, false, false},
+  };
+  for (const auto& r : rows) {
+    Config::ModulesConfig::instance().UpdateModules({{"reply_messages", r.repliesOn, {"{}"}}});
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, nullptr, false, false, 0, false, false, false);
+    auto line = Line("a", 9, "answer me");
+    chat->OnNewChatMessage(line);
+    Step(3);
+    int answered = 0;
+    line->onReply = [&](const std::shared_ptr<ChatReplyMessageDataBase>& l) { answered += l == line; };
+    auto* view = chat->chatScroller()->FindWidget<ChatMessageView>();
+    ASSERT_NE(view, nullptr) << r.name;
+    view->SetupData(line);
+    engine::TemplateParts parts(view->sceneObject());
+    auto* scroller = parts.Find<MessageReplyScroller>("_replyScroller");
+    auto* content = parts.Find<engine::RectTransform>("_replyScrollPlaceholder");
+    ASSERT_TRUE(scroller && content) << r.name;
+    const float rest = content->anchoredPosition().x;
+    const float width = content->width();
+    ASSERT_GT(width, 100) << r.name;
+    engine::PointerEventData e;
+    scroller->OnBeginDrag(e);
+    for (int i = 0; i < 10; ++i) {
+      e.delta = r.step;
+      scroller->OnDrag(e);
+    }
+    const float moved = content->anchoredPosition().x - rest;
+    EXPECT_GE(moved, 0) << r.name;
+    EXPECT_LE(moved, width / 2 + 0.5f) << r.name << ": at most half the line's width";
+    EXPECT_EQ(scroller->isReplyIconShown(), r.iconAtTheEnd) << r.name;
+    scroller->OnEndDrag(e);
+    EXPECT_EQ(answered, r.answered ? 1 : 0) << r.name;
+    Step(12);
+    EXPECT_NEAR(content->anchoredPosition().x, rest, 0.5f) << r.name << ": the line eases back";
+    EXPECT_FALSE(scroller->isReplyIconShown()) << r.name;
+  }
+}
+
+TEST_F(RoomChatViewTest, TheScrollButtonsSitSideBySideInAMusicRoomAndAboveEachOtherElsewhere) {
+  CustomScrollPanel* panel = chat->customScrollPanel();
+  ASSERT_TRUE(panel && panel->horizontalRt() && panel->verticalRt());
+  for (bool music : {true, false, true}) {
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, music, false);
+    EXPECT_EQ(panel->buttonsHolder(), music ? panel->horizontalRt() : panel->verticalRt()) << music;
+  }
 }
 
 }  // namespace
