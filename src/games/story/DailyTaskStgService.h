@@ -2,11 +2,17 @@
 // The story game's visible task list as the room sees it; its tasks come with the story feature.
 
 #include <functional>
+#include <memory>
 
 #include "core/reactive/Event.h"
 #include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {
+
+namespace Config {
+class IDailyTaskShortData;
+struct SaveTheGirlDailyTaskData;
+}  // namespace Config
 
 class DailyTaskStgService : public TaskListHintInfoProvider {
  public:
@@ -15,6 +21,15 @@ class DailyTaskStgService : public TaskListHintInfoProvider {
   Utils::Event<> onChangeActiveTaskProgress;
   // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.
   std::function<void()> exitRoomAction;
+
+  // The task the player is doing in rooms; none until one is chosen.
+  const std::shared_ptr<Config::SaveTheGirlDailyTaskData>& GetActiveTask() const { return _activeTask; }
+  // The configured task with that task's id becomes the active one (none without a match or
+  // without a task), and the change is announced.
+  void SetTask(const Config::IDailyTaskShortData* task);
+
+ private:
+  std::shared_ptr<Config::SaveTheGirlDailyTaskData> _activeTask;
 };
 
 }  // namespace Vorl

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include <cstdint>
+#include <string>
 
 namespace Vorl {
 
@@ -26,6 +27,11 @@ class SaveTheGirlController {
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  // The story runs: its module is on and configured.
+  bool isEnabled() const;
+  // The gift category the room's gift shop opens at while a story task is active (the energy
+  // tasks' over the hidden quest's); empty without one.
+  std::string GetCategoryForOpenShop() const;
   // Start-up opens the story scene first only when the story says so; it never does yet.
   bool CheckOpenSaveTheGirlScene() const { return false; }
   void Initialize() {

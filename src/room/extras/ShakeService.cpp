@@ -111,7 +111,8 @@ void ShakeService::OnShakeReceived(const Network::Events::ShakeReceived& record)
   Platform::Vibration::Vibrate();
   if (Audio::GameAudio::hasInstance()) Audio::GameAudio::instance()->PlaySound(Audio::GameAudio::SoundTypes::shakeReceived);
   UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
-  const bool inRoom = manager && dynamic_cast<Room::RoomScreen*>(manager->currentScreen()) != nullptr;
+  Room::IRoomScreen* room = manager ? dynamic_cast<Room::IRoomScreen*>(manager->currentScreen()) : nullptr;
+  const bool inRoom = room != nullptr;
   if (!inRoom) {
     Statistic::Send("shake_receive", "personal", std::to_string(senderId));
     if (manager && record.sender)
@@ -120,7 +121,8 @@ void ShakeService::OnShakeReceived(const Network::Events::ShakeReceived& record)
     return;
   }
   Statistic::Send("shake_receive", "room", std::to_string(senderId));
-  // The room screen opens its messages panel on the sender when it hears of it.
+  // The room shown opens its conversation with the sender over the table.
+  room->ShakeReceived(record.sender, record.isWard);
   onShakeReceived.Invoke(record);
 }
 

@@ -20,6 +20,7 @@
 #include "data/player/ProfileSubRecords.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
+#include "room/screen/IRoomScreen.h"
 #include "room/screen/RoomShopSettings.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
@@ -73,7 +74,7 @@ class RoomPopups;
 enum class PadawanQuestIconType;
 class RoomDialogsController;
 
-class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
+class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, public IRoomScreen {
  public:
   VORL_UI_MODEL(RoomScreen)
   static constexpr int MATCHED_USERS_COUNT = 6;
@@ -130,17 +131,25 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   void ShowGiftsAndCollectionsShopForMultipleUsers();
   // The gift shop for the seated player of `icon`, anchored at the seat: with a shop category,
   // with a list of free gifts, or as the short league shop. Nothing for a player without a seat.
-  void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category);
+  void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom, const std::string& category) override;
+  // The gift shop for a player who has no seat here (the card opened from a chat line), anchored
+  // at the card's `icon`. Nothing without both.
+  void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
+                                                const PlayerReadOnly& player) override;
   void ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
-                                            const std::string& placeFrom);
-  void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom);
+                                            const std::string& placeFrom) override;
+  void ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
   // The dating-route quest's short shop for the seated player, with its gifts where the routes run.
-  void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom);
+  void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
   // A gift line of the chat naming a player: the card of that player's seat with the shop beside
   // it, or the shop alone for a player who has left the table.
   void OpenShopByProfile(const ShortProfile& profile);
   // The conversation with the seated player, from the card.
   void OpenPrivateChat(const ProfileReadOnly& profile);
+  // A nudge received at the table opens the conversation with its sender over the table.
+  void ShakeReceived(const std::shared_ptr<ShortProfile>& sender, bool isWard) override;
+  bool isVoiceRoom() const override;
+  bool isToDRoom() const override;
   // ---- Seat hints
   // The reply hint's button: the conversation with that player over the table.
   void OnHintReplyPressed(const ProfileReadOnly& profile);
@@ -355,7 +364,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView> {
   std::weak_ptr<char> life() const { return _life; }
   RoomState* roomState() const;
   PlayerStats* playerStats() const;
-  Vorl::Game* game() const;
+  Vorl::Game* game() const override;
 
  protected:
   // The room kind and the referring player of a show.

@@ -82,6 +82,16 @@ void RoomScreen::ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, c
     ui->ShowGiftAndCollectionsShop(profile, icon, _shopPlaceOverride.value_or(placeFrom), true, SentHandler(), nullptr, category);
 }
 
+void RoomScreen::ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
+                                                          const PlayerReadOnly& player) {
+  UI::VorlUI* ui = NavigationFacade();
+  const ProfileReadOnly* shown = player.profile();
+  const Profile* profile = shown ? shown->full() : nullptr;
+  if (!icon || !profile || !ui) return;
+  // The shop's own copy: the player is nobody's seat, and nothing else holds the profile.
+  ui->ShowGiftAndCollectionsShop(std::make_shared<Profile>(*profile), icon, placeFrom, true, SentHandler(), nullptr);
+}
+
 void RoomScreen::ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
                                                       const std::string& placeFrom) {
   UI::VorlUI* ui = NavigationFacade();

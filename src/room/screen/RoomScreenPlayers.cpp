@@ -113,6 +113,21 @@ void RoomScreen::OpenShopByProfile(const ShortProfile& profile) {
   UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
 }
 
+void RoomScreen::ShakeReceived(const std::shared_ptr<ShortProfile>& sender, bool) {
+  RoomScreenView* view = _view();
+  if (sender && view && view->personalDialogsPanel()) view->personalDialogsPanel()->Show("from_player_hud", sender);
+}
+
+bool RoomScreen::isVoiceRoom() const {
+  RoomState* room = roomState();
+  return room && room->isVoiceRoom();
+}
+
+bool RoomScreen::isToDRoom() const {
+  RoomState* room = roomState();
+  return room && room->isTodRoom();
+}
+
 void RoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
   Statistic::Send("personal_chat_click", "", STAT_FROM_ROOM_CONTEXT_MENU);
   RoomState* room = roomState();

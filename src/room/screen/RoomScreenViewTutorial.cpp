@@ -22,6 +22,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/screen/RoomScreenView.h"
+#include "games/story/SaveTheGirlController.h"
 #include "room/screen/RoomTutorialPanel.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/facade/VorlUI.h"
@@ -99,6 +100,8 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
     category = g->datingRoutesController->GetCategoryForOpenShop();
     datingSimShop = g->datingRoutesController->CheckShowDsShortShop(*profile);
   }
+  // A running story's task picks the category over the route's; the route's short shop stays.
+  if (g && g->saveTheGirlController && g->saveTheGirlController->isEnabled()) category = g->saveTheGirlController->GetCategoryForOpenShop();
   _selectedUserHud->Show(slot, nullptr, false, category, datingSimShop);
 }
 

@@ -4,6 +4,8 @@
 // before a random change or a leave, and the menu's events are the table's only while it shows.
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
+
+#include <nlohmann/json.hpp>
 #include "data/config/SeasonPassRecords.h"
 #include "data/player/Profile.h"
 #include "dialogs/games/LeaveRoomConfirmationDialog.h"
@@ -22,6 +24,15 @@
 #include "room/game/RoomState.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "games/story/SaveTheGirlController.h"
+#include "room/screen/PlayerSlot.h"
+#include "social/messages/RoomPersonalDialogsPanel.h"
+#include "social/messages/RoomPersonalMessengerModel.h"
+#include "ui/facade/VorlUI.h"
 
 namespace startup_test {
 namespace {
@@ -284,6 +295,97 @@ TEST_F(RoomMenuAndCardEndToEndTest, TheCardsFollowGoesToTheServerAndTheCardsEven
   EXPECT_EQ(card->onKickPressed.listenerCount(), 0);
   PressPlay();
   EXPECT_EQ(card->onKickPressed.listenerCount(), 1);
+}
+
+// The card of a player without a seat opens the shop for that player, anchored at its picture:
+// only with both, and for a copy of the player's profile that the table does not hold.
+TEST_F(RoomMenuAndCardEndToEndTest, TheShopForAPlayerWithoutASeatNeedsThePlayerAndThePicture) {
+  EnterTable();
+  auto gone = std::make_shared<Vorl::Profile>();
+  gone->userId = 777001;
+  gone->firstName = "Gone";
+  auto player = std::make_shared<Vorl::Player>(gone, 11);
+  Vorl::Widgets::PlayerIcon* icon = View()->playerSlots()[0]->icon();
+  ASSERT_TRUE(icon);
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  struct Case {
+    const char* name;
+    Vorl::Widgets::PlayerIcon* icon;
+    Vorl::PlayerReadOnly player;
+    bool opens;
+  };
+  for (const Case& c : {Case{"no picture", nullptr, player->readOnly(), false}, Case{"no player", icon, Vorl::PlayerReadOnly(), false},
+                        Case{"both", icon, player->readOnly(), true}}) {
+    SCOPED_TRACE(c.name);
+    Model()->ShowGiftsAndCollectionsShopForUserNoRoom(c.icon, "fromRoomContextMenu", c.player);
+    Step(5);
+    ASSERT_EQ(shop->IsVisible(), c.opens);
+  }
+  ASSERT_EQ(shop->profilesTargets().size(), 1u);
+  EXPECT_EQ(shop->profilesTargets()[0].profile->userId, 777001u);
+  EXPECT_EQ(shop->profilesTargets()[0].profile->firstName, "Gone");
+  EXPECT_NE(shop->profilesTargets()[0].profile, gone) << "the shop shares the caller's profile";
+  EXPECT_FALSE(Model()->roomState()->FindUserPlayer(777001)) << "the player took a seat";
+}
+
+// A nudge received at the table opens the conversation with its sender over the table; the
+// room stays the screen.
+TEST_F(RoomMenuAndCardEndToEndTest, ANudgeAtTheTableOpensTheConversationWithItsSender) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  Vorl::RoomPersonalDialogsPanel* panel = View()->personalDialogsPanel();
+  ASSERT_TRUE(panel);
+  ASSERT_FALSE(panel->isShown());
+  socket.Push("shake.received", nlohmann::json{{"sender", {{"userId", bot}, {"firstName", "Bo"}}}, {"isWard", false}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return panel->isShown() && panel->messenger() && panel->messenger()->partner(); }, 600))
+      << "the nudge opened no conversation";
+  EXPECT_EQ(panel->messenger()->partner()->userId, bot);
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
+  bool counted = false;
+  for (const auto& e : statistics->sent) counted |= e.key == "shake_receive" && e.value == "room";
+  EXPECT_TRUE(counted);
+}
+
+// A story quest in progress opens the card's gift shop at the quest's gift category.
+TEST_F(RoomMenuAndCardEndToEndTest, TheCardsShopOpensAtTheStoryQuestsGiftCategory) {
+  EnterTable();
+  // A seated bot whose card opens the ordinary shop (no newbie or league gift form).
+  Vorl::Room::PlayerSlot* seat = nullptr;
+  for (Vorl::Room::PlayerSlot* slot : View()->playerSlots()) {
+    const Vorl::ProfileReadOnly* p = slot && !slot->isEmpty() ? slot->player().profile() : nullptr;
+    if (p && p->userId() != world.player.userId && !p->canReceiveFreeNewbieGift() && !p->canReceiveLeagueFreeGift()) seat = slot;
+  }
+  ASSERT_TRUE(seat);
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  auto* card = View()->selectedUserHud();
+  auto open = [&] {
+    seat->onClicked.Invoke();
+    ASSERT_TRUE(StepUntil([&] { return shop->IsVisible() && shop->view(); }, 120)) << "the card opened no shop";
+  };
+  open();
+  const std::vector<std::string> keys = shop->view()->groupKeys();
+  ASSERT_GE(keys.size(), 2u);
+  EXPECT_NE(shop->view()->currentGroup(), static_cast<int>(keys.size()) - 1);
+  card->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !shop->IsVisible(); }, 120));
+
+  // The story's hidden quest asks for a gift of the last group.
+  auto story = Vorl::GameConfig::ModuleConfig<Vorl::Config::SaveTheGirlConfig>();
+  ASSERT_TRUE(story);
+  auto quest = std::make_shared<Vorl::Config::SaveTheGirlDailyTaskHiddenData>();
+  quest->taskId = 61;
+  quest->fulfillConditions = std::make_shared<Vorl::Config::FulfillConditions>();
+  quest->fulfillConditions->giftCategory = keys.back();
+  story->tasksHidden = std::vector<std::shared_ptr<Vorl::Config::SaveTheGirlDailyTaskHiddenData>>{quest};
+  Vorl::DailyTaskHiddenStgService& hidden = game().saveTheGirlController->dailyTaskHiddenStgService;
+  hidden.active = true;
+  Vorl::Config::DailyTaskView<Vorl::Config::SaveTheGirlDailyTaskHiddenData> chosen(quest);
+  hidden.SetTask(&chosen);
+  open();
+  EXPECT_EQ(shop->view()->currentGroup(), static_cast<int>(keys.size()) - 1) << "the shop is not at the quest's category";
+  card->Hide();
+  hidden.active = false;
 }
 
 }  // namespace
