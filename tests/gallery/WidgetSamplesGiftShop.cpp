@@ -170,11 +170,11 @@ WidgetSample CollectionsSample(const char* title, void (*then)(CollectionsWidget
 
 WidgetSample CollectionsTab() { return CollectionsSample("Gift shop, collections", nullptr); }
 WidgetSample CollectionsBuyMenu() {
-  return CollectionsSample("Gift shop, collection menu", [](CollectionsWidget* tab, CollectionItemView* item) { tab->OpenBuyMenu(item); });
+  return CollectionsSample("Gift shop, collection menu", [](CollectionsWidget*, CollectionItemView* item) { item->OnGiftAllPressed(); });
 }
 WidgetSample CollectionPreview() {
   return CollectionsSample("Gift shop, collection preview",
-                           [](CollectionsWidget* tab, CollectionItemView* item) { tab->OnCollectionPreviewPressed(item); });
+                           [](CollectionsWidget*, CollectionItemView* item) { item->OnPreviewPressed(); });
 }
 
 // The shop opened for the whole table: its receivers are the room's players, as in the room.

@@ -8,6 +8,74 @@ import "../../Common"
 Item {
     id: shop
     property var components: ["GiftsAndCollectionsShopView", "SimpleGiftAnimator"]
+
+    // One collection card: the receiver wearing the reward, the progress, the next gift with its
+    // price and points, and the ways to give it.
+    component CollectionCard: Rectangle {
+        property var components: ["CanvasGroup", "CollectionItemView"]
+        width: 512; height: 132; radius: Theme.radiusMedium
+        color: Theme.surface
+        Rectangle {
+            objectName: "_collectionImageButton"
+            property var components: ["Button"]
+            signal clicked()
+            x: 8; y: 8; width: 116; height: 116; radius: Theme.radiusSmall; color: Theme.surfaceRaised
+            Image { objectName: "_rarityBg"; property var components: ["Image"]; anchors.fill: parent; opacity: 0.6 }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
+            PlayerIcon { objectName: "_playerIcon"; anchors.centerIn: parent; width: 104; height: 104 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Column {
+            x: 134; y: 12; spacing: 4; width: 200
+            Text { objectName: "_nameCaption"; width: parent.width; elide: Text.ElideRight; text: ""; color: "white"
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_collectedHeadCaption"; width: parent.width; elide: Text.ElideRight; text: ""
+                   color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_collectedShortCaption"; text: ""; color: Theme.textOnDarkDim
+                   font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { objectName: "_pointsCaption"; text: ""; color: Theme.accent
+                   font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+        }
+        // The next gift to give.
+        Item {
+            x: 330; y: 34; width: 56; height: 56
+            Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 34 }
+            Image {
+                objectName: "_image"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+            }
+        }
+        Column {
+            anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+            spacing: 8
+            Rectangle {
+                objectName: "_buyOneButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 108; height: 48; radius: 24; color: Theme.positive
+                opacity: enabled ? 1 : 0.5
+                Row {
+                    anchors.centerIn: parent; spacing: 4
+                    Text { text: "🪙"; font.pixelSize: 16 }
+                    Text { objectName: "_costCaption"; text: ""; color: "white"
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Rectangle {
+                objectName: "_buyButton"
+                property var components: ["Button"]
+                signal clicked()
+                width: 108; height: 40; radius: 20; color: Theme.accent
+                opacity: enabled ? 1 : 0.5
+                Text { anchors.centerIn: parent; text: "More…"; color: "white"
+                       font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+    }
     // The buy-N tutorial: a shadow over the shop and the finger on the cell it lifts above it.
     property Component _buyNGiftsTutorial: Component {
         Item {
@@ -226,20 +294,65 @@ Item {
                 property var components: ["CollectionsWidget"]
                 anchors.fill: parent
                 visible: false
+                // One page per collection group, one card per collection, the groups' tabs above.
                 Flickable {
-                    property var components: ["ScrollRect"]
+                    objectName: "_tabsScroll"
                     x: 12; width: parent.width - 24; height: 44
                     contentWidth: collectionTabs.width
+                    flickableDirection: Flickable.HorizontalFlick
                     clip: true
-                    Row { id: collectionTabs; objectName: "_collectionTabs"; spacing: 6 }
+                    Row { id: collectionTabs; objectName: "_tabsPanel"; spacing: 6 }
                 }
                 Flickable {
-                    objectName: "_collectionsScroll"
-                    property var components: ["ScrollRect"]
+                    id: collectionPager
+                    objectName: "_pager"
+                    property var components: ["HorizontalPager"]
                     anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 54; bottom: parent.bottom }
-                    contentHeight: collectionsList.height + 16
                     clip: true
-                    Column { id: collectionsList; objectName: "_collectionsList"; x: 14; spacing: 10 }
+                    flickableDirection: Flickable.HorizontalFlick
+                    contentWidth: width
+                    contentHeight: height
+                }
+                Item { objectName: "_disabledContainer"; visible: false }
+                property Component _listScrollPrefab: Component {
+                    Item {
+                        property var components: ["CollectionListScroll"]
+                        width: collectionPager.width; height: collectionPager.height
+                        ListView {
+                            objectName: "_scroller"
+                            property var components: ["VerticalScrollerOsaAdapter"]
+                            property string elementTemplates: "CollectionItem"
+                            anchors.fill: parent
+                            clip: true
+                            reuseItems: true
+                            cacheBuffer: 0
+                            spacing: 10
+                            delegate: DelegateChooser {
+                                role: "kind"
+                                DelegateChoice {
+                                    roleValue: "CollectionItem"
+                                    VListItem {
+                                        property var components: ["CollectionItemViewSwitcher"]
+                                        width: ListView.view ? ListView.view.width : 0
+                                        height: 132
+                                        CollectionCard { objectName: "_commonItem"; x: 14 }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+                property Component _tabPrefab: Component {
+                    Rectangle {
+                        property var components: ["Button", "AnimatedTabButton"]
+                        signal clicked()
+                        width: colTabText.implicitWidth + 32; height: 40; radius: 20
+                        color: enabled ? Theme.surface : Theme.surfaceRaised
+                        border { color: enabled ? "transparent" : Theme.gold; width: 2 }
+                        Text { id: colTabText; objectName: "_caption"; anchors.centerIn: parent; text: ""; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
                 }
                 // The reward as the receiver would wear it.
                 Rectangle {
@@ -560,79 +673,7 @@ Item {
         }
     }
 
-    property Component _collectionTabTemplate: Component {
-        Rectangle {
-            property var components: ["Button"]
-            signal clicked()
-            width: colTabText.implicitWidth + 32; height: 40; radius: 20
-            color: enabled ? Theme.surface : Theme.surfaceRaised
-            border { color: enabled ? "transparent" : Theme.gold; width: 2 }
-            Text { id: colTabText; objectName: "_tabText"; anchors.centerIn: parent; text: ""; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
-    }
     property Component _giftItemTemplate: Component { GiftCell {} }
-    property Component _collectionItemTemplate: Component {
-        Rectangle {
-            property var components: ["CanvasGroup", "CollectionItemView"]
-            width: 512; height: 132; radius: Theme.radiusMedium
-            color: Theme.surface
-            Rectangle {
-                objectName: "_collectionImageButton"
-                property var components: ["Button"]
-                signal clicked()
-                x: 12; y: 12; width: 108; height: 108; radius: Theme.radiusSmall; color: Theme.surfaceRaised
-                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 48 }
-                Image {
-                    objectName: "_image"
-                    property var components: ["RawImage", "RemoteRawImage"]
-                    anchors.centerIn: parent; width: 84; height: 84
-                    fillMode: Image.PreserveAspectFit
-                }
-            }
-            Column {
-                x: 134; y: 12; spacing: 4; width: 210
-                Text { objectName: "_nameCaption"; width: parent.width; elide: Text.ElideRight; text: ""; color: "white"
-                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                Text { objectName: "_collectedHeadCaption"; width: parent.width; elide: Text.ElideRight; text: ""
-                       color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
-                Text { objectName: "_collectedShortCaption"; text: ""; color: Theme.textOnDarkDim
-                       font { family: Theme.fontFamily; pixelSize: 15 } }
-                Text { objectName: "_pointsCaption"; text: ""; color: Theme.accent
-                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-            }
-            Column {
-                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-                spacing: 8
-                Rectangle {
-                    objectName: "_buyOneButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    width: 140; height: 48; radius: 24; color: Theme.positive
-                    opacity: enabled ? 1 : 0.5
-                    Row {
-                        anchors.centerIn: parent; spacing: 4
-                        Text { text: "🪙"; font.pixelSize: 16 }
-                        Text { objectName: "_costCaption"; text: ""; color: "white"
-                               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                }
-                Rectangle {
-                    objectName: "_buyButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    width: 140; height: 40; radius: 20; color: Theme.accent
-                    opacity: enabled ? 1 : 0.5
-                    Text { anchors.centerIn: parent; text: "More…"; color: "white"
-                           font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                }
-            }
-        }
-    }
     // The help bubble of the gift groups' captions.
     Rectangle {
         objectName: "_hint"

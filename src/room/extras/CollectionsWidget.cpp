@@ -1,15 +1,12 @@
 #include "room/extras/CollectionsWidget.h"
 
-#include "core/utils/ui/ExtensionsLayout.h"
-#include "core/utils/ui/ScreenRect.h"
-#include "data/player/GoodsRecords.h"
-#include "room/extras/CollectionItemPreview.h"
-
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <optional>
 
-#include "analytics/Statistic.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/player/GoodsRecords.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/Collections.h"
 #include "data/config/GameConfig.h"
@@ -21,9 +18,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/GiftAnimator.h"
+#include "ui/widgets/player/FrameRarityData.h"
+#include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
 
@@ -77,11 +75,51 @@ std::string ShortRoundedNumber(uint64_t value) {
   return std::to_string(RoundHalfEven(static_cast<double>(value) / 1000000.0)) + "M";
 }
 
+CollectionBuyAmounts CollectionBuyAmounts::Of(const Config::Collection& c, const Collection* progress, float costMultiplier,
+                                              float pointsMultiplier) {
+  CollectionBuyAmounts out;
+  const int64_t current = progress ? int64_t(progress->count) : 0;
+  if (current >= c.maxLevel) return out;
+  // What is missing of the current level, at the collection's prices.
+  int64_t remainingCost = 0, remainingPoints = 0;
+  for (const auto& slot : c.gifts) {
+    int64_t left = slot.count;
+    if (progress)
+      for (const auto& held : progress->gifts)
+        if (held.id == slot.giftId) left -= held.count;
+    if (left <= 0) continue;
+    remainingCost += left * GiftPrice(slot);
+    remainingPoints += left * std::max(slot.points, 0);
+  }
+  const int64_t levelsLeft = std::max<int64_t>(0, int64_t(c.maxLevel) - 1 - current);
+  const double levelCost = static_cast<double>(LevelCost(c)) * costMultiplier;
+  const double levelPoints = static_cast<double>(LevelPoints(c)) * pointsMultiplier;
+  out.remainingCost = RoundHalfEven(static_cast<double>(remainingCost) * costMultiplier);
+  out.remainingPoints = RoundHalfEven(static_cast<double>(remainingPoints) * pointsMultiplier);
+  if (levelsLeft >= 3) {
+    out.buy3Cost = RoundHalfEven(levelCost * 3);
+    out.buy3Points = RoundHalfEven(levelPoints * 3);
+  }
+  if (levelsLeft >= 5) {
+    out.buy5Cost = RoundHalfEven(levelCost * 5);
+    out.buy5Points = RoundHalfEven(levelPoints * 5);
+  }
+  if (levelsLeft >= 1) {
+    out.buyAllCost = out.remainingCost + RoundHalfEven(levelCost * double(levelsLeft));
+    out.buyAllPoints = out.remainingPoints + RoundHalfEven(levelPoints * double(levelsLeft));
+  }
+  return out;
+}
+
+// ---- One card's row
+
+const Collection* CollectionItemData::profileCollection() const {
+  return ProgressOf(profile ? profile->full() : nullptr, collection.collectionId);
+}
+
 // ---- One card
 
 // The parts are bound at the first set-up, once the whole card exists.
-void CollectionItemView::OnCreated() {}
-
 void CollectionItemView::Bind() {
   if (_bound) return;
   _bound = true;
@@ -91,50 +129,90 @@ void CollectionItemView::Bind() {
   _collectedShortCaption = parts.Find<engine::Text>("_collectedShortCaption");
   _pointsCaption = parts.Find<engine::Text>("_pointsCaption");
   _costCaption = parts.Find<engine::Text>("_costCaption");
+  _playerIcon = parts.Find<Widgets::PlayerIcon>("_playerIcon");
   _image = parts.Find<RemoteRawImage>("_image");
   _buyButton = parts.Find<engine::Button>("_buyButton");
   _buyOneButton = parts.Find<engine::Button>("_buyOneButton");
-  if (auto* preview = parts.Find<engine::Button>("_collectionImageButton"))
-    preview->onClick.AddListener([this] {
-      if (onPreviewPressed) onPreviewPressed(this);
-    });
+  _collectionImageButton = parts.Find<engine::Button>("_collectionImageButton");
+  _rarityBg = parts.Find<engine::Image>("_rarityBg");
   _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (_buyButton) _buyButton->onClick.AddListener([this] {
-    if (_available && onBuyPressed) onBuyPressed(this);
-  });
-  if (_buyOneButton) _buyOneButton->onClick.AddListener([this] {
-    if (_available && onBuyOnePressed) onBuyOnePressed(this);
-  });
+  const auto bind = [this](engine::Button* button, void (CollectionItemView::*handler)()) {
+    if (button)
+      button->onClick.AddListener([self = weak<CollectionItemView>(), handler] {
+        if (auto* card = self.get()) (card->*handler)();
+      });
+  };
+  bind(_buyButton, &CollectionItemView::OnGiftAllPressed);
+  bind(_buyOneButton, &CollectionItemView::OnGiftOnePressed);
+  bind(_collectionImageButton, &CollectionItemView::OnPreviewPressed);
+  bind(parts.Find<engine::Button>("_actionPreviewButton"), &CollectionItemView::OnCollectionActionPreviewPressed);
+}
+
+engine::RectTransform* CollectionItemView::playerRect() const {
+  return _playerIcon ? engine::RectTransform::Of(_playerIcon->sceneObject()) : engine::RectTransform::Of(sceneObject());
 }
 
 engine::RectTransform* CollectionItemView::imageRect() const {
   return _image ? engine::RectTransform::Of(_image->sceneObject()) : engine::RectTransform::Of(sceneObject());
 }
 
-void CollectionItemView::Setup(const Config::Collection& collection, const std::vector<Config::Collection>& groupCollections,
-                               const Profile* receiver, float costMultiplier, float pointsMultiplier) {
-  Bind();
-  _collection = collection;
-  _required.clear();
-  for (int32_t id : collection.requiredCollectionsIds)
-    for (const auto& c : groupCollections)
-      if (static_cast<int32_t>(c.collectionId) == id) _required.push_back(c);
-  _costMultiplier = costMultiplier;
-  _pointsMultiplier = pointsMultiplier;
-  SetProfile(receiver);
-  UpdateMainData();
-  if (const Config::CollectionGift* next = nextGift(); next && _image)
-    _image->Load(Widgets::IGiftAnimator::GiftImageUrl(next->giftId), 0.01f);
+const Config::Collection& CollectionItemView::collection() const {
+  static const Config::Collection none;
+  return _data ? _data->collection : none;
 }
 
-void CollectionItemView::SetProfile(const Profile* receiver) {
+std::shared_ptr<const Config::CollectionGroup> CollectionItemView::collectionGroup() const {
+  return _data ? _data->collectionGroup : nullptr;
+}
+
+const Profile* CollectionItemView::receiver() const { return _profile ? _profile->full() : nullptr; }
+
+const Collection* CollectionItemView::profileCollection() const { return ProgressOf(receiver(), collection().collectionId); }
+
+void CollectionItemView::SetupData(const std::shared_ptr<CollectionItemData>& data) {
+  Bind();
+  _data = data;
+  if (!_data) return;
+  SetProfile(_data->profile);
+  UpdateMainData();
+  if (const Config::CollectionGift* next = nextGift()) UpdateGiftImage(*next);
+  if (_data->collection.reward) InitializeRarity(_data->collection.reward->rarity);
+}
+
+void CollectionItemView::SetProfile(const ProfileReadOnly* profile) {
   Unsubscribe();
-  _receiver = receiver;
+  _profile = profile;
   if (sceneObject()->isActiveInTree()) Subscribe();
+  UpdatePlayerIcon();
+}
+
+void CollectionItemView::UpdateGiftImage(const Config::CollectionGift& gift) {
+  if (_image) _image->Load(Widgets::IGiftAnimator::GiftImageUrl(gift.giftId), 0.01f);
+}
+
+void CollectionItemView::InitializeRarity(uint32_t rarity) {
+  if (!_rarityBg) return;
+  if (const Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance())
+    if (const Widgets::RarityInfo* info = rarities->Find(rarity); info && !info->frame.empty()) _rarityBg->SetSprite(info->frame);
+}
+
+void CollectionItemView::UpdatePlayerIcon() {
+  const Profile* profile = receiver();
+  if (!_playerIcon || !_profile || !profile) return;
+  std::optional<ExpiredGood> frame, hat;
+  if (const ExpiredGood* worn = profile->GetActiveFrame()) frame = *worn;
+  if (const ExpiredGood* worn = profile->GetActiveHat()) hat = *worn;
+  // The card shows the reward as it would be worn, at its first level.
+  if (const auto& reward = collection().reward) {
+    if (reward->type == Artifact::Type::Hats) hat = ExpiredGood(*reward, 1);
+    if (reward->type == Artifact::Type::Frames) frame = ExpiredGood(*reward, 1);
+  }
+  _playerIcon->Initialize(_profile, frame ? &*frame : nullptr, hat ? &*hat : nullptr, false);
+  _playerIcon->UnsubscribeFromActiveGoodsChanges();
 }
 
 void CollectionItemView::OnEnable() {
-  if (!_receiver) return;
+  if (!_profile) return;
   Subscribe();
   UpdateMainData();
 }
@@ -142,26 +220,27 @@ void CollectionItemView::OnEnable() {
 void CollectionItemView::OnDisable() { Unsubscribe(); }
 
 void CollectionItemView::Subscribe() {
-  if (!_receiver || _subscribed == _receiver) return;
+  const Profile* profile = receiver();
+  if (!profile || _subscribed == profile) return;
   Unsubscribe();
-  auto* receiver = const_cast<Profile*>(_receiver);
+  auto* target = const_cast<Profile*>(profile);
   auto self = weak<CollectionItemView>();
-  _changedToken = receiver->onCollectionChanged.Add([self](const Collection&, const CollectionGift&, const Config::Collection& changed) {
+  _changedToken = target->onCollectionChanged.Add([self](const Collection&, const CollectionGift&, const Config::Collection& changed) {
     if (auto* card = self.get()) card->OnReceiverCollectionChanged(changed.collectionId);
   });
-  _completedToken = receiver->onCollectionCompleted.Add([self](const Config::Collection& completed) {
+  _completedToken = target->onCollectionCompleted.Add([self](const Config::Collection& completed) {
     if (auto* card = self.get()) card->OnReceiverCollectionChanged(completed.collectionId);
   });
-  _subscribed = receiver;
-  _subscribedLife = receiver->onCollectionChanged.lifetime();
+  _subscribed = profile;
+  _subscribedLife = target->onCollectionChanged.lifetime();
 }
 
 void CollectionItemView::Unsubscribe() {
   // A receiver that went first took its events along.
   if (_subscribed && !_subscribedLife.expired()) {
-    auto* receiver = const_cast<Profile*>(_subscribed);
-    receiver->onCollectionChanged.RemoveRegistration(_changedToken);
-    receiver->onCollectionCompleted.RemoveRegistration(_completedToken);
+    auto* target = const_cast<Profile*>(_subscribed);
+    target->onCollectionChanged.RemoveRegistration(_changedToken);
+    target->onCollectionCompleted.RemoveRegistration(_completedToken);
   }
   _subscribed = nullptr;
   _subscribedLife.reset();
@@ -169,56 +248,189 @@ void CollectionItemView::Unsubscribe() {
 }
 
 void CollectionItemView::OnReceiverCollectionChanged(uint32_t collectionId) {
-  bool ours = collectionId == _collection.collectionId;
-  for (const auto& required : _required) ours = ours || required.collectionId == collectionId;
+  bool ours = collectionId == collection().collectionId;
+  for (int32_t required : collection().requiredCollectionsIds) ours = ours || static_cast<uint32_t>(required) == collectionId;
   if (ours) UpdateMainData();
 }
 
 const Config::CollectionGift* CollectionItemView::nextGift() const {
-  if (_collection.gifts.empty()) return nullptr;
-  if (!_receiver) return &_collection.gifts.front();
-  return _collection.GetGift(*_receiver);
+  const Config::Collection& c = collection();
+  if (c.gifts.empty()) return nullptr;
+  const Profile* profile = receiver();
+  return profile ? c.GetGift(*profile) : &c.gifts.front();
 }
 
 void CollectionItemView::UpdateMainData() {
-  const Collection* progress = ProgressOf(_receiver, _collection.collectionId);
+  if (!_data) return;
+  const Config::Collection& c = collection();
+  const Collection* progress = profileCollection();
   _levelsDone = progress ? progress->count : 0;
   _giftsGiven = 0;
   _giftsPerLevel = 0;
-  for (const auto& slot : _collection.gifts) {
+  for (const auto& slot : c.gifts) {
     _giftsPerLevel += std::max(slot.count, 0);
     if (!progress) continue;
     for (const auto& held : progress->gifts)
       if (held.id == slot.giftId) _giftsGiven += std::min(held.count, slot.count);
   }
-  if (_nameCaption) _nameCaption->SetText(_collection.name);
-  std::string head = Replace(Replace(T("collected_collections", "{count} collected from {max_count}"), "{count}",
-                                     std::to_string(_levelsDone)),
-                             "{max_count}", std::to_string(_collection.maxLevel));
+  if (_nameCaption) _nameCaption->SetText(c.name);
+  if (_collectedHeadCaption)
+    _collectedHeadCaption->SetText(Replace(Replace(T("collected_collections", "{count} collected from {max_count}"), "{count}",
+                                                   std::to_string(_levelsDone)),
+                                           "{max_count}", std::to_string(c.maxLevel)));
   if (_collectedShortCaption)
     _collectedShortCaption->SetText(Replace(Replace(T("collected_collections_gifts", "{count} from {max_count}"), "{count}",
                                                     std::to_string(_giftsGiven)),
                                             "{max_count}", std::to_string(_giftsPerLevel)));
   const Config::CollectionGift* next = nextGift();
   if (_pointsCaption)
-    _pointsCaption->SetText("❤ " + std::to_string(next ? RoundHalfEven(_pointsMultiplier * static_cast<double>(next->points)) : 0));
+    _pointsCaption->SetText("❤ " + std::to_string(next ? RoundHalfEven(_data->pointsMultiplier * static_cast<double>(next->points)) : 0));
   if (_costCaption)
-    _costCaption->SetText(std::to_string(next ? RoundHalfEven(_costMultiplier * static_cast<double>(GiftPrice(*next))) : 0));
-  // A required collection never completed locks the card and names it; so does the last level.
+    _costCaption->SetText(std::to_string(next ? RoundHalfEven(_data->costMultiplier * static_cast<double>(GiftPrice(*next))) : 0));
+  CheckRequiredCollections(static_cast<int>(_levelsDone));
+}
+
+void CollectionItemView::CheckRequiredCollections(int collectionsCount) {
+  const Config::Collection& c = collection();
+  const std::shared_ptr<const Config::CollectionGroup> group = collectionGroup();
+  const Profile* profile = receiver();
   _available = true;
-  for (const auto& required : _required) {
-    const Collection* done = ProgressOf(_receiver, required.collectionId);
+  // A required collection never completed locks the card and names it; so does the last level.
+  for (int32_t id : c.requiredCollectionsIds) {
+    const Config::Collection* required = group ? group->CollectionWithId(static_cast<uint32_t>(id)) : nullptr;
+    if (!required) continue;
+    const Collection* done = ProgressOf(profile, required->collectionId);
     if (!done || done->count == 0) {
       _available = false;
-      head = Replace(T("required_collection", "Required: {name}"), "{name}", required.name);
+      if (_collectedHeadCaption) _collectedHeadCaption->SetText(Replace(T("required_collection", "Required: {name}"), "{name}", required->name));
       break;
     }
   }
-  if (_available && static_cast<int64_t>(_levelsDone) >= _collection.maxLevel) _available = false;
-  if (_collectedHeadCaption) _collectedHeadCaption->SetText(head);
+  if (_available && collectionsCount >= c.maxLevel) _available = false;
   if (_canvasGroup) _canvasGroup->SetAlpha(_available ? 1.0f : 0.5f);
-  if (_buyButton) _buyButton->SetInteractable(_available);
-  if (_buyOneButton) _buyOneButton->SetInteractable(_available);
+  for (engine::Button* button : {_buyButton, _buyOneButton})
+    if (button) button->SetInteractable(_available);
+}
+
+void CollectionItemView::Raise(CollectionPressed CollectionItemData::*callback) {
+  // The handler may rebind this card: it runs on a copy.
+  if (!_data) return;
+  const CollectionPressed run = (*_data).*callback;
+  if (run) run(this);
+}
+
+void CollectionItemView::OnGiftAllPressed() {
+  if (_available) Raise(&CollectionItemData::onBuyPressed);
+}
+void CollectionItemView::OnGiftOnePressed() {
+  if (_available) Raise(&CollectionItemData::onBuyOnePressed);
+}
+void CollectionItemView::OnPreviewPressed() { Raise(&CollectionItemData::onPreviewPressed); }
+void CollectionItemView::OnCollectionActionPreviewPressed() { Raise(&CollectionItemData::onCollectionActionPreviewPressed); }
+
+// ---- The row holding a card
+
+CollectionItemView* CollectionItemViewSwitcher::commonItem() {
+  if (!_commonItem) _commonItem = engine::TemplateParts(sceneObject()).Find<CollectionItemView>("_commonItem");
+  return _commonItem;
+}
+
+void CollectionItemViewSwitcher::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  CollectionItemView* card = commonItem();
+  auto row = std::dynamic_pointer_cast<CollectionItemData>(data);
+  if (!card || !row) return;
+  card->sceneObject()->SetActive(true);
+  card->index = index;
+  card->SetupData(row);
+}
+
+// ---- A page
+
+void CollectionListScroll::Initialize(const Config::CollectionGroup& collectionGroup, Widgets::AnimatedTabButton* tabButton,
+                                      CollectionPressed onCollectionBuyPressed, CollectionPressed onCollectionBuyOnePressed,
+                                      CollectionPressed onCollectionPreviewPressed,
+                                      CollectionPressed onCollectionActionPreviewPressed) {
+  _onCollectionBuyPressed = std::move(onCollectionBuyPressed);
+  _onCollectionBuyOnePressed = std::move(onCollectionBuyOnePressed);
+  _onCollectionPreviewPressed = std::move(onCollectionPreviewPressed);
+  _onCollectionActionPreviewPressed = std::move(onCollectionActionPreviewPressed);
+  SetTabButton(tabButton);
+  if (tabButton) tabButton->SetCaption(collectionGroup.name);
+  UpdateData(collectionGroup);
+  ResetOffsets();
+}
+
+void CollectionListScroll::UpdateData(const Config::CollectionGroup& collectionGroup) {
+  _collectionGroup = std::make_shared<const Config::CollectionGroup>(collectionGroup);
+  data.clear();
+  for (const Config::Collection& c : _collectionGroup->collections) {
+    // A switched-off frame collection is not offered; another switched-off one still shows.
+    const bool frameReward = c.reward && c.reward->type == Artifact::Type::Frames;
+    if (!c.enable && frameReward) continue;
+    auto row = std::make_shared<CollectionItemData>();
+    row->collection = c;
+    row->collectionGroup = _collectionGroup;
+    data.push_back(row);
+  }
+}
+
+void CollectionListScroll::InitializeProfile(const ProfileReadOnly* profile, float costMultiplier, float pointsMultiplier) {
+  auto self = weak<CollectionListScroll>();
+  for (auto& element : data) {
+    auto* row = dynamic_cast<CollectionItemData*>(element.get());
+    if (!row) continue;
+    row->profile = profile;
+    row->costMultiplier = costMultiplier;
+    row->pointsMultiplier = pointsMultiplier;
+    row->onBuyPressed = [self](CollectionItemView* item) {
+      if (auto* page = self.get()) page->OnCollectionBuyPressed(item);
+    };
+    row->onBuyOnePressed = _onCollectionBuyOnePressed;
+    row->onPreviewPressed = _onCollectionPreviewPressed;
+    row->onCollectionActionPreviewPressed = _onCollectionActionPreviewPressed;
+  }
+  ShowData();
+  ResetOffsets();
+}
+
+void CollectionListScroll::ResetOffsets() {
+  if (!groupRect) groupRect = engine::RectTransform::Of(sceneObject());
+  // A page stretched over the pager's height fills it; a page of its own height keeps it.
+  if (!groupRect || groupRect->anchorMin().y == groupRect->anchorMax().y) return;
+  groupRect->SetOffsetMin({groupRect->offsetMin().x, 0});
+  groupRect->SetOffsetMax({groupRect->offsetMax().x, 0});
+}
+
+void CollectionListScroll::OnCollectionBuyPressed(CollectionItemView* item) {
+  if (!item || !_onCollectionBuyPressed) return;
+  Widgets::VerticalScrollerOsaAdapter* scroller = verticalScroller();
+  const std::shared_ptr<CollectionItemData> row = item->data();
+  if (scroller && row) {
+    const engine::Rect card = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(item->sceneObject()));
+    const engine::Rect view = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(scroller->sceneObject()));
+    const bool whole = card.yMin() >= view.yMin() - 0.5f && card.yMax() <= view.yMax() + 0.5f;
+    if (!whole) {
+      scroller->ScrollToVisibleWidget(row);
+      // The scroll may have handed the row to another card: the one showing it now is raised.
+      item = nullptr;
+      for (CollectionItemView* shown : visibleItems())
+        if (shown->data() == row) item = shown;
+      if (!item) return;
+    }
+  }
+  const CollectionPressed run = _onCollectionBuyPressed;
+  run(item);
+}
+
+std::vector<CollectionItemView*> CollectionListScroll::visibleItems() const {
+  std::vector<CollectionItemView*> items;
+  if (!_scroller) return items;
+  std::vector<Widgets::AScrollElementWidget*> widgets = _scroller->visibleWidgets();
+  std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->index < b->index; });
+  for (Widgets::AScrollElementWidget* widget : widgets)
+    if (auto* row = dynamic_cast<CollectionItemViewSwitcher*>(widget))
+      if (CollectionItemView* card = row->commonItem(); card && card->data()) items.push_back(card);
+  return items;
 }
 
 // ---- Buy menu
@@ -339,170 +551,54 @@ void BuyCollectionContextMenu::Follow() {
 
 // ---- The tab
 
-void CollectionsWidget::OnCreated() {}
+void CollectionsWidget::Initialize(const ProfileReadOnly* profile, const CollectionsWidgetParams& parameters) {
+  InitializeForGender(ShopProfileGender(profile), profile, parameters);
+  if (shownLists().empty()) InitializeForGender(gender, profile, parameters);
+  // The tab strip starts where the pages are.
+  if (engine::ScrollRect* pages = scrollRect())
+    if (auto* tabs = _tabsScroll ? _tabsScroll->FindComponent<engine::ScrollRect>() : nullptr)
+      tabs->SetHorizontalNormalizedPosition(pages->horizontalNormalizedPosition());
+}
 
-void CollectionsWidget::Bind() {
-  if (_bound) return;
-  _bound = true;
-  engine::TemplateParts parts(sceneObject());
-  _tabsRow = parts.FindObject("_collectionTabs");
-  _list = parts.FindObject("_collectionsList");
-  // The templates belong to the prefab's root, above this page.
-  for (engine::SceneObject* o = sceneObject(); o && !(_tabTemplate && _itemTemplate); o = o->parent()) {
-    if (!_tabTemplate) _tabTemplate = engine::Prefabs::FindTemplate(o, "_collectionTabTemplate");
-    if (!_itemTemplate) _itemTemplate = engine::Prefabs::FindTemplate(o, "_collectionItemTemplate");
-  }
-  _buyMenu = parts.Find<BuyCollectionContextMenu>("_buyCollectionContextMenu");
-  _collectionPreview = parts.Find<CollectionItemPreview>("_collectionPreview");
-  if (_buyMenu) {
-    _buyMenu->onBuyRemainingPressed = [this] {
-      if (_shop && _menuItem) _shop->BuyRemainingCollectionGifts(_menuItem);
+std::vector<Config::CollectionGroup> CollectionsWidget::GetGroupsDataFromGameConfig() {
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!config || !config->collections) return {};
+  const Config::CollectionGroupsConfig* byGender = config->collections->CollectionGroupsByGender(gender);
+  return byGender ? byGender->groups : std::vector<Config::CollectionGroup>{};
+}
+
+void CollectionsWidget::InitGroupScroll(CollectionListScroll* groupScroll, const Config::CollectionGroup& groupData,
+                                        Widgets::AnimatedTabButton* groupTab) {
+  const auto forward = [self = weak<CollectionsWidget>()](Utils::Event<CollectionItemView*> CollectionsWidget::*event) {
+    return [self, event](CollectionItemView* item) {
+      if (auto* tab = self.get()) (tab->*event).Invoke(item);
     };
-    _buyMenu->onBuy3LevelsPressed = [this] {
-      if (_shop && _menuItem) _shop->BuyCollections(_menuItem, 3);
-    };
-    _buyMenu->onBuy5LevelsPressed = [this] {
-      if (_shop && _menuItem) _shop->BuyCollections(_menuItem, 5);
-    };
-    _buyMenu->onBuyAllPressed = [this] {
-      if (_shop && _menuItem) _shop->BuyAllCollection(_menuItem);
-    };
-  }
+  };
+  groupScroll->Initialize(groupData, groupTab, forward(&CollectionsWidget::onCollectionBuyPressed),
+                          forward(&CollectionsWidget::onCollectionBuyOnePressed),
+                          forward(&CollectionsWidget::onCollectionPreviewPressed), forward(&CollectionsWidget::onPreviewActionItem));
 }
 
-void CollectionsWidget::Show(const Profile* receiver, float costMultiplier, float pointsMultiplier) {
-  Bind();
-  _receiver = receiver;
-  _costMultiplier = costMultiplier;
-  _pointsMultiplier = pointsMultiplier;
-  const int gender = receiver ? static_cast<int>(receiver->gender) : 0;
-  if (gender != _builtGender) {
-    _builtGender = gender;
-    _groups.clear();
-    GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-    if (config && config->collections)
-      if (const auto* byGender = config->collections->CollectionGroupsByGender(receiver ? receiver->gender : Gender::Female))
-        _groups = byGender->groups;
-    _groupNames.clear();
-    for (engine::Button* b : _tabs) engine::SceneObject::Destroy(b->sceneObject());
-    _tabs.clear();
-    for (size_t i = 0; i < _groups.size(); ++i) {
-      _groupNames.push_back(_groups[i].name);
-      if (!_tabTemplate || !_tabsRow) continue;
-      engine::SceneObject* tab = engine::Instantiate(_tabTemplate, _tabsRow);
-      tab->SetActive(true);
-      if (auto* text = engine::TemplateParts(tab).Find<engine::Text>("_tabText")) text->SetText(_groups[i].name);
-      if (auto* button = tab->FindComponent<engine::Button>()) {
-        const int index = static_cast<int>(i);
-        button->onClick.AddListener([this, index] { SelectGroup(index); });
-        _tabs.push_back(button);
-      }
-    }
-    _group = 0;
-  }
-  Fill();
+void CollectionsWidget::InitializeCategoryScrollList(CollectionListScroll* scroll, const ProfileReadOnly* profile,
+                                                     const CollectionsWidgetParams& parameters) {
+  scroll->InitializeProfile(profile, parameters.costMultiplier, parameters.pointsMultiplier);
 }
 
-void CollectionsWidget::SelectGroup(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= _groups.size()) return;
-  _group = index;
-  if (_shop)
-    Statistic::Send("gift_shop_sub_tab_click", std::to_string(_groups[size_t(index)].groupId), _shop->placeFrom);
-  Fill();
+CollectionListScroll* CollectionsWidget::currentList() const {
+  const std::vector<CollectionListScroll*>& lists = shownLists();
+  const int page = currentPage();
+  return page >= 0 && static_cast<size_t>(page) < lists.size() ? lists[size_t(page)] : nullptr;
 }
 
-void CollectionsWidget::Fill() {
-  if (_buyMenu) _buyMenu->Hide();
-  for (size_t i = 0; i < _tabs.size(); ++i) _tabs[i]->SetInteractable(static_cast<int>(i) != _group);
-  std::vector<const Config::Collection*> shown;
-  if (static_cast<size_t>(_group) < _groups.size())
-    for (const Config::Collection& c : _groups[size_t(_group)].collections) {
-      // A switched-off frame collection is not offered; another switched-off one still shows.
-      const bool frameReward = c.reward && static_cast<int>(c.reward->type) == 0;
-      if (!c.enable && frameReward) continue;
-      shown.push_back(&c);
-    }
-  while (_items.size() < shown.size() && _itemTemplate && _list) {
-    engine::SceneObject* made = engine::Instantiate(_itemTemplate, _list);
-    auto* item = made->FindComponent<CollectionItemView>();
-    if (!item) {
-      engine::SceneObject::Destroy(made);
-      break;
-    }
-    item->onBuyPressed = [this](CollectionItemView* v) { OpenBuyMenu(v); };
-    item->onPreviewPressed = [this](CollectionItemView* v) { OnCollectionPreviewPressed(v); };
-    item->onBuyOnePressed = [this](CollectionItemView* v) {
-      if (!_shop) return;
-      Statistic::Send("collection_buy_one_click", std::to_string(v->collection().collectionId), _shop->placeFrom);
-      _shop->BuyCollectionGift(v, 1);
-    };
-    _items.push_back(item);
-  }
-  for (size_t i = 0; i < _items.size(); ++i) {
-    const bool used = i < shown.size();
-    _items[i]->sceneObject()->SetActive(used);
-    if (used) _items[i]->Setup(*shown[i], _groups[size_t(_group)].collections, _receiver, _costMultiplier, _pointsMultiplier);
-  }
+std::vector<CollectionItemView*> CollectionsWidget::items() const {
+  CollectionListScroll* list = currentList();
+  return list ? list->visibleItems() : std::vector<CollectionItemView*>{};
 }
 
-void CollectionsWidget::OnCollectionPreviewPressed(CollectionItemView* item) {
-  if (!item) return;
-  const Config::Collection& c = item->collection();
-  Statistic::Send("collections_preview_click", std::to_string(c.collectionId), _shop ? _shop->placeFrom : std::string());
-  if (!c.reward || !_collectionPreview) return;
-  std::vector<ExpiredGood> goods{ExpiredGood(*c.reward, 1)};
-  if (c.reward->type == Artifact::Type::Frames) {
-    GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-    const int32_t top = config ? config->frames.maxAvailableFramesLevel : 3;
-    goods.emplace_back(*c.reward, static_cast<uint32_t>(std::max(1, top)));
-  }
-  engine::RectTransform* at = item->imageRect();
-  engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
-  const engine::Rect point = at && screen ? Vorl::Utils::Extensions::GetRelativeRect(at, screen) : engine::Rect();
-  _collectionPreview->Show(point, _receiver ? const_cast<Profile*>(_receiver)->readOnly() : nullptr, goods, goods.front().rarity, item);
-}
-
-void CollectionsWidget::OpenBuyMenu(CollectionItemView* item) {
-  if (!item || !_buyMenu) return;
-  _menuItem = item;
-  const Config::Collection& c = item->collection();
-  const Collection* progress = ProgressOf(_receiver, c.collectionId);
-  // What is missing of the current level, at the collection's prices.
-  int64_t remainingCost = 0, remainingPoints = 0;
-  for (const auto& slot : c.gifts) {
-    int64_t left = slot.count;
-    if (progress)
-      for (const auto& held : progress->gifts)
-        if (held.id == slot.giftId) left -= held.count;
-    if (left <= 0) continue;
-    remainingCost += left * GiftPrice(slot);
-    remainingPoints += left * std::max(slot.points, 0);
-  }
-  const int64_t levelsLeft = std::max<int64_t>(0, int64_t(c.maxLevel) - 1 - (progress ? int64_t(progress->count) : 0));
-  const double levelCost = static_cast<double>(LevelCost(c)) * _costMultiplier;
-  const double levelPoints = static_cast<double>(LevelPoints(c)) * _pointsMultiplier;
-  auto cost = [&](double v) { return RoundHalfEven(v * _costMultiplier); };
-  auto points = [&](double v) { return RoundHalfEven(v * _pointsMultiplier); };
-  const int64_t buy3 = levelsLeft >= 3 ? RoundHalfEven(levelCost * 3) : 0;
-  const int64_t buy5 = levelsLeft >= 5 ? RoundHalfEven(levelCost * 5) : 0;
-  const int64_t all = levelsLeft >= 1 ? cost(static_cast<double>(remainingCost)) + RoundHalfEven(levelCost * double(levelsLeft)) : 0;
-  engine::RectTransform* at = item->buyButton() ? engine::RectTransform::Of(item->buyButton()->sceneObject()) : nullptr;
-  _buyMenu->Show(at, cost(static_cast<double>(remainingCost)), points(static_cast<double>(remainingPoints)), buy3,
-                 levelsLeft >= 3 ? RoundHalfEven(levelPoints * 3) : 0, buy5, levelsLeft >= 5 ? RoundHalfEven(levelPoints * 5) : 0,
-                 all, levelsLeft >= 1 ? points(double(remainingPoints)) + RoundHalfEven(levelPoints * double(levelsLeft)) : 0);
-}
-
-void CollectionsWidget::Reset() {
-  for (CollectionItemView* item : _items) engine::SceneObject::Destroy(item->sceneObject());
-  _items.clear();
-  for (engine::Button* b : _tabs) engine::SceneObject::Destroy(b->sceneObject());
-  _tabs.clear();
-  _groups.clear();
-  _groupNames.clear();
-  _builtGender = -1;
-  _receiver = nullptr;
-  _menuItem = nullptr;
-  if (_buyMenu) _buyMenu->Hide();
+std::vector<std::string> CollectionsWidget::groupNames() const {
+  std::vector<std::string> names;
+  for (CollectionListScroll* list : shownLists()) names.push_back(list->tabButton() ? list->tabButton()->caption() : std::string());
+  return names;
 }
 
 }  // namespace Vorl
@@ -510,6 +606,8 @@ void CollectionsWidget::Reset() {
 namespace {
 [[maybe_unused]] const bool kCollectionsWidgetRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::CollectionItemView>("CollectionItemView");
+  engine::ComponentRegistry::Register<Vorl::CollectionItemViewSwitcher>("CollectionItemViewSwitcher");
+  engine::ComponentRegistry::Register<Vorl::CollectionListScroll>("CollectionListScroll");
   engine::ComponentRegistry::Register<Vorl::BuyCollectionContextMenu>("BuyCollectionContextMenu");
   engine::ComponentRegistry::Register<Vorl::CollectionsWidget>("CollectionsWidget");
   return true;

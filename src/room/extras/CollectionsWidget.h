@@ -1,7 +1,8 @@
 #pragma once
-// The shop's collections tab: the receiver's sex's collection groups, one card per collection
-// with the receiver's progress, the next gift's price and points, and the ways to give it; the
-// buy menu of a card offers the rest of the level, three or five levels, or all that is left.
+// The shop's collections tab: one page per collection group of the receiver's sex, each a
+// recycled list of cards with the receiver's progress, the next gift's price and points, and the
+// ways to give it. The tab sends nothing itself: its cards' presses go to the shop's view.
+// The buy menu of a card offers the rest of the level, three or five levels, or all that is left.
 
 #include <cstdint>
 #include <functional>
@@ -9,14 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "data/config/GiftCollectionRecords.h"
 #include "engine/loop/Routine.h"
-#include "engine/loop/Scene.h"
+#include "room/extras/ShopCategoryBaseWidget.h"
 
 namespace engine {
 class Animator;
 class Button;
 class CanvasGroup;
+class Image;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -24,33 +27,94 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class GiftsAndCollectionsShop;
-class CollectionItemPreview;
 class Profile;
+struct Collection;
+namespace Widgets {
+class PlayerIcon;
+}
 
 // Rounds to the nearest whole number, halves to the even one.
 int64_t RoundHalfEven(double value);
 // Below 1,000 as it is, then thousands with "K" and millions with "M", rounded halves to even.
 std::string ShortRoundedNumber(uint64_t value);
 
+// What each way of the buy menu costs and brings, for a collection and the receiver's progress in
+// it; 0 for a way the levels left do not allow.
+struct CollectionBuyAmounts {
+  int64_t remainingCost = 0, remainingPoints = 0, buy3Cost = 0, buy3Points = 0, buy5Cost = 0, buy5Points = 0, buyAllCost = 0,
+          buyAllPoints = 0;
+  static CollectionBuyAmounts Of(const Config::Collection& collection, const Collection* progress, float costMultiplier,
+                                 float pointsMultiplier);
+};
+
+class CollectionItemView;
+using CollectionPressed = std::function<void(CollectionItemView*)>;
+
+struct CollectionsWidgetParams : ShopWidgetParams {
+  float costMultiplier = 1;
+  float pointsMultiplier = 1;
+};
+
+// One card's row of a page.
+class CollectionItemData : public Widgets::AScrollElementData {
+ public:
+  static constexpr const char* kType = "CollectionItem";
+  std::string type() const override { return kType; }
+  Config::Collection collection;
+  std::shared_ptr<const Config::CollectionGroup> collectionGroup;
+  // The receiver; the shop keeps it while the tab shows it.
+  const ProfileReadOnly* profile = nullptr;
+  float costMultiplier = 1;
+  float pointsMultiplier = 1;
+  CollectionPressed onBuyPressed;
+  CollectionPressed onBuyOnePressed;
+  CollectionPressed onPreviewPressed;
+  CollectionPressed onCollectionActionPreviewPressed;
+  // The receiver's progress in this collection, read now; none without one.
+  const Collection* profileCollection() const;
+};
+
 class CollectionItemView : public engine::Component {
  public:
-  const Config::Collection& collection() const { return _collection; }
-  engine::RectTransform* imageRect() const;
-  engine::Button* buyButton() const { return _buyButton; }
-  bool isAvailable() const { return _available; }
-  std::function<void(CollectionItemView*)> onBuyPressed;
-  std::function<void(CollectionItemView*)> onBuyOnePressed;
-  // The card's picture was pressed: the reward's preview.
-  std::function<void(CollectionItemView*)> onPreviewPressed;
+  // The row it shows in its page's list.
+  int index = 0;
 
-  void Setup(const Config::Collection& collection, const std::vector<Config::Collection>& groupCollections,
-             const Profile* receiver, float costMultiplier, float pointsMultiplier);
+  // Template parts: "_nameCaption", "_collectedHeadCaption", "_collectedShortCaption",
+  // "_pointsCaption", "_costCaption", "_playerIcon", "_image", "_buyButton" (the buy menu),
+  // "_buyOneButton", "_collectionImageButton" (the reward's preview), "_rarityBg", and the
+  // optional "_actionPreviewButton".
+  void SetupData(const std::shared_ptr<CollectionItemData>& data);
   // Switches the receiver; while the card is enabled it follows that receiver's progress in its
   // collection and in the collections it requires.
-  void SetProfile(const Profile* receiver);
+  void SetProfile(const ProfileReadOnly* profile);
   void UpdateMainData();
+  void UpdateGiftImage(const Config::CollectionGift& gift);
+  void InitializeRarity(uint32_t rarity);
+  // The receiver wearing the reward, at its first level, and not following later goods changes.
+  void UpdatePlayerIcon();
+  // Locks the card on a required collection never completed, or when `collectionsCount` levels
+  // reach the last one.
+  void CheckRequiredCollections(int collectionsCount);
+
+  void OnGiftAllPressed();
+  void OnGiftOnePressed();
+  void OnPreviewPressed();
+  void OnCollectionActionPreviewPressed();
+
+  engine::Button* buyButton() const { return _buyButton; }
+  RemoteRawImage* image() const { return _image; }
+  // The next gift's picture, where the card's flights start (the card's own rectangle without it).
+  engine::RectTransform* imageRect() const;
+  // The avatar's rectangle (the card's own without an avatar).
+  engine::RectTransform* playerRect() const;
+  const std::shared_ptr<CollectionItemData>& data() const { return _data; }
+  const Config::Collection& collection() const;
+  std::shared_ptr<const Config::CollectionGroup> collectionGroup() const;
+  const ProfileReadOnly* playerProfile() const { return _profile; }
+  const Collection* profileCollection() const;
+
   // What the captions show, for the menu and tests.
+  bool isAvailable() const { return _available; }
   uint32_t levelsDone() const { return _levelsDone; }
   int32_t giftsGiven() const { return _giftsGiven; }
   int32_t giftsPerLevel() const { return _giftsPerLevel; }
@@ -58,9 +122,10 @@ class CollectionItemView : public engine::Component {
   engine::Text* headCaption() const { return _collectedHeadCaption; }
   engine::Text* shortCaption() const { return _collectedShortCaption; }
   engine::Text* costCaption() const { return _costCaption; }
+  engine::Text* pointsCaption() const { return _pointsCaption; }
+  Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
 
  protected:
-  void OnCreated() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override { Unsubscribe(); }
@@ -70,16 +135,16 @@ class CollectionItemView : public engine::Component {
   void Subscribe();
   void Unsubscribe();
   void OnReceiverCollectionChanged(uint32_t collectionId);
+  const Profile* receiver() const;
+  void Raise(CollectionPressed CollectionItemData::*callback);
+
+  std::shared_ptr<CollectionItemData> _data;
+  const ProfileReadOnly* _profile = nullptr;
   // The receiver whose events the card holds, while that receiver lives.
   const Profile* _subscribed = nullptr;
   std::weak_ptr<const void> _subscribedLife;
   uint64_t _changedToken = 0;
   uint64_t _completedToken = 0;
-  Config::Collection _collection;
-  std::vector<Config::Collection> _required;
-  const Profile* _receiver = nullptr;
-  float _costMultiplier = 1;
-  float _pointsMultiplier = 1;
   uint32_t _levelsDone = 0;
   int32_t _giftsGiven = 0;
   int32_t _giftsPerLevel = 0;
@@ -90,10 +155,73 @@ class CollectionItemView : public engine::Component {
   engine::Text* _collectedShortCaption = nullptr;
   engine::Text* _pointsCaption = nullptr;
   engine::Text* _costCaption = nullptr;
+  Widgets::PlayerIcon* _playerIcon = nullptr;
   RemoteRawImage* _image = nullptr;
   engine::Button* _buyButton = nullptr;
   engine::Button* _buyOneButton = nullptr;
+  engine::Button* _collectionImageButton = nullptr;
+  engine::Image* _rarityBg = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
+};
+
+// The list row that holds one card and hands it its data.
+class CollectionItemViewSwitcher : public Widgets::AScrollElementWidget {
+ public:
+  // Template part: "_commonItem" (the card).
+  void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  CollectionItemView* commonItem();
+
+ private:
+  CollectionItemView* _commonItem = nullptr;
+};
+
+// One group's page: its tab and its cards.
+class CollectionListScroll : public BaseListScroll<std::shared_ptr<Widgets::AScrollElementData>> {
+ public:
+  engine::RectTransform* groupRect = nullptr;
+
+  void Initialize(const Config::CollectionGroup& collectionGroup, Widgets::AnimatedTabButton* tabButton,
+                  CollectionPressed onCollectionBuyPressed, CollectionPressed onCollectionBuyOnePressed,
+                  CollectionPressed onCollectionPreviewPressed, CollectionPressed onCollectionActionPreviewPressed);
+  // One card per collection of the group, in order; a switched-off frame collection is left out.
+  void UpdateData(const Config::CollectionGroup& collectionGroup);
+  // Fills the cards for a receiver and shows them.
+  void InitializeProfile(const ProfileReadOnly* profile, float costMultiplier, float pointsMultiplier);
+  const std::shared_ptr<const Config::CollectionGroup>& collectionGroup() const { return _collectionGroup; }
+  // The cards in sight, from the top.
+  std::vector<CollectionItemView*> visibleItems() const;
+
+ private:
+  // A buy press first brings the whole card into sight.
+  void OnCollectionBuyPressed(CollectionItemView* item);
+  void ResetOffsets();
+  std::shared_ptr<const Config::CollectionGroup> _collectionGroup;
+  CollectionPressed _onCollectionBuyPressed;
+  CollectionPressed _onCollectionBuyOnePressed;
+  CollectionPressed _onCollectionPreviewPressed;
+  CollectionPressed _onCollectionActionPreviewPressed;
+};
+
+class CollectionsWidget : public ShopCategoryBaseWidget<CollectionListScroll, CollectionsWidgetParams, Config::CollectionGroup> {
+ public:
+  Utils::Event<CollectionItemView*> onCollectionBuyPressed;
+  Utils::Event<CollectionItemView*> onCollectionBuyOnePressed;
+  Utils::Event<CollectionItemView*> onCollectionPreviewPressed;
+  Utils::Event<CollectionItemView*> onPreviewActionItem;
+
+  // The receiver's sex's pages, built once per sex, filled for this receiver.
+  void Initialize(const ProfileReadOnly* profile, const CollectionsWidgetParams& parameters) override;
+  std::vector<Config::CollectionGroup> GetGroupsDataFromGameConfig() override;
+  void InitGroupScroll(CollectionListScroll* groupScroll, const Config::CollectionGroup& groupData,
+                       Widgets::AnimatedTabButton* groupTab) override;
+  void InitializeCategoryScrollList(CollectionListScroll* scroll, const ProfileReadOnly* profile,
+                                    const CollectionsWidgetParams& parameters) override;
+
+  // The cards in sight on the current page.
+  std::vector<CollectionItemView*> items() const;
+  // The shown pages' tab captions, in page order.
+  std::vector<std::string> groupNames() const;
+  CollectionListScroll* currentList() const;
 };
 
 class BuyCollectionContextMenu : public engine::Component {
@@ -147,48 +275,6 @@ class BuyCollectionContextMenu : public engine::Component {
   // The rectangle the menu keeps to while it is open.
   engine::Weak<engine::RectTransform> _follower;
   engine::RoutineHandle _switchOff;
-};
-
-class CollectionsWidget : public engine::Component {
- public:
-  void Initialize(GiftsAndCollectionsShop* shop) { _shop = shop; }
-  // Fills the tab for a receiver: the receiver's sex's groups, pages built once per sex.
-  void Show(const Profile* receiver, float costMultiplier, float pointsMultiplier);
-  void SelectGroup(int index);
-  void Reset();
-  const std::vector<CollectionItemView*>& items() const { return _items; }
-  const std::vector<std::string>& groupNames() const { return _groupNames; }
-  BuyCollectionContextMenu* buyMenu() const { return _buyMenu; }
-  // The card's buy press: the menu with what each way costs.
-  void OpenBuyMenu(CollectionItemView* item);
-  // The card's picture: the receiver wearing the reward, a frame at its first and highest level.
-  void OnCollectionPreviewPressed(CollectionItemView* item);
-  CollectionItemPreview* collectionPreview() const { return _collectionPreview; }
-
- protected:
-  void OnCreated() override;
-
- private:
-  void Bind();
-  void Fill();
-  GiftsAndCollectionsShop* _shop = nullptr;
-  bool _bound = false;
-  const Profile* _receiver = nullptr;
-  float _costMultiplier = 1;
-  float _pointsMultiplier = 1;
-  int _group = 0;
-  int _builtGender = -1;
-  std::vector<Config::CollectionGroup> _groups;
-  std::vector<std::string> _groupNames;
-  std::vector<CollectionItemView*> _items;
-  std::vector<engine::Button*> _tabs;
-  CollectionItemView* _menuItem = nullptr;
-  engine::SceneObject* _tabsRow = nullptr;
-  engine::SceneObject* _list = nullptr;
-  engine::SceneObject* _tabTemplate = nullptr;
-  engine::SceneObject* _itemTemplate = nullptr;
-  BuyCollectionContextMenu* _buyMenu = nullptr;
-  CollectionItemPreview* _collectionPreview = nullptr;
 };
 
 }  // namespace Vorl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analytics/LogKeys.h"
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -19,7 +20,12 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ScreenRect.h"
+#include "data/config/Collections.h"
+#include "data/player/GoodsRecords.h"
 #include "room/extras/BuyNGiftsMenu.h"
+#include "room/extras/CollectionItemPreview.h"
 #include "room/extras/BuyNGiftsTutorial.h"
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/FreeGiftPanel.h"
@@ -35,6 +41,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/effects/GiftAnimator.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
@@ -113,6 +120,38 @@ void GiftsAndCollectionsShopView::Bind() {
   _receiverText = parts.Find<engine::Text>("_receiverText");
   _collectionsPage = parts.FindObject("_collectionsPage");
   _collectionsWidget = parts.Find<CollectionsWidget>("_collectionsPage");
+  _buyCollectionContextMenu = parts.Find<BuyCollectionContextMenu>("_buyCollectionContextMenu");
+  _collectionPreview = parts.Find<CollectionItemPreview>("_collectionPreview");
+  if (_collectionsWidget) {
+    auto self = weak<GiftsAndCollectionsShopView>();
+    const auto on = [self](void (GiftsAndCollectionsShopView::*handler)(CollectionItemView*)) {
+      return [self, handler](CollectionItemView* const& item) {
+        if (auto* view = self.get()) (view->*handler)(item);
+      };
+    };
+    _collectionsWidget->onCollectionBuyPressed.Add(on(&GiftsAndCollectionsShopView::OnCollectionBuyPressed));
+    _collectionsWidget->onCollectionBuyOnePressed.Add(on(&GiftsAndCollectionsShopView::OnCollectionBuyOnePressed));
+    _collectionsWidget->onCollectionPreviewPressed.Add(on(&GiftsAndCollectionsShopView::OnCollectionPreviewPressed));
+    _collectionsWidget->onPreviewActionItem.Add(on(&GiftsAndCollectionsShopView::OnPreviewActionItem));
+    _collectionsWidget->onClickTab.Add([self](const std::string& name, const std::string& key) {
+      if (auto* view = self.get()) view->OnClickTab(name, key);
+    });
+  }
+  if (_buyCollectionContextMenu) {
+    auto self = weak<GiftsAndCollectionsShopView>();
+    _buyCollectionContextMenu->onBuyRemainingPressed = [self] {
+      if (auto* view = self.get()) view->OnBuyRequiredCollectionPressed();
+    };
+    _buyCollectionContextMenu->onBuy3LevelsPressed = [self] {
+      if (auto* view = self.get()) view->OnBuyCollectionsPressed(3);
+    };
+    _buyCollectionContextMenu->onBuy5LevelsPressed = [self] {
+      if (auto* view = self.get()) view->OnBuyCollectionsPressed(5);
+    };
+    _buyCollectionContextMenu->onBuyAllPressed = [self] {
+      if (auto* view = self.get()) view->OnBuyAllCollectionPressed();
+    };
+  }
   _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
   _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
   _buyNGiftsTutorialButton = parts.Find<engine::Button>("_buyNGiftsTutorialButton");
@@ -143,7 +182,6 @@ void GiftsAndCollectionsShopView::Bind() {
 void GiftsAndCollectionsShopView::Initialize(GiftsAndCollectionsShop* model) {
   Bind();
   _model = model;
-  if (_collectionsWidget) _collectionsWidget->Initialize(model);
   if (_multipleGiftsPanelView) _multipleGiftsPanelView->Initialize(model);
   if (_buyNGiftsMenu)
     _buyNGiftsMenu->onNGiftsPressed = [this](GiftItemView* item, uint32_t amount) { OnBuyNGiftsPressed(item, amount); };
@@ -593,9 +631,20 @@ void GiftsAndCollectionsShopView::EnableCollections() {
     _collectionsButton->sceneObject()->SetActive(_collectionsEnabled);
     _collectionsButton->SetInteractable(_collectionsEnabled && _categoryPage != 1);
   }
-  const Profile* receiver =
-      _model && !_model->profilesTargets().empty() ? _model->profilesTargets().front().profile.get() : nullptr;
-  if (_collectionsWidget && receiver) _collectionsWidget->Show(receiver, costMultiplier, tourPointsMultiplier);
+  // The receiver the model keeps for the purchases: the cards follow that profile's progress.
+  Profile* receiver = _model && !_model->profilesTargets().empty() ? _model->profilesTargets().front().profile.get() : nullptr;
+  if (_collectionsWidget && receiver) {
+    CollectionsWidgetParams parameters;
+    parameters.costMultiplier = costMultiplier;
+    parameters.pointsMultiplier = tourPointsMultiplier;
+    if (_buyCollectionContextMenu) _buyCollectionContextMenu->Hide();
+    _collectionsWidget->Initialize(receiver->readOnly(), parameters);
+    // The pages' pager exists once the tab has been shown.
+    if (Widgets::HorizontalPager* pager = subCategoryPager(); pager && !_subCategoryPageToken)
+      _subCategoryPageToken = pager->onPageChanged.Add([self = weak<GiftsAndCollectionsShopView>()](const int& page) {
+        if (auto* view = self.get()) view->OnSubContextTabChanged(page);
+      });
+  }
   SetCategoryPage(_categoryPage);
 }
 
@@ -712,12 +761,84 @@ engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {
   if (_panel) _panel->SetActive(true);
 }
 
+Widgets::HorizontalPager* GiftsAndCollectionsShopView::subCategoryPager() const {
+  return _collectionsWidget ? _collectionsWidget->pager() : nullptr;
+}
+
+void GiftsAndCollectionsShopView::OnSubContextTabChanged(int tab) {
+  GameConfig* config = ConfigOf();
+  if (!config || !config->collections) return;
+  // The groups are counted by the player's own sex (male without an own profile).
+  const Profile* own = PlayerStats::OwnProfile();
+  const Config::CollectionGroupsConfig* byGender = config->collections->CollectionGroupsByGender(own ? own->gender : Gender::Male);
+  if (!byGender || tab < 0 || static_cast<size_t>(tab) >= byGender->groups.size()) return;
+  Statistic::Send("gift_shop_sub_tab_click", std::to_string(byGender->groups[size_t(tab)].groupId),
+                  _model ? _model->placeFrom : std::string());
+}
+
+void GiftsAndCollectionsShopView::OnCollectionBuyPressed(CollectionItemView* item) {
+  if (!item || !_buyCollectionContextMenu) return;
+  Statistic::Send(LogKeys::collectionsPresentClick, "", _model ? _model->placeFrom : std::string());
+  _selectedCollectionItemView = item->weak<CollectionItemView>();
+  const CollectionItemData* data = item->data().get();
+  const CollectionBuyAmounts amounts =
+      CollectionBuyAmounts::Of(item->collection(), item->profileCollection(), data ? data->costMultiplier : costMultiplier,
+                               tourPointsMultiplier);
+  engine::RectTransform* at = item->buyButton() ? engine::RectTransform::Of(item->buyButton()->sceneObject()) : nullptr;
+  _buyCollectionContextMenu->Show(at, amounts.remainingCost, amounts.remainingPoints, amounts.buy3Cost, amounts.buy3Points,
+                                  amounts.buy5Cost, amounts.buy5Points, amounts.buyAllCost, amounts.buyAllPoints);
+}
+
+void GiftsAndCollectionsShopView::OnCollectionBuyOnePressed(CollectionItemView* item) {
+  if (!item || !_model) return;
+  Statistic::Send(LogKeys::collectionsPresentGiftClick, std::to_string(item->collection().collectionId), _model->placeFrom);
+  _model->BuyCollectionGift(item, 1);
+}
+
+void GiftsAndCollectionsShopView::OnPreviewActionItem(CollectionItemView* item) {
+  if (!item) return;
+  Statistic::Send(LogKeys::actionframePreviewClick, std::to_string(item->collection().collectionId),
+                  _model ? _model->placeFrom : std::string());
+}
+
+void GiftsAndCollectionsShopView::OnCollectionPreviewPressed(CollectionItemView* item) {
+  if (!item) return;
+  const Config::Collection& c = item->collection();
+  Statistic::Send(LogKeys::collectionsPreviewClick, std::to_string(c.collectionId), _model ? _model->placeFrom : std::string());
+  if (!c.reward || !_collectionPreview) return;
+  std::vector<ExpiredGood> goods{ExpiredGood(*c.reward, 1)};
+  if (c.reward->type == Artifact::Type::Frames) {
+    GameConfig* config = ConfigOf();
+    const int32_t top = config ? config->frames.maxAvailableFramesLevel : 3;
+    goods.emplace_back(*c.reward, static_cast<uint32_t>(std::max(1, top)));
+  }
+  engine::RectTransform* at = item->playerRect();
+  engine::RectTransform* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform();
+  const engine::Rect point = at && screen ? Vorl::Utils::Extensions::GetRelativeRect(at, screen) : engine::Rect();
+  const ProfileReadOnly* receiver = _profiles.empty() ? item->playerProfile() : _profiles.front();
+  _collectionPreview->Show(point, receiver, goods, goods.front().rarity, item);
+}
+
+void GiftsAndCollectionsShopView::OnBuyRequiredCollectionPressed() {
+  if (CollectionItemView* item = _selectedCollectionItemView.get(); item && _model) _model->BuyRemainingCollectionGifts(item);
+}
+
+void GiftsAndCollectionsShopView::OnBuyCollectionsPressed(int amount) {
+  if (CollectionItemView* item = _selectedCollectionItemView.get(); item && _model) _model->BuyCollections(item, amount);
+}
+
+void GiftsAndCollectionsShopView::OnBuyAllCollectionPressed() {
+  if (CollectionItemView* item = _selectedCollectionItemView.get(); item && _model) _model->BuyAllCollection(item);
+}
+
 void GiftsAndCollectionsShopView::Reset() {
   if (_giftsGroupsScroll) _giftsGroupsScroll->Reset();
   _profiles.clear();
   _costZero = false;
   _giftsLockPressed = false;
   if (_collectionsWidget) _collectionsWidget->Reset();
+  if (_buyCollectionContextMenu) _buyCollectionContextMenu->Hide();
+  _selectedCollectionItemView = {};
   if (_visible) Hide();
 }
 

@@ -30,6 +30,9 @@ class GiftItemView;
 class GiftsGroupsWidget;
 struct GiftsGroupWidgetParams;
 class CollectionsWidget;
+class CollectionItemView;
+class BuyCollectionContextMenu;
+class CollectionItemPreview;
 class BuyNGiftsMenu;
 class BuyNGiftsTutorial;
 class FreeGiftPanel;
@@ -37,6 +40,7 @@ class MultipleGiftsPanel;
 class MultipleSelectorGiftsPanel;
 class ProfileReadOnly;
 namespace Widgets {
+class HorizontalPager;
 class PlayerIcon;
 class HintWithText;
 class PopupWithText;
@@ -127,6 +131,22 @@ class GiftsAndCollectionsShopView : public engine::Component {
   MultipleSelectorGiftsPanel* multipleSelectorGiftsPanel() const { return _multipleSelectorGiftsPanelView; }
   bool selectorVisible() const;
   CollectionsWidget* collectionsWidget() const { return _collectionsWidget; }
+  BuyCollectionContextMenu* buyCollectionContextMenu() const { return _buyCollectionContextMenu; }
+  CollectionItemPreview* collectionPreview() const { return _collectionPreview; }
+  // The collection pages' pager.
+  Widgets::HorizontalPager* subCategoryPager() const;
+
+  // ---- The collections tab's presses
+  // The buy menu at the card's buy button, with what each way costs and brings.
+  void OnCollectionBuyPressed(CollectionItemView* item);
+  void OnCollectionBuyOnePressed(CollectionItemView* item);
+  // The reward as the receiver would wear it, a frame at its first and highest level.
+  void OnCollectionPreviewPressed(CollectionItemView* item);
+  void OnPreviewActionItem(CollectionItemView* item);
+  // The buy menu's ways, for the card it was opened at.
+  void OnBuyRequiredCollectionPressed();
+  void OnBuyCollectionsPressed(int amount);
+  void OnBuyAllCollectionPressed();
   BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
   engine::Button* buyNGiftsTutorialButton() const { return _buyNGiftsTutorialButton; }
   // The gift of an opened buy-N menu went out `amount` times.
@@ -160,6 +180,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void CheckMultipleSelectorGiftsPanel(int tab);
   // A group tab was clicked: reported once the clicks stop for a moment.
   void OnClickTab(const std::string& tabName, const std::string& tabKey);
+  // A collection group's page was turned to.
+  void OnSubContextTabChanged(int tab);
   // Over everything, blurred behind, when asked; back in place when hidden.
   void BringPanelsToTop(bool withBlur);
   void PullPanelsBack();
@@ -220,6 +242,11 @@ class GiftsAndCollectionsShopView : public engine::Component {
   engine::Text* _receiverText = nullptr;
   engine::SceneObject* _collectionsPage = nullptr;
   CollectionsWidget* _collectionsWidget = nullptr;
+  BuyCollectionContextMenu* _buyCollectionContextMenu = nullptr;
+  CollectionItemPreview* _collectionPreview = nullptr;
+  // The card whose buy menu was opened last; the menu's ways act on it.
+  engine::Weak<CollectionItemView> _selectedCollectionItemView;
+  uint64_t _subCategoryPageToken = 0;
   BuyNGiftsMenu* _buyNGiftsMenu = nullptr;
   struct PlayerIconHatSyncCallbacks {
     Merovint::Utils::WaitCallbackPtr onHatLoadedCallback;

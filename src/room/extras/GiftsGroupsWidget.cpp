@@ -219,11 +219,8 @@ void GiftsScrollList::InitializeView(float costMultiplier, float tourPointsMulti
     line->onIconPressed = vip ? onVipGiftPressed : onGiftPressed;
     line->onIconLongPressed = vip ? onVipGiftLongPressed : onGiftLongPressed;
   }
-  // The same rows shown again are bound again in place: their cells may be flying gifts.
-  if (Widgets::VerticalScrollerOsaAdapter* scroller = verticalScroller()) {
-    if (scroller->data() == data) Rebind();
-    else scroller->SetData(data);
-  }
+  // Their cells may be flying gifts: the same rows are bound again in place.
+  ShowData();
 }
 
 void GiftsScrollList::SetAccessGifts(const std::string& group, bool isAvailable) { SetGroupBlocked(_blockedGiftsGroups, group, isAvailable); }
@@ -234,11 +231,7 @@ void GiftsScrollList::ForEachLine(F&& f) {
     if (auto* line = dynamic_cast<GiftsItemsLineData*>(row.get())) f(*line);
 }
 
-void GiftsScrollList::Rebind() {
-  if (Widgets::VerticalScrollerOsaAdapter* scroller = verticalScroller())
-    for (Widgets::AScrollElementWidget* widget : scroller->visibleWidgets())
-      if (widget && widget->index >= 0 && static_cast<size_t>(widget->index) < data.size()) widget->SetupData(data[size_t(widget->index)]);
-}
+void GiftsScrollList::Rebind() { ShowData(); }
 
 void GiftsScrollList::SetCostsZero() {
   ForEachLine([](GiftsItemsLineData& line) { line.costMultiplier = 0; });

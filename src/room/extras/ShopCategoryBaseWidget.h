@@ -62,6 +62,19 @@ class BaseListScroll : public engine::Component, public IShopScrollList {
   }
 
  protected:
+  // Hands the rows to the scroller; the same rows shown again are bound again in place (their
+  // widgets may be flying or pressed just now).
+  void ShowData() {
+    Widgets::VerticalScrollerOsaAdapter* scroller = verticalScroller();
+    if (!scroller) return;
+    if (scroller->data() != data) {
+      scroller->SetData(data);
+      return;
+    }
+    for (Widgets::AScrollElementWidget* widget : scroller->visibleWidgets())
+      if (widget && widget->index >= 0 && static_cast<size_t>(widget->index) < data.size()) widget->SetupData(data[size_t(widget->index)]);
+  }
+
   Widgets::AnimatedTabButton* _tabButton = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
 };
@@ -236,7 +249,20 @@ class ShopCategoryBaseWidget : public engine::Component {
 
   void Bind() {
     if (_bound) return;
+    // The parts' components start at their first activation: a hidden widget is switched on for
+    // the look-up. Under a hidden parent it looks again at the next call.
+    const bool wasActive = sceneObject()->isActive();
+    if (!wasActive) sceneObject()->SetActive(true);
+    if (!sceneObject()->isActiveInTree()) {
+      if (!wasActive) sceneObject()->SetActive(false);
+      return;
+    }
     _bound = true;
+    BindParts();
+    if (!wasActive) sceneObject()->SetActive(false);
+  }
+
+  void BindParts() {
     engine::TemplateParts parts(sceneObject());
     _pager = parts.Find<Widgets::HorizontalPager>("_pager");
     _scrollRect = _pager ? _pager->scrollRect() : nullptr;

@@ -80,6 +80,18 @@ class GiftShopViewsTest : public vorltest::EngineTest {
     return c;
   }
 
+  // The collections tab for a receiver, as the shop fills it.
+  void ShowCollections(Profile& receiver, float costMultiplier = 1, float pointsMultiplier = 1) {
+    CollectionsWidgetParams parameters;
+    parameters.costMultiplier = costMultiplier;
+    parameters.pointsMultiplier = pointsMultiplier;
+    view->collectionsWidget()->Initialize(receiver.readOnly(), parameters);
+    Step(2);
+  }
+  static void Press(CollectionItemView* card, const char* part) {
+    engine::TemplateParts(card->sceneObject()).Find<engine::Button>(part)->Click();
+  }
+
   GameConfig* config = nullptr;
   GiftsAndCollectionsShopView* view = nullptr;
   FreeGiftPanel* panel = nullptr;
@@ -246,9 +258,9 @@ TEST_F(GiftShopViewsTest, ACollectionsRewardPreviewShowsAFrameAtItsFirstAndHighe
   CollectionsWidget* tab = view->collectionsWidget();
   ASSERT_NE(tab, nullptr);
   tab->sceneObject()->SetActive(true);
-  tab->Show(&mia, 1, 1);
+  ShowCollections(mia);
   ASSERT_EQ(tab->items().size(), 2u);
-  CollectionItemPreview* preview = tab->collectionPreview();
+  CollectionItemPreview* preview = view->collectionPreview();
   ASSERT_NE(preview, nullptr);
 
   auto levels = [&] {
@@ -265,10 +277,10 @@ TEST_F(GiftShopViewsTest, ACollectionsRewardPreviewShowsAFrameAtItsFirstAndHighe
     }
     return out;
   };
-  tab->OnCollectionPreviewPressed(tab->items()[0]);
+  Press(tab->items()[0], "_collectionImageButton");
   EXPECT_TRUE(preview->sceneObject()->isActive());
   EXPECT_EQ(levels(), (std::vector<std::string>{"Level 1", "Level 3"}));
-  tab->OnCollectionPreviewPressed(tab->items()[1]);
+  Press(tab->items()[1], "_collectionImageButton");
   EXPECT_EQ(levels(), std::vector<std::string>{""}) << "a hat has no level; the second slot is put away";
 }
 
@@ -385,11 +397,11 @@ TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClo
     Collection progress(100);
     progress.count = k.levelsDone;
     mia.collections.assign(1, progress);
-    tab->Show(&mia, 1, 1);
+    ShowCollections(mia);
     ASSERT_EQ(tab->items().size(), 1u);
-    menu = tab->buyMenu();
+    menu = view->buyCollectionContextMenu();
     ASSERT_NE(menu, nullptr);
-    tab->OpenBuyMenu(tab->items()[0]);
+    tab->items()[0]->buyButton()->Click();
     EXPECT_TRUE(menu->isShown());
     EXPECT_EQ(menu->shownRows(), k.rows) << k.levelsDone << " of 8 levels done";
   }
@@ -408,7 +420,7 @@ TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClo
   EXPECT_FALSE(menu->isShown());
   Step(6);
   EXPECT_TRUE(menu->sceneObject()->isActive()) << "still closing";
-  tab->OpenBuyMenu(tab->items()[0]);
+  tab->items()[0]->buyButton()->Click();
   Step(30);
   EXPECT_TRUE(menu->isShown()) << "the new opening took the closing back";
   int bought = 0;
@@ -484,7 +496,7 @@ TEST_F(GiftShopViewsTest, ACollectionCardFollowsItsReceiversProgressWhileItIsSho
   CollectionsWidget* tab = view->collectionsWidget();
   ASSERT_NE(tab, nullptr);
   tab->sceneObject()->SetActive(true);
-  tab->Show(mia.get(), 1, 1);
+  ShowCollections(*mia);
   ASSERT_EQ(tab->items().size(), 1u);
   CollectionItemView* card = tab->items()[0];
   EXPECT_EQ(card->shortCaption()->text(), "0 from 3");
@@ -563,6 +575,127 @@ TEST_F(GiftShopViewsTest, QuickGroupTabClicksReportOnlyTheLastOne) {
   Step(20);
   EXPECT_EQ(clicks(), std::vector<std::string>{"shop_category_click|Fun||fun"});
   Statistic::RemoveChannel(recorder);
+}
+
+}  // namespace
+
+namespace {
+
+// A card's captions, price and lock for the receiver's progress: nothing yet, a level done (which
+// opens the collection that requires it), and the last level done. Prices and points are the
+// factors' products rounded halves to even (37.5 → 38, 22.5 → 22).
+TEST_F(GiftShopViewsTest, ACollectionCardShowsTheProgressTheNextGiftAndWhetherItCanBeGivenNow) {
+  Config::CollectionGroup group;
+  group.groupId = 1;
+  group.name = "Romance";
+  Config::Collection first;
+  first.collectionId = 100;
+  first.name = "First date";
+  first.maxLevel = 5;
+  first.gifts = {Config::CollectionGift{50, 3, 25, 10}, Config::CollectionGift{51, 2, 15, 8}};  // not in the catalogue
+  Config::Collection second;
+  second.collectionId = 101;
+  second.name = "Sweet tooth";
+  second.maxLevel = 2;
+  second.requiredCollectionsIds = {100};
+  second.gifts = {Config::CollectionGift{52, 1, 40, 4}};
+  group.collections = {first, second};
+  config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+  Profile mia;
+  mia.userId = 77;
+  mia.gender = Gender::Female;
+  CollectionsWidget* tab = view->collectionsWidget();
+  tab->sceneObject()->SetActive(true);
+
+  struct Card {
+    std::string head, shortText, cost, points;
+    bool open;
+  };
+  const auto shown = [&](size_t index) {
+    CollectionItemView* card = tab->items().at(index);
+    EXPECT_EQ(card->buyButton()->interactable(), card->isAvailable());
+    EXPECT_FLOAT_EQ(card->sceneObject()->FindComponent<engine::CanvasGroup>()->alpha(), card->isAvailable() ? 1.0f : 0.5f);
+    return Card{card->headCaption()->text(), card->shortCaption()->text(), card->costCaption()->text(),
+                card->pointsCaption()->text(), card->isAvailable()};
+  };
+  const auto progress = [](uint32_t id, uint32_t levels, std::vector<CollectionGift> gifts) {
+    Collection c(id);
+    c.count = levels;
+    c.gifts = std::move(gifts);
+    return c;
+  };
+  const struct {
+    const char* name;
+    std::vector<Collection> collections;
+    Card first, second;
+  } cases[] = {
+      {"no progress", {}, {"0 collected from 5", "0 from 5", "38", "❤ 15", true}, {"Required: First date", "0 from 1", "60", "❤ 6", false}},
+      {"a level and the first gift done",
+       {progress(100, 1, {CollectionGift(50, 3)})},
+       {"1 collected from 5", "3 from 5", "22", "❤ 12", true},
+       {"0 collected from 2", "0 from 1", "60", "❤ 6", true}},
+      {"the last level done", {progress(100, 1, {}), progress(101, 2, {})}, {"1 collected from 5", "0 from 5", "38", "❤ 15", true},
+       {"2 collected from 2", "0 from 1", "60", "❤ 6", false}},
+  };
+  for (const auto& c : cases) {
+    mia.collections = c.collections;
+    ShowCollections(mia, 1.5f, 1.5f);
+    ASSERT_EQ(tab->items().size(), 2u) << c.name;
+    for (const auto& [index, expected] : {std::pair{size_t(0), c.first}, std::pair{size_t(1), c.second}}) {
+      const Card card = shown(index);
+      EXPECT_EQ(card.head, expected.head) << c.name << ", card " << index;
+      EXPECT_EQ(card.shortText, expected.shortText) << c.name << ", card " << index;
+      EXPECT_EQ(card.cost, expected.cost) << c.name << ", card " << index;
+      EXPECT_EQ(card.points, expected.points) << c.name << ", card " << index;
+      EXPECT_EQ(card.open, expected.open) << c.name << ", card " << index;
+    }
+  }
+  // A locked card's buttons give nothing.
+  mia.collections.clear();
+  ShowCollections(mia);
+  int presses = 0;
+  tab->onCollectionBuyPressed.Add([&](CollectionItemView* const&) { ++presses; });
+  tab->onCollectionBuyOnePressed.Add([&](CollectionItemView* const&) { ++presses; });
+  tab->items()[1]->OnGiftAllPressed();
+  tab->items()[1]->OnGiftOnePressed();
+  EXPECT_EQ(presses, 0);
+  tab->items()[0]->OnGiftOnePressed();
+  EXPECT_EQ(presses, 1);
+}
+
+// Each sex has its own group pages; showing a sex again reuses the pages built for it.
+TEST_F(GiftShopViewsTest, TheCollectionPagesFollowTheReceiversSexAndAreBuiltOncePerSex) {
+  const auto groupOf = [](uint32_t id, const char* name) {
+    Config::CollectionGroup g;
+    g.groupId = id;
+    g.name = name;
+    Config::Collection c;
+    c.collectionId = 100 + id;
+    c.name = name;
+    c.gifts = {Config::CollectionGift{1, 1, 10, 1}};
+    g.collections = {c};
+    return g;
+  };
+  config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{
+      {groupOf(1, "Romance"), groupOf(2, "Sweets")}, {groupOf(3, "Gentlemen")}});
+  Profile mia, tom;
+  mia.userId = 77;
+  mia.gender = Gender::Female;
+  tom.userId = 78;
+  tom.gender = Gender::Male;
+  CollectionsWidget* tab = view->collectionsWidget();
+  tab->sceneObject()->SetActive(true);
+  ShowCollections(mia);
+  EXPECT_EQ(tab->groupNames(), (std::vector<std::string>{"Romance", "Sweets"}));
+  const std::vector<CollectionListScroll*> herPages = tab->shownLists();
+  ShowCollections(tom);
+  EXPECT_EQ(tab->groupNames(), std::vector<std::string>{"Gentlemen"});
+  ASSERT_EQ(tab->items().size(), 1u);
+  EXPECT_EQ(tab->items()[0]->collection().name, "Gentlemen");
+  ShowCollections(mia);
+  EXPECT_EQ(tab->shownLists(), herPages) << "her pages are kept, not built again";
+  ASSERT_EQ(tab->items().size(), 1u);
+  EXPECT_EQ(tab->items()[0]->collection().name, "Romance");
 }
 
 }  // namespace
