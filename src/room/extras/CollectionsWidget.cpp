@@ -424,10 +424,7 @@ void CollectionListScroll::OnCollectionBuyPressed(CollectionItemView* item) {
 
 std::vector<CollectionItemView*> CollectionListScroll::visibleItems() const {
   std::vector<CollectionItemView*> items;
-  if (!_scroller) return items;
-  std::vector<Widgets::AScrollElementWidget*> widgets = _scroller->visibleWidgets();
-  std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->index < b->index; });
-  for (Widgets::AScrollElementWidget* widget : widgets)
+  for (Widgets::AScrollElementWidget* widget : visibleWidgetsInOrder())
     if (auto* row = dynamic_cast<CollectionItemViewSwitcher*>(widget))
       if (CollectionItemView* card = row->commonItem(); card && card->data()) items.push_back(card);
   return items;

@@ -261,10 +261,7 @@ GiftItemView* GiftsScrollList::GetElementById(int id) const {
 
 std::vector<GiftItemView*> GiftsScrollList::visibleItems() const {
   std::vector<GiftItemView*> items;
-  if (!_scroller) return items;
-  std::vector<Widgets::AScrollElementWidget*> widgets = _scroller->visibleWidgets();
-  std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->index < b->index; });
-  for (Widgets::AScrollElementWidget* widget : widgets)
+  for (Widgets::AScrollElementWidget* widget : visibleWidgetsInOrder())
     if (auto* line = dynamic_cast<GiftsItemsLineView*>(widget))
       for (GiftItemView* icon : line->icons())
         if (icon->sceneObject()->isActive() && icon->hasGift()) items.push_back(icon);

@@ -62,6 +62,14 @@ class BaseListScroll : public engine::Component, public IShopScrollList {
   }
 
  protected:
+  // The rows' widgets in sight, from the top.
+  std::vector<Widgets::AScrollElementWidget*> visibleWidgetsInOrder() const {
+    if (!_scroller) return {};
+    std::vector<Widgets::AScrollElementWidget*> widgets = _scroller->visibleWidgets();
+    std::sort(widgets.begin(), widgets.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    return widgets;
+  }
+
   // Hands the rows to the scroller; the same rows shown again are bound again in place (their
   // widgets may be flying or pressed just now).
   void ShowData() {

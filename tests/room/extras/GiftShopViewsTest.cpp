@@ -66,17 +66,25 @@ class GiftShopViewsTest : public vorltest::EngineTest {
   }
 
   // The catalogue's one collection, 100 "First date", for both sexes.
-  Config::Collection OneCollection(int32_t maxLevel, std::vector<Config::CollectionGift> gifts) {
+  static Config::Collection MakeCollection(uint32_t id, const char* name, int32_t maxLevel, std::vector<Config::CollectionGift> gifts) {
+    Config::Collection c;
+    c.collectionId = id;
+    c.name = name;
+    c.maxLevel = maxLevel;
+    c.gifts = std::move(gifts);
+    return c;
+  }
+  // One group "Romance" of these collections for both sexes.
+  void SetCollections(std::vector<Config::Collection> collections) {
     Config::CollectionGroup group;
     group.groupId = 1;
     group.name = "Romance";
-    Config::Collection c;
-    c.collectionId = 100;
-    c.name = "First date";
-    c.maxLevel = maxLevel;
-    c.gifts = std::move(gifts);
-    group.collections = {c};
+    group.collections = std::move(collections);
     config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+  }
+  Config::Collection OneCollection(int32_t maxLevel, std::vector<Config::CollectionGift> gifts) {
+    Config::Collection c = MakeCollection(100, "First date", maxLevel, std::move(gifts));
+    SetCollections({c});
     return c;
   }
 
@@ -585,22 +593,12 @@ namespace {
 // opens the collection that requires it), and the last level done. Prices and points are the
 // factors' products rounded halves to even (37.5 → 38, 22.5 → 22).
 TEST_F(GiftShopViewsTest, ACollectionCardShowsTheProgressTheNextGiftAndWhetherItCanBeGivenNow) {
-  Config::CollectionGroup group;
-  group.groupId = 1;
-  group.name = "Romance";
-  Config::Collection first;
-  first.collectionId = 100;
-  first.name = "First date";
-  first.maxLevel = 5;
-  first.gifts = {Config::CollectionGift{50, 3, 25, 10}, Config::CollectionGift{51, 2, 15, 8}};  // not in the catalogue
-  Config::Collection second;
-  second.collectionId = 101;
-  second.name = "Sweet tooth";
-  second.maxLevel = 2;
+  // The gifts are not in the catalogue: the cards show the collection's prices.
+  Config::Collection second =
+      MakeCollection(101, "Sweet tooth", 2, {Config::CollectionGift{52, 1, 40, 4}});
   second.requiredCollectionsIds = {100};
-  second.gifts = {Config::CollectionGift{52, 1, 40, 4}};
-  group.collections = {first, second};
-  config->collections = std::make_shared<Config::Collections>(std::vector<std::vector<Config::CollectionGroup>>{{group}, {group}});
+  SetCollections({MakeCollection(100, "First date", 5, {Config::CollectionGift{50, 3, 25, 10}, Config::CollectionGift{51, 2, 15, 8}}),
+                  second});
   Profile mia;
   mia.userId = 77;
   mia.gender = Gender::Female;
