@@ -1,4 +1,5 @@
 #include "platform/PlatformStore.h"
+#include "platform/StorePortal.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -398,5 +399,186 @@ void PlatformStore::ResetForTests() {
   if (state.hookToken >= 0) engine::Engine::RemoveFrameHook(state.hookToken);
   state.hookToken = -1;
 }
+
+
+// ---- The alternative store portal
+
+namespace {
+
+struct PortalState {
+  std::weak_ptr<IStorePortalListener> listener;
+  bool initialized = false;
+  StorePortal::PurchaseScript script;
+  std::vector<Transaction> purchases;
+};
+
+PortalState& Portal() {
+  static PortalState state;
+  return state;
+}
+
+std::string PortalPurchasesPath(const PlatformStore::StoreSettings& settings) {
+  if (!settings.transactionsFile.empty()) return settings.transactionsFile + ".portal";
+  return engine::Folders::persistentDataPath() + "/portalPurchases.json";
+}
+
+bool SavePortal() {
+  const auto& settings = PlatformStore::Settings();
+  return settings && SaveTransactions(PortalPurchasesPath(*settings), Portal().purchases);
+}
+
+PortalPurchaseInfo PortalPurchaseOf(const PlatformStore::StoreSettings& settings, const Transaction& t) {
+  PortalPurchaseInfo info;
+  info.productId = t.productId;
+  info.purchaseJson = Compact(QJsonObject{{"TransactionID", Q(t.orderId)},
+                                          {"orderId", Q(t.orderId)},
+                                          {"packageName", Q(settings.packageName)},
+                                          {"productId", Q(t.productId)},
+                                          {"purchaseTime", static_cast<double>(t.purchaseTime)},
+                                          {"purchaseToken", Q(t.purchaseToken)}});
+  info.orderQueryToken = PlatformStore::Sign(settings.signingKey, info.purchaseJson);
+  return info;
+}
+
+void TellPortalListener(std::function<void(IStorePortalListener&)> call) {
+  Later([call = std::move(call)] {
+    if (auto l = Portal().listener.lock()) call(*l);
+  });
+}
+
+}  // namespace
+
+void StorePortal::Initialize(std::weak_ptr<IStorePortalListener> listener) {
+  Portal().listener = std::move(listener);
+  Portal().initialized = false;
+  Later([] {
+    auto l = Portal().listener.lock();
+    if (!l) return;
+    const auto& settings = PlatformStore::Settings();
+    if (!settings || settings->signingKey.empty()) {
+      l->OnInitializeFailed("No store portal on this device");
+      return;
+    }
+    Portal().purchases = LoadTransactions(PortalPurchasesPath(*settings));
+    Portal().initialized = true;
+    l->OnInitialized({"sandbox"});
+  });
+}
+
+void StorePortal::QueryInventory() {
+  TellPortalListener([](IStorePortalListener& l) {
+    auto& portal = Portal();
+    const auto& settings = PlatformStore::Settings();
+    if (!portal.initialized || !settings) {
+      l.OnQueryInventoryFailed("The portal is not initialized");
+      return;
+    }
+    if (portal.script.inventoryFailures > 0) {
+      --portal.script.inventoryFailures;
+      l.OnQueryInventoryFailed("The portal could not be reached");
+      return;
+    }
+    PortalInventory inventory;
+    for (const auto& p : settings->products) {
+      inventory.products.push_back(p.id);
+      inventory.productInfos[p.id] = {p.id, PriceText(settings->priceFormat, p.price), settings->currency, p.title,
+                                      static_cast<int64_t>(p.price * 1'000'000 + 0.5)};
+    }
+    for (const auto& t : portal.purchases)
+      if (!t.deferred) inventory.purchases.push_back(PortalPurchaseOf(*settings, t));
+    l.OnQueryInventory(inventory);
+  });
+}
+
+void StorePortal::Purchase(const std::string& productId, const std::string&) {
+  TellPortalListener([productId](IStorePortalListener& l) {
+    auto& portal = Portal();
+    const auto& settings = PlatformStore::Settings();
+    PortalPurchaseInfo unknown;
+    unknown.productId = productId;
+    if (!portal.initialized || !settings) {
+      l.OnPurchaseFailed("The portal is not initialized", unknown);
+      return;
+    }
+    if (std::none_of(settings->products.begin(), settings->products.end(),
+                     [&](const PlatformStore::CatalogProduct& p) { return p.id == productId; })) {
+      l.OnPurchaseFailed("The product is not sold", unknown);
+      return;
+    }
+    if (std::any_of(portal.purchases.begin(), portal.purchases.end(), [&](const Transaction& t) { return t.productId == productId; })) {
+      l.OnPurchaseRepeated(productId);
+      return;
+    }
+    auto& next = portal.script.next;
+    const Outcome outcome = next.empty() ? Outcome::Complete : next.front();
+    if (!next.empty()) next.pop_front();
+    if (outcome == Outcome::Cancel) {
+      l.OnPurchaseFailed("The player cancelled the payment", unknown);
+      return;
+    }
+    if (outcome == Outcome::Fail) {
+      l.OnPurchaseFailed("The payment was declined", unknown);
+      return;
+    }
+    Transaction t = NewTransaction(productId);
+    t.deferred = outcome == Outcome::Pending;
+    portal.purchases.push_back(t);
+    // The portal keeps the payment before it tells the app: a crash from here on loses nothing.
+    if (!SavePortal()) {
+      portal.purchases.pop_back();
+      l.OnPurchaseFailed("The portal could not record the payment", unknown);
+      return;
+    }
+    if (t.deferred) l.OnPurchasePending("The payment waits for confirmation", PortalPurchaseOf(*settings, t));
+    else l.OnPurchase(PortalPurchaseOf(*settings, t));
+  });
+}
+
+void StorePortal::ConsumePurchase(const PortalPurchaseInfo& purchase) {
+  TellPortalListener([purchase](IStorePortalListener& l) {
+    auto& portal = Portal();
+    if (portal.script.consumeFailures > 0) {
+      --portal.script.consumeFailures;
+      l.OnPurchaseConsumeFailed("The portal could not consume the purchase", purchase);
+      return;
+    }
+    const auto& settings = PlatformStore::Settings();
+    const auto at = std::find_if(portal.purchases.begin(), portal.purchases.end(), [&](const Transaction& t) {
+      return settings && !t.deferred && PortalPurchaseOf(*settings, t).purchaseJson == purchase.purchaseJson;
+    });
+    if (at == portal.purchases.end()) {
+      l.OnPurchaseConsumeFailed("The purchase is not owned", purchase);
+      return;
+    }
+    portal.purchases.erase(at);
+    SavePortal();
+    l.OnPurchaseConsumed(purchase);
+  });
+}
+
+void StorePortal::ConsumePurchases(const std::vector<PortalPurchaseInfo>& purchases) {
+  for (const auto& purchase : purchases) ConsumePurchase(purchase);
+}
+
+StorePortal::PurchaseScript& StorePortal::Script() { return Portal().script; }
+
+void StorePortal::ConfirmPendingPurchases() {
+  auto& portal = Portal();
+  if (!portal.initialized) {
+    if (!PlatformStore::Settings()) return;
+    portal.purchases = LoadTransactions(PortalPurchasesPath(*PlatformStore::Settings()));
+  }
+  for (auto& t : portal.purchases) t.deferred = false;
+  SavePortal();
+}
+
+int StorePortal::UnconsumedCount() {
+  auto& portal = Portal();
+  if (portal.initialized) return static_cast<int>(portal.purchases.size());
+  const auto& settings = PlatformStore::Settings();
+  return settings ? static_cast<int>(LoadTransactions(PortalPurchasesPath(*settings)).size()) : 0;
+}
+
+void StorePortal::ResetForTests() { Portal() = PortalState{}; }
 
 }  // namespace platform

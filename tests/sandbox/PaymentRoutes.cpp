@@ -23,7 +23,10 @@ bool SignatureValid(const std::string& key, const std::string& data, const std::
 
 Answer Refused(bool duplicate = false) { return Answer::Envelope(nlohmann::json{{"result", false}, {"duplicate", duplicate}}); }
 
-Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
+// `signatureKey` names the member of the request that signs its "response": the platform store's
+// "signature", or the portal's "orderQueryToken" (the portal's server answers a token query
+// with the purchase only when the token is the purchase's).
+Answer Verify(PaymentWorld& world, const ReceivedRequest& request, const char* signatureKey) {
   ++world.verifications;
   if (world.stallNext > 0) {
     --world.stallNext;
@@ -34,13 +37,14 @@ Answer Verify(PaymentWorld& world, const ReceivedRequest& request) {
     return Answer::Error(500, 500, "payment service unavailable");
   }
   const nlohmann::json body = request.Json();
-  if (!body.is_object() || !body.contains("response") || !body["response"].is_string() || !body.contains("signature") ||
-      !body["signature"].is_string())
+  if (!body.is_object() || !body.contains("response") || !body["response"].is_string() || !body.contains(signatureKey) ||
+      !body[signatureKey].is_string())
     return Answer::Error(400, 400, "malformed purchase");
   const std::string data = body["response"].get<std::string>();
-  if (!SignatureValid(world.signingKey, data, body["signature"].get<std::string>())) return Refused();
+  if (!SignatureValid(world.signingKey, data, body[signatureKey].get<std::string>())) return Refused();
   const nlohmann::json purchase = nlohmann::json::parse(data, nullptr, false);
-  if (!purchase.is_object() || purchase.value("packageName", "") != world.packageName || purchase.value("purchaseState", -1) != 0)
+  // The portal's record has no purchase state: it lists only paid purchases.
+  if (!purchase.is_object() || purchase.value("packageName", "") != world.packageName || purchase.value("purchaseState", 0) != 0)
     return Refused();
   const std::string sku = purchase.value("productId", "");
   const std::string token = purchase.value("purchaseToken", "");
@@ -79,10 +83,12 @@ void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr
     return Answer::Envelope(nlohmann::json{{"packs", packs}});
   });
   if (!world) return;
-  server.SetHandler("api/payment/googlePlay", [world](const ReceivedRequest& request) {
-    Answer answer = Verify(*world, request);
-    return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
-  });
+  for (const auto& [path, signatureKey] : {std::pair{"api/payment/googlePlay", "signature"},
+                                            std::pair{"api/payment/ostrelPortal", "orderQueryToken"}})
+    server.SetHandler(path, [world, signatureKey](const ReceivedRequest& request) {
+      Answer answer = Verify(*world, request, signatureKey);
+      return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
+    });
 }
 
 }  // namespace sandbox

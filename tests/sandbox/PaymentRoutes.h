@@ -45,8 +45,10 @@ struct PaymentWorld {
 // "api/payment/get_coin_packs" answers the coin packs given (the server's current prices after a
 // sale ends). "api/payment/googlePlay" verifies a store receipt as a server does: the signature over
 // the purchase data with the store's key, a product it sells, the app's package and a purchase
-// token not credited before ({"result":false,"duplicate":true} for one that was). An accepted
-// purchase credits its coins to the world's balance, which the answer's status carries.
+// token not credited before ({"result":false,"duplicate":true} for one that was).
+// "api/payment/ostrelPortal" checks a store portal purchase the same way, its order query token
+// standing for the signature. An accepted purchase credits its coins to the world's balance,
+// which the answer's status carries.
 void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr<PaymentWorld> world = nullptr);
 
 // The coins of the packs given (their "count" by "sku").

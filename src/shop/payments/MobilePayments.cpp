@@ -5,6 +5,7 @@
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "data/config/AdvertRecords.h"
+#include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PetRecords.h"
 #include "progress/inventory/MagicBoxesConfig.h"
@@ -12,6 +13,7 @@
 #include "data/config/StoreProductRecords.h"
 #include "shop/payments/store/PaymentPrivacy.h"
 #include "shop/payments/store/PaymentStore.h"
+#include "shop/payments/store/PaymentUdp.h"
 
 namespace Vorl {
 
@@ -69,11 +71,15 @@ void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnec
 engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus skus) {
   const GameConfig* config = CurrentConfig();
   // A new back-end per sign-in; the one before it was reset at the logout. The payment page sells
-  // when its module is on with its products, the platform store otherwise.
+  // when its module is on with its products, the store portal in the editions built for it, the
+  // platform store otherwise.
   std::shared_ptr<Payments::IPayment> backend;
   if (config && config->privacyStoreEnabled() && config->privacyStoreConfig())
     backend = std::make_shared<Payments::PaymentPrivacy>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
                                                          &verboseLogging, _life);
+  else if (config && config->buildConfig && config->buildConfig->isUdpEnabled)
+    backend = std::make_shared<Payments::PaymentUdp>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
+                                                     &verboseLogging, _life);
   else
     backend = std::make_shared<Payments::PaymentStore>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,
                                                        &verboseLogging, _life);

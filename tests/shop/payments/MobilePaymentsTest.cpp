@@ -104,7 +104,7 @@ TEST_F(MobilePaymentsTest, AFailedReloadKeepsThePacksAndStillEndsTheSale) {
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return finished == 1; }, 600));
   EXPECT_EQ(updated, 0);
   EXPECT_EQ(iaps->coinsPacks->packs->size(), 3u);
-  EXPECT_TRUE(log.Contains("[MobilePayments] Failed to update coin packs"));
+  EXPECT_TRUE(log.Contains("[MobilePayments] Failed to update packs: "));
 }
 
 TEST_F(MobilePaymentsTest, TheLeagueFactorAsksTheFacadeForThePetStorageSale) {

@@ -1,6 +1,7 @@
-// A purchase through the facade, the platform store stand-in and the sandbox's verification, for
-// each way the store and the server can answer: what the buyer's task tells, how many coins the
-// server credits (exactly once), and what stays pending on disk.
+// A purchase through the facade, the platform store stand-in (or the store portal's, in the
+// editions built for it) and the sandbox's verification, for each way the store and the server
+// can answer: what the buyer's task tells, how many coins the server credits (exactly once), and
+// what stays pending on disk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"
 #include "data/player/PlayerStats.h"
@@ -23,13 +25,16 @@
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/store/PaymentStore.h"
+#include "shop/payments/store/PaymentUdp.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
 namespace {
 
 using platform::PlatformStore;
+using platform::StorePortal;
 using Vorl::Payments::PaymentStore;
+using Vorl::Payments::PaymentUdp;
 namespace fs = std::filesystem;
 
 int PendingFiles() {
@@ -54,8 +59,7 @@ class PurchaseOutcomesTest : public EngineTest {
     succeeded = 0;
     std::error_code ec;
     fs::remove_all(engine::Folders::persistentDataPath(), ec);
-    Vorl::Network::ServerTime::Initialize(1'900'000'000);
-    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    MakeConfig();
     auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();
     iaps->coinsPacks = std::make_shared<Vorl::Config::Product>();
     iaps->coinsPacks->packs = std::make_shared<std::vector<Vorl::Config::ProductsPack>>();
@@ -81,14 +85,98 @@ class PurchaseOutcomesTest : public EngineTest {
     EngineTest::TearDown();
   }
 
+  // The configuration the app starts with; the portal's editions say so in their build settings.
+  void MakeConfig() {
+    Vorl::Network::ServerTime::Initialize(1'900'000'000);
+    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    if (portal) {
+      config->buildConfig = std::make_shared<Vorl::BuildConfig>();
+      config->buildConfig->isUdpEnabled = true;
+    }
+  }
+
   // The app as it starts: a backend, the player's state and the facade over the store.
   void StartApp() {
     backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server->baseUrl(), 2, &player);
     payments = std::make_unique<Vorl::MobilePayments>();
     payments->SetupDependencies(backend);
     payments->onPurchaseSuccess += [this] { ++succeeded; };
-    ASSERT_TRUE(paytest::InitializeStore(*payments, {"coins.100", "coins.300"}));
+    Vorl::Payments::PurchasingSkus skus;
+    skus.skuIds = {"coins.100", "coins.300"};
+    skus.skuSuperVipIds = superVipSkus;
+    engine::Routines::Start(nullptr, payments->InitializePurchasing(std::move(skus)));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return payments->isInitialized(); }, 30));
   }
+
+  // The app goes away (the server answers what it held to nobody) and starts again on the same
+  // data folder, store and server.
+  void Restart() {
+    payments.reset();
+    auto settings = PlatformStore::Settings();
+    paytest::ForgetStore();
+    PlatformStore::Settings() = settings;
+    server->StopHolding(VerifyPath());
+    Settle(20);
+    engine::Engine::ResetForTests();
+    MakeConfig();
+    StartApp();
+  }
+
+  // A purchase whose verification the server holds: the app may go before it hears the answer.
+  void BuyUntilVerificationHeld() {
+    server->HoldAnswers(VerifyPath());
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    engine::Routines::Start(nullptr, payments->PurchasePack(state, "coins.100", "bank"));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->HeldCount(VerifyPath()) == 1; }, 600));
+    EXPECT_EQ(PendingFiles(), 1) << "the receipt is on disk before the server sees it";
+  }
+
+  // Each row leaves a purchase of "coins.100" behind when the app goes; the next start settles it,
+  // credited once.
+  struct RestartRow {
+    const char* name;
+    std::function<void(PurchaseOutcomesTest&)> beforeRestart;
+  };
+  void ExpectEachSettledAtTheNextStart(const std::vector<RestartRow>& rows) {
+    for (const RestartRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      Begin();
+      if (HasFatalFailure()) return;
+      row.beforeRestart(*this);
+      if (HasFatalFailure()) return;
+      Restart();
+      SettleUntilNothingPending();
+      EXPECT_EQ(Credited(), 100) << "credited once";
+      EXPECT_EQ(world->credits, 1);
+      EXPECT_EQ(PendingFiles(), 0);
+      EXPECT_EQ(Unfinished(), 0) << "the store holds nothing more for the app";
+      End();
+    }
+  }
+
+  // A receipt that cannot be written to its pending file (a file stands where the folder goes):
+  // the buyer is told, nothing is credited and the store keeps the purchase; once the folder can
+  // be written, the next start settles it once.
+  void ExpectAnUnwritableReceiptKeptByTheStore() {
+    BeginWorld();
+    const fs::path folder = fs::path(engine::Folders::persistentDataPath()) / "unreleasedPayments";
+    fs::create_directories(folder.parent_path());
+    ASSERT_TRUE(engine::Folders::WriteFileAtomically(folder.string(), "in the way"));
+    StartApp();
+    EXPECT_EQ(Buy("coins.100")->error(), PaymentStore::kNotSavedText);
+    Settle(50);
+    EXPECT_EQ(world->verifications, 0) << "nothing unkept goes to the server";
+    EXPECT_EQ(Unfinished(), 1) << "the store keeps the purchase";
+    fs::remove(folder);
+    Restart();
+    SettleUntilNothingPending();
+    EXPECT_EQ(Credited(), 100) << "credited once at the next start";
+    EXPECT_EQ(Unfinished(), 0);
+  }
+
+  const char* VerifyPath() const { return portal ? "api/payment/ostrelPortal" : "api/payment/googlePlay"; }
+  // Purchases the store (or the portal) still holds for the app.
+  int Unfinished() const { return PlatformStore::UnfinishedCount() + StorePortal::UnconsumedCount(); }
 
   // Buys and steps until the buyer's task has ended.
   Merovint::Utils::ProgressStatePtr Buy(const std::string& sku) {
@@ -105,8 +193,8 @@ class PurchaseOutcomesTest : public EngineTest {
   long long Credited() const { return sandbox::Answer::StatusMoney() - sandbox::Answer::kStartMoney; }
   void Settle(int frames = 400) { Step(frames, 1.0f / 10); }
   // Steps (letting the network answer) until nothing is pending or the time is up, then a little more.
-  void SettleUntilNothingPending(int wanted = 0) {
-    engine::Engine::StepUntil([&] { return PendingFiles() == wanted && PlatformStore::UnfinishedCount() == 0; }, 2000, 1.0f / 10);
+  void SettleUntilNothingPending(int wanted = 0, int unfinished = 0) {
+    engine::Engine::StepUntil([&] { return PendingFiles() == wanted && Unfinished() == unfinished; }, 2000, 1.0f / 10);
     Settle(50);
   }
 
@@ -119,6 +207,14 @@ class PurchaseOutcomesTest : public EngineTest {
   nlohmann::json packs;
   int succeeded = 0;
   bool ended = false;
+  bool portal = false;
+  std::vector<std::string> superVipSkus;
+};
+
+// The same purchases through the store portal.
+class PortalPurchasesTest : public PurchaseOutcomesTest {
+ public:
+  PortalPurchasesTest() { portal = true; }
 };
 
 TEST_F(PurchaseOutcomesTest, EachStoreAndServerAnswerEndsThePurchaseAsItHappenedAndCreditsOnce) {
@@ -189,23 +285,9 @@ TEST_F(PurchaseOutcomesTest, ASlowServerIsAwaitedAndASecondPurchaseMeanwhileIsRe
 }
 
 TEST_F(PurchaseOutcomesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart) {
-  struct Row {
-    const char* name;
-    std::function<void(PurchaseOutcomesTest&)> beforeRestart;
-  };
-  const std::vector<Row> rows = {
+  ExpectEachSettledAtTheNextStart({
       // The app goes while the server has not answered: the pending file carries the purchase.
-      {"closed during the verification",
-       [](auto& t) {
-         t.server->HoldAnswers("api/payment/googlePlay");
-         bool done = false;
-         auto state = std::make_shared<Merovint::Utils::ProgressState>();
-         engine::Routines::Start(nullptr, [](Vorl::MobilePayments& p, Merovint::Utils::ProgressStatePtr s, bool& d) -> engine::Routine {
-           co_await p.PurchasePack(s, "coins.100", "bank");
-           d = true;
-         }(*t.payments, state, done));
-         ASSERT_TRUE(engine::Engine::StepUntil([&] { return t.server->HeldCount("api/payment/googlePlay") == 1; }, 600));
-       }},
+      {"closed during the verification", [](auto& t) { t.BuyUntilVerificationHeld(); }},
       // Paid while the app was closed (a payment the bank approved later): the store delivers it.
       {"paid while the app was closed", [](auto&) { PlatformStore::CompleteOutsideApp("coins.100"); }},
       // A payment the store held back completes after the app went.
@@ -217,31 +299,10 @@ TEST_F(PurchaseOutcomesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart
          t.payments.reset();
          PlatformStore::CompleteDeferredPurchases();
        }},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    Begin();
-    if (HasFatalFailure()) return;
-    row.beforeRestart(*this);
-    if (HasFatalFailure()) return;
-    // The app goes away; the server answers what it held to nobody.
-    payments.reset();
-    auto settings = PlatformStore::Settings();
-    paytest::ForgetStore();
-    PlatformStore::Settings() = settings;
-    server->StopHolding("api/payment/googlePlay");
-    Settle(20);
-    engine::Engine::ResetForTests();
-    Vorl::Network::ServerTime::Initialize(1'900'000'000);
-    config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-    StartApp();
-    SettleUntilNothingPending();
-    EXPECT_EQ(Credited(), 100) << "credited once";
-    EXPECT_EQ(PendingFiles(), 0);
-    EXPECT_EQ(PlatformStore::UnfinishedCount(), 0);
-    End();
-  }
+  });
 }
+
+TEST_F(PurchaseOutcomesTest, AReceiptThatCannotBeWrittenStaysTheStoresUntilItCanBe) { ExpectAnUnwritableReceiptKeptByTheStore(); }
 
 // The app killed (a real process, SIGKILL) after the store completed the payment and while the
 // server had not answered its verification: the next start verifies the purchase from its
@@ -278,6 +339,117 @@ TEST_F(PurchaseOutcomesTest, AnAppKilledBeforeTheVerificationIsCreditedOnceAtThe
   EXPECT_EQ(world->credits, 1);
   EXPECT_EQ(PendingFiles(), 0);
   EXPECT_EQ(succeeded, 1);
+}
+
+TEST_F(PortalPurchasesTest, EachPortalAndServerAnswerEndsThePurchaseAsItHappenedAndCreditsOnce) {
+  struct Row {
+    const char* name;
+    std::function<void(PurchaseOutcomesTest&)> arrange;
+    std::string sku;
+    bool succeeds;
+    std::string error;  // of a failed buyer's task
+    long long creditedAtEnd;
+    int pendingFilesAtEnd;
+    // Purchases the portal still holds: a pending payment, or one whose consumption failed.
+    int unconsumedAtEnd;
+  };
+  using Outcome = StorePortal::Outcome;
+  const std::vector<Row> rows = {
+      {"completed, consumed and verified", [](auto&) {}, "coins.100", true, "", 100, 0, 0},
+      {"cancelled by the player", [](auto&) { StorePortal::Script().next = {Outcome::Cancel}; }, "coins.100", false,
+       "The player cancelled the payment", 0, 0, 0},
+      {"declined by the bank", [](auto&) { StorePortal::Script().next = {Outcome::Fail}; }, "coins.100", false,
+       "The payment was declined", 0, 0, 0},
+      {"a payment the portal holds back", [](auto&) { StorePortal::Script().next = {Outcome::Pending}; }, "coins.100", false,
+       PaymentUdp::kDeferredText, 0, 0, 1},
+      {"a server error, then a retry accepts it", [](auto& t) { t.world->serverErrors = 1; }, "coins.100", true, "", 100, 0, 0},
+      {"credited but the answer lost: the retry hears Duplicate", [](auto& t) { t.world->dropAfterCredit = 1; }, "coins.100",
+       true, "", 100, 0, 0},
+      {"refused as invalid: kept pending, never credited", [](auto& t) { t.world->signingKey = "another-key"; }, "coins.100",
+       false, PaymentUdp::kVerifyingText, 0, 1, 0},
+      {"the consumption fails: verified all the same", [](auto&) { StorePortal::Script().consumeFailures = 1; }, "coins.100",
+       true, "", 100, 0, 1},
+      {"a product the portal does not sell", [](auto&) {}, "coins.unknown", false, "The product is not sold", 0, 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Begin();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(dynamic_cast<PaymentUdp*>(payments->currentPayments())) << "the portal's editions buy through it";
+    row.arrange(*this);
+    auto state = Buy(row.sku);
+    EXPECT_EQ(state->isSuccess(), row.succeeds) << state->error();
+    if (!row.succeeds) {
+      EXPECT_EQ(state->error(), row.error);
+    }
+    SettleUntilNothingPending(row.pendingFilesAtEnd, row.unconsumedAtEnd);
+    EXPECT_EQ(Credited(), row.creditedAtEnd);
+    if (row.creditedAtEnd > 0) {
+      EXPECT_EQ(player->money().value(), static_cast<uint64_t>(sandbox::Answer::StatusMoney()))
+          << "the balance shown is the server's";
+    }
+    EXPECT_EQ(PendingFiles(), row.pendingFilesAtEnd);
+    EXPECT_EQ(StorePortal::UnconsumedCount(), row.unconsumedAtEnd);
+    EXPECT_EQ(succeeded, row.creditedAtEnd > 0 ? 1 : 0) << "the facade hears of a verified purchase once";
+    End();
+  }
+}
+
+TEST_F(PortalPurchasesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart) {
+  ExpectEachSettledAtTheNextStart({
+      {"closed during the verification", [](auto& t) { t.BuyUntilVerificationHeld(); }},
+      // The portal still holds the purchase, and the app went before the server answered.
+      {"the consumption failed and the app went",
+       [](auto& t) {
+         StorePortal::Script().consumeFailures = 1;
+         t.BuyUntilVerificationHeld();
+       }},
+      {"a pending payment confirmed after the app went",
+       [](auto& t) {
+         StorePortal::Script().next = {StorePortal::Outcome::Pending};
+         EXPECT_EQ(t.Buy("coins.100")->error(), PaymentUdp::kDeferredText);
+         t.payments.reset();
+         StorePortal::ConfirmPendingPurchases();
+       }},
+  });
+}
+
+TEST_F(PortalPurchasesTest, AReceiptThatCannotBeWrittenStaysUnconsumedUntilItCanBe) { ExpectAnUnwritableReceiptKeptByTheStore(); }
+
+TEST_F(PortalPurchasesTest, ASubscriptionIsVerifiedUnconsumedAndTheNextStartSettlesItOnce) {
+  superVipSkus = {"vip.week"};
+  BeginWorld();
+  world->subscriptionSkus.insert("vip.week");
+  StartApp();
+  auto state = Buy("vip.week");
+  EXPECT_TRUE(state->isSuccess()) << state->error();
+  SettleUntilNothingPending(0, 1);
+  EXPECT_EQ(world->credits, 1);
+  EXPECT_EQ(StorePortal::UnconsumedCount(), 1) << "a subscription is not consumed";
+
+  // The next inventory lists it: consumed, and the server knows it already.
+  Restart();
+  SettleUntilNothingPending();
+  EXPECT_EQ(StorePortal::UnconsumedCount(), 0);
+  EXPECT_EQ(world->verifications, 2);
+  EXPECT_EQ(world->credits, 1) << "credited once";
+  EXPECT_EQ(PendingFiles(), 0);
+}
+
+TEST_F(PortalPurchasesTest, AProductBoughtAgainBeforeItsEarlierPurchaseWasConsumedSettlesTheEarlierOne) {
+  Begin();
+  StorePortal::Script().consumeFailures = 1;
+  EXPECT_TRUE(Buy("coins.100")->isSuccess());
+  SettleUntilNothingPending(0, 1);
+  ASSERT_EQ(StorePortal::UnconsumedCount(), 1);
+
+  auto again = Buy("coins.100");
+  EXPECT_EQ(again->error(), PaymentUdp::kRepeatedText) << "the buyer is told, not left waiting";
+  SettleUntilNothingPending();
+  EXPECT_EQ(StorePortal::UnconsumedCount(), 0) << "the earlier purchase is consumed now";
+  EXPECT_EQ(Credited(), 100) << "and credited once";
+  EXPECT_EQ(PendingFiles(), 0);
+  EXPECT_TRUE(Buy("coins.100")->isSuccess()) << "the product sells again";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The platform store stand-in for tests: a catalogue in the test's currency, a signing key the
+// The platform store stand-in (and the store portal's, which sells its catalogue) for tests: a catalogue in the test's currency, a signing key the
 // test's sandbox shares, and a facade initialised over it.
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "net/backend/BackendConnectionSettings.h"
 #include "engine/loop/Routine.h"
 #include "platform/PlatformStore.h"
+#include "platform/StorePortal.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
 
@@ -28,6 +29,7 @@ inline std::vector<platform::PlatformStore::CatalogProduct> DefaultCatalog() {
 // The store sells the catalogue in euros; its transactions live in the test's data folder.
 inline void UseStore(std::vector<platform::PlatformStore::CatalogProduct> products = DefaultCatalog()) {
   platform::PlatformStore::ResetForTests();
+  platform::StorePortal::ResetForTests();
   Vorl::Payments::PaymentStore::ForgetStoreForTests();
   platform::PlatformStore::StoreSettings settings;
   settings.signingKey = kSigningKey;
@@ -39,6 +41,7 @@ inline void UseStore(std::vector<platform::PlatformStore::CatalogProduct> produc
 
 inline void ForgetStore() {
   platform::PlatformStore::ResetForTests();
+  platform::StorePortal::ResetForTests();
   Vorl::Payments::PaymentStore::ForgetStoreForTests();
 }
 
