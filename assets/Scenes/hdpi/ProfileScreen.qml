@@ -642,23 +642,40 @@ Rectangle {
         }
     }
 
-    // ---- The hint bubble of the counters
-    Card {
-        objectName: "_hintBubble"
-        width: 360; height: hint.height + 36
-        color: Theme.panel
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 420 }
-        VText { id: hint; objectName: "_hintText"; x: 18; y: 18; width: parent.width - 80 }
+    // ---- The hint bubbles: the one of the counters and buttons, placed at the element, and the
+    // dark one of the dating-routes quest
+    component HintBubble: Rectangle {
+        id: bubble
+        property color fill: Theme.panel
+        visible: false
+        width: 300; height: Math.max(64, description.implicitHeight + 28)
+        radius: Theme.radiusMedium
+        color: fill
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
         Rectangle {
-            objectName: "_hintCloseButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 36; height: 36; radius: 18
-            color: Theme.panelSoft
-            anchors { right: parent.right; top: parent.top; margins: 10 }
-            Text { anchors.centerIn: parent; text: "✕"; color: Theme.textOnLight; font.pixelSize: 18 }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            objectName: "_arrow"
+            property var components: ["Image"]
+            width: 22; height: 22; rotation: 45
+            color: bubble.fill
+            x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5
         }
+        Text {
+            id: description
+            objectName: "_description"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            horizontalAlignment: Text.AlignHCenter
+            color: bubble.fill === Theme.panel ? Theme.textOnLight : "white"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+        MouseArea { anchors.fill: parent; onClicked: bubble.visible = false }
+    }
+    HintBubble { objectName: "_hint"; property var components: ["CanvasGroup", "PopupWithText"] }
+    HintBubble {
+        objectName: "_datingRoutesHint"
+        property var components: ["Image", "CanvasGroup", "PopupColorWithText"]
+        fill: "#1c1c1c"
     }
 
     ProfileTutorialPanel { objectName: "_tutorial"; anchors.fill: parent; visible: false }

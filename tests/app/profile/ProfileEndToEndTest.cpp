@@ -14,6 +14,9 @@
 #include "data/player/PlayerStats.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/RectTransform.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include <cmath>
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
 #include "sandbox/ProfileRoutes.h"
@@ -25,6 +28,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace startup_test {
 namespace {
@@ -73,6 +77,19 @@ class ProfileEndToEndTest : public StartupTest {
     auto* part = Part(name);
     auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
     return text ? text->text() : "<none>";
+  }
+  // The screen's own text bubble (the gift shop inside has one of its own) and what it says.
+  engine::SceneObject* Hint() const {
+    auto* view = View<ProfileScreenView>();
+    return view ? view->sceneObject()->FindChild("_hint", false) : nullptr;
+  }
+  bool HintShown() const {
+    auto* bubble = Hint() ? Hint()->FindComponent<Widgets::PopupWithText>() : nullptr;
+    return bubble && Hint()->isActiveInTree() && bubble->isVisible();
+  }
+  std::string HintText() const {
+    auto* text = Hint() ? Hint()->FindChild("_description") : nullptr;
+    return text ? text->FindComponent<engine::Text>()->text() : "<none>";
   }
   void OpenOtherProfile(uint64_t userId) {
     ShortProfile card;
@@ -238,8 +255,8 @@ TEST_F(ProfileEndToEndTest, TheFirstProfilesSayThePhotoOpensLargeThenThreeTellTh
   engine::Preferences::DeleteKey("zoomAvatarHintShown");
   engine::Preferences::DeleteKey("peek_guests_hint_shown");
   OpenOtherProfile(610);
-  EXPECT_TRUE(Shown("_hintBubble"));
-  EXPECT_EQ(TextOf("_hintText"), "Tap on the photo to enlarge!");
+  EXPECT_TRUE(HintShown());
+  EXPECT_EQ(HintText(), "Tap on the photo to enlarge!");
 
   // Once an avatar has been enlarged, a player whose visitors can be seen says so, three times.
   engine::Preferences::SetInt("zoomAvatarHintShown", 1);
@@ -248,13 +265,48 @@ TEST_F(ProfileEndToEndTest, TheFirstProfilesSayThePhotoOpensLargeThenThreeTellTh
     ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
     OpenOtherProfile(shown % 2 ? 612 : 610);
     if (shown <= 3) {
-      EXPECT_TRUE(Shown("_hintBubble")) << shown;
-      EXPECT_NE(TextOf("_hintText").find("You can see the latest visitors to page"), std::string::npos) << TextOf("_hintText");
+      EXPECT_TRUE(HintShown()) << shown;
+      EXPECT_NE(HintText().find("You can see the latest visitors to page"), std::string::npos) << HintText();
     } else {
-      EXPECT_FALSE(Shown("_hintBubble")) << "three times only";
+      EXPECT_FALSE(HintShown()) << "three times only";
     }
   }
   EXPECT_EQ(engine::Preferences::GetInt("peek_guests_hint_shown", 0), 3);
+}
+
+TEST_F(ProfileEndToEndTest, EachCounterHintOpensBesideItsOwnButton) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  engine::Preferences::SetInt("zoomAvatarHintShown", 1);
+  engine::Preferences::SetInt("peek_guests_hint_shown", 3);
+  OpenOtherProfile(610);
+  ASSERT_FALSE(HintShown());
+  // How far the bubble stands from an element (0 when they touch or overlap).
+  auto gap = [&](const std::string& anchor) {
+    const engine::Rect a = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(Hint()));
+    const engine::Rect b = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(Part(anchor)));
+    const float dx = std::max({0.0f, a.xMin() - b.xMax(), b.xMin() - a.xMax()});
+    const float dy = std::max({0.0f, a.yMin() - b.yMax(), b.yMin() - a.yMax()});
+    return std::hypot(dx, dy);
+  };
+  struct Row {
+    const char* button;
+    const char* text;
+  };
+  const std::vector<Row> rows = {{"_leagueHintBtn", "Number of league points"},
+                                 {"_giftsHintBtn", "Number of gifts received"},
+                                 {"_vorlesHintBtn", "Number of vorles received"}};
+  std::vector<engine::Rect> placed;
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.button);
+    Press(row.button);
+    Step(2);
+    ASSERT_TRUE(HintShown());
+    EXPECT_EQ(HintText(), row.text);
+    EXPECT_LE(gap(row.button), 40.0f) << "the bubble points at the button that asked";
+    placed.push_back(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(Hint())));
+  }
+  EXPECT_FALSE(placed[0] == placed[1]) << "another button, another place";
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {

@@ -1,5 +1,7 @@
 #include "social/profile/screen/ProfileScreen.h"
 
+#include "games/dating/DatingRoutesController.h"
+
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
@@ -198,7 +200,11 @@ void ProfileScreen::OnTourPointsChanged(const Network::Events::RoomUpdateLeagueP
   _profile->tourPoints.SetRemote(event.tourPoints);
 }
 
-void ProfileScreen::CheckDatingRoutesQuestHint() {}
+void ProfileScreen::CheckDatingRoutesQuestHint() {
+  DatingRoutesController* routes = _game ? _game->datingRoutesController.get() : nullptr;
+  if (routes && routes->IsHintInQuest("addUserToContactsProfile"))
+    if (auto* view = _view()) view->ShowDatingRoutesQuestHint();
+}
 
 // ---- History
 

@@ -30,6 +30,8 @@
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/ui/Markup.h"
 
 namespace Vorl {
 
@@ -47,6 +49,13 @@ namespace {
 // Written by the zoom dialog once it has shown an avatar.
 constexpr const char* kZoomAvatarHintShownKey = "zoomAvatarHintShown";
 constexpr const char* kPeekGuestsHintShownKey = "peek_guests_hint_shown";
+
+// Our own localised text with the player's name put in as plain text.
+engine::Markup WithName(const std::string& text, const std::string& name) {
+  const size_t at = text.find("{name}");
+  if (at == std::string::npos) return engine::Markup(text);
+  return engine::Markup(text.substr(0, at)) + engine::Markup::Plain(name) + engine::Markup(text.substr(at + 6));
+}
 
 // "key|default" as the localised text.
 std::string LocPair(const std::string& pair) {
@@ -66,7 +75,8 @@ void ProfileScreenView::OnInitialized() {
     _subscriptionInfoView->subscribeButton()->onClick.AddListener([self = weak<ProfileScreenView>()] {
       if (auto* v = self.get()) v->OnSubscribePressed();
     });
-  SetShown(_hintBubble, false);
+  SetShown(_hint ? _hint->sceneObject() : nullptr, false);
+  SetShown(_datingRoutesHint ? _datingRoutesHint->sceneObject() : nullptr, false);
   SetDropdownOpen(false);
   ShowPhotoLoader(false);
   if (_tutorial) {
@@ -90,7 +100,7 @@ void ProfileScreenView::OnHide() {
   DropProfileEvents();
   if (_playerIcon) _playerIcon->Reset();
   if (_photoGalleryWidget) _photoGalleryWidget->Clear();
-  SetShown(_hintBubble, false);
+  if (_hint && _hint->isVisible()) _hint->Hide();
 }
 
 // ---- Drawing a profile
@@ -215,7 +225,7 @@ void ProfileScreenView::OnSpyPointsChanged() { UpdateCounters(); }
 
 void ProfileScreenView::CheckZoomAvatarHint() {
   if (engine::Preferences::HasKey(kZoomAvatarHintShownKey)) return;
-  ShowHint(nullptr, "ostrel_zoom_avatar_hint|Tap on the photo to enlarge!");
+  ShowHint(_playerIcon, "ostrel_zoom_avatar_hint|Tap on the photo to enlarge!");
 }
 
 void ProfileScreenView::TryShowPeekGuestsHint(bool visible) {
@@ -224,10 +234,8 @@ void ProfileScreenView::TryShowPeekGuestsHint(bool visible) {
   if (_peekGuestsShownAmount >= PEEK_GUESTS_HINT_MAX_SHOWN_AMOUNT) return;
   engine::Preferences::SetInt(kPeekGuestsHintShownKey, _peekGuestsShownAmount + 1);
   Statistic::Send("hint_show", "peek_guests_hint", "");
-  std::string text = Loc("ostrel_peek_guests_hint_title", "You can see the latest visitors to page {name}!");
-  if (auto at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, _playerProfile->firstName());
-  SetText(_hintText, text);
-  SetShown(_hintBubble, true);
+  ShowHint(_peekGuestsButton, WithName(Loc("ostrel_peek_guests_hint_title", "You can see the latest visitors to page {name}!"),
+                                        _playerProfile->firstName()));
 }
 
 void ProfileScreenView::OnSVipButtonPressed() {
@@ -235,11 +243,7 @@ void ProfileScreenView::OnSVipButtonPressed() {
   const int32_t percent = config && config->superVipConfig ? config->superVipConfig->successPercent : 0;
   std::string success = Loc("ostrel_super_vip_success", "Diamond players win a league <b>{percent}% more often</b>");
   if (auto at = success.find("{percent}"); at != std::string::npos) success.replace(at, 9, std::to_string(percent));
-  // The hint shows plain text: the bold marks of the line are dropped.
-  for (const char* tag : {"<b>", "</b>"})
-    for (auto at = success.find(tag); at != std::string::npos; at = success.find(tag)) success.erase(at, std::string(tag).size());
-  SetText(_hintText, Loc("ostrel_super_vip_simple", "Diamond status") + "\n" + success);
-  SetShown(_hintBubble, true);
+  ShowHint(_sVipIcon, engine::Markup(Loc("ostrel_super_vip_simple", "Diamond status") + "\n" + success));
 }
 
 bool ProfileScreenView::CheckToHidePoints() const {
@@ -445,10 +449,25 @@ void ProfileScreenView::SetDropdownOpen(bool open) {
   SetShown(_dropdown, open);
 }
 
-void ProfileScreenView::ShowHint(engine::Button* anchor, const std::string& text) {
-  (void)anchor;
-  SetText(_hintText, LocPair(text));
-  SetShown(_hintBubble, true);
+void ProfileScreenView::ShowHint(engine::Component* anchor, const engine::Markup& text) {
+  if (!_hint) return;
+  engine::RectTransform* at = anchor ? engine::RectTransform::Of(anchor->sceneObject()) : nullptr;
+  // A bubble that has never been shown takes its parts when it wakes: wake it before the text.
+  _hint->sceneObject()->SetActive(true);
+  _hint->Show(at ? Utils::Extensions::GetScreenRect(at) : engine::Rect{}, text, false, false, nullptr);
+}
+
+void ProfileScreenView::ShowHint(engine::Component* anchor, const std::string& keyAndDefault) {
+  ShowHint(anchor, engine::Markup(LocPair(keyAndDefault)));
+}
+
+void ProfileScreenView::ShowDatingRoutesQuestHint() {
+  if (!_datingRoutesHint) return;
+  engine::RectTransform* at = _settingsButton ? engine::RectTransform::Of(_settingsButton->sceneObject()) : nullptr;
+  _datingRoutesHint->sceneObject()->SetActive(true);
+  _datingRoutesHint->Show(at ? Utils::Extensions::GetScreenRect(at) : engine::Rect{},
+                          engine::Markup(Loc("ostrel_dating_routes_speakers_add_to_contacts", "Tap to button and add user to friends!")),
+                          Widgets::PopupColor::black, false, nullptr);
 }
 
 // ---- Buttons
@@ -621,16 +640,18 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
   if (geo) SetText(_geoWidgetText, group->title.empty() ? group->countryCode : group->title);
 }
 
-void ProfileScreenView::ShowAdmirerChangedHint() { ShowHint(nullptr, "ostrel_flirtation_admirer_changed|The caretaker has changed"); }
+engine::Component* ProfileScreenView::FlirtationHintAnchor() const { return _defendersCounterWidget; }
+
+void ProfileScreenView::ShowAdmirerChangedHint() {
+  ShowHint(FlirtationHintAnchor(), "ostrel_flirtation_admirer_changed|The caretaker has changed");
+}
 
 void ProfileScreenView::ShowWeddingAdviceHint() {
   if (!_playerProfile) return;
   const bool female = _playerProfile->gender() == Gender::Female;
-  std::string text = female ? Loc("ostrel_flirtation_hint_wedding_advice_female", "Propose to {name} so no one else can court her!")
-                            : Loc("ostrel_flirtation_hint_wedding_advice_male", "Propose to {name} so no one else can court him!");
-  if (auto at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, _playerProfile->firstName());
-  SetText(_hintText, text);
-  SetShown(_hintBubble, true);
+  const std::string text = female ? Loc("ostrel_flirtation_hint_wedding_advice_female", "Propose to {name} so no one else can court her!")
+                                  : Loc("ostrel_flirtation_hint_wedding_advice_male", "Propose to {name} so no one else can court him!");
+  ShowHint(FlirtationHintAnchor(), WithName(text, _playerProfile->firstName()));
 }
 
 // ---- Room tutorial

@@ -24,9 +24,11 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace engine {
 class Button;
+class Markup;
 class Text;
 }  // namespace engine
 
@@ -73,6 +75,10 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   // The admire answers' hints over the relationship block.
   void ShowAdmirerChangedHint();
   void ShowWeddingAdviceHint();
+  // The dating-routes quest's hint at the settings button.
+  void ShowDatingRoutesQuestHint();
+  // Where the courtship hints point.
+  engine::Component* FlirtationHintAnchor() const;
 
   // What the screen shows now (for tests and the model's redraws).
   const ProfileReadOnly* drawnProfile() const { return _playerProfile; }
@@ -132,7 +138,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnLoveHousePressed();
   void OnWeddingProposalPressed();
   void OnGeoWidgetPressed();
-  void ShowHint(engine::Button* anchor, const std::string& text);
+  // Shows the one text bubble beside the element (our own localised markup).
+  void ShowHint(engine::Component* anchor, const engine::Markup& text);
+  void ShowHint(engine::Component* anchor, const std::string& keyAndDefault);
   engine::Routine TutorialEnableStatisticsInfo();
 
   VORL_BUTTON(_backButton, OnBackButtonPressed());
@@ -193,9 +201,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_blockButton, OnBlockUserButtonPressed());
   VORL_PART(engine::SceneObject, _changeShadow);
   VORL_PART(engine::SceneObject, _loadingSpinnerPhoto);
-  VORL_PART(engine::SceneObject, _hintBubble);
-  VORL_PART(engine::Text, _hintText);
-  VORL_BUTTON(_hintCloseButton, SetShown(_hintBubble, false));
+  VORL_PART(Widgets::PopupWithText, _hint);
+  VORL_PART(Widgets::PopupColorWithText, _datingRoutesHint);
   VORL_PART(ProfileGiftsWidget, _giftsWidget);
   VORL_PART(ProfileLeaguesWidget, _leaguesWidget);
   VORL_PART(ProfileClanLeaguesWidget, _clanLeaguesWidget);
