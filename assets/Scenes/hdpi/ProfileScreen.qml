@@ -16,6 +16,44 @@ Rectangle {
     }
     MouseArea { anchors.fill: parent }
 
+    // ---- The profile background behind the card: the default backdrop, or the good's pattern
+    // with its still or animated picture
+    Item {
+        id: backdrop
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 360
+        clip: true
+        Rectangle {
+            objectName: "_defaultBackPlaceholder"
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#4d2478" }
+                GradientStop { position: 1; color: "#004d2478" }
+            }
+        }
+        Image {
+            objectName: "_backgroundPattern"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors.fill: parent
+            fillMode: Image.Tile
+            visible: false
+        }
+        Image {
+            objectName: "_backgroundImage"
+            property var components: ["RawImage", "RemoteRawImage"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            visible: false
+        }
+        Image {
+            objectName: "_backgroundAnimatedImageImage"
+            property var components: ["RawImage", "AnimatedImage"]
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            visible: false
+        }
+    }
+
     Flickable {
         id: content
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }

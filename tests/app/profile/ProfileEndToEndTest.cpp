@@ -28,6 +28,10 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "core/utils/images/AnimatedImage.h"
+#include "data/config/PathTemplateRecords.h"
+#include "data/config/ModulesConfig.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace startup_test {
@@ -307,6 +311,48 @@ TEST_F(ProfileEndToEndTest, EachCounterHintOpensBesideItsOwnButton) {
     placed.push_back(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(Hint())));
   }
   EXPECT_FALSE(placed[0] == placed[1]) << "another button, another place";
+}
+
+TEST_F(ProfileEndToEndTest, TheBackgroundGoodShowsItsStillOrAnimatedPictureOverItsPattern) {
+  profiles.players[610]["active_goods"] = {{{"id", "5"}, {"type", "animatedBackground"}}};
+  profiles.players[612]["active_goods"] = {{{"id", "3"}, {"type", "backgrounds"}}};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  // The background pictures come from the sandbox's own content server.
+  auto record = std::make_shared<Config::BackgroundsConfig>();
+  record->urlTemplate = server.baseUrl() + "content/image/{type}_{id}.png?w=64&h=64";
+  record->animatedUrlTemplate = server.baseUrl() + "content/gif/{type}_{id}.gif?w=48&h=32&frames=3&delay=10";
+  auto* module = Config::ModulesConfig::instance().GetModule<Config::BackgroundsConfig>();
+  ASSERT_TRUE(module);
+  module->Setup(record, true);
+  auto remote = [&](const char* name) { return Part(name)->FindComponent<RemoteRawImage>(); };
+  auto animated = [&] { return Part("_backgroundAnimatedImageImage")->FindComponent<AnimatedImage>(); };
+
+  // An animated good: the pattern and the animation, which shows once its size is known.
+  OpenOtherProfile(610);
+  EXPECT_FALSE(Shown("_defaultBackPlaceholder"));
+  EXPECT_FALSE(Shown("_backgroundImage"));
+  ASSERT_TRUE(Shown("_backgroundAnimatedImageImage"));
+  ASSERT_TRUE(StepUntil([&] { return animated()->state() == AnimatedImage::State::Playing; }, 900)) << "the GIF plays";
+  EXPECT_FLOAT_EQ(Part("_backgroundAnimatedImageImage")->FindComponent<engine::RawImage>()->alpha(), 1.0f);
+  ASSERT_TRUE(StepUntil([&] { return remote("_backgroundPattern")->isLoaded(); }, 900));
+  EXPECT_NE(remote("_backgroundPattern")->url().find("pattern_5.png"), std::string::npos);
+
+  // A still good: its picture, no animation.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(612);
+  EXPECT_FALSE(Shown("_backgroundAnimatedImageImage"));
+  ASSERT_TRUE(Shown("_backgroundImage"));
+  ASSERT_TRUE(StepUntil([&] { return remote("_backgroundImage")->isLoaded(); }, 900));
+  EXPECT_NE(remote("_backgroundImage")->url().find("bg_3.png"), std::string::npos);
+
+  // No good: the default backdrop alone.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(501);
+  EXPECT_TRUE(Shown("_defaultBackPlaceholder"));
+  EXPECT_FALSE(Shown("_backgroundImage") || Shown("_backgroundAnimatedImageImage") || Shown("_backgroundPattern"));
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {

@@ -6,6 +6,7 @@
 #include "analytics/Logg.h"
 #include "engine/media/Texture.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 
 namespace {
@@ -305,3 +306,10 @@ bool AnimatedImage::WaitForDecoder(int timeoutMs) {
     return frameIsReady.load() || _threadEnded.load() || !_thread.joinable();
   });
 }
+
+namespace {
+[[maybe_unused]] const bool kAnimatedImageRegistered = [] {
+  engine::ComponentRegistry::Register<AnimatedImage>("AnimatedImage");
+  return true;
+}();
+}  // namespace

@@ -31,6 +31,9 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/ScreenRect.h"
+#include "core/utils/images/AnimatedImage.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/Markup.h"
 
 namespace Vorl {
@@ -77,6 +80,13 @@ void ProfileScreenView::OnInitialized() {
     });
   SetShown(_hint ? _hint->sceneObject() : nullptr, false);
   SetShown(_datingRoutesHint ? _datingRoutesHint->sceneObject() : nullptr, false);
+  // An animated background shows once its size is known, so no empty frame flashes first.
+  if (_backgroundAnimatedImageImage)
+    _backgroundAnimatedImageImage->OnImageSizeReady.Add([self = weak<ProfileScreenView>()](const engine::Vector2&) {
+      auto* v = self.get();
+      if (!v || !v->_backgroundAnimatedImageImage) return;
+      if (auto* image = v->_backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawImage>()) image->SetAlpha(1.0f);
+    });
   SetDropdownOpen(false);
   ShowPhotoLoader(false);
   if (_tutorial) {
@@ -213,11 +223,53 @@ void ProfileScreenView::UpdateScreen() {
   }
   UpdateDropdownButtons();
   SetDropdownOpen(false);
+  UpdateBackground();
   UpdateMessagesButtons();
   UpdatePhotoGallery();
   UpdateRelationshipWidgets();
   InitPersonalWidgets();
   CheckZoomAvatarHint();
+}
+
+void ProfileScreenView::UpdateBackground() {
+  auto shown = [](engine::Component* part, bool on) {
+    if (part) SetShown(part->sceneObject(), on);
+  };
+  const ExpiredGood* good = _playerProfile ? _playerProfile->GetActiveBackground() : nullptr;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (!good || !config) {
+    shown(_backgroundImage, false);
+    shown(_backgroundAnimatedImageImage, false);
+    shown(_backgroundPattern, false);
+    SetShown(_defaultBackPlaceholder, true);
+    return;
+  }
+  SetShown(_defaultBackPlaceholder, false);
+  const int id = static_cast<int>(std::strtol(good->id.c_str(), nullptr, 10));
+  if (_backgroundPattern) {
+    shown(_backgroundPattern, true);
+    if (auto* screen = Merovint::Utils::UI::ScreenRect::screenRectTransform()) _backgroundPattern->maxSize = screen->size().y;
+    _backgroundPattern->Load(config->GetBackgroundPatternImageUrl(id), 0.3f, {}, {}, 1.0f);
+  }
+  switch (good->type) {
+    case Artifact::Type::Backgrounds:
+      shown(_backgroundAnimatedImageImage, false);
+      shown(_backgroundImage, true);
+      if (_backgroundImage) _backgroundImage->Load(config->GetBackgroundImageUrl(id), 0.3f, {}, {}, 1.0f);
+      break;
+    case Artifact::Type::AnimatedBackground:
+      shown(_backgroundImage, false);
+      if (_backgroundAnimatedImageImage) {
+        shown(_backgroundAnimatedImageImage, true);
+        if (auto* image = _backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawImage>()) image->SetAlpha(0.0f);
+        _backgroundAnimatedImageImage->SetAnimatedImageWithURL(config->GetAnimatedBackgroundImageUrl(id));
+      }
+      break;
+    default:
+      shown(_backgroundImage, false);
+      shown(_backgroundAnimatedImageImage, false);
+      break;
+  }
 }
 
 void ProfileScreenView::OnToDPointsCountChanged() { UpdateCounters(); }

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/utils/images/AnimatedImage.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "data/player/ProfileSubRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
@@ -101,6 +103,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   // The super-league tab and page show only for a profile with super-league cups.
   void UpdateSuperLeaguesInfo();
   void InitPersonalWidgets();
+  // The profile's background good: a still picture or an animated one over its pattern, or the
+  // default backdrop without one.
+  void UpdateBackground();
   void BindProfileEvents();
   void DropProfileEvents();
   void OnBackButtonPressed();
@@ -215,6 +220,10 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(ProfileGeneralButtonsWidget, _generalButtonsWidget);
   VORL_PART(SubscriptionInfoView, _subscriptionInfoView);
   VORL_PART(ProfileTutorialPanel, _tutorial);
+  VORL_PART(RemoteRawImage, _backgroundImage);
+  VORL_PART(AnimatedImage, _backgroundAnimatedImageImage);
+  VORL_PART(RemoteRawImage, _backgroundPattern);
+  VORL_PART(engine::SceneObject, _defaultBackPlaceholder);
 
   static void SetShown(engine::SceneObject* object, bool shown);
 
