@@ -467,7 +467,8 @@ Rectangle {
         objectName: "_messagesScroll"
         property var components: ["VerticalScrollerOsaAdapter"]
         property string elementTemplates: "ChatMessage,ChatMeMessage,ChatStickerMessage,ChatMeStickerMessage,ChatImageMessage,ChatMeImageMessage,ChatStickerReplyMessage,ChatMeStickerReplyMessage,ChatImageReplyMessage,ChatMeImageReplyMessage,ChatImageTechMessage,ChatSystemMessage,ChatGiftProfileMessage,ChatGiftStackProfileMessage,ChatQuizMessage,ChatTopicMessage,AdsChatMessage,SVipChatMessage,VorlPassChatMessage,VipSystemChatMessage,LinkChatMessage,GoToSpeakersRoomMessage,SpeakersRoomChatMessage,EntertainersChatMessage,FruitRouletteWinMessage,RoomChangeBackgroundMessage,RoomMusicPlayChatMessage,ToDCompetitionMessage,ChatToDMessage,AdsChatRewardedMessage,ChatGiftMessage,GiftAnswerMessage,SendNoviceGiftMessage,SpeakersRoomJoinSlotMessage"
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replyPanel.top; topMargin: 8 }
+        // As the chat opens wide its head panel fades in over the top: the lines move down below it.
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: replyPanel.top; topMargin: 8 + headPanel.opacity * headPanel.height }
         clip: true
         reuseItems: true
         cacheBuffer: 0
@@ -700,6 +701,7 @@ Rectangle {
 
     // Over the chat while it is open wide: its title and the button that closes it.
     Rectangle {
+        id: headPanel
         objectName: "_headPanel"
         property var components: ["CanvasGroup"]
         opacity: 0

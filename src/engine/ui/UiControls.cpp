@@ -276,7 +276,11 @@ void InputField::ActivateInputField() {
 
 void InputField::DeactivateInputField() {
   QQuickItem* it = ItemFor(this);
-  if (it && it->hasActiveFocus()) {
+  if (it && (it->hasActiveFocus() || isFocused())) {
+    // The focus may sit on the text item inside the field: it lets go too, or the window's
+    // focus scope would hand the focus straight back to it.
+    if (QQuickItem* inner = it->window() ? it->window()->activeFocusItem() : nullptr; inner && it->isAncestorOf(inner))
+      inner->setFocus(false);
     it->setFocus(false);
     if (it->window()) it->window()->contentItem()->forceActiveFocus();
   }

@@ -56,7 +56,7 @@ void AdvancedInputPanel::Initialize(std::function<void(const std::string&)> onSe
                                     std::function<void()> onMessageStickersPanelPressed,
                                     std::function<void()> onShowKeyboardPressed, std::function<void(bool)> initializeExtraButtons,
                                     std::function<void(KeyboardState, float)> onUpdateInputState,
-                                    std::function<void(float)> onInputSizeChanged) {
+                                    std::function<void(float)> onInputSizeChanged, std::function<void(BeginEditReason)> onBeginEdit) {
   BindParts();
   _onSendPressed = std::move(onSendPressed);
   _onMessageStickersPanelPressed = std::move(onMessageStickersPanelPressed);
@@ -64,6 +64,7 @@ void AdvancedInputPanel::Initialize(std::function<void(const std::string&)> onSe
   _initializeExtraButtons = std::move(initializeExtraButtons);
   _onUpdateInputState = std::move(onUpdateInputState);
   _onInputSizeChanged = std::move(onInputSizeChanged);
+  _onBeginEdit = std::move(onBeginEdit);
   CheckButtons();
 }
 
@@ -78,16 +79,20 @@ void AdvancedInputPanel::Update() {
   const bool focused = _input && _input->isFocused();
   if (focused != _wasFocused) {
     _wasFocused = focused;
+    if (focused && _onBeginEdit) _onBeginEdit(_selectingProgrammatically ? BeginEditReason::PROGRAMMATIC : BeginEditReason::USER);
+    if (focused) _selectingProgrammatically = false;
     CheckButtons();
   }
 }
 
 void AdvancedInputPanel::ShowKeyboard() {
+  if (_input && !_input->isFocused()) _selectingProgrammatically = true;
   if (_input) _input->ActivateInputField();
   if (_onShowKeyboardPressed) _onShowKeyboardPressed();
 }
 
 void AdvancedInputPanel::HideKeyboard() {
+  _selectingProgrammatically = false;
   if (_input) _input->DeactivateInputField();
 }
 

@@ -19,6 +19,8 @@ class RectTransform;
 namespace Vorl::Chat {
 
 enum class KeyboardState { HIDDEN = 0, PENDING_SHOW = 1, VISIBLE = 2, PENDING_HIDE = 3 };
+// Why the field began an edit: the player tapped it, or the bar selected it itself.
+enum class BeginEditReason { USER = 0, PROGRAMMATIC = 1 };
 
 class AdvancedInputPanel : public engine::Component {
  public:
@@ -26,7 +28,8 @@ class AdvancedInputPanel : public engine::Component {
 
   void Initialize(std::function<void(const std::string&)> onSendPressed, std::function<void()> onMessageStickersPanelPressed,
                   std::function<void()> onShowKeyboardPressed, std::function<void(bool)> initializeExtraButtons,
-                  std::function<void(KeyboardState, float)> onUpdateInputState, std::function<void(float)> onInputSizeChanged);
+                  std::function<void(KeyboardState, float)> onUpdateInputState, std::function<void(float)> onInputSizeChanged,
+                  std::function<void(BeginEditReason)> onBeginEdit = nullptr);
   engine::InputField* input() const { return _input; }
   // Visible while the device reports a keyboard, or on a desktop while the field has the focus.
   KeyboardState keyboardState() const;
@@ -43,6 +46,8 @@ class AdvancedInputPanel : public engine::Component {
   void SetCaretPosition(int position);
   bool isSendButtonShown() const;
   float barPosition() const { return _barPosition; }
+  // The sticker panel holds the bar up in the keyboard's place.
+  bool isShowedStickers() const { return _isShowedStickers; }
 
  protected:
   void OnCreated() override;
@@ -81,6 +86,9 @@ class AdvancedInputPanel : public engine::Component {
   std::function<void(bool)> _initializeExtraButtons;
   std::function<void(KeyboardState, float)> _onUpdateInputState;
   std::function<void(float)> _onInputSizeChanged;
+  std::function<void(BeginEditReason)> _onBeginEdit;
+  // The next focus comes from the bar's own selection, not from a tap.
+  bool _selectingProgrammatically = false;
 };
 
 }  // namespace Vorl::Chat

@@ -110,7 +110,8 @@ void ChatMessageReplyPanel::OnReplyPressed() {
   if (line && line->onReplyPressed) line->onReplyPressed(line);
 }
 
-void ChatKeyboardMessageReplyPanel::SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight) {
+void ChatKeyboardMessageReplyPanel::SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, engine::Vector2 keyboardSize) {
+  const float inputHeight = keyboardSize.y;
   // The template lays the panel out above the bar; these are the margins it reads.
   if (isKeyboardOpened) {
     leftOffset = -_stretchOffset;
@@ -123,7 +124,7 @@ void ChatKeyboardMessageReplyPanel::SetAnchorsBasedOnKeyboard(bool isKeyboardOpe
   }
 }
 
-void ChatKeyboardMessageReplyPanel::OnKeyboardSizeChanged(float inputHeight) { anchorY = inputHeight + _stretchOffset; }
+void ChatKeyboardMessageReplyPanel::OnKeyboardSizeChanged(engine::Vector2 anchorPos) { anchorY = anchorPos.y + _stretchOffset; }
 
 // ---- Swipe to reply
 

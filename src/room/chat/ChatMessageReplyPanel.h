@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "ui/widgets/lists/ChatScrollerOSA.h"
 
@@ -71,8 +72,9 @@ class ChatKeyboardMessageReplyPanel : public ChatMessageReplyPanel {
   float _closedSize = 65;
   float _sendButtonOffset = 55;
   float _stretchOffset = 14;
-  void SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, float inputHeight);
-  void OnKeyboardSizeChanged(float inputHeight);
+  // `keyboardSize` and `anchorPos` are the input field's size; the panel sits above its height.
+  void SetAnchorsBasedOnKeyboard(bool isKeyboardOpened, bool isSendButtonActive, engine::Vector2 keyboardSize);
+  void OnKeyboardSizeChanged(engine::Vector2 anchorPos);
   // The panel's side margins and its height above the bottom, for the open or closed keyboard.
   float leftOffset = 0;
   float rightOffset = 0;

@@ -222,7 +222,7 @@ void RoomChatView::Setup(bool isFruitRouletteEnabled, bool messagesButtonEnabled
       },
       [self](float size) {
         RoomChatView* view = self.get();
-        if (view && view->_replyPanel) view->_replyPanel->OnKeyboardSizeChanged(size);
+        if (view && view->_replyPanel) view->_replyPanel->OnKeyboardSizeChanged({0, size});
       });
 }
 
@@ -888,7 +888,8 @@ void RoomChatView::ScrollToMessageId(const std::string& lineId) {
 }
 
 void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
-  const bool open = state == KeyboardState::VISIBLE;
+  // The input is open while the keyboard shows or the sticker panel stands in its place.
+  const bool open = state == KeyboardState::VISIBLE || (_inputPanel && _inputPanel->isShowedStickers());
   if (_voicePanel) _voicePanel->SetActive(!open && _isVoiceRoom);
   if (RoomMusicWidget* widget = _isMusicRoom ? roomMusicWidget() : nullptr) {
     if (open && widget->isVisible()) {
@@ -901,7 +902,7 @@ void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
   }
   if (_replyPanel && _inputPanel) {
     auto* rt = _inputPanel->input() ? engine::RectTransform::Of(_inputPanel->input()->sceneObject()) : nullptr;
-    _replyPanel->SetAnchorsBasedOnKeyboard(open, !_inputPanel->text().empty(), rt ? rt->height() : 0);
+    _replyPanel->SetAnchorsBasedOnKeyboard(open, !_inputPanel->text().empty(), rt ? rt->size() : engine::Vector2{});
   }
 }
 

@@ -24,6 +24,7 @@
 #include "net/records/ChannelSnapshotRecords.h"
 #include "room/screen/RoomChatHookup.h"
 #include "room/chat/AdvancedInputPanel.h"
+#include "room/chat/ChatMessageReplyPanel.h"
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -280,6 +281,7 @@ TEST_F(RoomChatPanelsEndToEndTest, TheInputBarsStickerButtonOpensThePanelAndASti
   ASSERT_NE(panel, nullptr);
   ASSERT_TRUE(StepUntil([&] { return panel->isShowed() && panel->sceneObject()->isActiveInTree(); }, 120)) << "the panel opens";
   EXPECT_GT(chat->inputPanel()->barPosition(), 0) << "the bar moves up over the panel";
+  EXPECT_LT(chat->replyPanel()->leftOffset, 0) << "the panel stands for an open keyboard: the answer preview widens";
   // The first pack is the player's own.
   panel->ScrollToCategory(1);
   Step(60);

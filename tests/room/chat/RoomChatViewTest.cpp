@@ -906,6 +906,12 @@ TEST_F(RoomChatViewTest, DraggingTheHandleOpensTheChatPastHalfWayOrOnAQuickFlick
     // Let go, the chat eases to its place.
     Step(120);
     EXPECT_NEAR(chat->topOffset(), r.expanded ? 0.0f : -collapsedTop, 1.0f) << r.name;
+    // Opened wide, the head panel covers no line: the list starts below it.
+    engine::TemplateParts chatParts(root);
+    const float listTop = engine::RectTransform::Of(chatParts.FindObject("_messagesScroll"))->GetWorldCorners()[1].y;
+    const float headBottom = engine::RectTransform::Of(chatParts.FindObject("_headPanel"))->GetWorldCorners()[0].y;
+    if (r.expanded) EXPECT_LE(listTop, headBottom + 0.5f) << r.name;
+    else EXPECT_GT(listTop, headBottom) << r.name << ": collapsed, the head panel is not there to avoid";
     engine::SceneObject::Destroy(root);
     Step(1);
   }
@@ -1124,6 +1130,22 @@ TEST_F(RoomChatViewTest, ASidewaysSwipePastTheReplyPointAnswersTheLineAndTheLine
     EXPECT_NEAR(content->anchoredPosition().x, rest, 0.5f) << r.name << ": the line eases back";
     EXPECT_FALSE(scroller->isReplyIconShown()) << r.name;
   }
+}
+
+TEST_F(RoomChatViewTest, TheInputBarTellsItsOwnerWhetherATapOrTheBarItselfBeganAnEdit) {
+  AdvancedInputPanel* bar = chat->inputPanel();
+  ASSERT_NE(bar, nullptr);
+  std::vector<BeginEditReason> began;
+  bar->Initialize(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, [&](BeginEditReason r) { began.push_back(r); });
+  bar->ShowKeyboard();
+  Step(2);
+  bar->HideKeyboard();
+  Step(2);
+  ASSERT_FALSE(bar->input()->isFocused());
+  // A tap focuses the field without the bar.
+  bar->input()->ActivateInputField();
+  Step(2);
+  EXPECT_EQ(began, (std::vector<BeginEditReason>{BeginEditReason::PROGRAMMATIC, BeginEditReason::USER}));
 }
 
 TEST_F(RoomChatViewTest, TheScrollButtonsSitSideBySideInAMusicRoomAndAboveEachOtherElsewhere) {
