@@ -1,5 +1,7 @@
 #include "data/player/PlayerStats.h"
 
+#include "data/config/SignedInPlayer.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -84,6 +86,11 @@ PlayerStats* PlayerStats::Current() { return LiveStore(); }
 
 void PlayerStats::OnCreated() {
   LiveStore() = this;
+  // The records that tell whether an entry is the player's own ask the live store.
+  Config::SignedInPlayer::userId = [] {
+    PlayerStats* stats = PlayerStats::Current();
+    return stats ? stats->profile().userId : uint64_t{0};
+  };
   Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>::OnCreated();
   _leaguesStats.SetValue(nullptr);
   clan.reset();

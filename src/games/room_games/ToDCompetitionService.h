@@ -7,8 +7,30 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "room/game/RoomListeners.h"
 
 namespace Vorl {
+
+namespace Config {
+struct ToDCompetitionLeaderPair;
+struct ToDCompetitionUserRankItem;
+}  // namespace Config
+namespace Network::Events {
+struct ToDCompetitionStatus;
+struct ToDCompetitionCancel;
+struct ToDCompetitionFinish;
+}  // namespace Network::Events
+
+// Told what a competition of the room's truth-or-dare game did: a start, a round or a cancel
+// (its message type), or its end with the winners and the player's own result.
+class IToDCompetitionEvents {
+ public:
+  virtual ~IToDCompetitionEvents() = default;
+  virtual void OnToDCompetitionInfo(const std::string& messageType, const std::string& competitionId) = 0;
+  virtual void OnToDCompetitionFinish(const std::string& messageType, const std::string& competitionId,
+                                      const std::shared_ptr<Config::ToDCompetitionLeaderPair>& leaderPair,
+                                      const std::shared_ptr<Config::ToDCompetitionUserRankItem>& myResult) = 0;
+};
 
 // One competition as the server last told it.
 struct ToDCompetitionState {
@@ -48,6 +70,23 @@ class ToDCompetitionService {
     stateContainer.Clear();
   }
   int clearedStateContainers = 0;
+
+  // Follows the competition pushes; repeatable, Clear first.
+  void Initialize();
+  void Clear();
+  ~ToDCompetitionService();
+  // Competition listeners, each held once.
+  void AddToDChatEventsDelegate(IToDCompetitionEvents* listener) { _listeners.Add(listener); }
+  void RemoveToDChatEventsDelegate(IToDCompetitionEvents* listener) { _listeners.Remove(listener); }
+  bool HasToDChatEventsDelegate(const IToDCompetitionEvents* listener) const { return _listeners.Contains(listener); }
+
+  void OnCompetitionStatus(const Network::Events::ToDCompetitionStatus& event);
+  void OnCompetitionCancel(const Network::Events::ToDCompetitionCancel& event);
+  void OnCompetitionFinish(const Network::Events::ToDCompetitionFinish& event);
+
+ private:
+  ListenerSet<IToDCompetitionEvents> _listeners;
+  bool _listening = false;
 };
 
 }  // namespace Vorl

@@ -49,6 +49,7 @@ void ToDController::Initialize() {
   BackendConnection::AddEventsListener<ToDRoundResult>({this, &ToDController::OnRoundResult});
   BackendConnection::AddEventsListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::AddChannelEventsListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
+  toDCompetitionService.Initialize();
   _listening = true;
 }
 
@@ -57,6 +58,7 @@ void ToDController::Clear() {
   _votingService->Clear();
   activeVotingContextList.clear();
   if (!_listening) return;
+  toDCompetitionService.Clear();
   BackendConnection::RemoveListener<ToDVoteUpdated>({this, &ToDController::OnVoteUpdated});
   BackendConnection::RemoveChannelListener<Network::Events::ToDStateData>({this, &ToDController::OnSnapshot});
   BackendConnection::RemoveListener<ToDRoundStarted>({this, &ToDController::OnRoundStarted});

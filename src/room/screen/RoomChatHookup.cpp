@@ -89,6 +89,11 @@ void RoomChatHookup::Listen() {
   _room->AddRoomGiftsEventsDelegate(this);
   _room->toDLoopContainer().AddToDChatEventsDelegate(this);
   _room->AddTransportEventsDelegate(this);
+  if (_collaborators.toDController && !_collaborators.gameLife.expired()) {
+    _competitions = &_collaborators.toDController->toDCompetitionService;
+    _competitionsLife = _collaborators.gameLife;
+    _competitions->AddToDChatEventsDelegate(this);
+  }
   auto life = chat->weak<RoomChatView>();
   auto self = weak<RoomChatHookup>();
   // The handlers look the model up at each call: it may be handed again between shows.
@@ -183,6 +188,9 @@ void RoomChatHookup::StopListening() {
     room->toDLoopContainer().RemoveToDChatEventsDelegate(this);
     room->RemoveTransportEventsDelegate(this);
   }
+  if (_competitions && !_competitionsLife.expired()) _competitions->RemoveToDChatEventsDelegate(this);
+  _competitions = nullptr;
+  _competitionsLife.reset();
   _room = nullptr;
   _roomLife = {};
   auto undo = std::move(_chatTokens);
@@ -302,6 +310,16 @@ void RoomChatHookup::OnToDFailMessage(const std::shared_ptr<Config::ShortToDCont
   const std::string name = content->user ? content->user->firstName : std::string();
   if (const size_t at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, name);
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(text);
+}
+
+void RoomChatHookup::OnToDCompetitionInfo(const std::string& messageType, const std::string& competitionId) {
+  if (RoomChatView* chat = chatView()) chat->ShowTodCompetitionChatMessage(messageType, competitionId);
+}
+
+void RoomChatHookup::OnToDCompetitionFinish(const std::string& messageType, const std::string& competitionId,
+                                            const std::shared_ptr<Config::ToDCompetitionLeaderPair>& leaderPair,
+                                            const std::shared_ptr<Config::ToDCompetitionUserRankItem>& myResult) {
+  if (RoomChatView* chat = chatView()) chat->ShowTodCompetitionChatMessage(messageType, competitionId, leaderPair, myResult);
 }
 
 }  // namespace Vorl::Room

@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "games/room_games/PartyLoopContainers.h"
+#include "games/room_games/ToDCompetitionService.h"
 #include "room/game/RoomListeners.h"
 #include "room/screen/RoomVoiceChannelLink.h"
 
@@ -35,6 +36,7 @@ class RoomChatHookup : public engine::Component,
                        public IChatEvents,
                        public IRoomGiftsEvents,
                        public IToDChatEvents,
+                       public IToDCompetitionEvents,
                        public IRoomTransportEvents {
  public:
   // What the chat reaches beyond the room state: the room screen's model, which sends lines and
@@ -72,6 +74,11 @@ class RoomChatHookup : public engine::Component,
                     bool canVoteOther) override;
   // A task given up: the player's own is a line; another player's is a toast.
   void OnToDFailMessage(const std::shared_ptr<Config::ShortToDContext>& content) override;
+  // A competition's start, round, cancel and end are lines of the chat.
+  void OnToDCompetitionInfo(const std::string& messageType, const std::string& competitionId) override;
+  void OnToDCompetitionFinish(const std::string& messageType, const std::string& competitionId,
+                              const std::shared_ptr<Config::ToDCompetitionLeaderPair>& leaderPair,
+                              const std::shared_ptr<Config::ToDCompetitionUserRankItem>& myResult) override;
 
   // A voice room's channel is joined at the entry and left at the exit.
   void OnRoomEnter(const std::vector<std::shared_ptr<Player>>&, int, int, int, int, int, bool, const std::string&, int) override;
@@ -107,6 +114,9 @@ class RoomChatHookup : public engine::Component,
   bool _listening = false;
   RoomState* _room = nullptr;
   engine::Weak<engine::Component> _roomLife;
+  // The competitions heard of while listening, with the life of the app that owns them.
+  ToDCompetitionService* _competitions = nullptr;
+  std::weak_ptr<char> _competitionsLife;
   // What takes each of the handlers off again.
   std::vector<std::function<void()>> _chatTokens;
   std::vector<std::unique_ptr<Chat::BaseChatLoopStarter>> _chatLoopStarters;

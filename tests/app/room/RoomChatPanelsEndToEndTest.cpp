@@ -23,6 +23,12 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "room/screen/RoomChatHookup.h"
+#include "app/Game.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "games/room_games/ToDCompetitionService.h"
+#include "games/room_games/ToDController.h"
+#include "room/screen/RoomScreenView.h"
+#include "engine/ui/UiControls.h"
 #include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/extras/MessageStickersController.h"
@@ -333,6 +339,59 @@ TEST_F(RoomChatPanelsEndToEndTest, AnEntertainersPenEditsTheRoomsMessage) {
   Step(30);
   EXPECT_EQ(server.RequestCount("api/room/setAdminLabel"), labels + 1) << "a double tap sends once";
   EXPECT_EQ(server.LastRequest("api/room/setAdminLabel")->Json().value("text", ""), "Karaoke at nine");
+}
+
+// A truth-or-dare competition's start, end and cancel are lines of the table's chat; a plain
+// update and the end of a competition nobody heard of are not. A winner's own line carries the
+// winner's result; the chat hears of competitions only while the table shows.
+TEST_F(RoomChatPanelsEndToEndTest, ACompetitionsStartEndAndCancelAreChatLinesWhileTheTableShows) {
+  EnterTable();
+  Vorl::ToDCompetitionService& competitions = initializer->game().toDController->toDCompetitionService;
+  auto* hookup = engine::Scene::FindFirstOfType<Vorl::Room::RoomChatHookup>(true);
+  ASSERT_TRUE(hookup);
+  EXPECT_TRUE(competitions.HasToDChatEventsDelegate(hookup));
+  auto lines = [&] {
+    std::vector<std::shared_ptr<Vorl::Chat::ToDCompetitionMessageData>> out;
+    for (const auto& l : Chat()->lines())
+      if (auto m = std::dynamic_pointer_cast<Vorl::Chat::ToDCompetitionMessageData>(l)) out.push_back(m);
+    return out;
+  };
+  const nlohmann::json own = {{"userId", Own()}, {"firstName", "Me"}};
+  socket.Push("tod.competitionStatus", nlohmann::json{{"id", "c1"}, {"type", "start"}, {"currentRound", 1}, {"totalRounds", 5},
+                                                      {"usersAnswered", {Own()}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return lines().size() == 1; }, 120)) << "no line for the start";
+  EXPECT_EQ(lines()[0]->messageType, "start");
+  EXPECT_EQ(lines()[0]->competitionId, "c1");
+  EXPECT_TRUE(competitions.isActive);
+  EXPECT_TRUE(competitions.isLockToExitRoom) << "a player who answered is held in the room";
+
+  socket.Push("tod.competitionStatus", nlohmann::json{{"id", "c1"}, {"type", "update"}, {"currentRound", 2}, {"totalRounds", 5}}.dump());
+  socket.Push("tod.competitionFinish", nlohmann::json{{"id", "c9"}, {"male", {{"user", own}, {"place", 1}}}}.dump());
+  Step(30);
+  EXPECT_EQ(lines().size(), 1u) << "an update or an unknown competition's end made a line";
+  EXPECT_FALSE(competitions.isLockToExitRoom) << "the update no longer lists the player";
+
+  socket.Push("tod.competitionFinish", nlohmann::json{{"id", "c1"}, {"male", {{"user", own}, {"place", 1}, {"points", 40}}},
+                                                      {"female", {{"user", {{"userId", 9001}}}, {"place", 1}}},
+                                                      {"myResult", {{"user", {{"userId", 9002}}}, {"place", 7}}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return lines().size() == 2; }, 120)) << "no line for the end";
+  auto finish = lines()[1];
+  EXPECT_EQ(finish->messageType, "finishWin");
+  ASSERT_TRUE(finish->leaderPair && finish->myResult && finish->myResult->leader && finish->myResult->leader->user);
+  EXPECT_EQ(finish->myResult->leader->user->userId, Own()) << "a winner's result is the winner's own line";
+  EXPECT_TRUE(competitions.stateContainer.GetState("c1")->isFinished);
+
+  socket.Push("tod.competitionCancel", nlohmann::json{{"id", "c1"}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return lines().size() == 3; }, 120)) << "no line for the cancel";
+  EXPECT_EQ(lines()[2]->messageType, "cancel");
+  EXPECT_FALSE(competitions.isActive);
+
+  // Home by the leave button: the chat no longer hears of competitions.
+  auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
+  ASSERT_TRUE(view);
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_leaveButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  EXPECT_FALSE(competitions.HasToDChatEventsDelegate(hookup));
 }
 
 }  // namespace

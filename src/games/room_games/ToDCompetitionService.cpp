@@ -1,0 +1,91 @@
+#include "games/room_games/ToDCompetitionService.h"
+
+#include <algorithm>
+
+#include "analytics/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SignedInPlayer.h"
+#include "data/config/TruthOrDareRecords.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/TruthOrDareEventsRecords.h"
+
+namespace Vorl {
+
+using Network::BackendConnection;
+using namespace Network::Events;
+
+ToDCompetitionService::~ToDCompetitionService() { Clear(); }
+
+void ToDCompetitionService::Initialize() {
+  Clear();
+  BackendConnection::AddEventsListener<ToDCompetitionStatus>({this, &ToDCompetitionService::OnCompetitionStatus});
+  BackendConnection::AddEventsListener<ToDCompetitionCancel>({this, &ToDCompetitionService::OnCompetitionCancel});
+  BackendConnection::AddEventsListener<ToDCompetitionFinish>({this, &ToDCompetitionService::OnCompetitionFinish});
+  _listening = true;
+}
+
+void ToDCompetitionService::Clear() {
+  stateContainer.Clear();
+  if (!_listening) return;
+  BackendConnection::RemoveListener<ToDCompetitionStatus>({this, &ToDCompetitionService::OnCompetitionStatus});
+  BackendConnection::RemoveListener<ToDCompetitionCancel>({this, &ToDCompetitionService::OnCompetitionCancel});
+  BackendConnection::RemoveListener<ToDCompetitionFinish>({this, &ToDCompetitionService::OnCompetitionFinish});
+  _listening = false;
+}
+
+void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& event) {
+  auto state = stateContainer.GetState(event.id);
+  if (!state) {
+    state = std::make_shared<ToDCompetitionState>();
+    state->competitionId = event.id;
+    stateContainer.SetState(state);
+  }
+  state->isActive = true;
+  activeState = state;
+  isActive = true;
+  isLockToExitRoom = std::any_of(event.usersAnswered.begin(), event.usersAnswered.end(),
+                                 [](const std::optional<uint64_t>& id) { return id && Config::SignedInPlayer::Is(*id); });
+  onCompetitionStatusChanged.Invoke();
+  // A plain update refreshes the state only; a start or a new round is told in the chat.
+  if (event.type == "update") return;
+  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo(event.type, event.id); });
+}
+
+void ToDCompetitionService::OnCompetitionCancel(const ToDCompetitionCancel& event) {
+  if (auto state = stateContainer.GetState(event.id)) {
+    state->isActive = false;
+    state->isFinished = false;
+    if (state == activeState) isActive = isLockToExitRoom = false;
+  }
+  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionInfo("cancel", event.id); });
+  onCompetitionStatusChanged.Invoke();
+}
+
+namespace {
+std::shared_ptr<Config::ToDCompetitionRankInfo> RankInfoOf(const std::shared_ptr<Config::ToDCompetitionLeader>& leader) {
+  const auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
+  if (!leader || !config || !config->competition) return nullptr;
+  for (const Config::ToDCompetitionRankInfo& rank : config->competition->rankList)
+    if (rank.id == std::to_string(leader->rankId)) return std::make_shared<Config::ToDCompetitionRankInfo>(rank);
+  return nullptr;
+}
+}  // namespace
+
+void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& event) {
+  auto state = stateContainer.GetState(event.id);
+  if (!state) {
+    Logg::LogError("Competition state not found competitionId: " + event.id);
+    return;
+  }
+  state->isFinished = true;
+  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female);
+  // A winner's own result is the winner's line; anybody else's comes with the push.
+  const bool won = leaderPair->isMe();
+  const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
+  auto myResult = mine ? std::make_shared<Config::ToDCompetitionUserRankItem>(mine, RankInfoOf(mine)) : nullptr;
+  const std::string messageType = won ? "finishWin" : "finishLose";
+  _listeners.ForEach([&](IToDCompetitionEvents& l) { l.OnToDCompetitionFinish(messageType, event.id, leaderPair, myResult); });
+  onCompetitionStatusChanged.Invoke();
+}
+
+}  // namespace Vorl
