@@ -117,6 +117,7 @@ Rectangle {
                             objectName: "_pointsHintPos"
                             y: 38; width: 8; height: 26; radius: 4
                             color: "white"
+                            Rectangle { objectName: "_currentPointsImage"; anchors { fill: parent; margins: 2 } radius: 2; color: Theme.gold }
                         }
                         VText {
                             objectName: "_goalText"
@@ -161,18 +162,47 @@ Rectangle {
             color: Theme.textOnDarkDim
             font.pixelSize: Theme.fontSmall
         }
-        Grid {
-            objectName: "_benefitsPlaceholder"
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96; leftMargin: 14; rightMargin: 14 }
-            columns: 2
-            spacing: 10
+        // Pages of eight tiles (four rows of two); pages the benefits do not reach are left out.
+        Flickable {
+            objectName: "_pager"
+            property var components: ["HorizontalPager"]
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 96; bottom: parent.bottom; bottomMargin: 62 }
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            contentWidth: width
+            contentHeight: height
+            Grid { objectName: "_benefitsPlaceholder"; property string tilesPerPage: "8"; height: 262; columns: 2; spacing: 10; leftPadding: 14 }
+            Grid { objectName: "_benefitsPage2"; height: 262; columns: 2; spacing: 10; leftPadding: 14 }
+            Grid { objectName: "_benefitsPage3"; height: 262; columns: 2; spacing: 10; leftPadding: 14 }
+            Grid { objectName: "_benefitsPage4"; height: 262; columns: 2; spacing: 10; leftPadding: 14 }
+            Grid { objectName: "_benefitsPage5"; height: 262; columns: 2; spacing: 10; leftPadding: 14 }
+        }
+        Rectangle {
+            objectName: "_leftArrow"
+            property var components: ["Button", "VipSystemBenefitsArrowView"]
+            signal clicked()
+            anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+            width: 44; height: 44; radius: 22
+            color: "#22ffffff"
+            Text { objectName: "_image"; anchors.centerIn: parent; text: "◀"; color: Theme.textOnDark; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Rectangle {
+            objectName: "_rightArrow"
+            property var components: ["Button", "VipSystemBenefitsArrowView"]
+            signal clicked()
+            anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
+            width: 44; height: 44; radius: 22
+            color: "#22ffffff"
+            Text { objectName: "_image"; anchors.centerIn: parent; text: "▶"; color: Theme.textOnDark; font.pixelSize: 22 }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         property Component _benefitViewPrefab: Component {
             Rectangle {
                 property var components: ["BenefitView"]
-                width: 170; height: 64; radius: 32
+                width: 170; height: 58; radius: 29
                 color: Theme.surface
-                Text { objectName: "_image"; x: 12; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 28 }
+                VImage { objectName: "_image"; property var components: ["Image"]; x: 10; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter; emoji: "💎" }
                 VText {
                     objectName: "_description"
                     anchors { left: parent.left; leftMargin: 52; right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
@@ -214,21 +244,59 @@ Rectangle {
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
     }
+    // The preview of a tapped benefit: the good, the text, the own name and message in the
+    // granted colours, or the granted badge.
     Rectangle {
         objectName: "_benefitHint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["CanvasGroup", "PopupBenefitPreview"]
+        property string badgeSprites: "1=emoji:🎖️;2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑;13=emoji:🏆;14=emoji:🏆;15=emoji:🏆;16=emoji:🏆;17=emoji:🏆;18=emoji:🏆;19=emoji:🏆;20=emoji:🏆"
         visible: false
-        width: 300; height: 100
+        width: 300; height: 130
         radius: Theme.radiusMedium
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+        Image { objectName: "_goodsImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.centerIn: parent
+                width: 110; height: 110; fillMode: Image.PreserveAspectFit; visible: false }
+        Item {
+            objectName: "_coloredPreviewBlock"
+            property var components: ["ColoredBenefitPreviewBlock"]
+            anchors.fill: parent
+            visible: false
+            Rectangle { x: 12; y: 14; width: 56; height: 56; radius: 28; color: "#ffd6e4" }
+            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; x: 12; y: 14; width: 56; height: 56
+                    fillMode: Image.PreserveAspectCrop }
+            Item {
+                objectName: "_name"
+                property var components: ["NameWithColor"]
+                x: 78; y: 16; width: 210; height: 28
+                Text { objectName: "_nameText"; textFormat: Text.PlainText; color: Theme.textOnLight
+                       font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            }
+            Rectangle {
+                objectName: "_messageBack"
+                property var components: ["Image"]
+                x: 74; y: 52; width: 210; height: 56; radius: 18
+                color: "#f1e9fb"
+                Item {
+                    objectName: "_message"
+                    property var components: ["NameWithColor"]
+                    anchors { fill: parent; margins: 12 }
+                    visible: false
+                    Text { objectName: "_nameText"; text: "Hi! 👋"; textFormat: Text.PlainText; color: Theme.textOnLight
+                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                }
+            }
+        }
         Text {
-            objectName: "_description"
+            objectName: "_previewText"
             anchors { fill: parent; margins: 12 }
+            visible: false
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             color: Theme.textOnLight
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
         }
+        Image { objectName: "_badgeImage"; property var components: ["Image"]; anchors.centerIn: parent; width: 72; height: 72; visible: false }
     }
 }

@@ -124,7 +124,7 @@ Column {
             width: 44; height: 44
             emoji: "👑"
         }
-        Sticker { objectName: "_saleSticker" }
+        Sticker { objectName: "_superVipSaleSticker" }
     }
     SideButton {
         objectName: "stickerBoosterButton"; buttonType: 7; priority: 22

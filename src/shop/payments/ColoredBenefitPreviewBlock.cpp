@@ -4,6 +4,7 @@
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "room/chat/ChatMessageFrameView.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
 
@@ -17,58 +18,94 @@ void ColoredBenefitPreviewBlock::Bind() {
   parts.BindOptional(_name, "_name");
   parts.BindOptional(_message, "_message");
   parts.BindOptional(_messageFrame, "_messageFrame");
+  parts.BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
+  if (_bound) return;
+  parts.BindOptional(_messageBack, "_messageBack");
+  // The bubble's colour as the template has it, given back by Clear.
+  if (_messageBack) _defaultColor = _messageBack->color();
+  _bound = true;
 }
 
 bool ColoredBenefitPreviewBlock::messageShown() const { return _message && _message->sceneObject()->isActive(); }
 
 void ColoredBenefitPreviewBlock::Clear() {
   Bind();
-  if (_avatar) _avatar->Reset();
   if (_name) _name->Reset();
-  // The sample message is the prefab's own text: only its colour changes.
+  if (_messageBack) _messageBack->SetColor(_defaultColor);
+  // The sample message is the template's own text: only its colour changes.
   if (_message) {
     _message->SetColoredName(nullptr);
     _message->sceneObject()->SetActive(false);
   }
   if (_messageFrame) _messageFrame->SetActive(false);
+  if (_chatMessageFrameView) _chatMessageFrameView->sceneObject()->SetActive(false);
   _frameId.clear();
 }
 
-void ColoredBenefitPreviewBlock::ShowOwn(const std::shared_ptr<UserPhoto>& photo, const std::shared_ptr<ColorGradient>& nameColor) {
-  Clear();
+void ColoredBenefitPreviewBlock::SetOwnName() {
+  PlayerStats* stats = PlayerStats::Current();
+  if (_name) _name->SetName(stats ? stats->profile().firstName : std::string());
+}
+
+void ColoredBenefitPreviewBlock::Initialize(const std::shared_ptr<UserPhoto>& photo) {
+  Bind();
   if (_avatar) {
     if (photo) _avatar->LoadAvatar(photo, false);
     else _avatar->Reset();
   }
-  PlayerStats* stats = PlayerStats::Current();
-  if (_name) {
-    _name->SetName(stats ? stats->profile().firstName : std::string());
-    _name->SetColoredName(nameColor);
-  }
+  SetOwnName();
 }
 
+void ColoredBenefitPreviewBlock::SetColoredName(const std::shared_ptr<ColorGradient>& gradient) {
+  Bind();
+  SetOwnName();
+  if (_name) _name->SetColoredName(gradient);
+}
+
+void ColoredBenefitPreviewBlock::SetColoredMessage(const std::shared_ptr<ColorGradient>& color,
+                                                   const std::shared_ptr<ColorGradient>& gradient) {
+  Bind();
+  if (_message) {
+    _message->sceneObject()->SetActive(true);
+    _message->SetColoredName(color);
+  }
+  SetColoredName(gradient);
+}
+
+void ColoredBenefitPreviewBlock::SetMessageFrame(const std::string& id, Gender gender) {
+  Bind();
+  _frameId = id;
+  if (_messageFrame) _messageFrame->SetActive(!id.empty());
+  if (_chatMessageFrameView) {
+    _chatMessageFrameView->sceneObject()->SetActive(true);
+    _chatMessageFrameView->UpdateFrame(id, gender, false);
+  }
+  if (_message) _message->sceneObject()->SetActive(true);
+}
+
+void ColoredBenefitPreviewBlock::SetActive(bool active) { sceneObject()->SetActive(active); }
+
 void ColoredBenefitPreviewBlock::ShowColoredName(const std::shared_ptr<UserPhoto>& photo, const std::shared_ptr<ColorGradient>& nameColor) {
-  ShowOwn(photo, nameColor);
+  Clear();
+  Initialize(photo);
+  SetColoredName(nameColor);
 }
 
 void ColoredBenefitPreviewBlock::ShowColoredMessage(const std::shared_ptr<UserPhoto>& photo,
                                                     const std::shared_ptr<ColorGradient>& messageColor,
                                                     const std::shared_ptr<ColorGradient>& nameColor) {
-  ShowOwn(photo, nameColor);
-  if (!_message) return;
-  _message->sceneObject()->SetActive(true);
-  _message->SetColoredName(messageColor);
+  Clear();
+  Initialize(photo);
+  SetColoredMessage(messageColor, nameColor);
 }
 
 void ColoredBenefitPreviewBlock::ShowMessageFrame(const std::shared_ptr<UserPhoto>& photo,
                                                   const std::shared_ptr<ColorGradient>& nameColor, const std::string& frameId,
                                                   Gender gender) {
-  (void)gender;
-  ShowOwn(photo, nameColor);
-  _frameId = frameId;
-  if (_messageFrame) _messageFrame->SetActive(!frameId.empty());
-  if (!_message) return;
-  _message->sceneObject()->SetActive(true);
+  Clear();
+  Initialize(photo);
+  SetColoredName(nameColor);
+  SetMessageFrame(frameId, gender);
 }
 
 }  // namespace Vorl

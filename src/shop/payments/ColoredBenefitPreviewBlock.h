@@ -1,17 +1,25 @@
 #pragma once
 // A benefit shown on the player's own avatar and name: the name in a colour, a chat message in a
-// colour, or a message in a frame.
+// colour, or a message in a frame. Initialize takes the photo once; each Set... shows one form.
 
 #include <memory>
 #include <string>
 
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
 
+namespace engine {
+class Graphic;
+}
 namespace Vorl::Widgets {
 class NameWithColor;
 class PlayerAvatar;
 }  // namespace Vorl::Widgets
+
+namespace Vorl::Chat {
+class ChatMessageFrameView;
+}
 
 namespace Vorl {
 
@@ -20,7 +28,18 @@ struct UserPhoto;
 
 class ColoredBenefitPreviewBlock : public engine::Component {
  public:
+  // The own photo in the avatar and the own name, uncoloured.
+  void Initialize(const std::shared_ptr<UserPhoto>& photo);
+  void SetColoredName(const std::shared_ptr<ColorGradient>& gradient);
+  // `color` for the message, `gradient` for the name.
+  void SetColoredMessage(const std::shared_ptr<ColorGradient>& color, const std::shared_ptr<ColorGradient>& gradient);
+  // The chat frame of that id, as another player's line shows it.
+  void SetMessageFrame(const std::string& id, Gender gender);
+  void SetActive(bool active);
+  // The name and the message lose their colours and the frame goes; the photo stays.
   void Clear();
+
+  // One form at once from a fresh block (the league's preview).
   void ShowColoredName(const std::shared_ptr<UserPhoto>& photo, const std::shared_ptr<ColorGradient>& nameColor);
   void ShowColoredMessage(const std::shared_ptr<UserPhoto>& photo, const std::shared_ptr<ColorGradient>& messageColor,
                           const std::shared_ptr<ColorGradient>& nameColor);
@@ -28,17 +47,22 @@ class ColoredBenefitPreviewBlock : public engine::Component {
                         const std::string& frameId, Gender gender);
   bool messageShown() const;
   const std::string& frameId() const { return _frameId; }
+  Widgets::NameWithColor* name() const { return _name; }
 
  protected:
   void OnCreated() override;
 
  private:
   void Bind();
-  void ShowOwn(const std::shared_ptr<UserPhoto>& photo, const std::shared_ptr<ColorGradient>& nameColor);
+  void SetOwnName();
   Widgets::PlayerAvatar* _avatar = nullptr;
   Widgets::NameWithColor* _name = nullptr;
+  engine::Graphic* _messageBack = nullptr;
   Widgets::NameWithColor* _message = nullptr;
   engine::SceneObject* _messageFrame = nullptr;
+  Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
+  engine::Color _defaultColor = engine::Color::white();
+  bool _bound = false;
   std::string _frameId;
 };
 

@@ -1,11 +1,13 @@
 #pragma once
-// One row of the endless VIP benefits list: the benefit's text.
+// One row of the endless VIP benefits list: the benefit's icon and text.
 #include <functional>
 
+#include "progress/leagues/LeagueBenefits.h"
 #include "shop/payments/LoopBenefitData.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {
+class Image;
 class Text;
 }
 
@@ -13,6 +15,9 @@ namespace Vorl {
 
 class LoopBenefitView : public engine::Component, public Widgets::IItemView<LoopBenefitData> {
  public:
+  // The icons by benefit kind.
+  const BenefitsIconData* _iconData = &BenefitsIconData::Default();
+  engine::Image* _icon = nullptr;
   engine::Text* _label = nullptr;
   // The press callback is not used.
   void Initialize(const LoopBenefitData& data, std::function<void(const LoopBenefitData&)> itemPressed) override;

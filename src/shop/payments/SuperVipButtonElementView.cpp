@@ -19,13 +19,13 @@ bool SuperVipButtonElementData::isButtonActive() const {
 bool SuperVipButtonElementData::isStickerActive() const { return _vipController && _vipController->IsActiveSale(); }
 
 void SuperVipButtonElementView::BindParts() {
-  Widgets::BindPart(_saleSticker, sceneObject(), "_saleSticker");
+  Widgets::BindPart(_superVipSaleSticker, sceneObject(), "_superVipSaleSticker");
 }
 
 void SuperVipButtonElementView::UpdateButton() {
   AButtonElementView::UpdateButton();
   auto data = std::dynamic_pointer_cast<SuperVipButtonElementData>(_baseData);
-  if (data && data->isButtonActive() && _saleSticker) _saleSticker->SetActive(data->isStickerActive());
+  if (data && data->isButtonActive() && _superVipSaleSticker) _superVipSaleSticker->SetActive(data->isStickerActive());
 }
 
 }  // namespace Vorl

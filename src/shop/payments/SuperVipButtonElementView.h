@@ -23,7 +23,7 @@ class SuperVipButtonElementData : public Widgets::ButtonPanelElementData {
 
 class SuperVipButtonElementView : public Widgets::AButtonElementView {
  public:
-  engine::SceneObject* _saleSticker = nullptr;
+  engine::SceneObject* _superVipSaleSticker = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::supervip; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override {
     BindParts();

@@ -15,15 +15,22 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
 #include "data/config/VipRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/leagues/LeagueBenefits.h"
+#include "shop/payments/ColoredBenefitPreviewBlock.h"
 #include "shop/payments/VipSystemController.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "ui/widgets/player/ViewDataAssets.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -48,6 +55,10 @@ const bool kVipSystemViewsRegistered = [] {
   if (!engine::ComponentRegistry::Has("BenefitView")) engine::ComponentRegistry::Register<BenefitView>("BenefitView");
   if (!engine::ComponentRegistry::Has("VipSystemBenefitsPanelView"))
     engine::ComponentRegistry::Register<VipSystemBenefitsPanelView>("VipSystemBenefitsPanelView");
+  if (!engine::ComponentRegistry::Has("VipSystemBenefitsArrowView"))
+    engine::ComponentRegistry::Register<VipSystemBenefitsArrowView>("VipSystemBenefitsArrowView");
+  if (!engine::ComponentRegistry::Has("PopupBenefitPreview"))
+    engine::ComponentRegistry::Register<PopupBenefitPreview>("PopupBenefitPreview");
   return true;
 }();
 
@@ -78,6 +89,11 @@ void VipSystemProgressView::OnCreated() {
   if (auto* hint = parts.FindObject("_pointsHintPos")) _pointsHintPos = engine::RectTransform::Of(hint);
   parts.BindOptional(_progressFillImage, "_progressFillImage");
   parts.BindOptional(_progressBackImage, "_progressBackImage");
+  std::vector<engine::Graphic*> graphics;
+  sceneObject()->FindComponentsInChildren<engine::Graphic>(graphics, true);
+  _currentPointsImages.clear();
+  for (engine::Graphic* graphic : graphics)
+    if (graphic->sceneObject()->name() == "_currentPointsImage") _currentPointsImages.push_back(graphic);
 }
 
 float VipSystemProgressView::FillAmount(uint64_t points, uint64_t goal, bool isLast, bool isCompleted) {
@@ -120,6 +136,7 @@ void VipSystemProgressView::SetColor(engine::Color color) {
   KeepAlphaTint(_goalText, color);
   KeepAlphaTint(_progressBackImage, color);
   KeepAlphaTint(_progressFillImage, color);
+  for (engine::Graphic* image : _currentPointsImages) KeepAlphaTint(image, color);
 }
 
 void VipSystemProgressView::SetActive(bool active) { sceneObject()->SetActive(active); }
@@ -264,6 +281,13 @@ void BenefitView::OnCreated() {
   parts.Bind(_description, "_description");
   parts.Bind(_image, "_image");
   parts.Bind(_previewButton, "_previewButton");
+  // The template may name its own pictures; else every kind has its icon.
+  if (auto table = engine::TemplateValue(sceneObject(), "benefitSprites")) {
+    for (const auto& info : Widgets::VipSystemBadgeData::Parse(*table)._badgeInfos)
+      _benefitSpriteList.push_back({info.smallSprite, static_cast<BenefitType>(info.level)});
+  } else {
+    for (const auto& info : BenefitsIconData::Default()._iconDataInfos) _benefitSpriteList.push_back({info.icon, info.id});
+  }
   _previewButton->onClick.AddListener([this] {
     const engine::RectTransform* rect = engine::RectTransform::Of(sceneObject());
     onBenefitPressed.Invoke(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect(), _type);
@@ -274,28 +298,14 @@ std::string BenefitView::DescriptionOf(BenefitType type) {
   return Localized("ostrel_vip_system_benefit_" + std::to_string(static_cast<int>(type)), "Something special");
 }
 
-const char* BenefitView::IconOf(BenefitType type) {
-  switch (type) {
-    case BenefitType::background: return "🖼️";
-    case BenefitType::hat: return "🎩";
-    case BenefitType::frame: return "🖼";
-    case BenefitType::icon: return "⭐";
-    case BenefitType::coinsBonus: return "🪙";
-    case BenefitType::nameColor: return "🌈";
-    case BenefitType::badge: return "🏅";
-    case BenefitType::dailyLeaguePoints: return "❤️";
-    case BenefitType::exitEffect:
-    case BenefitType::enterEffect: return "✨";
-    case BenefitType::messageColor: return "💬";
-    case BenefitType::kicksImmune: return "🛡️";
-    case BenefitType::premiumSupport: return "🎧";
-    default: return "💎";
-  }
-}
-
 void BenefitView::Initialize(BenefitType benefitType, engine::Color color, bool isActive) {
   _type = benefitType;
-  _image->SetText(IconOf(benefitType));
+  // A kind without a picture keeps the one the icon has.
+  for (const BenefitSpriteParams& entry : _benefitSpriteList)
+    if (entry.type == benefitType) {
+      _image->SetSprite(entry.sprite);
+      break;
+    }
   _description->SetText(DescriptionOf(benefitType));
   UpdateBenefitData(color, isActive);
 }
@@ -313,36 +323,153 @@ void BenefitView::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 // ---- Previews
 
-std::string BenefitPreviewProvider::PreviewText(BenefitType type, const Config::VipSystemReward& rewards) {
-  if (rewards.nonPrizeReward && !rewards.nonPrizeReward->description.empty()) return rewards.nonPrizeReward->description;
-  return BenefitView::DescriptionOf(type);
+void PopupBenefitPreview::OnCreated() {
+  PopupWithArrow::OnCreated();
+  Bind();
 }
 
-void BenefitPreviewProvider::Initialize(Widgets::PopupWithText* hint) {
-  _hintBenefitPreview = hint;
+void PopupBenefitPreview::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_goodsImage, "_goodsImage");
+  parts.BindOptional(_coloredPreviewBlock, "_coloredPreviewBlock");
+  parts.BindOptional(_previewText, "_previewText");
+  parts.BindOptional(_badgeImage, "_badgeImage");
+  if (auto table = engine::TemplateValue(sceneObject(), "badgeSprites"))
+    for (const auto& info : Widgets::VipSystemBadgeData::Parse(*table)._badgeInfos)
+      _vipBadgeSpriteContainer.push_back({info.bigBadgeSprite, static_cast<BadgeType>(info.level)});
+}
+
+void PopupBenefitPreview::Initialize(const std::shared_ptr<UserPhoto>& photo) {
+  Bind();
+  if (_coloredPreviewBlock) _coloredPreviewBlock->Initialize(photo);
+  Clear();
+}
+
+void PopupBenefitPreview::Clear() {
+  Bind();
+  if (isVisible()) Hide();
+  if (_coloredPreviewBlock) {
+    _coloredPreviewBlock->Clear();
+    _coloredPreviewBlock->SetActive(false);
+  }
+  if (_previewText) _previewText->sceneObject()->SetActive(false);
+  if (_goodsImage) _goodsImage->sceneObject()->SetActive(false);
+  if (_badgeImage) _badgeImage->sceneObject()->SetActive(false);
+}
+
+void PopupBenefitPreview::Open(engine::Rect point) { Show(point, false); }
+
+void PopupBenefitPreview::ShowPrizePreview(engine::Rect point, const std::string& url) {
+  Clear();
+  if (_goodsImage) {
+    _goodsImage->sceneObject()->SetActive(true);
+    _goodsImage->Load(url, 0.3f);
+  }
+  Open(point);
+}
+
+void PopupBenefitPreview::ShowTextPreview(engine::Rect point, const std::string& text) {
+  Clear();
+  if (_previewText) {
+    _previewText->sceneObject()->SetActive(true);
+    _previewText->SetText(text);
+  }
+  Open(point);
+}
+
+void PopupBenefitPreview::ShowColoredNamePreview(engine::Rect point, const std::shared_ptr<ColorGradient>& gradient) {
+  Clear();
+  if (_coloredPreviewBlock) {
+    _coloredPreviewBlock->SetActive(true);
+    _coloredPreviewBlock->SetColoredName(gradient);
+  }
+  Open(point);
+}
+
+void PopupBenefitPreview::ShowColoredMessagePreview(engine::Rect point, const std::shared_ptr<ColorGradient>& gradient,
+                                                    const std::shared_ptr<ColorGradient>& color) {
+  Clear();
+  if (_coloredPreviewBlock) {
+    _coloredPreviewBlock->SetActive(true);
+    _coloredPreviewBlock->SetColoredMessage(color, gradient);
+  }
+  Open(point);
+}
+
+void PopupBenefitPreview::ShowBadgePreview(engine::Rect point, BadgeType type) {
+  Bind();
+  const auto entry = std::find_if(_vipBadgeSpriteContainer.begin(), _vipBadgeSpriteContainer.end(),
+                                  [&](const VipBadgeSpriteParams& p) { return p.badgeType == type; });
+  if (entry == _vipBadgeSpriteContainer.end() || !_badgeImage) return;
+  Clear();
+  _badgeImage->SetSprite(entry->sprite);
+  if (entry->sprite.rfind("emoji:", 0) != 0) _badgeImage->SetNativeSize();
+  _badgeImage->sceneObject()->SetActive(true);
+  Open(point);
+}
+
+std::string PopupBenefitPreview::shownElement() const {
+  if (_goodsImage && _goodsImage->sceneObject()->isActive()) return "goods";
+  if (_previewText && _previewText->sceneObject()->isActive()) return "text";
+  if (_coloredPreviewBlock && _coloredPreviewBlock->sceneObject()->isActive()) return "colored";
+  if (_badgeImage && _badgeImage->sceneObject()->isActive()) return "badge";
+  return {};
+}
+
+void BenefitPreviewProvider::Initialize(PopupBenefitPreview* popup, const std::shared_ptr<UserPhoto>& photo) {
+  _hintBenefitPreview = popup;
+  if (popup) popup->Initialize(photo);
   _previewDictionary.clear();
-  auto text = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowTextPreview(point, rewards); };
-  auto prize = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowPrizePreview(point, rewards); };
-  auto effect = [this](engine::Rect point, const Config::VipSystemReward& rewards) { ShowEffectPreview(point, rewards); };
-  for (BenefitType type : {BenefitType::hat, BenefitType::frame, BenefitType::icon, BenefitType::background})
-    _previewDictionary[type] = prize;
-  for (BenefitType type : {BenefitType::enterEffect, BenefitType::exitEffect}) _previewDictionary[type] = effect;
-  for (BenefitType type :
-       {BenefitType::dailyLeaguePoints, BenefitType::coinsBonus, BenefitType::premiumSupport, BenefitType::kicksImmune,
-        BenefitType::nameColor, BenefitType::messageColor, BenefitType::badge, BenefitType::achievementMedalSlot,
-        BenefitType::goldenKick, BenefitType::roomQueueSkip, BenefitType::roomChangeWithoutTime, BenefitType::gifAvatar,
-        BenefitType::accessAlbum, BenefitType::accessSafe, BenefitType::accessGuestsShow, BenefitType::accessVipGifts,
-        BenefitType::access2XVorlPoints, BenefitType::accessPetVpBonuses, BenefitType::picturesInMessenger, BenefitType::shake,
-        BenefitType::hiddenGuest, BenefitType::peekGuests, BenefitType::shakeUpgrade})
-    _previewDictionary[type] = text;
-}
-
-void BenefitPreviewProvider::ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards) {
-  if (_hintBenefitPreview) _hintBenefitPreview->Show(point, engine::Markup::Plain(PreviewText(_shownType, rewards)), true, false, nullptr);
+  auto bound = [this](void (BenefitPreviewProvider::*show)(engine::Rect, const Config::VipSystemReward&)) -> PreviewAction {
+    return [this, show](engine::Rect point, const Config::VipSystemReward& rewards) { (this->*show)(point, rewards); };
+  };
+  const auto add = [&](std::initializer_list<BenefitType> types, const PreviewAction& action) {
+    for (BenefitType type : types) _previewDictionary[type] = action;
+  };
+  add({BenefitType::hat, BenefitType::frame, BenefitType::icon, BenefitType::background}, bound(&BenefitPreviewProvider::ShowPrizePreview));
+  add({BenefitType::enterEffect, BenefitType::exitEffect}, bound(&BenefitPreviewProvider::ShowEffectPreview));
+  add({BenefitType::dailyLeaguePoints, BenefitType::coinsBonus, BenefitType::premiumSupport, BenefitType::kicksImmune},
+      bound(&BenefitPreviewProvider::ShowTextPreview));
+  add({BenefitType::nameColor}, bound(&BenefitPreviewProvider::ShowColoredNamePreview));
+  add({BenefitType::messageColor}, bound(&BenefitPreviewProvider::ShowColoredMessagePreview));
+  add({BenefitType::badge}, bound(&BenefitPreviewProvider::ShowBadgePreview));
+  add({BenefitType::achievementMedalSlot, BenefitType::goldenKick, BenefitType::roomQueueSkip, BenefitType::roomChangeWithoutTime,
+       BenefitType::gifAvatar, BenefitType::accessAlbum, BenefitType::accessSafe, BenefitType::accessGuestsShow,
+       BenefitType::accessVipGifts, BenefitType::access2XVorlPoints, BenefitType::accessPetVpBonuses,
+       BenefitType::picturesInMessenger, BenefitType::shake, BenefitType::hiddenGuest, BenefitType::peekGuests,
+       BenefitType::shakeUpgrade},
+      bound(&BenefitPreviewProvider::ShowTextPreview));
 }
 
 void BenefitPreviewProvider::ShowPrizePreview(engine::Rect point, const Config::VipSystemReward& rewards) {
-  ShowTextPreview(point, rewards);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  PlayerStats* player = PlayerStats::Current();
+  if (!_hintBenefitPreview || !rewards.prizeReward || rewards.prizeReward->goods.empty() || !config || !config->inventory) return;
+  const auto& good = rewards.prizeReward->goods.front();
+  _hintBenefitPreview->ShowPrizePreview(
+      point, config->inventory->GetGoodStaticUrl(good.type, good.id, player ? player->profile().gender : Gender::Male));
+}
+
+void BenefitPreviewProvider::ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  if (_hintBenefitPreview) _hintBenefitPreview->ShowTextPreview(point, rewards.nonPrizeReward ? rewards.nonPrizeReward->description : std::string());
+}
+
+void BenefitPreviewProvider::ShowColoredNamePreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  if (_hintBenefitPreview)
+    _hintBenefitPreview->ShowColoredNamePreview(point, rewards.nonPrizeReward ? rewards.nonPrizeReward->nameColorGradient : nullptr);
+}
+
+void BenefitPreviewProvider::ShowColoredMessagePreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  PlayerStats* player = PlayerStats::Current();
+  if (_hintBenefitPreview)
+    _hintBenefitPreview->ShowColoredMessagePreview(point, player ? player->profile().nameColorGradient : nullptr,
+                                                   rewards.nonPrizeReward ? rewards.nonPrizeReward->messageColorGradient : nullptr);
+}
+
+void BenefitPreviewProvider::ShowBadgePreview(engine::Rect point, const Config::VipSystemReward& rewards) {
+  if (_hintBenefitPreview && rewards.nonPrizeReward) _hintBenefitPreview->ShowBadgePreview(point, rewards.nonPrizeReward->badgeType);
 }
 
 void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config::VipSystemReward& rewards) {
@@ -357,6 +484,22 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(shown);
 }
 
+// ---- Pager arrows
+
+void VipSystemBenefitsArrowView::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  Widgets::BindPart(_image, sceneObject(), "_image");
+  Widgets::BindPart(_button, sceneObject(), "_button");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+}
+
+void VipSystemBenefitsArrowView::AddListener(std::function<void()> action) {
+  if (!_button) OnCreated();
+  if (_button) _button->onClick.AddListener(std::move(action));
+}
+
+void VipSystemBenefitsArrowView::UpdateColor(engine::Color color) { KeepAlphaTint(_image, color); }
+
 // ---- Benefits panel
 
 void VipSystemBenefitsPanelView::OnCreated() {
@@ -367,6 +510,41 @@ void VipSystemBenefitsPanelView::OnCreated() {
   _benefitsPlaceholder = parts.GetObject("_benefitsPlaceholder");
   _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
   _vip0BgElement = parts.FindObject("_vip0BgElement");
+  BindPager();
+}
+
+void VipSystemBenefitsPanelView::BindPager() {
+  // The pager's and the arrows' components may be made after this one's.
+  Widgets::BindPart(_pager, sceneObject(), "_pager");
+  Widgets::BindPart(_leftArrow, sceneObject(), "_leftArrow");
+  Widgets::BindPart(_rightArrow, sceneObject(), "_rightArrow");
+  if (_arrowsWired || !_leftArrow || !_rightArrow) return;
+  _arrowsWired = true;
+  _leftArrow->AddListener([this] { ScrollToPrevPage(); });
+  _rightArrow->AddListener([this] { ScrollToNextPage(); });
+}
+
+std::vector<engine::SceneObject*> VipSystemBenefitsPanelView::Pages() const {
+  // The pager may not have looked for its scroll area yet.
+  const engine::ScrollRect* scroll = _pager ? _pager->sceneObject()->FindComponent<engine::ScrollRect>() : nullptr;
+  if (!scroll) return {_benefitsPlaceholder};
+  return Widgets::ContentChildren(scroll);
+}
+
+engine::SceneObject* VipSystemBenefitsPanelView::PageForTile(size_t index) const {
+  const std::vector<engine::SceneObject*> pages = Pages();
+  if (pages.empty()) return _benefitsPlaceholder;
+  const auto perPage = engine::TemplateValue(pages.front(), "tilesPerPage");
+  const size_t capacity = perPage ? static_cast<size_t>(std::max(1, std::atoi(perPage->c_str()))) : index + 1;
+  return pages[std::min(index / capacity, pages.size() - 1)];
+}
+
+void VipSystemBenefitsPanelView::ScrollToNextPage() {
+  if (_pager && _pager->currentPage() < _pager->pagesCount() - 1) _pager->ScrollTo(_pager->currentPage() + 1);
+}
+
+void VipSystemBenefitsPanelView::ScrollToPrevPage() {
+  if (_pager && _pager->currentPage() != 0) _pager->ScrollTo(_pager->currentPage() - 1);
 }
 
 std::string VipSystemBenefitsPanelView::EndDateText(uint64_t endDate) {
@@ -380,19 +558,27 @@ std::string VipSystemBenefitsPanelView::EndDateText(uint64_t endDate) {
 
 void VipSystemBenefitsPanelView::Initialize(const Config::VipSystemLevel* level, uint64_t endDate) {
   _level = level;
-  _previewProvider.Initialize(_hint);
+  BindPager();
+  PlayerStats* player = PlayerStats::Current();
+  _previewProvider.Initialize(_hint, player ? player->profile().photo : nullptr);
   if (level && _benefitViewPrefab) {
     const engine::Color color = ColorOf(level->levelColorCodes, true);
     for (const Config::VipBenefit& benefit : level->benefits) {
       // Each level lists each benefit kind once; a repeated kind keeps its first tile.
       if (_benefitDictionary.count(benefit.type)) continue;
-      engine::SceneObject* made = engine::Instantiate(_benefitViewPrefab, _benefitsPlaceholder);
+      engine::SceneObject* made = engine::Instantiate(_benefitViewPrefab, PageForTile(_benefitDictionary.size()));
       auto* tile = made ? made->FindComponent<BenefitView>() : nullptr;
       if (!tile) continue;
       made->SetActive(true);
       tile->Initialize(benefit.type, color, benefit.isActive);
       tile->onBenefitPressed.Add([this](engine::Rect rect, BenefitType type) { ShowBenefit(rect, type); });
       _benefitDictionary[benefit.type] = tile;
+    }
+    // Pages the tiles did not reach leave the pager.
+    if (_pager) {
+      for (engine::SceneObject* page : Pages())
+        if (page != _benefitsPlaceholder && page->children().empty()) engine::SceneObject::Destroy(page);
+      _pager->UpdatePagesLayout();
     }
   }
   UpdateEndDateText(endDate);
@@ -429,6 +615,8 @@ void VipSystemBenefitsPanelView::UpdateCounterText() {
 void VipSystemBenefitsPanelView::UpdateColor(engine::Color color) {
   KeepAlphaTint(_benefitsTitle, color);
   KeepAlphaTint(_benefitsCountText, color);
+  if (_leftArrow) _leftArrow->UpdateColor(color);
+  if (_rightArrow) _rightArrow->UpdateColor(color);
 }
 
 void VipSystemBenefitsPanelView::UpdateBenefitsData(engine::Color color) {

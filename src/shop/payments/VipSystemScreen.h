@@ -15,6 +15,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
 class Button;
@@ -37,7 +38,11 @@ struct VipSystemConfig;
 namespace Vorl {
 
 class VipSystemController;
+class ColoredBenefitPreviewBlock;
+struct ColorGradient;
+struct UserPhoto;
 enum class BenefitType;
+enum class BadgeType;
 
 // ---- The progress bar of a card
 
@@ -65,6 +70,8 @@ class VipSystemProgressView : public Utils::ValidateComponent {
   engine::Image* _progressFill = nullptr;
   engine::Graphic* _progressFillImage = nullptr;
   engine::Graphic* _progressBackImage = nullptr;
+  // Further pictures tinted with the level's colour ("_currentPointsImage" parts).
+  std::vector<engine::Graphic*> _currentPointsImages;
   bool _isCompleted = false;
   bool _isLast = false;
   uint64_t _goal = 0;
@@ -148,6 +155,10 @@ class VipSystemTopWidgetsPanel : public Utils::ValidateComponent {
 
 class BenefitView : public Utils::ValidateComponent {
  public:
+  struct BenefitSpriteParams {
+    std::string sprite;
+    BenefitType type;
+  };
   Utils::Event<engine::Rect, BenefitType> onBenefitPressed;
 
   void Initialize(BenefitType benefitType, engine::Color color, bool isActive);
@@ -155,37 +166,92 @@ class BenefitView : public Utils::ValidateComponent {
   void SetActive(bool active);
   bool isInteractable() const;
   static std::string DescriptionOf(BenefitType type);
-  // The tile's icon for a benefit kind.
-  static const char* IconOf(BenefitType type);
 
  protected:
   void OnCreated() override;
 
  private:
+  // The template's pictures ("benefitSprites": "5=emoji:🪙;6=emoji:🌈"), else the benefits' icons.
+  std::vector<BenefitSpriteParams> _benefitSpriteList;
   engine::Text* _description = nullptr;
-  engine::Text* _image = nullptr;
+  engine::Image* _image = nullptr;
   engine::Button* _previewButton = nullptr;
   BenefitType _type{};
 };
 
 // ---- The preview of a tapped benefit
 
+// The bubble over a tapped tile: the good it grants, its description, the player's own name (and
+// a message) in the granted colours, or the granted badge; one at a time.
+class PopupBenefitPreview : public Widgets::PopupWithArrow {
+ public:
+  struct VipBadgeSpriteParams {
+    std::string sprite;
+    BadgeType badgeType;
+  };
+
+  void Initialize(const std::shared_ptr<UserPhoto>& photo);
+  void ShowPrizePreview(engine::Rect point, const std::string& url);
+  void ShowTextPreview(engine::Rect point, const std::string& text);
+  void ShowColoredNamePreview(engine::Rect point, const std::shared_ptr<ColorGradient>& gradient);
+  // `gradient` colours the name, `color` the message.
+  void ShowColoredMessagePreview(engine::Rect point, const std::shared_ptr<ColorGradient>& gradient,
+                                 const std::shared_ptr<ColorGradient>& color);
+  // A badge without a picture in the template's "badgeSprites" shows nothing.
+  void ShowBadgePreview(engine::Rect point, BadgeType type);
+  void Clear();
+  // Which element shows: "goods", "text", "colored", "badge" or "" (tests read it).
+  std::string shownElement() const;
+  engine::Text* previewText() const { return _previewText; }
+  ColoredBenefitPreviewBlock* coloredPreviewBlock() const { return _coloredPreviewBlock; }
+
+ protected:
+  void OnCreated() override;
+  void OnDisable() override { Clear(); }
+
+ private:
+  void Bind();
+  void Open(engine::Rect point);
+  RemoteRawImage* _goodsImage = nullptr;
+  ColoredBenefitPreviewBlock* _coloredPreviewBlock = nullptr;
+  engine::Text* _previewText = nullptr;
+  engine::Image* _badgeImage = nullptr;
+  std::vector<VipBadgeSpriteParams> _vipBadgeSpriteContainer;
+  bool _bound = false;
+};
+
 class BenefitPreviewProvider {
  public:
   using PreviewAction = std::function<void(engine::Rect point, const Config::VipSystemReward& rewards)>;
-  void Initialize(Widgets::PopupWithText* hint);
+  // The popup the previews show in, prepared with the player's own photo.
+  void Initialize(PopupBenefitPreview* popup, const std::shared_ptr<UserPhoto>& photo);
   const std::map<BenefitType, PreviewAction>& previewDictionary() const { return _previewDictionary; }
 
-  void ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards);
-  void ShowEffectPreview(engine::Rect point, const Config::VipSystemReward& rewards);
   void ShowPrizePreview(engine::Rect point, const Config::VipSystemReward& rewards);
-  // The text a preview shows; empty for a reward without it.
-  static std::string PreviewText(BenefitType type, const Config::VipSystemReward& rewards);
+  void ShowEffectPreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowTextPreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowColoredNamePreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowColoredMessagePreview(engine::Rect point, const Config::VipSystemReward& rewards);
+  void ShowBadgePreview(engine::Rect point, const Config::VipSystemReward& rewards);
 
  private:
-  Widgets::PopupWithText* _hintBenefitPreview = nullptr;
+  PopupBenefitPreview* _hintBenefitPreview = nullptr;
   std::map<BenefitType, PreviewAction> _previewDictionary;
-  BenefitType _shownType{};
+};
+
+// ---- An arrow of the benefits pager
+
+class VipSystemBenefitsArrowView : public Utils::ValidateComponent {
+ public:
+  void AddListener(std::function<void()> action);
+  void UpdateColor(engine::Color color);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Graphic* _image = nullptr;
+  engine::Button* _button = nullptr;
 };
 
 // ---- The benefits panel
@@ -200,10 +266,14 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
   void UpdateColor(engine::Color color);
   void UpdateBenefitsData(engine::Color color);
   void UpdateVip0Elements(bool active);
+  void ScrollToNextPage();
+  void ScrollToPrevPage();
   void ShowBenefit(engine::Rect rect, BenefitType type);
   // The popup the previews show in (the screen's, above every panel).
-  void SetHint(Widgets::PopupWithText* hint) { _hint = hint; }
+  void SetHint(PopupBenefitPreview* hint) { _hint = hint; }
   const std::map<BenefitType, BenefitView*>& benefitDictionary() const { return _benefitDictionary; }
+  Widgets::HorizontalPager* pager() const { return _pager; }
+  PopupBenefitPreview* hint() const { return _hint; }
 
   static std::string EndDateText(uint64_t endDate);
 
@@ -211,16 +281,28 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
+  void BindPager();
+  // The pager's pages (the placeholder is the first), or the placeholder alone without a pager.
+  std::vector<engine::SceneObject*> Pages() const;
+  // The page a new tile goes to: the pages in order, each holding the first page's
+  // "tilesPerPage"; the last page takes the rest.
+  engine::SceneObject* PageForTile(size_t index) const;
+
+  VipSystemBenefitsArrowView* _leftArrow = nullptr;
+  VipSystemBenefitsArrowView* _rightArrow = nullptr;
   engine::Text* _benefitsCountText = nullptr;
   engine::Text* _benefitsTitle = nullptr;
   engine::Text* _endDateText = nullptr;
+  Widgets::HorizontalPager* _pager = nullptr;
+  // The first page of tiles.
   engine::SceneObject* _benefitsPlaceholder = nullptr;
   engine::SceneObject* _benefitViewPrefab = nullptr;
   engine::SceneObject* _vip0BgElement = nullptr;
-  Widgets::PopupWithText* _hint = nullptr;
+  PopupBenefitPreview* _hint = nullptr;
   BenefitPreviewProvider _previewProvider;
   const Config::VipSystemLevel* _level = nullptr;
   std::map<BenefitType, BenefitView*> _benefitDictionary;
+  bool _arrowsWired = false;
 };
 
 // ---- The screen
@@ -270,7 +352,7 @@ class VipSystemScreenView : public UI::AScreenView<VipSystemScreen> {
  private:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
   engine::SceneObject* _infoPanelView = nullptr;
-  Widgets::PopupWithText* _benefitHint = nullptr;
+  PopupBenefitPreview* _benefitHint = nullptr;
   VORL_DECLARED_PART(VipSystemBenefitsPanelView, _benefitsPanelView);
   VORL_DECLARED_PART(VipSystemTopWidgetsPanel, _widgetsPanel);
   VORL_BUTTON(_backButton, GoPreviousScreen());

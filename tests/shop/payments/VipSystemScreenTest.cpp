@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "analytics/Statistic.h"
+#include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
 #include "data/config/VipRecords.h"
+#include "data/player/ProfileSubRecords.h"
+#include "data/player/RewardRecords.h"
+#include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "shop/payments/ColoredBenefitPreviewBlock.h"
 #include "shop/payments/VipSystemScreen.h"
+#include "ui/widgets/player/PlayerNames.h"
 #include "support/ScreenShowTest.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 
@@ -134,6 +141,99 @@ TEST_F(VipSystemScreenTest, TheLastLevelHeldBelowItsGoalAsksToHoldIt) {
   EXPECT_EQ(TextOf(last, "_goalText"), "2000 to hold your level >");
   EXPECT_EQ(TextOf(last, "_currentPointsText"), "1500");
   EXPECT_FALSE(Active(view->benefitsPanel()->sceneObject(), "_endDateText")) << "no end date, no line";
+}
+
+// Ten benefits on two levels: the pager pages them by eight, and each tapped tile previews its
+// kind in the popup (the good, the text, the own name or message in colour, the badge), or
+// nothing at all where the kind has no preview or its badge no picture.
+TEST_F(VipSystemScreenTest, ATappedBenefitPreviewsItsKindAndTheArrowsPageTheTiles) {
+  auto* config = engine::SceneObject::Create("Boot")->MakeComponent<Vorl::GameConfig>();
+  config->inventory = std::make_shared<Vorl::Config::InventoryConfig>();
+  auto record = std::make_shared<Vorl::Config::VipSystemConfig>();
+  record->currentLevel = 1;
+  const BenefitType kinds[] = {BenefitType::hat,       BenefitType::coinsBonus,         BenefitType::nameColor,
+                               BenefitType::messageColor, BenefitType::badge,            BenefitType::playerChooseEffect,
+                               BenefitType::enterEffect, BenefitType::kicksImmune,       BenefitType::goldenKick,
+                               BenefitType::premiumSupport};
+  for (int id = 0; id <= 1; ++id) {
+    Vorl::Config::VipSystemLevel level;
+    level.levelId = id;
+    for (BenefitType kind : kinds) {
+      Vorl::Config::VipBenefit benefit;
+      benefit.type = kind;
+      benefit.isActive = true;
+      benefit.reward = std::make_shared<Vorl::Config::VipSystemReward>();
+      auto& nonPrize = benefit.reward->nonPrizeReward = std::make_shared<Vorl::Config::VipNonPrizeReward>();
+      nonPrize->description = "<b>Kicks</b> bounce off";
+      nonPrize->nameColorGradient = std::make_shared<Vorl::ColorGradient>();
+      nonPrize->messageColorGradient = std::make_shared<Vorl::ColorGradient>();
+      // Level 0's badge has no picture in the popup; level 1's has.
+      nonPrize->badgeType = id == 0 ? Vorl::BadgeType::vip0 : Vorl::BadgeType::vip3;
+      benefit.reward->prizeReward = std::make_shared<Vorl::PrizesBasic>();
+      Vorl::ExpiredGood hat;
+      hat.id = "hat_7";
+      hat.type = Vorl::Artifact::Type::Hats;
+      benefit.reward->prizeReward->goods.push_back(hat);
+      level.benefits.push_back(benefit);
+    }
+    record->levels.push_back(std::move(level));
+  }
+  auto* screen = Show<Vorl::VipSystemScreen>(Vorl::VipSystemScreenParameters{1, record});
+  ASSERT_NE(screen, nullptr);
+  auto* view = dynamic_cast<Vorl::VipSystemScreenView*>(screen->view());
+  ASSERT_NE(view, nullptr);
+  Vorl::VipSystemBenefitsPanelView* panel = view->benefitsPanel();
+  engine::Engine::StepUntil([&] { return view->widgetsPanel()->pager()->currentPage() == 1; }, 120);
+  EXPECT_EQ(TextOf(panel->sceneObject(), "_benefitsCountText"), "10/10");
+
+  // Two pages of tiles; the arrows step between them and stop at either end.
+  auto* pager = panel->pager();
+  ASSERT_NE(pager, nullptr);
+  EXPECT_EQ(pager->pagesCount(), 2);
+  auto* right = engine::TemplateParts(panel->sceneObject()).Find<engine::Button>("_rightArrow");
+  auto* left = engine::TemplateParts(panel->sceneObject()).Find<engine::Button>("_leftArrow");
+  ASSERT_TRUE(right && left);
+  for (const auto& [arrow, page] : {std::pair{right, 1}, std::pair{right, 1}, std::pair{left, 0}, std::pair{left, 0}}) {
+    arrow->Click();
+    engine::Engine::StepUntil([&, page = page] { return pager->currentPage() == page && !pager->isSnapping(); }, 240);
+    EXPECT_EQ(pager->currentPage(), page);
+  }
+
+  Vorl::PopupBenefitPreview* popup = panel->hint();
+  ASSERT_NE(popup, nullptr);
+  const struct {
+    BenefitType type;
+    int level;
+    const char* shown;  // the popup's element, "" for none
+  } cases[] = {
+      {BenefitType::hat, 1, "goods"},
+      {BenefitType::coinsBonus, 1, "text"},
+      {BenefitType::nameColor, 1, "colored"},
+      {BenefitType::messageColor, 1, "colored"},
+      {BenefitType::badge, 1, "badge"},
+      {BenefitType::playerChooseEffect, 1, ""},
+      {BenefitType::enterEffect, 1, ""},
+      {BenefitType::badge, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    SCOPED_TRACE(c.level);
+    popup->Clear();
+    view->widgetsPanel()->ScrollToLevel(c.level);
+    Vorl::BenefitView* tile = panel->benefitDictionary().at(c.type);
+    engine::TemplateParts(tile->sceneObject()).Find<engine::Button>("_previewButton")->Click();
+    Step(2);
+    EXPECT_EQ(popup->shownElement(), c.shown);
+    EXPECT_EQ(popup->isVisible(), *c.shown != 0);
+  }
+
+  // The description shows as typed; the message preview shows the message under the own name.
+  panel->benefitDictionary().at(BenefitType::kicksImmune)->onBenefitPressed.Invoke(engine::Rect(), BenefitType::kicksImmune);
+  EXPECT_EQ(popup->previewText()->text(), "<b>Kicks</b> bounce off");
+  panel->ShowBenefit(engine::Rect(), BenefitType::messageColor);
+  EXPECT_TRUE(popup->coloredPreviewBlock()->messageShown());
+  panel->ShowBenefit(engine::Rect(), BenefitType::nameColor);
+  EXPECT_FALSE(popup->coloredPreviewBlock()->messageShown()) << "a new preview replaces the last";
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ TEST_F(RoomButtonPanelTest, ARoomPrefabListsItsButtonsAndTheVipButtonTakesItsPic
   panel->_vipIconData.isSubscriptionEnabled = true;
   panel->SetupVipButtonType();
   ASSERT_NE(panel->_vipIcon, nullptr);
-  EXPECT_EQ(panel->_vipIcon->sprite(), panel->_vipIconData._subscriptionIcon);
+  EXPECT_EQ(panel->_vipIcon->sprite(), panel->_vipIconData._iconVipSubscription);
 }
 
 class ButtonFacadeTest : public RoomButtonPanelTest {

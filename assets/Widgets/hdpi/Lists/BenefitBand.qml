@@ -16,7 +16,8 @@ ListView {
             anchors.fill: parent
             radius: height / 2
             color: Theme.surfaceRaised
-            Text { id: icon; anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter } text: "👑"; font.pixelSize: 32 }
+            VImage { id: icon; objectName: "_icon"; property var components: ["Image"]; width: 40; height: 40
+                     anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } emoji: "👑" }
             Text {
                 objectName: "_label"
                 anchors { left: icon.right; leftMargin: 10; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

@@ -69,18 +69,22 @@ void BankWidgetViewMagicBoxItemTMP::OnCreated() {
 void BankWidgetViewMagicBoxItemTMP::Initialize(const MagicBoxPackData& magicBoxPack, std::function<void(const std::string&)> purchase) {
   OnCreated();
   _magicBoxPack = magicBoxPack;
-  _products.clear();
-  for (const auto& product : magicBoxPack.pack.products)
-    _products.push_back(ProductBasic{static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
-  _slots = _pool.Fill(_products, _productSlotTemplate, _productContainer, _coinsProductItem, ProductSize::middle,
-                      [this](ProductSlotWithHint& slot) { OnProductPressed(slot); });
-  _productTransforms = ProductSlots::Transforms(_slots);
+  InitializeProducts();
   if (_spinner) _spinner->SetActive(true);
   engine::Routines::Stop(_storeWait);
   _storeWait = engine::Routines::Start(this, WaitInAppInitialized());
   if (_valueText) _valueText->SetText(std::to_string(magicBoxPack.pack.discountPercent) + "%");
   _purchase = std::move(purchase);
   SetButtonInteractable(true);
+}
+
+void BankWidgetViewMagicBoxItemTMP::InitializeProducts() {
+  _products.clear();
+  for (const auto& product : _magicBoxPack.pack.products)
+    _products.push_back(ProductBasic{static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
+  _slots = _pool.Fill(_products, _productSlotTemplate, _productContainer, _coinsProductItem, ProductSize::middle,
+                      [this](ProductSlotWithHint& slot) { OnProductPressed(slot); });
+  _productTransforms = ProductSlots::Transforms(_slots);
 }
 
 engine::Routine BankWidgetViewMagicBoxItemTMP::WaitInAppInitialized() {

@@ -35,6 +35,8 @@ class BankWidgetViewMagicBoxItemTMP : public Vorl::Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
+  // The slots of the box's products: the coins in their own slot, the others from the pool.
+  void InitializeProducts();
   engine::Routine WaitInAppInitialized();
   void InitializeStoreInfo();
   void OnProductPressed(ProductSlotWithHint& slot);

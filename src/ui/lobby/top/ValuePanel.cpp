@@ -87,7 +87,7 @@ void ValuePanel::OnValueChanged() {
 void ValuePanel::Update() {
   if (!_waitForUpdate || _willManuallyChanged) return;
   _timeFromLastUpdate += engine::Time::deltaTime();
-  if (_timeFromLastUpdate > _updateDelayAfterManualChanging) {
+  if (_timeFromLastUpdate > updateDelayAfterManualChanging) {
     UpdateValue();
     OnValueUpdatedFromSource();
   }

@@ -36,7 +36,7 @@ class ValuePanel : public Vorl::Utils::ValidateComponent {
  public:
   engine::Text* _valueText = nullptr;
   ValueFormat _valueFormat = ValueFormat::Default;
-  float _updateDelayAfterManualChanging = 2.0f;
+  float updateDelayAfterManualChanging = 2.0f;
 
   virtual int64_t value() const { return _value; }
   virtual void SetValue(int64_t value);
