@@ -755,7 +755,9 @@ Rectangle {
         Text { id: iconText; anchors.centerIn: parent; font.pixelSize: 20 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
+    // Out of the way while the player types.
     Row {
+        objectName: "_chatBarButtons"
         anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: 8 }
         spacing: 8
         ChatBarButton { objectName: "_fruitRouletteButton"; icon: "🎰" }

@@ -161,6 +161,8 @@ void RoomChatView::BindParts() {
   BindOptionalButton(parts, "_lockedArea", [this] { OnLockedAreaPressed(); });
   parts.BindOptional(_chatRoomButtonRect, "_chatRoomButtonRect");
   parts.BindOptional(_advancedInputContainer, "_advancedInputContainer");
+  for (const char* name : {"_chatBarButtons", "_expandDragHandle"})
+    if (engine::SceneObject* o = parts.FindObject(name)) _hideOnKeyboardOpen.push_back(o);
   if (_inputPanel) Setup(false, false, false);
 }
 
@@ -891,6 +893,7 @@ void RoomChatView::OnKeyboardHeightChanged(KeyboardState state, float) {
   // The input is open while the keyboard shows or the sticker panel stands in its place.
   const bool open = state == KeyboardState::VISIBLE || (_inputPanel && _inputPanel->isShowedStickers());
   if (_voicePanel) _voicePanel->SetActive(!open && _isVoiceRoom);
+  for (engine::SceneObject* o : _hideOnKeyboardOpen) o->SetActive(!open);
   if (RoomMusicWidget* widget = _isMusicRoom ? roomMusicWidget() : nullptr) {
     if (open && widget->isVisible()) {
       widget->SetVisible(false);

@@ -362,6 +362,8 @@ class RoomChatView : public engine::Component {
   engine::SceneObject* _editAdminMessageButton = nullptr;
   engine::SceneObject* _lockedArea = nullptr;
   engine::SceneObject* _chatRoomButtonRect = nullptr;
+  // Shown only while the input is closed.
+  std::vector<engine::SceneObject*> _hideOnKeyboardOpen;
   engine::SceneObject* _advancedInputContainer = nullptr;
   int64_t _stickersPanelShownFrame = 0;
   VoiceRooms::AVoicePanel* _voicePanel = nullptr;

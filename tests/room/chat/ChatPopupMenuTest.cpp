@@ -4,6 +4,8 @@
 // is made again under the next one.
 #include <gtest/gtest.h>
 
+#include "app/shell/LocalizationData.h"
+
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
@@ -119,6 +121,23 @@ TEST_F(ChatPopupMenuTest, APanelThatWentWithItsChatIsMadeAgainUnderTheNextOne) {
   Show(clan);
   ASSERT_NE(menu()->panel(), nullptr);
   EXPECT_EQ(ShownRows().size(), 2u);
+}
+
+TEST_F(ChatPopupMenuTest, ARowReadsItsKeyFromTheTableAndItsOwnWordingWhereTheTableLacksIt) {
+  // The failed-send menu, then the clan menu on the same rows: no row keeps the last menu's
+  // wording, and no row shows a bare key.
+  Show(factory.CreateErrorSettings(nullptr, nullptr, nullptr));
+  auto texts = [this] {
+    std::vector<std::string> out;
+    for (auto* r : ShownRows()) out.push_back(r->shownText());
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Retry", "Delete"}));
+  Shell::LocalizationData::instance().LoadStrings({{"ostrel_cancel", "Fermer"}});
+  Show(factory.CreateClanSettings(nullptr, nullptr));
+  Step(2);
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Translate", "Fermer"}));
+  Shell::LocalizationData::ResetForTests();
 }
 
 }  // namespace

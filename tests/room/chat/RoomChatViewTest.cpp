@@ -1148,6 +1148,21 @@ TEST_F(RoomChatViewTest, TheInputBarTellsItsOwnerWhetherATapOrTheBarItselfBeganA
   EXPECT_EQ(began, (std::vector<BeginEditReason>{BeginEditReason::PROGRAMMATIC, BeginEditReason::USER}));
 }
 
+TEST_F(RoomChatViewTest, TheChatBarsButtonsAndHandleStepAsideWhileThePlayerTypes) {
+  engine::TemplateParts parts(root);
+  engine::SceneObject* buttons = parts.FindObject("_chatBarButtons");
+  engine::SceneObject* handle = parts.FindObject("_expandDragHandle");
+  ASSERT_TRUE(buttons && handle);
+  chat->ShowKeyboard();
+  Step(2);
+  EXPECT_FALSE(buttons->isActive());
+  EXPECT_FALSE(handle->isActive());
+  chat->inputPanel()->HideKeyboard();
+  Step(2);
+  EXPECT_TRUE(buttons->isActive());
+  EXPECT_TRUE(handle->isActive());
+}
+
 TEST_F(RoomChatViewTest, TheScrollButtonsSitSideBySideInAMusicRoomAndAboveEachOtherElsewhere) {
   CustomScrollPanel* panel = chat->customScrollPanel();
   ASSERT_TRUE(panel && panel->horizontalRt() && panel->verticalRt());
