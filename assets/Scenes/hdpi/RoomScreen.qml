@@ -50,6 +50,7 @@ Rectangle {
     }
     // Another table: the change-room control.
     Rectangle {
+        id: changeRoom
         objectName: "_changeRoomButton"
         property var components: ["Button"]
         signal clicked()
@@ -80,6 +81,26 @@ Rectangle {
             color: Theme.textOnDark
             font { family: Theme.fontFamily; pixelSize: 18; bold: true }
         }
+    }
+
+    // The player's coins, league and running competitions between the menu and the change
+    // control, as the lobby's header shows them (the voice game has a bar of its own).
+    Item {
+        objectName: "_topPanelSwitcher"
+        property var components: ["TopPanelSwitcher"]
+        x: 70 + titleBox.width + 8 + 40 + 6
+        y: 10; height: 48
+        width: Math.max(0, changeRoom.x - x - 6)
+        clip: true
+        // The lobby's bar at three quarters, its pills centred on the header's line.
+        TopPanel {
+            objectName: "_topPanel"
+            scale: 0.75
+            transformOrigin: Item.Left
+            x: -6; anchors.verticalCenter: parent.verticalCenter
+            width: parent.width / scale + 6
+        }
+        Item { objectName: "_voiceGameTopPanel"; visible: false; anchors.fill: parent }
     }
 
     // The wooden table.

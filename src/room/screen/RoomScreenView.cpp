@@ -32,6 +32,8 @@
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/lobby/top/TopPanel.h"
+#include "games/voice_rooms/VoiceGameController.h"
 #include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
 #include "games/dating/DatingRoutesTutorialController.h"
 #include "games/dating/RoomHintController.h"
@@ -50,6 +52,7 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_centralZone, "_centralZone");
   parts.BindOptional(_roomTitleText, "_roomTitleText");
   parts.BindOptional(_selectedUserHud, "_selectedUserHud");
+  parts.BindOptional(_topPanelSwitcher, "_topPanelSwitcher");
   parts.BindOptional(_roomDropdown, "_roomDropdown");
   UI::Dialogs::BindButton(parts, "_roomMenuButton", [this] {
     if (RoomScreen* model = _viewModel()) model->OnShowExitDropdownPressed();
@@ -103,6 +106,11 @@ void RoomScreenView::OnShow() {
   // What a stopped tutorial step left on the table goes first.
   _tutorialRoomAdapter->ResetTutorialStuff();
   UI::AScreenView<RoomScreen>::OnShow();
+  if (_topPanelSwitcher) {
+    Vorl::Game* g = game();
+    _topPanelSwitcher->Initialize(g && g->voiceGameController && g->voiceGameController->isEnabled());
+    _topPanelSwitcher->SetupStatisticPlace(HEADER_STAT_PLC);
+  }
   SetupChatBar();
   SubscribeRelations(true);
   UpdateRoomButtons();

@@ -90,6 +90,9 @@ class RoomPersonalDialogsPanel;
 namespace Vorl::UI::RichEffects {
 class RichEffectsRoomPlayer;
 }
+namespace Vorl::UI {
+class TopPanelSwitcher;
+}
 
 namespace Vorl::Room {
 
@@ -402,6 +405,9 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   Bottle* bottle() const { return _bottle; }
   SelectedUserHUD* selectedUserHud() const { return _selectedUserHud; }
   ChangeRoomDropdown* roomDropdown() const { return _roomDropdown; }
+  // The header's value panels.
+  UI::TopPanelSwitcher* topPanelSwitcher() const { return _topPanelSwitcher; }
+  static constexpr const char* HEADER_STAT_PLC = "fromRoomHeaderInfo";
   RoomButtonsPanel* roomButtonsPanel() const { return _roomButtonsPanel; }
   RoomBannersPanel* roomBannersPanel() const { return _roomBannersPanel; }
   // The activity buttons for the room's play type, when the reward track leaves them the place.
@@ -516,6 +522,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::Text* _roomTitleText = nullptr;
   SelectedUserHUD* _selectedUserHud = nullptr;
   ChangeRoomDropdown* _roomDropdown = nullptr;
+  UI::TopPanelSwitcher* _topPanelSwitcher = nullptr;
   ToDLoopPanel* _toDLoopPanel = nullptr;
   FruitRoulettePanel* _fruitRoulettePanel = nullptr;
   void WireToDLoopPanel();

@@ -10,6 +10,10 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "app/Game.h"
+#include "data/player/PlayerStats.h"
+#include "ui/lobby/top/TopPanel.h"
 #include "room/game/RoomState.h"
 #include "room/screen/AnswerButtons.h"
 #include "room/screen/Bottle.h"
@@ -157,6 +161,23 @@ TEST_F(RoomScreenEndToEndTest, PlayARoundChangeTablesLeaveAndPlayAgain) {
   EXPECT_EQ(View()->tableAnimator()->GetInteger(RoomScreenView::kOnlyEnterTrigger), View() == view ? reveals + 1 : 1)
       << "the table after the lobby was not revealed";
   EXPECT_TRUE(table->refusals().empty()) << table->refusals().front();
+}
+
+// The table's header shows the player's coins as the lobby's does, and what it opens tells it
+// came from the room's header.
+TEST_F(RoomScreenEndToEndTest, TheHeaderShowsThePlayersCoinsAsTheRooms) {
+  EnterTable();
+  Vorl::UI::TopPanelSwitcher* header = View()->topPanelSwitcher();
+  ASSERT_TRUE(header && header->topPanel());
+  EXPECT_TRUE(header->topPanel()->sceneObject()->isActiveInTree());
+  EXPECT_EQ(header->topPanel()->statisticPlace(), "fromRoomHeaderInfo");
+  engine::SceneObject* coins = engine::TemplateParts(header->topPanel()->sceneObject()).FindObject("_coinsPanel");
+  auto* value = coins ? engine::TemplateParts(coins).Find<engine::Text>("_valueText") : nullptr;
+  ASSERT_TRUE(value);
+  std::string digits;
+  for (char c : value->text())
+    if (c >= '0' && c <= '9') digits += c;
+  EXPECT_EQ(digits, std::to_string(initializer->game().playerStats->money().value()));
 }
 
 // No table to be found: the player is back in the lobby with the reason, and the next Play, with
