@@ -1,5 +1,7 @@
 #include "room/extras/EmoticonAnimationAssetsService.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
 #include "analytics/Logg.h"
@@ -73,7 +75,13 @@ void EmoticonAnimationAssetsService::LoadSkeletonDataListByIds(const std::vector
     std::vector<engine::RoutineHandle> loads;
     for (int id : list) {
       states.push_back(std::make_shared<ProgressWithResultState<Asset>>());
-      loads.push_back(CoroutinesHost::StartCoroutine(self->LoadSkeletonData(states.back(), id)));
+      // A load that throws fails the list like any failed load; the others still run.
+      try {
+        loads.push_back(CoroutinesHost::StartCoroutine(self->LoadSkeletonData(states.back(), id)));
+      } catch (const std::exception& e) {
+        Logg::LogError(std::string("Loading emoticon animation list is failed with exception: ") + e.what());
+        if (!states.back()->isFailed()) states.back()->OnFailed(e.what());
+      }
     }
     auto allEnded = [&loads] {
       for (const auto& h : loads)

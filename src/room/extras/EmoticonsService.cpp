@@ -60,10 +60,10 @@ void EmoticonsService::Dispose() {
   _stateToken = _showToken = 0;
 }
 
-void EmoticonsService::Initialize(std::shared_ptr<Config::EmoticonsData> emoticons,
-                                  std::shared_ptr<Config::CommonPathTemplate> pathTemplate) {
-  _config = std::move(emoticons);
-  _urlTemplate = pathTemplate ? pathTemplate->urlTemplate : std::string();
+void EmoticonsService::Initialize(std::shared_ptr<Config::EmoticonsData> emoticonsConfig,
+                                  std::shared_ptr<Config::CommonPathTemplate> commonPathTemplate) {
+  _config = std::move(emoticonsConfig);
+  _urlTemplate = commonPathTemplate ? commonPathTemplate->urlTemplate : std::string();
   _model = EmoticonListModel(_urlTemplate);
   ++initializeCount;
   initialized = true;

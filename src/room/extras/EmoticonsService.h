@@ -44,7 +44,7 @@ class EmoticonsService {
   ~EmoticonsService();
   void SetupDependencies(EmoticonsController* emoticonsController);
   EmoticonsController* emoticonsController() const { return _emoticonsController; }
-  void Initialize(std::shared_ptr<Config::EmoticonsData> emoticons, std::shared_ptr<Config::CommonPathTemplate> pathTemplate);
+  void Initialize(std::shared_ptr<Config::EmoticonsData> emoticonsConfig, std::shared_ptr<Config::CommonPathTemplate> commonPathTemplate);
   void Clear() { initialized = false; }
   void Dispose();
 

@@ -67,8 +67,8 @@ void GiftItemView::Initialize(const Config::Gift& gift, float costMultiplier, fl
                               bool isSelected) {
   Bind();
   if (_selection) _selection->SetActive(isSelected);
-  if (_hasGift && _gift.giftId == gift.giftId && std::abs(_costMultiplier - costMultiplier) < 0.001f &&
-      std::abs(_pointsMultiplier - pointsMultiplier) < 0.001f && _isMyStore == isMyStore)
+  if (_hasGift && _gift.giftId == gift.giftId && std::abs(_costMultiplier - costMultiplier) < _threshhold &&
+      std::abs(_pointsMultiplier - pointsMultiplier) < _threshhold && _isMyStore == isMyStore)
     return;
   const bool samePicture = _hasGift && _gift.giftId == gift.giftId;
   _gift = gift;

@@ -59,6 +59,8 @@ class GiftItemView : public engine::Component {
   void OnCreated() override;
 
  private:
+  // Factors closer than this are the same: the cell is left as it is.
+  static constexpr float _threshhold = 0.001f;
   void Bind();
   Config::Gift _gift;
   bool _hasGift = false;

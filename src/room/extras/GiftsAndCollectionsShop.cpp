@@ -268,6 +268,15 @@ GiftItemView* GiftsAndCollectionsShop::GetGiftById(int giftId, bool inShortShop)
   return v ? v->GetGiftById(giftId, inShortShop) : nullptr;
 }
 
+void GiftsAndCollectionsShop::DisableTopPanelElements() {
+  if (auto* v = view()) v->DisableTopPanelElements();
+}
+
+engine::RectTransform* GiftsAndCollectionsShop::multipleSelectorRt() const {
+  auto* v = view();
+  return v ? v->multipleSelectorRt() : nullptr;
+}
+
 void GiftsAndCollectionsShop::UseMultipleGiftsPosition() {
   if (auto* v = view()) v->UseMultipleGiftsPosition();
 }
@@ -316,9 +325,12 @@ void GiftsAndCollectionsShop::BuySimpleGift(GiftItemView* itemView, uint32_t amo
         const ProfileTarget* target = TargetOf(profile.get());
         GiftItemView* from = item.get();
         if (target && from && view())
-          view()->FlyGift(from, *target, giftId, count, [this, life] {
-            if (!life.expired()) OnGiftMovementComplete();
-          });
+          view()->AnimateGifts(
+              target->playerIcon, from->imageRect(), target->giftRectTransform, giftId, count,
+              [this, life] {
+                if (!life.expired()) OnGiftMovementComplete();
+              },
+              target->playerIcon);
       },
       [this, life](const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
         if (!life.expired()) OnGiftBuyFailed(profile, packs);
@@ -331,8 +343,8 @@ void GiftsAndCollectionsShop::OnGiftBuyFailed(const std::shared_ptr<Profile>& pr
   if (_onGiftsSendFailed && profile) _onGiftsSendFailed(profile->userId, packs);
   if (auto* v = view())
     for (const GiftPack& pack : packs) {
-      v->CancelGiftFlights(pack.giftId, pack.count);
-      v->CancelHatFlights(pack.giftId, pack.count);
+      v->CancelGiftAnimation(pack.giftId, pack.count);
+      v->CancelHatAnimation(pack.giftId, pack.count);
     }
 }
 
@@ -356,7 +368,7 @@ void GiftsAndCollectionsShop::BuyCollectionGift(CollectionItemView* itemView, ui
         if (!life.expired()) OnCollectionGiftsBought(item.get(), profile, {GiftPack{count, giftId, false}});
       },
       [this, life](const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
-        if (!life.expired()) OnCollectionGiftsBuyFailed(profile, packs);
+        if (!life.expired()) OnCollectionGiftBuyFailed(profile, packs);
       },
       _isTutorial);
   if (!sent) ShowNotEnoughMoney(required);
@@ -427,31 +439,28 @@ void GiftsAndCollectionsShop::OnCollectionGiftsBought(CollectionItemView* icon, 
   if (_onGiftsSent && profile) _onGiftsSent(profile->userId, packs);
   const ProfileTarget* target = TargetOf(profile.get());
   if (!target || !icon || !view()) return;
-  for (const GiftPack& pack : packs) view()->FlyCollectionGift(icon->imageRect(), *target, pack.giftId, pack.count);
+  view()->AnimateCollectionGifts(icon->imageRect(), target->giftRectTransform, packs);
 }
 
 void GiftsAndCollectionsShop::OnCollectionsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile,
                                                   uint32_t amount) {
   const ProfileTarget* target = TargetOf(profile.get());
   if (!target || !icon || !view()) return;
-  for (uint32_t i = 0; i < amount; ++i)
-    for (const Config::CollectionGift& g : icon->collection().gifts)
-      if (g.count > 0) view()->FlyCollectionGift(icon->imageRect(), *target, g.giftId, static_cast<uint32_t>(g.count));
+  view()->AnimateCollectionsGifts(icon->imageRect(), target->giftRectTransform, icon->collection(), amount);
+}
+
+void GiftsAndCollectionsShop::OnCollectionGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs) {
+  OnCollectionGiftsBuyFailed(profile, packs);
 }
 
 void GiftsAndCollectionsShop::OnCollectionGiftsBuyFailed(const std::shared_ptr<Profile>& profile,
                                                          const std::vector<GiftPack>& packs) {
   if (_onGiftsSendFailed && profile) _onGiftsSendFailed(profile->userId, packs);
-  if (auto* v = view())
-    for (const GiftPack& pack : packs) v->CancelCollectionFlights(pack.giftId, pack.count);
+  if (auto* v = view()) v->CancelCollectionAnimation(packs);
 }
 
 void GiftsAndCollectionsShop::OnCollectionsBuyFailed(CollectionItemView* icon, uint32_t amount) {
-  auto* v = view();
-  if (!v || !icon) return;
-  for (uint32_t i = 0; i < amount; ++i)
-    for (const Config::CollectionGift& g : icon->collection().gifts)
-      if (g.count > 0) v->CancelCollectionFlights(g.giftId, static_cast<uint32_t>(g.count));
+  if (auto* v = view(); v && icon) v->CancelCollectionAnimation(icon->collection(), amount);
 }
 
 }  // namespace Vorl

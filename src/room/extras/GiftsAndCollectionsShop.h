@@ -92,6 +92,9 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   void SetGiftsLockPressed(bool isLock);
   void UseDefaultPosition();
   void UseMultipleGiftsPosition();
+  void DisableTopPanelElements();
+  // The ×N selector's rectangle, for openers that point at it.
+  engine::RectTransform* multipleSelectorRt() const;
   void SetEnableCloseBack(bool enable);
 
   // ---- Buying (called by the view)
@@ -124,6 +127,8 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   void OnGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
   void OnCollectionGiftsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
   void OnCollectionsBought(CollectionItemView* icon, const std::shared_ptr<Profile>& profile, uint32_t amount);
+  // One gift or several of a collection could not be given: the flights of the packs stay.
+  void OnCollectionGiftBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
   void OnCollectionGiftsBuyFailed(const std::shared_ptr<Profile>& profile, const std::vector<GiftPack>& packs);
   void OnCollectionsBuyFailed(CollectionItemView* icon, uint32_t amount);
   void SetCallbacks(GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);

@@ -39,6 +39,7 @@
 #include "data/config/VipRecords.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/lobby/top/TopPanel.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/effects/GiftAnimator.h"
 #include "ui/widgets/paging/HorizontalPager.h"
@@ -52,6 +53,9 @@ constexpr const char* kBaseMultiplierKey = "giftShopBaseMultiplier";
 constexpr const char* kBuyNGiftsShowedTimesKey = "buyNGiftsShowedTimes";
 
 GameConfig* ConfigOf() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+
+// The balance panels of the screen under the shop, when it has them (the lobby's).
+UI::TopPanel* ShownTopPanel() { return engine::Scene::FindFirstOfType<UI::TopPanel>(false); }
 
 // The configuration's group of VIP gifts, and the subscription benefit that opens it.
 constexpr int32_t kAccessVipGifts = 26;
@@ -152,7 +156,8 @@ void GiftsAndCollectionsShopView::Bind() {
       if (auto* view = self.get()) view->OnBuyAllCollectionPressed();
     };
   }
-  _buyNGiftsMenu = parts.Find<BuyNGiftsMenu>("_buyNGiftsMenu");
+  _giftsAnimator = sceneObject()->FindComponent<Widgets::SimpleGiftAnimator>();
+  _buyNGiftsMenu = parts.FindObject("_buyNGiftsMenu");
   _multipleSelectorGiftsPanelView = parts.Find<MultipleSelectorGiftsPanel>("_multipleSelectorGiftsPanel");
   _buyNGiftsTutorialButton = parts.Find<engine::Button>("_buyNGiftsTutorialButton");
   if (_buyNGiftsTutorialButton)
@@ -183,12 +188,17 @@ void GiftsAndCollectionsShopView::Initialize(GiftsAndCollectionsShop* model) {
   Bind();
   _model = model;
   if (_multipleGiftsPanelView) _multipleGiftsPanelView->Initialize(model);
-  if (_buyNGiftsMenu)
-    _buyNGiftsMenu->onNGiftsPressed = [this](GiftItemView* item, uint32_t amount) { OnBuyNGiftsPressed(item, amount); };
 }
 
-Widgets::SimpleGiftAnimator* GiftsAndCollectionsShopView::animator() {
-  return sceneObject()->FindComponent<Widgets::SimpleGiftAnimator>();
+BuyNGiftsMenu* GiftsAndCollectionsShopView::EnsureNGiftsMenuInstance() {
+  if (_buyNGiftsMenuActiveInstance) return _buyNGiftsMenuActiveInstance;
+  Bind();
+  _buyNGiftsMenuActiveInstance = _buyNGiftsMenu ? _buyNGiftsMenu->FindComponent<BuyNGiftsMenu>() : nullptr;
+  if (_buyNGiftsMenuActiveInstance)
+    _buyNGiftsMenuActiveInstance->onNGiftsPressed = [self = weak<GiftsAndCollectionsShopView>()](GiftItemView* item, uint32_t amount) {
+      if (auto* view = self.get()) view->OnBuyNGiftsPressed(item, amount);
+    };
+  return _buyNGiftsMenuActiveInstance;
 }
 
 void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
@@ -198,7 +208,7 @@ void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
   if (_model) _model->DispatchShowShop();
   sceneObject()->SetActive(true);
   StopAllCoroutines();
-  if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
+  if (_buyNGiftsMenuActiveInstance) _buyNGiftsMenuActiveInstance->Hide();
   _shortForm = !fullForm;
   SetActive(_giftAndCollectionPanel, fullForm);
   SetActive(_tabs, fullForm);
@@ -282,7 +292,7 @@ void GiftsAndCollectionsShopView::Show(const std::vector<ProfileReadOnly*>& prof
   DisableCollections();
   if (_multipleGiftsPanelView && _model) {
     _multipleGiftsPanelView->SetSelectedGender(gender);
-    _multipleGiftsPanelView->Show();
+    ShowMultipleGiftsPanel();
   }
   UpdateReceiverText();
   BringPanelsToTop(blurBackground);
@@ -363,9 +373,9 @@ GiftsGroupWidgetParams GiftsAndCollectionsShopView::GetGiftWidgetParameters(int 
   parameters.hint = _hint;
   parameters.isMyProfile = isMe;
   auto self = weak<GiftsAndCollectionsShopView>();
-  // A press opens the buy-N menu first where the configuration asks for it (OnGiftPressed decides).
+  // A press opens the buy-N menu first where the configuration asks for it (OnBuyGiftPressed decides).
   parameters.onGiftPressed = [self](GiftItemView* item) {
-    if (auto* view = self.get()) view->OnGiftPressed(item);
+    if (auto* view = self.get()) view->OnBuyGiftPressed(item);
   };
   parameters.onVipGiftPressed = [self](GiftItemView* item) {
     if (auto* view = self.get()) view->OnBuyVipGiftPressed(item);
@@ -437,7 +447,7 @@ engine::RectTransform* GiftsAndCollectionsShopView::GetAnimationTargetForProfile
   return _multipleForm && _multipleGiftsPanelView ? _multipleGiftsPanelView->GetAnimationTargetForProfile(profile) : nullptr;
 }
 
-void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
+void GiftsAndCollectionsShopView::OnBuyGiftPressed(GiftItemView* item) {
   if (!_model || !item || !item->hasGift()) return;
   if (_giftsLockPressed || _model->isTutorial()) {
     _model->DispatchTrySendTutorialGift();
@@ -445,7 +455,7 @@ void GiftsAndCollectionsShopView::OnGiftPressed(GiftItemView* item) {
     return;
   }
   GameConfig* config = ConfigOf();
-  if (config && config->multiGiftMenuEnabled && _buyNGiftsMenu) {
+  if (config && config->multiGiftMenuEnabled && EnsureNGiftsMenuInstance()) {
     ShowNGiftsMenu(item);
     return;
   }
@@ -466,7 +476,8 @@ void GiftsAndCollectionsShopView::OnGiftLongPressed(GiftItemView* item) { ShowNG
 BuyNGiftsTutorial* GiftsAndCollectionsShopView::ShowPresentNGiftsTutorial() {
   // The fifth cell: the first of the second line of four.
   constexpr size_t kTutorialItem = 4;
-  GiftItemView* item = _buyNGiftsMenu ? GetGiftById(static_cast<int>(kTutorialItem), false) : nullptr;
+  BuyNGiftsMenu* menu = EnsureNGiftsMenuInstance();
+  GiftItemView* item = menu ? GetGiftById(static_cast<int>(kTutorialItem), false) : nullptr;
   if (!item) return nullptr;
   engine::SceneObject* tmpl = engine::Prefabs::FindTemplate(sceneObject(), "_buyNGiftsTutorial");
   if (!item || !item->hasGift() || !item->sceneObject()->isActive() || !tmpl) return nullptr;
@@ -476,9 +487,9 @@ BuyNGiftsTutorial* GiftsAndCollectionsShopView::ShowPresentNGiftsTutorial() {
     if (made) engine::SceneObject::Destroy(made);
     return nullptr;
   }
-  tutorial->Show(item, _buyNGiftsMenu, this);
+  tutorial->Show(item, menu, this);
   const Config::Gift& gift = item->gift();
-  _buyNGiftsMenu->Show(item, gift.cost, GetGiftPoints(gift), static_cast<int>(std::max<size_t>(1, _profiles.size())), false);
+  menu->Show(item, gift.cost, GetGiftPoints(gift), static_cast<int>(std::max<size_t>(1, _profiles.size())), false);
   return tutorial;
 }
 
@@ -496,7 +507,7 @@ bool GiftsAndCollectionsShopView::OpenVipGate() {
 
 void GiftsAndCollectionsShopView::OnBuyVipGiftPressed(GiftItemView* item) {
   if (!item || !item->hasGift() || OpenVipGate()) return;
-  OnGiftPressed(item);
+  OnBuyGiftPressed(item);
 }
 
 void GiftsAndCollectionsShopView::ShowVipNGiftsMenu(GiftItemView* item) {
@@ -505,17 +516,17 @@ void GiftsAndCollectionsShopView::ShowVipNGiftsMenu(GiftItemView* item) {
 }
 
 void GiftsAndCollectionsShopView::ShowNGiftsMenu(GiftItemView* item) {
-  if (!_buyNGiftsMenu || !item || !item->hasGift()) return;
+  if (!EnsureNGiftsMenuInstance() || !item || !item->hasGift()) return;
   const Config::Gift& gift = item->gift();
   const auto cost = static_cast<uint32_t>(std::max<int64_t>(0, RoundHalfEven(static_cast<double>(costMultiplier) * gift.cost)));
   const uint32_t points = GetGiftPoints(gift);
   const int receivers = static_cast<int>(_profiles.size());
   if (!item->isTutorial) {
-    _buyNGiftsMenu->Show(item, cost, points, receivers, false);
+    _buyNGiftsMenuActiveInstance->Show(item, cost, points, receivers, false);
     engine::Preferences::SetInt(kBuyNGiftsShowedTimesKey, engine::Preferences::GetInt(kBuyNGiftsShowedTimesKey, 0) + 1);
     return;
   }
-  _buyNGiftsMenu->Show(item, cost, points, receivers, true);
+  _buyNGiftsMenuActiveInstance->Show(item, cost, points, receivers, true);
   if (_model) _model->DispatchShowNGiftMenu();
 }
 
@@ -601,13 +612,34 @@ void GiftsAndCollectionsShopView::OnClickTab(const std::string& tabName, const s
   }(this, tabName, tabKey));
 }
 
+void GiftsAndCollectionsShopView::ShowMultipleGiftsPanel() {
+  SetActive(_multipleGiftsPanel, true);
+  if (_multipleGiftsPanelView) _multipleGiftsPanelView->Show();
+}
+
+void GiftsAndCollectionsShopView::ShowMultipleGiftsPanel(const std::vector<std::shared_ptr<Player>>& players) {
+  SetActive(_multipleGiftsPanel, true);
+  if (_multipleGiftsPanelView) _multipleGiftsPanelView->Show(players);
+}
+
+engine::RectTransform* GiftsAndCollectionsShopView::multipleSelectorRt() const {
+  return _multipleSelectorGiftsPanel ? engine::RectTransform::Of(_multipleSelectorGiftsPanel) : nullptr;
+}
+
+void GiftsAndCollectionsShopView::DisableTopPanelElements() {
+  if (UI::TopPanel* top = ShownTopPanel()) top->PullBack();
+}
+
 void GiftsAndCollectionsShopView::BringPanelsToTop(bool withBlur) {
   _shownWithBlur = withBlur;
+  // The balance panels of the screen below stay readable over the shop.
+  if (UI::TopPanel* top = ShownTopPanel()) top->BringToFront();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && withBlur)
     manager->BringUIToTop(sceneObject(), true, true, true);
 }
 
 void GiftsAndCollectionsShopView::PullPanelsBack() {
+  if (UI::TopPanel* top = ShownTopPanel()) top->PullBack();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; manager && _shownWithBlur)
     manager->PullUIBack(sceneObject());
 }
@@ -639,9 +671,9 @@ void GiftsAndCollectionsShopView::EnableCollections() {
     parameters.pointsMultiplier = tourPointsMultiplier;
     if (_buyCollectionContextMenu) _buyCollectionContextMenu->Hide();
     _collectionsWidget->Initialize(receiver->readOnly(), parameters);
-    // The pages' pager exists once the tab has been shown.
-    if (Widgets::HorizontalPager* pager = subCategoryPager(); pager && !_subCategoryPageToken)
-      _subCategoryPageToken = pager->onPageChanged.Add([self = weak<GiftsAndCollectionsShopView>()](const int& page) {
+    // The pages' pager exists once the tab has been filled.
+    if (!_subCategoryPager && (_subCategoryPager = _collectionsWidget->pager()))
+      _subCategoryPager->onPageChanged.Add([self = weak<GiftsAndCollectionsShopView>()](const int& page) {
         if (auto* view = self.get()) view->OnSubContextTabChanged(page);
       });
   }
@@ -697,15 +729,16 @@ void GiftsAndCollectionsShopView::PrepareGiftAnimation(Widgets::PlayerIcon* icon
   _playerIconsHatsSyncCallbacks[icon] = std::move(callbacks);
 }
 
-void GiftsAndCollectionsShopView::FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount,
-                                          std::function<void()> onComplete) {
+void GiftsAndCollectionsShopView::AnimateGifts(Widgets::PlayerIcon* icon, engine::RectTransform* beginRect,
+                                               engine::RectTransform* endRect, uint32_t giftId, uint32_t amount,
+                                               std::function<void()> onGiftMovementComplete, Widgets::PlayerIcon* endRectIcon) {
   auto* a = animator();
-  const auto hat = _playerIconsHatsSyncCallbacks.find(target.playerIcon);
+  const auto hat = _playerIconsHatsSyncCallbacks.find(icon);
   if (hat != _playerIconsHatsSyncCallbacks.end()) {
     PlayerIconHatSyncCallbacks callbacks = std::move(hat->second);
     _playerIconsHatsSyncCallbacks.erase(hat);
-    if (a && from && target.playerIcon->hatRoot()) {
-      a->AnimateHat(from->imageRect(), target.playerIcon->hatRoot(), giftId, amount,
+    if (a && beginRect && icon->hatRoot()) {
+      a->AnimateHat(beginRect, icon->hatRoot(), giftId, amount,
                     [arrived = callbacks.onHatMovementCompletedCallback] { arrived->Continue(); }, callbacks.onHatLoadedCallback);
       return;
     }
@@ -713,26 +746,46 @@ void GiftsAndCollectionsShopView::FlyGift(GiftItemView* from, const ProfileTarge
     callbacks.onHatMovementCompletedCallback->Continue();
     callbacks.onHatLoadedCallback->Continue();
   }
-  if (!a || !from) {
-    if (onComplete) onComplete();
+  if (!a || !beginRect) {
+    if (onGiftMovementComplete) onGiftMovementComplete();
     return;
   }
-  a->AnimateGift(from->imageRect(), target.giftRectTransform, giftId, amount, std::move(onComplete), target.playerIcon);
+  a->AnimateGift(beginRect, endRect, giftId, amount, std::move(onGiftMovementComplete), endRectIcon);
 }
 
-void GiftsAndCollectionsShopView::FlyCollectionGift(engine::RectTransform* from, const ProfileTarget& target, uint32_t giftId,
-                                                    uint32_t amount) {
-  if (auto* a = animator()) a->AnimateCollection(from, target.giftRectTransform, giftId, amount);
+void GiftsAndCollectionsShopView::AnimateCollectionGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect,
+                                                         const std::vector<GiftPack>& packs) {
+  for (const GiftPack& pack : packs) AnimateCollectionGifts(beginRect, endRect, pack.giftId, pack.count);
 }
 
-void GiftsAndCollectionsShopView::CancelGiftFlights(uint32_t giftId, uint32_t amount) {
+void GiftsAndCollectionsShopView::AnimateCollectionGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect,
+                                                         uint32_t giftId, uint32_t amount) {
+  if (auto* a = animator()) a->AnimateCollection(beginRect, endRect, giftId, amount);
+}
+
+void GiftsAndCollectionsShopView::AnimateCollectionsGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect,
+                                                          const Config::Collection& collection, uint32_t amount) {
+  for (uint32_t i = 0; i < amount; ++i)
+    for (const Config::CollectionGift& g : collection.gifts)
+      if (g.count > 0) AnimateCollectionGifts(beginRect, endRect, g.giftId, static_cast<uint32_t>(g.count));
+}
+
+void GiftsAndCollectionsShopView::CancelGiftAnimation(uint32_t giftId, uint32_t amount) {
   if (auto* a = animator()) a->CancelGiftAnimation(giftId, amount);
 }
-void GiftsAndCollectionsShopView::CancelHatFlights(uint32_t giftId, uint32_t amount) {
+void GiftsAndCollectionsShopView::CancelHatAnimation(uint32_t giftId, uint32_t amount) {
   if (auto* a = animator()) a->CancelHatAnimation(giftId, amount);
 }
-void GiftsAndCollectionsShopView::CancelCollectionFlights(uint32_t giftId, uint32_t amount) {
+void GiftsAndCollectionsShopView::CancelCollectionAnimation(uint32_t giftId, uint32_t amount) {
   if (auto* a = animator()) a->CancelCollectionAnimation(giftId, amount);
+}
+void GiftsAndCollectionsShopView::CancelCollectionAnimation(const std::vector<GiftPack>& packs) {
+  for (const GiftPack& pack : packs) CancelCollectionAnimation(pack.giftId, pack.count);
+}
+void GiftsAndCollectionsShopView::CancelCollectionAnimation(const Config::Collection& collection, uint32_t amount) {
+  for (uint32_t i = 0; i < amount; ++i)
+    for (const Config::CollectionGift& g : collection.gifts)
+      if (g.count > 0) CancelCollectionAnimation(g.giftId, static_cast<uint32_t>(g.count));
 }
 
 void GiftsAndCollectionsShopView::OnHidePressed() {
@@ -745,7 +798,7 @@ void GiftsAndCollectionsShopView::Hide() {
   if (!sceneObject()->isActiveInTree()) return;
   onHide.Invoke();
   if (_multipleGiftsPanelView) _multipleGiftsPanelView->OnHide();
-  if (_buyNGiftsMenu) _buyNGiftsMenu->Hide();
+  if (_buyNGiftsMenuActiveInstance) _buyNGiftsMenuActiveInstance->Hide();
   StopAllCoroutines();
   if (auto* a = animator()) a->OnHide();
   PullPanelsBack();
@@ -759,10 +812,6 @@ engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {
   co_await engine::WaitSeconds(0.3);
   sceneObject()->SetActive(false);
   if (_panel) _panel->SetActive(true);
-}
-
-Widgets::HorizontalPager* GiftsAndCollectionsShopView::subCategoryPager() const {
-  return _collectionsWidget ? _collectionsWidget->pager() : nullptr;
 }
 
 void GiftsAndCollectionsShopView::OnSubContextTabChanged(int tab) {

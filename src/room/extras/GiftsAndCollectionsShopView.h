@@ -12,6 +12,7 @@
 
 #include "core/reactive/Event.h"
 #include "data/config/GiftCatalogueRecords.h"
+#include "data/config/GiftCollectionRecords.h"
 #include "data/player/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
@@ -26,6 +27,7 @@ class Text;
 namespace Vorl {
 
 class GiftsAndCollectionsShop;
+class Player;
 class GiftItemView;
 class GiftsGroupsWidget;
 struct GiftsGroupWidgetParams;
@@ -84,6 +86,13 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void SetEnableCloseBack(bool enable);
   void UseDefaultPosition();
   void UseMultipleGiftsPosition();
+  // Tutorials: the balance panels of the screen below go back under the shop's blur.
+  void DisableTopPanelElements();
+  // The receivers' avatars of the room-wide shop, shown and switched on; with players, those.
+  void ShowMultipleGiftsPanel();
+  void ShowMultipleGiftsPanel(const std::vector<std::shared_ptr<Player>>& players);
+  // The ×N selector's rectangle; none in a layout without it.
+  engine::RectTransform* multipleSelectorRt() const;
   // The shown gift of that id: from the free-gift panel when `inShortShop`, else by position.
   GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
   // The tutorial's text over the shop (`_hintWithText`); none in a layout without it.
@@ -96,11 +105,21 @@ class GiftsAndCollectionsShopView : public engine::Component {
   // the flying one stays until the new hat has loaded. Only for a receiver whose hat is static.
   void PrepareGiftAnimation(Widgets::PlayerIcon* icon, const Config::Gift& gift, uint32_t amount);
   bool HasHatHandOver(const Widgets::PlayerIcon* icon) const { return _playerIconsHatsSyncCallbacks.count(icon) > 0; }
-  void FlyGift(GiftItemView* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount, std::function<void()> onComplete);
-  void FlyCollectionGift(engine::RectTransform* from, const ProfileTarget& target, uint32_t giftId, uint32_t amount);
-  void CancelGiftFlights(uint32_t giftId, uint32_t amount);
-  void CancelHatFlights(uint32_t giftId, uint32_t amount);
-  void CancelCollectionFlights(uint32_t giftId, uint32_t amount);
+  // A bought gift flies from `beginRect` to `endRect` and lands on `endRectIcon`; a hat bought for a
+  // receiver prepared above flies into that receiver's hat instead.
+  void AnimateGifts(Widgets::PlayerIcon* icon, engine::RectTransform* beginRect, engine::RectTransform* endRect, uint32_t giftId,
+                    uint32_t amount, std::function<void()> onGiftMovementComplete, Widgets::PlayerIcon* endRectIcon);
+  // Collection gifts: one flight per pack, one for a gift, or every gift of `amount` whole levels.
+  void AnimateCollectionGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect, const std::vector<GiftPack>& packs);
+  void AnimateCollectionGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect, uint32_t giftId, uint32_t amount);
+  void AnimateCollectionsGifts(engine::RectTransform* beginRect, engine::RectTransform* endRect, const Config::Collection& collection,
+                               uint32_t amount);
+  // The queued flights of a failed purchase stay on the ground.
+  void CancelGiftAnimation(uint32_t giftId, uint32_t amount);
+  void CancelHatAnimation(uint32_t giftId, uint32_t amount);
+  void CancelCollectionAnimation(uint32_t giftId, uint32_t amount);
+  void CancelCollectionAnimation(const std::vector<GiftPack>& packs);
+  void CancelCollectionAnimation(const Config::Collection& collection, uint32_t amount);
   // The avatar of the room-wide shop's panel that a gift to this profile flies to; none when the
   // profile has none in the current list.
   engine::RectTransform* GetAnimationTargetForProfile(const ProfileReadOnly* profile) const;
@@ -133,8 +152,8 @@ class GiftsAndCollectionsShopView : public engine::Component {
   CollectionsWidget* collectionsWidget() const { return _collectionsWidget; }
   BuyCollectionContextMenu* buyCollectionContextMenu() const { return _buyCollectionContextMenu; }
   CollectionItemPreview* collectionPreview() const { return _collectionPreview; }
-  // The collection pages' pager.
-  Widgets::HorizontalPager* subCategoryPager() const;
+  // The collection pages' pager; none before the tab was first filled.
+  Widgets::HorizontalPager* subCategoryPager() const { return _subCategoryPager; }
 
   // ---- The collections tab's presses
   // The buy menu at the card's buy button, with what each way costs and brings.
@@ -147,7 +166,9 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void OnBuyRequiredCollectionPressed();
   void OnBuyCollectionsPressed(int amount);
   void OnBuyAllCollectionPressed();
-  BuyNGiftsMenu* buyNGiftsMenu() const { return _buyNGiftsMenu; }
+  BuyNGiftsMenu* buyNGiftsMenu() { return EnsureNGiftsMenuInstance(); }
+  // The one buy-N menu, bound to this view at its first use.
+  BuyNGiftsMenu* EnsureNGiftsMenuInstance();
   engine::Button* buyNGiftsTutorialButton() const { return _buyNGiftsTutorialButton; }
   // The gift of an opened buy-N menu went out `amount` times.
   void OnBuyNGiftsPressed(GiftItemView* item, uint32_t amount);
@@ -190,7 +211,9 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void InitializeSelector(bool visible);
   float PriceFactor() const;
   float PointsFactorOf(const Config::Gift& gift) const;
-  void OnGiftPressed(GiftItemView* item);
+  // A press on a gift: bought at once, `_baseMultiplier` times; a tutorial press only tells the
+  // tutorial.
+  void OnBuyGiftPressed(GiftItemView* item);
   void OnGiftLongPressed(GiftItemView* item);
   // A VIP gift: bought as any other by a super VIP; otherwise the subscription's access check,
   // or the VIP-sale dialog where there is no subscription. Nothing is bought then.
@@ -200,7 +223,7 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void OnBuyFreeGiftPressed(GiftItemView* item, CustomShortShop shopType);
   // A multiplied purchase closes the shop everywhere but on the profile screen.
   void TryAutoHide();
-  Widgets::SimpleGiftAnimator* animator();
+  Widgets::SimpleGiftAnimator* animator() const { return _giftsAnimator; }
   engine::Routine DelayedDisable();
 
   GiftsAndCollectionsShop* _model = nullptr;
@@ -246,8 +269,13 @@ class GiftsAndCollectionsShopView : public engine::Component {
   CollectionItemPreview* _collectionPreview = nullptr;
   // The card whose buy menu was opened last; the menu's ways act on it.
   engine::Weak<CollectionItemView> _selectedCollectionItemView;
-  uint64_t _subCategoryPageToken = 0;
-  BuyNGiftsMenu* _buyNGiftsMenu = nullptr;
+  // The collection groups' pager, once the tab has been filled.
+  Widgets::HorizontalPager* _subCategoryPager = nullptr;
+  // The buy-N menu the template places in the sheet (laid out with it, so its first opening is
+  // placed right), and its component once bound to this view.
+  engine::SceneObject* _buyNGiftsMenu = nullptr;
+  BuyNGiftsMenu* _buyNGiftsMenuActiveInstance = nullptr;
+  Widgets::SimpleGiftAnimator* _giftsAnimator = nullptr;
   struct PlayerIconHatSyncCallbacks {
     Merovint::Utils::WaitCallbackPtr onHatLoadedCallback;
     Merovint::Utils::WaitCallbackPtr onHatMovementCompletedCallback;

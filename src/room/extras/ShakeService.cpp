@@ -58,8 +58,8 @@ void ShakeService::Dispose() {
   _deliveredToken = _receivedToken = 0;
 }
 
-void ShakeService::Initialize(std::shared_ptr<Config::ShakeConfig> config) {
-  _shakeConfig = std::move(config);
+void ShakeService::Initialize(std::shared_ptr<Config::ShakeConfig> shakeConfig) {
+  _shakeConfig = std::move(shakeConfig);
   _userShakesModel = UserShakesModel(_shakeConfig ? _shakeConfig->activeCooldownList : std::vector<Config::UserCooldownData>{});
   ++initializeCount;
   initialized = true;

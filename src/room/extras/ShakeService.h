@@ -39,7 +39,7 @@ class ShakeService {
   ~ShakeService();
   void SetupDependencies(ShakeController* shakeController);
   ShakeController* shakeController() const { return _shakeController; }
-  void Initialize(std::shared_ptr<Config::ShakeConfig> config);
+  void Initialize(std::shared_ptr<Config::ShakeConfig> shakeConfig);
   void Clear() { initialized = false; }
   void Dispose();
   // Logout: the last account's own lock does not hold the next one.

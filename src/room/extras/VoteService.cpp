@@ -106,10 +106,10 @@ void VoteService::OnPurchaseSuccess() {
   ui->ShowDialogImmediately(type, std::any(*model), false, false);
 }
 
-Utils::RevertAction VoteService::TryAddRewards(const VoteModel& model) {
+Utils::RevertAction VoteService::TryAddRewards(const VoteModel& voteItemInfo) {
   Utils::RevertAction undo;
   if (!_playerStats) return undo;
-  for (const ProductBasic& reward : model.rewards) undo = undo + _playerStats->AddProduct(reward.id, reward.count);
+  for (const ProductBasic& reward : voteItemInfo.rewards) undo = undo + _playerStats->AddProduct(reward.id, reward.count);
   return undo;
 }
 

@@ -63,7 +63,7 @@ class VoteService {
                       std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
   void SendDecline(Config::VoteTypeEnum voteId);
   // Books the model's rewards; returns their undo.
-  Utils::RevertAction TryAddRewards(const VoteModel& model);
+  Utils::RevertAction TryAddRewards(const VoteModel& voteItemInfo);
   void OnPurchaseSuccess();
   const std::vector<VoteModel>& voteModels() const { return _voteModels; }
 

@@ -263,6 +263,7 @@ void RoomScreenTutorial::ShopSetMultiGiftTutorial() {
   if (engine::RectTransform* hint = shop->hintWithTextRectTransform()) hint->SetAnchoredPosition({0, kMultiGiftHintY});
   shop->SetTutorial();
   shop->SetMultiGiftTutorial();
+  shop->DisableTopPanelElements();
 }
 
 void RoomScreenTutorial::SetMultiGiftButtonLifted(bool lifted) {
