@@ -862,8 +862,10 @@ void RoomChatView::OpenStickersPanel(bool afterKeyboard) {
 }
 
 void RoomChatView::CheckPressOutsideStickersPanel() {
+  // Asked every frame: the press first, as it is the cheapest to ask and rarely there.
+  if (!engine::Input::GetPointerDown()) return;
   MessageStickersPanel* panel = _messageStickersPanel ? stickersPanel() : nullptr;
-  if (!panel || !panel->isShowed() || !engine::Input::GetPointerDown()) return;
+  if (!panel || !panel->isShowed()) return;
   // The press that opened the panel is not one outside it.
   if (engine::Time::frameCount() <= _stickersPanelShownFrame) return;
   auto* rt = engine::RectTransform::Of(panel->sceneObject());
