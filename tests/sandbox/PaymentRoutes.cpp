@@ -4,10 +4,14 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
+#include <QUrl>
+#include <QUuid>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 
 namespace sandbox {
 
@@ -89,6 +93,62 @@ void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr
       Answer answer = Verify(*world, request, signatureKey);
       return world->slowMs > 0 ? answer.Slow(world->slowMs) : answer;
     });
+}
+
+
+void InstallPaymentPageRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<PaymentWorld> world) {
+  auto pageTokens = std::make_shared<std::map<std::string, std::string>>();
+  server.SetHandler("pay/page", [world, pageTokens](const ReceivedRequest& request) {
+    const std::string sku = request.Query("sku").value_or("");
+    if (!world->coinsBySku.count(sku)) return Answer::Text("unknown product", 404, "text/plain");
+    // A fresh token per visit: a confirm link followed twice pays once.
+    const std::string token = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    (*pageTokens)[token] = sku;
+    const std::string query = "sku=" + QUrl::toPercentEncoding(QString::fromStdString(sku)).toStdString() + "&token=" + token;
+    const std::string coins = std::to_string(world->coinsBySku[sku]);
+    return Answer::Text("<!doctype html><html><head><title>Payment</title></head>"
+                        "<body style=\"background:#3b1a6b;color:white;font-family:sans-serif\"><h1>" + coins + " coins</h1>"
+                        "<p><a id=\"pay\" href=\"confirm?" + query + "&paid=1\">Pay</a></p>"
+                        "<p><a id=\"cancel\" href=\"confirm?" + query + "&paid=0\">Cancel</a></p></body></html>",
+                        200, "text/html; charset=utf-8");
+  });
+  server.SetHandler("pay/confirm", [world, pageTokens, &socket](const ReceivedRequest& request) {
+    const std::string token = request.Query("token").value_or("");
+    const auto visit = pageTokens->find(token);
+    if (visit == pageTokens->end()) return Answer::Text("this payment is settled", 410, "text/plain");
+    const std::string sku = visit->second;
+    pageTokens->erase(visit);
+    const bool paid = request.Query("paid").value_or("") == "1";
+    if (paid) {
+      ++world->credits;
+      Answer::SetStatusMoney(Answer::StatusMoney() + world->coinsBySku[sku]);
+    }
+    socket.Push("payment.complete", nlohmann::json{{"sku", sku}, {"success", paid}}.dump());
+    return Answer::Text("<!doctype html><html><head><title>Payment done</title></head><body>" +
+                            std::string(paid ? "Paid" : "Cancelled") +
+                            "<script>window.addEventListener('load', function() { setTimeout(function() { window.close(); }, 50); });"
+                            "</script></body></html>",
+                        200, "text/html; charset=utf-8");
+  });
+}
+
+void SellOnPaymentPage(nlohmann::ordered_json& snapshot, const std::string& baseUrl) {
+  nlohmann::ordered_json products = nlohmann::ordered_json::array();
+  const auto& packs = snapshot["products"]["coins"]["packs"];
+  for (const auto& pack : packs) {
+    const std::string sku = pack.value("sku", "");
+    const double price = pack.value("price", 0.0);
+    char priceText[32];
+    std::snprintf(priceText, sizeof priceText, "%.2f €", price);
+    products.push_back({{"sku", sku}, {"price", price}, {"priceString", priceText}, {"currencyCode", "EUR"},
+                        {"title", std::to_string(pack.value("count", 0)) + " coins"},
+                        {"privacyUrl", baseUrl + "pay/page?sku=" + sku}});
+  }
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", "") == "privacy_store") {
+      module["enabled"] = true;
+      module["parameters"] = {{"products", products}};
+    }
 }
 
 }  // namespace sandbox

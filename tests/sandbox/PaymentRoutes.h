@@ -11,6 +11,7 @@
 namespace sandbox {
 
 class Sandbox;
+class SessionSocket;
 
 // The payments world: the store's signing key the server checks receipts with, what each product
 // credits, and the purchase tokens it has credited (a token is credited once, ever).
@@ -50,6 +51,19 @@ struct PaymentWorld {
 // standing for the signature. An accepted purchase credits its coins to the world's balance,
 // which the answer's status carries.
 void InstallPaymentRoutes(Sandbox& server, nlohmann::json packs, std::shared_ptr<PaymentWorld> world = nullptr);
+
+// The payment page of the editions that sell on a web page: "pay/page?sku=S" shows the product,
+// its price and a "Pay" and a "Cancel" link; "pay/confirm?sku=S&paid=1|0" settles the payment as
+// the payment server does: a paid product credits its coins once per page visit's token, and every
+// open session hears "payment.complete" with the outcome; the page then closes itself. A product
+// the world does not sell answers 404.
+void InstallPaymentPageRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<PaymentWorld> world);
+
+// Switches the options' "privacy_store" module on with the snapshot's coin packs as its products,
+// each paid on this sandbox's page (`baseUrl` "http://127.0.0.1:PORT/"): the client then sells
+// through the payment page. The client opens the page only with the sandbox among its payment
+// hosts (VORL_PAYMENT_HOSTS).
+void SellOnPaymentPage(nlohmann::ordered_json& snapshot, const std::string& baseUrl);
 
 // The coins of the packs given (their "count" by "sku").
 std::map<std::string, long long> CoinsOfPacks(const nlohmann::json& packs);

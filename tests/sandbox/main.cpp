@@ -44,7 +44,8 @@
 // folder then shows before signing in. `--tutorial` serves the player the tutorial room, which the
 // first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged). `--music-room` makes
-// the bottle table a music room, whose queue plays each queued video in turn.
+// the bottle table a music room, whose queue plays each queued video in turn. `--payment-page`
+// sells the coin packs on the sandbox's payment page instead of the store.
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
@@ -54,11 +55,13 @@ int main(int argc, char** argv) {
   bool firstRun = false;
   bool newPlayerTutorial = false;
   bool musicRoom = false;
+  bool paymentPage = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
     if (std::strcmp(argv[i], "--music-room") == 0) musicRoom = true;
+    if (std::strcmp(argv[i], "--payment-page") == 0) paymentPage = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -203,8 +206,10 @@ int main(int argc, char** argv) {
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
+    if (paymentPage) sandbox::SellOnPaymentPage(snapshot, sb.baseUrl());
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
+  if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
   paymentWorld->onCredited = [season, &socket](const std::string& sku, const nlohmann::json& request) {
     // A pass given to another player changes nothing of this player's season.

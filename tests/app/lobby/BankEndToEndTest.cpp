@@ -1,6 +1,7 @@
 // The bank as a new player finds it: a tap on the lobby's coins opens the bank with the store's
-// prices, a pack is bought through the store stand-in, the sandbox verifies the receipt and
-// credits the coins, and the balance in the bank and the lobby shows the server's new amount.
+// prices, a pack is bought through the store stand-in (or, in the payment-page editions, on the
+// sandbox's payment page), the sandbox verifies the receipt and credits the coins, and the balance
+// in the bank and the lobby shows the server's new amount.
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "dialogs/shop/BankDialog.h"
@@ -10,6 +11,10 @@
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentPrivacy.h"
+#include "platform/UrlOpener.h"
+#include "engine/net/WebRequest.h"
+#include "ui/framework/WebPage.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "data/player/Profile.h"
 #include "sandbox/OffersRoutes.h"
@@ -125,6 +130,63 @@ TEST_F(BankEndToEndTest, TheValueOfferWidgetSellsItsPackAboveTheCoinPacks) {
   EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == std::to_string(std::stoll(coinsBefore) + sandbox::kValueOfferCoins); }, 300))
       << "the coins are the server's: " << Digits(Lobby()->coinsText());
   EXPECT_FALSE(game.valueOffersController->isInitializedConfigAndHasOffer());
+}
+
+// The editions that sell on a payment page: the bank's packs carry the page products' prices, a
+// pack opens its page, the player pays there (the test is the browser), and the server's
+// "payment.complete" ends the purchase; the coins shown are the server's, and the page paid once
+// stays paid once.
+TEST_F(BankEndToEndTest, OnThePaymentPageEditionAPackIsPaidOnItsPageAndTheServersCoinsShow) {
+  sandbox::InstallPaymentPageRoutes(server, socket, payments);
+  auto snapshot = sandbox::MakeOptionsSnapshot();
+  sandbox::SellOnPaymentPage(snapshot, server.baseUrl());
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  setenv("VORL_PAYMENT_HOSTS", ("127.0.0.1:" + std::to_string(server.port())).c_str(), 1);
+  struct HostsBack {
+    ~HostsBack() { unsetenv("VORL_PAYMENT_HOSTS"); }
+  } hostsBack;
+  Vorl::UI::WebPage::SetEmbeddedViewAllowedForTests(false);
+  platform::UrlOpener::ResetForTests();
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  auto& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600));
+  ASSERT_TRUE(dynamic_cast<Vorl::Payments::PaymentPrivacy*>(game.mobilePayments->currentPayments())) << "the page sells";
+  const std::string coinsBefore = Digits(Lobby()->coinsText());
+
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300)) << "the bank opened";
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view && !view->cells().empty());
+  Vorl::Payments::BankPack* first = view->cells().front().get();
+  EXPECT_EQ(first->priceText(), "0.99 €") << "the page product's price";
+  first->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return platform::UrlOpener::openedForTests().size() == 1; }, 300)) << "the page opened";
+  EXPECT_EQ(platform::UrlOpener::openedForTests().back(), server.baseUrl() + "pay/page?sku=" + first->data().pack.sku);
+
+  // The browser: the page, then its Pay link, twice (a reload of the paid link).
+  auto fetch = [&](const std::string& url) {
+    auto request = engine::WebRequest::Get(url);
+    request->SendWebRequest();
+    StepUntil([&] { return request->isDone(); }, 600);
+    return request;
+  };
+  auto page = fetch(platform::UrlOpener::openedForTests().back());
+  const std::string html = page->text();
+  const auto at = html.find("id=\"pay\" href=\"");
+  ASSERT_NE(at, std::string::npos) << html;
+  const auto start = at + std::string("id=\"pay\" href=\"").size();
+  const std::string payUrl = server.baseUrl() + "pay/" + html.substr(start, html.find('"', start) - start);
+  EXPECT_EQ(fetch(payUrl)->responseCode(), 200);
+  EXPECT_EQ(fetch(payUrl)->responseCode(), 410) << "a settled payment is not paid again";
+
+  auto* status = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_statusText");
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(StepUntil([&] { return !status->text().empty(); }, 900));
+  EXPECT_EQ(status->text(), BankDialog::OutcomeText(Merovint::Utils::ProgressState())) << "bought";
+  EXPECT_EQ(payments->credits, 1);
+  const std::string expected = std::to_string(std::stoll(coinsBefore) + payments->coinsBySku[first->data().pack.sku]);
+  EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == expected; }, 600)) << Digits(Lobby()->coinsText());
 }
 
 }  // namespace
