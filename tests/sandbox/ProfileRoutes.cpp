@@ -230,6 +230,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     if (birthday > 0) player.profile["birthday"] = birthday;
     return Answer::Envelope({{"result", true}, {"error", ""}});
   });
+  route("api/relationship/getAdmirers", [&world](const ReceivedRequest&) { return Answer::Envelope({{"admirers", world.admirers}}); });
   route("api/guest/privacy", [&world](const ReceivedRequest& r) {
     const auto mode = IdOf(r, "privacy");
     if (!mode) return Refuse(400, "privacy");

@@ -67,6 +67,8 @@ struct ProfileWorld {
   // each generation request is answered by a proposal.
   std::function<void(const std::string& method, const nlohmann::json& data)> push;
   std::string refusedTextMarker = "refuse";
+  // The own admirers top: {"profile", "place", "points"}, best first.
+  nlohmann::json admirers = nlohmann::json::array();
   // While set, these paths answer an error status.
   std::vector<std::string> failing;
 

@@ -301,7 +301,75 @@ Rectangle {
                     }
                 }
 
-                // ---- Relationships and the country group
+                // ---- Courtship, relationships and the country group
+                Block {
+                    objectName: "_flirtationWidget"
+                    property var components: ["FlirtationProfileWidget"]
+                    title: "🌹 Courtship"
+                    visible: false
+                    Column {
+                        objectName: "_mainPanel"
+                        width: parent.width
+                        spacing: 10
+                        Item {
+                            width: parent.width; height: 64
+                            Rectangle {
+                                objectName: "_admirerButton"
+                                property var components: ["Button"]
+                                signal clicked()
+                                width: 64; height: 64; radius: 32; color: "#ffd6e4"
+                                Text { objectName: "_partnerStub"; anchors.centerIn: parent; text: "❔"; font.pixelSize: 28 }
+                                Image { objectName: "_admirerAvatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                        anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
+                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                            }
+                            Column {
+                                x: 78; width: parent.width - 78
+                                anchors.verticalCenter: parent.verticalCenter
+                                spacing: 2
+                                VText { objectName: "_admirerName"; color: "white"; font.bold: true; wrapMode: Text.NoWrap; elide: Text.ElideRight; width: parent.width }
+                                VText { objectName: "_description"; color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall
+                                        textFormat: Text.StyledText }
+                            }
+                        }
+                        Item { objectName: "_hintRt"; width: parent.width; height: 1 }
+                        Rectangle {
+                            objectName: "_flirtationHint"
+                            visible: false
+                            width: parent.width; height: hintText.implicitHeight + 20; radius: Theme.radiusSmall
+                            color: Theme.panel
+                            VText { id: hintText; objectName: "_flirtationHintText"; x: 12; width: parent.width - 24
+                                    anchors.verticalCenter: parent.verticalCenter; textFormat: Text.StyledText; font.pixelSize: Theme.fontSmall }
+                        }
+                        Row {
+                            spacing: 10
+                            PillButton {
+                                objectName: "_admireButton"
+                                implicitWidth: 220
+                                Row {
+                                    anchors.centerIn: parent
+                                    spacing: 6
+                                    Text { text: "🌹 Court"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                    Text { objectName: "_buttonPriceText"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                    Text { text: "🪙"; font.pixelSize: Theme.fontSmall }
+                                }
+                            }
+                            Row {
+                                objectName: "_plainPriceGroup"
+                                spacing: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                Text { text: "🪙"; font.pixelSize: Theme.fontBody }
+                                VText { objectName: "_plainPriceText"; color: "white"; font.bold: true }
+                            }
+                            Item {
+                                objectName: "_admirersListPanel"
+                                width: 180; height: 56
+                                PillButton { objectName: "_listButton"; text: "📜  Admirers"; implicitWidth: 180
+                                             baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
+                            }
+                        }
+                    }
+                }
                 Flow {
                     width: parent.width
                     spacing: Theme.spacingSmall
@@ -314,6 +382,15 @@ Rectangle {
                     }
                     PillButton { objectName: "_loveHouseProfileWidget"; text: "🏡  Love house"; implicitWidth: 200; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim }
                     PillButton { objectName: "_weddingProposalWidget"; text: "💍  Propose"; implicitWidth: 180 }
+                    Rectangle {
+                        objectName: "_flirtationMiniWidget"
+                        property var components: ["FlirtationProfileMiniWidget"]
+                        visible: false
+                        width: 56; height: 56; radius: 28; color: "#ffd6e4"
+                        Text { anchors.centerIn: parent; text: "🌹"; font.pixelSize: 24 }
+                        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
+                    }
                     PillButton {
                         objectName: "_geoWidget"
                         implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim

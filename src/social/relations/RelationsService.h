@@ -59,6 +59,9 @@ class RelationsService {
   bool IsOnboardingEnabled() const { return _config && _config->isOnboardingEnabled; }
   // Advanced 1 when the configuration enables advanced progress, else Unavailable 0.
   int GetServiceType() const { return _config && _config->isAdvancedProgressEnabled ? 1 : 0; }
+  // The relation level from which a player may court another (0 without configuration).
+  int GetFlirtRewardLevel() const { return _config ? _config->flirtRewardLevel : 0; }
+  bool IsWeddingRewardsEnabled() const { return _config && _config->weddingRewardLevel > 0; }
   // Tells the dating goals that an invitation message went to this partner (one request, as a
   // task; its failure is only logged).
   void SendInvite(uint64_t userId);

@@ -29,6 +29,16 @@ engine::Routine RelationshipController::StartAdmire(
       state, request);
 }
 
+engine::Routine RelationshipController::GetAdmirers(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetAdmirersResponse>>> state) {
+  if (!_backendConnection) {
+    state->OnFailed("No connection");
+    co_return;
+  }
+  co_await _backendConnection->SendServerRequestAsync<Network::RelationshipGetAdmirersRequest, Network::RelationshipGetAdmirersResponse>(
+      state, Network::RelationshipGetAdmirersRequest{});
+}
+
 engine::Routine RelationshipController::Divorce(Merovint::Utils::ProgressStatePtr state) {
   if (!_backendConnection) {
     state->OnFailed("No connection");

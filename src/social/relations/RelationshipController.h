@@ -21,6 +21,7 @@ class ModulesController;
 namespace Network {
 class BackendConnection;
 struct RelationshipStartAdmireResponse;
+struct RelationshipGetAdmirersResponse;
 }
 
 class RelationshipController {
@@ -57,6 +58,9 @@ class RelationshipController {
   engine::Routine StartAdmire(
       std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>> state,
       uint64_t userId, int price);
+  // The own admirers, best first ("api/relationship/getAdmirers").
+  engine::Routine GetAdmirers(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipGetAdmirersResponse>>> state);
   // Ends the own couple ("api/relationship/divorce"); a failure without a connection.
   engine::Routine Divorce(Merovint::Utils::ProgressStatePtr state);
   // Reloads the own profile into the player state, so its love house follows the server.

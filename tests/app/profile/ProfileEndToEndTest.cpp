@@ -28,6 +28,8 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/TimerBase.h"
+#include "dialogs/progress/AdmirersTopDialog.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "core/utils/images/AnimatedImage.h"
 #include "data/config/PathTemplateRecords.h"
@@ -353,6 +355,56 @@ TEST_F(ProfileEndToEndTest, TheBackgroundGoodShowsItsStillOrAnimatedPictureOverI
   OpenOtherProfile(501);
   EXPECT_TRUE(Shown("_defaultBackPlaceholder"));
   EXPECT_FALSE(Shown("_backgroundImage") || Shown("_backgroundAnimatedImageImage") || Shown("_backgroundPattern"));
+}
+
+TEST_F(ProfileEndToEndTest, TheCourtshipBlockOpensTheAdmirersTopAndAnAdmirersProfileLeadsBackToIt) {
+  world.player.profile["relationship"] = {
+      {"relationshipUsersCount", 1},
+      {"flirtation", {{"canAdmire", false}, {"price", 1500}, {"duration", 4}, {"admirer", {{"userId", 501}, {"firstName", "Ada"}}}}}};
+  profiles.players[610]["relationship"] = {{"flirtation", {{"canAdmire", true}, {"price", 1500}, {"duration", 0}}}};
+  profiles.admirers = {{{"profile", {{"userId", 501}, {"firstName", "Ada"}}}, {"place", 1}, {"points", 300}},
+                       {{"profile", {{"userId", 612}, {"firstName", "Léa"}}}, {"place", 2}, {"points", 120}}};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  auto text = [&](const char* name) { return Part("_flirtationWidget")->FindChild(name)->FindComponent<engine::Text>()->text(); };
+  auto shownIn = [&](const char* name) { return Part("_flirtationWidget")->FindChild(name)->isActiveInTree(); };
+
+  // Another player nobody courts: the invitation, the price, no admirers list.
+  OpenOtherProfile(610);
+  ASSERT_TRUE(Shown("_flirtationWidget"));
+  EXPECT_EQ(text("_description"), "No one cares for her! Be the first!");
+  EXPECT_EQ(text("_buttonPriceText"), "1 500");
+  EXPECT_TRUE(shownIn("_admireButton"));
+  EXPECT_FALSE(shownIn("_plainPriceGroup"));
+  EXPECT_FALSE(shownIn("_admirersListPanel"));
+
+  // The own profile: who courts the player, and the list of admirers.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  UI::VorlUI::instance()->OpenProfileScreen(*playerStats->profile().readOnly());
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  EXPECT_EQ(text("_description"), "Ada has been courting you for 4 days!");
+  EXPECT_EQ(text("_admirerName"), "Ada");
+  ASSERT_TRUE(shownIn("_admirersListPanel"));
+  Part("_flirtationWidget")->FindChild("_listButton")->FindComponent<engine::Button>()->Click();
+  auto dialog = [&]() -> FeatureDialogs::AdmirersTopDialogView* {
+    for (auto* shown : uiManager->visibleDialogs())
+      if (auto* top = dynamic_cast<FeatureDialogs::AdmirersTopDialog*>(shown)) return dynamic_cast<FeatureDialogs::AdmirersTopDialogView*>(top->view());
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return dialog() && dialog()->list()->count() == 2; }, 900)) << "the admirers top opens";
+  EXPECT_EQ(server.RequestCount("api/relationship/getAdmirers"), 1);
+
+  // An admirer's row opens that profile; coming back shows the top again.
+  auto* list = dialog()->list()->list();
+  ASSERT_TRUE(StepUntil([&] { return list->ViewForIndex(1) != nullptr; }, 60));
+  list->ViewForIndex(1)->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == 612; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return dialog() == nullptr; }, 300)) << "the top closes for the admirer";
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300)) << "back at the own profile, the top again";
+  EXPECT_EQ(server.RequestCount("api/relationship/getAdmirers"), 1) << "from what was received";
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {

@@ -1,6 +1,9 @@
 #include "social/profile/screen/ProfileScreen.h"
 
 #include "games/dating/DatingRoutesController.h"
+#include "dialogs/progress/AdmirersTopDialog.h"
+#include "net/records/RelationsRequestsRecords.h"
+#include "social/relations/RelationshipController.h"
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -79,7 +82,7 @@ engine::Routine ProfileScreen::ReloadProfile(UI::ProgressStatePtr state, std::an
     _profile = *profile;
   } else if (auto* history = std::any_cast<ProfileHistory>(&parameter); history && history->user) {
     _profile = history->user;
-    // The admirers dialog itself is a later feature's; the entry's wish is kept for it.
+    if (history->openParams && history->openParams->showTopAdmirersDialog && !_topAdmirers.empty()) ShowAdmirersTop();
   } else if (auto* params = std::any_cast<ShowParameters>(&parameter); params && params->user) {
     fetch = params->user->userId;
     if (params->openGiftShop) _pendingGiftShop = params->shopCategory;
@@ -226,6 +229,42 @@ void ProfileScreen::ShowAnotherProfile(std::shared_ptr<const ShortProfile> playe
   if (!player) return;
   _profilesHistory.push_back(ProfileHistory{_profile, params});
   ReloadUnderLoadingScreen(ShowParameters{std::move(player), false, ""});
+}
+
+void ProfileScreen::ShowAdmirersTop() {
+  if (!UI::VorlUI::hasInstance()) return;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  FeatureDialogs::AdmirersTopDialog::ShowParameters parameters;
+  parameters.admirers = _topAdmirers;
+  parameters.onAdmirerPressed = [self](const ShortProfileReadOnly* admirer) {
+    auto screen = std::static_pointer_cast<ProfileScreen>(self.lock());
+    if (!screen || !admirer) return;
+    auto card = std::make_shared<ShortProfile>();
+    card->userId = admirer->userId();
+    card->firstName = admirer->firstName();
+    screen->ShowAnotherProfileWithAdmirersTopAfterReturn(std::move(card));
+  };
+  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::AdmirersTopDialog>(std::move(parameters), false, false);
+}
+
+void ProfileScreen::GetAdmirersTop() {
+  RelationshipController* relationship = _game ? _game->relationshipController.get() : nullptr;
+  if (!relationship) return;
+  using Answer = std::shared_ptr<Network::RelationshipGetAdmirersResponse>;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResult<Answer>>(
+      [relationship](std::shared_ptr<Merovint::Utils::ProgressWithResultState<Answer>> state) {
+        return relationship->GetAdmirers(std::move(state));
+      });
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  task->onCompletedResult.Add([self](const Answer& answer) {
+    auto screen = std::static_pointer_cast<ProfileScreen>(self.lock());
+    if (!screen || !answer) return;
+    screen->_topAdmirers = answer->admirers;
+    screen->ShowAdmirersTop();
+  });
+  task->onFailed.Add([](const std::string& error) { Logg::LogError("GetAdmirers is failed: " + error); });
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowLoadingSpinner(task);
+  else task->Start();
 }
 
 void ProfileScreen::ShowAnotherProfileWithAdmirersTopAfterReturn(std::shared_ptr<const ShortProfile> newUser) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/player/Profile.h"
+#include "net/records/RelationsRecords.h"
 #include "room/extras/GiftShopTypes.h"
 #include "ui/framework/Framework.h"
 
@@ -28,6 +29,7 @@ namespace Vorl {
 
 class PlayerStats;
 class ProfileScreenView;
+class RelationsService;
 
 // When the user comes back to a history entry, the admirers top opens again.
 struct ProfileHistoryOpenParams {
@@ -96,6 +98,7 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   bool IsInContacts(uint64_t userId) const;
   bool hasContactsList() const;
   PlayerStats* playerStats() const;
+  RelationsService* relationsService() const;
 
   // ---- Actions
   void ShowSettingsScreen();
@@ -118,6 +121,10 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void SendRobberComfirmed(uint64_t userId);
   // Admiring the shown player for `cost` coins; the server takes them.
   void AdmireTryStart(int cost);
+  // The own admirers top, in its dialog; a chosen admirer's profile opens with the way back to it.
+  void GetAdmirersTop();
+  void ShowAdmirersTop();
+  const std::vector<ZivEriDuvu>& topAdmirers() const { return _topAdmirers; }
   void UnlockMessengerDialog();
   void SubscribeOnUser(std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed);
   void DeleteSubscription(uint64_t userId, const std::string& userName, std::function<void()> onCompleted);
@@ -159,6 +166,8 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   // Each load takes the next number; a load that ends after a newer one has started is dropped,
   // so the profile on screen is always the one asked for last.
   uint64_t _loadGeneration = 0;
+  // The last admirers top received, so that coming back from an admirer shows it again.
+  std::vector<ZivEriDuvu> _topAdmirers;
   bool _subscribed = false;
   std::vector<std::function<void()>> _unsubscribe;
   std::shared_ptr<char> _life = std::make_shared<char>();

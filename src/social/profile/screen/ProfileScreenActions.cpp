@@ -64,6 +64,7 @@ bool ProfileScreen::isRelationshipEnabled() const {
   return _game && _game->relationshipController && _game->relationshipController->enabled();
 }
 bool ProfileScreen::isGenAvatarsEnabled() const { return false; }
+RelationsService* ProfileScreen::relationsService() const { return _game ? _game->relationsService.get() : nullptr; }
 bool ProfileScreen::isFollowersEnabled() const {
   return _game && _game->userSubscriptionsController && _game->userSubscriptionsController->enabled();
 }

@@ -1,6 +1,7 @@
 // The gallery's profiles: the own one, with a completion meter, and another player's with a
 // hostile name and about text, gifts, cups, photos and facts.
 
+#include "data/config/ModulesConfig.h"
 #include "data/config/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
@@ -51,6 +52,14 @@ void Fill(Profile& p, bool own) {
     p.relationship = std::make_shared<RelationshipProfileData>();
     p.relationship->relationshipUsersCount = 4;
     p.relationship->loveHouse = std::make_shared<Config::LoveHouseConfig>();
+    auto flirtation = std::make_shared<Config::FlirtationConfig>();
+    flirtation->canAdmire = true;
+    flirtation->price = 1500;
+    flirtation->duration = 3;
+    flirtation->admirer = std::make_shared<ShortProfile>();
+    flirtation->admirer->userId = 4545;
+    flirtation->admirer->firstName = "Ada";
+    p.relationship->flirtation = flirtation;
   } else {
     auto completion = std::make_shared<Network::Events::ProfileCompletionState>();
     completion->percentage = 60;
@@ -64,6 +73,11 @@ void Fill(Profile& p, bool own) {
 }  // namespace
 
 std::any ProfileScreenView::GallerySample(bool own) {
+  // The relationship widgets show with the feature on.
+  auto& modules = Config::ModulesConfig::instance();
+  if (!modules.isSetUp()) modules.Setup();
+  if (auto* relationship = modules.GetModule<Config::RelationshipConfig>())
+    relationship->Setup(std::make_shared<Config::RelationshipConfig>(), true);
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
   Fill(stats->profile(), true);

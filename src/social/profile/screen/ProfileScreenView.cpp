@@ -14,6 +14,7 @@
 #include "core/reactive/WaitCallback.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/screen/ProfileScreen.h"
+#include "social/relations/RelationsService.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
 #include "social/profile/widgets/ProfileLeaguesWidget.h"
 #include "social/profile/widgets/ProfileWidgets.h"
@@ -676,7 +677,42 @@ void ProfileScreenView::OnGeoWidgetPressed() {
 
 void ProfileScreenView::UpdateRelationshipWidgets() {
   auto* model = _viewModel();
-  auto relationship = _playerProfile ? _playerProfile->relationship() : nullptr;
+  // Without the feature no relationship widget shows.
+  auto relationship = _playerProfile && model && model->isRelationshipEnabled() ? _playerProfile->relationship() : nullptr;
+  auto flirtation = relationship ? relationship->flirtation : nullptr;
+  if (_flirtationWidget) {
+    _flirtationWidget->SetActive(flirtation != nullptr);
+    if (flirtation) {
+      RelationsService* relations = model->relationsService();
+      const int reward = relations ? relations->GetFlirtRewardLevel() : 0;
+      auto progress = _playerProfile->datingGoalsProgress();
+      const int level = progress ? progress->level : 0;
+      const bool me = isMe();
+      std::weak_ptr<UI::IScreenViewModel> weakModel = model->weak_from_this();
+      auto screen = [weakModel] { return std::static_pointer_cast<ProfileScreen>(weakModel.lock()); };
+      _flirtationWidget->Initialize(
+          flirtation, _playerProfile->gender(), me,
+          [screen](int cost) {
+            if (auto s = screen()) s->AdmireTryStart(cost);
+          },
+          [screen] {
+            if (auto s = screen()) s->GetAdmirersTop();
+          },
+          [screen](std::shared_ptr<const ShortProfile> admirer) {
+            if (auto s = screen()) s->ShowAnotherProfile(std::move(admirer), std::nullopt);
+          },
+          reward);
+      _flirtationWidget->SetAdmireButtonDisabled(flirtation->canAdmire && !me && level >= reward,
+                                                 level < reward && relations && relations->IsWeddingRewardsEnabled());
+    }
+  }
+  const auto flirtationInfo = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  const bool mini = flirtation && flirtation->admirer && flirtationInfo && flirtationInfo->flirtationInfo &&
+                    flirtationInfo->flirtationInfo->isMiniWidgetInProfile;
+  if (_flirtationMiniWidget) {
+    _flirtationMiniWidget->SetActive(mini);
+    if (mini) _flirtationMiniWidget->Initialize(flirtation->admirer);
+  }
   SetShown(_defendersCounterWidget->sceneObject(), relationship != nullptr);
   if (relationship) SetText(_defendersCountText, std::to_string(relationship->relationshipUsersCount));
   SetShown(_loveHouseProfileWidget->sceneObject(), relationship && relationship->loveHouse);
@@ -692,7 +728,14 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
   if (geo) SetText(_geoWidgetText, group->title.empty() ? group->countryCode : group->title);
 }
 
-engine::Component* ProfileScreenView::FlirtationHintAnchor() const { return _defendersCounterWidget; }
+engine::Component* ProfileScreenView::FlirtationHintAnchor() const {
+  // The widget's own anchor: a plain object, so its first component stands for it.
+  if (_flirtationWidget && _flirtationWidget->hintRt) {
+    const auto parts = _flirtationWidget->hintRt->components();
+    if (!parts.empty()) return parts.front();
+  }
+  return _flirtationWidget;
+}
 
 void ProfileScreenView::ShowAdmirerChangedHint() {
   ShowHint(FlirtationHintAnchor(), "ostrel_flirtation_admirer_changed|The caretaker has changed");

@@ -25,6 +25,7 @@
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
+#include "social/relations/FlirtationProfileWidgets.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -195,6 +196,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(engine::Text, _defendersCountText);
   VORL_BUTTON(_loveHouseProfileWidget, OnLoveHousePressed());
   VORL_BUTTON(_weddingProposalWidget, OnWeddingProposalPressed());
+  VORL_PART(FlirtationProfileWidget, _flirtationWidget);
+  VORL_PART(FlirtationProfileMiniWidget, _flirtationMiniWidget);
   VORL_BUTTON(_geoWidget, OnGeoWidgetPressed());
   VORL_PART(engine::Text, _geoWidgetText);
   VORL_PART(engine::SceneObject, _dropdown);

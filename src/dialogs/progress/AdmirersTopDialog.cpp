@@ -1,0 +1,65 @@
+#include "dialogs/progress/AdmirersTopDialog.h"
+
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+namespace {
+std::vector<ZivEriDuvu> GalleryAdmirers() {
+  std::vector<ZivEriDuvu> list;
+  const char* names[] = {"Ada", "<b>Bo</b>", "Ｃｙ 🌹"};
+  int32_t place = 1;
+  for (const char* name : names) {
+    ZivEriDuvu entry;
+    entry.profile = std::make_shared<ShortProfile>();
+    entry.profile->userId = 700 + static_cast<uint64_t>(place);
+    entry.profile->firstName = name;
+    entry.place = place;
+    entry.points = 1200 / place;
+    list.push_back(std::move(entry));
+    ++place;
+  }
+  return list;
+}
+}  // namespace
+
+VORL_DIALOG_RESOURCE(AdmirersTopDialog, "AdmirersTopDlg", AdmirersTopDialogView)
+VORL_GALLERY_SAMPLE(AdmirersTopDialog, "default", [] { return std::any(AdmirersTopDialog::ShowParameters{GalleryAdmirers(), {}}); })
+VORL_GALLERY_SAMPLE(AdmirersTopDialog, "empty", [] { return std::any(AdmirersTopDialog::ShowParameters{}); })
+
+engine::Routine AdmirersTopDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  const auto* given = std::any_cast<ShowParameters>(&parameter);
+  _onAdmirerPressed = given ? given->onAdmirerPressed : nullptr;
+  if (auto* view = _view()) view->Init(given ? given->admirers : std::vector<ZivEriDuvu>{});
+  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+}
+
+void AdmirersTopDialog::ShowTargetProfile(const ZivEriDuvu& admirer) {
+  if (_onAdmirerPressed && admirer.profile) _onAdmirerPressed(admirer.profile->readOnly());
+  if (auto* view = _view()) view->Hide();
+}
+
+void AdmirersTopDialog::GoToRoom() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRoomScreen(std::any(), "AdmirersTopDialog", "");
+  if (auto* view = _view()) view->Hide();
+}
+
+void AdmirersTopDialogView::Init(const std::vector<ZivEriDuvu>& users) {
+  if (_stub) _stub->SetActive(users.empty());
+  if (!_osa) return;
+  _osa->Initialization([self = weak<AdmirersTopDialogView>()](const ZivEriDuvu& user) {
+    if (auto* v = self.get()) v->OnUserClicked(user);
+  });
+  _osa->SetData(users);
+}
+
+void AdmirersTopDialogView::OnUserClicked(const ZivEriDuvu& user) {
+  if (auto* m = _model()) m->ShowTargetProfile(user);
+}
+
+void AdmirersTopDialogView::OnRoomButtonPressed() {
+  if (auto* m = _model()) m->GoToRoom();
+}
+
+}  // namespace Vorl::FeatureDialogs

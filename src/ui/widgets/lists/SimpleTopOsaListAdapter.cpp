@@ -1,0 +1,42 @@
+#include "ui/widgets/lists/SimpleTopOsaListAdapter.h"
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+
+namespace Vorl::Widgets {
+
+void SimpleTopUserSlot::Bind() {
+  // A row may be bound before its own parts were made.
+  auto* root = sceneObject();
+  BindPart(_place, root, "_place");
+  BindPart(_avatar, root, "_avatar");
+  BindPart(_name, root, "_name");
+  BindPart(_points, root, "_points");
+  if (!_button) _button = root->FindComponent<engine::Button>();
+}
+
+void SimpleTopUserSlot::Initialize(const ZivEriDuvu& data, std::function<void(const ZivEriDuvu&)> itemPressed) {
+  Bind();
+  if (_place) _place->SetText(std::to_string(data.place));
+  if (_name) _name->SetText(data.profile ? data.profile->firstName : std::string());
+  if (_points) _points->SetText(std::to_string(data.points));
+  if (_avatar && data.profile) _avatar->LoadAvatar(data.profile->photo, false);
+  if (!_button) return;
+  _button->onClick.RemoveAllListeners();
+  _button->onClick.AddListener([data, itemPressed = std::move(itemPressed)] {
+    if (itemPressed) itemPressed(data);
+  });
+}
+
+}  // namespace Vorl::Widgets
+
+namespace {
+[[maybe_unused]] const bool kSimpleTopRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Widgets::SimpleTopUserSlot>("SimpleTopUserSlot");
+  engine::ComponentRegistry::Register<Vorl::Widgets::SimpleTopOsaListAdapter>("SimpleTopOsaListAdapter");
+  return true;
+}();
+}  // namespace
