@@ -279,7 +279,7 @@ Rectangle {
                 x: 74; y: 52; width: 210; height: 56; radius: 18
                 color: "#f1e9fb"
                 Item {
-                    objectName: "_message"
+                    objectName: "_messageGradient"
                     property var components: ["NameWithColor"]
                     anchors { fill: parent; margins: 12 }
                     visible: false

@@ -16,7 +16,7 @@ void ColoredBenefitPreviewBlock::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_avatar, "_avatar");
   parts.BindOptional(_name, "_name");
-  parts.BindOptional(_message, "_message");
+  parts.BindOptional(_messageGradient, "_messageGradient");
   parts.BindOptional(_messageFrame, "_messageFrame");
   parts.BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
   if (_bound) return;
@@ -26,16 +26,16 @@ void ColoredBenefitPreviewBlock::Bind() {
   _bound = true;
 }
 
-bool ColoredBenefitPreviewBlock::messageShown() const { return _message && _message->sceneObject()->isActive(); }
+bool ColoredBenefitPreviewBlock::messageShown() const { return _messageGradient && _messageGradient->sceneObject()->isActive(); }
 
 void ColoredBenefitPreviewBlock::Clear() {
   Bind();
   if (_name) _name->Reset();
   if (_messageBack) _messageBack->SetColor(_defaultColor);
   // The sample message is the template's own text: only its colour changes.
-  if (_message) {
-    _message->SetColoredName(nullptr);
-    _message->sceneObject()->SetActive(false);
+  if (_messageGradient) {
+    _messageGradient->SetColoredName(nullptr);
+    _messageGradient->sceneObject()->SetActive(false);
   }
   if (_messageFrame) _messageFrame->SetActive(false);
   if (_chatMessageFrameView) _chatMessageFrameView->sceneObject()->SetActive(false);
@@ -65,9 +65,9 @@ void ColoredBenefitPreviewBlock::SetColoredName(const std::shared_ptr<ColorGradi
 void ColoredBenefitPreviewBlock::SetColoredMessage(const std::shared_ptr<ColorGradient>& color,
                                                    const std::shared_ptr<ColorGradient>& gradient) {
   Bind();
-  if (_message) {
-    _message->sceneObject()->SetActive(true);
-    _message->SetColoredName(color);
+  if (_messageGradient) {
+    _messageGradient->sceneObject()->SetActive(true);
+    _messageGradient->SetColoredName(color);
   }
   SetColoredName(gradient);
 }
@@ -80,7 +80,7 @@ void ColoredBenefitPreviewBlock::SetMessageFrame(const std::string& id, Gender g
     _chatMessageFrameView->sceneObject()->SetActive(true);
     _chatMessageFrameView->UpdateFrame(id, gender, false);
   }
-  if (_message) _message->sceneObject()->SetActive(true);
+  if (_messageGradient) _messageGradient->sceneObject()->SetActive(true);
 }
 
 void ColoredBenefitPreviewBlock::SetActive(bool active) { sceneObject()->SetActive(active); }

@@ -58,7 +58,8 @@ class ColoredBenefitPreviewBlock : public engine::Component {
   Widgets::PlayerAvatar* _avatar = nullptr;
   Widgets::NameWithColor* _name = nullptr;
   engine::Graphic* _messageBack = nullptr;
-  Widgets::NameWithColor* _message = nullptr;
+  // The sample message, coloured by the granted gradient.
+  Widgets::NameWithColor* _messageGradient = nullptr;
   engine::SceneObject* _messageFrame = nullptr;
   Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
   engine::Color _defaultColor = engine::Color::white();

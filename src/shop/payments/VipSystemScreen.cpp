@@ -158,7 +158,7 @@ std::string VipSystemTopWidgetView::Title(int levelId) { return levelId == 0 ? "
 std::string VipSystemTopWidgetView::PictureUrl(const std::string& contentBase, int levelId) {
   std::string host = contentBase;
   while (!host.empty() && host.back() == '/') host.pop_back();
-  std::string path = TextUtils::ReplaceAll(kPathTemplate, "{resolution}", Utils::Resolution::currentName());
+  std::string path = TextUtils::ReplaceAll(pathTemplate, "{resolution}", Utils::Resolution::currentName());
   return host + TextUtils::ReplaceAll(path, "{type}", std::to_string(levelId));
 }
 

@@ -81,7 +81,7 @@ class VipSystemProgressView : public Utils::ValidateComponent {
 
 class VipSystemTopWidgetView : public Utils::ValidateComponent {
  public:
-  static constexpr const char* kPathTemplate = "/ostrel/vip_system/benefit_levels/{resolution}/{type}.png";
+  static constexpr const char* pathTemplate = "/ostrel/vip_system/benefit_levels/{resolution}/{type}.png";
 
   void Initialize(const Config::VipSystemLevel& level, uint64_t currentPoints, int currentLevel, bool isLast, uint64_t goal);
   void UpdateLevelInfo(uint64_t currentPoints, int currentLevel);

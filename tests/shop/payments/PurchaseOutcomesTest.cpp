@@ -154,24 +154,38 @@ class PurchaseOutcomesTest : public EngineTest {
     }
   }
 
-  // A receipt that cannot be written to its pending file (a file stands where the folder goes):
-  // the buyer is told, nothing is credited and the store keeps the purchase; once the folder can
-  // be written, the next start settles it once.
+  // A receipt that cannot be written to its pending file (a file stands where the folder goes, or
+  // a folder where the file goes): the buyer is told, nothing is credited and the store keeps the
+  // purchase; once the file can be written, the next start settles it once.
   void ExpectAnUnwritableReceiptKeptByTheStore() {
-    BeginWorld();
     const fs::path folder = fs::path(engine::Folders::persistentDataPath()) / "unreleasedPayments";
-    fs::create_directories(folder.parent_path());
-    ASSERT_TRUE(engine::Folders::WriteFileAtomically(folder.string(), "in the way"));
-    StartApp();
-    EXPECT_EQ(Buy("coins.100")->error(), PaymentStore::kNotSavedText);
-    Settle(50);
-    EXPECT_EQ(world->verifications, 0) << "nothing unkept goes to the server";
-    EXPECT_EQ(Unfinished(), 1) << "the store keeps the purchase";
-    fs::remove(folder);
-    Restart();
-    SettleUntilNothingPending();
-    EXPECT_EQ(Credited(), 100) << "credited once at the next start";
-    EXPECT_EQ(Unfinished(), 0);
+    const struct {
+      const char* name;
+      fs::path inTheWay;
+      bool asFolder;
+    } cases[] = {{"no folder can be made", folder, false}, {"the file cannot be written", folder / "1", true}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      BeginWorld();
+      fs::create_directories(c.inTheWay.parent_path());
+      if (c.asFolder) fs::create_directories(c.inTheWay);
+      else ASSERT_TRUE(engine::Folders::WriteFileAtomically(c.inTheWay.string(), "in the way"));
+      StartApp();
+      EXPECT_EQ(Buy("coins.100")->error(), PaymentStore::kNotSavedText);
+      Settle(50);
+      EXPECT_EQ(world->verifications, 0) << "nothing unkept goes to the server";
+      EXPECT_EQ(Unfinished(), 1) << "the store keeps the purchase";
+      ASSERT_NE(payments->currentPayments(), nullptr);
+      const auto* pending = static_cast<Vorl::Payments::ReceiptPayments*>(payments->currentPayments())->unreleasedPayments();
+      ASSERT_NE(pending, nullptr);
+      EXPECT_EQ(pending->GetPaymentCount(), 0) << "no record stays behind without its file";
+      fs::remove_all(c.inTheWay);
+      Restart();
+      SettleUntilNothingPending();
+      EXPECT_EQ(Credited(), 100) << "credited once at the next start";
+      EXPECT_EQ(Unfinished(), 0);
+      End();
+    }
   }
 
   const char* VerifyPath() const { return portal ? "api/payment/ostrelPortal" : "api/payment/googlePlay"; }

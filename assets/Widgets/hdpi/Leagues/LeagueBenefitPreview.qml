@@ -60,7 +60,7 @@ Rectangle {
                     visible: false
                 }
                 Item {
-                    objectName: "_message"
+                    objectName: "_messageGradient"
                     property var components: ["NameWithColor"]
                     x: 96; y: 68; width: 180; height: 30
                     visible: false

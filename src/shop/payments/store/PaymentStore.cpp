@@ -84,7 +84,8 @@ void PaymentStore::OnInitialized(std::shared_ptr<platform::StoreController> cont
 
 void PaymentStore::OnInitializeFailed(platform::InitializationFailureReason reason, const std::string& message) {
   Statistic::SendError("purchases_init_failed", platform::ToString(reason));
-  LogInfo(std::string("OnInitializeFailed InitializationFailureReason with message:") + platform::ToString(reason) + ", " + message);
+  if (message.empty()) LogInfo(std::string("OnInitializeFailed InitializationFailureReason:") + platform::ToString(reason));
+  else LogInfo(std::string("OnInitializeFailed InitializationFailureReason with message:") + platform::ToString(reason) + ", " + message);
 }
 
 // ---- Buying

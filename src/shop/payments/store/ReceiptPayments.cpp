@@ -121,6 +121,8 @@ engine::Routine ReceiptPayments::PurchasePack(ProgressStatePtr state, std::strin
     waited += 0.25f;
   }
   _purchaseRunning = false;
+  // A record that never got its receipt (it could not be kept) would take the next purchase's.
+  if (_unreleasedPayments && !record->hasPaymentInfo) _unreleasedPayments->RemovePayment(record);
   if (record->released) {
     Statistic::Send("purchase_completed_success", skuId, placeFrom);
     state->Complete();

@@ -179,6 +179,18 @@ UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& pa
   }
   const fs::path file = folder / std::to_string(largest + 1);
 
+  UnreleasedPaymentFile line;
+  line.receipt = paymentInfo;
+  line.sku = sku;
+  line.orderQueryToken = orderQueryToken;
+  if (_ownUserId) line.userId = _ownUserId;
+  std::string error;
+  // The record changes only once its file is on disk: a failed write leaves the buyer's record
+  // waiting for the receipt, as before.
+  if (!engine::Folders::WriteFileAtomically(file.string(), PendingFileLine(line), &error)) {
+    LogPendingFault("Exception when writing unreleased payments: " + error);
+    return nullptr;
+  }
   UnreleasedPaymentsDataPtr record;
   for (const auto& r : _unreleasedPaymentsData)
     if (r->sku == sku && !r->hasPaymentInfo) {
@@ -196,18 +208,6 @@ UnreleasedPaymentsDataPtr UnreleasedPayments::WritePayment(const std::string& pa
   record->orderQueryToken = orderQueryToken;
   record->isLocked = true;
   record->userId = _ownUserId;
-
-  UnreleasedPaymentFile line;
-  line.receipt = paymentInfo;
-  line.sku = sku;
-  line.orderQueryToken = orderQueryToken;
-  if (_ownUserId) line.userId = _ownUserId;
-  std::string error;
-  if (!engine::Folders::WriteFileAtomically(file.string(), PendingFileLine(line), &error)) {
-    LogPendingFault("Exception when writing unreleased payments: " + error);
-    record->filePath.clear();
-    return nullptr;
-  }
   if (verboseLogging) Logg::Log(kPendingTag + std::string("Written payment to file: ") + Masked(paymentInfo) + " " + sku);
   return record;
 }
