@@ -188,6 +188,43 @@ class PurchaseOutcomesTest : public EngineTest {
     }
   }
 
+  // The kill test's body: a child process buys and is killed while the server holds its
+  // verification; the next start here settles the purchase once.
+  void ExpectAKilledAppCreditedOnceAtTheNextStart() {
+    BeginWorld();
+    world->stallNext = 1;
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    environment.push_back("VORL_PURCHASE_CHILD_SERVER=" + server->baseUrl());
+    environment.push_back("VORL_PURCHASE_CHILD_DATA=" + TestDataRoot());
+    if (portal) environment.push_back("VORL_PURCHASE_CHILD_PORTAL=1");
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string filter = "--gtest_filter=PurchaseKillChild.BuysAndWaitsUntilKilled";
+    char* argv[] = {self, filter.data(), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()), 0);
+    const bool reached = engine::Engine::StepUntil([&] { return world->verifications == 1; }, 20000, 1.0f / 60, 5);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(reached) << "the child bought and asked for the verification";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(PendingFiles(), 1) << "the receipt outlived the process";
+    EXPECT_EQ(Unfinished(), 0) << "the store finished it once it was on disk";
+    EXPECT_EQ(Credited(), 0);
+
+    StartApp();
+    SettleUntilNothingPending();
+    EXPECT_EQ(Credited(), 100);
+    EXPECT_EQ(world->credits, 1);
+    EXPECT_EQ(PendingFiles(), 0);
+    EXPECT_EQ(succeeded, 1);
+  }
+
   const char* VerifyPath() const { return portal ? "api/payment/ostrelPortal" : "api/payment/googlePlay"; }
   // Purchases the store (or the portal) still holds for the app.
   int Unfinished() const { return PlatformStore::UnfinishedCount() + StorePortal::UnconsumedCount(); }
@@ -322,37 +359,7 @@ TEST_F(PurchaseOutcomesTest, AReceiptThatCannotBeWrittenStaysTheStoresUntilItCan
 // server had not answered its verification: the next start verifies the purchase from its
 // pending file, and the server credits it once.
 TEST_F(PurchaseOutcomesTest, AnAppKilledBeforeTheVerificationIsCreditedOnceAtTheNextStart) {
-  BeginWorld();
-  world->stallNext = 1;
-  char self[4096] = {};
-  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-  std::vector<std::string> environment;
-  for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-  environment.push_back("VORL_PURCHASE_CHILD_SERVER=" + server->baseUrl());
-  environment.push_back("VORL_PURCHASE_CHILD_DATA=" + TestDataRoot());
-  std::vector<char*> envp;
-  for (auto& e : environment) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string filter = "--gtest_filter=PurchaseKillChild.BuysAndWaitsUntilKilled";
-  char* argv[] = {self, filter.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, self, nullptr, nullptr, argv, envp.data()), 0);
-  const bool reached = engine::Engine::StepUntil([&] { return world->verifications == 1; }, 20000, 1.0f / 60, 5);
-  kill(child, SIGKILL);
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(reached) << "the child bought and asked for the verification";
-  EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(PendingFiles(), 1) << "the receipt outlived the process";
-  EXPECT_EQ(PlatformStore::UnfinishedCount(), 0) << "the store finished it once it was on disk";
-  EXPECT_EQ(Credited(), 0);
-
-  StartApp();
-  SettleUntilNothingPending();
-  EXPECT_EQ(Credited(), 100);
-  EXPECT_EQ(world->credits, 1);
-  EXPECT_EQ(PendingFiles(), 0);
-  EXPECT_EQ(succeeded, 1);
+  ExpectAKilledAppCreditedOnceAtTheNextStart();
 }
 
 TEST_F(PortalPurchasesTest, EachPortalAndServerAnswerEndsThePurchaseAsItHappenedAndCreditsOnce) {
@@ -430,6 +437,10 @@ TEST_F(PortalPurchasesTest, APurchaseThatOutlivesTheAppIsVerifiedAtTheNextStart)
 
 TEST_F(PortalPurchasesTest, AReceiptThatCannotBeWrittenStaysUnconsumedUntilItCanBe) { ExpectAnUnwritableReceiptKeptByTheStore(); }
 
+TEST_F(PortalPurchasesTest, AnAppKilledBeforeTheVerificationIsCreditedOnceAtTheNextStart) {
+  ExpectAKilledAppCreditedOnceAtTheNextStart();
+}
+
 TEST_F(PortalPurchasesTest, ASubscriptionIsVerifiedUnconsumedAndTheNextStartSettlesItOnce) {
   superVipSkus = {"vip.week"};
   BeginWorld();
@@ -476,7 +487,12 @@ TEST(PurchaseKillChild, BuysAndWaitsUntilKilled) {
   if (!server || !data) GTEST_SKIP() << "started by the kill test only";
   engine::Folders::SetRoot(data);
   Vorl::Network::ServerTime::Initialize(1'900'000'000);
-  engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  // The portal's editions buy through the portal.
+  if (std::getenv("VORL_PURCHASE_CHILD_PORTAL")) {
+    config->buildConfig = std::make_shared<Vorl::BuildConfig>();
+    config->buildConfig->isUdpEnabled = true;
+  }
   paytest::UseStore();
   auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server, 600);
   Vorl::MobilePayments payments;
