@@ -1,5 +1,6 @@
 #include "room/extras/VoteService.h"
 
+#include "dialogs/games/VoteDialog.h"
 #include "analytics/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -103,7 +104,7 @@ void VoteService::OnPurchaseSuccess() {
     Logg::LogWarning("[VoteService] The poll dialog is not available in this build");
     return;
   }
-  ui->ShowDialogImmediately(type, std::any(*model), false, false);
+  ui->ShowDialogImmediately(type, std::any(UI::Dialogs::VoteDialogParameters{*model}), false, false);
 }
 
 Utils::RevertAction VoteService::TryAddRewards(const VoteModel& voteItemInfo) {

@@ -1,8 +1,11 @@
 // The room extras as the app runs them at the sandbox's table: a message ban pushed by the server
 // refuses the player's lines with its notice until it ends; rewarded stickers offered by a push
-// are taken from their dialog; a sent line's emoji join the recent ones.
+// are taken from their dialog; a sent line's emoji join the recent ones; the poll offered after a
+// purchase sends one answer.
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/config/MessengerConfigRecords.h"
+#include "data/config/ModulesConfig.h"
+#include "dialogs/games/VoteDialog.h"
 #include "dialogs/social/MessageStickersRewardDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -93,6 +96,54 @@ TEST_F(RoomExtrasEndToEndTest, PushedStickersAreTakenFromTheirDialogAndSentEmoji
   ASSERT_TRUE(stickers->config()->emoji);
   ASSERT_FALSE(stickers->config()->emoji->recentEmoji.empty());
   EXPECT_EQ(stickers->config()->emoji->recentEmoji.front(), "🎉");
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The first-purchase poll after a purchase: nothing goes before an answer is picked, a comment
+// that is too short is refused on the dialog, and the answer goes once, closing the dialog.
+TEST_F(RoomExtrasEndToEndTest, APollAfterAPurchaseSendsOneAnswerWithItsComment) {
+  EnterTable();
+  Vorl::Config::ModulesConfig::instance().UpdateModules(
+      {{"vote", true,
+        {R"({"votingList":[{"id":1,"title":"How was it?","sendButtonText":"Send","hintText":"Pick one",
+             "answers":[{"id":"a","text":"Great"},{"id":"b","type":"text","text":"Other","placeholder":"Tell us"}]}]})"}}});
+  ASSERT_NE(game()->voteService.get(), nullptr);
+  game()->voteService.get()->Initialize();
+  ASSERT_TRUE(game()->voteService.get()->isEnabled());
+  game()->voteService.get()->OnPurchaseSuccess();
+  Vorl::UI::Dialogs::VoteDialogView* view = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* poll = dynamic_cast<Vorl::UI::Dialogs::VoteDialog*>(dialog)) view = poll->view()->sceneObject()->FindComponent<Vorl::UI::Dialogs::VoteDialogView>();
+    return view != nullptr;
+  }, 300)) << "the poll opens after the purchase";
+  Step(30);
+  ASSERT_EQ(view->answerButtons().size(), 2u);
+  auto* send = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_sendButton");
+  send->Click();
+  EXPECT_TRUE(view->isHintShown()) << "no answer picked yet";
+  view->answerButtons()[1]->Click();
+  EXPECT_FALSE(view->isHintShown());
+  ASSERT_TRUE(view->isInputShown()) << "a text answer takes a comment";
+  EXPECT_EQ(view->advancedInput()->placeholder(), "Tell us");
+  view->advancedInput()->SetText("ok");
+  send->Click();
+  EXPECT_EQ(view->errorText(), "At least 4 characters");
+  view->advancedInput()->SetText("more tables please");
+  send->Click();
+  send->Click();
+  ASSERT_TRUE(StepUntil([&] { return !extras.answers.empty() && uiManager->visibleDialogs().empty(); }, 600))
+      << "the answer goes and the dialog closes";
+  Step(30);
+  ASSERT_EQ(extras.answers.size(), 1u) << "a double tap answers once";
+  EXPECT_EQ(extras.answers[0]["answerId"], "b");
+  EXPECT_EQ(extras.answers[0]["text"], "more tables please");
+  EXPECT_EQ(game()->voteService.get()->GetVoteModelById(Vorl::Config::VoteTypeEnum::FirstPurchase), nullptr) << "answered polls go";
 }
 
 }  // namespace
