@@ -13,7 +13,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"CantPurchaseDialog", "purchases, offers and sales"},
     {"ChangeAgeDialog", "profiles and social lists"},
     {"ChangeNameDialog", "profiles and social lists"},
-    {"ChangePhotoDialog", "profiles and social lists"},
     {"ChangePhotoVerifiedDialog", "profiles and social lists"},
     {"ClanLeaguePromoDialog", "leagues, the season pass and tasks"},
     {"CoinsBonusSalePromoDialog", "purchases, offers and sales"},

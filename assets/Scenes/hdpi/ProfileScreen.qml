@@ -393,11 +393,34 @@ Rectangle {
                     }
                     PillButton {
                         objectName: "_geoWidget"
+                        components: ["Button", "EventContestGeoProfileWidget"]
                         implicitWidth: 220; baseColor: Theme.surfaceRaised; edgeColor: Theme.surfaceDim
                         Text { objectName: "_geoWidgetText"; anchors.centerIn: parent; color: "white"; width: parent.width - 60
                                elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
                                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
                         Text { text: "🌍"; anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter } font.pixelSize: 22 }
+                    }
+                }
+
+                Block {
+                    objectName: "_achievementsWidget"
+                    property var components: ["AchievementsWidget"]
+                    title: "🏅 Medals"
+                    visible: false
+                    Row {
+                        objectName: "_medalsPanel"
+                        property var components: ["AchievementMedalsPanel"]
+                        spacing: 6
+                        property Component _medalTemplate: Component {
+                            Item {
+                                objectName: "medal"
+                                property var components: ["AchievementMedalView"]
+                                width: 44; height: 44
+                                Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 32 }
+                                Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                            }
+                        }
+                        Row { objectName: "_medalsPlaceholder"; spacing: 6; visible: false }
                     }
                 }
 

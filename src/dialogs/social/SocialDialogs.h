@@ -67,9 +67,27 @@ struct ChangePhotoDialogParameters {
   // Called when the dialog closes without a photo.
   std::function<void()> onClosed;
 };
-VORL_PENDING_DIALOG_BEGIN(ChangePhotoDialog)
+// The way to a new profile photo: the own picture through the caller's pick, or closing.
+class ChangePhotoDialogView;
+class ChangePhotoDialog : public UI::ADialogWith<ChangePhotoDialogParameters, ChangePhotoDialogView> {
+ public:
+  VORL_UI_MODEL(ChangePhotoDialog)
   using ShowParameters = ChangePhotoDialogParameters;
-VORL_PENDING_DIALOG_END
+  // Hides the dialog, then runs the caller's own photo pick.
+  void PickOwnPhoto();
+  // Hides the dialog and tells the caller no photo came.
+  void Close();
+};
+class ChangePhotoDialogView : public UI::AnimatedAppearDialogView<ChangePhotoDialog> {
+ public:
+  void Fill(const ChangePhotoDialogParameters& parameters);
+
+ private:
+  VORL_BUTTON(_ownPhotoButton, OnOwnPhotoPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, OnClosePressed());
+  void OnOwnPhotoPressed();
+  void OnClosePressed();
+};
 
 VORL_PENDING_DIALOG_BEGIN(ChangePhotoVerifiedDialog)
   struct ShowParameters {

@@ -29,6 +29,8 @@
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/AdmirersTopDialog.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "data/config/UserProfileRecords.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "core/utils/images/AnimatedImage.h"
@@ -405,6 +407,46 @@ TEST_F(ProfileEndToEndTest, TheCourtshipBlockOpensTheAdmirersTopAndAnAdmirersPro
   ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
   ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300)) << "back at the own profile, the top again";
   EXPECT_EQ(server.RequestCount("api/relationship/getAdmirers"), 1) << "from what was received";
+}
+
+TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOwnPictureOrCloses) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  ASSERT_TRUE(StepUntil([] { return GameConfig::ModuleConfig<Config::UserProfileConfig>() != nullptr; }, 900));
+  auto record = GameConfig::ModuleConfig<Config::UserProfileConfig>();
+  auto avatars = std::make_shared<Config::GeneratedAvatarsConfig>();
+  avatars->maleAvatarUrlTemplate = avatars->femaleAvatarUrlTemplate = server.baseUrl() + "content/image/avatar_{id}.png";
+  avatars->maleFilters = avatars->femaleFilters = std::vector<Config::GenAvatarFilter>{Config::GenAvatarFilter{}};
+  record->generatedAvatars = avatars;
+  View<UI::LobbyScreenView>()->sceneObject()->FindChild("_profileButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  auto dialog = [&]() -> FeatureDialogs::ChangePhotoDialog* {
+    for (auto* shown : uiManager->visibleDialogs())
+      if (auto* d = dynamic_cast<FeatureDialogs::ChangePhotoDialog*>(shown)) return d;
+    return nullptr;
+  };
+  auto press = [&](const char* name) {
+    dialog()->view()->sceneObject()->FindChild(name)->FindComponent<engine::Button>()->Click();
+  };
+
+  // Closed: nothing is sent.
+  Press("_changePhotoButton");
+  ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300)) << "the photo change asks first";
+  press("_closeButton");
+  ASSERT_TRUE(StepUntil([&] { return dialog() == nullptr; }, 300));
+  Step(30);
+  EXPECT_FALSE(server.LastRequest("api/me/update_photo").has_value());
+
+  // The own picture: the gallery's pick is uploaded as without the dialog.
+  platform::GalleryPicker::SetPermissionForTests(true, true);
+  const auto picked = std::filesystem::path(vorltest::TestDataRoot()) / "me_generated.png";
+  std::ofstream(picked, std::ios::binary) << sandbox::MakePng(64, 48, 7);
+  platform::GalleryPicker::SetNextPickForTests(picked.string());
+  Press("_changePhotoButton");
+  ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300));
+  press("_ownPhotoButton");
+  ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/update_photo").has_value(); }, 600));
+  EXPECT_EQ(dialog(), nullptr);
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {

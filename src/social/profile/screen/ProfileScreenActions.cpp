@@ -25,6 +25,8 @@
 #include "social/profile/FactsService.h"
 #include "social/profile/GuestsScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
+#include "dialogs/social/SocialDialogs.h"
+#include "data/config/UserProfileRecords.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "social/profile/widgets/PhotoAlbumsScreen.h"
 #include "social/relations/UserSubscriptionsController.h"
@@ -63,7 +65,10 @@ bool ProfileScreen::isEventContestGeoEnabled() const {
 bool ProfileScreen::isRelationshipEnabled() const {
   return _game && _game->relationshipController && _game->relationshipController->enabled();
 }
-bool ProfileScreen::isGenAvatarsEnabled() const { return false; }
+bool ProfileScreen::isGenAvatarsEnabled() const {
+  auto record = GameConfig::ModuleConfig<Config::UserProfileConfig>();
+  return record && record->IsGeneratedAvatarsEnabled();
+}
 RelationsService* ProfileScreen::relationsService() const { return _game ? _game->relationsService.get() : nullptr; }
 bool ProfileScreen::isFollowersEnabled() const {
   return _game && _game->userSubscriptionsController && _game->userSubscriptionsController->enabled();
@@ -238,7 +243,22 @@ void ProfileScreen::ShowGiftsAndCollectionsShop(const std::string& placeFrom, Gi
 
 void ProfileScreen::ChangePhoto() {
   if (!isMyProfile()) return;
-  ChangePhotoImpl();
+  auto* ui = ActionsUi();
+  if (!isGenAvatarsEnabled() || !ui) {
+    ChangePhotoImpl();
+    return;
+  }
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  FeatureDialogs::ChangePhotoDialogParameters parameters;
+  parameters.isShowLinkSocNet = true;
+  parameters.isShowClose = true;
+  parameters.getPhotoOverride = [self] {
+    if (auto screen = std::static_pointer_cast<ProfileScreen>(self.lock())) screen->ChangePhotoImpl();
+  };
+  parameters.onDone = [self](bool isDefault) {
+    if (auto screen = std::static_pointer_cast<ProfileScreen>(self.lock())) screen->UpdatePhoto(isDefault);
+  };
+  ui->ShowDialogImmediately<FeatureDialogs::ChangePhotoDialog>(std::move(parameters), false, false);
 }
 
 void ProfileScreen::ChangePhotoImpl() {

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/ContestStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Scene.h"
@@ -125,6 +126,11 @@ void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vect
   auto* model = _viewModel();
   const bool me = isMe();
   SetShown(_wheelOfFortuneButton->sceneObject(), me && model && model->isRelationshipEnabled());
+  const bool medals = model && model->isAchievementsEnabled() && _drawn && !_drawn->achievementMedals.empty();
+  if (_achievementsWidget) {
+    SetShown(_achievementsWidget->sceneObject(), medals);
+    if (medals) _achievementsWidget->Initialize(_drawn->achievementMedals, me);
+  }
   const bool guests = !me && _playerProfile && _playerProfile->canPeekGuests();
   SetShown(_peekGuestsButton->sceneObject(), guests);
   TryShowPeekGuestsHint(guests);
@@ -157,8 +163,22 @@ void ProfileScreenView::BindProfileEvents() {
   const uint64_t unlock = p->onUnlockMessengerDialog.Add([self] {
     if (auto* v = self.get()) v->UpdateMessagesButtons();
   });
+  const uint64_t icon = p->onActiveIconChanged.Add([self] {
+    if (auto* v = self.get()) v->OnIconChanged();
+  });
+  // The own clan's score redraws the clan-league page while the own profile shows.
+  PlayerStats* stats = _viewModel() ? _viewModel()->playerStats() : nullptr;
+  if (stats && stats->sharedProfile() && stats->profile().userId == p->userId) {
+    const uint64_t clan = stats->clanLeague().score.onChanged.Add([self](const float&) {
+      if (auto* v = self.get()) v->UpdateClanScore();
+    });
+    _profileEvents.push_back([owner = stats->weak<PlayerStats>(), clan] {
+      if (auto* s = owner.get()) s->clanLeague().score.onChanged.RemoveRegistration(clan);
+    });
+  }
   // The drawn profile is held here, so it cannot go before its handlers are taken off.
-  _profileEvents.push_back([held = _drawn, tour, contest, gifts, vorles, tod, spy, unlock] {
+  _profileEvents.push_back([held = _drawn, tour, contest, gifts, vorles, tod, spy, unlock, icon] {
+    held->onActiveIconChanged.RemoveRegistration(icon);
     held->tourPoints.onChanged.RemoveRegistration(tour);
     held->contestPoints.onChanged.RemoveRegistration(contest);
     held->onGiftsCountChanged.RemoveRegistration(gifts);
@@ -212,16 +232,8 @@ void ProfileScreenView::UpdateScreen() {
   if (_giftsWidget) _giftsWidget->SetProfile(&p);
   UpdateLeaguesInfo();
   UpdateSuperLeaguesInfo();
-  if (_clanLeaguesWidget) _clanLeaguesWidget->SetData(&p, me);
-  if (_subscriptionInfoView) {
-    auto info = p.userSubscriptionInfo();
-    const bool follows = !info || info->isUserInSubscribes;
-    UserSubscriptionInfo own;
-    const UserSubscriptionInfo* counts = info.get();
-    if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
-      counts = model->playerStats()->profile().userSubscriptionInfo.get();
-    if (_generalButtonsWidget) _generalButtonsWidget->UpdateInfo(me, me ? true : follows, counts);
-  }
+  UpdateClanLeaguesInfo();
+  UpdateGeneralButtonsInfo();
   UpdateDropdownButtons();
   SetDropdownOpen(false);
   UpdateBackground();
@@ -274,6 +286,26 @@ void ProfileScreenView::UpdateBackground() {
 }
 
 void ProfileScreenView::OnToDPointsCountChanged() { UpdateCounters(); }
+
+void ProfileScreenView::OnIconChanged() {
+  if (_nameAge && _playerProfile) _nameAge->SetIcon(_playerProfile->GetActiveIcon());
+}
+
+void ProfileScreenView::UpdateClanLeaguesInfo() {
+  if (_clanLeaguesWidget && _playerProfile) _clanLeaguesWidget->SetData(_playerProfile, isMe());
+}
+
+void ProfileScreenView::UpdateGeneralButtonsInfo() {
+  if (!_subscriptionInfoView || !_playerProfile) return;
+  auto* model = _viewModel();
+  const bool me = isMe();
+  auto info = _playerProfile->userSubscriptionInfo();
+  const bool follows = !info || info->isUserInSubscribes;
+  const UserSubscriptionInfo* counts = info.get();
+  if (me && model && model->playerStats() && model->playerStats()->profile().userSubscriptionInfo)
+    counts = model->playerStats()->profile().userSubscriptionInfo.get();
+  if (_generalButtonsWidget) _generalButtonsWidget->UpdateInfo(me, me ? true : follows, counts);
+}
 void ProfileScreenView::OnSpyPointsChanged() { UpdateCounters(); }
 
 void ProfileScreenView::CheckZoomAvatarHint() {
@@ -669,12 +701,6 @@ void ProfileScreenView::OnWeddingProposalPressed() {
   if (auto* m = _viewModel()) m->OpenTargetWeddingScreen();
 }
 
-void ProfileScreenView::OnGeoWidgetPressed() {
-  auto* m = _viewModel();
-  auto group = _playerProfile ? _playerProfile->eventContestGeoGroup() : nullptr;
-  if (m && group) m->GoToEventContestGeoScreen(group->groupId);
-}
-
 void ProfileScreenView::UpdateRelationshipWidgets() {
   auto* model = _viewModel();
   // Without the feature no relationship widget shows.
@@ -724,8 +750,14 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
   SetShown(_weddingProposalWidget->sceneObject(), proposal);
   auto group = _playerProfile ? _playerProfile->eventContestGeoGroup() : nullptr;
   const bool geo = model && model->isEventContestGeoEnabled() && group;
-  SetShown(_geoWidget->sceneObject(), geo);
-  if (geo) SetText(_geoWidgetText, group->title.empty() ? group->countryCode : group->title);
+  if (_geoWidget) {
+    _geoWidget->SetActive(geo);
+    if (geo)
+      _geoWidget->Init(*group, [self = weak<ProfileScreenView>()](uint32_t groupId) {
+        auto* v = self.get();
+        if (auto* m = v ? v->_viewModel() : nullptr) m->GoToEventContestGeoScreen(groupId);
+      });
+  }
 }
 
 engine::Component* ProfileScreenView::FlirtationHintAnchor() const {

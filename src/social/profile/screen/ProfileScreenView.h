@@ -26,6 +26,8 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
 #include "social/relations/FlirtationProfileWidgets.h"
+#include "progress/events/EventContestGeoProfileWidget.h"
+#include "progress/mentors/AchievementsWidget.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -125,6 +127,13 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnVipSystemPressed();
   void OnSVipButtonPressed();
   void OnToDPointsCountChanged();
+  // The name's icon again, after the player changed the active icon.
+  void OnIconChanged();
+  // The clan-league page, and what calls it again when the own clan's score changes.
+  void UpdateClanLeaguesInfo();
+  void UpdateClanScore() { UpdateClanLeaguesInfo(); }
+  // The follow button and the visitors, followers and subscriptions counts.
+  void UpdateGeneralButtonsInfo();
   void OnSpyPointsChanged();
   // The first profiles tell the player the photo opens large, then that the visitors can be seen.
   void CheckZoomAvatarHint();
@@ -143,7 +152,6 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OnDefendersPressed();
   void OnLoveHousePressed();
   void OnWeddingProposalPressed();
-  void OnGeoWidgetPressed();
   // Shows the one text bubble beside the element (our own localised markup).
   void ShowHint(engine::Component* anchor, const engine::Markup& text);
   void ShowHint(engine::Component* anchor, const std::string& keyAndDefault);
@@ -198,8 +206,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_weddingProposalWidget, OnWeddingProposalPressed());
   VORL_PART(FlirtationProfileWidget, _flirtationWidget);
   VORL_PART(FlirtationProfileMiniWidget, _flirtationMiniWidget);
-  VORL_BUTTON(_geoWidget, OnGeoWidgetPressed());
-  VORL_PART(engine::Text, _geoWidgetText);
+  VORL_PART(EventContestGeoProfileWidget, _geoWidget);
+  VORL_OPTIONAL_PART(Medals::AchievementsWidget, _achievementsWidget);
   VORL_PART(engine::SceneObject, _dropdown);
   VORL_BUTTON(_hideDropdownButton, OnHideDropdownPressed());
   VORL_BUTTON(_contactsButton, OnContactsButtonPressed());
