@@ -103,226 +103,236 @@ Rectangle {
         Item { objectName: "_voiceGameTopPanel"; visible: false; anchors.fill: parent }
     }
 
-    // The wooden table.
-    Rectangle {
-        id: table
-        width: 330; height: 330; radius: 165
-        x: screen.tableX - 165; y: screen.tableY - 165
-        color: "#c07a3f"
-        border { color: "#e9a565"; width: 10 }
-        SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.35 }
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#c98647" }
-            GradientStop { position: 1; color: "#a9652f" }
-        }
-        Rectangle { anchors.centerIn: parent; width: parent.width * 0.76; height: width; radius: width / 2
-                    color: "transparent"; border { color: "#24000000"; width: 3 } }
-    }
-
-    // The point the seats' directions are measured from: the table's middle.
+    // The game table: its bottom follows the chat's top, and while the chat is opened over it the
+    // table shows only above the chat.
     Item {
-        objectName: "_playersContainer"
-        x: screen.tableX - 1; y: screen.tableY - 1; width: 2; height: 2
-    }
+        id: gameField
+        objectName: "_gameFieldClipRect"
+        readonly property real restHeight: 640
+        x: 0; y: 0; width: parent.width; height: restHeight
+        clip: height < restHeight - 0.5
 
-    // The bottle points up at rest; the view turns it.
-    Item {
-        objectName: "_bottle"
-        property var components: ["Bottle"]
-        x: screen.tableX - 30; y: screen.tableY - 95; width: 60; height: 190
-        Rectangle { x: 23; y: 0; width: 14; height: 10; radius: 3; color: "#e2b23c" }
-        Rectangle { x: 21; y: 8; width: 18; height: 52; radius: 6; color: "#23995f" }
+        // The wooden table.
         Rectangle {
-            x: 4; y: 52; width: 52; height: 138; radius: 20
+            id: table
+            width: 330; height: 330; radius: 165
+            x: screen.tableX - 165; y: screen.tableY - 165
+            color: "#c07a3f"
+            border { color: "#e9a565"; width: 10 }
+            SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.35 }
             gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#1c8a55" }
-                GradientStop { position: 0.45; color: "#35c27f" }
-                GradientStop { position: 1; color: "#167246" }
+                GradientStop { position: 0; color: "#c98647" }
+                GradientStop { position: 1; color: "#a9652f" }
             }
-            Rectangle { x: 6; y: 46; width: 40; height: 46; radius: 4; color: "#f6eadb"
-                        Text { anchors.centerIn: parent; text: "❤"; color: Theme.accent; font.pixelSize: 26 } }
+            Rectangle { anchors.centerIn: parent; width: parent.width * 0.76; height: width; radius: width / 2
+                        color: "transparent"; border { color: "#24000000"; width: 3 } }
         }
-    }
 
-    // Twelve seats on a ring round the table, the first at the top, clockwise.
-    Repeater {
-        model: 12
-        PlayerSlot {
-            objectName: "_playerSlot" + index
-            readonly property real angle: index * Math.PI / 6
-            tint: ["#f7e07a", "#f3a6a0", "#a9e3a1", "#a9c6f5", "#f2a7dc", "#f6ef9a",
-                   "#c4b1f3", "#f7c08a", "#9fe0d6", "#a8e39b", "#a9c6f5", "#f3a6c8"][index]
-            x: screen.tableX + screen.ringX * Math.sin(angle) - width / 2
-            y: screen.tableY - screen.ringY * Math.cos(angle) - 40
+        // The point the seats' directions are measured from: the table's middle.
+        Item {
+            objectName: "_playersContainer"
+            x: screen.tableX - 1; y: screen.tableY - 1; width: 2; height: 2
         }
-    }
 
-    // The centre: the answer places of the pair, the round timer, the answer buttons.
-    Item {
-        objectName: "_centralZone"
-        property var components: ["CentralZone"]
-        x: table.x; y: table.y; width: table.width; height: table.height
+        // The bottle points up at rest; the view turns it.
         Item {
-            objectName: "_answerZone"
-            anchors.fill: parent
-            Repeater {
-                model: ["_answerSpinnedPlace", "_answerSpinnedToPlace"]
-                Item {
-                    objectName: modelData
-                    property var components: ["PlayerAnswerPlaceRich"]
-                    // The yes arrows of the choice effects ("!": the effect changes the arrow only).
-                    property string arrowsConfig: "default=emoji:💚;1=emoji:💘!;2=emoji:💝;3=emoji:🔥"
-                    property bool needFlip: index === 1
-                    x: index === 0 ? 58 : parent.width - 58 - width; y: 110; width: 86; height: 104
-                    Item { objectName: "_slotPlace"; anchors.fill: parent }
-                    Item { objectName: "_richPlaceholder"; anchors.centerIn: parent; width: 160; height: 160; z: 4 }
-                    Rectangle {
-                        objectName: "_yesMark"; visible: false
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
-                        width: 56; height: 34; radius: 17; color: Theme.positive; border { color: "white"; width: 2 }
-                        Text { anchors.centerIn: parent; text: "Yes"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-                        VImage { objectName: "_yesArrowSprite"; property var components: ["Image"]
-                                 anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -6 } width: 22; height: 22 }
-                    }
-                    Rectangle {
-                        objectName: "_noMark"; visible: false
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
-                        width: 56; height: 34; radius: 17; color: "#8a7f99"; border { color: "white"; width: 2 }
-                        Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
-                    }
-                    Rectangle {
-                        objectName: "_silentMark"; visible: false
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
-                        width: 56; height: 34; radius: 17; color: "#5c4d70"; border { color: "white"; width: 2 }
-                        Text { anchors.centerIn: parent; text: "…"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
-                    }
-                    Text {
-                        objectName: "_vorlMark"; visible: false
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -44 }
-                        text: "💞"; font.pixelSize: 40
-                    }
-                }
-            }
-        }
-        Item {
-            objectName: "_roundTimer"
-            property var components: ["RoundTimer"]
-            visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
-            width: 200; height: 60
+            objectName: "_bottle"
+            property var components: ["Bottle"]
+            x: screen.tableX - 30; y: screen.tableY - 95; width: 60; height: 190
+            Rectangle { x: 23; y: 0; width: 14; height: 10; radius: 3; color: "#e2b23c" }
+            Rectangle { x: 21; y: 8; width: 18; height: 52; radius: 6; color: "#23995f" }
             Rectangle {
-                anchors.centerIn: parent
-                width: Math.max(caption.implicitWidth, 60) + 70; height: Math.max(caption.implicitHeight + 14, 42); radius: 21
-                color: "#80241035"
-                Text {
-                    id: caption
-                    objectName: "_caption"
-                    anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
-                    horizontalAlignment: Text.AlignHCenter
-                    color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                x: 4; y: 52; width: 52; height: 138; radius: 20
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#1c8a55" }
+                    GradientStop { position: 0.45; color: "#35c27f" }
+                    GradientStop { position: 1; color: "#167246" }
                 }
-                Text {
-                    objectName: "_timeoutCaption"
-                    anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 16 }
-                    color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 15; bold: true }
-                    Rectangle { z: -1; anchors.centerIn: parent; width: 32; height: 32; radius: 16; color: Theme.accent }
-                }
+                Rectangle { x: 6; y: 46; width: 40; height: 46; radius: 4; color: "#f6eadb"
+                            Text { anchors.centerIn: parent; text: "❤"; color: Theme.accent; font.pixelSize: 26 } }
             }
         }
-        // The next chance step on offer during the chance phase.
-        Rectangle {
-            objectName: "_increaseChanceButton"
-            property var components: ["Button", "IncreaseChanceButton"]
-            signal clicked()
-            visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
-            width: chanceRow.implicitWidth + 28; height: 48; radius: 24
-            color: Theme.gold; border { color: "white"; width: 3 }
-            Row {
-                id: chanceRow
-                anchors.centerIn: parent; spacing: 5
-                Text { text: "🍀"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "_amountCaption"; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
-                       font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
-                Text { objectName: "_coinIcon"; text: "🪙"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "_chanceIcon"; visible: false; text: "🎟"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                Text { objectName: "_increaseIcon"; visible: false; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter
-                       font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+
+        // Twelve seats on a ring round the table, the first at the top, clockwise.
+        Repeater {
+            model: 12
+            PlayerSlot {
+                objectName: "_playerSlot" + index
+                readonly property real angle: index * Math.PI / 6
+                tint: ["#f7e07a", "#f3a6a0", "#a9e3a1", "#a9c6f5", "#f2a7dc", "#f6ef9a",
+                       "#c4b1f3", "#f7c08a", "#9fe0d6", "#a8e39b", "#a9c6f5", "#f3a6c8"][index]
+                x: screen.tableX + screen.ringX * Math.sin(angle) - width / 2
+                y: screen.tableY - screen.ringY * Math.cos(angle) - 40
             }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
-        // The truth-or-dare table's centre: the choice, and the answer's check.
-        Rectangle {
-            objectName: "_toDLoopPanel"
-            property var components: ["ToDLoopPanel"]
-            visible: false
-            anchors.centerIn: parent
-            width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
-            Row {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
-                spacing: 12
-                PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
-                PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
+
+        // The centre: the answer places of the pair, the round timer, the answer buttons.
+        Item {
+            objectName: "_centralZone"
+            property var components: ["CentralZone"]
+            x: table.x; y: table.y; width: table.width; height: table.height
+            Item {
+                objectName: "_answerZone"
+                anchors.fill: parent
+                Repeater {
+                    model: ["_answerSpinnedPlace", "_answerSpinnedToPlace"]
+                    Item {
+                        objectName: modelData
+                        property var components: ["PlayerAnswerPlaceRich"]
+                        // The yes arrows of the choice effects ("!": the effect changes the arrow only).
+                        property string arrowsConfig: "default=emoji:💚;1=emoji:💘!;2=emoji:💝;3=emoji:🔥"
+                        property bool needFlip: index === 1
+                        x: index === 0 ? 58 : parent.width - 58 - width; y: 110; width: 86; height: 104
+                        Item { objectName: "_slotPlace"; anchors.fill: parent }
+                        Item { objectName: "_richPlaceholder"; anchors.centerIn: parent; width: 160; height: 160; z: 4 }
+                        Rectangle {
+                            objectName: "_yesMark"; visible: false
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                            width: 56; height: 34; radius: 17; color: Theme.positive; border { color: "white"; width: 2 }
+                            Text { anchors.centerIn: parent; text: "Yes"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                            VImage { objectName: "_yesArrowSprite"; property var components: ["Image"]
+                                     anchors { left: parent.right; verticalCenter: parent.verticalCenter; leftMargin: -6 } width: 22; height: 22 }
+                        }
+                        Rectangle {
+                            objectName: "_noMark"; visible: false
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                            width: 56; height: 34; radius: 17; color: "#8a7f99"; border { color: "white"; width: 2 }
+                            Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                        }
+                        Rectangle {
+                            objectName: "_silentMark"; visible: false
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -30 }
+                            width: 56; height: 34; radius: 17; color: "#5c4d70"; border { color: "white"; width: 2 }
+                            Text { anchors.centerIn: parent; text: "…"; color: "white"; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                        }
+                        Text {
+                            objectName: "_vorlMark"; visible: false
+                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -44 }
+                            text: "💞"; font.pixelSize: 40
+                        }
+                    }
+                }
             }
             Item {
-                objectName: "_toDAnswerPlace"
-                property var components: ["ToDPlayerAnswerPlace"]
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
-                width: 86; height: 104
-                Item { objectName: "_slotPlace"; anchors.fill: parent }
-            }
-            Text {
-                objectName: "_spinner"
+                objectName: "_roundTimer"
+                property var components: ["RoundTimer"]
                 visible: false
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
-                text: "⏳ Checking your answer…"; color: "white"
-                font { family: Theme.fontFamily; pixelSize: 15 }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                width: 200; height: 60
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.max(caption.implicitWidth, 60) + 70; height: Math.max(caption.implicitHeight + 14, 42); radius: 21
+                    color: "#80241035"
+                    Text {
+                        id: caption
+                        objectName: "_caption"
+                        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "white"
+                        font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                    }
+                    Text {
+                        objectName: "_timeoutCaption"
+                        anchors { verticalCenter: parent.verticalCenter; right: parent.right; rightMargin: 16 }
+                        color: "white"
+                        font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                        Rectangle { z: -1; anchors.centerIn: parent; width: 32; height: 32; radius: 16; color: Theme.accent }
+                    }
+                }
             }
-            Text {
-                objectName: "_moderationError"
-                visible: false
-                width: parent.width - 24
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
-                text: "This answer cannot be sent. Try other words."; color: Theme.gold
-                font { family: Theme.fontFamily; pixelSize: 14 }
-            }
-        }
-        Rectangle {
-            objectName: "_waitingIcon"
-            property var components: ["WaitingIcon"]
-            visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            width: 44; height: 44; radius: 22; color: "#66241035"
-            Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 22 }
-        }
-        Row {
-            objectName: "_answerButtons"
-            property var components: ["AnswerButtons"]
-            visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
-            spacing: 14
+            // The next chance step on offer during the chance phase.
             Rectangle {
-                objectName: "_noButton"
-                property var components: ["Button"]
+                objectName: "_increaseChanceButton"
+                property var components: ["Button", "IncreaseChanceButton"]
                 signal clicked()
-                width: 104; height: 52; radius: 26; color: "#8a7f99"
-                border { color: "white"; width: 3 }
-                Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
+                width: chanceRow.implicitWidth + 28; height: 48; radius: 24
+                color: Theme.gold; border { color: "white"; width: 3 }
+                Row {
+                    id: chanceRow
+                    anchors.centerIn: parent; spacing: 5
+                    Text { text: "🍀"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_amountCaption"; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+                    Text { objectName: "_coinIcon"; text: "🪙"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_chanceIcon"; visible: false; text: "🎟"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
+                    Text { objectName: "_increaseIcon"; visible: false; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter
+                           font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
+            // The truth-or-dare table's centre: the choice, and the answer's check.
             Rectangle {
-                objectName: "_yesButton"
-                property var components: ["Button"]
-                signal clicked()
-                width: 104; height: 52; radius: 26; color: Theme.positive
-                border { color: "white"; width: 3 }
-                Text { anchors.centerIn: parent; text: "Yes ❤"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
-                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                objectName: "_toDLoopPanel"
+                property var components: ["ToDLoopPanel"]
+                visible: false
+                anchors.centerIn: parent
+                width: 260; height: 150; radius: 24; color: "#cc2a0f4a"
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
+                    spacing: 12
+                    PillButton { objectName: "_truthButton"; width: 110; implicitHeight: 52; text: "Truth"; baseColor: Theme.positive; edgeColor: Theme.positiveDark }
+                    PillButton { objectName: "_dareButton"; width: 110; implicitHeight: 52; text: "Dare" }
+                }
+                Item {
+                    objectName: "_toDAnswerPlace"
+                    property var components: ["ToDPlayerAnswerPlace"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 8 }
+                    width: 86; height: 104
+                    Item { objectName: "_slotPlace"; anchors.fill: parent }
+                }
+                Text {
+                    objectName: "_spinner"
+                    visible: false
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                    text: "⏳ Checking your answer…"; color: "white"
+                    font { family: Theme.fontFamily; pixelSize: 15 }
+                }
+                Text {
+                    objectName: "_moderationError"
+                    visible: false
+                    width: parent.width - 24
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
+                    text: "This answer cannot be sent. Try other words."; color: Theme.gold
+                    font { family: Theme.fontFamily; pixelSize: 14 }
+                }
+            }
+            Rectangle {
+                objectName: "_waitingIcon"
+                property var components: ["WaitingIcon"]
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+                width: 44; height: 44; radius: 22; color: "#66241035"
+                Text { anchors.centerIn: parent; text: "⏳"; font.pixelSize: 22 }
+            }
+            Row {
+                objectName: "_answerButtons"
+                property var components: ["AnswerButtons"]
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+                spacing: 14
+                Rectangle {
+                    objectName: "_noButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: 104; height: 52; radius: 26; color: "#8a7f99"
+                    border { color: "white"; width: 3 }
+                    Text { anchors.centerIn: parent; text: "No"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+                Rectangle {
+                    objectName: "_yesButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    width: 104; height: 52; radius: 26; color: Theme.positive
+                    border { color: "white"; width: 3 }
+                    Text { anchors.centerIn: parent; text: "Yes ❤"; color: "white"; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
             }
         }
     }

@@ -37,6 +37,23 @@ namespace Vorl::Chat {
 using UI::Dialogs::SetShown;
 
 namespace {
+// Measures an edge of the element from its parent's top (the chat's top and the table's bottom
+// move by offsets from there), keeping the element where it stands.
+void MeasureEdgeFromParentTop(engine::RectTransform* rt, bool topEdge) {
+  engine::RectTransform* parent = rt ? rt->parentRect() : nullptr;
+  if (!parent) return;
+  const engine::Vector2 anchor = topEdge ? rt->anchorMax() : rt->anchorMin();
+  if (anchor.y == 1.0f) return;
+  const engine::Rect r = rt->rectInParent();
+  const engine::Vector2 p = parent->size();
+  const engine::Vector2 lo = rt->anchorMin(), hi = rt->anchorMax();
+  if (topEdge) rt->SetAnchorMax({hi.x, 1.0f});
+  else rt->SetAnchorMin({lo.x, 1.0f});
+  const engine::Vector2 a = rt->anchorMin(), b = rt->anchorMax();
+  rt->SetOffsetMin({r.xMin() - a.x * p.x, r.yMin() - a.y * p.y});
+  rt->SetOffsetMax({r.xMax() - b.x * p.x, r.yMax() - b.y * p.y});
+}
+
 // UTF-16 units of a UTF-8 text: a character above U+FFFF counts twice, as the limit is meant.
 size_t Utf16Length(const std::string& text) {
   size_t units = 0;
@@ -168,6 +185,7 @@ void RoomChatView::BindParts() {
 
 void RoomChatView::Start() {
   BindParts();
+  MeasureEdgeFromParentTop(_chatRect, true);
   if (_chatRect) _collapsedOffsetMaxValue = _topOffset = _chatRect->offsetMax().y;
   if (_messagesRect) _messagesViewCollapsedTopPadding = _messagesRect->offsetMax().y;
   ApplyLayer();
@@ -186,6 +204,7 @@ void RoomChatView::SetupDependencies(engine::RectTransform* gameFieldClipRect, s
                                      std::function<void()> onRelationsPressed, std::function<void()> onRoomMusicButtonPressed) {
   BindParts();
   _gameFieldClipRect = gameFieldClipRect;
+  MeasureEdgeFromParentTop(_gameFieldClipRect, false);
   _onGiftButtonPressed = std::move(onGiftButtonPressed);
   _onFruitRoulettePressed = std::move(onFruitRoulettePressed);
   _onPersonalDialogsPressed = std::move(onPersonalDialogsPressed);
@@ -925,6 +944,8 @@ void RoomChatView::Update() {
 
 void RoomChatView::UpdateExpandGeometry() {
   if (_chatRect) _chatRect->SetOffsetMax({_chatRect->offsetMax().x, _topOffset});
+  // The table's rectangle ends where the chat begins.
+  if (_gameFieldClipRect) _gameFieldClipRect->SetOffsetMin({_gameFieldClipRect->offsetMin().x, _topOffset});
   const float span = 1.0f - _collapsedOffsetMaxValue;
   const float alpha = span != 0 ? std::clamp((_topOffset - _collapsedOffsetMaxValue) / span, 0.0f, 1.0f) : 0.0f;
   if (_headPanel) {

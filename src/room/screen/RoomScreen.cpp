@@ -58,6 +58,7 @@ VORL_GALLERY_SAMPLE(RoomScreen, "seat_states", [] { return MakeSeatStatesSample(
 VORL_GALLERY_SAMPLE(RoomScreen, "player_card", [] { return MakePlayerCardSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "change_room_menu", [] { return MakeChangeRoomMenuSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "change_room_with_photos", [] { return MakeChangeRoomWithPhotosSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "chat_opening", [] { return MakeChatOpeningSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "room_changing", [] { return MakeRoomChangingSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "tutorial_first_step", [] { return MakeTutorialFirstStepSample(); })
 

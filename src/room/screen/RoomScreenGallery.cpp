@@ -1,6 +1,8 @@
 #include "room/screen/RoomScreenGallery.h"
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 
 #include "core/utils/text/DateTime.h"
 
@@ -110,6 +112,22 @@ std::any MakeChangeRoomWithPhotosSample() {
     promo.isNeedShowPromo = true;
     promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 2 * 3600 + 15 * 60;
     menu->Show(false, false, nullptr, &matched, VoiceCommunicationInterfaceType::None, false, promo, nullptr);
+  });
+  return parameter;
+}
+
+std::any MakeChatOpeningSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    Chat::RoomChatView* chat = view.chatView();
+    auto* rt = chat ? engine::RectTransform::Of(chat->sceneObject()) : nullptr;
+    if (!rt) return;
+    // The finger holds the handle 200 above the chat's top.
+    engine::PointerEventData e;
+    e.position = {100, rt->GetWorldCorners()[1].y};
+    chat->OnExpandBeginDrag(e);
+    e.position.y += 200;
+    chat->OnExpandDrag(e);
   });
   return parameter;
 }

@@ -15,6 +15,8 @@ std::any MakePlayerCardSample();
 // The same table with the change-room menu open during its countdown.
 std::any MakeChangeRoomMenuSample();
 std::any MakeChangeRoomWithPhotosSample();
+// The same table while the player drags the chat half way up over it.
+std::any MakeChatOpeningSample();
 // The same table covered while the next one is set.
 std::any MakeRoomChangingSample();
 // The tutorial's first step on the same table: the player spins, the step's card and hand over it.

@@ -145,8 +145,10 @@ engine::Routine RoomScreenView::EntertainerChatLoop(std::string roomLabel) {
 void RoomScreenView::SetupChatBar() {
   Chat::RoomChatView* chat = chatView();
   if (!chat) return;
+  engine::RectTransform* gameField = nullptr;
+  engine::TemplateParts(sceneObject()).BindOptional(gameField, "_gameFieldClipRect");
   chat->SetupDependencies(
-      _playersContainer, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
+      gameField, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
       [this] { OnRelationsPressed(); }, [this] { OnRoomMusicButtonPressed(); });
   Vorl::Game* g = game();
   const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;

@@ -9,6 +9,7 @@
 #include "app/room/TableTestSupport.h"
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
@@ -392,6 +393,58 @@ TEST_F(RoomChatPanelsEndToEndTest, ACompetitionsStartEndAndCancelAreChatLinesWhi
   engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_leaveButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
   EXPECT_FALSE(competitions.HasToDChatEventsDelegate(hookup));
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// Opened wide from its button, the chat grows over the table: the table's field ends at the
+// chat's top all the way and shows only above it; closed again, the table is whole.
+TEST_F(RoomChatPanelsEndToEndTest, TheTablesFieldEndsAtTheChatsTopAsTheChatOpensAndCloses) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
+  ASSERT_TRUE(chat && view);
+  engine::TemplateParts parts(view->sceneObject());
+  engine::SceneObject* field = parts.FindObject("_gameFieldClipRect");
+  ASSERT_NE(field, nullptr);
+  auto* fieldRt = engine::RectTransform::Of(field);
+  auto* chatRt = engine::RectTransform::Of(chat->sceneObject());
+  auto chatTop = [&] { return chatRt->GetWorldCorners()[1].y; };
+  auto fieldBottom = [&] { return fieldRt->GetWorldCorners()[0].y; };
+  auto clipped = [&] { return engine::TemplateValue(field, "clip").value_or("") == "true"; };
+  const float restTop = chatTop();
+  EXPECT_NEAR(fieldBottom(), restTop, 0.5f);
+  EXPECT_FALSE(clipped()) << "at rest the whole table shows";
+  // The lowest seat stands in the field.
+  auto* seat = engine::RectTransform::Of(parts.FindObject("_playerSlot6"));
+  ASSERT_TRUE(seat && seat->sceneObject()->parent() != view->sceneObject());
+
+  auto press = [&](const char* name) {
+    engine::SceneObject* b = engine::TemplateParts(chat->sceneObject()).FindObject(name);
+    ASSERT_TRUE(b && b->isActiveInTree()) << name;
+    b->FindComponent<engine::Button>()->Click();
+  };
+  press("_expandBtn");
+  ASSERT_TRUE(chat->expanded());
+  // Half way up, and at its end, the field follows the chat's top.
+  ASSERT_TRUE(StepUntil([&] { return chatTop() > restTop + 40; }, 60)) << "the chat rises";
+  EXPECT_NEAR(fieldBottom(), chatTop(), 0.5f);
+  EXPECT_TRUE(clipped()) << "the table shows only above the chat";
+  Step(120);
+  EXPECT_NEAR(chat->topOffset(), 0.0f, 1.0f);
+  EXPECT_NEAR(fieldBottom(), chatTop(), 0.5f);
+  EXPECT_GT(fieldBottom(), seat->GetWorldCorners()[0].y) << "the lowest seat is under the chat";
+
+  press("_collapseBtn");
+  Step(120);
+  EXPECT_FALSE(chat->expanded());
+  EXPECT_NEAR(chatTop(), restTop, 1.0f);
+  EXPECT_NEAR(fieldBottom(), restTop, 1.0f);
+  EXPECT_FALSE(clipped()) << "closed, the whole table shows again";
 }
 
 }  // namespace
