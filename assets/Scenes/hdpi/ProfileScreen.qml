@@ -80,6 +80,16 @@ Rectangle {
                     }
                     PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent }
                     Rectangle {
+                        objectName: "_heartAnimationComponent"
+                        property var components: ["HeartAnimationComponent"]
+                        visible: false
+                        z: 2
+                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 2 }
+                        width: 72; height: 24; radius: 12; color: "#ff5c8a"; border { color: "white"; width: 2 }
+                        Text { objectName: "_progressText"; anchors.centerIn: parent; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
+                    }
+                    Rectangle {
                         objectName: "_playerIconButton"
                         property var components: ["Button"]
                         signal clicked()
@@ -739,7 +749,11 @@ Rectangle {
         spacing: Theme.spacingSmall
         anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
         RoundButton { objectName: "_achievementsButton"; glyph: "🏅" }
-        RoundButton { objectName: "_petsButton"; glyph: "🐾" }
+        RoundButton {
+            objectName: "_petsButton"
+            Image { objectName: "_petsButtonSpriteChanger"; property var components: ["Image", "PetsSpriteChanger"]
+                    anchors.centerIn: parent; width: 32; height: 32 }
+        }
         RoundButton { objectName: "_wheelOfFortuneButton"; glyph: "🎡" }
         RoundButton { objectName: "_settingsButton"; glyph: "⚙️" }
         RoundButton { objectName: "_optionsButton"; glyph: "⋯" }
@@ -747,9 +761,15 @@ Rectangle {
 
     // ---- Further actions
     Rectangle {
-        objectName: "_dropdown"
+        id: dropdown
+        objectName: "_dropdownAnimator"
+        property var components: ["Animator"]
+        property var params: ({})
+        readonly property bool open: params && params.visible === true
         anchors.fill: parent
         color: "#66140626"
+        opacity: open ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 150 } }
         MouseArea { anchors.fill: parent }
         Rectangle {
             objectName: "_hideDropdownButton"
@@ -762,7 +782,8 @@ Rectangle {
         Card {
             width: 300; height: menu.height + 24
             color: Theme.panel
-            anchors { right: parent.right; top: parent.top; topMargin: 80; rightMargin: Theme.spacing }
+            anchors { right: parent.right; top: parent.top; topMargin: dropdown.open ? 80 : 56; rightMargin: Theme.spacing }
+            Behavior on anchors.topMargin { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
             Column {
                 id: menu
                 x: 12; y: 12

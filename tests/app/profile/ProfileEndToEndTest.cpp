@@ -37,6 +37,10 @@
 #include "data/config/PathTemplateRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "data/config/RelationsConfigRecords.h"
+#include "engine/ui/Animator.h"
+#include "social/relations/HeartAnimationComponent.h"
+#include "social/relations/RelationsService.h"
 
 namespace startup_test {
 namespace {
@@ -173,9 +177,10 @@ TEST_F(ProfileEndToEndTest, BlockingAPlayerListsThemAndLeavesTheirProfile) {
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(612);
   Press("_optionsButton");
-  EXPECT_TRUE(Shown("_dropdown"));
+  EXPECT_TRUE(Shown("_dropdownAnimator"));
+  EXPECT_TRUE(Part("_dropdownAnimator")->FindComponent<engine::Animator>()->GetBool("visible")) << "the dropdown slides in";
   Press("_blockButton");
-  EXPECT_FALSE(Shown("_dropdown"));
+  EXPECT_FALSE(Shown("_dropdownAnimator"));
   ASSERT_TRUE(StepUntil([&] { return uiManager->hasVisibleDialogs(); }, 300));
   auto* dialog = uiManager->visibleDialogs().front();
   ASSERT_TRUE(dynamic_cast<UI::Dialogs::MessageConfirmationDialog*>(dialog));
@@ -407,6 +412,51 @@ TEST_F(ProfileEndToEndTest, TheCourtshipBlockOpensTheAdmirersTopAndAnAdmirersPro
   ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
   ASSERT_TRUE(StepUntil([&] { return dialog() != nullptr; }, 300)) << "back at the own profile, the top again";
   EXPECT_EQ(server.RequestCount("api/relationship/getAdmirers"), 1) << "from what was received";
+}
+
+TEST_F(ProfileEndToEndTest, TheRelationHeartShowsOnAForeignProfileWithItsProgressAndFollowsItsChanges) {
+  profiles.players[610]["datingGoalsProgress"] = {{"level", 2}, {"currentPoints", 3}, {"maxPoints", 10}};
+  world.player.profile["datingGoalsProgress"] = {{"level", 1}, {"currentPoints", 1}, {"maxPoints", 10}};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  auto heart = [&] { return View<ProfileScreenView>()->relationHeart(); };
+  auto relations = std::make_shared<Config::RelationsConfig>();
+  struct Case {
+    const char* what;
+    bool advanced;
+    uint64_t userId;
+    bool shown;
+  };
+  for (const Case& c : {Case{"basic relations", false, 610, false}, Case{"no progress state", true, 612, false},
+                        Case{"own profile", true, 0, false}, Case{"foreign with progress", true, 610, true}}) {
+    SCOPED_TRACE(c.what);
+    relations->isAdvancedProgressEnabled = c.advanced;
+    initializer->game().relationsService->Initialize(relations);
+    if (c.userId == 0) {
+      UI::VorlUI::instance()->OpenProfileScreen(*playerStats->profile().readOnly());
+      ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+    } else {
+      OpenOtherProfile(c.userId);
+    }
+    EXPECT_EQ(Shown("_heartAnimationComponent"), c.shown);
+    if (c.shown) break;
+    Press("_backButton");
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  }
+  const std::string before = heart()->shownText();
+  EXPECT_FALSE(before.empty());
+
+  // A relation change with the shown player moves the heart; one with someone else does not.
+  socket.Push("datingGoals.progress", nlohmann::json{{"userId", 612},
+                                                     {"fromState", {{"level", 1}, {"currentPoints", 0}, {"maxPoints", 10}}},
+                                                     {"toState", {{"level", 3}, {"currentPoints", 9}, {"maxPoints", 10}}}}.dump());
+  Step(30);
+  EXPECT_EQ(heart()->shownText(), before);
+  socket.Push("datingGoals.progress", nlohmann::json{{"userId", 610},
+                                                     {"fromState", {{"level", 2}, {"currentPoints", 3}, {"maxPoints", 10}}},
+                                                     {"toState", {{"level", 2}, {"currentPoints", 8}, {"maxPoints", 10}}}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return heart()->shownText() != before; }, 300)) << "the heart follows the relation";
+  EXPECT_EQ(heart()->state().currentPoints, 8);
 }
 
 TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOwnPictureOrCloses) {

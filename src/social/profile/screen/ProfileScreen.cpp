@@ -4,6 +4,9 @@
 #include "dialogs/progress/AdmirersTopDialog.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "social/relations/RelationshipController.h"
+#include "social/relations/RelationsController.h"
+#include "social/relations/RelationsService.h"
+#include "net/records/RelationsEventsRecords.h"
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -148,6 +151,24 @@ void ProfileScreen::Subscribe() {
   Unsubscribe();
   _subscribed = true;
   BackendConnection::AddEventsListener<Network::Events::RoomUpdateLeaguePoints>({this, &ProfileScreen::OnTourPointsChanged});
+  // A relation change with the shown player moves its heart.
+  if (_game && _game->relationsService && _game->relationsService->IsAvailable() && _game->relationsController) {
+    RelationsController* relations = _game->relationsController.get();
+    std::weak_ptr<char> alive = _life;
+    const uint64_t progress = relations->onRelationProgressChanged.Add([this, alive](const Network::Events::RelationProgressChanged& change) {
+      if (alive.expired() || !_profile || change.userId != _profile->userId) return;
+      if (auto* view = _view()) view->UpdateRelationProgress(change);
+    });
+    const uint64_t added = relations->onNewRelationAdded.Add([this, alive](const Network::Events::NewRelationAdded& change) {
+      if (alive.expired() || !_profile || change.userId != _profile->userId) return;
+      if (auto* view = _view()) view->AddRelationProgress();
+    });
+    _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+      if (gameLife.expired()) return;
+      relations->onRelationProgressChanged.RemoveRegistration(progress);
+      relations->onNewRelationAdded.RemoveRegistration(added);
+    });
+  }
   if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(_view());
   PlayerStats* stats = playerStats();
   if (!stats) return;

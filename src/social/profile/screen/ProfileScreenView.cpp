@@ -37,6 +37,10 @@
 #include "core/utils/images/AnimatedImage.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Animator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "progress/pets/PetsSpriteChanger.h"
+#include "social/relations/HeartAnimationComponent.h"
 
 namespace Vorl {
 
@@ -44,6 +48,8 @@ namespace Vorl {
 VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
 VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
 VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
+
+VORL_PART_BINDING(PetsSpriteChanger);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetText;
@@ -125,6 +131,7 @@ void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vect
   BindProfileEvents();
   auto* model = _viewModel();
   const bool me = isMe();
+  InitRelationsAnimationComponents();
   SetShown(_wheelOfFortuneButton->sceneObject(), me && model && model->isRelationshipEnabled());
   const bool medals = model && model->isAchievementsEnabled() && _drawn && !_drawn->achievementMedals.empty();
   if (_achievementsWidget) {
@@ -368,6 +375,7 @@ void ProfileScreenView::UpdateForMyProfile(bool me) {
   auto pets = config && config->petsEnabled() ? config->petsConfig() : nullptr;
   const bool petsShown = pets && _playerProfile && (me || pets->isPetsButtonInProfile) && _playerProfile->petsType() == pets->type;
   SetShown(_petsButton->sceneObject(), petsShown);
+  if (petsShown && _petsButtonSpriteChanger) _petsButtonSpriteChanger->UpdateSprite();
   SetShown(_achievementsButton->sceneObject(), model && model->isAchievementsEnabled());
   SetShown(_settingsButton->sceneObject(), me);
   SetShown(_optionsButton->sceneObject(), !me);
@@ -531,7 +539,40 @@ void ProfileScreenView::ShowPhotoLoader(bool on) {
 
 void ProfileScreenView::SetDropdownOpen(bool open) {
   _dropdownOpen = open;
-  SetShown(_dropdown, open);
+  if (!_dropdownAnimator) return;
+  // The dropdown wakes before it slides in and sleeps once it is closed.
+  if (open) SetShown(_dropdownAnimator->sceneObject(), true);
+  _dropdownAnimator->SetBool("visible", open);
+  if (!open) SetShown(_dropdownAnimator->sceneObject(), false);
+}
+
+bool ProfileScreenView::advancedRelations() const {
+  auto* model = _viewModel();
+  RelationsService* relations = model ? model->relationsService() : nullptr;
+  return relations && relations->GetServiceType() == 1;
+}
+
+void ProfileScreenView::InitRelationsAnimationComponents() {
+  if (!_heartAnimationComponent) return;
+  const auto state = _playerProfile && advancedRelations() && !isMe() ? _playerProfile->GetRelationProgressState() : nullptr;
+  if (state) {
+    SetShown(_heartAnimationComponent->sceneObject(), true);
+    _heartAnimationComponent->Init(*state);
+  } else {
+    SetShown(_heartAnimationComponent->sceneObject(), false);
+  }
+}
+
+void ProfileScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& change) {
+  if (!_heartAnimationComponent || !advancedRelations()) return;
+  SetShown(_heartAnimationComponent->sceneObject(), true);
+  _heartAnimationComponent->UpdateProgress(change, nullptr);
+}
+
+void ProfileScreenView::AddRelationProgress() {
+  if (!_heartAnimationComponent || !advancedRelations()) return;
+  SetShown(_heartAnimationComponent->sceneObject(), true);
+  _heartAnimationComponent->ShowProgress(nullptr);
 }
 
 void ProfileScreenView::ShowHint(engine::Component* anchor, const engine::Markup& text) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/utils/images/AnimatedImage.h"
+#include "engine/ui/Animator.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "data/player/ProfileSubRecords.h"
@@ -42,9 +43,15 @@ class NameAge;
 class PlayerIcon;
 }  // namespace Vorl::Widgets
 
+namespace Vorl::Network::Events {
+struct RelationProgressChanged;
+}
+
 namespace Vorl {
 
 class AboutWidget;
+class HeartAnimationComponent;
+class PetsSpriteChanger;
 class FactsWidget;
 class ProfileClanLeaguesWidget;
 class ProfileCompletionWidget;
@@ -76,6 +83,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   void OpenGiftShopOnShow(const std::string& category);
   void ShowPhotoLoader(bool on);
   void SetDropdownOpen(bool open);
+  // A relation change with the shown player moves the heart; a new relation starts it.
+  void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change);
+  void AddRelationProgress();
   engine::Routine ProcessTutorialStep5() override;
   // The admire answers' hints over the relationship block.
   void ShowAdmirerChangedHint();
@@ -90,6 +100,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   bool isMe() const;
   bool dropdownOpen() const { return _dropdownOpen; }
   Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
+  HeartAnimationComponent* relationHeart() const { return _heartAnimationComponent; }
   SubscriptionInfoView* subscriptionInfo() const { return _subscriptionInfoView; }
   ProfileGiftsWidget* giftsWidget() const { return _giftsWidget; }
   FactsWidget* factsWidget() const { return _factsWidget; }
@@ -97,6 +108,9 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
 
  private:
   void UpdateForMyProfile(bool me);
+  // The relation heart shows on a foreign profile with advanced relations and a progress state.
+  void InitRelationsAnimationComponents();
+  bool advancedRelations() const;
   // A rival in the own league group below the league's minimum keeps the points hidden.
   bool CheckToHidePoints() const;
   void HidePoints();
@@ -163,6 +177,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_changePhotoButton, OnChangePhotoButtonPressed());
   VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_DECLARED_PART(HeartAnimationComponent, _heartAnimationComponent);
   VORL_PART(Widgets::NameAge, _nameAge);
   VORL_PART(engine::Text, _cityCountry);
   VORL_BUTTON(_sVipIcon, OnSVipButtonPressed());
@@ -195,6 +210,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_peekGuestsButton, OnPeekGuestsButtonPressed());
   VORL_BUTTON(_wheelOfFortuneButton, OnWheelOfFortunePressed());
   VORL_BUTTON(_petsButton, OnGoToPetsButtonPressed());
+  VORL_DECLARED_PART(PetsSpriteChanger, _petsButtonSpriteChanger);
   VORL_BUTTON(_robberButton, OnSendRobberButtonPressed());
   VORL_BUTTON(_achievementsButton, OnAchievementsButtonPressed());
   VORL_PART(engine::SceneObject, _generalInfoButtonsContainer);
@@ -208,7 +224,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(FlirtationProfileMiniWidget, _flirtationMiniWidget);
   VORL_PART(EventContestGeoProfileWidget, _geoWidget);
   VORL_OPTIONAL_PART(Medals::AchievementsWidget, _achievementsWidget);
-  VORL_PART(engine::SceneObject, _dropdown);
+  VORL_PART(engine::Animator, _dropdownAnimator);
   VORL_BUTTON(_hideDropdownButton, OnHideDropdownPressed());
   VORL_BUTTON(_contactsButton, OnContactsButtonPressed());
   VORL_PART(engine::Text, _contactsButtonTitleText);
