@@ -56,6 +56,8 @@ Rectangle {
 
     Flickable {
         id: content
+        objectName: "_contentScrollRect"
+        property var components: ["ScrollRect"]
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }
         contentHeight: column.height + 40
         clip: true

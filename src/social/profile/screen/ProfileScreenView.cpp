@@ -38,6 +38,7 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "progress/pets/PetsSpriteChanger.h"
 #include "social/relations/HeartAnimationComponent.h"
@@ -248,7 +249,20 @@ void ProfileScreenView::UpdateScreen() {
   UpdatePhotoGallery();
   UpdateRelationshipWidgets();
   InitPersonalWidgets();
+  // Every profile starts at the top of its widget column.
+  RebuildContentScrollLayout();
+  if (_contentScrollRect) {
+    _contentScrollRect->StopMovement();
+    _contentScrollRect->SetContentPosition({0.0f, 0.0f});
+  }
   CheckZoomAvatarHint();
+}
+
+void ProfileScreenView::RebuildContentScrollLayout() {
+  if (!_contentScrollRect) return;
+  const float bottom = std::max(0.0f, _contentScrollRect->contentSize().y - _contentScrollRect->viewportSize().y);
+  engine::Vector2 at = _contentScrollRect->contentPosition();
+  if (at.y > bottom) _contentScrollRect->SetContentPosition({at.x, bottom});
 }
 
 void ProfileScreenView::UpdateBackground() {
@@ -449,14 +463,17 @@ void ProfileScreenView::InitPersonalWidgets() {
       if (auto m = std::dynamic_pointer_cast<ProfileScreen>(held.lock())) (m.get()->*action)();
     };
   };
-  if (about) _aboutWidget->Initialize(p.about(), me, edit(&ProfileScreen::OnEditAboutPressed), {});
+  auto rebuild = [self = weak<ProfileScreenView>()] {
+    if (auto* v = self.get()) v->RebuildContentScrollLayout();
+  };
+  if (about) _aboutWidget->Initialize(p.about(), me, edit(&ProfileScreen::OnEditAboutPressed), rebuild);
   const std::vector<UserFactModel>* facts = p.facts();
   bool anyFact = false;
   if (facts)
     for (const UserFactModel& f : *facts) anyFact = anyFact || f.factId != FactsWidget::EMPTY_FACT_ID;
   const bool showFacts = model->isFactsEnabled() && anyFact;
   SetShown(_factsWidget->sceneObject(), showFacts);
-  if (showFacts) _factsWidget->Init(*facts, me, edit(&ProfileScreen::OnEditFactsPressed), {});
+  if (showFacts) _factsWidget->Init(*facts, me, edit(&ProfileScreen::OnEditFactsPressed), rebuild);
   auto completion = p.profileCompletionState();
   const bool showCompletion = me && completion && completion->percentage < MAX_PERCENTAGE;
   SetShown(_profileCompletionWidget->sceneObject(), showCompletion);

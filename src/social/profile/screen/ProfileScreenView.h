@@ -13,6 +13,7 @@
 
 #include "core/utils/images/AnimatedImage.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/UiLayout.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "data/player/ProfileSubRecords.h"
@@ -86,6 +87,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   // A relation change with the shown player moves the heart; a new relation starts it.
   void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change);
   void AddRelationProgress();
+  // Keeps the widget column's scroll inside its content after a widget changed its height.
+  void RebuildContentScrollLayout();
   engine::Routine ProcessTutorialStep5() override;
   // The admire answers' hints over the relationship block.
   void ShowAdmirerChangedHint();
@@ -178,6 +181,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_DECLARED_PART(HeartAnimationComponent, _heartAnimationComponent);
+  VORL_PART(engine::ScrollRect, _contentScrollRect);
   VORL_PART(Widgets::NameAge, _nameAge);
   VORL_PART(engine::Text, _cityCountry);
   VORL_BUTTON(_sVipIcon, OnSVipButtonPressed());
