@@ -16,7 +16,12 @@
 #include "progress/leagues/ClanSearchScreen.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"
+#include "gallery/GalleryRecords.h"
 #include "gallery/WidgetShowcase.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "progress/leagues/ClansService.h"
+#include "ui/framework/Spinners.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -38,12 +43,33 @@ PlayerStats* Player(int32_t clanId) {
   return player;
 }
 
+// The record the own-clan picture is shown with; its clans service answers the screen's request.
+std::weak_ptr<Game> ownClanRecord;
+
+std::shared_ptr<Game> OwnClanRecord() {
+  auto game = std::make_shared<Game>();
+  ownClanRecord = game;
+  return game;
+}
+
+// The clan record arrives as the service hands it on, once the screen has asked and shows its
+// spinner.
+engine::Routine DeliverClan(std::shared_ptr<ClanData> clan) {
+  auto asked = [] {
+    auto* spinner = engine::Scene::FindFirstOfType<LoadingSpinner>();
+    return spinner && spinner->alpha() > 0.99f;
+  };
+  co_await engine::WaitUntil(asked);
+  if (auto game = ownClanRecord.lock()) game->clansService->onClanInfoReceived.Invoke(clan);
+}
+
 std::any OwnClan() {
   PlayerStats* player = Player(11);
   auto clan = std::make_shared<ClanData>();
   std::string error;
   Records::ReadJson(kClan, *clan, error);
   player->clan = clan;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(DeliverClan(clan));
   return std::any();
 }
 
@@ -98,6 +124,7 @@ WidgetSample RatingsWidgets() {
 
 VORL_WIDGET_SAMPLE("RatingsWidgets", RatingsWidgets())
 VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); })
+VORL_GALLERY_RECORD(ClanScreen, "own_clan", OwnClanRecord)
 VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(ContestScreen, "running", [] { return Contest(); })

@@ -31,7 +31,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"SalePercentDialog", "purchases, offers and sales"},
     {"RichEffectOffersDialog", "purchases, offers and sales"},
     {"TripleOfferDialog", "purchases, offers and sales"},
-    {"ForcingOffersDialog", "purchases, offers and sales"},
     {"FruitRouletteBetHistoryDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteBetResultsDialog", "room, mini-game and pet dialogs"},
     {"FruitRouletteDailyWinnersTopDialog", "room, mini-game and pet dialogs"},

@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/LeagueRecords.h"
+#include "data/player/PlayerListRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/loop/Scene.h"
@@ -90,12 +91,14 @@ std::any LeaguesOf(uint64_t vorles, int page) {
   return std::any(LeaguesScreen::ShowParameters{0, page});
 }
 
-// The player rows outside a group: a top's row with its chest, the own line and the league pass.
+// The player rows outside a group: a top's row with its chest, the own line, the league pass and
+// a list of rating places.
 WidgetSample PlayerWidgets() {
   LeaguesOf(40, 0);
   return {"League player widgets",
           {"Widgets/hdpi/Leagues/RatingPlayerSlot", "Widgets/hdpi/Leagues/RatingPlayerSlot",
-           "Widgets/hdpi/Leagues/LeaguePlayerItemView", "Widgets/hdpi/Leagues/LeaguePassSlot"},
+           "Widgets/hdpi/Leagues/LeaguePlayerItemView", "Widgets/hdpi/Leagues/LeaguePassSlot",
+           "Widgets/hdpi/Leagues/PlayersTop"},
           [](const std::vector<engine::SceneObject*>& made) {
             auto player = [](uint64_t id, const char* name) {
               auto user = std::make_shared<ShortProfile>();
@@ -116,6 +119,8 @@ WidgetSample PlayerWidgets() {
               line->Initialize(model);
             }
             if (auto* pass = made[3]->FindComponent<LeaguePassSlot>()) pass->Initialze(5);
+            if (auto* top = made[4]->FindComponent<PlayersTop>())
+              top->Initialize({{1, 1200, player(701, "Lena")}, {2, 950, player(702, "Oskar")}, {3, 610, player(703, "Ines")}});
           }};
 }
 

@@ -167,7 +167,7 @@ Push ProductsUpdate(uint64_t crystals) {
 Push ClanLeagueReward(uint32_t leagueId, uint64_t coins) {
   return {"clanLeague.reward",
           json{{"clan_league_rewards",
-                {{"level", {{"place", 1}, {"leagueId", leagueId}, {"subgroupId", 1}}},
+                {{"level", {{"place", 1}, {"leagueId", leagueId}, {"leagueLevel", 1}}},
                  {"prizes", {{"products", json::array({{{"productId", 1}, {"count", coins}}})}}}}}}
               .dump()};
 }

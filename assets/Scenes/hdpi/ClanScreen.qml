@@ -114,178 +114,192 @@ Rectangle {
     }
     Row {
         id: tabs
+        objectName: "_animatorPageIndexView"
+        property var components: ["AnimatorPageIndexView"]
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacing }
         spacing: Theme.spacingSmall
         Rectangle {
             id: chatTab
             objectName: "_chatTabButton"
-            property var components: ["Button"]
+            property var components: ["Animator", "Button"]
+            property QtObject params: null
             signal clicked()
             width: 200; height: 48; radius: 24
-            color: chatPage.visible ? Theme.accent : Theme.surface
+            color: params && params.active ? Theme.accent : Theme.surface
             VText { anchors.centerIn: parent; text: "💬 Chat"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: chatTab.clicked() }
         }
         Rectangle {
             id: clanTab
             objectName: "_clanTabButton"
-            property var components: ["Button"]
+            property var components: ["Animator", "Button"]
+            property QtObject params: null
             signal clicked()
             width: 200; height: 48; radius: 24
-            color: clanPage.visible ? Theme.accent : Theme.surface
+            color: params && params.active ? Theme.accent : Theme.surface
             VText { anchors.centerIn: parent; text: "🛡️ Clan"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: clanTab.clicked() }
         }
     }
-    Item {
-        id: clanPage
-        objectName: "_clanPage"
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; margins: Theme.spacing }
-        Card {
-            id: card
-            objectName: "_clanDescriptionView"
-            property var components: ["ClanDescriptionView"]
-            width: parent.width; height: 190
-            color: Theme.surface
-            Item {
-                x: 14; y: 14; width: 96; height: 96
-                Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surfaceRaised }
-                Text { objectName: "_emblemPlaceholder"; anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
-                Image {
-                    objectName: "_emblem"
-                    property var components: ["RawImage", "RemoteRawImage"]
-                    anchors.fill: parent
-                    fillMode: Image.PreserveAspectFit
+    Flickable {
+        id: pager
+        objectName: "_horizontalPager"
+        property var components: ["HorizontalPager"]
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom }
+        clip: true
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: width * 2
+        contentHeight: height
+        Item {
+            id: chatPage
+            objectName: "_chatPage"
+            x: 0 + Theme.spacing; y: Theme.spacing; width: pager.width - 2 * Theme.spacing; height: pager.height - 2 * Theme.spacing
+            Rectangle {
+                objectName: "_chatPanel"
+                property var components: ["ClanChatView"]
+                anchors.fill: parent
+                radius: Theme.radiusLarge
+                color: Theme.panel
+                ClanChatList {
+                    objectName: "_chatList"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top; margins: Theme.spacing }
                 }
-            }
-            Column {
-                x: 124; y: 14
-                spacing: 8
-                Rectangle {
-                    id: points
-                    objectName: "_pointsButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    width: 160; height: 40; radius: 20
-                    color: "#33000000"
-                    Row {
-                        anchors.centerIn: parent; spacing: 6
-                        Text { text: "🏆"; font.pixelSize: 20 }
-                        Text { objectName: "_pointsLabel"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: points.clicked() }
-                }
-                Rectangle {
-                    width: 160; height: 40; radius: 20
-                    color: "#33000000"
-                    Row {
-                        anchors.centerIn: parent; spacing: 6
-                        Text { text: "👥"; font.pixelSize: 20 }
-                        Text { objectName: "_participantsLabel"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                property Component _translatorTutorial: Component {
+                    Item {
+                        id: translatorTutorial
+                        property var components: ["TranslatorTutorial"]
+                        Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+                        TutorialDim { window: translatorWindow }
+                        TutorialHint {
+                            text: "🌐 Tap Translate to read this message in your language"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
+                                                                                  : translatorWindow.y + translatorWindow.height + 12
+                        }
                     }
                 }
-            }
-            Column {
-                anchors { right: parent.right; top: parent.top; margins: 14 }
-                spacing: 8
-                Rectangle {
-                    id: join
-                    objectName: "_joinButton"
-                    property var components: ["Button", "Image"]
-                    signal clicked()
-                    width: 150; height: 52; radius: 26
-                    color: Theme.positive
+                Column {
+                    objectName: "_chatPlaceholder"
+                    anchors.centerIn: parent
+                    spacing: 8
                     visible: false
-                    VText { anchors.centerIn: parent; text: "Join"; color: "white"; font.bold: true }
-                    MouseArea { anchors.fill: parent; onClicked: join.clicked() }
+                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💬"; font.pixelSize: 56 }
+                    VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Say hi to your clan!"; font.bold: true }
                 }
-                Rectangle {
-                    id: invite
-                    objectName: "_inviteButton"
-                    property var components: ["Button", "Image"]
-                    signal clicked()
-                    width: 150; height: 52; radius: 26
-                    color: Theme.accent
-                    visible: false
-                    VText { anchors.centerIn: parent; text: "Invite"; color: "white"; font.bold: true }
-                    MouseArea { anchors.fill: parent; onClicked: invite.clicked() }
+                Row {
+                    id: inputBar
+                    spacing: Theme.spacingSmall
+                    anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
+                    height: 60
+                    VInputField {
+                        objectName: "_inputField"
+                        width: parent.width - 60 - Theme.spacingSmall
+                        height: 60
+                        placeholderText: "Write to your clan"
+                    }
+                    Rectangle {
+                        id: send
+                        objectName: "_sendButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 60; height: 60; radius: 30
+                        color: Theme.accent
+                        Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
+                        MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+                    }
                 }
-            }
-            Text {
-                objectName: "_descriptionLabel"
-                x: 14; y: 122
-                width: parent.width - 28
-                height: 56
-                wrapMode: Text.Wrap
-                elide: Text.ElideRight
-                textFormat: Text.PlainText
-                color: Theme.textOnDarkDim
-                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
             }
         }
         Item {
-            objectName: "_membersList"
-            anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
-            SimplePlayersListView { objectName: "_membersPanel"; anchors.fill: parent }
-        }
-    }
-    Item {
-        id: chatPage
-        objectName: "_chatPage"
-        anchors { left: parent.left; right: parent.right; top: tabs.bottom; bottom: parent.bottom; margins: Theme.spacing }
-        Rectangle {
-            objectName: "_chatPanel"
-            property var components: ["ClanChatView"]
-            anchors.fill: parent
-            radius: Theme.radiusLarge
-            color: Theme.panel
-            ClanChatList {
-                objectName: "_chatList"
-                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top; margins: Theme.spacing }
-            }
-            property Component _translatorTutorial: Component {
+            id: clanPage
+            objectName: "_clanPage"
+            x: pager.width + Theme.spacing; y: Theme.spacing; width: pager.width - 2 * Theme.spacing; height: pager.height - 2 * Theme.spacing
+            Card {
+                id: card
+                objectName: "_clanDescriptionView"
+                property var components: ["ClanDescriptionView"]
+                width: parent.width; height: 190
+                color: Theme.surface
                 Item {
-                    id: translatorTutorial
-                    property var components: ["TranslatorTutorial"]
-                    Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
-                    TutorialDim { window: translatorWindow }
-                    TutorialHint {
-                        text: "🌐 Tap Translate to read this message in your language"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
-                                                                              : translatorWindow.y + translatorWindow.height + 12
+                    x: 14; y: 14; width: 96; height: 96
+                    Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surfaceRaised }
+                    Text { objectName: "_emblemPlaceholder"; anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
+                    Image {
+                        objectName: "_emblem"
+                        property var components: ["RawImage", "RemoteRawImage"]
+                        anchors.fill: parent
+                        fillMode: Image.PreserveAspectFit
                     }
                 }
-            }
-            Column {
-                objectName: "_chatPlaceholder"
-                anchors.centerIn: parent
-                spacing: 8
-                visible: false
-                Text { anchors.horizontalCenter: parent.horizontalCenter; text: "💬"; font.pixelSize: 56 }
-                VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Say hi to your clan!"; font.bold: true }
-            }
-            Row {
-                id: inputBar
-                spacing: Theme.spacingSmall
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
-                height: 60
-                VInputField {
-                    objectName: "_inputField"
-                    width: parent.width - 60 - Theme.spacingSmall
-                    height: 60
-                    placeholderText: "Write to your clan"
+                Column {
+                    x: 124; y: 14
+                    spacing: 8
+                    Rectangle {
+                        id: points
+                        objectName: "_pointsButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        width: 160; height: 40; radius: 20
+                        color: "#33000000"
+                        Row {
+                            anchors.centerIn: parent; spacing: 6
+                            Text { text: "🏆"; font.pixelSize: 20 }
+                            Text { objectName: "_pointsLabel"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: points.clicked() }
+                    }
+                    Rectangle {
+                        width: 160; height: 40; radius: 20
+                        color: "#33000000"
+                        Row {
+                            anchors.centerIn: parent; spacing: 6
+                            Text { text: "👥"; font.pixelSize: 20 }
+                            Text { objectName: "_participantsLabel"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+                        }
+                    }
                 }
-                Rectangle {
-                    id: send
-                    objectName: "_sendButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    width: 60; height: 60; radius: 30
-                    color: Theme.accent
-                    Text { anchors.centerIn: parent; text: "➤"; color: "white"; font.pixelSize: 28 }
-                    MouseArea { anchors.fill: parent; onClicked: send.clicked() }
+                Column {
+                    anchors { right: parent.right; top: parent.top; margins: 14 }
+                    spacing: 8
+                    Rectangle {
+                        id: join
+                        objectName: "_joinButton"
+                        property var components: ["Button", "Image"]
+                        signal clicked()
+                        width: 150; height: 52; radius: 26
+                        color: Theme.positive
+                        visible: false
+                        VText { anchors.centerIn: parent; text: "Join"; color: "white"; font.bold: true }
+                        MouseArea { anchors.fill: parent; onClicked: join.clicked() }
+                    }
+                    Rectangle {
+                        id: invite
+                        objectName: "_inviteButton"
+                        property var components: ["Button", "Image"]
+                        signal clicked()
+                        width: 150; height: 52; radius: 26
+                        color: Theme.accent
+                        visible: false
+                        VText { anchors.centerIn: parent; text: "Invite"; color: "white"; font.bold: true }
+                        MouseArea { anchors.fill: parent; onClicked: invite.clicked() }
+                    }
                 }
+                Text {
+                    objectName: "_descriptionLabel"
+                    x: 14; y: 122
+                    width: parent.width - 28
+                    height: 56
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
+            Item {
+                objectName: "_membersList"
+                anchors { left: parent.left; right: parent.right; top: card.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
+                SimplePlayersListView { objectName: "_membersPanel"; anchors.fill: parent }
             }
         }
     }

@@ -260,6 +260,11 @@ Rectangle {
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
         }
     }
+    PassWidgets.PetsProbabilityPopup {
+        objectName: "_petsProbabilityPopup"
+        visible: false
+        z: 6
+    }
     PassWidgets.PopupWithTextInfo {
         objectName: "_infoPopup"
         visible: false

@@ -36,13 +36,15 @@ Rectangle {
         spacing: Theme.spacingSmall
         anchors { horizontalCenter: parent.horizontalCenter; top: back.bottom; topMargin: Theme.spacingSmall }
         Rectangle {
+            objectName: "_spinsPanel"
+            property var components: ["WheelSpinsPanel"]
             width: 110; height: 46; radius: 23
             color: "#33000000"
             Row {
                 anchors.centerIn: parent
                 spacing: 6
                 Text { text: "🎡"; font.pixelSize: 22 }
-                Text { objectName: "_spinsText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
+                Text { objectName: "_valueText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
             }
         }
         Rectangle {

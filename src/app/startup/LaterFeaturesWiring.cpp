@@ -153,7 +153,7 @@ void WireLaterFeatures(Game& game) {
   game.payWallRestrictionController->SetupDependencies(backend, game.mobilePayments.get());
   game.adsIntervalShowingController->SetupDependencies(game.advertising, player);
   game.datingRoutesController->SetupDependencies(backend, player, game.statisticService.get());
-  game.valueOffersController->SetupDependencies(player, modules);
+  game.valueOffersController->SetupDependencies(player, modules, game.magicBoxesController);
   game.tripleOfferController->SetupDependencies(backend, modules);
   game.petsController->SetupDependencies(backend, player, modules, notices);
   game.petOffersController->SetupDependencies(game.petsController.get(), modules);

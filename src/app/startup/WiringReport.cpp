@@ -275,6 +275,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(rewardedVideoAvailabilityController, backendConnection);
   VORL_HANDED(valueOffersController, playerStats());
   VORL_HANDED(valueOffersController, modulesController());
+  VORL_HANDED(valueOffersController, magicBoxesController());
   VORL_HANDED(payWallRestrictionController, backendConnection);
   VORL_HANDED(payWallRestrictionController, mobilePayments);
   VORL_HANDED(datingRoutesController, backendConnection());

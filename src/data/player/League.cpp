@@ -27,19 +27,13 @@ struct RewardLevelFields {
   uint32_t leagueId = 0;
   uint32_t subgroupId = 0;
 };
-VORL_RECORD(RewardLevelFields, VORL_FIELD(place), VORL_FIELD(leagueId), VORL_FIELD(subgroupId))
+VORL_RECORD(RewardLevelFields, VORL_FIELD(place), VORL_FIELD(leagueId), VORL_FIELD_AS(subgroupId, "leagueLevel"))
 
 struct ClanRewardFields {
   RewardLevelFields level;
   std::shared_ptr<Basic::Prizes> prizes;
 };
-VORL_RECORD(ClanRewardFields, VORL_FIELD_AS(level, "LeagueRewardsLevel"), VORL_FIELD(prizes))
-
-struct ClanRewardFieldsByLevel {
-  RewardLevelFields level;
-  std::shared_ptr<Basic::Prizes> prizes;
-};
-VORL_RECORD(ClanRewardFieldsByLevel, VORL_FIELD(level), VORL_FIELD(prizes))
+VORL_RECORD(ClanRewardFields, VORL_FIELD(level), VORL_FIELD(prizes))
 
 struct LeagueRewardFields {
   uint32_t prevLeagueId = 0;
@@ -60,18 +54,18 @@ struct LootboxProduct {
   ProductType productId = ProductType::Unknown;
 };
 VORL_RECORD(LootboxProduct, VORL_FIELD(count), VORL_FIELD(productId))
-struct LootboxGift {
+struct FreeGifts {
   uint32_t id = 0;
   int32_t count = 0;
 };
-VORL_RECORD(LootboxGift, VORL_FIELD(id), VORL_FIELD(count))
+VORL_RECORD(FreeGifts, VORL_FIELD(id), VORL_FIELD(count))
 struct LootboxGood : Artifact {
   int64_t finishTime = -1;
 };
 VORL_RECORD_DERIVED(LootboxGood, Artifact, VORL_FIELD_AS(finishTime, "finish_time"))
 struct LootboxGroup {
   std::vector<LootboxProduct> products;
-  std::vector<LootboxGift> freeGifts;
+  std::vector<FreeGifts> freeGifts;
   std::vector<LootboxGood> goods;
 };
 VORL_RECORD(LootboxGroup, VORL_FIELD(products), VORL_FIELD(freeGifts), VORL_FIELD(goods))
@@ -81,8 +75,8 @@ struct LootboxPrizesFields {
 };
 VORL_RECORD(LootboxPrizesFields, VORL_FIELD(defaultGroup), VORL_FIELD(rareGroup))
 
-VORL_RECORD_IMPL(RewardLevelFields, ClanRewardFields, ClanRewardFieldsByLevel, LeagueRewardFields, ClanLeagueStateFields,
-                 LootboxProduct, LootboxGift, LootboxGood, LootboxGroup, LootboxPrizesFields)
+VORL_RECORD_IMPL(RewardLevelFields, ClanRewardFields, LeagueRewardFields, ClanLeagueStateFields,
+                 LootboxProduct, FreeGifts, LootboxGood, LootboxGroup, LootboxPrizesFields)
 
 template <class T>
 bool ReadRaw(const std::string& json, T& out) {
@@ -94,24 +88,33 @@ bool ReadRaw(const std::string& json, T& out) {
 ClanRewardFields ReadClanReward(const ClanLeagueRewards& reward) {
   ClanRewardFields fields;
   ReadRaw(reward.json.text, fields);
-  if (fields.level.leagueId == 0) {
-    ClanRewardFieldsByLevel byLevel;
-    if (ReadRaw(reward.json.text, byLevel)) {
-      fields.level = byLevel.level;
-      if (!fields.prizes) fields.prizes = byLevel.prizes;
-    }
-  }
   return fields;
 }
 
 }  // namespace
 
-uint32_t ClanLeagueRewardLeagueId(const ClanLeagueRewards& reward) { return ReadClanReward(reward).level.leagueId; }
-ClanLeagueRewardsLevel ClanLeagueRewardLevel(const ClanLeagueRewards& reward) {
-  const RewardLevelFields level = ReadClanReward(reward).level;
-  return {level.place, level.leagueId, level.subgroupId};
+ClanLeagueRewards::ClanLeagueRewards(const ClanLeagueRewardsReadOnly& view) {
+  if (view._object) json = view._object->json;
 }
-std::shared_ptr<Basic::Prizes> ClanLeagueRewardPrizes(const ClanLeagueRewards& reward) { return ReadClanReward(reward).prizes; }
+
+ClanLeagueRewardsLevelReadOnly* ClanLeagueRewardsReadOnly::LeagueRewardsLevel() const {
+  const RewardLevelFields level = _object ? ReadClanReward(*_object).level : RewardLevelFields{};
+  _level.place = level.place;
+  _level.leagueId = level.leagueId;
+  _level.subgroupId = level.subgroupId;
+  return _level.readOnly();
+}
+
+std::shared_ptr<Basic::Prizes> ClanLeagueRewardsReadOnly::prizes() const {
+  return _object ? ReadClanReward(*_object).prizes : nullptr;
+}
+
+std::vector<ClanLeagueRewardsReadOnly*> ClanLeagueReadOnly::clanLeagueRewards() const {
+  std::vector<ClanLeagueRewardsReadOnly*> views;
+  if (!_object) return views;
+  for (ClanLeagueRewards& reward : const_cast<ClanLeagueData*>(_object)->clanLeagueRewards) views.push_back(reward.readOnly());
+  return views;
+}
 
 uint32_t LeagueRewardPrevLeagueId(const Reward& reward) {
   LeagueRewardFields fields;
@@ -253,7 +256,7 @@ engine::Routine ClanLeagueData::LoadClubLeague(Merovint::Utils::ProgressStatePtr
 void ClanLeagueData::GetAndAcceptRewards(uint32_t rewardLeagueId) {
   auto undo = std::make_shared<Utils::RevertAction>();
   auto it = std::find_if(clanLeagueRewards.begin(), clanLeagueRewards.end(),
-                         [&](const ClanLeagueRewards& r) { return ClanLeagueRewardLeagueId(r) == rewardLeagueId; });
+                         [&](const ClanLeagueRewards& r) { return ReadClanReward(r).level.leagueId == rewardLeagueId; });
   if (it != clanLeagueRewards.end()) {
     const ClanLeagueRewards taken = *it;
     const size_t index = static_cast<size_t>(it - clanLeagueRewards.begin());

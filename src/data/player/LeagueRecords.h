@@ -170,22 +170,12 @@ class ClanLeagueReadOnly : public Utils::ReadOnlyBase<ClanLeagueData> {
   uint64_t timeLeft() const { return _object->timeLeft; }
   ClanLeagueStatus status() const { return _object->status; }
   float score() const { return _object->score.value(); }
-  const std::vector<ClanLeagueRewards>& clanLeagueRewards() const { return _object->clanLeagueRewards; }
+  // The views of the unclaimed rewards, in order; a change of the list makes new ones.
+  std::vector<ClanLeagueRewardsReadOnly*> clanLeagueRewards() const;
   EventSlot<> statusChanged() const { return EventSlot<>(const_cast<ClanLeagueData*>(_object)->statusChanged); }
   EventSlot<float> scoreUpdated() const { return EventSlot<float>(const_cast<ClanLeagueData*>(_object)->score.onChanged); }
 };
 
-// The league id of a clan league reward, read from its JSON; 0 when it has none.
-uint32_t ClanLeagueRewardLeagueId(const ClanLeagueRewards& reward);
-// The result a clan league reward names (its place in which league and subgroup) and its prizes,
-// read from its JSON; zeros and no prizes when it names none.
-struct ClanLeagueRewardsLevel {
-  uint32_t place = 0;
-  uint32_t leagueId = 0;
-  uint32_t subgroupId = 0;
-};
-ClanLeagueRewardsLevel ClanLeagueRewardLevel(const ClanLeagueRewards& reward);
-std::shared_ptr<Basic::Prizes> ClanLeagueRewardPrizes(const ClanLeagueRewards& reward);
 // The prev-league id of a league reward, read from its JSON; 0 when it has none.
 uint32_t LeagueRewardPrevLeagueId(const Reward& reward);
 

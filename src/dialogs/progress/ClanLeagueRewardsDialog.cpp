@@ -37,13 +37,14 @@ engine::Routine ClanLeagueRewardsDialog::OnShow(UI::ProgressStatePtr state, std:
   onHide.RemoveRegistration(_onHideRegistration);
   _onHideRegistration = 0;
   _reward.reset();
+  // The dialog keeps a copy: the pending list may drop the reward while the dialog waits its turn.
   if (const auto* reward = std::any_cast<ClanLeagueRewards>(&parameter)) {
     _reward = *reward;
   } else if (const auto* given = std::any_cast<ClanLeagueRewardDialogParameter>(&parameter)) {
     _reward = given->reward;
     if (given->onHide) _onHideRegistration = onHide.Add(given->onHide);
   }
-  if (auto* view = _view()) view->Initialize(_reward);
+  if (auto* view = _view()) view->Initialize(_reward ? _reward->readOnly() : nullptr);
 }
 
 void ClanLeagueRewardsDialog::GetReward() {
@@ -53,22 +54,22 @@ void ClanLeagueRewardsDialog::GetReward() {
   }
   PlayerStats* stats = _game ? _game->playerStats : nullptr;
   if (!stats) Logg::LogError("ClubLeagueRewardsDialog: GetReward: no player state");
-  else stats->clanLeague().GetAndAcceptRewards(ClanLeagueRewardLevel(*_reward).leagueId);
+  else stats->clanLeague().GetAndAcceptRewards(_reward->readOnly()->LeagueRewardsLevel()->leagueId());
 }
 
-void ClanLeagueRewardsDialogView::Initialize(const std::optional<ClanLeagueRewards>& rewards) {
+void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards) {
   if (!rewards) {
     Logg::LogError("ClubLeagueRewardsDialogView: Can't initialize cups: rewards is null");
     return;
   }
-  const ClanLeagueRewardsLevel level = ClanLeagueRewardLevel(*rewards);
-  const std::shared_ptr<Basic::Prizes> prizes = ClanLeagueRewardPrizes(*rewards);
+  const ClanLeagueRewardsLevelReadOnly& level = *rewards->LeagueRewardsLevel();
+  const std::shared_ptr<Basic::Prizes> prizes = rewards->prizes();
   const bool hasPrizes = HasPrizes(prizes);
   if (_cupImage && GameConfig::hasInstance())
-    _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId)), 0.3f);
-  SetText(_cupsCountText, std::to_string(level.place));
+    _cupImage->Load(GameConfig::instance()->GetClanLeagueCupImageUrl(static_cast<int>(level.leagueId())), 0.3f);
+  SetText(_cupsCountText, std::to_string(level.place()));
 
-  const ClanLeague* entry = FindClanLeague(level.leagueId);
+  const ClanLeague* entry = FindClanLeague(level.leagueId());
   if (_placeRewardText) {
     if (!hasPrizes) {
       _placeRewardText->SetText(UI::Dialogs::ReplaceAll(
@@ -78,7 +79,7 @@ void ClanLeagueRewardsDialogView::Initialize(const std::optional<ClanLeagueRewar
       const std::string league = entry ? entry->name : Loc("league", "League");
       _placeRewardText->SetMarkup(engine::Markup::Format(
           Loc("club_league_congrats", "Сongratulations! You get reward for <color=#f22c4c>{amount} place</color> in {league}!"),
-          {{"{amount}", std::to_string(level.place)}, {"{league}", league}}));
+          {{"{amount}", std::to_string(level.place())}, {"{league}", league}}));
     }
   }
 
@@ -89,7 +90,7 @@ void ClanLeagueRewardsDialogView::Initialize(const std::optional<ClanLeagueRewar
     SetShown(_productsContainer->sceneObject()->parent(), !products.empty());
     _productsContainer->Initialize(products);
   }
-  const bool takes = hasPrizes && level.subgroupId < 4;
+  const bool takes = hasPrizes && level.subgroupId() < 4;
   SetText(_buttonText, takes ? Loc("take_reward", "Get reward") : Loc("close", "Close"));
   if (_okButton) _okButton->SetInteractable(true);
 }
@@ -116,11 +117,11 @@ std::any Result(const char* json) {
 
 // Second place in a league's first subgroup, with coins and kicks.
 VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "with_prizes", [] {
-  return Result(R"({"LeagueRewardsLevel":{"place":2,"leagueId":3,"subgroupId":1},
+  return Result(R"({"level":{"place":2,"leagueId":3,"leagueLevel":1},
       "prizes":{"products":[{"productId":1,"count":1500},{"productId":4,"count":3}]}})");
 })
 // A place without a prize.
 VORL_GALLERY_SAMPLE(ClanLeagueRewardsDialog, "no_prize",
-                    [] { return Result(R"({"LeagueRewardsLevel":{"place":41,"leagueId":3,"subgroupId":2}})"); })
+                    [] { return Result(R"({"level":{"place":41,"leagueId":3,"leagueLevel":2}})"); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -32,7 +32,8 @@ class ClanLeagueRewardsDialog : public UI::ADialogWithStatistics<ClanLeagueRewar
  public:
   VORL_UI_MODEL(ClanLeagueRewardsDialog)
   int32_t queueWeight() const override { return 10; }
-  // Takes a `ClanLeagueRewards` or a `ClanLeagueRewardDialogParameter`.
+  // Takes a `ClanLeagueRewards` (a copy of a pending reward, read through its view) or a
+  // `ClanLeagueRewardDialogParameter`.
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // Books the reward's prizes and tells the server (the booking is taken back if it refuses).
   void GetReward();
@@ -45,7 +46,7 @@ class ClanLeagueRewardsDialog : public UI::ADialogWithStatistics<ClanLeagueRewar
 
 class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeagueRewardsDialog> {
  public:
-  void Initialize(const std::optional<ClanLeagueRewards>& rewards);
+  void Initialize(ClanLeagueRewardsReadOnly* rewards);
   void OnGetRewardPressed();
 
  private:

@@ -4,7 +4,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_DIALOG_RESOURCE(ForcingOffersDialog, "ForcingOffersDlg", ForcingOffersDialogView)
 VORL_DIALOG_RESOURCE(TripleOfferDialog, "TripleOfferDlg", TripleOfferDialogView)
 VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)

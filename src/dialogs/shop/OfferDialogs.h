@@ -6,10 +6,6 @@
 
 namespace Vorl::FeatureDialogs {
 
-VORL_PENDING_DIALOG_BEGIN(ForcingOffersDialog)
-  // The offer's timer may open the dialog by itself only while it is not open already.
-  static bool CanAutoShow();
-VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(TripleOfferDialog)
 VORL_PENDING_DIALOG(RichEffectOffersDialog)
 VORL_PENDING_DIALOG(SalePercentDialog)

@@ -10,6 +10,7 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+#include "core/reactive/ReadOnlyProvider.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/player/RewardRecords.h"
 #include "net/records/ChatLineRecords.h"
@@ -234,8 +235,45 @@ VORL_RECORD(VorlPassPointsReward, VORL_FIELD(vorlPassPointsRewardInfo), VORL_FIE
 
 // An unclaimed league tour reward.
 VORL_LEAGUES_RAW_(Reward)
-// An unclaimed clan league reward.
-VORL_LEAGUES_RAW_(ClanLeagueRewards)
+// Where a clan finished a clan league tour.
+class ClanLeagueRewardsLevelReadOnly;
+struct ClanLeagueRewardsLevel : Utils::ReadOnlyProvider<ClanLeagueRewardsLevelReadOnly> {
+  uint32_t place = 0;
+  uint32_t leagueId = 0;
+  // The subgroup level the clan finished in.
+  uint32_t subgroupId = 0;
+};
+
+class ClanLeagueRewardsLevelReadOnly : public Utils::ReadOnlyBase<ClanLeagueRewardsLevel> {
+ public:
+  uint32_t place() const { return _object ? _object->place : 0; }
+  uint32_t leagueId() const { return _object ? _object->leagueId : 0; }
+  uint32_t subgroupId() const { return _object ? _object->subgroupId : 0; }
+};
+
+// An unclaimed clan league reward. It keeps the server's JSON, which comes in two shapes; its
+// view reads the result and the prizes from it.
+class ClanLeagueRewardsReadOnly;
+struct ClanLeagueRewards : Utils::ReadOnlyProvider<ClanLeagueRewardsReadOnly> {
+  Records::RawJson json;
+
+  ClanLeagueRewards() = default;
+  // A record of its own with the view's reward.
+  explicit ClanLeagueRewards(const ClanLeagueRewardsReadOnly& view);
+};
+VORL_RAW_RECORD(ClanLeagueRewards)
+
+class ClanLeagueRewardsReadOnly : public Utils::ReadOnlyBase<ClanLeagueRewards> {
+ public:
+  // The result, read again from the reward at each call; the view lives as long as the reward.
+  ClanLeagueRewardsLevelReadOnly* LeagueRewardsLevel() const;
+  // The player's prizes; none when the clan took no prize place.
+  std::shared_ptr<Basic::Prizes> prizes() const;
+
+ private:
+  friend struct ClanLeagueRewards;
+  mutable ClanLeagueRewardsLevel _level;
+};
 
 // One clan league of the options snapshot.
 struct ClanLeague {

@@ -9,11 +9,17 @@
 
 namespace Vorl {
 
+class MagicBoxesController;
+
 struct MagicBoxesConfig {
   MagicBoxesConfig() = default;
   explicit MagicBoxesConfig(std::vector<Config::MagicBox> packs) : magicBoxPacks(std::move(packs)) {}
 
   std::vector<Config::MagicBox> magicBoxPacks;
+
+  // Puts `newPacks` (none: nothing) in place of the packs and has the controller, when there is
+  // one, start again from them.
+  void ResetPacks(std::vector<Config::MagicBox> newPacks, MagicBoxesController* controller);
 };
 
 }  // namespace Vorl

@@ -1,6 +1,7 @@
 #include "progress/leagues/ClanScreen.h"
 
 #include <algorithm>
+#include "ui/framework/DeclaredPartsBinding.h"
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -15,6 +16,7 @@
 #include "dialogs/social/ClanDialogs.h"
 #include "dialogs/social/ClanInviteFriendDialog.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -29,6 +31,9 @@
 #include "ui/facade/NotificationManager.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/HorizontalPager.h"
+#include "ui/widgets/paging/PageIndexViews.h"
+#include "engine/ui/UiLayout.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ModerationController.h"
 
@@ -426,16 +431,62 @@ void ClanScreenView::OnInitialized() {
       if (auto* view = self.get()) view->ShowHint(text);
     };
   Shown(_hint, false);
-  // The chat page starts shown so that its parts are made; a non-member never sees it.
-  SetPage(1);
+  if (_animatorPageIndexView) {
+    // The tab row's animators, chat tab first.
+    _animatorPageIndexView->animatorTabs.clear();
+    for (engine::SceneObject* tab : _animatorPageIndexView->sceneObject()->children())
+      if (auto* animator = tab->FindComponent<engine::Animator>()) _animatorPageIndexView->animatorTabs.push_back(animator);
+  }
+  if (_horizontalPager) {
+    _horizontalPager->pageIndexView = _animatorPageIndexView;
+    _horizontalPager->UpdatePagesLayout();
+    _pageToken = _horizontalPager->onPageChanged.Add([self = weak<ClanScreenView>()](int page) {
+      if (auto* view = self.get()) view->OnPageChanged(page);
+    });
+  }
+  // Until a clan arrives the screen shows the clan page, without the chat.
+  SetPaging(false);
 }
 
 void ClanScreenView::SetPage(int page) {
   if (!_isMember) page = 1;
+  if (_horizontalPager) _horizontalPager->SetCurrentPage(page);
+  else OnPageChanged(page);
+}
+
+void ClanScreenView::OnPageChanged(int page) {
   _page = page;
-  Shown(_chatPage, page == 0);
-  Shown(_clanPage, page == 1);
   CheckChatTutorial();
+}
+
+int ClanScreenView::pagerPage() const { return _horizontalPager ? _horizontalPager->currentPage() : _page; }
+
+void ClanScreenView::SetPaging(bool isMember) {
+  _pagingAllowed = isMember;
+  Shown(_chatTabButton->sceneObject(), isMember);
+  if (_animatorPageIndexView) {
+    _animatorPageIndexView->SetEnabled(isMember);
+    // With the indicator off the clan tab, the only one left, stays lit.
+    if (auto* clanTab = isMember ? nullptr : _clanTabButton->sceneObject()->FindComponent<engine::Animator>())
+      clanTab->SetBool("active", true);
+  }
+  if (!_horizontalPager) {
+    SetPage(isMember ? _page : 1);
+    return;
+  }
+  if (auto* scroll = _horizontalPager->scrollRect()) scroll->SetAxes(isMember, false);
+  // The page switch is immediate; the pager takes its own pace again once it has moved.
+  if (_lerpRestore.IsRunning()) StopCoroutine(_lerpRestore);
+  else _pagerLerp = _horizontalPager->lerpCoefficient;
+  _horizontalPager->lerpCoefficient = 100000.0f;
+  SetPage(isMember ? _page : 1);
+  _lerpRestore = StartCoroutine(RestorePagerLerp());
+}
+
+engine::Routine ClanScreenView::RestorePagerLerp() {
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (_horizontalPager) _horizontalPager->lerpCoefficient = _pagerLerp;
 }
 
 void ClanScreenView::CheckChatTutorial() {
@@ -473,8 +524,7 @@ void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
           if (!life.expired()) OnMenuPressed(static_cast<int>(type));
         },
         _isMember, isOwner && _isMember);
-  Shown(_chatTabButton->sceneObject(), _isMember);
-  SetPage(_isMember ? _page : 1);
+  SetPaging(_isMember);
   if (_playersListView) {
     Clans::SimplePlayersListView::Members members(clan.users.begin(), clan.users.end());
     _playersListView->Initialize(members, clan.ownerId, isOwner);
@@ -498,6 +548,8 @@ void ClanScreenView::SubscribeToEvents() {
 }
 
 void ClanScreenView::OnDisable() {
+  if (_horizontalPager && _pageToken) _horizontalPager->onPageChanged.RemoveRegistration(_pageToken);
+  _pageToken = 0;
   if (_playersListView) {
     _playersListView->onShowMemberProfile = nullptr;
     _playersListView->onDeleteMember = nullptr;
@@ -562,10 +614,11 @@ void ClanScreenView::OnTranslationError() {
 
 void ClanScreenView::DisableChat() {
   _isMember = false;
-  Shown(_chatTabButton->sceneObject(), false);
-  SetPage(1);
+  SetPaging(false);
 }
 
+VORL_PART_BINDING(Widgets::HorizontalPager);
+VORL_PART_BINDING(Widgets::AnimatorPageIndexView);
 VORL_SCREEN_RESOURCE(ClanScreen, "ClanScreen", ClanScreenView)
 
 }  // namespace Vorl

@@ -28,6 +28,8 @@ class Text;
 class RemoteRawImage;
 
 namespace Vorl::Widgets {
+class AnimatorPageIndexView;
+class HorizontalPager;
 class PlayerAvatar;
 class PopupWithText;
 class VerticalScrollerOsaAdapter;
@@ -116,6 +118,9 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
   bool leaveShown() const;
   bool optionsShown() const;
   int page() const { return _page; }
+  // Whether the player may swipe between the chat and the clan, and the page the pager is on.
+  bool pagingAllowed() const { return _pagingAllowed; }
+  int pagerPage() const;
   void PressJoin();
   void PressLeave() { OnMenuPressed(0); }
 
@@ -125,6 +130,11 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
 
  private:
   void CheckChatTutorial();
+  // Members page through the chat and the clan; anyone else sees the clan page only. The switch
+  // made here is immediate.
+  void SetPaging(bool isMember);
+  void OnPageChanged(int page);
+  engine::Routine RestorePagerLerp();
   VORL_BUTTON(_backButton, if (auto* m = _viewModel()) m->OnGoBackHandle());
   VORL_BUTTON(_chatTabButton, SetPage(0));
   VORL_BUTTON(_clanTabButton, SetPage(1));
@@ -132,6 +142,9 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
   VORL_PART(engine::SceneObject, _lockerMark);
   VORL_PART(engine::SceneObject, _chatPage);
   VORL_PART(engine::SceneObject, _clanPage);
+  // Page 0 the chat, page 1 the clan; the tab row is its page indicator, the chat tab first.
+  VORL_DECLARED_PART(Widgets::HorizontalPager, _horizontalPager);
+  VORL_DECLARED_PART(Widgets::AnimatorPageIndexView, _animatorPageIndexView);
   VORL_PART(engine::SceneObject, _membersList);
   VORL_PART(engine::Text, _hintText);
   VORL_PART(engine::SceneObject, _hint);
@@ -145,6 +158,10 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
   std::string _noText;
   int _page = 1;
   bool _isMember = false;
+  uint64_t _pageToken = 0;
+  bool _pagingAllowed = false;
+  float _pagerLerp = 7.5f;
+  engine::RoutineHandle _lerpRestore;
 };
 
 }  // namespace Vorl

@@ -195,23 +195,15 @@ void ContestSubgroupWidget::SetData(const ContestSubgroup& subgroup, SuperReward
 
 void ContestSubgroupWidget::SetupPlayers() {
   if (!_playersContainer) return;
-  std::vector<engine::SceneObject*> rowPool;
-  std::vector<engine::SceneObject*> separatorPool;
-  for (engine::SceneObject* child : _playersContainer->children()) {
-    if (child == _noLeadersYetPlaceholder) continue;
-    child->SetActive(false);
-    (child->FindComponent<ContestPlayerSot>() ? rowPool : separatorPool).push_back(child);
-  }
   Shown(_noLeadersYetPlaceholder, _subgroup.users.empty());
   _rows.clear();
-  for (size_t i = 0; i < _subgroup.users.size(); ++i) {
-    if (i > 0) TakeOrMake(separatorPool, _playersSeparator, _playersContainer);
-    engine::SceneObject* object = TakeOrMake(rowPool, _playerSlotPrefab, _playersContainer);
-    auto* row = object ? object->FindComponent<ContestPlayerSot>() : nullptr;
-    if (!row) continue;
-    row->SetUser(_subgroup.users[i], _subgroup.place);
-    _rows.push_back(row);
-  }
+  LeaguesCommon::ShowRowsWithSeparators<ContestPlayerSot>(
+      _playersContainer, _playerSlotPrefab, _playersSeparator, _subgroup.users.size(),
+      [this](size_t i, ContestPlayerSot* row) {
+        row->SetUser(_subgroup.users[i], _subgroup.place);
+        _rows.push_back(row);
+      },
+      _noLeadersYetPlaceholder);
 }
 
 void ContestSubgroupWidget::SetupRewards() {

@@ -22,6 +22,7 @@
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesScreen.h"
+#include "progress/pets/PetsResourcesProvider.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
@@ -239,6 +240,11 @@ void LeaguePlacesGroup::OnCreated() {
   parts.BindOptional(_coinsAmount, "_coinsAmount");
   parts.BindOptional(_prizesButton, "_prizesButton");
   parts.BindOptional(_petBox, "_petBox");
+  if (_petBox) _petBoxImage = _petBox->FindComponentInChildren<RemoteRawImage>(true);
+  if (auto* petBoxButton = _petBox ? _petBox->FindComponent<engine::Button>() : nullptr)
+    petBoxButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {
+      if (auto* group = self.get()) group->OnPetBoxPressed();
+    });
   if (_prizesButton) _prizesButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {
     if (auto* group = self.get()) group->OnPrizesPressed();
   });
@@ -258,6 +264,7 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
   if (Widgets::PopupWithText* hint = screenView ? screenView->textHintPopup() : nullptr) BindCupHints(hint);
   _screenView = screenView;
   _prizes = std::move(prizes);
+  _petBoxType = petBoxType;
   _cupType = cupType;
   InitializePlayersList(group, isLessMinPoints, hideUsers);
   const bool hasPrizes = _prizes && !_prizes->isEmpty();
@@ -281,7 +288,9 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
   Shown(_rewards, cupType != CupType::Nothing || (hasPrizes && !coinsOnly));
   if (_prizesButton) Shown(_prizesButton->sceneObject(), hasPrizes && !_prizes->products.empty() && !coinsOnly);
   const GameConfig* config = TheConfig();
-  Shown(_petBox, petBoxType != 0 && config && config->petsEnabled());
+  const bool petBox = petBoxType != 0 && config && config->petsEnabled();
+  Shown(_petBox, petBox);
+  if (petBox && _petBoxImage) _petBoxImage->Load(PetsResourcesProvider::GetPetBoxIconUrl(petBoxType, PetBoxIconSize::small), 0.3f);
 }
 
 void LeaguePlacesGroup::BindCupHints(Widgets::PopupWithText* hint) {
@@ -342,6 +351,11 @@ void LeaguePlacesGroup::InitializePlayersList(const LeagueSubgroup& group, bool 
 void LeaguePlacesGroup::OnPrizesPressed() {
   if (_screenView && _prizes && _prizesButton)
     _screenView->ShowRewardsInfoPopup(*_prizes, "", _prizesButton->sceneObject(), nullptr, false);
+}
+
+void LeaguePlacesGroup::OnPetBoxPressed() {
+  auto* rect = _petBox ? engine::RectTransform::Of(_petBox) : nullptr;
+  if (_screenView && rect) _screenView->ShowPetProbabilityPopup(_petBoxType, Utils::Extensions::GetScreenRect(rect));
 }
 
 }  // namespace Vorl

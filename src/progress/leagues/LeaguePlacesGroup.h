@@ -95,6 +95,8 @@ class LeaguePlacesGroup : public engine::Component {
   void Initialize(const LeagueSubgroup& group, bool isLessMinPoints, std::shared_ptr<Basic::Prizes> prizes,
                   int32_t petBoxType, CupType cupType, LeaguesScreenView* screenView, bool hideUsers);
   void OnPrizesPressed();
+  void OnPetBoxPressed();
+  bool petBoxShown() const { return _petBox && _petBox->isActive(); }
   CupType cupType() const { return _cupType; }
   const std::vector<LeaguePlayerSlot*>& slots() const { return _shownSlots; }
   bool noLeadersShown() const;
@@ -114,6 +116,7 @@ class LeaguePlacesGroup : public engine::Component {
   LeaguesScreenView* _screenView = nullptr;
   std::shared_ptr<Basic::Prizes> _prizes;
   CupType _cupType = CupType::Nothing;
+  int32_t _petBoxType = 0;
   engine::SceneObject* _slotsContainer = nullptr;
   engine::SceneObject* _slotTemplate = nullptr;
   engine::SceneObject* _separatorTemplate = nullptr;
@@ -127,6 +130,7 @@ class LeaguePlacesGroup : public engine::Component {
   engine::Text* _coinsAmount = nullptr;
   engine::Button* _prizesButton = nullptr;
   engine::SceneObject* _petBox = nullptr;
+  RemoteRawImage* _petBoxImage = nullptr;
   std::vector<LeaguePlayerSlot*> _shownSlots;
   std::vector<engine::SceneObject*> _slotPool;
   std::vector<engine::SceneObject*> _separatorPool;

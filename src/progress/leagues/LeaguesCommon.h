@@ -51,4 +51,26 @@ void ShowPhoto(Widgets::PlayerAvatar* avatar, const ShortProfile* user);
 engine::SceneObject* TakeOrMake(std::vector<engine::SceneObject*>& pool, engine::SceneObject* prefab,
                                 engine::SceneObject* container);
 
+// Rebuilds `count` rows parted by separators: every child of the container but `keep` is hidden
+// and pooled (children with a TRow as rows, all others as separators); then each row is taken or
+// made, a separator before every row but the first, and handed to `setup` with its index.
+template <class TRow, class TSetup>
+void ShowRowsWithSeparators(engine::SceneObject* container, engine::SceneObject* rowTemplate,
+                            engine::SceneObject* separatorTemplate, size_t count, TSetup&& setup,
+                            engine::SceneObject* keep = nullptr) {
+  if (!container) return;
+  std::vector<engine::SceneObject*> rowPool;
+  std::vector<engine::SceneObject*> separatorPool;
+  for (engine::SceneObject* child : container->children()) {
+    if (child == keep) continue;
+    child->SetActive(false);
+    (child->FindComponent<TRow>() ? rowPool : separatorPool).push_back(child);
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) TakeOrMake(separatorPool, separatorTemplate, container);
+    engine::SceneObject* object = TakeOrMake(rowPool, rowTemplate, container);
+    if (TRow* row = object ? object->FindComponent<TRow>() : nullptr) setup(i, row);
+  }
+}
+
 }  // namespace Vorl::LeaguesCommon

@@ -5,6 +5,7 @@
 #include "ui/widgets/player/FrameRarityData.h"
 
 #include "progress/leagues/PrizeViews.h"
+#include "progress/pets/PetsProbabilityPopup.h"
 
 #include "dialogs/shop/RichEffectDialogs.h"
 
@@ -28,6 +29,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "core/utils/text/DateUtils.h"
+#include "core/utils/text/TimeSpan.h"
+#include "core/utils/text/TimeSpanExtentions.h"
 #include "engine/device/Preferences.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/HallOfFameItems.h"
@@ -406,10 +409,10 @@ void LeagueRewardsInfoPopup::AddSuperPrize(const std::string& imageUrl, const st
   item->MoveToFront();
   _superShown.push_back(item);
   if (auto* image = item->FindComponentInChildren<RemoteRawImage>(true)) {
-    if (auto* button = image->sceneObject()->FindComponent<engine::Button>()) {
-      button->onClick.RemoveAllListeners();
-      if (onPressed) button->onClick.AddListener(std::move(onPressed));
-    }
+    auto* button = image->sceneObject()->FindComponent<engine::Button>();
+    if (!button) button = image->sceneObject()->MakeComponent<engine::Button>();
+    button->onClick.RemoveAllListeners();
+    if (onPressed) button->onClick.AddListener(std::move(onPressed));
     image->Load(imageUrl, 0.3f);
   }
   // The item is a copy of the container's first child: its parts are found among its children.
@@ -424,7 +427,7 @@ void LeagueRewardsInfoPopup::AddSuperPrize(const std::string& imageUrl, const st
     // Our own sprite tokens; the numbers are ours too.
     std::string text;
     if (count >= 1) text = ":flash: " + std::to_string(count);
-    else if (duration >= 1) text = PrizeTexts::TimeLeftTo(Utils::DateUtils::TimeNowUnixTimestamp() + static_cast<uint64_t>(duration));
+    else if (duration >= 1) text = ":time: " + Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(duration));
     Shown(time->sceneObject(), !text.empty());
     time->SetMarkup(engine::Markup(text));
   }
@@ -680,6 +683,10 @@ void LeaguesScreenView::ShowRewardsInfoPopup(const Basic::Prizes& prizes, const 
   if (_rewardsPopup) _rewardsPopup->Show(prizes, leagueName, std::move(onHide), showCoins);
 }
 
+void LeaguesScreenView::ShowPetProbabilityPopup(int32_t petBoxType, engine::Rect rect) {
+  if (_petsProbabilityPopup) _petsProbabilityPopup->Show(rect, petBoxType);
+}
+
 void LeaguesScreenView::ShowBenefit(const LeagueBenefitPreviewParameters& parameters) {
   Statistic::Send("league_benefit_click", std::string(Records::EnumName(parameters.type)), "benefit",
                   std::to_string(parameters.leagueId));
@@ -759,6 +766,7 @@ VORL_PART_BINDING(AdsRewardLeagueScreenView);
 VORL_PART_BINDING(LeagueLeaguepassWidget);
 VORL_PART_BINDING(Widgets::PopupWithTextInfoRemoteImage);
 VORL_PART_BINDING(Widgets::PopupWithText);
+VORL_PART_BINDING(PetsProbabilityPopup);
 VORL_SCREEN_RESOURCE(LeaguesScreen, "LeaguesScreen", LeaguesScreenView)
 
 

@@ -39,6 +39,7 @@ class LeaguesScreenView;
 class HallOfFamePanel;
 class LeagueHallOfFameTutorial;
 class LeagueBenefitsPanel;
+class PetsProbabilityPopup;
 class LeagueBenefitPreviewProvider;
 struct LeagueBenefitPreviewParameters;
 class LeaguePlayerItemView;
@@ -188,6 +189,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   void InitializeGroups(const std::vector<LeagueSubgroup>& groups, bool hideOpponents);
   void ShowRewardsInfoPopup(const Basic::Prizes& prizes, const std::string& leagueName, engine::SceneObject* at,
                             std::function<void()> onHide, bool showCoins);
+  void ShowPetProbabilityPopup(int32_t petBoxType, engine::Rect rect);
   void ShowHelp();
   void SetHelpUrlTemplate(const std::string& path) { _helpUrlTemplate = path; }
   void SetPage(int page);
@@ -261,6 +263,7 @@ class LeaguesScreenView : public UI::SpinnerLoadingScreen<LeaguesScreen> {
   VORL_PART(engine::Text, _notEnoughText);
   VORL_PART(engine::Text, _notEnoughAmountText);
   VORL_PART(engine::SceneObject, _rewardsInfoPopup);
+  VORL_DECLARED_OPTIONAL_PART(PetsProbabilityPopup, _petsProbabilityPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _hallOfFameTab);
   VORL_DECLARED_OPTIONAL_PART(LeagueHallOfFameTutorial, _hallOfFameTutorial);
   VORL_DECLARED_OPTIONAL_PART(LeagueBenefitsPanel, _benefitsPanel);

@@ -8,6 +8,7 @@
 #include "data/player/ContestStats.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/PlayerListRecords.h"
 #include "data/player/Profile.h"
 #include "data/player/RewardRecords.h"
 #include "engine/ui/Animator.h"
@@ -279,6 +280,20 @@ void AdditionalPrizePanel::Initialize(const std::string& url, uint32_t rarity) {
   if (_prizeIcon) _prizeIcon->Initialize(std::string(), url, std::string(), std::string(), rarity);
 }
 
+void PlayersTop::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  _ratingPlayerSlotTemplate = parts.GetTemplate("_ratingPlayerSlotTemplate");
+  _separatorTemplate = parts.GetTemplate("_separatorTemplate");
+  parts.BindOptional(_slotContainer, "_slotContainer");
+}
+
+void PlayersTop::Initialize(const std::vector<Place>& places) {
+  LeaguesCommon::ShowRowsWithSeparators<RatingPlayerSlot>(
+      _slotContainer, _ratingPlayerSlotTemplate, _separatorTemplate, places.size(), [&](size_t i, RatingPlayerSlot* slot) {
+        slot->Initialize(places[i].user, places[i].rank, places[i].count, false, false);
+      });
+}
+
 }  // namespace Vorl
 
 namespace {
@@ -289,6 +304,7 @@ namespace {
   engine::ComponentRegistry::Register<Vorl::ProductRewardSlotButton>("ProductRewardSlotButton");
   engine::ComponentRegistry::Register<Vorl::PrizeDetailsPanel>("PrizeDetailsPanel");
   engine::ComponentRegistry::Register<Vorl::AdditionalPrizePanel>("AdditionalPrizePanel");
+  engine::ComponentRegistry::Register<Vorl::PlayersTop>("PlayersTop");
   return true;
 }();
 }  // namespace

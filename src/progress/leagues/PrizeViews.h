@@ -34,6 +34,7 @@ namespace Vorl {
 class ShortProfile;
 struct ContestPrizes;
 struct RangePrizes;
+struct Place;
 
 namespace PrizeTexts {
 // The player's gender for gendered pictures: the own profile's, male without one.
@@ -158,6 +159,20 @@ class AdditionalPrizePanel : public engine::Component {
 
  private:
   PrizeIcon* _prizeIcon = nullptr;
+};
+
+// A list of rating places: a row per place, a separator between rows.
+class PlayersTop : public engine::Component {
+ public:
+  void Initialize(const std::vector<Place>& places);
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _ratingPlayerSlotTemplate = nullptr;
+  engine::SceneObject* _separatorTemplate = nullptr;
+  engine::SceneObject* _slotContainer = nullptr;
 };
 
 // What the loot-box prizes dialog opens with.

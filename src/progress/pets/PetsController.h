@@ -68,6 +68,8 @@ class PetsController {
   // The pet-storage sale with its N-times factor.
   struct PetsSaleNxService {
     bool isSalesNxActive = false;
+    // Unix seconds on the device clock; 0 for none.
+    int64_t salesNxFinishTime = 0;
   };
   PetsSaleNxService petsSaleNxService;
   // What the season pass asks of the pets: the activation that changes the pass levels, the pass

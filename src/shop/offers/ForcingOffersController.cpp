@@ -7,7 +7,7 @@
 #include "data/config/ModuleRecords.h"
 #include "data/config/NoviceBonusRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/shop/OfferDialogs.h"
+#include "dialogs/shop/ForcingOffersDialog.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -81,9 +81,3 @@ void ForcingOffersController::OnUpdate(const ForcingOffersUpdate& event) {
 }
 
 }  // namespace Vorl::Offers
-
-namespace Vorl::FeatureDialogs {
-
-bool ForcingOffersDialog::CanAutoShow() { return !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>()); }
-
-}  // namespace Vorl::FeatureDialogs

@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/OfferDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "progress/inventory/MagicBoxesConfig.h"

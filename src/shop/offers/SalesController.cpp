@@ -22,6 +22,7 @@
 #include "net/records/RoomEventsRecords.h"
 #include "progress/inventory/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "progress/pets/PetsController.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "ui/facade/VorlUI.h"
@@ -282,6 +283,14 @@ void SalesController::Reset() {
   saleSpeakersRoomPercentController.Reset();
 }
 
+bool SalesController::isCombinedSaleActive() const {
+  return _game && _game->petsController && _game->petsController->petsSaleNxService.isSalesNxActive;
+}
+
+int64_t SalesController::combinedSaleFinishTime() const {
+  return _game && _game->petsController ? _game->petsController->petsSaleNxService.salesNxFinishTime : 0;
+}
+
 void SalesController::CheckSalePercentDialog(bool fastShow) {
   salePercentChecks.push_back(fastShow);
   saleSpeakersRoomPercentController.CheckSalePercentDialog(fastShow);
@@ -321,8 +330,8 @@ void SalesController::ApplySales(const SalesInfoData& info) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   bool newSales = false;
   if (!info.magicBoxPacks.empty() && config) {
-    config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>(info.magicBoxPacks);
-    if (_game && _game->magicBoxesController) _game->magicBoxesController->initialized.Invoke();
+    if (!config->magicBoxesConfig) config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>();
+    config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, _game ? _game->magicBoxesController : nullptr);
     newSales = true;
   }
   if (info.enableMagicBox != 0) engine::Preferences::SetString(kMagicBoxEnableTimeKey, std::to_string(info.enableMagicBox));

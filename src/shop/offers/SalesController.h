@@ -132,6 +132,10 @@ class SalesController {
   Network::PingDataStatus GetSalesStatus() const;
   void PingDataReceived(const Network::Ping& pingData);
   void CheckSalePercentDialog(bool fastShow);
+  // The pets' combined sale, as the pets' sale service holds it: whether it runs and its end
+  // (unix seconds on the device clock, 0 for none).
+  bool isCombinedSaleActive() const;
+  int64_t combinedSaleFinishTime() const;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

@@ -16,6 +16,7 @@
 
 namespace Vorl {
 
+class MagicBoxesController;
 class PlayerStats;
 struct ProductBasic;
 namespace Config {
@@ -33,11 +34,14 @@ class ValueOffersController {
   ValueOffersController(const ValueOffersController&) = delete;
   ValueOffersController& operator=(const ValueOffersController&) = delete;
 
-  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController) {
+  void SetupDependencies(PlayerStats* playerStats, Config::ModulesController* modulesController,
+                         MagicBoxesController* magicBoxesController) {
     _playerStats = playerStats;
     _modulesController = modulesController;
+    _magicBoxesController = magicBoxesController;
   }
   PlayerStats* playerStats() const { return _playerStats; }
+  MagicBoxesController* magicBoxesController() const { return _magicBoxesController; }
   Config::ModulesController* modulesController() const { return _modulesController; }
   // Every options load; `clearValueOffer` empties the module record when the offer ends.
   void Initialize(std::function<void()> clearValueOffer);
@@ -76,6 +80,7 @@ class ValueOffersController {
 
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;
+  MagicBoxesController* _magicBoxesController = nullptr;
   std::function<void()> _clearValueOffer;
   std::unique_ptr<Offers::CompletionTimer> _timer;
   engine::RoutineHandle _dialogRoutine;

@@ -1,4 +1,8 @@
 #include "shop/offers/WheelOfFortuneScreen.h"
+
+#include <algorithm>
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "shop/offers/WheelSpinsPanel.h"
 #include "shop/offers/AdPointType.h"
 
 #include "app/Game.h"
@@ -195,10 +199,9 @@ const std::string& WheelOfFortuneScreenView::resultText() const { return _result
 
 void WheelOfFortuneScreenView::OnShow() {
   auto model = _viewModel();
-  _holdSpins = false;
   _result.clear();
   if (_resultText) _resultText->SetText("");
-  ShowSpins(model ? model->spins() : 0);
+  _spinsPanel->UpdateValue();
   CheckButtonLabel();
   SetFreeSpinElement();
   UpdateBuyItems();
@@ -214,14 +217,14 @@ void WheelOfFortuneScreenView::OnShow() {
   Game* game = model ? model->game() : nullptr;
   if (game && game->playerStats)
     _productSubscription = game->playerStats->onProductChanged.Add([this](const ProductType& type, const uint64_t&) {
-      if (type != ProductType::WheelOfFortune || _holdSpins) return;
-      if (auto m = _viewModel()) ShowSpins(m->spins());
-      CheckButtonLabel();
+      // The spins panel follows the change itself.
+      if (type == ProductType::WheelOfFortune) CheckButtonLabel();
     });
   if (game && game->advertising) _advertSubscription = game->advertising->onRewardedLoaded.Add([this] { CheckButtonLabel(); });
 }
 
 void WheelOfFortuneScreenView::OnHide() {
+  _spinsPanel->CancelManualChanging();
   auto model = _viewModel();
   Game* game = model ? model->game() : nullptr;
   if (_wheelControl)
@@ -235,9 +238,8 @@ void WheelOfFortuneScreenView::OnHide() {
   _productSubscription = _advertSubscription = 0;
 }
 
-void WheelOfFortuneScreenView::ShowSpins(uint64_t spins) {
-  _shownSpins = spins;
-  if (_spinsText) _spinsText->SetText(std::to_string(spins));
+uint64_t WheelOfFortuneScreenView::shownSpins() const {
+  return static_cast<uint64_t>(std::max<int64_t>(_spinsPanel->value(), 0));
 }
 
 void WheelOfFortuneScreenView::CheckButtonLabel() {
@@ -245,7 +247,7 @@ void WheelOfFortuneScreenView::CheckButtonLabel() {
   auto model = _viewModel();
   Game* game = model ? model->game() : nullptr;
   Advertising* ads = game ? game->advertising : nullptr;
-  const bool advert = _shownSpins < 1 && ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint);
+  const bool advert = shownSpins() < 1 && ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint);
   if (advert) {
     const bool doubled = GameConfig::hasInstance() && GameConfig::instance()->adRewardEnabled();
     if (_spinButtonText)
@@ -258,13 +260,13 @@ void WheelOfFortuneScreenView::CheckButtonLabel() {
   if (_spinButtonText) _spinButtonText->SetText(WheelText("spin_wheel", "Spin wheel"));
   if (_clapperIcon) _clapperIcon->SetActive(false);
   if (_wheelIcon) _wheelIcon->SetActive(false);
-  if (_spinButton) _spinButton->SetInteractable(_shownSpins >= 1);
+  if (_spinButton) _spinButton->SetInteractable(shownSpins() >= 1);
 }
 
 void WheelOfFortuneScreenView::OnSpinPressed() {
   auto model = _viewModel();
   if (!model) return;
-  if (_shownSpins < 1) {
+  if (shownSpins() < 1) {
     Game* game = model->game();
     Advertising* ads = game ? game->advertising : nullptr;
     if (ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint) && ads->IsRewardedLoaded())
@@ -277,8 +279,8 @@ void WheelOfFortuneScreenView::OnSpinPressed() {
 }
 
 void WheelOfFortuneScreenView::OnSpinStarted() {
-  _holdSpins = true;
-  ShowSpins(_shownSpins > 0 ? _shownSpins - 1 : 0);
+  _spinsPanel->WillManuallyChangeValue();
+  _spinsPanel->SetValue(static_cast<int64_t>(shownSpins() > 0 ? shownSpins() - 1 : 0));
   if (_spinButton) _spinButton->SetInteractable(false);
   _result.clear();
   if (_resultText) _resultText->SetText("");
@@ -287,8 +289,9 @@ void WheelOfFortuneScreenView::OnSpinStarted() {
 
 void WheelOfFortuneScreenView::OnSpinResultReceived(bool failed, int index) {
   if (failed || index < 0) {
-    _holdSpins = false;
-    if (auto m = _viewModel()) ShowSpins(m->spins());
+    // The spin was given back: the panel shows the player's spins again.
+    _spinsPanel->CancelManualChanging();
+    _spinsPanel->UpdateValue();
     if (_wheelControl) _wheelControl->StopWithoutResult();
     CheckButtonLabel();
     return;
@@ -299,7 +302,6 @@ void WheelOfFortuneScreenView::OnSpinResultReceived(bool failed, int index) {
 }
 
 void WheelOfFortuneScreenView::OnSpinningStopped() {
-  _holdSpins = false;
   auto model = _viewModel();
   if (_prize) {
     Game* game = model ? model->game() : nullptr;
@@ -309,7 +311,6 @@ void WheelOfFortuneScreenView::OnSpinningStopped() {
     _result = "+" + std::to_string(_prize->count);
     if (_resultText) _resultText->SetText(_result);
   }
-  if (model) ShowSpins(model->spins());
   CheckButtonLabel();
 }
 
@@ -366,6 +367,7 @@ void WheelOfFortuneScreenView::OnCoinsButtonPressed() {
   if (auto m = _viewModel()) m->GoToCoinsShop("fromWheel");
 }
 
+VORL_PART_BINDING(WheelSpinsPanel);
 VORL_SCREEN_RESOURCE(WheelOfFortuneScreen, "WheelOfFortuneScreen", WheelOfFortuneScreenView)
 // The picture shows eight sectors and two packs when the configuration has none.
 VORL_GALLERY_SAMPLE(WheelOfFortuneScreen, "default", [] {

@@ -25,6 +25,7 @@ namespace Config {
 struct WheelSector;
 }
 class WheelOfFortune;
+class WheelSpinsPanel;
 class WheelOfFortuneScreenView;
 
 class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneScreenView> {
@@ -71,13 +72,15 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   const std::string& resultText() const;
   // The pack buttons shown, in the configuration's order.
   const std::vector<engine::SceneObject*>& packButtons() const { return _packButtons; }
+  WheelSpinsPanel* spinsPanel() const { return _spinsPanel; }
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
 
  private:
   void OnSpinningStopped();
-  void ShowSpins(uint64_t spins);
+  // The spins the panel shows: one less while a spin is on its way.
+  uint64_t shownSpins() const;
   VORL_BUTTON(_spinButton, OnSpinPressed());
   VORL_PART(engine::Text, _spinButtonText);
   VORL_OPTIONAL_PART(engine::SceneObject, _wheelIcon);
@@ -86,7 +89,7 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   VORL_OPTIONAL_PART(engine::Text, _freeSpinTimerText);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_coinsButton, OnCoinsButtonPressed());
-  VORL_PART(engine::Text, _spinsText);
+  VORL_DECLARED_PART(WheelSpinsPanel, _spinsPanel);
   VORL_PART(engine::Text, _resultText);
   VORL_PART(engine::SceneObject, _wheel);
   VORL_PART(engine::SceneObject, _packContainer);
@@ -96,9 +99,6 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   std::vector<uint64_t> _subscriptions;
   uint64_t _productSubscription = 0;
   uint64_t _advertSubscription = 0;
-  // The spins the panel shows: one less while a spin is on its way.
-  uint64_t _shownSpins = 0;
-  bool _holdSpins = false;
   std::string _result;
 };
 

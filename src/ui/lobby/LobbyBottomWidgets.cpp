@@ -186,7 +186,7 @@ void LobbyScreenViewBase<T>::UpdateClubLeagueWidgetState() {
   ClanLeagueData* club = player ? &player->clanLeague() : nullptr;
   const ClanLeagueStatus status = club && club->leagueId ? club->status : ClanLeagueStatus::haventLeague;
   const std::string title = LobbyBottomWidgetsLocalized("club_league", "Club league");
-  if (club && !club->clanLeagueRewards.empty()) {
+  if (club && !club->readOnly()->clanLeagueRewards().empty()) {
     _clubLeagueWidget->InitializeResultsState(config ? config->GetClanLeagueCupImageUrl(static_cast<int>(club->leagueId)) : "", title);
     _clubLeagueWidget->UpdateAdditionalInfo(title, LobbyBottomWidgetsLocalized("reward", "Reward"));
     _clubLeagueWidget->SetTimerActive(false);

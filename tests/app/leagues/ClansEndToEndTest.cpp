@@ -68,10 +68,17 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   EXPECT_TRUE(view->joinShown());
   EXPECT_TRUE(view->joinLockText().empty());
   EXPECT_FALSE(view->chatTabShown());
+  // A visitor sees the clan page only and cannot swipe to the chat.
+  EXPECT_FALSE(view->pagingAllowed());
+  Step(3);
+  EXPECT_EQ(view->pagerPage(), 1);
   view->PressJoin();
   ASSERT_TRUE(StepUntil([&] { return view->chatTabShown(); }, 900)) << "never a member";
+  EXPECT_TRUE(view->pagingAllowed());
   // The chat page shows the history once it is open.
   view->SetPage(0);
+  EXPECT_EQ(view->page(), 0);
+  ASSERT_TRUE(StepUntil([&] { return view->pagerPage() == 0; }, 120)) << "the pager never reached the chat";
   ASSERT_TRUE(StepUntil([&] { return view->chat()->texts().size() == 2; }, 300))
       << "no history: " << view->chat()->texts().size() << " lines after " << server.RequestCount("api/clan/get_chat") << " requests";
   EXPECT_EQ(playerStats->profile().clanId, sandbox::LeaguesClansWorld::kOpenClanId);

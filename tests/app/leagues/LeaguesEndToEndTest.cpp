@@ -98,6 +98,25 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   cups->PressCup(5);
   EXPECT_TRUE(view->rewardsPopup()->isShown());
   EXPECT_EQ(view->rewardsPopup()->productCount(), 1u);
+  // League 5's super prizes: a hat counted from receipt (its hour and ten seconds), an entry effect
+  // by its uses though it also has a time, an exit effect by its time; none has a level.
+  struct Super {
+    const char* name;
+    const char* time;
+  };
+  const Super supers[] = {{"Super prize", ":time: 1h. 0m. 10s."}, {"Effect", ":flash: 2"}, {"Effect", ":time: 2h. 0m. 0s."}};
+  const auto& shownSupers = view->rewardsPopup()->superPrizes();
+  ASSERT_EQ(shownSupers.size(), 3u);
+  for (size_t i = 0; i < shownSupers.size(); ++i) {
+    SCOPED_TRACE(i);
+    engine::SceneObject* time = shownSupers[i]->FindChild("Time", true);
+    engine::SceneObject* level = shownSupers[i]->FindChild("Level", true);
+    ASSERT_TRUE(time && level);
+    EXPECT_EQ(shownSupers[i]->FindChild("Name", true)->FindComponent<engine::Text>()->text(), supers[i].name);
+    EXPECT_TRUE(time->isActiveInTree());
+    EXPECT_EQ(time->FindComponent<engine::Text>()->text(), supers[i].time);
+    EXPECT_FALSE(level->isActive());
+  }
   EXPECT_EQ(server.RequestCount("api/league/getAll"), 1);
   // The tour's benefits: a press opens the preview naming the league it comes from.
   auto* benefits = view->benefitsPanel();

@@ -56,12 +56,12 @@ TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTake
     uint64_t coinsAfter;
   };
   const std::vector<Row> rows = {
-      {"a prize", R"({"LeagueRewardsLevel":{"place":2,"leagueId":3,"subgroupId":1},"prizes":{"products":[{"productId":1,"count":500}]}})",
+      {"a prize", R"({"level":{"place":2,"leagueId":3,"leagueLevel":1},"prizes":{"products":[{"productId":1,"count":500}]}})",
        "Сongratulations! You get reward for <color=#f22c4c>2 place</color> in League!", "Get reward", true, 1'500},
-      {"a prize in a low subgroup still closes, and is taken", R"({"LeagueRewardsLevel":{"place":1,"leagueId":3,"subgroupId":4},
+      {"a prize in a low subgroup still closes, and is taken", R"({"level":{"place":1,"leagueId":3,"leagueLevel":4},
        "prizes":{"products":[{"productId":1,"count":200}]}})",
        "Сongratulations! You get reward for <color=#f22c4c>1 place</color> in League!", "Close", true, 1'200},
-      {"no prize", R"({"LeagueRewardsLevel":{"place":41,"leagueId":3,"subgroupId":2}})",
+      {"no prize", R"({"level":{"place":41,"leagueId":3,"leagueLevel":2}})",
        "Unfortunately, you did not take the prize place. Next time, score more points to win and receive a reward", "Close", false,
        1'000},
   };
@@ -71,7 +71,9 @@ TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTake
     playerStats->money().Replace(1'000);
     Vorl::ClanLeagueData& league = playerStats->clanLeague();
     league.clanLeagueRewards.clear();
-    league.clanLeagueRewards.push_back(Vorl::ClanLeagueRewards{{r.reward}});
+    Vorl::ClanLeagueRewards reward;
+    reward.json.text = r.reward;
+    league.clanLeagueRewards.push_back(reward);
     Vorl::BaseLazyNotificationProvider& notice = PrizeNotice();
     notice.Activate();
     league.statusChanged.Invoke();
@@ -79,7 +81,7 @@ TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTake
     notice.notification.activateAction();
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() != nullptr; }, 300));
     auto* dialog = Visible<ClanLeagueRewardsDialog>();
-    EXPECT_EQ(TextOf(dialog, "_cupsCountText"), std::to_string(Vorl::ClanLeagueRewardLevel(league.clanLeagueRewards[0]).place));
+    EXPECT_EQ(TextOf(dialog, "_cupsCountText"), std::to_string(league.clanLeagueRewards[0].readOnly()->LeagueRewardsLevel()->place()));
     EXPECT_EQ(TextOf(dialog, "_placeRewardText"), r.placeText);
     EXPECT_EQ(TextOf(dialog, "_buttonText"), r.buttonText);
     EXPECT_EQ(Shown(dialog, "productsPanel"), r.productsShown);

@@ -14,7 +14,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/PlayerListRecords.h"
 #include "progress/leagues/ContestScreenWidgets.h"
+#include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/PrizeViews.h"
 #include "support/TestSupport.h"
 
@@ -159,6 +161,44 @@ TEST_F(PrizeViewsTest, ThePrizeDetailsOfAContestPlaceListGiftsHatsIconsAndTheFra
   panel->Hide();
   Step(70, 1.0f / 60);
   EXPECT_FALSE(panel->isShown());
+}
+
+TEST_F(PrizeViewsTest, APlayersTopPartsItsRowsWithSeparatorsAndReusesThemAsItShrinksAndGrows) {
+  auto* top = Make<PlayersTop>("Widgets/hdpi/Leagues/PlayersTop");
+  ASSERT_NE(top, nullptr);
+  engine::SceneObject* container = top->sceneObject()->FindChild("_slotContainer", true);
+  ASSERT_NE(container, nullptr);
+  auto places = [](int count) {
+    std::vector<Place> list;
+    for (int i = 1; i <= count; ++i) {
+      auto user = std::make_shared<ShortProfile>();
+      user->userId = 100 + static_cast<uint64_t>(i);
+      user->firstName = "Player " + std::to_string(i);
+      list.push_back({i, 1000 - i * 100, user});
+    }
+    return list;
+  };
+  struct Case {
+    int places;
+    size_t children;  // rows and separators made so far
+  };
+  for (const Case& c : {Case{3, 5}, Case{1, 5}, Case{4, 7}, Case{0, 7}}) {
+    SCOPED_TRACE(c.places);
+    top->Initialize(places(c.places));
+    std::vector<std::string> shown;
+    for (engine::SceneObject* child : container->children()) {
+      if (!child->isActive()) continue;
+      auto* row = child->FindComponent<RatingPlayerSlot>();
+      shown.push_back(row ? row->nameText()->text() : "-");
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i <= c.places; ++i) {
+      if (i > 1) expected.push_back("-");
+      expected.push_back("Player " + std::to_string(i));
+    }
+    EXPECT_EQ(shown, expected) << "a separator between rows, none before the first";
+    EXPECT_EQ(container->children().size(), c.children) << "hidden rows and separators are used again";
+  }
 }
 
 }  // namespace

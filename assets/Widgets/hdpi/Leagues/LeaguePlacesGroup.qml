@@ -112,10 +112,19 @@ Card {
             }
             Rectangle {
                 objectName: "_petBox"
+                property var components: ["Button"]
+                signal clicked()
                 width: 44; height: 36; radius: 18
                 color: "#33000000"
                 visible: false
                 Text { anchors.centerIn: parent; text: "🐾"; font.pixelSize: 22 }
+                Image {
+                    property var components: ["RawImage", "RemoteRawImage"]
+                    anchors.centerIn: parent
+                    width: 32; height: 32
+                    fillMode: Image.PreserveAspectFit
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
         }
     }

@@ -304,7 +304,7 @@ void TopPanel::CheckClubLeagueWidget() {
   bool pictureSet = false;
   if (clanLeague && !clanLeague->clanLeagueRewards().empty()) {
     hasResults = true;
-    if (const uint32_t level = ClanLeagueRewardLeagueId(clanLeague->clanLeagueRewards()[0])) {
+    if (const uint32_t level = clanLeague->clanLeagueRewards()[0]->LeagueRewardsLevel()->leagueId()) {
       if (config) _clubLeaguePanel->SetLeftImageUrl(config->GetClanLeagueCupImageUrl(static_cast<int>(level)));
       pictureSet = true;
     }
@@ -404,7 +404,7 @@ void TopPanel::OnClubLeaguePressed() {
   auto player = PlayerView();
   ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
   if (clanLeague && !clanLeague->clanLeagueRewards().empty()) {
-    TopPanelOpen::Open("ClanLeagueRewardsDialog", clanLeague->clanLeagueRewards()[0]);
+    TopPanelOpen::Open("ClanLeagueRewardsDialog", ClanLeagueRewards(*clanLeague->clanLeagueRewards()[0]));
     return;
   }
   if (clanLeague && clanLeague->status() == ClanLeagueStatus::haventClan) {

@@ -263,7 +263,7 @@ void ClubLeagueLobbyWidget::InitializeResultsState(const std::string& cupImageUr
     auto player = PlayerView();
     ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
     if (clanLeague && !clanLeague->clanLeagueRewards().empty() && VorlUI::hasInstance())
-      VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(clanLeague->clanLeagueRewards()[0]));
+      VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*clanLeague->clanLeagueRewards()[0])));
   });
 }
 

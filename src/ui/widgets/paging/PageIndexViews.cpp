@@ -87,7 +87,10 @@ void SetActiveAmongActive(const std::vector<engine::Animator*>& animators, int i
   }
 }
 
-void AnimatorPageIndexView::SetCurrentPage(int index) { SetActiveAmongActive(animatorTabs, index, "active"); }
+void AnimatorPageIndexView::SetCurrentPage(int index) {
+  // Switched off, the headers keep what they show.
+  if (enabled()) SetActiveAmongActive(animatorTabs, index, "active");
+}
 
 void AnimatorCustomPageIndexView::SetAnimatorType(int type) {
   _currentAnimatorTabs = type == 0 ? &animatorTabsStandart : &animatorTabsSuperleague;
@@ -122,6 +125,7 @@ namespace {
   engine::ComponentRegistry::Register<PagerToggleColor>("PagerToggleColor");
   engine::ComponentRegistry::Register<PagerTogglePanel>("PagerTogglePanel");
   engine::ComponentRegistry::Register<ArrowButtonsIndexView>("ArrowButtonsIndexView");
+  engine::ComponentRegistry::Register<AnimatorPageIndexView>("AnimatorPageIndexView");
   engine::ComponentRegistry::Register<CanvasGroupAppearController>("CanvasGroupAppearController");
   return true;
 }();

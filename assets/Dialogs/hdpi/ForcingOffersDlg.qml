@@ -1,0 +1,91 @@
+import QtQuick
+import "../../Common"
+
+// The forcing offers: three discounted coin packs with their store prices, the offer's countdown
+// or, once it has run out, the last-chance line.
+AnimatedDialog {
+    id: root
+    property var components: ["Animator", "ForcingOffersDialogView"]
+    panelWidth: 620
+    panelHeight: 560
+
+    CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
+    Text { x: 0; y: 20; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "💰"; font.pixelSize: 56 }
+    VText {
+        objectName: "_descriptionText"
+        x: 30; y: 96; width: root.panelWidth - 60
+        horizontalAlignment: Text.AlignHCenter
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    Item {
+        objectName: "_timer"
+        property var components: ["Timer"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        width: timerRow.width; height: 36
+        Row {
+            id: timerRow
+            spacing: 6
+            Text { text: "⏰"; font.pixelSize: 22 }
+            Text { objectName: "_text"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+    }
+    Rectangle {
+        objectName: "_alertTimer"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 148 }
+        width: 200; height: 40; radius: 20
+        color: "#ffe3ea"
+        visible: false
+        Text { anchors.centerIn: parent; text: "⏳ 00:00"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+    }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
+        spacing: 16
+        Repeater {
+            model: 3
+            Rectangle {
+                property var components: ["ForcingOfferItem"]
+                width: 180; height: 300; radius: Theme.radiusMedium
+                color: "#f3eefc"
+                Rectangle {
+                    anchors { right: parent.right; top: parent.top; margins: -8 }
+                    width: 96; height: 36; radius: 18
+                    color: Theme.accent
+                    Text {
+                        objectName: "_salePercentText"
+                        anchors.centerIn: parent
+                        color: "white"; textFormat: Text.PlainText
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                    }
+                }
+                Item {
+                    objectName: "_iconRect"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                    width: 100; height: 100
+                    Text { anchors.centerIn: parent; text: index === 0 ? "🪙" : index === 1 ? "💰" : "🏆"; font.pixelSize: 70 }
+                }
+                Text {
+                    objectName: "_amountText"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 156 }
+                    color: Theme.textOnLight; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                }
+                Rectangle {
+                    objectName: "_buyButton"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                    width: 150; height: 48; radius: 24
+                    color: Theme.positive
+                    opacity: enabled ? 1 : 0.5
+                    Text {
+                        objectName: "_priceText"
+                        anchors.centerIn: parent
+                        color: "white"; textFormat: Text.PlainText
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,203 @@
+#include "dialogs/shop/ForcingOffersDialog.h"
+
+#include "analytics/LogKeys.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "app/shell/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "shop/offers/ForcingOfferItem.h"
+#include "shop/offers/OffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/framework/UiTypes.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+VORL_PART_BINDING(Vorl::Widgets::Timer);
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(ForcingOffersDialog, "ForcingOffersDlg", ForcingOffersDialogView)
+
+namespace {
+
+std::shared_ptr<Config::ForcingOffersConfig> ForcingOffersRecord() {
+  return GameConfig::hasInstance() ? GameConfig::instance()->forcingOffersConfig() : nullptr;
+}
+
+std::string ForcingOffersText(const std::string& key, const std::string& fallback) {
+  return Shell::LocalizationData::instance().GetString(key, fallback);
+}
+
+}  // namespace
+
+bool ForcingOffersDialog::isOpened = false;
+
+bool ForcingOffersDialog::CanAutoShow() {
+  return !isOpened && !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>());
+}
+
+bool ForcingOffersDialog::isActive() const {
+  return _game && _game->offersController && _game->offersController->GetForcingOfferActive();
+}
+
+engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+  auto* view = _view();
+  if (view) {
+    view->Initialize();
+    view->InitializeCustomAnimation(_game && _game->offersController ? _game->offersController->GetAnimationRT() : nullptr);
+  }
+  // "promo" and each pack's coins: promo_1000_5000_12000.
+  std::string opening = "promo";
+  if (auto config = ForcingOffersRecord()) {
+    for (const Config::ForcingOffer& offer : config->offers)
+      opening += "_" + std::to_string(offer.product ? offer.product->count : 0);
+    if (config->lastShow) isOpened = true;
+  }
+  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+  Statistic::Send(LogKeys::openedForcingOffersDialog, opening, _fromParam);
+}
+
+engine::Routine ForcingOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,
+                                                  std::function<void(const std::string&)> onFailed) {
+  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  if (payments) co_await payments->PurchasePack(state, skuId, _fromParam);
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+  if (state->isSuccess()) {
+    if (onSuccess) onSuccess();
+    onCompletedRemoveOffer();
+  } else if (onFailed) {
+    onFailed(state->error());
+  }
+}
+
+void ForcingOffersDialog::onCompletedRemoveOffer() {
+  if (_game && _game->offersController) _game->offersController->ClearForcingOffer();
+}
+
+void ForcingOffersDialog::SendServerTrigger() {
+  if (isActive()) return;
+  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  if (backend)
+    backend->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(Network::ForcingOfferTriggerRequest{}, {}, {});
+}
+
+// ---- View
+
+void ForcingOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
+  // The tiles in screen order.
+  _offerItems.clear();
+  sceneObject()->FindComponentsInChildren<Offers::ForcingOfferItem>(_offerItems, true);
+}
+
+void ForcingOffersDialogView::OnShow() {
+  UI::CustomVisualizationDialogView<ForcingOffersDialog>::OnShow();
+  // Held once, however often the dialog shows.
+  onHidingAnimationComplete = [self = weak<ForcingOffersDialogView>()] {
+    if (auto* view = self.get()) view->OnHidingAnimationComplete();
+  };
+}
+
+void ForcingOffersDialogView::Initialize() {
+  auto config = ForcingOffersRecord();
+  if (!config) {
+    Logg::LogError("forcingOffersConfig == null");
+    return;
+  }
+  if (config->offers.size() != _offerItems.size()) {
+    Logg::LogError("something wrong: forcingOffers count != _offerItems.Length");
+    return;
+  }
+  auto* model = _model();
+  Game* game = model ? model->game() : nullptr;
+  if (_timer) {
+    if (game && game->offersController) _timer->SetEndTime(game->offersController->GetOfferTimer(Offers::OffersSales::forceOffers));
+    if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+    _timerEndToken = _timer->onTimerEnded.Add([self = weak<ForcingOffersDialogView>()] {
+      if (auto* view = self.get()) view->TimerOnOnTimerEnded();
+    });
+  }
+  const MobilePayments* payments = game ? game->mobilePayments.get() : nullptr;
+  for (size_t i = 0; i < _offerItems.size(); ++i)
+    _offerItems[i]->Initialize(config->offers[i], [self = weak<ForcingOffersDialogView>()](const std::string& sku) {
+      if (auto* view = self.get()) view->PurchaseItem(sku);
+    }, payments);
+  CheckActive();
+}
+
+void ForcingOffersDialogView::CheckActive() {
+  auto* model = _model();
+  const bool active = model && model->isActive();
+  if (_timer) _timer->sceneObject()->SetActive(active);
+  _alertTimer->SetActive(!active);
+  _descriptionText->SetText(active ? ForcingOffersText("forcing_offers_alert", "OFFER IS LIMITED IN TIME!")
+                                   : ForcingOffersText("forcing_offers_last_chance", "Last chance to buy gold for shares"));
+}
+
+void ForcingOffersDialogView::TimerOnOnTimerEnded() { CheckActive(); }
+
+void ForcingOffersDialogView::SetItemsInteractable(bool value) {
+  for (Offers::ForcingOfferItem* item : _offerItems) item->SetInteractiveButton(value);
+}
+
+void ForcingOffersDialogView::PurchaseItem(const std::string& sku) {
+  auto* model = _model();
+  if (!model) return;
+  engine::Button* pressed = nullptr;
+  for (Offers::ForcingOfferItem* item : _offerItems)
+    if (item->sku() == sku) pressed = item->buyButton();
+  auto self = weak<ForcingOffersDialogView>();
+  // The pressed tile's button is the request's; the others wait with it.
+  const bool started = StartRequest(pressed, [model, sku, self](UI::ProgressStatePtr state) {
+    return model->PurchasePack(
+        state, sku,
+        [self] {
+          if (auto* view = self.get()) view->ShowAnim();
+        },
+        [self](const std::string& error) {
+          if (auto* view = self.get()) view->OnFailed(error);
+        });
+  });
+  if (started) SetItemsInteractable(false);
+}
+
+void ForcingOffersDialogView::ShowAnim() {
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  auto self = weak<ForcingOffersDialogView>();
+  auto hide = [self] {
+    if (auto* view = self.get()) view->Hide();
+  };
+  if (animator) animator->Flush(nullptr, hide);
+  else hide();
+}
+
+void ForcingOffersDialogView::OnFailed(const std::string& error) {
+  Logg::LogError("PurchasePack on OnFailed:" + error);
+  SetItemsInteractable(true);
+}
+
+void ForcingOffersDialogView::OnHidingAnimationComplete() {
+  onHidingAnimationComplete = [] {};
+  if (auto* model = _model()) model->SendServerTrigger();
+}
+
+void ForcingOffersDialogView::OnDisable() {
+  if (_timer && _timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+  _timerEndToken = 0;
+  UI::CustomVisualizationDialogView<ForcingOffersDialog>::OnDisable();
+}
+
+bool ForcingOffersDialogView::alertShown() const { return _alertTimer->isActive(); }
+bool ForcingOffersDialogView::timerShown() const { return _timer && _timer->sceneObject()->isActive(); }
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,85 @@
+#pragma once
+// The forcing offers' dialog: a tile per discounted pack with its store price, the offer's
+// countdown (or the last-chance line once it has run out), a purchase that ends the offer, and
+// the server told, once the dialog has gone after the offer's end, that the offer is finished.
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+class SceneObject;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::Offers {
+class ForcingOfferItem;
+}
+
+namespace Vorl::FeatureDialogs {
+
+class ForcingOffersDialogView;
+
+// Opened with the place of origin as a text.
+class ForcingOffersDialog : public UI::ADialogWithStatistics<ForcingOffersDialogView> {
+ public:
+  VORL_UI_MODEL(ForcingOffersDialog)
+  // Set once the dialog has shown the offer's last showing; the timer's own reopening then stays
+  // off for the rest of the run.
+  static bool isOpened;
+  // The offer's timer may open the dialog by itself: not after its last showing, nor over itself.
+  static bool CanAutoShow();
+
+  bool isActive() const;
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,
+                               std::function<void(const std::string&)> onFailed);
+  void onCompletedRemoveOffer();
+  // Tells the server once the offer is over; nothing while it still runs.
+  void SendServerTrigger();
+  const std::string& fromParam() const { return _fromParam; }
+  Vorl::Game* game() const { return _game; }
+
+ private:
+  std::string _fromParam;
+};
+
+class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<ForcingOffersDialog> {
+ public:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void Initialize();
+  void CheckActive();
+  void PurchaseItem(const std::string& sku);
+  void ShowAnim();
+  void OnFailed(const std::string& error);
+  void TimerOnOnTimerEnded();
+  void OnHidingAnimationComplete();
+  void OnShow() override;
+
+  const std::vector<Offers::ForcingOfferItem*>& offerItems() const { return _offerItems; }
+  engine::Text* descriptionText() const { return _descriptionText; }
+  bool alertShown() const;
+  bool timerShown() const;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void SetItemsInteractable(bool value);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_DECLARED_PART(Widgets::Timer, _timer);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_PART(engine::SceneObject, _alertTimer);
+  std::vector<Offers::ForcingOfferItem*> _offerItems;
+  uint64_t _timerEndToken = 0;
+};
+
+}  // namespace Vorl::FeatureDialogs

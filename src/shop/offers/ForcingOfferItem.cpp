@@ -1,0 +1,64 @@
+#include "shop/offers/ForcingOfferItem.h"
+
+#include "app/shell/LocalizationData.h"
+#include "data/config/NoviceBonusRecords.h"
+#include "engine/device/Unicode.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+namespace Vorl::Offers {
+
+void ForcingOfferItem::OnCreated() { Bind(); }
+
+void ForcingOfferItem::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_amountText, root, "_amountText");
+  Widgets::BindPart(_salePercentText, root, "_salePercentText");
+  Widgets::BindPart(_priceText, root, "_priceText");
+  Widgets::BindPart(_buyButton, root, "_buyButton");
+  if (!_iconRect)
+    if (engine::SceneObject* icon = root->FindChild("_iconRect", true)) _iconRect = engine::RectTransform::Of(icon);
+}
+
+void ForcingOfferItem::Initialize(const Config::ForcingOffer& offer, std::function<void(const std::string&)> buyClick,
+                                  const MobilePayments* payments) {
+  Bind();
+  _product = offer.product ? *offer.product : ProductBasic{};
+  _sku = offer.sku;
+  if (_amountText) _amountText->SetText(std::to_string(_product.count));
+  if (_salePercentText)
+    _salePercentText->SetText(engine::Unicode::ToUpper(Shell::LocalizationData::instance().GetString("sale", "sale")) + " " +
+                              std::to_string(offer.discount) + "%");
+  if (_priceText) {
+    const auto product = payments ? payments->GetStoreProductInfoById(offer.sku) : std::nullopt;
+    _priceText->SetText(product ? product->metadata.localizedPriceString : std::string());
+  }
+  if (!_buyButton) return;
+  _buyButton->onClick.RemoveAllListeners();
+  _buyButton->onClick.AddListener([self = weak<ForcingOfferItem>(), sku = offer.sku, buyClick = std::move(buyClick)] {
+    if (buyClick) buyClick(sku);
+    if (auto* item = self.get()) item->Animate();
+  });
+}
+
+void ForcingOfferItem::SetInteractiveButton(bool value) {
+  if (_buyButton) _buyButton->SetInteractable(value);
+}
+
+void ForcingOfferItem::Animate() {
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  if (animator && _iconRect) animator->Animate(_product.id, _iconRect, static_cast<int64_t>(_product.count), nullptr);
+}
+
+}  // namespace Vorl::Offers
+
+namespace {
+[[maybe_unused]] const bool kForcingOfferItemRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Offers::ForcingOfferItem>("ForcingOfferItem");
+  return true;
+}();
+}  // namespace

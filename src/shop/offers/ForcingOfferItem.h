@@ -1,0 +1,56 @@
+#pragma once
+// One pack tile of the forcing offers: its coins, its discount and its store price, and a buy
+// button that hands the pack's sku to the dialog and queues the coins' flight from the tile.
+
+#include <functional>
+#include <string>
+
+#include "data/player/ProductBasic.h"
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Button;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Config {
+struct ForcingOffer;
+}
+
+namespace Vorl {
+class MobilePayments;
+}
+
+namespace Vorl::Offers {
+
+class ForcingOfferItem : public engine::Component {
+ public:
+  // The price comes from `payments` when the store knows the sku; otherwise the tile shows none.
+  void Initialize(const Config::ForcingOffer& offer, std::function<void(const std::string&)> buyClick,
+                  const MobilePayments* payments);
+  void SetInteractiveButton(bool value);
+  // Queues the product's flight from the icon; the dialog plays the queue.
+  void Animate();
+
+  engine::Text* amountText() const { return _amountText; }
+  engine::Text* salePercentText() const { return _salePercentText; }
+  engine::Text* priceText() const { return _priceText; }
+  engine::Button* buyButton() const { return _buyButton; }
+  const std::string& sku() const { return _sku; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  engine::Text* _amountText = nullptr;
+  engine::Text* _salePercentText = nullptr;
+  engine::Text* _priceText = nullptr;
+  engine::Button* _buyButton = nullptr;
+  engine::RectTransform* _iconRect = nullptr;
+  ProductBasic _product;
+  std::string _sku;
+};
+
+}  // namespace Vorl::Offers

@@ -1,0 +1,99 @@
+#include "shop/offers/MagicalVorlPack.h"
+
+#include "analytics/Logg.h"
+#include "app/Game.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/payments/CoinsPanel.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
+
+namespace Vorl::Offers {
+
+namespace {
+const MobilePayments* MagicalVorlPayments() {
+  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
+}
+}  // namespace
+
+void MagicalVorlPack::OnCreated() { Bind(); }
+
+void MagicalVorlPack::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_costText, root, "_costText");
+  Widgets::BindPart(_coinsText, root, "_coinsText");
+  Widgets::BindPart(_oldCoinsText, root, "_oldCoinsText");
+  if (!_buyButton) {
+    Widgets::BindPart(_buyButton, root, "_buyButton");
+    if (_buyButton)
+      _buyButton->onClick.AddListener([self = weak<MagicalVorlPack>()] {
+        if (auto* pack = self.get()) pack->OnBuyButtonPressed();
+      });
+  }
+  if (!_coinsIcon)
+    if (engine::SceneObject* icon = root->FindChild("_coinsIcon", true)) _coinsIcon = engine::RectTransform::Of(icon);
+}
+
+void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& data) {
+  Bind();
+  _data = data;
+  const MobilePayments* payments = MagicalVorlPayments();
+  const auto product = payments ? payments->GetStoreProductInfoById(data.sku) : std::nullopt;
+  if (!product) {
+    Logg::LogError("Failed to get pack " + data.sku);
+    if (_buyButton) _buyButton->SetInteractable(false);
+    return;
+  }
+  if (_costText) _costText->SetText(product->metadata.localizedPriceString);
+  if (_coinsText) _coinsText->SetText(std::to_string(static_cast<int64_t>(data.count) + data.freeCoins));
+  if (_oldCoinsText) _oldCoinsText->SetText(std::to_string(data.count));
+  if (_buyButton) _buyButton->SetInteractable(true);
+}
+
+void MagicalVorlPack::OnBuyButtonPressed() {
+  if (!buyPack) return;
+  // The balance is counted up by the coins' flight, not by the server's answer.
+  if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->WillManuallyChangeValue();
+  if (_buyButton) _buyButton->SetInteractable(false);
+  auto self = weak<MagicalVorlPack>();
+  buyPack(
+      _data.sku,
+      [self] {
+        if (auto* pack = self.get()) pack->OnBought();
+      },
+      [self](const std::string&) {
+        if (auto* pack = self.get()) pack->OnBuyFailed();
+      });
+}
+
+void MagicalVorlPack::OnBought() {
+  if (_buyButton) _buyButton->SetInteractable(true);
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  if (!animator || !_coinsIcon) return;
+  animator->Animate(ProductType::Coins, _coinsIcon, static_cast<int64_t>(_data.count) + _data.freeCoins, nullptr);
+  _coinsAnimation = animator->Flush(nullptr, nullptr);
+}
+
+void MagicalVorlPack::OnBuyFailed() {
+  if (_buyButton) _buyButton->SetInteractable(true);
+  if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->CancelManualChanging();
+}
+
+void MagicalVorlPack::CancelCoinsAnimation() {
+  if (_coinsAnimation.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_coinsAnimation);
+  _coinsAnimation = {};
+}
+
+}  // namespace Vorl::Offers
+
+namespace {
+[[maybe_unused]] const bool kMagicalVorlPackRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::Offers::MagicalVorlPack>("MagicalVorlPack");
+  return true;
+}();
+}  // namespace
