@@ -123,7 +123,8 @@ WidgetSample RatingsWidgets() {
 }  // namespace
 
 VORL_WIDGET_SAMPLE("RatingsWidgets", RatingsWidgets())
-VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); })
+// Long enough for the spinner to fade once the clan has come.
+VORL_GALLERY_SAMPLE(ClanScreen, "own_clan", [] { return OwnClan(); }, 120)
 VORL_GALLERY_RECORD(ClanScreen, "own_clan", OwnClanRecord)
 VORL_GALLERY_SAMPLE(ClanSearchScreen, "default", [] { Player(0); return std::any(); })
 VORL_GALLERY_SAMPLE(RatingsScreen, "default", [] { Player(0); return std::any(); })

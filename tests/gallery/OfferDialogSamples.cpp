@@ -28,6 +28,7 @@ void ForcingSampleOffers(int64_t endTime) {
   const std::string offers = R"([{"sku":"forcing_1000","product":{"id":1,"count":1000},"discount":20},
       {"sku":"forcing_5000","product":{"id":1,"count":5000},"discount":35},
       {"sku":"forcing_12000","product":{"id":1,"count":12000},"discount":50}])";
+  Config::ModulesConfig::instance().Setup();
   Config::ModulesConfig::instance().UpdateModules(
       {{"forcing_offers", true, {R"({"end_time":)" + std::to_string(endTime) + R"(,"show_delay":0,"last_show":false,"offers":)" + offers + "}"}}});
 }

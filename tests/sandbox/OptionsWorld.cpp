@@ -381,10 +381,10 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
                                  {"name_genitive", "league " + std::to_string(i)}, {"win_points", i * 150},
                                  {"isWinPointsProgress", true},
                                  {"prizes", {{"products", Json::array({{{"productId", 1}, {"count", i * 100}}})}}}});
-  // League 5 also gives super prizes: a hat for an hour from receipt, an entry effect for two uses
+  // League 6 also gives super prizes: a hat for an hour from receipt, an entry effect for two uses
   // and an exit effect for two hours.
-  o["leagueConfig"][4]["prizes"]["goods"] = Json::array({{{"id", "7"}, {"type", "hats"}, {"estimate", 3600}}});
-  o["leagueConfig"][4]["prizes"]["effects"] = {
+  o["leagueConfig"][5]["prizes"]["goods"] = Json::array({{{"id", "7"}, {"type", "hats"}, {"estimate", 3600}}});
+  o["leagueConfig"][5]["prizes"]["effects"] = {
       {"room_enter_effect", Json::array({{{"effectId", 3}, {"countUsages", 2}, {"duration", 600}}})},
       {"room_exit_effect", Json::array({{{"effectId", 4}, {"countUsages", 0}, {"duration", 7200}}})}};
   o["clan_league"] = {{"leagues", {{{"league_id", 1}, {"name", "Iron"}, {"limit", 100}}}},

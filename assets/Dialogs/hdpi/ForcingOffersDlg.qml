@@ -6,7 +6,7 @@ import "../../Common"
 AnimatedDialog {
     id: root
     property var components: ["Animator", "ForcingOffersDialogView"]
-    panelWidth: 620
+    panelWidth: 500
     panelHeight: 560
 
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
@@ -39,52 +39,140 @@ AnimatedDialog {
     }
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 210 }
-        spacing: 16
-        Repeater {
-            model: 3
+        spacing: 10
+        Rectangle {
+            objectName: "_offerItem0"
+            property var components: ["ForcingOfferItem"]
+            width: 144; height: 290; radius: Theme.radiusMedium
+            color: "#f3eefc"
             Rectangle {
-                property var components: ["ForcingOfferItem"]
-                width: 180; height: 300; radius: Theme.radiusMedium
-                color: "#f3eefc"
-                Rectangle {
-                    anchors { right: parent.right; top: parent.top; margins: -8 }
-                    width: 96; height: 36; radius: 18
-                    color: Theme.accent
-                    Text {
-                        objectName: "_salePercentText"
-                        anchors.centerIn: parent
-                        color: "white"; textFormat: Text.PlainText
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
-                    }
-                }
-                Item {
-                    objectName: "_iconRect"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
-                    width: 100; height: 100
-                    Text { anchors.centerIn: parent; text: index === 0 ? "🪙" : index === 1 ? "💰" : "🏆"; font.pixelSize: 70 }
-                }
+                anchors { right: parent.right; top: parent.top; margins: -8 }
+                width: 104; height: 34; radius: 17
+                color: Theme.accent
                 Text {
-                    objectName: "_amountText"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 156 }
-                    color: Theme.textOnLight; textFormat: Text.PlainText
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                    objectName: "_salePercentText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                 }
-                Rectangle {
-                    objectName: "_buyButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
-                    width: 150; height: 48; radius: 24
-                    color: Theme.positive
-                    opacity: enabled ? 1 : 0.5
-                    Text {
-                        objectName: "_priceText"
-                        anchors.centerIn: parent
-                        color: "white"; textFormat: Text.PlainText
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+            Item {
+                objectName: "_iconRect"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                width: 100; height: 100
+                Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 70 }
+            }
+            Text {
+                objectName: "_amountText"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 156 }
+                color: Theme.textOnLight; textFormat: Text.PlainText
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Rectangle {
+                objectName: "_buyButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                width: 124; height: 48; radius: 24
+                color: Theme.positive
+                opacity: enabled ? 1 : 0.5
+                Text {
+                    objectName: "_priceText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+        Rectangle {
+            objectName: "_offerItem1"
+            property var components: ["ForcingOfferItem"]
+            width: 144; height: 290; radius: Theme.radiusMedium
+            color: "#f3eefc"
+            Rectangle {
+                anchors { right: parent.right; top: parent.top; margins: -8 }
+                width: 104; height: 34; radius: 17
+                color: Theme.accent
+                Text {
+                    objectName: "_salePercentText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+            }
+            Item {
+                objectName: "_iconRect"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                width: 100; height: 100
+                Text { anchors.centerIn: parent; text: "💰"; font.pixelSize: 70 }
+            }
+            Text {
+                objectName: "_amountText"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 156 }
+                color: Theme.textOnLight; textFormat: Text.PlainText
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Rectangle {
+                objectName: "_buyButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                width: 124; height: 48; radius: 24
+                color: Theme.positive
+                opacity: enabled ? 1 : 0.5
+                Text {
+                    objectName: "_priceText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            }
+        }
+        Rectangle {
+            objectName: "_offerItem2"
+            property var components: ["ForcingOfferItem"]
+            width: 144; height: 290; radius: Theme.radiusMedium
+            color: "#f3eefc"
+            Rectangle {
+                anchors { right: parent.right; top: parent.top; margins: -8 }
+                width: 104; height: 34; radius: 17
+                color: Theme.accent
+                Text {
+                    objectName: "_salePercentText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                }
+            }
+            Item {
+                objectName: "_iconRect"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                width: 100; height: 100
+                Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 70 }
+            }
+            Text {
+                objectName: "_amountText"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 156 }
+                color: Theme.textOnLight; textFormat: Text.PlainText
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Rectangle {
+                objectName: "_buyButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 18 }
+                width: 124; height: 48; radius: 24
+                color: Theme.positive
+                opacity: enabled ? 1 : 0.5
+                Text {
+                    objectName: "_priceText"
+                    anchors.centerIn: parent
+                    color: "white"; textFormat: Text.PlainText
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
         }
     }

@@ -393,7 +393,10 @@ Rectangle {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
                 spacing: 12
                 visible: false
+                // One super prize; its copies are the others. Named, so that it is one object
+                // with its texts inside.
                 Column {
+                    objectName: "SuperPrize"
                     visible: false
                     width: 100
                     spacing: 2

@@ -18,31 +18,50 @@ Rectangle {
         id: rows
         x: 16; y: 14
         spacing: 6
-        Repeater {
-            model: [
-                { rarity: 1, name: "Common", tint: "#9aa3b5" },
-                { rarity: 2, name: "Uncommon", tint: "#4cc38a" },
-                { rarity: 3, name: "Rare", tint: "#4a9dff" },
-                { rarity: 4, name: "Epic", tint: "#b469ff" },
-                { rarity: 5, name: "Legendary", tint: "#ffb43d" }
-            ]
-            Row {
-                property var components: ["RarityProbView"]
-                property int _rarity: modelData.rarity
-                spacing: 10
-                Rectangle { width: 14; height: 14; radius: 7; color: modelData.tint; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    width: 130
-                    text: modelData.name
-                    color: Theme.textOnLight
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
-                }
-                Text {
-                    objectName: "_probText"
-                    color: Theme.textOnLight
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
-                }
-            }
+        Row {
+            objectName: "rarity1"
+            property var components: ["RarityProbView"]
+            property int _rarity: 1
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#9aa3b5"; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: 130; text: "Common"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_probText"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+        Row {
+            objectName: "rarity2"
+            property var components: ["RarityProbView"]
+            property int _rarity: 2
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#4cc38a"; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: 130; text: "Uncommon"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_probText"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+        Row {
+            objectName: "rarity3"
+            property var components: ["RarityProbView"]
+            property int _rarity: 3
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#4a9dff"; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: 130; text: "Rare"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_probText"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+        Row {
+            objectName: "rarity4"
+            property var components: ["RarityProbView"]
+            property int _rarity: 4
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#b469ff"; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: 130; text: "Epic"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_probText"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        }
+        Row {
+            objectName: "rarity5"
+            property var components: ["RarityProbView"]
+            property int _rarity: 5
+            spacing: 10
+            Rectangle { width: 14; height: 14; radius: 7; color: "#ffb43d"; anchors.verticalCenter: parent.verticalCenter }
+            Text { width: 130; text: "Legendary"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+            Text { objectName: "_probText"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
         }
     }
 }

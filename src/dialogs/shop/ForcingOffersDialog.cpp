@@ -95,9 +95,6 @@ void ForcingOffersDialog::SendServerTrigger() {
 
 void ForcingOffersDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   if (engine::SceneObject* back = parts.FindObject("_dialogBack")) _dialogBack = engine::RectTransform::Of(back);
-  // The tiles in screen order.
-  _offerItems.clear();
-  sceneObject()->FindComponentsInChildren<Offers::ForcingOfferItem>(_offerItems, true);
 }
 
 void ForcingOffersDialogView::OnShow() {
@@ -109,6 +106,8 @@ void ForcingOffersDialogView::OnShow() {
 }
 
 void ForcingOffersDialogView::Initialize() {
+  // The tiles in screen order; the prefab makes their components after the view's.
+  if (_offerItems.empty()) sceneObject()->FindComponentsInChildren<Offers::ForcingOfferItem>(_offerItems, true);
   auto config = ForcingOffersRecord();
   if (!config) {
     Logg::LogError("forcingOffersConfig == null");
@@ -157,7 +156,9 @@ void ForcingOffersDialogView::PurchaseItem(const std::string& sku) {
   for (Offers::ForcingOfferItem* item : _offerItems)
     if (item->sku() == sku) pressed = item->buyButton();
   auto self = weak<ForcingOffersDialogView>();
-  // The pressed tile's button is the request's; the others wait with it.
+  // The pressed tile's button is the request's and goes off with it; the others wait with it.
+  for (Offers::ForcingOfferItem* item : _offerItems)
+    if (item->buyButton() != pressed) item->SetInteractiveButton(false);
   const bool started = StartRequest(pressed, [model, sku, self](UI::ProgressStatePtr state) {
     return model->PurchasePack(
         state, sku,
@@ -168,7 +169,7 @@ void ForcingOffersDialogView::PurchaseItem(const std::string& sku) {
           if (auto* view = self.get()) view->OnFailed(error);
         });
   });
-  if (started) SetItemsInteractable(false);
+  if (!started) SetItemsInteractable(true);
 }
 
 void ForcingOffersDialogView::ShowAnim() {

@@ -24,10 +24,12 @@ void RarityProbView::Setup(const std::string& prob) {
   if (_probText) _probText->SetText(prob);
 }
 
-void PetsProbabilityPopup::OnCreated() {
-  PopupWithArrow::OnCreated();
+void PetsProbabilityPopup::OnCreated() { PopupWithArrow::OnCreated(); }
+
+const std::vector<RarityProbView*>& PetsProbabilityPopup::rarityViews() {
   // The rows in the template's order; the server's list may come in any order.
-  sceneObject()->FindComponentsInChildren<RarityProbView>(_rarityViews, true);
+  if (_rarityViews.empty()) sceneObject()->FindComponentsInChildren<RarityProbView>(_rarityViews, true);
+  return _rarityViews;
 }
 
 void PetsProbabilityPopup::Show(engine::Rect point, int32_t petBoxType) {
@@ -40,7 +42,7 @@ void PetsProbabilityPopup::Show(engine::Rect point, int32_t petBoxType) {
       break;
     }
   if (!box) return;
-  for (RarityProbView* row : _rarityViews) {
+  for (RarityProbView* row : rarityViews()) {
     const Config::RarityProb* found = nullptr;
     for (const Config::RarityProb& prob : box->rarityProb)
       if (prob.rarity == row->rarity()) {

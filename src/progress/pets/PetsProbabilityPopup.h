@@ -36,7 +36,8 @@ class PetsProbabilityPopup : public Widgets::PopupWithArrow {
  public:
   // Nothing shows without the pets' odds or without odds for that box type.
   void Show(engine::Rect point, int32_t petBoxType);
-  const std::vector<RarityProbView*>& rarityViews() const { return _rarityViews; }
+  // The rows in the template's order (the prefab makes them after the popup).
+  const std::vector<RarityProbView*>& rarityViews();
 
  protected:
   void OnCreated() override;

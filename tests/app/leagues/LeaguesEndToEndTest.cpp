@@ -98,13 +98,13 @@ TEST_F(LeaguesEndToEndTest, TheLobbysLeagueCardOpensTheGroupWithPlacesPrizesAndC
   cups->PressCup(5);
   EXPECT_TRUE(view->rewardsPopup()->isShown());
   EXPECT_EQ(view->rewardsPopup()->productCount(), 1u);
-  // League 5's super prizes: a hat counted from receipt (its hour and ten seconds), an entry effect
+  // League 6's super prizes (the sixth cup): a hat counted from receipt (its hour and ten seconds), an entry effect
   // by its uses though it also has a time, an exit effect by its time; none has a level.
   struct Super {
     const char* name;
     const char* time;
   };
-  const Super supers[] = {{"Super prize", ":time: 1h. 0m. 10s."}, {"Effect", ":flash: 2"}, {"Effect", ":time: 2h. 0m. 0s."}};
+  const Super supers[] = {{"Super prize", ":time: 1h. 10s."}, {"Effect", ":flash: 2"}, {"Effect", ":time: 2h."}};
   const auto& shownSupers = view->rewardsPopup()->superPrizes();
   ASSERT_EQ(shownSupers.size(), 3u);
   for (size_t i = 0; i < shownSupers.size(); ++i) {

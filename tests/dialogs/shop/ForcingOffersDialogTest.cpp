@@ -32,6 +32,7 @@ class ForcingOffersDialogTest : public DialogTest {
     DialogTest::SetUp();
     StartBackend();
     ForcingOffersDialog::isOpened = false;
+    modules.Setup();
     modules.Reset();
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     game = std::make_unique<Vorl::Game>();

@@ -24,6 +24,7 @@ class PetsProbabilityPopupTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    modules.Setup();
     modules.Reset();
     engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     // Box 2 lists its rarities out of order; box 3 writes zero in other ways.

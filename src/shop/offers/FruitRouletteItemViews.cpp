@@ -1,0 +1,209 @@
+#include "shop/offers/FruitRouletteItemViews.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "app/shell/LocalizationData.h"
+#include "core/mapping/RecordMapping.h"
+#include "core/utils/common/Extensions.h"
+#include "core/utils/text/ExtensionsDates.h"
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/widgets/player/PlayerIcon.h"
+
+namespace Vorl {
+
+namespace {
+
+std::string RouletteText(const std::string& key, const std::string& fallback) {
+  return Shell::LocalizationData::instance().GetString(key, fallback);
+}
+
+std::string RoulettePoints(int32_t points) { return Utils::Extensions::ToStringShort(points, 1); }
+
+}  // namespace
+
+// ---- Art data
+
+std::string FruitRouletteJackpotData::GetLogo(Config::FruitRouletteJackpotType type, JackpotLogoSize size) const {
+  for (const Entry& entry : entries)
+    if (entry.type == type) return size == JackpotLogoSize::Big ? entry.bigLogoSprite : entry.logoSprite;
+  return {};
+}
+
+const FruitRouletteJackpotData& FruitRouletteJackpotData::Default() {
+  static const FruitRouletteJackpotData data{{{"emoji:💰", "emoji:💰", Config::FruitRouletteJackpotType::Minor},
+                                              {"emoji:👑", "emoji:👑", Config::FruitRouletteJackpotType::Grand}}};
+  return data;
+}
+
+std::optional<engine::Color> FruitRouletteWinnerTopPlaceData::ColorOf(int32_t place) {
+  switch (place) {
+    case 1: return engine::Color::FromBytes(255, 201, 64);
+    case 2: return engine::Color::FromBytes(192, 198, 214);
+    case 3: return engine::Color::FromBytes(214, 140, 84);
+    default: return std::nullopt;
+  }
+}
+
+// ---- A fruit of a past bet
+
+void SelectedFruitBetView::OnCreated() { Bind(); }
+
+void SelectedFruitBetView::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_fruitTitleText, root, "_fruitTitleText");
+  Widgets::BindPart(_betValueText, root, "_betValueText");
+  Widgets::BindPart(_statusText, root, "_statusText");
+  Widgets::BindPart(_background, root, "_background");
+  Widgets::BindPart(_separator, root, "_separator");
+  if (const auto sprite = engine::TemplateValue(root, "_lastRowSprite")) _lastRowSprite = *sprite;
+}
+
+void SelectedFruitBetView::Initialize(const std::string& fruitTitle, const std::string& betValue, bool winning, bool last) {
+  Bind();
+  if (_fruitTitleText) _fruitTitleText->SetText(fruitTitle);
+  if (_betValueText) _betValueText->SetText(betValue);
+  if (_statusText) {
+    _statusText->SetText(winning ? RouletteText("ostrel_right", "Right") : RouletteText("ostrel_wrong", "Wrong"));
+    _statusText->SetColor(winning ? _winColor : _loseColor);
+  }
+  if (last && _background && !_lastRowSprite.empty()) _background->SetSprite(_lastRowSprite);
+  if (_separator) _separator->SetActive(!last);
+}
+
+// ---- A past bet
+
+void FruitRouletteBetRecordView::OnCreated() { Bind(); }
+
+void FruitRouletteBetRecordView::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_winningFruitText, root, "_winningFruitText");
+  Widgets::BindPart(_roundText, root, "_roundText");
+  Widgets::BindPart(_dateText, root, "_dateText");
+  Widgets::BindPart(_fruitsContainer, root, "_fruitsContainer");
+  if (!_fruitTemplate) _fruitTemplate = engine::TemplateParts(root).GetTemplate("_fruitTemplate");
+}
+
+void FruitRouletteBetRecordView::Initialize(const FruitTitle& title, const Config::FruitRouletteLastBetInfo& bet) {
+  Bind();
+  if (_winningFruitText) _winningFruitText->SetText(title ? title(bet.winningFruitId) : std::string());
+  if (_roundText)
+    _roundText->SetText(RouletteText("ostrel_fruit_roulette_bet_history_round", "Round:") + " " + std::to_string(bet.round));
+  if (_dateText) {
+    const Utils::DateTime local = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(bet.betDate)).ToLocalTime();
+    _dateText->SetText(Utils::Extensions::GetDayMonthYear(local) + " " + Utils::Extensions::GetMinutesHours(local));
+  }
+  for (SelectedFruitBetView* old : _fruits) engine::SceneObject::Destroy(old->sceneObject());
+  _fruits.clear();
+  if (!_fruitsContainer || !_fruitTemplate) return;
+  for (size_t i = 0; i < bet.selectedFruits.size(); ++i) {
+    const Config::FruitRouletteBet& chosen = bet.selectedFruits[i];
+    engine::SceneObject* made = engine::Instantiate(_fruitTemplate, _fruitsContainer);
+    auto* row = made ? made->FindComponent<SelectedFruitBetView>() : nullptr;
+    if (!row) continue;
+    made->SetActive(true);
+    row->Initialize(title ? title(chosen.fruitId) : std::string(), Utils::Extensions::ToStringShort(chosen.betValue, 1),
+                    chosen.fruitId == bet.winningFruitId, i + 1 == bet.selectedFruits.size());
+    _fruits.push_back(row);
+  }
+}
+
+// ---- The winners top
+
+void FruitRouletteTopWinnerView::OnCreated() { Bind(); }
+
+void FruitRouletteTopWinnerView::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_placeText, root, "_placeText");
+  Widgets::BindPart(_placeBadge, root, "_placeBadge");
+  Widgets::BindPart(_pointsText, root, "_pointsText");
+  Widgets::BindPart(_avatar, root, "_avatar");
+  Widgets::BindPart(_name, root, "_name");
+}
+
+void FruitRouletteTopWinnerView::Initialize(const Config::FruitRouletteTopWinner& winner, int32_t place) {
+  Bind();
+  if (_placeText) _placeText->SetText(std::to_string(place));
+  if (_placeBadge) {
+    const auto color = FruitRouletteWinnerTopPlaceData::ColorOf(place);
+    _placeBadge->sceneObject()->SetActive(color.has_value());
+    if (color) _placeBadge->SetColor(*color);
+  }
+  if (_pointsText) _pointsText->SetText(RoulettePoints(winner.points));
+  if (_avatar) {
+    if (winner.profile) _avatar->LoadAvatar(winner.profile->photo, false);
+    else _avatar->Reset();
+  }
+  if (_name && winner.profile)
+    _name->SetNameWithAdditionInfo(winner.profile->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0), &winner.profile->achievementMedals);
+}
+
+bool FruitRouletteTopWinnerView::badgeShown() const { return _placeBadge && _placeBadge->sceneObject()->isActive(); }
+
+// ---- A winner of a round
+
+void BetWinnerView::OnCreated() { Bind(); }
+
+void BetWinnerView::Bind() {
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_nameText, root, "_nameText");
+  Widgets::BindPart(_pointsText, root, "_pointsText");
+  Widgets::BindPart(_playerIcon, root, "_playerIcon");
+}
+
+void BetWinnerView::Initialize(const Config::FruitRouletteTopWinner& winner) {
+  Bind();
+  if (_nameText) _nameText->SetText(winner.profile ? winner.profile->firstName : std::string());
+  if (_pointsText) _pointsText->SetText(RoulettePoints(winner.points));
+  if (_playerIcon && winner.profile) _playerIcon->Initialize(winner.profile->readOnly());
+}
+
+// ---- Rules
+
+void FruitFaqInfoItem::OnCreated() { Bind(); }
+
+void FruitFaqInfoItem::Bind() {
+  Widgets::BindPart(_text, sceneObject(), "_text");
+  Widgets::BindPart(_indexText, sceneObject(), "_indexText");
+}
+
+void FruitFaqInfoItem::Initialize(const std::string& text, int32_t index) {
+  Bind();
+  if (_text) _text->SetText(text);
+  if (_indexText) _indexText->SetText(std::to_string(index));
+}
+
+// ---- Jackpot logo
+
+void FruitRouletteJackpotAnimatedPanel::OnCreated() { Widgets::BindPart(_logo, sceneObject(), "_logo"); }
+
+void FruitRouletteJackpotAnimatedPanel::Initialize(Config::FruitRouletteJackpotType type, JackpotLogoSize logoSize) {
+  const char* name = Records::EnumName(type);
+  std::string skin = name ? name : "";
+  std::transform(skin.begin(), skin.end(), skin.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  _skin = skin;
+  if (auto* animation = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true)) animation->SetSkin(_skin);
+  if (!_logo) Widgets::BindPart(_logo, sceneObject(), "_logo");
+  if (_logo) _logo->SetSprite(FruitRouletteJackpotData::Default().GetLogo(type, logoSize));
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kFruitRouletteItemViewsRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::SelectedFruitBetView>("SelectedFruitBetView");
+  engine::ComponentRegistry::Register<Vorl::FruitRouletteBetRecordView>("FruitRouletteBetRecordView");
+  engine::ComponentRegistry::Register<Vorl::FruitRouletteTopWinnerView>("FruitRouletteTopWinnerView");
+  engine::ComponentRegistry::Register<Vorl::BetWinnerView>("BetWinnerView");
+  engine::ComponentRegistry::Register<Vorl::FruitFaqInfoItem>("FruitFaqInfoItem");
+  engine::ComponentRegistry::Register<Vorl::FruitRouletteJackpotAnimatedPanel>("FruitRouletteJackpotAnimatedPanel");
+  return true;
+}();
+}  // namespace
