@@ -1,5 +1,7 @@
 #include "progress/pets/PetsProbabilityPopup.h"
 
+#include "engine/ui/Prefab.h"
+
 #include "data/config/GameConfig.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"

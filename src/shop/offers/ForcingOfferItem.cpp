@@ -1,5 +1,7 @@
 #include "shop/offers/ForcingOfferItem.h"
 
+#include "engine/ui/Prefab.h"
+
 #include "app/shell/LocalizationData.h"
 #include "data/config/NoviceBonusRecords.h"
 #include "engine/device/Unicode.h"

@@ -1,5 +1,7 @@
 #include "shop/offers/MagicalVorlPack.h"
 
+#include "engine/ui/Prefab.h"
+
 #include "analytics/Logg.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -1,5 +1,7 @@
 #include "shop/offers/WheelSpinsPanel.h"
 
+#include "engine/ui/Prefab.h"
+
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 
