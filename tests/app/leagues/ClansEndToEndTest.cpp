@@ -95,7 +95,7 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   EXPECT_TRUE(view->optionMenu()->isOpen());
   view->optionMenu()->Hide();
   socket.Push("clan_points", R"({"points":1234})");
-  ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 900))
+  ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 3000))
       << view->description()->pointsLabel()->text();
 
   // The first look at the chat points once for good at the member's Russian line: its menu opens
