@@ -258,8 +258,8 @@ Rectangle {
                            font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
                     Text { objectName: "_coinIcon"; text: "🪙"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
                     Text { objectName: "_chanceIcon"; visible: false; text: "🎟"; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                    Text { objectName: "_increaseIcon"; visible: false; color: Theme.accent; anchors.verticalCenter: parent.verticalCenter
-                           font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                    VImage { objectName: "_increaseIcon"; property var components: ["Image"]; visible: false
+                             width: 30; height: 22; anchors.verticalCenter: parent.verticalCenter }
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
@@ -396,170 +396,22 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "☰"; color: Theme.textOnDark; font.pixelSize: 20 }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
-    // The change-room menu, dropped from the top.
+    // The change-room menu, dropped from the top, in its two forms; the room's settings pick one.
     Item {
-        objectName: "_roomDropdown"
-        property var components: ["ChangeRoomDropdown"]
-        visible: false
+        objectName: "_dropDownView"
+        property var components: ["ExitDropDownView"]
         anchors.fill: parent
         z: 60
-        Rectangle { anchors.fill: parent; color: "#801a0b2b" }
         Item {
-            objectName: "_closeButton"
-            property var components: ["Button"]
-            signal clicked()
+            objectName: "_dropdown"
             anchors.fill: parent
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+            ChangeRoomDropdown { objectName: "_roomDropdown" }
         }
-        Rectangle {
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 66 }
-            width: Math.min(parent.width - 40, 320); height: menuColumn.implicitHeight + 28
-            radius: Theme.radiusLarge; color: "#fbf7ff"
-            SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: menuColumn
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 14 }
-                spacing: 8
-                Text {
-                    objectName: "_timerText"
-                    visible: false
-                    width: parent.width; wrapMode: Text.Wrap; horizontalAlignment: Text.AlignHCenter
-                    color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 14 }
-                }
-                Repeater {
-                    model: [["_randomRoomButton", "🔄", "_randomRoomCaption", "Random room"],
-                            ["_playTodButton", "🎲", "", "Truth or dare"],
-                            ["_voiceButton", "🎙", "_voiceCaption", "Speakers room"],
-                            ["_internationalButton", "🌍", "", "International room"],
-                            ["_joinFriendButton", "🤝", "", "Join a friend"],
-                            ["_exitButton", "🏠", "", "Leave to the lobby"]]
-                    Rectangle {
-                        objectName: modelData[0]
-                        property var components: ["Button"]
-                        signal clicked()
-                        visible: modelData[0] === "_randomRoomButton" || modelData[0] === "_exitButton"
-                        width: parent.width; height: 46; radius: 23
-                        color: modelData[0] === "_exitButton" ? "#ffe1ea" : "#efe6fb"
-                        // The engine switches a locked control's `enabled` off: it greys out.
-                        opacity: enabled ? 1 : 0.5
-                        Row {
-                            anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
-                            spacing: 10
-                            Text { text: modelData[1]; font.pixelSize: 18; anchors.verticalCenter: parent.verticalCenter }
-                            Text { objectName: modelData[2]; text: modelData[3]; color: Theme.textOnLight
-                                   anchors.verticalCenter: parent.verticalCenter
-                                   font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                        }
-                        Text {
-                            objectName: modelData[0] === "_randomRoomButton" ? "_buttonTimerIcon" : ""
-                            visible: false
-                            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                            text: "⏱"; font.pixelSize: 16
-                        }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
-                // The recent partners online: a tap joins their table.
-                Item {
-                    objectName: "_interactionsListBlock"
-                    property var components: ["InteractionsListView", "CanvasGroup"]
-                    visible: false
-                    width: parent.width; height: 156
-                    Text { id: partnersTitle; text: "Recent partners"; color: Theme.textOnLightDim
-                           font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
-                    Flickable {
-                        anchors { left: parent.left; right: parent.right; top: partnersTitle.bottom; topMargin: 4; bottom: parent.bottom }
-                        contentWidth: partnersRow.width
-                        clip: true
-                        Row { id: partnersRow; objectName: "_playersList"; spacing: 8 }
-                    }
-                }
-                Rectangle {
-                    objectName: "_premiumPanel"
-                    visible: false
-                    width: parent.width; height: 52; radius: 16; color: "#fff3d6"
-                    Column {
-                        anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
-                        Text { text: "👑 More changes with photos"; color: Theme.textOnLight
-                               font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                        Text { objectName: "_premiumPanelTimer"; visible: false; color: Theme.textOnLightDim
-                               font { family: Theme.fontFamily; pixelSize: 12 } }
-                    }
-                    Rectangle {
-                        objectName: "_getPremiumButton"
-                        property var components: ["Button"]
-                        signal clicked()
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        width: 70; height: 34; radius: 17; color: Theme.gold
-                        Text { anchors.centerIn: parent; text: "Get"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
-                Rectangle {
-                    objectName: "_premiumPanelRedesigned"
-                    visible: false
-                    width: parent.width; height: 52; radius: 16; color: "#ffe9b3"
-                    Text { anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 14 }
-                           text: "👑 VIP: changes with photos"; color: Theme.textOnLight
-                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                    Rectangle {
-                        objectName: "_getPremiumRedesignedButton"
-                        property var components: ["Button"]
-                        signal clicked()
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        width: 70; height: 34; radius: 17; color: Theme.gold
-                        Text { anchors.centerIn: parent; text: "Try"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
-                // Players matched by photo, and the dating route's partners: a tap picks one.
-                Repeater {
-                    model: [["_matchedPlayersPanel", "Matched by photo", false],
-                            ["_matchedPlayersPanelRedesigned", "Matched by photo", true],
-                            ["_onboardingPartnersPanel", "Your route partners", false]]
-                    Item {
-                        objectName: modelData[0]
-                        visible: false
-                        width: parent.width; height: 156
-                        Text { id: panelTitle; text: modelData[1]; color: Theme.textOnLightDim
-                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
-                        Rectangle {
-                            objectName: modelData[2] ? "_matchedPlayersRefreshButton" : ""
-                            property var components: modelData[2] ? ["Button"] : []
-                            signal clicked()
-                            visible: modelData[2]
-                            opacity: enabled ? 1 : 0.5
-                            anchors { right: parent.right; top: parent.top }
-                            width: 28; height: 22; radius: 11; color: "#efe6fb"
-                            Text { anchors.centerIn: parent; text: "🔄"; font.pixelSize: 13 }
-                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                        }
-                        Flickable {
-                            anchors { left: parent.left; right: parent.right; top: panelTitle.bottom; topMargin: 4; bottom: parent.bottom }
-                            contentWidth: panelRow.width
-                            clip: true
-                            Row { id: panelRow; objectName: modelData[0] === "_onboardingPartnersPanel" ? "_onboardingPartnersList" : "_matchedPlayersList"; spacing: 8 }
-                        }
-                    }
-                }
-                Rectangle {
-                    objectName: "_joinQueueBlock"
-                    visible: false
-                    width: parent.width; height: 46; radius: 23; color: "#efe6fb"
-                    Text { objectName: "_friendName"; anchors { verticalCenter: parent.verticalCenter; left: parent.left; leftMargin: 16 }
-                           color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                    Rectangle {
-                        objectName: "_leaveQueueButton"
-                        property var components: ["Button"]
-                        signal clicked()
-                        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-                        width: 90; height: 32; radius: 16; color: Theme.accent
-                        Text { anchors.centerIn: parent; text: "Leave"; color: "white"; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                    }
-                }
-            }
+        Item {
+            objectName: "_dropdownDatingApp"
+            visible: false
+            anchors.fill: parent
+            ChangeRoomDropdown { objectName: "_roomDropdownDatingApp"; withPhotos: true }
         }
     }
     // Shown when back is pressed while leaving is locked; any tap closes it.
@@ -606,118 +458,20 @@ Rectangle {
         width: 0; height: 0
     }
 
-    // The player card, over the table; a tap beside it closes it.
+    // The player card, over the table, in its two forms; a tap beside it closes it.
     Item {
-        objectName: "_selectedUserHud"
-        property var components: ["SelectedUserHUD"]
-        visible: false
+        objectName: "_userSlotViewSelector"
+        property var components: ["SelectedUserHudView"]
         anchors.fill: parent
         z: 50
-        Rectangle { anchors.fill: parent; color: "#8c1a0b2b" }
-        Item {
-            objectName: "_closeButton"
-            property var components: ["Button"]
-            signal clicked()
-            anchors.fill: parent
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
-        Rectangle {
-            objectName: "_card"
-            // Over the chat, below the table: the seats, the chosen one among them, stay in view.
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
-            width: Math.min(parent.width - 40, 340); height: cardColumn.implicitHeight + 36
-            radius: Theme.radiusLarge; color: "#fbf7ff"
-            SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: cardColumn
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 18 }
-                spacing: 12
-                Row {
-                    spacing: 14
-                    Item {
-                        width: 84; height: 84
-                        Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
-                                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
-                        PlayerIcon { objectName: "_playerIcon"; x: -2; y: -2; width: 88; height: 88 }
-                        Item {
-                            objectName: "_zoomPhotoButton"
-                            property var components: ["Button"]
-                            signal clicked()
-                            anchors.fill: parent
-                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                        }
-                    }
-                    Column {
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 4
-                        Row {
-                            Text { objectName: "_nameCaption"; color: Theme.textOnLight
-                                   font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
-                            Text { objectName: "_ageCaption"; color: Theme.textOnLight
-                                   font { family: Theme.fontFamily; pixelSize: 22 } }
-                            Item {
-                                objectName: "_vipSystemBadge"
-                                property var components: ["VipSystemBadgePanelExtendedUi"]
-                                property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑"
-                                visible: false
-                                width: 30; height: 30
-                                VImage { objectName: "_image"; property var components: ["Image"]; anchors.fill: parent }
-                                Item {
-                                    objectName: "_vipSystemBadgeButton"
-                                    property var components: ["Button"]
-                                    signal clicked()
-                                    anchors.fill: parent
-                                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                                }
-                            }
-                        }
-                        Item {
-                            objectName: "_aboutContainer"
-                            width: 200; height: about.implicitHeight
-                            Text { id: about; objectName: "_aboutText"; width: parent.width; wrapMode: Text.Wrap
-                                   maximumLineCount: 3; elide: Text.ElideRight; color: "#6d5a84"
-                                   font { family: Theme.fontFamily; pixelSize: 14 } }
-                        }
-                    }
-                }
-                Flow {
-                    width: parent.width
-                    spacing: 8
-                    Repeater {
-                        model: [
-                            ["_profileButton", "👤", "Profile"], ["_inventoryButton", "🎒", "Inventory"],
-                            ["_privateButton", "💬", "Private chat"], ["_messageLockedButton", "🔒", "Unlock chat"],
-                            ["_messageButton", "✉️", "Message"], ["_kickButton", "🥾", "Kick"],
-                            ["_kickVipButton", "👑", "Golden kick"], ["_forceKickButton", "⛔", "Remove"],
-                            ["_kickSaveButton", "🛡", "Save"], ["_robberButton", "🦝", "Robber"],
-                            ["_followButton", "➕", "Follow"], ["_muteButton", "🔇", "Mute"],
-                            ["_unmuteButton", "🔊", "Unmute"], ["_activityStatusesButton", "🎲", "Activities"],
-                            ["_complainButton", "⚠️", "Complain"]
-                        ]
-                        Rectangle {
-                            objectName: modelData[0]
-                            property var components: ["Button"]
-                            signal clicked()
-                            visible: false
-                            width: label.implicitWidth + 44; height: 40; radius: 20
-                            color: modelData[0] === "_kickButton" || modelData[0] === "_forceKickButton" ? "#ffe1ea"
-                                 : modelData[0] === "_kickVipButton" ? "#fff1c9" : "#efe6fb"
-                            Row {
-                                anchors.centerIn: parent; spacing: 6
-                                Text { text: modelData[1]; font.pixelSize: 16; anchors.verticalCenter: parent.verticalCenter }
-                                Text { id: label; text: modelData[2]; color: Theme.textOnLight; anchors.verticalCenter: parent.verticalCenter
-                                       font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                            }
-                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                        }
-                    }
-                }
-                // The season-pass choices are made here when the card wakes.
-                Item { objectName: "_vorlPassSlot"; width: parent.width; height: visibleChildren.length > 0 ? childrenRect.height : 0 }
-            }
+        SelectedUserHUD { objectName: "_userHud" }
+        SelectedUserHUD {
+            objectName: "_universalUserHud"
+            universal: true
+            tableX: screen.tableX; tableY: screen.tableY; ringX: screen.ringX; ringY: screen.ringY
         }
     }
+
     // The tutorial: the shadow over the table (what a step lifts stays above it) and its overlay.
     Rectangle {
         objectName: "_tableShadow"

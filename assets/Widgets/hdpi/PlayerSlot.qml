@@ -142,10 +142,21 @@ Item {
             }
             Rectangle {
                 objectName: "_mastersButton"
+                property var components: ["MastersSlotButtonView"]
+                property string attentionSprite: "emoji:❗"
+                property string waitingSprite: "emoji:⏳"
+                property string coinSprite: "emoji:🪙"
                 visible: false
                 anchors { left: parent.left; bottom: parent.bottom; leftMargin: -4; bottomMargin: 24 }
                 width: 26; height: 26; radius: 13; color: "#ff9f43"; border { color: "white"; width: 2 }
-                Text { anchors.centerIn: parent; text: "!"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                VImage { objectName: "_buttonIcon"; property var components: ["Image"]; anchors.fill: parent; anchors.margins: 4; emoji: "❗" }
+                PopupWithArrow {
+                    objectName: "_hint"
+                    visible: false
+                    z: 30
+                    width: 220; height: 80
+                    text: "Your padawan's quest needs you"
+                }
                 Item {
                     objectName: "_mastersButtonControl"
                     property var components: ["Button"]

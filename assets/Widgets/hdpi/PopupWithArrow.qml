@@ -4,6 +4,7 @@ import "../../Common"
 // The hint bubble with its arrow.
 Rectangle {
     property var components: ["CanvasGroup", "PopupWithArrow"]
+    property alias text: hintText.text
     width: 260; height: 96
     radius: Theme.radiusMedium
     color: Theme.panel
@@ -17,6 +18,7 @@ Rectangle {
         z: -0.5
     }
     Text {
+        id: hintText
         objectName: "_text"
         anchors.fill: parent; anchors.margins: 14
         wrapMode: Text.WordWrap

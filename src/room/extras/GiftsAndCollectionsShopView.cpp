@@ -1,4 +1,5 @@
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 
@@ -701,6 +702,9 @@ void GiftsAndCollectionsShopView::SetEnableCloseBack(bool enable) {
 void GiftsAndCollectionsShopView::UseDefaultPosition() {
   if (auto* rect = _panel ? engine::RectTransform::Of(_panel) : nullptr) rect->SetAnchoredPosition({0, 0});
 }
+engine::RectTransform* GiftsAndCollectionsShopView::panelRect() const { return _panel ? engine::RectTransform::Of(_panel) : nullptr; }
+engine::LayoutGroup* GiftsAndCollectionsShopView::panelLayout() const { return _panel ? _panel->FindComponent<engine::LayoutGroup>() : nullptr; }
+
 void GiftsAndCollectionsShopView::UseMultipleGiftsPosition() {
   if (auto* rect = _panel ? engine::RectTransform::Of(_panel) : nullptr) rect->SetAnchoredPosition({0, -15});
 }

@@ -20,6 +20,7 @@
 
 namespace engine {
 class Button;
+class LayoutGroup;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -93,6 +94,9 @@ class GiftsAndCollectionsShopView : public engine::Component {
   void ShowMultipleGiftsPanel(const std::vector<std::shared_ptr<Player>>& players);
   // The ×N selector's rectangle; none in a layout without it.
   engine::RectTransform* multipleSelectorRt() const;
+  // The panel's rectangle and its layout, for a card that places the shop beside a seat.
+  engine::RectTransform* panelRect() const;
+  engine::LayoutGroup* panelLayout() const;
   // The shown gift of that id: from the free-gift panel when `inShortShop`, else by position.
   GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
   // The tutorial's text over the shop (`_hintWithText`); none in a layout without it.

@@ -129,6 +129,7 @@ void ChangeRoomDropdown::OnCreated() {
   parts.BindOptional(_buttonTimerIcon, "_buttonTimerIcon");
   parts.BindOptional(_joinQueueBlock, "_joinQueueBlock");
   parts.BindOptional(_friendName, "_friendName");
+  parts.BindOptional(_friendAvatar, "_friendAvatar");
   parts.BindOptional(_hardExitDrop, "_hardExitDrop");
   parts.BindOptional(_interactionsListBlock, "_interactionsListBlock");
   parts.BindOptional(_premiumPanel, "_premiumPanel");
@@ -462,15 +463,23 @@ void ChangeRoomDropdown::UpdateJoinFriendState() {
     return;
   }
   const bool inQueue = isInJoinQueue();
-  if (inQueue && _friendName) {
+  if (inQueue) {
     auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
+    const ShortProfile* friendToJoin = stats ? stats->friendToJoin.get() : nullptr;
     // A friend's name is the friend's own text: shown plain.
-    _friendName->SetText(stats && stats->friendToJoin ? stats->friendToJoin->firstName : std::string());
+    if (_friendName) _friendName->SetText(friendToJoin ? friendToJoin->firstName : std::string());
+    if (_friendAvatar) {
+      if (friendToJoin && friendToJoin->photo) UI::Dialogs::LoadRemoteImage(_friendAvatar, friendToJoin->photo->x100);
+      else _friendAvatar->SetTexture(nullptr);
+    }
   }
   SetInteractable("_joinFriendButton", _changeTimer <= 0);
   SetShown("_joinFriendButton", !inQueue);
   UI::Dialogs::SetShown(_joinQueueBlock, inQueue);
 }
+
+std::string ChangeRoomDropdown::shownFriendName() const { return _friendName ? _friendName->text() : ""; }
+bool ChangeRoomDropdown::hasFriendAvatar() const { return _friendAvatar && _friendAvatar->texture() != nullptr; }
 
 void ChangeRoomDropdown::Hide() {
   _open = false;
@@ -519,12 +528,40 @@ void ChangeRoomDropdown::Tick() {
   }
 }
 
+// ---- The two forms
+
+// The holder wakes before the menus inside it are made: the room view binds it once the whole
+// screen is made, and a use before that binds it then.
+void ExitDropDownView::OnCreated() {}
+
+void ExitDropDownView::Bind() {
+  if (_bound) return;
+  // Each form is a holder with its menu inside: the holder says which form the room uses, the
+  // menu opens and closes itself within it.
+  engine::TemplateParts parts(sceneObject());
+  parts.BindOptional(_dropdownHolder, "_dropdown");
+  parts.BindOptional(_dropdownDatingAppHolder, "_dropdownDatingApp");
+  if (_dropdownHolder) _dropdown = _dropdownHolder->FindComponentInChildren<ChangeRoomDropdown>(true);
+  if (_dropdownDatingAppHolder) _dropdownDatingApp = _dropdownDatingAppHolder->FindComponentInChildren<ChangeRoomDropdown>(true);
+  _bound = _dropdown != nullptr;
+}
+
+void ExitDropDownView::Initialize(bool isDatingApp) {
+  Bind();
+  // A template without the photo form keeps the standard one.
+  _isDatingApp = isDatingApp && _dropdownDatingApp;
+  UI::Dialogs::SetShown(_dropdownDatingAppHolder, _isDatingApp);
+  UI::Dialogs::SetShown(_dropdownHolder, !_isDatingApp);
+  if (ChangeRoomDropdown* menu = GetActiveDropDown()) menu->Init();
+}
+
 }  // namespace Vorl::Room
 
 namespace {
 [[maybe_unused]] const bool kChangeRoomDropdownRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::Room::ChangeRoomDropdown>("ChangeRoomDropdown");
   engine::ComponentRegistry::Register<Vorl::Room::HardExitDropdown>("HardExitDropdown");
+  engine::ComponentRegistry::Register<Vorl::Room::ExitDropDownView>("ExitDropDownView");
   engine::ComponentRegistry::Register<Vorl::Room::InteractionsListView>("InteractionsListView");
   engine::Markup::RegisterInlineSprite("time", "⏱");
   return true;

@@ -21,6 +21,7 @@
 namespace engine {
 class Button;
 class CanvasGroup;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -144,6 +145,9 @@ class ChangeRoomDropdown : public engine::Component {
   // The names of the matched players on display, and of the route partners.
   std::vector<std::string> shownMatchedPlayers() const;
   std::vector<std::string> shownOnboardingPartners() const;
+  // The waiting friend's name and whether their photo came.
+  std::string shownFriendName() const;
+  bool hasFriendAvatar() const;
   // When the next free change with photos comes, as the server sends it: Unix seconds.
   uint64_t nextAttemptTime() const { return _nextAttemptTime; }
   // h:mm:ss to that moment from `nowUnixSeconds`, "0:00:00" once it has come.
@@ -185,6 +189,7 @@ class ChangeRoomDropdown : public engine::Component {
   engine::SceneObject* _buttonTimerIcon = nullptr;
   engine::SceneObject* _joinQueueBlock = nullptr;
   engine::Text* _friendName = nullptr;
+  engine::Image* _friendAvatar = nullptr;
   HardExitDropdown* _hardExitDrop = nullptr;
   InteractionsListView* _interactionsListBlock = nullptr;
   engine::SceneObject* _premiumPanel = nullptr;
@@ -208,6 +213,29 @@ class ChangeRoomDropdown : public engine::Component {
   bool _speakersRoomEnabled = false;
   VoiceCommunicationInterfaceType _voiceType = VoiceCommunicationInterfaceType::None;
   engine::RoutineHandle _countdown;
+};
+
+// Holds the menu in its two forms, the standard one and the one laid out for a room change with
+// photos, and keeps one of them for the room.
+class ExitDropDownView : public engine::Component {
+ public:
+  // Shows the chosen form's holder, hides the other's, and starts the chosen menu's countdown.
+  void Initialize(bool isDatingApp);
+  ChangeRoomDropdown* GetActiveDropDown() const { return _isDatingApp ? _dropdownDatingApp : _dropdown; }
+  bool isDatingApp() const { return _isDatingApp; }
+  // Finds the two forms; the room view asks before the first show.
+  void Bind();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _dropdownHolder = nullptr;
+  engine::SceneObject* _dropdownDatingAppHolder = nullptr;
+  ChangeRoomDropdown* _dropdown = nullptr;
+  ChangeRoomDropdown* _dropdownDatingApp = nullptr;
+  bool _isDatingApp = false;
+  bool _bound = false;
 };
 
 }  // namespace Vorl::Room

@@ -3,6 +3,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "social/relations/RelationItemsSettings.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::Room {
@@ -26,6 +27,7 @@ bool IncreaseChanceButton::isInteractable() const { return isShown() && _interac
 std::string IncreaseChanceButton::amountText() const { return _amountCaption ? _amountCaption->text() : ""; }
 bool IncreaseChanceButton::isCoinIconShown() const { return _coinIcon && _coinIcon->isActive(); }
 bool IncreaseChanceButton::isFactorIconShown() const { return _increaseIcon && _increaseIcon->sceneObject()->isActive(); }
+std::string IncreaseChanceButton::factorIcon() const { return _increaseIcon ? _increaseIcon->sprite() : ""; }
 
 void IncreaseChanceButton::Show(uint64_t amount, bool isCoins, int incFactor) {
   OnCreated();
@@ -42,13 +44,12 @@ void IncreaseChanceButton::Show(uint64_t amount, bool isCoins, int incFactor) {
     UI::Dialogs::SetShown(_increaseIcon->sceneObject(), false);
     return;
   }
-  // The factor's icon: the prefab's look for factors 2 and 3 (no relation items table here).
-  if (incFactor <= 3) {
-    _increaseIcon->SetText("x" + std::to_string(incFactor));
-    UI::Dialogs::SetShown(_increaseIcon->sceneObject(), true);
-  } else {
-    UI::Dialogs::SetShown(_increaseIcon->sceneObject(), false);
-  }
+  // The factor's icon is the relation items' entry for it; without a catalogue it stays as it is.
+  _itemsSettings = RelationItemsSettings::instance();
+  if (!_itemsSettings) return;
+  const SettingData* entry = _itemsSettings->GetItemSettingData(incFactor, Network::RelationSettingType::IncreaseChance);
+  if (entry && !entry->icon.empty()) _increaseIcon->SetSprite(entry->icon);
+  UI::Dialogs::SetShown(_increaseIcon->sceneObject(), entry && !entry->icon.empty());
 }
 
 void IncreaseChanceButton::Hide() {

@@ -12,8 +12,12 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
+namespace Vorl {
+class RelationItemsSettings;
+}
 
 namespace Vorl::Room {
 
@@ -33,6 +37,8 @@ class IncreaseChanceButton : public engine::Component {
   std::string amountText() const;
   bool isCoinIconShown() const;
   bool isFactorIconShown() const;
+  // The factor icon's sprite, "" when it has none.
+  std::string factorIcon() const;
 
  protected:
   void OnCreated() override;
@@ -44,7 +50,9 @@ class IncreaseChanceButton : public engine::Component {
   engine::Text* _amountCaption = nullptr;
   engine::SceneObject* _coinIcon = nullptr;
   engine::SceneObject* _chanceIcon = nullptr;
-  engine::Text* _increaseIcon = nullptr;
+  engine::Image* _increaseIcon = nullptr;
+  // The icons of the factors: the app's catalogue, looked up at each show (none without one).
+  const RelationItemsSettings* _itemsSettings = nullptr;
   engine::Button* _button = nullptr;
   bool _interactable = false;
   bool _bound = false;

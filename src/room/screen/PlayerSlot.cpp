@@ -10,6 +10,8 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/PlayerStats.h"
 #include "data/config/GameConfig.h"
+#include "data/config/MastersRecords.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -346,7 +348,26 @@ void PlayerSlot::ClearAnimation() {
 
 void PlayerSlot::CheckPadawanQuestStatus(PadawanQuestIconType iconType) {
   _padawanIcon = iconType;
-  UI::Dialogs::SetShown(_mastersButton, iconType != PadawanQuestIconType::None);
+  if (!_mastersButton) return;
+  if (iconType == PadawanQuestIconType::None) {
+    _mastersButton->SetActive(false);
+    return;
+  }
+  _mastersButton->SetActive(true);
+  _mastersButton->SetIcon(iconType);
+  if (iconType != PadawanQuestIconType::Attention) return;
+  // A quest that wants the mentor's attention points at itself, a configured number of times.
+  auto masters = GameConfig::ModuleConfig<Config::MastersConfig>();
+  if (!masters || engine::Preferences::GetInt(kMastersHintShowCount, 0) > masters->roomHintAppearCount) return;
+  if (!_mentorHint.empty() && _mentorHint.IsRunning()) StopCoroutine(_mentorHint);
+  _mentorHint = StartCoroutine(ShowMastersHintLater(static_cast<float>(masters->roomHintAppearTime)));
+}
+
+engine::Routine PlayerSlot::ShowMastersHintLater(float delay) {
+  co_await engine::WaitSeconds(delay);
+  if (!_mastersButton) co_return;
+  _mastersButton->ShowHint();
+  engine::Preferences::SetInt(kMastersHintShowCount, engine::Preferences::GetInt(kMastersHintShowCount, 0) + 1);
 }
 
 void PlayerSlot::CheckIsOnboardingPartnerSelected(bool isPartner) { UI::Dialogs::SetShown(_onboardingSelectedUserIcon, isPartner); }

@@ -15,6 +15,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "progress/mentors/MastersSlotButtonView.h"
 #include "engine/loop/Signal.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
@@ -53,7 +54,7 @@ class VoicePlayerIndicatorView;
 struct SpeakingPlayerInfo;
 
 // The mentor's quest mark on a padawan's seat.
-enum class PadawanQuestIconType { None = 0, Attention = 1, Waiting = 2, Coin = 3 };
+using Vorl::PadawanQuestIconType;
 // Which relation service the room runs; only the advanced one shows the relation heart.
 enum class ServiceType { Basic = 0, Advanced = 1 };
 
@@ -138,6 +139,8 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   void OnClickMatch();
   void OnEmoticonPressed();
   void OnClickPadawanIcon();
+  engine::Routine ShowMastersHintLater(float delay);
+  static constexpr const char* kMastersHintShowCount = "mastersHintShowCount";
   void OnChosenIconClicked();
 
   // Plays an emoticon the player sent over the seat.
@@ -187,6 +190,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   VoicePlayerIndicatorView* voiceIndicator() const { return _voiceIndicator; }
   bool isEmoticonsButtonShown() const;
   PadawanQuestIconType padawanIcon() const { return _padawanIcon; }
+  MastersSlotButtonView* mastersButton() const { return _mastersButton; }
   // The effect routine started last on this seat; each new one waits for it.
   const engine::RoutineHandle& lastEffectRoutine() const { return _lastEffect; }
   // The caption of a bought chance: "x" and 1 + percent/100 in its shortest decimal form.
@@ -239,7 +243,7 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   engine::SceneObject* _paidGiftMark = nullptr;
   engine::Animator* _paidGiftAnimator = nullptr;
   engine::Button* _paidGiftButton = nullptr;
-  engine::SceneObject* _mastersButton = nullptr;
+  MastersSlotButtonView* _mastersButton = nullptr;
   engine::SceneObject* _emoticonsButton = nullptr;
   engine::SceneObject* _onboardingSelectedUserIcon = nullptr;
   PlayerSlotStatusView* _statusView = nullptr;

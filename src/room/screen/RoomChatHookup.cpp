@@ -124,7 +124,7 @@ void RoomChatHookup::Listen() {
   keep(chat->onGiftAvatarClicked, chat->onGiftAvatarClicked.Add([life](const std::shared_ptr<ShortProfile>& profile) {
     if (RoomChatView* view = life.get(); view && profile) view->AddTargetPlayer(profile);
   }));
-  // A gift line naming a player: the card of that player's seat, or the shop for them.
+  // A gift line naming a player: the card of that player's seat, or their card without one.
   keep(chat->onGiftProfileMsgClicked, chat->onGiftProfileMsgClicked.Add([screen](const std::shared_ptr<ShortProfile>& profile) {
     if (RoomScreen* model = screen(); model && profile) model->OpenShopByProfile(*profile);
   }));

@@ -56,6 +56,8 @@ VORL_GALLERY_SAMPLE(RoomScreen, "empty", [] { return std::any(RoomShowParameter{
 VORL_GALLERY_SAMPLE(RoomScreen, "full_table_mid_round", [] { return MakeFullTableMidRoundSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "seat_states", [] { return MakeSeatStatesSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "player_card", [] { return MakePlayerCardSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "player_card_universal", [] { return MakeUniversalPlayerCardSample(); })
+VORL_GALLERY_SAMPLE(RoomScreen, "player_card_without_seat", [] { return MakePlayerCardWithoutSeatSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "change_room_menu", [] { return MakeChangeRoomMenuSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "change_room_with_photos", [] { return MakeChangeRoomWithPhotosSample(); })
 VORL_GALLERY_SAMPLE(RoomScreen, "chat_opening", [] { return MakeChatOpeningSample(); })

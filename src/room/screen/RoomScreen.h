@@ -65,13 +65,14 @@ enum class ToDTypeEnum;
 namespace Config {
 enum class OnboardingPartnerTaskType;
 }
+enum class PadawanQuestIconType;
 }  // namespace Vorl
 
 namespace Vorl::Room {
 
 class RoomScreenView;
 class RoomPopups;
-enum class PadawanQuestIconType;
+using Vorl::PadawanQuestIconType;
 class RoomDialogsController;
 
 class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, public IRoomScreen {
@@ -142,7 +143,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   // The dating-route quest's short shop for the seated player, with its gifts where the routes run.
   void ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) override;
   // A gift line of the chat naming a player: the card of that player's seat with the shop beside
-  // it, or the shop alone for a player who has left the table.
+  // it, or the card without a seat (no actions, the shop beside it) for one who has left.
   void OpenShopByProfile(const ShortProfile& profile);
   // The conversation with the seated player, from the card.
   void OpenPrivateChat(const ProfileReadOnly& profile);

@@ -26,6 +26,9 @@
 #include "room/screen/RoomShowParameter.h"
 #include "room/screen/SelectedUserHUD.h"
 
+#include "data/config/RelationshipRecords.h"
+#include "room/game/Player.h"
+
 namespace Vorl::Room {
 
 namespace {
@@ -91,10 +94,51 @@ std::any MakePlayerCardSample() {
   return parameter;
 }
 
+std::any MakeUniversalPlayerCardSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    // The universal form beside a courted player who lives in a love house, with an about text.
+    view.InitUserHud(true);
+    RoomState* room = view.room();
+    const auto player = room ? room->FindUserPlayer(9003) : nullptr;
+    if (!player || !player->profile || !view.selectedUserHud()) return;
+    auto relationship = std::make_shared<Config::RelationshipProfileData>();
+    relationship->flirtation = std::make_shared<Config::FlirtationConfig>();
+    relationship->flirtation->canAdmire = true;
+    relationship->flirtation->price = 1500;
+    relationship->flirtation->admirer = std::make_shared<ShortProfile>();
+    relationship->flirtation->admirer->userId = 9005;
+    relationship->flirtation->admirer->firstName = "Ivy";
+    relationship->loveHouse = std::make_shared<Config::LoveHouseConfig>();
+    player->profile->relationship = relationship;
+    player->profile->about = "Painter, climber, <i>night owl</i>.";
+    player->profile->age = 27;
+    view.selectedUserHud()->Show(view.playerSlots()[3]);
+  });
+  return parameter;
+}
+
+std::any MakePlayerCardWithoutSeatSample() {
+  std::any parameter = MakeFullTableMidRoundSample();
+  AfterShow([](RoomScreenView& view) {
+    // A player named by a chat line who has left the table: no actions, the shop beside the card.
+    auto profile = std::make_shared<Profile>();
+    profile->userId = 9100;
+    profile->firstName = "Rosa";
+    profile->age = 31;
+    profile->gender = Gender::Female;
+    auto player = std::make_shared<Player>(profile, 11);
+    if (view.selectedUserHud()) view.selectedUserHud()->ShowWithoutRoomSlot(PlayerReadOnly(player), 11);
+  });
+  return parameter;
+}
+
 std::any MakeChangeRoomWithPhotosSample() {
   std::any parameter = MakeFullTableMidRoundSample();
   AfterShow([](RoomScreenView& view) {
-    ChangeRoomDropdown* menu = view.roomDropdown();
+    // The form laid out for a change with photos.
+    if (view.dropDownView()) view.dropDownView()->Initialize(true);
+    ChangeRoomDropdown* menu = view.dropDownView() ? view.dropDownView()->GetActiveDropDown() : view.roomDropdown();
     if (!menu) return;
     // A change with photos: the players matched by photo, and the wait for the next free change.
     MatchedPlayersData matched;

@@ -12,6 +12,9 @@ std::any MakeFullTableMidRoundSample();
 std::any MakeSeatStatesSample();
 // The same table with the player card open on a seat.
 std::any MakePlayerCardSample();
+// The card's universal form on a courted player, and the card of a player without a seat.
+std::any MakeUniversalPlayerCardSample();
+std::any MakePlayerCardWithoutSeatSample();
 // The same table with the change-room menu open during its countdown.
 std::any MakeChangeRoomMenuSample();
 std::any MakeChangeRoomWithPhotosSample();

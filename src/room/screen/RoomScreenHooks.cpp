@@ -167,7 +167,7 @@ void RoomScreen::OnGiftShopClosed() {
   RoomScreenView* view = _view();
   SelectedUserHUD* card = view ? view->selectedUserHud() : nullptr;
   // The tutorial closes the shop on purpose and keeps the card.
-  if (card && card->visible() && !card->isTutorial()) card->Hide();
+  if (card) card->OnShopHide();
 }
 
 }  // namespace Vorl::Room

@@ -106,11 +106,15 @@ void RoomScreen::OpenShopByProfile(const ShortProfile& profile) {
     view->selectedUserHud()->Show(seat);
     return;
   }
-  // The player has left the table: the shop alone, for that player.
-  if (!UI::VorlUI::hasInstance()) return;
+  // The player has left the table: their card without a seat, placed as the last seat's.
   auto receiver = std::make_shared<Profile>();
   static_cast<ShortProfile&>(*receiver) = profile;
-  UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
+  if (SelectedUserHUD* card = view ? view->selectedUserHud() : nullptr) {
+    card->ShowWithoutRoomSlot(PlayerReadOnly(std::make_shared<Player>(std::move(receiver), 11)), 11);
+    return;
+  }
+  if (UI::VorlUI::hasInstance())
+    UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
 }
 
 void RoomScreen::ShakeReceived(const std::shared_ptr<ShortProfile>& sender, bool) {

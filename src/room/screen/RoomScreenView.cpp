@@ -28,6 +28,7 @@
 #include "room/screen/RoomTableAnimations.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/screen/SelectedUserHudParts.h"
 #include "room/extras/RoomMusicPanel.h"
 #include "room/screen/RoomScreenTutorial.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
@@ -51,9 +52,19 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_bottle, "_bottle");
   parts.Bind(_centralZone, "_centralZone");
   parts.BindOptional(_roomTitleText, "_roomTitleText");
-  parts.BindOptional(_selectedUserHud, "_selectedUserHud");
+  parts.BindOptional(_userSlotViewSelector, "_userSlotViewSelector");
+  // The plain card until the first show picks the form.
+  if (_userSlotViewSelector) {
+    _userSlotViewSelector->Bind();
+    _selectedUserHud = _userSlotViewSelector->GetActiveUserHUD();
+  }
   parts.BindOptional(_topPanelSwitcher, "_topPanelSwitcher");
-  parts.BindOptional(_roomDropdown, "_roomDropdown");
+  parts.BindOptional(_dropDownView, "_dropDownView");
+  // The standard menu until the first show picks the form.
+  if (_dropDownView) {
+    _dropDownView->Bind();
+    _roomDropdown = _dropDownView->GetActiveDropDown();
+  }
   UI::Dialogs::BindButton(parts, "_roomMenuButton", [this] {
     if (RoomScreen* model = _viewModel()) model->OnShowExitDropdownPressed();
     else ShowChangeRoomMenu();
@@ -83,7 +94,8 @@ void RoomScreenView::OnInitialized() {
   if (!_tableAnimations) _tableAnimations = std::make_unique<RoomTableAnimations>();
   _tableAnimations->Setup(this);
   WirePlayerCard();
-  if (_roomDropdown) _roomDropdown->Init();
+  if (_dropDownView) _dropDownView->Initialize(false);
+  _roomDropdown = _dropDownView ? _dropDownView->GetActiveDropDown() : nullptr;
   WireActivityPanels();
   WireToDLoopPanel();
   if (_centralZone) {

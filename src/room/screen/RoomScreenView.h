@@ -104,7 +104,9 @@ class PlayerSlot;
 enum class ServiceType;
 class RoomScreen;
 class SelectedUserHUD;
+class SelectedUserHudView;
 class ChangeRoomDropdown;
+class ExitDropDownView;
 class HardExitDropdown;
 struct MatchedPlayersData;
 class RoomBannersPanel;
@@ -191,7 +193,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // Set by leaving with the menu's exit, taken by the next hide.
   bool exitToMeta() const { return _exitToMeta; }
   // The menu in its form with photos of matched players.
-  bool isDatingAppMenu() const { return _isDatingAppMenu; }
+  bool isDatingAppMenu() const;
   // The menu that keeps a player whose leaving is locked; shown once however often it is asked.
   void ShowHardExitMenu();
   bool isHardExitMenuShown() const { return _hardExitMenuShown; }
@@ -404,10 +406,12 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   CentralZone* centralZone() const { return _centralZone; }
   Bottle* bottle() const { return _bottle; }
   SelectedUserHUD* selectedUserHud() const { return _selectedUserHud; }
+  SelectedUserHudView* userSlotViewSelector() const { return _userSlotViewSelector; }
   ChangeRoomDropdown* roomDropdown() const { return _roomDropdown; }
   // The header's value panels.
   UI::TopPanelSwitcher* topPanelSwitcher() const { return _topPanelSwitcher; }
   static constexpr const char* HEADER_STAT_PLC = "fromRoomHeaderInfo";
+  ExitDropDownView* dropDownView() const { return _dropDownView; }
   RoomButtonsPanel* roomButtonsPanel() const { return _roomButtonsPanel; }
   RoomBannersPanel* roomBannersPanel() const { return _roomBannersPanel; }
   // The activity buttons for the room's play type, when the reward track leaves them the place.
@@ -520,7 +524,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   Bottle* _bottle = nullptr;
   CentralZone* _centralZone = nullptr;
   engine::Text* _roomTitleText = nullptr;
+  SelectedUserHudView* _userSlotViewSelector = nullptr;
+  // The card form in use, picked at each show.
   SelectedUserHUD* _selectedUserHud = nullptr;
+  ExitDropDownView* _dropDownView = nullptr;
+  // The form of the menu the room uses, picked at each show.
   ChangeRoomDropdown* _roomDropdown = nullptr;
   UI::TopPanelSwitcher* _topPanelSwitcher = nullptr;
   ToDLoopPanel* _toDLoopPanel = nullptr;
@@ -561,7 +569,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _exitToMeta = false;
-  bool _isDatingAppMenu = false;
   bool _isUniversalHud = false;
   std::vector<std::function<void()>> _userHudEvents;
   bool _hardExitMenuShown = false;

@@ -11,11 +11,13 @@
 
 #include "ui/facade/VorlUI.h"
 #include "room/screen/SelectedUserHUD.h"
+#include "room/screen/SelectedUserHudParts.h"
+#include "room/screen/RectTransformHelper.h"
 
 namespace Vorl::Room {
 
 void RoomScreenView::WirePlayerCard() {
-  if (!_selectedUserHud) return;
+  if (!_userSlotViewSelector) return;
   // The seats' presses are the view's for its whole life; the card's events only while it shows.
   for (PlayerSlot* slot : _playerSlots) {
     if (!slot) continue;
@@ -25,7 +27,15 @@ void RoomScreenView::WirePlayerCard() {
 
 void RoomScreenView::InitUserHud(bool isUniversalHud) {
   _isUniversalHud = isUniversalHud;
-  if (_selectedUserHud) _selectedUserHud->Initialize(_viewModel());
+  if (!_userSlotViewSelector) return;
+  // The card's events follow the form in use.
+  const bool subscribed = !_userHudEvents.empty();
+  SelectedUserHUD* before = _selectedUserHud;
+  if (subscribed && before != _userSlotViewSelector->GetActiveUserHUDFor(isUniversalHud)) UnsubscribeUserHudEvents();
+  _userSlotViewSelector->Initialize(isUniversalHud, _viewModel());
+  _selectedUserHud = _userSlotViewSelector->GetActiveUserHUD();
+  if (subscribed && _userHudEvents.empty()) SubscribeUserHudEvents();
+  if (_rectTransformHelper) _rectTransformHelper->SetupHudRects(_selectedUserHud);
 }
 
 namespace {
@@ -79,6 +89,12 @@ void RoomScreenView::SubscribeUserHudEvents() {
     if (const auto photo = profile->photo(); ui && photo) ui->TryOpenZoomAvatarDialog(profile->userId(), *photo);
   });
   Keep(undo, card.onRequestVpPressed, [this](const ProfileReadOnly* profile, bool toGive) { OnRequestVpPressed(profile, toGive); });
+  // Courting the player: the model charges, asks the server and tells the card how it went.
+  Keep(undo, card.onFlirtationPressed, [this](const AdmireTryStart& admire) {
+    RoomScreen* model = _viewModel();
+    if (model && admire.profile) model->AdmireTryStart(admire.cost, admire.profile->userId(), admire.onCompleted);
+    else if (admire.onCompleted) admire.onCompleted(false, false);
+  });
   // Following: the seated profile counts as followed once the server agreed.
   Keep(undo, card.onSubscribePressed,
        [this](uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed, const std::string& from) {
@@ -106,7 +122,7 @@ void RoomScreenView::UnsubscribeUserHudEvents() {
   auto undo = std::move(_userHudEvents);
   _userHudEvents.clear();
   // The card goes with the view: nothing to take off once it has.
-  if (!_selectedUserHud) return;
+  if (!_selectedUserHud || !_userSlotViewSelector) return;
   for (auto& u : undo) u();
 }
 

@@ -23,13 +23,21 @@
 namespace Vorl::Room {
 
 void RoomScreenView::InitDropdown() {
-  if (!_roomDropdown) return;
-  // One menu serves both forms: with photos of matched players when the room settings have the
-  // change with photos on, else the plain one.
+  if (!_dropDownView) return;
+  // The form laid out for photos of matched players when the room settings have the change with
+  // photos on, else the standard one.
   const auto settings = GameConfig::ModuleConfig<Config::RoomSettingsConfig>();
-  _isDatingAppMenu = settings && settings->roomChange && settings->roomChange->withPhoto && settings->roomChange->withPhoto->isEnabled;
+  const bool isDatingApp = settings && settings->roomChange && settings->roomChange->withPhoto && settings->roomChange->withPhoto->isEnabled;
+  // The events follow the menu in use.
+  const bool subscribed = !_dropdownTokens.empty();
+  if (subscribed && _dropDownView->isDatingApp() != isDatingApp) UnsubscribeDropdownEvents();
+  _dropDownView->Initialize(isDatingApp);
+  _roomDropdown = _dropDownView->GetActiveDropDown();
+  if (subscribed && _dropdownTokens.empty()) SubscribeDropdownEvents();
   HardExitPopup();
 }
+
+bool RoomScreenView::isDatingAppMenu() const { return _dropDownView && _dropDownView->isDatingApp(); }
 
 void RoomScreenView::SubscribeDropdownEvents() {
   if (!_roomDropdown || !_dropdownTokens.empty()) return;

@@ -81,13 +81,13 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
     return;
   }
   if (profile->canReceiveLeagueFreeGift()) {
-    _selectedUserHud->Show(slot, nullptr, true, std::string());
+    _selectedUserHud->Show(slot, nullptr, CustomShortShop::CongratsLeague, std::string());
     Statistic::Send("league_congrats_gift_open");
     return;
   }
   if (profile->canReceiveFreeNewbieGift() && g && g->giftsController) {
     if (const auto freeGifts = g->giftsController->GetFreeGiftConfig(profile->gender())) {
-      _selectedUserHud->Show(slot, &*freeGifts, false, std::string());
+      _selectedUserHud->Show(slot, &*freeGifts, std::nullopt, std::string());
       Statistic::Send("free_newbie_gift_open", "", "", _isHintOpen ? "hint" : "room");
       return;
     }
@@ -102,7 +102,7 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
   }
   // A running story's task picks the category over the route's; the route's short shop stays.
   if (g && g->saveTheGirlController && g->saveTheGirlController->isEnabled()) category = g->saveTheGirlController->GetCategoryForOpenShop();
-  _selectedUserHud->Show(slot, nullptr, false, category, datingSimShop);
+  _selectedUserHud->Show(slot, nullptr, datingSimShop ? std::optional(CustomShortShop::DatingSim) : std::nullopt, category);
 }
 
 void RoomScreenView::OnCardProfilePressed(const ProfileReadOnly* profile) {

@@ -24,6 +24,18 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/extras/GiftsAndCollectionsShopView.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/RelationshipRecords.h"
+#include "games/room_games/ToDActivityStatusesPanel.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "room/screen/SelectedUserHudParts.h"
+#include "social/relations/CourtshipRoomWidgets.h"
+#include "social/relations/RelationsService.h"
+#include "ui/framework/UIManager.h"
+#include "ui/lobby/components/BonusesStatHudPanel.h"
+#include "ui/widgets/popups/TextPopups.h"
+#include "engine/ui/UiLayout.h"
 
 namespace Vorl::Room {
 
@@ -89,7 +101,26 @@ SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode)
 
 void SelectedUserHUD::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerIcon, "_playerIcon");
+  parts.BindOptional(_playerSlot, "_playerSlot");
+  parts.BindOptional(_nameWithAdditionInfoHUD, "_nameWithAdditionInfoHUD");
+  parts.BindOptional(_buttonsContainer, "_buttonsContainer");
+  parts.BindOptional(_buttonsPack, "_buttonsPack");
+  parts.BindOptional(_buttonsLayoutContainer, "_buttonsLayoutContainer");
+  parts.BindOptional(_followButtonRect, "_followButton");
+  if (engine::SceneObject* rect = parts.FindObject("_staticShopRt")) _staticShopRt = engine::RectTransform::Of(rect);
+  // A template that lays the card out beside each seat lists one placeholder per seat position.
+  if (engine::SceneObject* list = parts.FindObject("_placeholders"))
+    for (engine::SceneObject* child : list->children())
+      if (auto* placeholder = child->FindComponent<UserSelectedSlotPlaceholder>()) _placeholders.push_back(placeholder);
+  _isStaticPlayerSlot = _placeholders.empty();
+  parts.BindOptional(_achievementMedalsPanel, "_achievementMedalsPanel");
+  parts.BindOptional(_relationshipPanel, "_relationshipPanel");
+  parts.BindOptional(_flirtationRoomButton, "_flirtationRoomButton");
+  parts.BindOptional(_activityStatusesPanel, "_activityStatusesPanel");
+  parts.BindOptional(_bonusesPanel, "_bonusesPanel");
+  parts.BindOptional(_vorlPassHudButtons, "_vorlPassHudButtons");
+  parts.BindOptional(_hint, "_cardHint");
+  parts.BindOptional(_playerRaycaster, "_playerRaycaster");
   parts.BindOptional(_nameCaption, "_nameCaption");
   parts.BindOptional(_ageCaption, "_ageCaption");
   parts.BindOptional(_aboutText, "_aboutText");
@@ -117,7 +148,7 @@ void SelectedUserHUD::OnCreated() {
       {"_followButton", &SelectedUserHUD::_followButton, &SelectedUserHUD::OnSubscribePressed},
       {"_muteButton", &SelectedUserHUD::_muteButton, nullptr},
       {"_unmuteButton", &SelectedUserHUD::_unmuteButton, nullptr},
-      {"_activityStatusesButton", &SelectedUserHUD::_activityStatusesButton, nullptr},
+      {"_activityStatusesButton", &SelectedUserHUD::_activityStatusesButton, &SelectedUserHUD::OnActivityStatusesPressed},
   };
   for (const Handler& h : handlers) {
     engine::Button* button = parts.Find<engine::Button>(h.name);
@@ -145,6 +176,7 @@ void SelectedUserHUD::OnZoomPhotoPressed() { Press(onZoomPhotoPressed); }
 
 void SelectedUserHUD::OnPrivatePressed() {
   if (!_visible) return;
+  const PlayerReadOnly keep = ShownPlayer();
   const ProfileReadOnly* profile = SelectedProfile();
   Hide();
   onPrivatePressed.Invoke(profile, "SelectedUserHUD");
@@ -158,6 +190,7 @@ void SelectedUserHUD::OnInventoryPressed() {
 
 void SelectedUserHUD::OnRequestVpPressed(bool toGive) {
   if (!_visible) return;
+  const PlayerReadOnly keep = ShownPlayer();
   const ProfileReadOnly* profile = SelectedProfile();
   Hide();
   onRequestVpPressed.Invoke(profile, toGive);
@@ -187,7 +220,33 @@ void SelectedUserHUD::OnSubscribePressed() {
 }
 
 
-void SelectedUserHUD::Initialize(RoomScreen* roomScreen) { _screenViewModel = roomScreen; }
+void SelectedUserHUD::Initialize(RoomScreen* roomScreen) {
+  _screenViewModel = roomScreen;
+  // While the card exists, a free gift's finished flight closes it.
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!ui || !ui->giftsAndCollectionsShop || _freeGiftShop.lock() == ui->giftsAndCollectionsShop) return;
+  if (auto old = _freeGiftShop.lock()) old->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+  _freeGiftShop = ui->giftsAndCollectionsShop;
+  _freeGiftFlightToken = ui->giftsAndCollectionsShop->onFreeGiftFlyFinished.Add([this] { Hide(); });
+}
+
+void SelectedUserHUD::OnDestroy() {
+  if (auto shop = _freeGiftShop.lock()) shop->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
+  _freeGiftShop.reset();
+  // A card that goes while open takes its blur and its back key with it.
+  if (!_visible) return;
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());
+  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->SetBackButtonHandler(nullptr);
+}
+
+engine::RectTransform* SelectedUserHUD::playerSlotInHUD() const {
+  return _playerSlot ? engine::RectTransform::Of(_playerSlot->sceneObject()) : nullptr;
+}
+
+engine::RectTransform* SelectedUserHUD::profileButton() const {
+  engine::SceneObject* button = engine::TemplateParts(sceneObject()).FindObject("_profileButton");
+  return button ? engine::RectTransform::Of(button) : nullptr;
+}
 
 engine::RectTransform* SelectedUserHUD::messageButtonRect() const {
   engine::SceneObject* button = engine::TemplateParts(sceneObject()).FindObject("_messageButton");
@@ -199,7 +258,10 @@ engine::RectTransform* SelectedUserHUD::followButtonRect() const {
   return button ? engine::RectTransform::Of(button) : nullptr;
 }
 
+// The player shown: the selected seat's, or the seatless player's on that card (whose photo press
+// names that player rather than a seat the card does not show).
 const ProfileReadOnly* SelectedUserHUD::SelectedProfile() const {
+  if (_playerSlot && _playerSlot->player().profile()) return _playerSlot->player().profile();
   return _selectedPlayerSlot ? _selectedPlayerSlot->player().profile() : nullptr;
 }
 
@@ -236,9 +298,13 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   f.outranks = own && target.vipSystemLevelId() < own->vipSystemLevelId;
   f.canGolden = own && own->canGoldenKick;
   f.benefit = game && game->vipSystemController && game->vipSystemController->IsBenefitActive(BenefitType::goldenKick);
-  if (_selectedPlayerSlot) {
-    f.kicked = _selectedPlayerSlot->player().kicked();
-    f.goldenKicked = _selectedPlayerSlot->player().isGoldenKicked();
+  // The kick marks of the player on show (the seat copy's, else the selected seat's).
+  const PlayerReadOnly* shown = _playerSlot && _playerSlot->player().isValid() ? &_playerSlot->player()
+                                : _selectedPlayerSlot                          ? &_selectedPlayerSlot->player()
+                                                                               : nullptr;
+  if (shown) {
+    f.kicked = shown->kicked();
+    f.goldenKicked = shown->isGoldenKicked();
   }
   f.immune = target.isKickImmune();
   f.tutorial = room && room->isTutorial;
@@ -250,23 +316,110 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   return f;
 }
 
-void SelectedUserHUD::Show(IPlayerSlot* slot) { Show(slot, nullptr, false, std::string()); }
+void SelectedUserHUD::Show(IPlayerSlot* slot) { Show(slot, nullptr, std::nullopt, std::string()); }
 
-void SelectedUserHUD::Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague,
-                           const std::string& category, bool datingSimShop) {
+void SelectedUserHUD::Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, std::optional<CustomShortShop> customShortShop,
+                           const std::string& category) {
+  if (!slot || !slot->player().profile()) return;
   _isTutorial = false;
-  ShowCard(slot, Mode::Seat);
-  if (!_visible || !_screenViewModel || !slot) return;
+  _selectedPlayerSlot = slot;
+  ShowCard(slot->player(), Mode::Seat);
+  AdjustShopRect(slot->slotPosition());
+  if (!_screenViewModel) return;
   static const std::string kPlace = "fromRoomContextMenu";
+  const bool userShop = !freeGiftsList && customShortShop != CustomShortShop::DatingSim && customShortShop != CustomShortShop::CongratsLeague;
   if (freeGiftsList) _screenViewModel->ShowGiftsAndCollectionsShopFreeGifts(slot->icon(), *freeGiftsList, kPlace);
-  else if (congratsLeague) _screenViewModel->ShowGiftsAndCollectionsShopLeague(slot->icon(), kPlace);
-  else if (datingSimShop) _screenViewModel->ShowGiftsAndCollectionsShopDsShortShopGifts(slot->icon(), kPlace);
+  else if (customShortShop == CustomShortShop::DatingSim) _screenViewModel->ShowGiftsAndCollectionsShopDsShortShopGifts(slot->icon(), kPlace);
+  else if (customShortShop == CustomShortShop::CongratsLeague) _screenViewModel->ShowGiftsAndCollectionsShopLeague(slot->icon(), kPlace);
   else _screenViewModel->ShowGiftsAndCollectionsShopForUser(slot->icon(), kPlace, category);
-  if (GiftsAndCollectionsShop* shop = Shop()) {
-    if (!freeGiftsList && !congratsLeague && !datingSimShop) shop->SetGiftsTabVisible();
-    // The card and its shop close together, by the card.
-    shop->SetEnableCloseBack(false);
+  if (GiftsAndCollectionsShop* shop = Shop(); shop && userShop) shop->SetGiftsTabVisible();
+  TakeBackKeyAndShopHide();
+  const ProfileReadOnly& target = *slot->player().profile();
+  if (_vorlPassHudButtons) {
+    if (_shown.vorlPass) _vorlPassHudButtons->Init(&target, [this](bool toGive) { OnRequestVpPressed(toGive); });
+    _vorlPassHudButtons->sceneObject()->SetActive(_shown.vorlPass);
   }
+  if (_bonusesPanel) _bonusesPanel->SetActive(_shown.bonuses);
+  UI::Dialogs::SetShown(_playerRaycaster, true);
+}
+
+void SelectedUserHUD::ShowWithoutRoomSlot(const PlayerReadOnly& player, int slotPosition) {
+  if (!player.profile()) return;
+  _isTutorial = false;
+  ShowCard(player, Mode::WithoutSlot);
+  AdjustShopRect(slotPosition);
+  if (_vorlPassRequestGivePanel) _vorlPassRequestGivePanel->SetActive(false);
+  if (_vorlPassHudButtons) _vorlPassHudButtons->sceneObject()->SetActive(false);
+  if (_flirtationRoomButton) _flirtationRoomButton->SetActive(false);
+  if (_relationshipPanel) _relationshipPanel->SetActive(false);
+  if (_bonusesPanel) _bonusesPanel->SetActive(false);
+  Widgets::PlayerIcon* icon = _playerSlot ? _playerSlot->icon() : nullptr;
+  if (_screenViewModel && icon) _screenViewModel->ShowGiftsAndCollectionsShopForUserNoRoom(icon, "fromRoomContextMenu", player);
+  if (GiftsAndCollectionsShop* shop = Shop()) {
+    shop->SetGiftsTabVisible();
+    shop->DisableCollections();
+  }
+  TakeBackKeyAndShopHide();
+}
+
+void SelectedUserHUD::TakeBackKeyAndShopHide() {
+  // The card and its shop close together, by the card.
+  if (GiftsAndCollectionsShop* shop = Shop()) shop->SetEnableCloseBack(false);
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!ui) return;
+  auto self = weak<SelectedUserHUD>();
+  ui->SetBackButtonHandler([self] {
+    if (auto* card = self.get()) card->OnBackPressed();
+  });
+}
+
+void SelectedUserHUD::OnBackPressed() {
+  if (!_isTutorial) {
+    Hide();
+    return;
+  }
+  // A tutorial step holds the card: the key stays the card's.
+  if (_visible) TakeBackKeyAndShopHide();
+}
+
+void SelectedUserHUD::OnShopHide() {
+  if (_visible && !_isTutorial) Hide();
+}
+
+void SelectedUserHUD::AdjustShopRect(int slotPosition) {
+  GiftsAndCollectionsShopView* shopView = Shop() ? Shop()->view() : nullptr;
+  engine::RectTransform* shopRect = shopView ? shopView->panelRect() : nullptr;
+  if (_isStaticPlayerSlot) {
+    if (shopRect && _staticShopRt) {
+      Utils::Extensions::SetScreenRect(shopRect, Utils::Extensions::GetScreenRect(_staticShopRt));
+      if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
+    }
+    if (_nameWithAdditionInfoHUD) UI::Dialogs::SetShown(_nameWithAdditionInfoHUD->sceneObject(), true);
+    return;
+  }
+  if (slotPosition < 0 || slotPosition >= static_cast<int>(_placeholders.size())) return;
+  UserSelectedSlotPlaceholder& placeholder = *_placeholders[static_cast<size_t>(slotPosition)];
+  placeholder.Bind();
+  auto place = [](engine::SceneObject* object, engine::RectTransform* to) {
+    if (object && to) Utils::Extensions::SetScreenRect(engine::RectTransform::Of(object), Utils::Extensions::GetScreenRect(to));
+  };
+  if (_playerSlot) place(_playerSlot->sceneObject(), placeholder.playerSlot);
+  place(_buttonsContainer, placeholder.buttonsSlot);
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool multiGiftPanel = config && config->giftShopCfgEnabled() && config->giftShopConfig() && config->giftShopConfig()->multiGiftPanelEnabled;
+  if (shopRect) {
+    engine::RectTransform* to = multiGiftPanel ? placeholder.multiGiftsPanelSlot : placeholder.giftsListSlot;
+    if (to) Utils::Extensions::SetScreenRect(shopRect, Utils::Extensions::GetScreenRect(to));
+    if (auto* layout = shopView->panelLayout()) layout->ForceRebuild();
+  }
+  if (_followButtonRect && placeholder.followBottonSiblingIndex != -1) _followButtonRect->SetSiblingIndex(placeholder.followBottonSiblingIndex);
+  const auto alignment =
+      static_cast<engine::LayoutGroup::ChildAlignment>(NameWithAdditionInfoHUD::HorizontalAlignment(placeholder.nameAndAgeTextAligment));
+  for (engine::SceneObject* container : {_buttonsPack, _buttonsLayoutContainer})
+    if (auto* layout = container ? container->FindComponent<engine::LayoutGroup>() : nullptr) layout->SetChildAlignment(alignment);
+  const bool badge = _vipSystemBadge && _vipSystemBadge->sceneObject()->isActive();
+  const bool medals = _achievementMedalsPanel && _achievementMedalsPanel->isActive();
+  if (_nameWithAdditionInfoHUD) _nameWithAdditionInfoHUD->Show(placeholder, badge || medals);
 }
 
 void SelectedUserHUD::SetButtonsInteractable(bool interactable, const char* except) {
@@ -292,28 +445,120 @@ void SelectedUserHUD::SetupTutorialStepGift(bool isLockGiftsPressed) {
     shop->SetGiftsLockPressed(isLockGiftsPressed);
   }
 }
-void SelectedUserHUD::ShowBlackListUser(IPlayerSlot* slot) { ShowCard(slot, Mode::BlackList); }
-
-void SelectedUserHUD::ShowCard(IPlayerSlot* slot, Mode mode) {
+void SelectedUserHUD::ShowBlackListUser(IPlayerSlot* slot) {
   if (!slot || !slot->player().profile()) return;
-  const ProfileReadOnly& target = *slot->player().profile();
+  _selectedPlayerSlot = slot;
+  ShowCard(slot->player(), Mode::BlackList);
+  AdjustShopRect(slot->slotPosition());
+}
+
+void SelectedUserHUD::ShowCard(const PlayerReadOnly& player, Mode mode) {
+  const ProfileReadOnly& target = *player.profile();
   if (mode == Mode::Seat) Statistic::Send("room_profile_panel_show", "", "", std::to_string(target.userId()));
   sceneObject()->SetActive(true);
   StopAllCoroutines();
-  _selectedPlayerSlot = slot;
   _visible = true;
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr)
+    // Lifted where it stands: the card stays in the room's tree and goes with it.
+    manager->BringUIToTop(sceneObject(), false, true, false);
+  if (_playerSlot) _playerSlot->Initialize(player);
   // A name and an about text are the player's own: shown plain.
   if (_nameCaption) _nameCaption->SetText(target.firstName());
   if (_ageCaption) _ageCaption->SetText(target.age() >= 1 ? ", " + std::to_string(target.age()) : "");
   if (_aboutText) _aboutText->SetText(target.about());
   UI::Dialogs::SetShown(_aboutContainer, !target.about().empty());
-  if (_playerIcon) _playerIcon->Initialize(&target);
   if (_vipSystemBadge) _vipSystemBadge->Initialize(target.vipSystemLevelId(), Widgets::VipSystemBadgeSize::Medium);
-  Apply(ButtonRules(ReadFacts(target), mode));
+  const Facts facts = ReadFacts(target);
+  Apply(ButtonRules(facts, mode));
+  if (_activityStatusesButton && _shown.activities)
+    if (auto* count = engine::TemplateParts(_activityStatusesButton->sceneObject()).Find<engine::Text>("_count"))
+      count->SetText(std::to_string(target.todActivities() ? target.todActivities()->size() : 0));
+  if (mode == Mode::Seat) InitRelation(target, facts.me);
+  else {
+    if (_flirtationRoomButton) _flirtationRoomButton->SetActive(false);
+    if (_relationshipPanel) _relationshipPanel->SetActive(false);
+  }
+  ShowMedals(target);
   if (_vorlPassRequestGivePanel) {
     if (_shown.vorlPass) _vorlPassRequestGivePanel->Setup(&target, [this](bool toGive) { OnRequestVpPressed(toGive); });
     else _vorlPassRequestGivePanel->SetActive(false);
   }
+  if (_bonusesPanel && mode != Mode::Seat) _bonusesPanel->SetActive(false);
+  if (_vorlPassHudButtons && mode != Mode::Seat) _vorlPassHudButtons->sceneObject()->SetActive(false);
+}
+
+void SelectedUserHUD::InitRelation(const ProfileReadOnly& target, bool me) {
+  const auto relationship = target.relationship();
+  Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
+  RelationsService* relations = game ? game->relationsService.get() : nullptr;
+  auto pressed = [this](int cost) { OnFlirtationPressed(cost); };
+  if (_relationshipPanel) {
+    const bool shown = relationship && (relationship->flirtation || relationship->loveHouse);
+    _relationshipPanel->SetActive(shown);
+    if (shown)
+      _relationshipPanel->Init(target, pressed, relations ? relations->GetFlirtRewardLevel() : 0,
+                               relations && relations->IsWeddingRewardsEnabled());
+    return;
+  }
+  if (_flirtationRoomButton) _flirtationRoomButton->Initialize(relationship ? relationship->flirtation : nullptr, me, pressed);
+}
+
+void SelectedUserHUD::ShowMedals(const ProfileReadOnly& target) {
+  auto* panel = _achievementMedalsPanel ? _achievementMedalsPanel->FindComponent<Medals::AchievementMedalsPanel>() : nullptr;
+  if (!panel) return;
+  panel->Clear();
+  const auto* medals = target.achievementMedals();
+  if (medals && !medals->empty()) panel->Initialize(*medals);
+  UI::Dialogs::SetShown(_achievementMedalsPanel, medals && !medals->empty());
+}
+
+void SelectedUserHUD::OnFlirtationPressed(int cost) {
+  const ProfileReadOnly* profile = SelectedProfile();
+  if (!_visible || !profile) return;
+  auto self = weak<SelectedUserHUD>();
+  // The answer may come after the card closed or went: it then changes nothing.
+  onFlirtationPressed.Invoke(AdmireTryStart{cost, profile, [self](bool success, bool isWeddingAdvice) {
+                                              if (auto* card = self.get()) card->OnAdmireTryStartCompleted(success, isWeddingAdvice);
+                                            }});
+}
+
+void SelectedUserHUD::OnAdmireTryStartCompleted(bool success, bool isWeddingAdvice) {
+  const ProfileReadOnly* profile = SelectedProfile();
+  if (!_visible || !profile) return;
+  engine::RectTransform* anchor = _flirtationRoomButton ? _flirtationRoomButton->hintRt()
+                                  : _relationshipPanel  ? _relationshipPanel->hintRt()
+                                                        : nullptr;
+  auto showHint = [this, anchor](const std::string& text) {
+    if (_hint && anchor) _hint->Show(Utils::Extensions::GetScreenRect(anchor), engine::Markup::Plain(text), true, false, nullptr);
+  };
+  if (!success) {
+    showHint(UI::Dialogs::Loc("ostrel_flirtation_admirer_changed", "The caretaker has changed"));
+  } else if (isWeddingAdvice) {
+    // The name is the player's own text: put in as typed, the hint is shown plain.
+    showHint(WeddingAdviceText(profile->gender(), profile->firstName()));
+  }
+  const auto relationship = profile->relationship();
+  if (_relationshipPanel) {
+    Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
+    RelationsService* relations = game ? game->relationsService.get() : nullptr;
+    _relationshipPanel->Init(*profile, [this](int cost) { OnFlirtationPressed(cost); }, relations ? relations->GetFlirtRewardLevel() : 0,
+                             relations && relations->IsWeddingRewardsEnabled());
+  } else if (_flirtationRoomButton) {
+    _flirtationRoomButton->Initialize(relationship ? relationship->flirtation : nullptr, false, [this](int cost) { OnFlirtationPressed(cost); });
+  }
+  if (_playerSlot) _playerSlot->CheckPartner();
+}
+
+void SelectedUserHUD::OnActivityStatusesPressed() {
+  const ProfileReadOnly* profile = SelectedProfile();
+  const auto* activities = profile ? profile->todActivities() : nullptr;
+  if (!_visible || !activities || activities->empty()) return;
+  Statistic::Send("tod_button_click", "activity statuses", "", std::to_string(profile->userId()));
+  if (_activityStatusesPanel && _activityStatusesButton)
+    _activityStatusesPanel->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_activityStatusesButton->sceneObject())),
+                                 *activities);
+  if (auto* count = engine::TemplateParts(_activityStatusesButton->sceneObject()).Find<engine::Text>("_count"))
+    count->SetText(std::to_string(activities->size()));
 }
 
 void SelectedUserHUD::Apply(const Buttons& buttons) {
@@ -325,9 +570,17 @@ void SelectedUserHUD::Apply(const Buttons& buttons) {
   }
 }
 
+PlayerReadOnly SelectedUserHUD::ShownPlayer() const {
+  if (_playerSlot && _playerSlot->player().isValid()) return _playerSlot->player();
+  return _selectedPlayerSlot ? _selectedPlayerSlot->player() : PlayerReadOnly();
+}
+
 void SelectedUserHUD::Press(engine::Signal<const ProfileReadOnly*>& event) {
   // The card closes with the press: a second press of a double tap finds it closed.
   if (!_visible) return;
+  // Closing lets the seat copy go: the player it showed (held by nobody else when it has no
+  // seat) lives on until the press is handled.
+  const PlayerReadOnly keep = ShownPlayer();
   const ProfileReadOnly* profile = SelectedProfile();
   Hide();
   event.Invoke(profile);
@@ -337,8 +590,15 @@ void SelectedUserHUD::Hide() {
   if (!_visible) return;
   _visible = false;
   _isTutorial = false;
-  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; ui && Shop() && Shop()->IsVisible())
-    ui->HideGiftAndCollectionsShop();
+  if (_playerSlot) _playerSlot->Reset();
+  // The follow button is back to its waiting form for the next card.
+  if (_followButton) _followButton->SetInteractable(true);
+  if (_activityStatusesPanel) _activityStatusesPanel->Hide();
+  if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (ui && Shop() && Shop()->IsVisible()) ui->HideGiftAndCollectionsShop();
+  if (ui) ui->SetBackButtonHandler(nullptr);
+  UI::Dialogs::SetShown(_playerRaycaster, false);
   engine::TemplateParts parts(sceneObject());
   for (const CardButtonPart& part : kCardButtons)
     if (auto* button = parts.Find<engine::Button>(part.name)) button->SetInteractable(false);

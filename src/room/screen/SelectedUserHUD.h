@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/config/ProfileConfigRecords.h"
+#include "room/extras/GiftShopTypes.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
@@ -23,18 +25,40 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+class FlirtationRoomButton;
+class GiftsAndCollectionsShop;
+class PlayerReadOnly;
 class ProfileReadOnly;
+class RelationshipRoomDatingAppPanel;
+class ToDActivityStatusesPanel;
+}  // namespace Vorl
+namespace Vorl::UI {
+class BonusesStatHudPanel;
 }
 namespace Vorl::Widgets {
 class PlayerIcon;
-}
+class PopupWithText;
+}  // namespace Vorl::Widgets
+
 
 namespace Vorl::Room {
 
 class IPlayerSlot;
+class NameWithAdditionInfoHUD;
+class PlayerSlotHUD;
 class RoomScreen;
+class UserSelectedSlotPlaceholder;
 class VipSystemBadgePanelExtendedUi;
+class VorlPassHudButtons;
 class VorlPassRequestGivePanel;
+
+// A courtship asked from the card: its price, the courted player, and what to do with the answer
+// (whether it started, whether a proposal would keep the player).
+struct AdmireTryStart {
+  int cost = 0;
+  const ProfileReadOnly* profile = nullptr;
+  std::function<void(bool, bool)> onCompleted;
+};
 
 class SelectedUserHUD : public engine::Component {
  public:
@@ -87,6 +111,7 @@ class SelectedUserHUD : public engine::Component {
   engine::Signal<BadgeType> onVipSystemBadgePressed;
   // Asking the player for the season pass (false) or giving it to them (true).
   engine::Signal<const ProfileReadOnly*, bool> onRequestVpPressed;
+  engine::Signal<const AdmireTryStart&> onFlirtationPressed;
 
   // The buttons' handlers, bound in the template. Each acts once: the card closes with the press
   // (following keeps it open, its button waiting for the answer).
@@ -103,13 +128,23 @@ class SelectedUserHUD : public engine::Component {
   void OnVipSystemBadgePressed();
   void OnZoomPhotoPressed();
   void OnRequestVpPressed(bool toGive);
+  void OnFlirtationPressed(int cost);
+  void OnAdmireTryStartCompleted(bool success, bool isWeddingAdvice);
+  void OnActivityStatusesPressed();
+  // The back key and the shop closing close the card, unless a tutorial step holds it.
+  void OnBackPressed();
+  void OnShopHide();
 
   void Initialize(RoomScreen* roomScreen);
   void Show(IPlayerSlot* slot);
-  // The card with the gift shop beside it: the free gifts of `freeGiftsList`, the league's short
-  // shop, the dating-route quest's short shop, or the shop for the player in `category`.
-  void Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, bool congratsLeague, const std::string& category,
-            bool datingSimShop = false);
+  // The card with the gift shop beside it: the free gifts of `freeGiftsList`, the dating-route
+  // quest's short shop (`DatingSim`), the league's (`CongratsLeague`), or the shop for the player
+  // in `category`.
+  void Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeGiftsList, std::optional<CustomShortShop> customShortShop,
+            const std::string& category);
+  // The card of a player who has no seat here (named by a chat line): no actions, the shop beside
+  // it, placed as the seat `slotPosition` would be. The seat selection is left as it is.
+  void ShowWithoutRoomSlot(const PlayerReadOnly& player, int slotPosition);
   // The tutorial's forms: only the profile button answers (the shop closes), or no button does
   // and the shop sends its gifts for free.
   void SetupTutorialStepProfile();
@@ -125,29 +160,68 @@ class SelectedUserHUD : public engine::Component {
   std::string shownAge() const;
   VorlPassRequestGivePanel* vorlPassRequestGivePanel() const { return _vorlPassRequestGivePanel; }
   VipSystemBadgePanelExtendedUi* vipSystemBadge() const { return _vipSystemBadge; }
-  // Where the message and follow buttons are, for the room's hints.
+  // Where the seat copy and the message, follow and profile buttons are, for the room's hints.
+  engine::RectTransform* playerSlotInHUD() const;
   engine::RectTransform* messageButtonRect() const;
   engine::RectTransform* followButtonRect() const;
+  engine::RectTransform* profileButton() const;
+  PlayerSlotHUD* playerSlotHud() const { return _playerSlot; }
+  FlirtationRoomButton* flirtationRoomButton() const { return _flirtationRoomButton; }
+  RelationshipRoomDatingAppPanel* relationshipPanel() const { return _relationshipPanel; }
+  ToDActivityStatusesPanel* activityStatusesPanel() const { return _activityStatusesPanel; }
+  UI::BonusesStatHudPanel* bonusesPanel() const { return _bonusesPanel; }
+  Widgets::PopupWithText* hint() const { return _hint; }
+  NameWithAdditionInfoHUD* nameWithAdditionInfoHUD() const { return _nameWithAdditionInfoHUD; }
+  const std::vector<UserSelectedSlotPlaceholder*>& placeholders() const { return _placeholders; }
+  bool isStaticPlayerSlot() const { return _isStaticPlayerSlot; }
   // The facts of the target against the local player, from the room and the player state.
   Facts ReadFacts(const ProfileReadOnly& target) const;
 
  protected:
   void OnCreated() override;
+  void OnDestroy() override;
 
  private:
-  void ShowCard(IPlayerSlot* slot, Mode mode);
+  void ShowCard(const PlayerReadOnly& player, Mode mode);
+  void AdjustShopRect(int slotPosition);
+  void TakeBackKeyAndShopHide();
+  void InitRelation(const ProfileReadOnly& target, bool me);
+  void ShowMedals(const ProfileReadOnly& target);
   void Apply(const Buttons& buttons);
   void SetButtonsInteractable(bool interactable, const char* except = nullptr);
   void Press(engine::Signal<const ProfileReadOnly*>& event);
   const ProfileReadOnly* SelectedProfile() const;
+  PlayerReadOnly ShownPlayer() const;
   engine::Routine DeactivateLater();
 
   RoomScreen* _screenViewModel = nullptr;
+  // Layout, set in the template.
+  bool _isStaticPlayerSlot = true;
+  engine::RectTransform* _staticShopRt = nullptr;
+  std::vector<UserSelectedSlotPlaceholder*> _placeholders;
+  engine::SceneObject* _buttonsContainer = nullptr;
+  engine::SceneObject* _buttonsPack = nullptr;
+  engine::SceneObject* _buttonsLayoutContainer = nullptr;
+  engine::SceneObject* _followButtonRect = nullptr;
+  NameWithAdditionInfoHUD* _nameWithAdditionInfoHUD = nullptr;
+  // Content.
+  PlayerSlotHUD* _playerSlot = nullptr;
+  engine::SceneObject* _achievementMedalsPanel = nullptr;
+  RelationshipRoomDatingAppPanel* _relationshipPanel = nullptr;
+  FlirtationRoomButton* _flirtationRoomButton = nullptr;
+  ToDActivityStatusesPanel* _activityStatusesPanel = nullptr;
+  UI::BonusesStatHudPanel* _bonusesPanel = nullptr;
+  VorlPassHudButtons* _vorlPassHudButtons = nullptr;
+  Widgets::PopupWithText* _hint = nullptr;
+  engine::SceneObject* _playerRaycaster = nullptr;
+  uint64_t _shopHideToken = 0;
+  uint64_t _freeGiftFlightToken = 0;
+  // The shop whose free-gift flight closes the card; the card leaves it when destroyed.
+  std::weak_ptr<GiftsAndCollectionsShop> _freeGiftShop;
   IPlayerSlot* _selectedPlayerSlot = nullptr;
   bool _visible = false;
   bool _isTutorial = false;
   Buttons _shown;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _nameCaption = nullptr;
   engine::Text* _ageCaption = nullptr;
   engine::Text* _aboutText = nullptr;

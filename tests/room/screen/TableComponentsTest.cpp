@@ -19,6 +19,11 @@
 #include "room/screen/IHintInfoProvider.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/ChangeRoomDropdown.h"
+#include "data/config/MastersRecords.h"
+#include "data/config/RoomMusicRecords.h"
+#include "engine/device/Preferences.h"
+#include "progress/mentors/MastersSlotButtonView.h"
+#include "ui/widgets/popups/PopupWithArrow.h"
 #include "room/screen/FieldGiftAnimator.h"
 #include "room/screen/IncreaseChanceButton.h"
 #include "room/screen/PlayerSlot.h"
@@ -27,6 +32,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "sandbox/Sandbox.h"
+#include "social/relations/RelationItemsSettings.h"
 #include "room/screen/RoomTableTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -275,8 +281,46 @@ TEST_F(TableComponentsTest, TheChanceButtonShowsThePriceItsKindAndTheFactorIcon)
   button->Show(150, true, 2);
   EXPECT_TRUE(button->isCoinIconShown());
   EXPECT_TRUE(button->isFactorIconShown());
+  EXPECT_EQ(button->factorIcon(), "emoji:×2") << "the app's relation items give the factor's icon";
   button->Show(150, true, 9);
   EXPECT_FALSE(button->isFactorIconShown()) << "a factor without an icon shows none";
+
+  // The icons are the relation items' entries of the chance increase, and only those.
+  RelationItemsSettings items;
+  items.settingsData.push_back({3, "emoji:🔥", engine::Color::white(), Network::RelationSettingType::IncreaseChance, "", false});
+  items.settingsData.push_back({2, "emoji:🎬", engine::Color::white(), Network::RelationSettingType::VorlAnimation, "", false});
+  RelationItemsSettings::SetInstanceForTests(&items);
+  button->Show(150, true, 3);
+  EXPECT_TRUE(button->isFactorIconShown());
+  EXPECT_EQ(button->factorIcon(), "emoji:🔥");
+  button->Show(150, true, 2);
+  EXPECT_FALSE(button->isFactorIconShown()) << "another setting's entry is no chance icon";
+  button->Show(150, true, 1);
+  EXPECT_FALSE(button->isFactorIconShown());
+  RelationItemsSettings::SetInstanceForTests(nullptr);
+}
+
+TEST(RelationItemsSettings, TheCatalogueReadsItsFileAndFindsValuesByIdAndType) {
+  RelationItemsSettings parsed;
+  ASSERT_TRUE(RelationItemsSettings::Parse(
+      R"({"defaultIcon":"emoji:💞","defaultColor":"#ff0000","settingsData":[{"id":4,"type":40,"icon":"emoji:🌅","color":"#00ff00","isDefault":true},)"
+      R"({"id":"bad","type":30},{"id":4,"type":10,"icon":"emoji:🎬","skeletonDataAsset":"kiss"}]})",
+      parsed));
+  EXPECT_EQ(parsed.GetDefaultIcon(), "emoji:💞");
+  ASSERT_EQ(parsed.settingsData.size(), 3u);
+  const SettingData* background = parsed.GetItemSettingData(4, Network::RelationSettingType::PrivateBackground);
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->icon, "emoji:🌅");
+  EXPECT_TRUE(background->isDefault);
+  EXPECT_FLOAT_EQ(background->color.g, 1.0f);
+  const SettingData* animation = parsed.GetItemSettingData(4, Network::RelationSettingType::VorlAnimation);
+  ASSERT_TRUE(animation);
+  EXPECT_EQ(animation->skeletonDataAsset, "kiss");
+  EXPECT_FLOAT_EQ(animation->color.r, 1.0f) << "a value without a colour takes the default";
+  EXPECT_FALSE(parsed.GetItemSettingData(4, Network::RelationSettingType::IncreaseChance));
+  RelationItemsSettings notOne;
+  EXPECT_FALSE(RelationItemsSettings::Parse("[1,2]", notOne));
+  EXPECT_FALSE(RelationItemsSettings::Parse("{\"settingsData\":5}", notOne));
 }
 
 // Seats that ask for one effect share its download; a failed download is tried again when a seat
@@ -562,6 +606,98 @@ TEST_F(TableComponentsTest, TheChangeRoomCountdownOnlyGrowsAndFreesTheButtonsAtZ
   engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_exitButton")->onClick.Invoke();
   EXPECT_EQ(exits, 1);
   EXPECT_FALSE(menu->isOpen());
+}
+
+// The room uses the menu's photo form when the room settings have the change with photos on, and
+// its events follow the form in use.
+TEST_F(TableComponentsTest, TheRoomSettingsPickTheMenuFormAndItsEventsFollow) {
+  Enter();
+  Room::ExitDropDownView* forms = view->dropDownView();
+  ASSERT_TRUE(forms);
+  ChangeRoomDropdown* standard = view->roomDropdown();
+  ASSERT_TRUE(standard);
+  EXPECT_FALSE(view->isDatingAppMenu());
+  view->SubscribeDropdownEvents();
+
+  auto settings = std::make_shared<Config::RoomSettingsConfig>();
+  settings->roomChange = std::make_shared<Config::RoomChangeConfig>();
+  settings->roomChange->withPhoto = std::make_shared<Config::RoomChangeWithPhotoConfig>();
+  Config::ModulesConfig::instance().Setup();
+  auto* module = Config::ModulesConfig::instance().GetModule<Config::RoomSettingsConfig>();
+  ASSERT_TRUE(module);
+  struct Case {
+    bool isEnabled;
+    bool photoForm;
+  };
+  for (const Case c : {Case{true, true}, Case{false, false}, Case{true, true}}) {
+    settings->roomChange->withPhoto->isEnabled = c.isEnabled;
+    module->Setup(settings, true);
+    view->InitDropdown();
+    EXPECT_EQ(view->isDatingAppMenu(), c.photoForm);
+    ChangeRoomDropdown* menu = view->roomDropdown();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu == forms->GetActiveDropDown(), true);
+    EXPECT_EQ(menu != standard, c.photoForm) << "the photo form is a menu of its own";
+    ASSERT_TRUE(menu->sceneObject()->parent());
+    EXPECT_TRUE(menu->sceneObject()->parent()->isActive()) << "the form in use is shown";
+    // The view's handler of the exit is on the menu in use: leaving asks the model, which this
+    // table has not; the press is seen closing the menu it was made on.
+    view->ShowChangeRoomMenu();
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_EQ(menu->onExitRoomPressed.listenerCount(), 1) << "the view listens to the form in use, once";
+    engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_exitButton")->onClick.Invoke();
+    EXPECT_FALSE(menu->isOpen());
+  }
+  EXPECT_EQ(standard->onExitRoomPressed.listenerCount(), 0) << "the form left is no longer listened to";
+  view->UnsubscribeDropdownEvents();
+  module->Setup(nullptr, false);
+  view->InitDropdown();
+  EXPECT_EQ(view->roomDropdown(), standard);
+}
+
+// A padawan's seat shows the quest's state; a quest that wants attention points at itself after
+// the configured wait, as many times as configured, and a tap on the mark stops a pending hint.
+TEST_F(TableComponentsTest, TheMentorMarkShowsTheQuestStateAndItsHintALimitedNumberOfTimes) {
+  Enter();
+  engine::Preferences::DeleteKey("mastersHintShowCount");
+  auto masters = std::make_shared<Config::MastersConfig>();
+  masters->roomHintAppearTime = 2;
+  masters->roomHintAppearCount = 1;
+  Config::ModulesConfig::instance().Setup();
+  auto* module = Config::ModulesConfig::instance().GetModule<Config::MastersConfig>();
+  ASSERT_TRUE(module);
+  module->Setup(masters, true);
+  PlayerSlot* padawan = seat(3);
+  MastersSlotButtonView* mark = padawan->mastersButton();
+  ASSERT_TRUE(mark);
+  const std::vector<std::pair<PadawanQuestIconType, std::string>> states = {
+      {PadawanQuestIconType::Waiting, "emoji:⏳"}, {PadawanQuestIconType::Coin, "emoji:🪙"}, {PadawanQuestIconType::Attention, "emoji:❗"}};
+  for (const auto& [state, sprite] : states) {
+    padawan->CheckPadawanQuestStatus(state);
+    EXPECT_TRUE(mark->sceneObject()->isActive());
+    EXPECT_EQ(mark->iconSprite(), sprite);
+  }
+  padawan->CheckPadawanQuestStatus(PadawanQuestIconType::None);
+  EXPECT_FALSE(mark->sceneObject()->isActive());
+
+  // Shown counts 0 and 1 are within the bound of 1; the third time no hint comes.
+  for (int shown = 0; shown < 3; ++shown) {
+    padawan->CheckPadawanQuestStatus(PadawanQuestIconType::Attention);
+    Step(60);
+    EXPECT_FALSE(mark->isHintShown()) << "the hint waits its time";
+    Step(80);
+    EXPECT_EQ(mark->isHintShown(), shown < 2) << shown;
+    EXPECT_EQ(engine::Preferences::GetInt("mastersHintShowCount", 0), std::min(shown + 1, 2));
+    if (mark->isHintShown()) engine::TemplateParts(mark->sceneObject()).Find<Widgets::PopupWithArrow>("_hint")->Hide();
+    Step(30);
+  }
+  engine::Preferences::DeleteKey("mastersHintShowCount");
+  padawan->CheckPadawanQuestStatus(PadawanQuestIconType::Attention);
+  engine::TemplateParts(padawan->sceneObject()).Find<engine::Button>("_mastersButtonControl")->onClick.Invoke();
+  Step(150);
+  EXPECT_FALSE(mark->isHintShown()) << "a tap stops the pending hint";
+  EXPECT_EQ(engine::Preferences::GetInt("mastersHintShowCount", 0), 0);
+  module->Setup(nullptr, false);
 }
 
 }  // namespace

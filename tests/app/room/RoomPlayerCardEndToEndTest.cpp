@@ -1,0 +1,91 @@
+// The player card in the app at the sandbox's table: a courtship from a seated player's card goes
+// to the server and its answer points at the button, and the back key closes the card with its shop.
+#include "app/room/RoomScreenTestSupport.h"
+#include "data/config/RelationshipRecords.h"
+#include "data/player/Profile.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "platform/BackKey.h"
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/game/Player.h"
+#include "room/chat/RoomChatView.h"
+#include "room/game/RoomState.h"
+#include "data/player/ShortProfile.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/SelectedUserHUD.h"
+#include "social/relations/CourtshipRoomWidgets.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/widgets/popups/TextPopups.h"
+
+namespace startup_test {
+namespace {
+
+class RoomPlayerCardEndToEndTest : public RoomScreenTableTest {};
+
+// A courtship from a seated player's card goes to the server; the refused answer points at the
+// button, and the back key then closes the card together with its gift shop.
+TEST_F(RoomPlayerCardEndToEndTest, TheCardCourtsThroughTheServerAndTheBackKeyClosesItWithItsShop) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  auto player = Model()->roomState()->FindUserPlayer(bot);
+  ASSERT_TRUE(player && player->profile);
+  auto relationship = std::make_shared<Vorl::Config::RelationshipProfileData>();
+  relationship->flirtation = std::make_shared<Vorl::Config::FlirtationConfig>();
+  relationship->flirtation->canAdmire = true;
+  relationship->flirtation->price = 30;
+  player->profile->relationship = relationship;
+  Vorl::Room::PlayerSlot* seat = View()->FindPlayerSlot(bot);
+  ASSERT_TRUE(seat);
+  engine::TemplateParts(seat->sceneObject()).Find<engine::Button>("_seatButton")->Click();
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card";
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(StepUntil([&] { return shop->IsVisible(); }, 120)) << "no shop beside the card";
+
+  // Either form of the card courts: its button, or its relationship panel's.
+  engine::Button* court = nullptr;
+  if (card->relationshipPanel()) court = engine::TemplateParts(card->relationshipPanel()->sceneObject()).Find<engine::Button>("_admireButton");
+  else if (card->flirtationRoomButton()) court = card->flirtationRoomButton()->sceneObject()->FindComponent<engine::Button>();
+  ASSERT_TRUE(court && court->sceneObject()->isActiveInTree()) << "no courtship offered";
+  table->admireAccepted = false;
+  const int sent = server.RequestCount("api/relationship/startAdmire");
+  court->Click();
+  court->Click();
+  ASSERT_TRUE(StepUntil([&] { return card->hint() && card->hint()->isVisible(); }, 300)) << "the answer showed nothing";
+  EXPECT_EQ(server.RequestCount("api/relationship/startAdmire"), sent + 1) << "a double tap courted twice";
+  EXPECT_EQ(server.LastRequest("api/relationship/startAdmire")->Json().value("price", 0), 30);
+  EXPECT_EQ(card->hint()->_description->text(), "The caretaker has changed");
+  EXPECT_TRUE(card->visible());
+
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return !card->visible(); }, 60)) << "the back key left the card open";
+  EXPECT_FALSE(shop->IsVisible()) << "the shop stayed after its card";
+}
+
+// A chat gift line naming a player who has left the table opens that player's card without a
+// seat: no actions, the shop for them beside it.
+TEST_F(RoomPlayerCardEndToEndTest, AGiftLineOfAPlayerWhoLeftOpensTheirCardWithoutASeat) {
+  EnterTable();
+  auto gone = std::make_shared<Vorl::ShortProfile>();
+  gone->userId = 777001;
+  gone->firstName = "<b>Gone</b>";
+  gone->age = 30;
+  ASSERT_FALSE(View()->FindPlayerSlot(gone->userId));
+  ASSERT_TRUE(View()->chatView());
+  View()->chatView()->onGiftProfileMsgClicked.Invoke(gone);
+  auto* card = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return card->visible(); }, 120)) << "no card for the player who left";
+  EXPECT_EQ(card->shownName(), "<b>Gone</b>");
+  EXPECT_EQ(card->shownButtons(), Vorl::Room::SelectedUserHUD::Buttons{}) << "actions on a player who is not here";
+  EXPECT_EQ(card->selectedPlayerSlot(), nullptr);
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  EXPECT_TRUE(StepUntil([&] { return shop->IsVisible(); }, 120)) << "no shop beside the card";
+  platform::BackKey::NotifyPressed();
+  ASSERT_TRUE(StepUntil([&] { return !card->visible(); }, 60));
+  EXPECT_FALSE(shop->IsVisible());
+}
+
+}  // namespace
+}  // namespace startup_test
