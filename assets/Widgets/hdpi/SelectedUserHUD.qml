@@ -37,6 +37,7 @@ Item {
             model: card.universal ? 12 : 0
             Item {
                 id: place
+                objectName: "placeholder" + index
                 readonly property real angle: index * Math.PI / 6
                 readonly property int side: index === 0 || index === 6 ? 1 : index < 6 ? 2 : 0
                 readonly property bool upper: index <= 2 || index >= 10

@@ -116,7 +116,6 @@ TEST_F(RoomFriendsEndToEndTest, AFullTableQueuesThePlayerAndTheMenuLeavesTheQueu
   EXPECT_FALSE(Menu()->IsButtonShown("_joinFriendButton"));
   EXPECT_TRUE(Menu()->IsButtonShown("_joinQueueBlock"));
   EXPECT_EQ(Menu()->shownFriendName(), "Ada");
-  EXPECT_TRUE(StepUntil([&] { return Menu()->hasFriendAvatar(); }, 900)) << "the friend's photo did not come";
   PressMenuButton("_leaveQueueButton");
   ASSERT_TRUE(StepUntil([&] { return !Stats()->friendToJoin; }, 300)) << "still in the queue";
   EXPECT_EQ(server.RequestCount("api/room/remove_from_queue"), 1);

@@ -263,6 +263,7 @@ TEST_F(PlayerCardTest, TheUniversalFormPlacesTheCardBySeatAndTakesTheEvents) {
 
 // The statuses bubble lists each effect with its name, and an effect that runs out leaves it.
 TEST_F(PlayerCardTest, TheStatusesBubbleListsTheEffectsUntilTheyRunOut) {
+  seat(1)->onClicked.Invoke();
   ToDActivityStatusesPanel* panel = card->activityStatusesPanel();
   ASSERT_TRUE(panel);
   const auto start = Utils::DateTime::FromUnixSeconds(1'700'000'000);
@@ -273,7 +274,6 @@ TEST_F(PlayerCardTest, TheStatusesBubbleListsTheEffectsUntilTheyRunOut) {
   infos[0].finishTime = 1'700'000'000 + 5;
   infos[1].imageId = "dance";
   infos[1].finishTime = 1'700'000'000 + 600;
-  seat(1)->onClicked.Invoke();
   panel->Show(engine::Rect(100, 100, 40, 40), infos);
   ASSERT_EQ(panel->shownViews().size(), 2u);
   EXPECT_NE(panel->shownViews()[0]->description().find("Effect: "), std::string::npos);
