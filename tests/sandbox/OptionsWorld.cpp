@@ -7,6 +7,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "sandbox/MastersRoutes.h"
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -318,7 +319,8 @@ Json MakeModule(const std::string& key, const std::string& contentBase) {
     if (k != key) continue;
     // The payment page sells only in editions without a store: the world's is there but off, so
     // purchases go through the store.
-    Json module = {{"type", k}, {"enabled", k != "privacy_store"}, {"parameters", params()}};
+    // The player is no master unless the world names padawans (MakeOptionsSnapshot).
+    Json module = {{"type", k}, {"enabled", k != "privacy_store" && k != "masters"}, {"parameters", params()}};
     if (!contentBase.empty()) {
       // The content groups' address is the deployment's: the sandbox's is http, which the client
       // would rightly refuse from the options.
@@ -537,6 +539,12 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   o["dont_box_after_close_shop"] = false;
   o["leagueMinForSuperLeague"] = 10;
   o["modules"] = MakeModules(spec.contentBase);
+  if (!spec.padawans.empty())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "masters") {
+        module["enabled"] = true;
+        module["parameters"]["tasks_data"] = MastersQuests(spec);
+      }
   for (auto& module : o["modules"])
     if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
         spec.disabledModules.end())

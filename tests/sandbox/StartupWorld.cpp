@@ -1,4 +1,5 @@
 #include "sandbox/StartupWorld.h"
+#include "sandbox/MastersRoutes.h"
 
 #include <QCryptographicHash>
 
@@ -49,6 +50,7 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
   if (world.options.contentBase.empty()) world.options.contentBase = server.baseUrl();
   InstallOptionsRoutes(server, world.options);
   InstallPlayerRoutes(server, world.player);
+  InstallMastersRoutes(server, world.options);
   socket.ServeOn(server);
   socket.SetSession(world.player.userId, "sandbox-sid");
 

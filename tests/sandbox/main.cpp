@@ -190,6 +190,8 @@ int main(int argc, char** argv) {
   world.options.contentBase = sb.baseUrl();
   // The tutorial room is played where the dating app's flow is not.
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
+  // The player mentors two of its wards as their master.
+  world.options.padawans = {7101, 7102};
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
@@ -224,9 +226,10 @@ int main(int argc, char** argv) {
   sandbox::InstallNotificationRoutes(sb, notices);
   // Every player the table seats or the news name has a full profile, beside the world's own.
   sandbox::ProfileWorld profiles = sandbox::ProfileWorld::Generate(sb.baseUrl());
-  profiles.findCard = [&table, &notices](uint64_t id) -> std::optional<nlohmann::json> {
+  profiles.findCard = [&table, &notices, &messenger](uint64_t id) -> std::optional<nlohmann::json> {
     if (table)
       if (auto card = table->SeatCard(id)) return card;
+    if (const auto* partner = messenger.Find(id)) return partner->interlocutor;
     if (const auto* sender = notices.Find(id)) return notices.Card(*sender);
     return std::nullopt;
   };

@@ -103,14 +103,80 @@ Rectangle {
         radius: Theme.radiusLarge
         color: Theme.panel
         Rectangle { width: parent.width; height: Theme.radiusLarge; anchors.bottom: parent.bottom; color: Theme.panel }
-        PushDisabledView {
-            id: pushBanner
-            objectName: "_pushDisabledView"
+        Image {
+            objectName: "_background"
+            property var components: ["RawImage", "RemoteRawImage"]
+            visible: false
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+        }
+        // Pinned over the messages: the push banner, the relation with the partner, and the
+        // padawan's quest while the player is this partner's master.
+        Column {
+            id: pinned
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
+            spacing: Theme.spacingSmall
+            PushDisabledView {
+                id: pushBanner
+                objectName: "_pushDisabledView"
+                width: parent.width
+            }
+            Rectangle {
+                objectName: "_relationProgressView"
+                property var components: ["UserRelationScrollItemView"]
+                visible: false
+                width: parent.width; height: 60; radius: Theme.radiusMedium
+                color: Theme.surfaceRaised
+                Row {
+                    anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+                    spacing: 8
+                    Text { text: "💞"; font.pixelSize: 26; anchors.verticalCenter: parent.verticalCenter }
+                    VText { objectName: "name"; color: Theme.textOnDark; width: 170; elide: Text.ElideRight
+                            wrapMode: Text.NoWrap; font { pixelSize: Theme.fontBody; bold: true }
+                            anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle {
+                        width: 72; height: 30; radius: 15; color: "#ff5c8a"; anchors.verticalCenter: parent.verticalCenter
+                        Row {
+                            anchors.centerIn: parent; spacing: 4
+                            Text { objectName: "relationLevel"; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } }
+                            Text { text: "lvl"; color: "white"; font { family: Theme.fontFamily; pixelSize: 13 } }
+                        }
+                    }
+                }
+                Row {
+                    anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                    spacing: 8
+                    PillButton { objectName: "giftButton"; visible: false; width: 52; height: 44; text: "🎁" }
+                    PillButton { objectName: "inviteButton"; visible: false; width: 52; height: 44; text: "💌"
+                                 baseColor: Theme.positive; edgeColor: Theme.positiveDark }
+                }
+            }
+            Item {
+                id: masters
+                objectName: "_mastersPanel"
+                property var components: ["MastersMiniDialogDailyTaskPanel"]
+                visible: false
+                width: parent.width
+                height: mastersRows.height
+                Column {
+                    id: mastersRows
+                    objectName: "_content"
+                    width: parent.width
+                    spacing: 6
+                }
+            }
+            Rectangle {
+                objectName: "_mastersPanelStub"
+                visible: false
+                width: parent.width; height: 52; radius: Theme.radiusMedium
+                color: Theme.surfaceRaised
+                VText { anchors.centerIn: parent; text: "🎓  All quests done — well mentored!"; color: Theme.textOnDark
+                        font { pixelSize: Theme.fontSmall; bold: true } }
+            }
         }
         MessageList {
             objectName: "_verticalScroller"
-            anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : parent.top
+            anchors { left: parent.left; right: parent.right; top: pinned.height > 0 ? pinned.bottom : parent.top
                       bottom: inputBar.top
                       leftMargin: Theme.spacing; rightMargin: Theme.spacing; topMargin: Theme.spacing }
         }
@@ -189,6 +255,7 @@ Rectangle {
             anchors.centerIn: parent
             spacing: 4
             MenuEntry { objectName: "_clearStoryButton"; label: "🧹  Clear history" }
+            MenuEntry { objectName: "_removeFromPadawanButton"; label: "🎓  Stop mentoring"; visible: false }
             Item {
                 objectName: "_blockUserBtnObj"
                 width: parent.width; height: 52

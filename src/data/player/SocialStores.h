@@ -89,10 +89,25 @@ class BlackListReadOnly : public Utils::ReadOnlyBase<BlackList> {
   void SetLocalChatClear(bool value) const { const_cast<BlackList*>(_object)->SetLocalChatClear(value); }
 };
 
+class PersonalDialogDataReadOnly;
+
 // A cached private conversation.
-struct PersonalDialogData {
+struct PersonalDialogData : Utils::ReadOnlyProvider<PersonalDialogDataReadOnly> {
   uint64_t userId = 0;
   std::vector<Message> messages;
+};
+
+class PersonalDialogDataReadOnly : public Utils::ReadOnlyBase<PersonalDialogData> {
+ public:
+  uint64_t userId() const { return _object ? _object->userId : 0; }
+  // The messages' views, oldest first: a snapshot of the cache, valid until the cache changes.
+  std::vector<const MessageReadOnly*> messages() const {
+    std::vector<const MessageReadOnly*> views;
+    if (!_object) return views;
+    views.reserve(_object->messages.size());
+    for (Message& message : _object->messages) views.push_back(message.readOnly());
+    return views;
+  }
 };
 
 class Dialogs : public Utils::ReadOnlyProvider<DialogsReadOnly> {

@@ -13,6 +13,7 @@
 #include "net/records/InternalLinkType.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+#include "core/reactive/ReadOnlyProvider.h"
 
 namespace Vorl {
 
@@ -50,8 +51,10 @@ struct ClanInvite {
 VORL_RECORD(ClanInvite, VORL_FIELD(inviteId), VORL_FIELD(fromClan), VORL_FIELD(toClan), VORL_FIELD(expireTs),
             VORL_FIELD(state))
 
+class MessageReadOnly;
+
 // One private message.
-struct Message {
+struct Message : Utils::ReadOnlyProvider<MessageReadOnly> {
   Message() = default;
   Message(uint64_t time, std::string msg, bool direction, std::string lang, int32_t stickerId,
           std::shared_ptr<LinkData> linkData, std::string type, std::shared_ptr<Attachment> attachment)
@@ -84,6 +87,16 @@ struct Message {
   std::shared_ptr<ClanInvite> clanInvite;
 
   void SetGiftData(std::shared_ptr<PersonalMessageGiftPack> gift) { giftPack = std::move(gift); }
+};
+
+// What a reader outside the messages feature may see of a message; bound to one message, so it
+// lives only as long as that message stays where it is in its conversation's cache.
+class MessageReadOnly : public Utils::ReadOnlyBase<Message> {
+ public:
+  uint64_t time() const { return _object ? _object->time : 0; }
+  std::string msg() const { return _object ? _object->msg : std::string(); }
+  bool direction() const { return _object && _object->direction; }
+  std::string lang() const { return _object ? _object->lang : std::string(); }
 };
 VORL_RECORD(Message, VORL_FIELD(time), VORL_FIELD_AS(msg, "text"), VORL_FIELD(translatedText),
             VORL_FIELD(translationStatus), VORL_FIELD(direction), VORL_FIELD(stickerId), VORL_FIELD(attachment),

@@ -3,6 +3,7 @@
 // display groups with their prizes, the footer with the player's own line and promotion
 // progress, the hall-of-fame page, and the placeholders for a tour that cannot be shown.
 
+#include "progress/leagues/LeaguesScreenShowParameters.h"
 #include <any>
 #include <cstdint>
 #include <functional>
@@ -59,12 +60,6 @@ class PopupWithTextInfoRemoteImage;
 // The first player of the group (levels and players in order) with that user id, or none.
 const LeagueUser* FindUser(const std::vector<LeagueSubgroup>& groups, uint64_t userId);
 
-struct LeaguesScreenShowParameters {
-  // 0: none; a league whose cup the strip shows first.
-  uint32_t leagueIdAutoScroll = 0;
-  // 0 the league page, 1 the hall of fame.
-  int32_t leagueScreenPage = 0;
-};
 
 // The screen takes its own parameters or the lobby's (a page only); a show without either opens
 // the league page with no cup scrolled to.

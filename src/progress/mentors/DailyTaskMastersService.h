@@ -1,8 +1,12 @@
 #pragma once
-// The masters' padawan quests as the room sees them; the quests come with the masters feature.
+// The master's padawan quests as a task list: made from the masters module at each options load
+// and grown by the quests the server pushes while the app runs. The room and the conversation
+// with a padawan follow it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,10 +14,47 @@
 
 namespace Vorl {
 
+class DailyTask;
+class DailyTaskContext;
 class IDailyTask;
+class PlayerStats;
+namespace Config {
+class IDailyTaskData;
+struct MastersDailyTaskData;
+}
+namespace Network {
+class BackendConnection;
+namespace Events {
+struct MastersDailyTaskProgressEvent;
+struct PadawanQuestAppeared;
+}
+}  // namespace Network
 
 class DailyTaskMastersService {
  public:
+  DailyTaskMastersService();
+  ~DailyTaskMastersService();
+  DailyTaskMastersService(const DailyTaskMastersService&) = delete;
+  DailyTaskMastersService& operator=(const DailyTaskMastersService&) = delete;
+
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats);
+  // Listens for new quests once (a repeated call first stops listening) and takes the module's
+  // quests as the task list when the module brings a list.
+  void Initialize();
+  void Clear();
+
+  // The padawan quests; none until the module brought a quest list.
+  DailyTaskContext* dailyTaskContext() const { return _dailyTaskContext.get(); }
+  // A padawan quest arrived: the quest and whether its padawan has fewer than two running quests.
+  Utils::Event<std::shared_ptr<DailyTask>, bool> onQuestAdded;
+  bool IsFirstQuestForUniquePadawan(uint64_t padawanId) const;
+  void OnQuestsAppeared(const Network::Events::PadawanQuestAppeared& data);
+  // A padawan's progress: the quest's row follows, and a finished quest offers its reward.
+  void UpdateTaskData(const Network::Events::MastersDailyTaskProgressEvent& data);
+  // The master collects a finished quest's reward: one request; once it succeeded the prize is
+  // the player's and the quest leaves the list, then `onComplete` runs. A refusal changes nothing.
+  void GetTaskReward(const std::shared_ptr<Config::IDailyTaskData>& taskData, std::function<void()> onComplete);
+
   // A padawan's quest icon changed: the padawan's user id and the icon (0: none).
   Utils::Event<uint64_t, int> onPadawanQuestRoomStateUpdated;
   // The icon of a padawan's quest at the table (0: none).
@@ -25,6 +66,21 @@ class DailyTaskMastersService {
   // The master took the quest on.
   void OnAcceptPadawanQuest(uint32_t taskId) { acceptedQuests.push_back(taskId); }
   std::vector<uint32_t> acceptedQuests;
+
+ private:
+  void InitDailyTaskContext();
+  void MakeContext(const std::optional<std::vector<std::shared_ptr<Config::IDailyTaskData>>>& records);
+  std::shared_ptr<char> _life = std::make_shared<char>();
+
+  Network::BackendConnection* _backendConnection = nullptr;
+  PlayerStats* _playerStats = nullptr;
+  std::unique_ptr<DailyTaskContext> _dailyTaskContext;
+  bool _listening = false;
 };
+
+// The masters record of a task; null for another kind of task.
+Config::MastersDailyTaskData* MastersDataOf(const DailyTask& task);
+// The padawan of a masters quest; 0 for another kind of task or one without a padawan.
+uint64_t PadawanIdOf(const DailyTask& task);
 
 }  // namespace Vorl

@@ -1,52 +1,74 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The masters feature's entry: whether the player is a master, the padawan quests' service, the
+// requests a master makes about a quest or a padawan, and the push that a padawan has no quests
+// left.
 
-#include "progress/mentors/DailyTaskMastersService.h"
 #include <cstddef>
-
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
+#include "progress/mentors/DailyTaskMastersService.h"
 
 namespace Vorl {
 
 class PlayerStats;
+namespace Config {
+struct MastersConfig;
+}
 namespace Network {
 class BackendConnection;
+namespace Events {
+struct MastersIsAllQuestEnded;
 }
+}  // namespace Network
 
 class MastersController {
  public:
-  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-  }
+  MastersController() = default;
+  ~MastersController();
+  MastersController(const MastersController&) = delete;
+  MastersController& operator=(const MastersController&) = delete;
+
+  void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  // At every options load: the player is a master while the module is on and has its record;
+  // only then are the quests and the pushes followed.
+  void Initialize();
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // The padawans' quests; the room follows them while it is shown.
+  // The padawans' quests; the room and the conversation with a padawan follow them.
   DailyTaskMastersService dailyTaskMastersService;
 
-  // Off until the masters feature reads its module; the count is none without its daily tasks.
   bool isEnabled() const { return enabled; }
+  // Set by Initialize from the module.
   bool enabled = false;
+  std::shared_ptr<Config::MastersConfig> config() const;
   // The masters' daily-task list count; none without that list.
   std::optional<int> dailyTaskCount() const { return dailyTasks; }
   std::optional<int> dailyTasks;
   Utils::Event<int> onQuestsCountChanged;
+  // A padawan finished every quest (the module's list of such padawans grew).
+  Utils::Event<> onAllQuestEndedUsersUpdated;
+
+  // One request each, in a sub-progress of `state`; a refused request fails `state`.
+  engine::Routine ApprovePadawanQuest(Merovint::Utils::ProgressStatePtr state, uint32_t questId, std::string chatMessage);
+  engine::Routine RemovePadawan(Merovint::Utils::ProgressStatePtr state, uint64_t padawanId);
+  void IsAllQuestEnded(const Network::Events::MastersIsAllQuestEnded& data);
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
+  bool _listening = false;
 };
 
 }  // namespace Vorl

@@ -3,6 +3,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
+#include "engine/media/ContentGroups.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,14 @@
 
 namespace Vorl {
 
+namespace {
+SpriteRef EmojiSprite(const std::string& name, const std::string& glyph) {
+  SpriteRef ref;
+  ref.SetSprite(std::make_shared<engine::Sprite>(engine::Sprite{name, "emoji:" + glyph}));
+  return ref;
+}
+}  // namespace
+
 ChatImageButton::~ChatImageButton() { Clear(); }
 
 void ChatImageButton::OnCreated() { Bind(); }
@@ -32,6 +41,13 @@ void ChatImageButton::Bind() {
   _imageIc = parts.Find<engine::Graphic>("_imageIc");
   _hint = parts.Find<Widgets::PopupWithText>("_hint");
   _hintWithButtons = parts.Find<Widgets::HintWithButtons>("_hintWithButtons");
+  // What opens pictures to a partner: a closer relation, the partner's VIP level or a higher league.
+  if (_hintWithButtons && _hintWithButtons->_buttonSettings.empty())
+    _hintWithButtons->_buttonSettings = {
+        {0, "ostrel_img_btn_hint_relations", "ostrel_img_btn_hint_relations_extended", EmojiSprite("relations", "💞"),
+         "Grow your relation"},
+        {1, "ostrel_img_btn_hint_vip", "", EmojiSprite("vip", "👑"), "Get a VIP level"},
+        {2, "ostrel_img_btn_hint_leagues", "", EmojiSprite("leagues", "🏆"), "Climb the leagues"}};
 }
 
 void ChatImageButton::SetupDependencies(Services services) {

@@ -18,6 +18,8 @@
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/WidgetParts.h"
 #include "room/extras/ModerationController.h"
+#include "social/relations/RelationsService.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "social/messages/ChatImageButton.h"
 #include "social/messages/ChatImageController.h"
 #include "social/messages/MessageStickersPanel.h"
@@ -48,6 +50,54 @@ MessagesController* PersonalDialogConversationModel::messagesController() const 
 }
 
 bool PersonalDialogConversationModel::partnerCanUploadImage() const { return partner() && partner()->canUploadImage; }
+
+bool PersonalDialogConversationModel::ActivateImageUploadFor(uint64_t userId) {
+  if (!partner() || partner()->userId != userId) return false;
+  partner()->canUploadImage = true;
+  return true;
+}
+
+bool PersonalDialogConversationModel::ActivateVoiceMessagingFor(uint64_t userId, float maxDuration) {
+  if (!partner() || partner()->userId != userId) return false;
+  partner()->ActivateVoiceMessaging(maxDuration);
+  return true;
+}
+
+void PersonalDialogConversationModel::FollowConversation(MessagesController* messages, PlayerStats* player,
+                                                         std::weak_ptr<char> life, FollowedEvents events,
+                                                         std::vector<std::function<void()>>& unsubscribe) {
+  auto shared = std::make_shared<FollowedEvents>(std::move(events));
+  if (messages) {
+    const uint64_t received = messages->onMessageReceived.Add([shared, life](const std::shared_ptr<Network::Events::MessageData>& d, const bool&) {
+      if (!life.expired() && shared->onMessageReceived) shared->onMessageReceived(d);
+    });
+    const uint64_t loaded = messages->onMessagesLoaded.Add([shared, life](const std::vector<Message>& m, const bool& atStart) {
+      if (!life.expired() && shared->onMessagesLoaded) shared->onMessagesLoaded(m, atStart);
+    });
+    const uint64_t background = messages->onDialogBackgroundChanged.Add([shared, life](const int32_t& bgId) {
+      if (!life.expired() && shared->onBackgroundChanged) shared->onBackgroundChanged(bgId);
+    });
+    unsubscribe.push_back([messages, received, loaded, background, alive = messages->lifetime()] {
+      if (alive.expired()) return;
+      messages->onMessageReceived.RemoveRegistration(received);
+      messages->onMessagesLoaded.RemoveRegistration(loaded);
+      messages->onDialogBackgroundChanged.RemoveRegistration(background);
+    });
+  }
+  if (!player) return;
+  const uint64_t image = player->onActivateImageUpload.Add([this, shared, life](const uint64_t& userId) {
+    if (!life.expired() && ActivateImageUploadFor(userId) && shared->refreshImageButton) shared->refreshImageButton();
+  });
+  const uint64_t voice = player->onActivateVoiceMessaging.Add([this, shared, life](const uint64_t& userId, const float& max) {
+    if (!life.expired() && ActivateVoiceMessagingFor(userId, max) && shared->refreshVoiceButton) shared->refreshVoiceButton();
+  });
+  unsubscribe.push_back([held = player->weak<PlayerStats>(), image, voice] {
+    if (auto* alive = held.get()) {
+      alive->onActivateImageUpload.RemoveRegistration(image);
+      alive->onActivateVoiceMessaging.RemoveRegistration(voice);
+    }
+  });
+}
 
 VoiceServices PersonalDialogConversationModel::voiceServices() const {
   VoiceServices services;
@@ -374,8 +424,33 @@ void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, boo
     return;
   }
   // The partner cannot receive pictures yet: the button explains what the relation still lacks.
-  button->Init(send, false, true, nullptr);
-  button->SetDisabledState(true, false);
+  auto pressed = [this, life](int buttonId) {
+    if (!life.expired() && _onDisabledImageButtonPressed) _onDisabledImageButtonPressed(buttonId);
+  };
+  button->Init(send, false, true, pressed);
+  Game* game = model->game();
+  button->SetDisabledState(true, game && game->relationsService && game->relationsService->IsExtendedRewardsEnabled());
+}
+
+void PersonalDialogConversation::InitDialogSettings(const PersonalDialogSettings* settings) {
+  UpdateDialogBgById(settings ? settings->bgId : 0);
+}
+
+void PersonalDialogConversation::UpdateDialogBgById(int32_t bgId) {
+  auto* image = _parts.background ? _parts.background->FindComponent<RemoteRawImage>() : nullptr;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  std::optional<std::string> url;
+  if (bgId > 0 && config) url = config->GetDialogsBackgroundImageUrl(std::to_string(bgId));
+  _backgroundUrl = url.value_or("");
+  if (!image) return;
+  if (_backgroundUrl.empty()) {
+    // No picture of its own: the panel's look shows through, and a later picture fades in fully.
+    image->Reset();
+    Shown(_parts.background, false);
+    return;
+  }
+  Shown(_parts.background, true);
+  image->Load(_backgroundUrl, 0.3f);
 }
 
 engine::Routine PersonalDialogConversation::ShowSendPhotoHintLater() {

@@ -36,13 +36,17 @@ class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
 class MicRecordPanel;
+struct PersonalDialogSettings;
 class PlayerStats;
 class ShortProfile;
 class VoiceMessageHint;
 struct ClanShortInfo;
 namespace Network {
 struct FileVorl;
+namespace Events {
+struct MessageData;
 }
+}  // namespace Network
 
 class PersonalDialogConversation;
 
@@ -77,6 +81,23 @@ class PersonalDialogConversationModel {
                            std::function<void(const std::string&)> onTranslated, std::function<void()> onFailed);
   // The badge of the partner's entry in the player's conversation list; empty without one.
   static std::string DialogBadgeText(const PlayerStats* playerStats, uint64_t userId);
+  // Rights the server grants the partner while the conversation shows: each marks the partner's
+  // card and answers whether the view must set up its button again (only for this partner).
+  bool ActivateImageUploadFor(uint64_t userId);
+  bool ActivateVoiceMessagingFor(uint64_t userId, float maxDuration);
+
+  // What a shown conversation follows: the messages controller's pushes, pages and background
+  // changes, and the rights the server grants the partner (the buttons to set up again).
+  struct FollowedEvents {
+    std::function<void(const std::shared_ptr<Network::Events::MessageData>&)> onMessageReceived;
+    std::function<void(const std::vector<Message>&, bool atStart)> onMessagesLoaded;
+    std::function<void(int32_t bgId)> onBackgroundChanged;
+    std::function<void()> refreshImageButton;
+    std::function<void()> refreshVoiceButton;
+  };
+  // Each handler runs only while `life` lives; the undo of every subscription goes into `unsubscribe`.
+  void FollowConversation(MessagesController* messages, PlayerStats* player, std::weak_ptr<char> life, FollowedEvents events,
+              std::vector<std::function<void()>>& unsubscribe);
 
  protected:
   // One send: a text or sticker shows at once as an echo; a picture shows the server's message
@@ -107,6 +128,8 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* hintWithText = nullptr;
   // The menu of a partner's text: translate, translation under way, show the original, cancel.
   engine::SceneObject* translateMenu = nullptr;
+  // The conversation's own background picture (a remote image over the panel's look).
+  engine::SceneObject* background = nullptr;
 };
 
 class PersonalDialogConversation {
@@ -137,9 +160,17 @@ class PersonalDialogConversation {
   // Shows the picture button when pictures may go to this partner and binds it to the sender;
   // `isShowDisabled`: a partner who cannot receive them yet gets the disabled form.
   void InitializeMessageImagesButton(bool visible, bool isShowDisabled);
+  // The disabled picture button's hint buttons report here (0 relations, 1 VIP, 2 leagues).
+  void SetOnDisabledImageButtonPressed(std::function<void(int)> handler) { _onDisabledImageButtonPressed = std::move(handler); }
   // Once per partner: a popup at the picture button tells the player a photo may be sent.
   void TryShowSendPhotoHint();
   bool sendPhotoHintShown() const;
+
+  // The conversation's background: the partner's chosen one, or the panel's own look without one.
+  void InitDialogSettings(const PersonalDialogSettings* settings);
+  void UpdateDialogBgById(int32_t bgId);
+  // The address of the background asked for last; empty for the panel's own look.
+  const std::string& backgroundUrl() const { return _backgroundUrl; }
 
   void OnStickersButtonPressed();
   // The sticker button: shown while message stickers are on, shining one opening in ten, with the
@@ -185,6 +216,8 @@ class PersonalDialogConversation {
   void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   engine::Routine ShowSendPhotoHintLater();
   engine::RoutineHandle _photoHint;
+  std::function<void(int)> _onDisabledImageButtonPressed;
+  std::string _backgroundUrl;
 
   engine::Component* _host;
   std::weak_ptr<void> _hostAlive;

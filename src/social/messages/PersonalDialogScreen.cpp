@@ -27,6 +27,11 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "social/relations/RelationsController.h"
 #include "social/relations/RelationsService.h"
+#include "social/profile/UpdateProfileService.h"
+#include "core/reactive/FunctionalTask.h"
+#include "data/config/MastersRecords.h"
+#include "progress/mentors/MastersController.h"
+#include "progress/pass/DailyTaskContext.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -81,17 +86,19 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
     co_return;
   }
   std::weak_ptr<char> life = _life;
-  const uint64_t received = messages->onMessageReceived.Add([this, life](const std::shared_ptr<MessageData>& d, const bool&) {
-    if (!life.expired()) OnMessageReceived(d);
-  });
-  const uint64_t loaded = messages->onMessagesLoaded.Add([this, life](const std::vector<Message>& m, const bool& atStart) {
-    if (!life.expired()) OnMessagesLoaded(m, atStart);
-  });
-  _unsubscribe.push_back([messages, received, loaded, alive = messages->lifetime()] {
-    if (alive.expired()) return;
-    messages->onMessageReceived.RemoveRegistration(received);
-    messages->onMessagesLoaded.RemoveRegistration(loaded);
-    messages->SetOpenDialog(false);
+  FollowedEvents events;
+  events.onMessageReceived = [this](const std::shared_ptr<MessageData>& d) { OnMessageReceived(d); };
+  events.onMessagesLoaded = [this](const std::vector<Message>& m, bool atStart) { OnMessagesLoaded(m, atStart); };
+  events.onBackgroundChanged = [this](int32_t bgId) { OnDialogBackgroundChanged(bgId); };
+  events.refreshImageButton = [this] {
+    if (auto* view = _view()) view->InitializeMessageImagesButton(true, false);
+  };
+  events.refreshVoiceButton = [this] {
+    if (auto* view = _view()) view->InitVoiceMessageButton(true);
+  };
+  FollowConversation(messages, _game ? _game->playerStats : nullptr, life, std::move(events), _unsubscribe);
+  _unsubscribe.push_back([messages, alive = messages->lifetime()] {
+    if (!alive.expired()) messages->SetOpenDialog(false);
   });
   // The message toasts' taps come here while this screen shows, and stop at its hide.
   if (auto* notices = _game->inGameNotificationController.get(); notices && notices->notificationBridge()) {
@@ -102,9 +109,10 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
       if (notices->notificationBridge()) notices->notificationBridge()->RemoveMessagePressedReceiver(self);
     });
   }
+  SubscribeToMasters();
   _shown = true;
   InitPushDisabledNotification();
-  InitProfile(profile, isWard, startWithMessage);
+  InitProfile(profile, isWard, true, startWithMessage);
   messages->SetOpenDialog(true);
   SubscribeToRelations();
   state->Complete();
@@ -129,6 +137,76 @@ void PersonalDialogScreen::SubscribeToRelations() {
     relations->onRelationProgressChanged.RemoveRegistration(progress);
     relations->onNewRelationAdded.RemoveRegistration(added);
   });
+}
+
+void PersonalDialogScreen::SubscribeToMasters() {
+  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  if (!masters) return;
+  std::weak_ptr<char> life = _life;
+  const uint64_t ended = masters->onAllQuestEndedUsersUpdated.Add([this, life] {
+    if (life.expired()) return;
+    if (auto* view = _view()) view->CheckAllEndedQuestsPadawans();
+  });
+  const uint64_t added =
+      masters->dailyTaskMastersService.onQuestAdded.Add([this, life](const std::shared_ptr<DailyTask>& task, const bool& first) {
+        if (life.expired()) return;
+        if (auto* view = _view()) view->OnQuestAdded(task, first);
+      });
+  _unsubscribe.push_back([masters, ended, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+    if (gameLife.expired()) return;
+    masters->onAllQuestEndedUsersUpdated.RemoveRegistration(ended);
+    masters->dailyTaskMastersService.onQuestAdded.RemoveRegistration(added);
+  });
+}
+
+void PersonalDialogScreen::OnRelationButtonPressed(const std::shared_ptr<Relations::IRelationViewModel>& model,
+                                                   Relations::ButtonType buttonType) {
+  using Relations::ButtonType;
+  auto partner = model ? model->GetProfile() : nullptr;
+  // What would open this very conversation acts in place: the screen shows it already.
+  if (partner && _baseProfile && partner->userId == _baseProfile->userId) {
+    if (buttonType == ButtonType::Message || buttonType == ButtonType::Preview) return;
+    if (buttonType == ButtonType::Invite) {
+      if (auto* view = _view()) view->InitStartMessage(RelationsService::InviteMessageText());
+      return;
+    }
+  }
+  if (_game && _game->relationsService) _game->relationsService->HandleButton(model, buttonType);
+}
+
+DailyTaskContext* PersonalDialogScreen::GetMastersDailyTaskContext() const {
+  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  return masters ? masters->dailyTaskMastersService.dailyTaskContext() : nullptr;
+}
+
+void PersonalDialogScreen::AcceptTask(const std::shared_ptr<DailyTask>& task) {
+  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  if (!masters || !task) return;
+  const uint32_t questId = task->taskId();
+  // The controller lives as long as the app; the request runs on even when the screen goes.
+  auto request = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [masters, questId](UI::ProgressStatePtr state) { return masters->ApprovePadawanQuest(std::move(state), questId, ""); });
+  request->onFailed += [questId](const std::string& error) {
+    Logg::LogWarning("[PersonalDialogScreen] The quest " + std::to_string(questId) + " was not started: " + error);
+  };
+  request->Start();
+}
+
+engine::Routine PersonalDialogScreen::RemoveFromPadawan(UI::ProgressStatePtr state) {
+  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  const uint64_t padawanId = _baseProfile ? _baseProfile->userId : 0;
+  if (!masters || !padawanId) {
+    state->OnFailed("no padawan");
+    co_return;
+  }
+  Statistic::Send("masters_quest_button_pressed", "removePadawan", std::to_string(padawanId));
+  std::weak_ptr<char> life = _life;
+  std::weak_ptr<char> gameLife = _game->lifetime;
+  co_await masters->RemovePadawan(state, padawanId);
+  if (gameLife.expired() || !state->isSuccess()) co_return;
+  if (auto config = masters->config()) config->RemoveAllQuestEndedUser(padawanId);
+  if (life.expired()) co_return;
+  if (auto* view = _view()) view->CheckAllEndedQuestsPadawans();
 }
 
 void PersonalDialogScreen::OnRelationProgressChanged(const Network::Events::RelationProgressChanged& change) {
@@ -160,25 +238,31 @@ void PersonalDialogScreen::ShowWithoutController(const std::shared_ptr<ShortProf
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (!view || !stats) return;
   view->InitProfile(*profile, isWard, false, 0);
-  view->Initialize("", false);
+  view->Initialize(profile->personalDialogSettings.get(), false, "", false);
   view->SetDialogBadge("");
   view->ShowBlockUserButtons(true);
   auto entry = stats->dialogsContent().GetOrCreateDialogById(profile->userId, false).first;
   view->InitCachedMessages(entry->messages);
 }
 
-void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard,
+void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, bool isNeedToUpdateProfile,
                                        const std::string& startWithMessage) {
   MessagesController* messages = messagesController();
   _baseProfile = profile;
   _isWard = isWard;
   messages->InitDialog(profile->userId);
   auto* view = _view();
+  if (view) view->InitProfile(*profile, isWard, IsPartnerBlocked(), relationServiceType());
+  if (isNeedToUpdateProfile && _game && _game->updateProfileService) {
+    std::weak_ptr<char> life = _life;
+    _game->updateProfileService->GetProfileById(profile->userId, true, [this, life](std::shared_ptr<Profile> fresh) {
+      if (!life.expired()) OnProfileUpdated(fresh);
+    });
+  }
   if (view) {
-    view->InitProfile(*profile, isWard, IsPartnerBlocked(), relationServiceType());
     const bool isShowQuestHint =
         _game && _game->datingRoutesController && _game->datingRoutesController->IsHintInQuest("sendPersonalMessagePersonalScreen");
-    view->Initialize(startWithMessage, isShowQuestHint);
+    view->Initialize(profile->personalDialogSettings.get(), isShowQuestHint, startWithMessage, relationServiceType() == 1);
     view->SetDialogBadge(DialogBadgeText(_game ? _game->playerStats : nullptr, profile->userId));
     view->ShowBlockUserButtons(!IsPartnerBlocked());
     view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
@@ -294,10 +378,21 @@ void PersonalDialogScreen::RemoveFromBlacklist() {
   if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
 }
 
+void PersonalDialogScreen::OnProfileUpdated(const std::shared_ptr<Profile>& profile) {
+  // A late answer for a partner the screen has since left (a toast's tap, a hide) changes nothing.
+  if (!_shown || !profile || !_baseProfile || profile->userId != _baseProfile->userId) return;
+  if (auto* view = _view()) view->InitRelations(relationServiceType(), *profile);
+}
+
+void PersonalDialogScreen::OnDialogBackgroundChanged(int32_t bgId) {
+  if (auto* view = _view()) view->UpdateDialogBgById(bgId);
+}
+
+
 void PersonalDialogScreen::OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender) {
   // Only a screen on show switches: a hidden one leaves the tap to whoever shows now.
   if (!_shown || !sender || !messagesController()) return;
-  InitProfile(sender, _isWard, "");
+  InitProfile(sender, _isWard, true, "");
 }
 
 }  // namespace Vorl

@@ -15,6 +15,7 @@
 #include "net/records/MessagesRecords.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/PersonalDialogMessageData.h"
+#include "social/relations/ButtonType.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl {
@@ -24,10 +25,16 @@ struct MessageData;
 struct NewRelationAdded;
 struct RelationProgressChanged;
 }  // namespace Network::Events
+class DailyTask;
+class DailyTaskContext;
+namespace Relations {
+class IRelationViewModel;
+}
 class MessagesController;
 class MessageStickersController;
 struct VoiceServices;
 class PersonalDialogScreenView;
+class Profile;
 class ShakeButtonMediator;
 class ShortProfileReadOnly;
 
@@ -66,6 +73,13 @@ class PersonalDialogScreen
   void AddInBlacklist();
   void RemoveFromBlacklist();
   bool IsPartnerBlocked() const;
+  void OnRelationButtonPressed(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType);
+  // The master's padawan quests; none when the player is no master or has no quest list.
+  DailyTaskContext* GetMastersDailyTaskContext() const;
+  // The master starts the padawan's quest (one request; a failure shows nothing).
+  void AcceptTask(const std::shared_ptr<DailyTask>& task);
+  // The master lets the partner go; once the server agrees, the partner leaves the finished list.
+  engine::Routine RemoveFromPadawan(UI::ProgressStatePtr state);
   // Switches to another partner in place (a message toast's tap).
   void OnMessageNotificationPressed(const std::shared_ptr<ShortProfile>& sender);
   // The banner asking to allow push notifications: set at showing and again each time the app
@@ -81,12 +95,19 @@ class PersonalDialogScreen
   ShakeButtonMediator* shakeButtonMediator() const { return _shakeButtonMediator.get(); }
 
  private:
-  void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, const std::string& startWithMessage);
+  // `isNeedToUpdateProfile`: the partner's full profile is asked for quietly, and its relation and
+  // background replace the card's once it comes.
+  void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard, bool isNeedToUpdateProfile,
+                   const std::string& startWithMessage);
+  void OnProfileUpdated(const std::shared_ptr<Profile>& profile);
+  void OnDialogBackgroundChanged(int32_t bgId);
+
   void ShowWithoutController(const std::shared_ptr<ShortProfile>& profile, bool isWard);
   void OnMessageReceived(const std::shared_ptr<Network::Events::MessageData>& data);
   void OnRelationProgressChanged(const Network::Events::RelationProgressChanged& change);
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
   void SubscribeToRelations();
+  void SubscribeToMasters();
   // 1 where the relations have their advanced progress (the heart shows), else 0.
   int relationServiceType() const;
   void OnMessagesLoaded(const std::vector<Message>& messages, bool atStart);

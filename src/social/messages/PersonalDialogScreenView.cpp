@@ -1,7 +1,10 @@
 #include "social/messages/PersonalDialogScreenView.h"
 #include "social/messages/DialogBadgeView.h"
 
+#include "analytics/Logg.h"
 #include "analytics/Statistic.h"
+#include "progress/leagues/LeaguesScreenShowParameters.h"
+#include "net/records/LeaguesClansRecords.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "data/config/GameConfig.h"
@@ -35,12 +38,21 @@
 #include "engine/ui/RectTransform.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "social/relations/HeartAnimationComponent.h"
+#include "social/relations/UserRelationProgressViewModel.h"
+#include "social/relations/UserRelationScrollItemView.h"
+#include "data/config/MastersRecords.h"
+#include "progress/mentors/DailyTaskMastersService.h"
+#include "progress/mentors/MastersController.h"
+#include "progress/mentors/MastersDailyTaskPanel.h"
+#include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
 VORL_PART_BINDING(HeartAnimationComponent);
+VORL_PART_BINDING(MastersMiniDialogDailyTaskPanel);
+VORL_PART_BINDING(Relations::UserRelationScrollItemView);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -153,6 +165,7 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.stickersButton = _stickersButton ? _stickersButton->sceneObject() : nullptr;
   parts.hintWithText = _hintWithText.get();
   parts.translateMenu = _translateMenu.get();
+  parts.background = _background.get();
   auto self = weak<PersonalDialogScreenView>();
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
@@ -161,6 +174,9 @@ void PersonalDialogScreenView::OnInitialized() {
         return v ? v->_viewModel() : nullptr;
       },
       VoicePlaces{PersonalDialogScreen::FROM_PLC, "PersonalDialogScreen", "PersonalDialogScreenView"});
+  _conversation->SetOnDisabledImageButtonPressed([self](int buttonId) {
+    if (auto* v = self.get()) v->OnDisabledButtonPressed(buttonId);
+  });
   Shown(_dialogDropdown, false);
   SetPushNotificationActive(false);
   if (_pushDisabledView)
@@ -180,10 +196,11 @@ void PersonalDialogScreenView::SetPushNotificationActive(bool isActive) {
 void PersonalDialogScreenView::OnHide() {
   if (_conversation) _conversation->Stop();
   Shown(_dialogDropdown, false);
+  InitDialogSettings(nullptr);
 }
 
 void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked, int relationServiceType) {
-  InitRelations(relationServiceType, profile);
+  InitRelationsComponents(profile, relationServiceType);
   if (_avatar) {
     if (isBlocked) _avatar->Reset();
     else _avatar->LoadAvatar(profile.photo, false);
@@ -192,23 +209,158 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
   _status->SetText(profile.isOnline ? Text("online", "Online") : Text("offline", "Offline"));
   Shown(_dialogDropdown, false);
   if (_conversation) _conversation->StartConversation(std::make_shared<ShortProfile>(profile), isWard);
-  InitializeMessageImagesButton(true, false);
 }
 
-void PersonalDialogScreenView::Initialize(const std::string& startMessage, bool isShowQuestHint) {
-  if (!startMessage.empty()) {
-    _inputField->SetText(startMessage);
-    _isInviteMessage = true;
-  }
-  SetDialogsStubActive(!messageList() || messageList()->messagesCount() == 0);
+void PersonalDialogScreenView::Initialize(const PersonalDialogSettings* dialogSettings, bool isShowQuestHint,
+                                          const std::string& startMessage, bool isAdvancedProgress) {
+  // The voice panel was set up with the partner's card (InitProfile).
+  InitializeMessageImagesButton(true, isAdvancedProgress);
+  InitializeMastersPanel();
+  InitDialogSettings(dialogSettings);
   if (isShowQuestHint) ShowDatingRoutesQuestHint();
+  if (!startMessage.empty()) InitStartMessage(startMessage);
+  SetDialogsStubActive(!messageList() || messageList()->messagesCount() == 0);
+}
+
+void PersonalDialogScreenView::InitStartMessage(const std::string& message) {
+  _inputField->SetText(message);
+  _inputField->ActivateInputField();
+  _isInviteMessage = true;
+}
+
+void PersonalDialogScreenView::InitRelationsComponents(const ShortProfile& profile, int serviceType) {
+  const bool advanced = serviceType == 1;
+  if (_heartAnimationComponent) {
+    const bool shown = advanced && profile.datingGoalsProgress;
+    _heartAnimationComponent->sceneObject()->SetActive(shown);
+    if (shown) _heartAnimationComponent->Init(*profile.datingGoalsProgress);
+  }
+  if (!_relationProgressView) return;
+  auto relation = Relations::UserRelationProgressViewModel::FromProfile(profile);
+  if (relation) {
+    auto self = weak<PersonalDialogScreenView>();
+    _relationProgressView->Initialize(relation, [self](const Relations::UserRelationScrollItemView::Item& item, Relations::ButtonType type) {
+      auto* v = self.get();
+      if (auto* model = v ? v->_viewModel() : nullptr) model->OnRelationButtonPressed(item, type);
+    });
+  }
+  _relationProgressView->sceneObject()->SetActive(relation && advanced);
 }
 
 void PersonalDialogScreenView::InitRelations(int serviceType, const ShortProfile& profile) {
-  if (!_heartAnimationComponent) return;
-  const bool shown = serviceType == 1 && profile.datingGoalsProgress;
-  _heartAnimationComponent->sceneObject()->SetActive(shown);
-  if (shown) _heartAnimationComponent->Init(*profile.datingGoalsProgress);
+  InitRelationsComponents(profile, serviceType);
+  InitDialogSettings(profile.personalDialogSettings.get());
+}
+
+void PersonalDialogScreenView::InitDialogSettings(const PersonalDialogSettings* settings) {
+  if (_conversation) _conversation->InitDialogSettings(settings);
+}
+
+void PersonalDialogScreenView::UpdateDialogBgById(int32_t bgId) {
+  if (_conversation) _conversation->UpdateDialogBgById(bgId);
+}
+
+void PersonalDialogScreenView::InitVoiceMessageButton(bool visible) {
+  auto* voice = voiceMessages();
+  if (!visible) {
+    if (voice) voice->Stop();
+    Shown(_micRecordPanel, false);
+    return;
+  }
+  if (auto shown = partner(); voice && shown) voice->Start(shown);
+}
+
+void PersonalDialogScreenView::InitializeMastersPanel() {
+  auto* model = _viewModel();
+  MastersController* masters = model && model->game() ? model->game()->mastersController.get() : nullptr;
+  const auto shown = partner();
+  if (!masters || !masters->isEnabled() || !shown) {
+    if (_mastersPanel) _mastersPanel->SetActive(false);
+    Shown(_mastersPanelStub, false);
+    Shown(_removeFromPadawanButton ? _removeFromPadawanButton->sceneObject() : nullptr, false);
+    return;
+  }
+  if (_mastersPanel) {
+    auto self = weak<PersonalDialogScreenView>();
+    _mastersPanel->Initialize(
+        model->GetMastersDailyTaskContext(),
+        [self](const std::shared_ptr<DailyTask>& task) {
+          if (auto* v = self.get()) v->OnSelectCurrentTask(task);
+        },
+        [self](const std::shared_ptr<DailyTask>& task) {
+          if (auto* v = self.get()) v->OnAcceptTask(task);
+        },
+        shown->userId);
+  }
+  CheckAllEndedQuestsPadawans();
+}
+
+void PersonalDialogScreenView::CheckAllEndedQuestsPadawans() {
+  const auto shown = partner();
+  auto* model = _viewModel();
+  MastersController* masters = model && model->game() ? model->game()->mastersController.get() : nullptr;
+  auto config = masters && masters->isEnabled() ? masters->config() : nullptr;
+  bool ended = false;
+  if (config && config->isAllQuestEndedUsers && shown)
+    ended = std::find(config->isAllQuestEndedUsers->begin(), config->isAllQuestEndedUsers->end(), shown->userId) !=
+            config->isAllQuestEndedUsers->end();
+  Shown(_mastersPanelStub, ended);
+  // A master may let go of a padawan whose quests show here or who has finished them all.
+  const bool padawan = ended || (_mastersPanel && !_mastersPanel->items().empty());
+  Shown(_removeFromPadawanButton ? _removeFromPadawanButton->sceneObject() : nullptr, padawan);
+}
+
+bool PersonalDialogScreenView::mastersPanelStubShown() const { return MessagesViews::IsShown(_mastersPanelStub); }
+
+void PersonalDialogScreenView::OnQuestAdded(const std::shared_ptr<DailyTask>& task, bool isFirstUniqueQuest) {
+  const auto shown = partner();
+  if (!_mastersPanel || !task || !isFirstUniqueQuest || !shown || PadawanIdOf(*task) != shown->userId) return;
+  _mastersPanel->AddQuest(task);
+  CheckAllEndedQuestsPadawans();
+}
+
+void PersonalDialogScreenView::OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task) {
+  const auto shown = partner();
+  if (!task) return;
+  std::unique_ptr<Profile> profile = shown ? std::make_unique<Profile>(*shown->readOnly()) : nullptr;
+  DailyTaskTargetsUi::OpenTargetUi(*task, profile.get());
+}
+
+void PersonalDialogScreenView::OnAcceptTask(const std::shared_ptr<DailyTask>& task) {
+  if (auto* model = _viewModel()) model->AcceptTask(task);
+}
+
+void PersonalDialogScreenView::OnRemoveFromPadawanButtonPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  StartRequest(_removeFromPadawanButton, [model](UI::ProgressStatePtr state) { return model->RemoveFromPadawan(std::move(state)); });
+}
+
+std::shared_ptr<ShortProfile> PersonalDialogScreenView::partner() const {
+  auto* model = _viewModel();
+  return model ? model->partner() : nullptr;
+}
+
+void PersonalDialogScreenView::OnDisabledButtonPressed(int buttonId) {
+  Statistic::Send("img_btn_hint_click", std::to_string(buttonId), "");
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  switch (buttonId) {
+    case BUTTON_RELATIONS:
+      if (ui) ui->ShowScreenNamed("AdvancedRelationsScreen", {});
+      return;
+    case BUTTON_VIP:
+      if (ui) ui->ShowVipSystemScreen(partner() ? partner()->vipSystemLevelId - 1 : -1);
+      return;
+    case BUTTON_LEAGUES: {
+      LeaguesScreenShowParameters params;
+      if (GameConfig::hasInstance())
+        for (const auto& league : GameConfig::instance()->leaguesConfig) params.leagueIdAutoScroll = std::max(params.leagueIdAutoScroll, league.leagueId);
+      if (ui) ui->ShowScreenNamed("LeaguesScreen", params);
+      return;
+    }
+    default:
+      Logg::LogError("[PersonalDialogScreenView] Unable to handle button with id: " + std::to_string(buttonId));
+  }
 }
 
 void PersonalDialogScreenView::UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType) {

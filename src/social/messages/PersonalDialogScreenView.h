@@ -25,16 +25,22 @@ class VerticalScrollerOsaAdapter;
 namespace Vorl::Network::Events {
 struct RelationProgressChanged;
 }
+namespace Vorl::Relations {
+class UserRelationScrollItemView;
+}
 
 namespace Vorl {
 
+class DailyTask;
 class HeartAnimationComponent;
+class MastersMiniDialogDailyTaskPanel;
 class MessageStickersPanel;
 class ShakeButton;
 class ChatImageButton;
 class MicRecordPanel;
 class PersonalDialogScreen;
 class PushDisabledView;
+struct PersonalDialogSettings;
 class ShortProfile;
 class VoiceMessageHint;
 class VoiceMessagesDriver;
@@ -42,6 +48,10 @@ class VoiceMessagesDriver;
 class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogScreen> {
  public:
   static std::any GallerySample();
+  // The ids of the disabled picture button's hint buttons.
+  static constexpr int BUTTON_RELATIONS = 0;
+  static constexpr int BUTTON_VIP = 1;
+  static constexpr int BUTTON_LEAGUES = 2;
 
   PersonalDialogScreenView();
   ~PersonalDialogScreenView() override;
@@ -49,13 +59,37 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void OnHide() override;
 
   void InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked, int relationServiceType);
-  void Initialize(const std::string& startMessage, bool isShowQuestHint);
+  // `isAdvancedProgress`: a partner who may not receive pictures yet gets the disabled picture
+  // button that names what would open them.
+  void Initialize(const PersonalDialogSettings* dialogSettings, bool isShowQuestHint, const std::string& startMessage,
+                  bool isAdvancedProgress);
+  // Types `message` into the input with the keyboard up; its first send is the relation invitation.
+  void InitStartMessage(const std::string& message);
   // The relation heart of the header: set from the partner's progress, moved by a change, shown
   // for a new relation; only where the relations have their advanced progress (service type 1).
+  void InitRelationsComponents(const ShortProfile& profile, int serviceType);
+  // The same from a refreshed profile, which also brings the conversation's background.
   void InitRelations(int serviceType, const ShortProfile& profile);
+  void InitDialogSettings(const PersonalDialogSettings* settings);
+  void UpdateDialogBgById(int32_t bgId);
+  void ChangeDialogBg(int32_t bgId) { UpdateDialogBgById(bgId); }
+  // The voice record panel for the current partner; hidden when not `visible`.
+  void InitVoiceMessageButton(bool visible);
+  // The disabled picture button's hints: 0 the relations, 1 the partner's VIP level, 2 the top league.
+  void OnDisabledButtonPressed(int buttonId);
+  // The padawan's quest over the messages, while the player is a master; the marker shows once
+  // the padawan has finished every quest.
+  void InitializeMastersPanel();
+  void CheckAllEndedQuestsPadawans();
+  void OnQuestAdded(const std::shared_ptr<DailyTask>& task, bool isFirstUniqueQuest);
+  MastersMiniDialogDailyTaskPanel* mastersPanel() const { return _mastersPanel; }
+  bool mastersPanelStubShown() const;
+  void OnRemoveFromPadawanButtonPressed();
   void UpdateRelationProgress(const Network::Events::RelationProgressChanged& change, int serviceType);
   void AddRelation(int serviceType);
   HeartAnimationComponent* heart() const { return _heartAnimationComponent; }
+  // The relation row under the header; null when the layout has none.
+  Relations::UserRelationScrollItemView* relationRow() const { return _relationProgressView; }
   // The dating-route quest's hint: a ready greeting in the input and a dark popup at the hint icon.
   void ShowDatingRoutesQuestHint();
   bool datingRoutesHintShown() const;
@@ -105,6 +139,10 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
 
  private:
   void OnBackButtonPressed();
+  void OnSelectCurrentTask(const std::shared_ptr<DailyTask>& task);
+  void OnAcceptTask(const std::shared_ptr<DailyTask>& task);
+  // The model's partner (whose card the rights pushes change); null without a model or partner.
+  std::shared_ptr<ShortProfile> partner() const;
 
   VORL_PART(engine::SceneObject, _verticalScroller);
   VORL_PART(engine::InputField, _inputField);
@@ -126,8 +164,13 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
   VORL_OPTIONAL_PART(engine::SceneObject, _translateMenu);
   VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
+  VORL_DECLARED_OPTIONAL_PART(Relations::UserRelationScrollItemView, _relationProgressView);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _datingRoutesHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _background);
+  VORL_DECLARED_OPTIONAL_PART(MastersMiniDialogDailyTaskPanel, _mastersPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _mastersPanelStub);
+  VORL_OPTIONAL_BUTTON(_removeFromPadawanButton, OnRemoveFromPadawanButtonPressed());
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));

@@ -55,37 +55,17 @@ void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::
   _relationServiceType = relationServiceType;
   _onBackPressed = std::move(onBackPressed);
   std::weak_ptr<char> life = _life;
-  if (MessagesController* messages = messagesController()) {
-    const uint64_t received = messages->onMessageReceived.Add([this, life](const std::shared_ptr<MessageData>& d, const bool&) {
-      if (!life.expired()) OnMessageReceived(d);
-    });
-    const uint64_t loaded = messages->onMessagesLoaded.Add([this, life](const std::vector<Message>& m, const bool& top) {
-      if (!life.expired()) OnMessagesLoaded(m, top);
-    });
-    const uint64_t background = messages->onDialogBackgroundChanged.Add([this, life](const int32_t& bgId) {
-      if (!life.expired()) OnDialogBackgroundChanged(bgId);
-    });
-    _unsubscribe.push_back([messages, received, loaded, background, alive = messages->lifetime()] {
-      if (alive.expired()) return;
-      messages->onMessageReceived.RemoveRegistration(received);
-      messages->onMessagesLoaded.RemoveRegistration(loaded);
-      messages->onDialogBackgroundChanged.RemoveRegistration(background);
-    });
-  }
-  if (PlayerStats* player = game ? game->playerStats : nullptr) {
-    const uint64_t image = player->onActivateImageUpload.Add([this, life](const uint64_t& userId) {
-      if (!life.expired()) OnActivateImageUpload(userId);
-    });
-    const uint64_t voice = player->onActivateVoiceMessaging.Add([this, life](const uint64_t& userId, const float& max) {
-      if (!life.expired()) OnActivateVoiceMessaging(userId, max);
-    });
-    _unsubscribe.push_back([held = player->weak<PlayerStats>(), image, voice] {
-      if (auto* alive = held.get()) {
-        alive->onActivateImageUpload.RemoveRegistration(image);
-        alive->onActivateVoiceMessaging.RemoveRegistration(voice);
-      }
-    });
-  }
+  FollowedEvents events;
+  events.onMessageReceived = [this](const std::shared_ptr<MessageData>& d) { OnMessageReceived(d); };
+  events.onMessagesLoaded = [this](const std::vector<Message>& m, bool top) { OnMessagesLoaded(m, top); };
+  events.onBackgroundChanged = [this](int32_t bgId) { OnDialogBackgroundChanged(bgId); };
+  events.refreshImageButton = [this] {
+    if (auto* v = view()) v->InitializeMessageImagesButton(true);
+  };
+  events.refreshVoiceButton = [this] {
+    if (auto* v = view()) v->InitVoiceMessageButton(true);
+  };
+  FollowConversation(messagesController(), game ? game->playerStats : nullptr, life, std::move(events), _unsubscribe);
   // Always one entry, so that an unwired model still reads as subscribed until Unsubscribe.
   _unsubscribe.push_back([] {});
   if (auto* v = view()) v->Initialize(this, std::move(onNeedMoveMessenger));
@@ -236,16 +216,5 @@ void RoomPersonalMessengerModel::OnDialogBackgroundChanged(int32_t bgId) {
   if (auto* v = view()) v->UpdateDialogBgById(bgId);
 }
 
-void RoomPersonalMessengerModel::OnActivateImageUpload(uint64_t userId) {
-  if (!_baseProfile || _baseProfile->userId != userId) return;
-  _baseProfile->canUploadImage = true;
-  if (auto* v = view()) v->InitializeMessageImagesButton(true);
-}
-
-void RoomPersonalMessengerModel::OnActivateVoiceMessaging(uint64_t userId, float maxDuration) {
-  if (!_baseProfile || _baseProfile->userId != userId) return;
-  _baseProfile->ActivateVoiceMessaging(maxDuration);
-  if (auto* v = view()) v->InitVoiceMessageButton(true);
-}
 
 }  // namespace Vorl

@@ -54,8 +54,6 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   void OpenProfile();
   void OpenComplainForm();
   void OnDialogBackgroundChanged(int32_t bgId);
-  void OnActivateImageUpload(uint64_t userId);
-  void OnActivateVoiceMessaging(uint64_t userId, float maxDuration);
 
   // The conversation's model, as the shared view body asks it.
   const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }

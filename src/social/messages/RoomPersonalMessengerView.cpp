@@ -94,6 +94,7 @@ void RoomPersonalMessengerView::BindParts() {
   parts.recordPanel = _recordPanel;
   parts.voiceMessageHint = _voiceMessageHint;
   parts.stickersPanel = _messageStickersPanel;
+  parts.background = _background;
   BindPart(parts.stickersButton, root, "_stickersButton");
   engine::SceneObject* hint = nullptr;
   BindPart(hint, root, "_hintWithText");
@@ -204,10 +205,8 @@ void RoomPersonalMessengerView::SetDialogsStubActive(bool isActive) {
 }
 
 void RoomPersonalMessengerView::UpdateDialogBgById(int32_t bgId) {
-  // The conversation's own backgrounds come with the customisation shop; until then every
-  // conversation shows the panel's default look.
-  (void)bgId;
-  Shown(_background, false);
+  if (_conversation) _conversation->UpdateDialogBgById(bgId);
+  else Shown(_background, false);
 }
 
 float RoomPersonalMessengerView::currentBackgroundAlpha() const { return MessagesViews::IsShown(_background) ? 1.0f : 0.0f; }

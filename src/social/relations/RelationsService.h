@@ -5,12 +5,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "analytics/Logg.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"
+#include "social/relations/ButtonType.h"
+#include "social/relations/IRelationViewModel.h"
 
 namespace Vorl {
 
@@ -62,9 +65,17 @@ class RelationsService {
   // The relation level from which a player may court another (0 without configuration).
   int GetFlirtRewardLevel() const { return _config ? _config->flirtRewardLevel : 0; }
   bool IsWeddingRewardsEnabled() const { return _config && _config->weddingRewardLevel > 0; }
+  // The relations give more than the basic rewards (the picture button's hint names them).
+  bool IsExtendedRewardsEnabled() const { return _config && _config->isExtendedRewardsEnabled; }
   // Tells the dating goals that an invitation message went to this partner (one request, as a
   // task; its failure is only logged).
   void SendInvite(uint64_t userId);
+  // A pressed button of a relation row: the reward, a conversation (with the invitation typed in
+  // for Invite), the partner's profile or gift shop, the relations screen or the pair settings.
+  // Joining the partner's room comes with the relations screen; until then it is only logged.
+  void HandleButton(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType);
+  // The invitation a relation's invite button types into the conversation.
+  static std::string InviteMessageText();
   // How many times the room may promote mutual-vorl animations; 0 when not configured.
   int mutualVorlAnimationHintMaxShownAmount() const { return _config ? _config->mutualVorlAnimationHintMaxShownAmount : 0; }
   // The summary dialog lists the relation progress; it opens once the relations screens exist.
@@ -88,6 +99,9 @@ class RelationsService {
 
  private:
   std::shared_ptr<Config::RelationsConfig> _config;
+  // A pair-settings load is under way: another press waits for it.
+  bool _isProcessingSettings = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
   RelationsController* _relationsController = nullptr;
   DatingRoutesController* _datingRoutesController = nullptr;
 };

@@ -1,30 +1,44 @@
 #include "social/relations/UserRelationScrollItemView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/player/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "social/relations/UserRelationProgressViewModel.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Relations {
 
 void UserRelationScrollItemView::OnCreated() { Bind(); }
 
+void UserRelationScrollItemView::BindButton(engine::Button*& button, const char* partName, ButtonType type) {
+  if (button) return;
+  Widgets::BindPart(button, sceneObject(), partName);
+  if (!button) return;
+  auto self = weak<UserRelationScrollItemView>();
+  engine::Button* bound = button;
+  button->onClick.AddListener([self, type, bound] {
+    auto* v = self.get();
+    if (!v || !v->onButtonPressed) return;
+    // The room opens once: its button goes before the join starts.
+    if (type == ButtonType::Room) bound->sceneObject()->SetActive(false);
+    v->onButtonPressed(v->data, type);
+  });
+}
+
 // A list row's inner parts may arrive after the row woke: binding runs again until they are there.
 void UserRelationScrollItemView::Bind() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(name, root, "name");
-  if (messageButton) return;
-  Widgets::BindPart(messageButton, root, "messageButton");
-  if (messageButton) {
-    auto self = weak<UserRelationScrollItemView>();
-    messageButton->onClick.AddListener([self] {
-      auto* v = self.get();
-      if (v && v->onButtonPressed) v->onButtonPressed(v->data, ButtonType::Message);
-    });
-  }
+  Widgets::BindPart(relationLevel, root, "relationLevel");
+  BindButton(roomButton, "roomButton", ButtonType::Room);
+  BindButton(messageButton, "messageButton", ButtonType::Message);
+  BindButton(giftButton, "giftButton", ButtonType::Gift);
+  BindButton(inviteButton, "inviteButton", ButtonType::Invite);
+  BindButton(chatMessageButton, "chatMessageButton", ButtonType::ChatMessage);
 }
 
 void UserRelationScrollItemView::Initialize(const Item& item, std::function<void(const Item&, ButtonType)> pressed) {
@@ -34,6 +48,22 @@ void UserRelationScrollItemView::Initialize(const Item& item, std::function<void
   const std::shared_ptr<ShortProfile> profile = item ? item->GetProfile() : nullptr;
   // A name is player text: it shows as typed, never as markup.
   if (name) name->SetText(profile ? profile->firstName : std::string());
+  const auto* relation = dynamic_cast<const UserRelationProgressViewModel*>(item.get());
+  if (!relation) return;
+  if (relationLevel) relationLevel->SetText(std::to_string(relation->GetCurrentProgressLevel()));
+  auto has = [relation](std::initializer_list<ActionTagType> types) {
+    return std::any_of(relation->actionTagsInfo.tags.begin(), relation->actionTagsInfo.tags.end(), [&](const Network::ActionTagData& tag) {
+      return std::find(types.begin(), types.end(), tag.type) != types.end();
+    });
+  };
+  auto show = [](engine::Button* button, bool shown) {
+    if (button) button->sceneObject()->SetActive(shown);
+  };
+  show(roomButton, has({ActionTagType::JoinUserRoom}));
+  show(messageButton, has({ActionTagType::ReceiveMessage, ActionTagType::SendMessage}));
+  show(giftButton, has({ActionTagType::SendGift}));
+  show(inviteButton, has({ActionTagType::SendInvite}));
+  show(chatMessageButton, has({ActionTagType::SendChatMessage}));
 }
 
 }  // namespace Vorl::Relations

@@ -1,5 +1,6 @@
 #pragma once
-// One relation row of the relations list: the partner's name and the message button.
+// One relation row: the partner's name and relation level, and the buttons the pair's recent
+// actions offer (each optional in the row's template).
 #include <functional>
 #include <memory>
 
@@ -20,7 +21,12 @@ class UserRelationScrollItemView : public engine::Component,
   using Item = std::shared_ptr<IRelationViewModel>;
 
   engine::Text* name = nullptr;
+  engine::Text* relationLevel = nullptr;
+  engine::Button* roomButton = nullptr;
   engine::Button* messageButton = nullptr;
+  engine::Button* giftButton = nullptr;
+  engine::Button* inviteButton = nullptr;
+  engine::Button* chatMessageButton = nullptr;
 
   void Initialize(const Item& data, std::function<void(const Item&, ButtonType)> onButtonPressed) override;
 
@@ -29,6 +35,7 @@ class UserRelationScrollItemView : public engine::Component,
 
  private:
   void Bind();
+  void BindButton(engine::Button*& button, const char* partName, ButtonType type);
   Item data;
   std::function<void(const Item&, ButtonType)> onButtonPressed;
 };

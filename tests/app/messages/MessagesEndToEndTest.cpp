@@ -23,6 +23,19 @@
 #include "data/config/RelationsConfigRecords.h"
 #include "progress/mentors/MentorsSortingPanel.h"
 #include "social/messages/DialogsScreen.h"
+#include "data/config/MessengerConfigRecords.h"
+#include "data/config/MastersRecords.h"
+#include "progress/leagues/LeaguesScreen.h"
+#include "progress/mentors/MastersController.h"
+#include "progress/mentors/MastersDailyTaskPanel.h"
+#include "sandbox/MastersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "social/messages/ChatImageButton.h"
+#include "social/relations/RelationsService.h"
+#include "social/relations/UserRelationScrollItemView.h"
+#include "ui/widgets/lists/HintWithText.h"
+#include "ui/widgets/lists/SimpleButtons.h"
+#include "support/TestSupport.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "shop/offers/AdsIntervalShowingController.h"
 #include "data/config/AdvertRecords.h"
@@ -90,6 +103,14 @@ class MessagesEndToEndTest : public StartupTest {
       return At("PersonalDialogScreen") && v && !Texts(v).empty();
     }, 900);
     return shown ? View<PersonalDialogScreenView>() : nullptr;
+  }
+  // Another conversation, opened from the list as a player would: back to the list first.
+  PersonalDialogScreenView* OpenFromList(std::shared_ptr<ShortProfile> partner) {
+    if (At("PersonalDialogScreen")) {
+      View<PersonalDialogScreenView>()->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+      if (!StepUntil([&] { return At("DialogsScreen"); }, 600)) return nullptr;
+    }
+    return OpenConversation(std::move(partner));
   }
   // The listed partner of that first name; null when the list has none.
   std::shared_ptr<ShortProfile> Partner(const std::string& name) const {
@@ -907,6 +928,261 @@ TEST_F(MessagesEndToEndTest, DecoratedLinesTakeTheirBubbleAndAPartyInvitationOpe
   party->sceneObject()->FindChild("_msgButton")->FindComponent<engine::Button>()->Click();
   EXPECT_EQ(clicks(), 1);
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ProfileScreen"; }, 900)) << "the partner's profile never opened";
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+// The partner's full profile comes after the card: its background replaces the card's, a pushed
+// background or right changes the open conversation only when it is this partner's.
+TEST_F(MessagesEndToEndTest, TheFullProfileAndThePartnersPushesChangeOnlyThisConversation) {
+  // The server's full profile of a conversation partner: the card with its chosen background.
+  server.SetHandler("api/profile/get", [this](const sandbox::ReceivedRequest& r) {
+    const auto id = r.Query("userId");
+    auto* partner = id ? messenger->Find(std::strtoull(id->c_str(), nullptr, 10)) : nullptr;
+    if (!partner) return sandbox::Answer::Error(404, 404, "No such user");
+    nlohmann::json profile = partner->interlocutor;
+    profile["personalDialogSettings"] = {{"bgId", 4}};
+    return sandbox::Answer::Envelope(profile);
+  });
+  StartApp();
+  OpenListFromLobby();
+  auto chatImages = GameConfig::ModuleConfig<Config::ChatImageConfig>();
+  ASSERT_TRUE(chatImages);
+  chatImages->isEnabled = false;
+  auto mia = Partner("Mia");
+  ASSERT_TRUE(mia);
+  mia->canUploadImage = false;
+  auto* view = OpenConversation(mia);
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(StepUntil([&] { return view->conversation()->backgroundUrl().find("bg_4") != std::string::npos; }, 600))
+      << "the full profile's background never showed: " << view->conversation()->backgroundUrl();
+  EXPECT_EQ(server.LastRequest("api/profile/get")->Query("userId").value_or(""), "7001");
+
+  socket.Push("messenger.bg_update", R"({"userId":7002,"bgId":6})");
+  Step(5);
+  EXPECT_NE(view->conversation()->backgroundUrl().find("bg_4"), std::string::npos) << "another partner's background";
+  socket.Push("messenger.bg_update", R"({"userId":7001,"bgId":6})");
+  ASSERT_TRUE(StepUntil([&] { return view->conversation()->backgroundUrl().find("bg_6") != std::string::npos; }, 300));
+
+  // Pictures are not open to everyone and not yet to Mia: no button until the server opens them.
+  auto* image = view->sceneObject()->FindChild("_imageButton");
+  ASSERT_TRUE(image);
+  EXPECT_FALSE(image->isActive());
+  socket.Push("messenger.activateImageUpload", R"({"interlocutorId":7002})");
+  Step(5);
+  EXPECT_FALSE(image->isActive()) << "another partner's right";
+  socket.Push("messenger.activateImageUpload", R"({"interlocutorId":7001})");
+  ASSERT_TRUE(StepUntil([&] { return image->isActive(); }, 300)) << "the opened right never showed the picture button";
+
+  // Hiding the screen gives the panel its own look back.
+  view->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  EXPECT_EQ(view->conversation()->backgroundUrl(), "");
+}
+
+// With the relations' advanced progress, a partner who may not receive pictures yet gets the
+// disabled picture button; its hint offers three ways to open pictures, each leading to its screen.
+TEST_F(MessagesEndToEndTest, TheDisabledPictureButtonsHintsLeadToTheRelationsTheVipLevelsAndTheTopLeague) {
+  StartApp();
+  OpenListFromLobby();
+  auto relations = GameConfig::ModuleConfig<Config::RelationsConfig>();
+  auto chatImages = GameConfig::ModuleConfig<Config::ChatImageConfig>();
+  ASSERT_TRUE(relations && chatImages);
+  relations->isAdvancedProgressEnabled = true;
+  chatImages->isEnabled = false;
+  auto mia = Partner("Mia");
+  ASSERT_TRUE(mia);
+  mia->vipSystemLevelId = 3;
+  mia->canUploadImage = false;
+  struct Case {
+    int buttonId;
+    const char* screen;  // where the hint leads; empty: nowhere
+  };
+  const Case cases[] = {{PersonalDialogScreenView::BUTTON_VIP, "VipSystemScreen"},
+                        {PersonalDialogScreenView::BUTTON_LEAGUES, "LeaguesScreen"},
+                        {PersonalDialogScreenView::BUTTON_RELATIONS, ""},
+                        {7, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.buttonId);
+    auto* view = OpenConversation(mia);
+    ASSERT_TRUE(view);
+    auto* button = view->imageButton();
+    ASSERT_TRUE(button && button->sceneObject()->isActive()) << "the disabled form shows";
+    EXPECT_FALSE(button->isEnabledLook());
+    auto* hint = button->sceneObject()->FindChild("_hintWithButtons")->FindComponent<Widgets::HintWithButtons>();
+    button->Press();
+    Step(2);
+    ASSERT_TRUE(hint->sceneObject()->isActive());
+    ASSERT_EQ(hint->createdButtons().size(), 3u);
+    auto count = [&] {
+      return std::count_if(statistics->sent.begin(), statistics->sent.end(), [&](const auto& e) {
+        return e.key == "img_btn_hint_click" && e.value == std::to_string(c.buttonId);
+      });
+    };
+    const auto before = count();
+    vorltest::LogCapture log;
+    // A choice the hint offers, or (7) one it does not: it reaches the view as its id.
+    if (c.buttonId < 3) hint->createdButtons()[c.buttonId]->sceneObject()->FindComponent<engine::Button>()->Click();
+    else view->OnDisabledButtonPressed(c.buttonId);
+    EXPECT_EQ(count(), before + 1);
+    if (c.buttonId < 3) EXPECT_FALSE(hint->sceneObject()->isActive()) << "a choice closes the hint";
+    if (*c.screen) {
+      ASSERT_TRUE(StepUntil([&] { return At(c.screen); }, 900)) << CurrentScreen();
+      if (auto* leagues = dynamic_cast<LeaguesScreen*>(uiManager->currentScreen()))
+        EXPECT_EQ(std::get<LeaguesScreenShowParameters>(leagues->parameter()).leagueIdAutoScroll, 20u) << "the top league";
+    } else {
+      Step(30);
+      EXPECT_EQ(CurrentScreen(), "PersonalDialogScreen");
+      if (c.buttonId == 7) EXPECT_TRUE(log.Contains("[PersonalDialogScreenView] Unable to handle button with id: 7"));
+    }
+  }
+  relations->isAdvancedProgressEnabled = false;
+}
+
+// With the advanced relation progress, the partner's relation row shows under the header with the
+// pair's level and the buttons their recent actions offer; its invitation opens the conversation
+// with the invitation typed in.
+TEST_F(MessagesEndToEndTest, TheRelationRowShowsThePairsLevelAndItsInvitationIsTypedIntoTheConversation) {
+  StartApp();
+  OpenListFromLobby();
+  auto relations = GameConfig::ModuleConfig<Config::RelationsConfig>();
+  ASSERT_TRUE(relations);
+  auto mia = Partner("Mia");
+  auto leo = Partner("Leo");
+  ASSERT_TRUE(mia && leo);
+  auto progress = std::make_shared<Network::Events::RelationProgressState>();
+  progress->level = 3;
+  progress->maxPoints = 10;
+  mia->datingGoalsProgress = progress;
+  leo->datingGoalsProgress = progress;
+  mia->datingGoalsAdvancedProgress = std::make_shared<Network::UserAdvancedRelationProgress>();
+  mia->datingGoalsAdvancedProgress->rewardInfo = {Network::StageInfo{1, 0, 10, {}}, Network::StageInfo{3, 0, 10, {}}};
+  mia->datingGoalsAdvancedProgress->actionTagsData.tags = {{"She invited you", ActionTagType::SendInvite}};
+
+  // Without the advanced progress there is no row; without a relation of its own (Leo) neither.
+  auto* view = OpenConversation(mia);
+  ASSERT_TRUE(view && view->relationRow());
+  EXPECT_FALSE(view->relationRow()->sceneObject()->isActive());
+  relations->isAdvancedProgressEnabled = true;
+  view = OpenFromList(leo);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->relationRow()->sceneObject()->isActive());
+  view = OpenFromList(mia);
+  ASSERT_TRUE(view);
+  auto* row = view->relationRow();
+  ASSERT_TRUE(row->sceneObject()->isActive());
+  EXPECT_EQ(row->name->text(), "Mia");
+  EXPECT_EQ(row->relationLevel->text(), "3");
+  ASSERT_TRUE(row->inviteButton && row->giftButton);
+  EXPECT_FALSE(row->giftButton->sceneObject()->isActive()) << "no gift between them yet";
+  ASSERT_TRUE(row->inviteButton->sceneObject()->isActive());
+
+  view->inputField()->SetText("");
+  row->inviteButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return view->inputField()->text() == "Hi! Let's play today?"; }, 600))
+      << "the invitation was never typed in: " << view->inputField()->text();
+  EXPECT_EQ(CurrentScreen(), "PersonalDialogScreen");
+  server.ClearRequests();
+  view->OnSendPressedFromInput(view->inputField()->text());
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/datingGoals/inviteMessageSent") == 1; }, 600));
+  relations->isAdvancedProgressEnabled = false;
+}
+
+// The player as a master: the padawan's quest shows over the conversation, starts once, a quest
+// that arrives for the partner adds its row, and a padawan who finished every quest shows the
+// marker until the master lets them go.
+class MastersConversationTest : public MessagesEndToEndTest {
+ protected:
+  void SetUp() override {
+    MessagesEndToEndTest::SetUp();
+    world.options.padawans = {7001};
+    sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+    sandbox::InstallMastersRoutes(server, world.options);
+  }
+};
+
+TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFinishedPadawanCanBeLetGo) {
+  StartApp();
+  OpenListFromLobby();
+  ASSERT_TRUE(initializer->game().mastersController->isEnabled());
+  auto leo = Partner("Leo");
+  auto* view = OpenConversation(Partner("Mia"));
+  ASSERT_TRUE(view);
+  auto* panel = view->mastersPanel();
+  ASSERT_TRUE(panel);
+  ASSERT_TRUE(panel->sceneObject()->isActive());
+  ASSERT_EQ(panel->items().size(), 1u);
+  DailyPadawanQuestItem* row = panel->items().front();
+  EXPECT_EQ(row->taskId(), 901u);
+  EXPECT_EQ(row->goButtonText(), "Start task");
+  EXPECT_FALSE(row->progressShown()) << "a waiting quest shows no progress";
+
+  server.ClearRequests();
+  row->goButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1; }, 600));
+  auto approve = server.LastRequest("api/masters/approvePadawanQuest");
+  EXPECT_EQ(approve->Json().value("questId", 0), 901);
+  EXPECT_EQ(approve->Json().value("chatMessage", std::string("?")), "");
+  EXPECT_EQ(row->goButtonText(), "Go") << "a started quest leads to its target";
+  EXPECT_TRUE(row->progressShown());
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+
+  // Mia's progress finishes the quest: the row offers its reward, collected once.
+  socket.Push("masters.questProgress", R"({"taskId":901,"completedStages":3})");
+  ASSERT_TRUE(StepUntil([&] { return row->rewardShown(); }, 300)) << "the finished quest offers no reward";
+  EXPECT_FALSE(row->goShown());
+  row->rewardButton()->Click();
+  row->rewardButton()->Click();
+  auto masters = initializer->game().mastersController->config();
+  ASSERT_TRUE(StepUntil([&] { return masters->tasks && masters->tasks->empty(); }, 600)) << "the collected quest stayed";
+  EXPECT_EQ(server.RequestCount("api/masters/getQuestReward"), 1);
+
+  // Leo is no padawan yet: no quest card, until a quest of his arrives while his conversation shows.
+  auto* leoView = OpenFromList(leo);
+  ASSERT_TRUE(leoView);
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+  EXPECT_FALSE(leoView->mastersPanelStubShown());
+  const char* quest = R"({"quest":{"id":950,"enabled":true,"reward_collected":false,"total_stages":2,"completed_stages":0,
+      "title":"Send a gift","target_ui":"room","padawanProfile":{"userId":%s,"firstName":"P"},"isWaitingToStart":false},
+      "textForPadawan":"Good luck!"})";
+  char buffer[512];
+  std::snprintf(buffer, sizeof buffer, quest, "7003");
+  socket.Push("masters.padawanQuestAppeared", buffer);
+  Step(5);
+  EXPECT_FALSE(panel->sceneObject()->isActive()) << "another padawan's quest";
+  std::snprintf(buffer, sizeof buffer, quest, "7002");
+  std::string leoQuest = buffer;
+  leoQuest.replace(leoQuest.find("950"), 3, "951");
+  socket.Push("masters.padawanQuestAppeared", leoQuest);
+  ASSERT_TRUE(StepUntil([&] { return panel->sceneObject()->isActive() && panel->items().size() == 1; }, 300));
+  EXPECT_EQ(panel->items().front()->taskId(), 951u);
+  // A second running quest of the same padawan adds no row.
+  leoQuest.replace(leoQuest.find("951"), 3, "952");
+  socket.Push("masters.padawanQuestAppeared", leoQuest);
+  Step(10);
+  EXPECT_EQ(panel->items().size(), 1u);
+  ASSERT_TRUE(initializer->game().mastersController->dailyTaskMastersService.dailyTaskContext()->FindTask(952));
+
+  // Leo finished everything: the marker shows; letting him go, pressed twice, asks once and clears it.
+  socket.Push("masters.isAllQuestEnded", R"({"padawanId":7002})");
+  ASSERT_TRUE(StepUntil([&] { return leoView->mastersPanelStubShown(); }, 300));
+  auto* letGo = leoView->sceneObject()->FindChild("_removeFromPadawanButton");
+  ASSERT_TRUE(letGo && letGo->isActive());
+  leoView->OnMoreButtonPressed();
+  ASSERT_TRUE(leoView->menuShown());
+  letGo->FindComponent<engine::Button>()->Click();
+  letGo->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !leoView->mastersPanelStubShown(); }, 600));
+  EXPECT_EQ(server.RequestCount("api/masters/removePadawan"), 1);
+  EXPECT_EQ(server.LastRequest("api/masters/removePadawan")->Json().value("padawanId", uint64_t{0}), 7002u);
+  auto config = initializer->game().mastersController->config();
+  ASSERT_TRUE(config && config->isAllQuestEndedUsers);
+  EXPECT_TRUE(config->isAllQuestEndedUsers->empty());
 }
 
 }  // namespace

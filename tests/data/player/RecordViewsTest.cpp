@@ -7,6 +7,7 @@
 #include "data/player/PlayerListRecords.h"
 #include "data/player/PlayerTestConfig.h"
 #include "data/player/Profile.h"
+#include "data/player/SocialStores.h"
 #include "core/utils/text/DateUtils.h"
 #include "engine/device/Preferences.h"
 #include "net/records/AccountsRecords.h"
@@ -284,6 +285,34 @@ TEST_F(RecordViews, GoodsReceivedNowAndSocialPhotos) {
   EXPECT_EQ(photo.x1000, "s800") << "past the largest link: the last one";
   EXPECT_EQ(photo.original, "s800");
   EXPECT_TRUE(UserPhoto(Photo{}).original.empty());
+}
+
+// A conversation's cache reads through its view: the partner, and each message's time, text,
+// direction and language, in the cache's order; a message copied elsewhere has a view of its own.
+TEST_F(RecordViews, AConversationCacheShowsItsMessagesThroughViews) {
+  PersonalDialogData cache;
+  cache.userId = 7001;
+  cache.messages.push_back(Message(100, "Hi!", true, "en", 0, nullptr, "", nullptr));
+  cache.messages.push_back(Message(160, "<b>Hey</b>", false, "de", 0, nullptr, "", nullptr));
+  PersonalDialogDataReadOnly* view = cache.readOnly();
+  EXPECT_EQ(view->userId(), 7001u);
+  auto messages = view->messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0]->time(), 100u);
+  EXPECT_TRUE(messages[0]->direction());
+  EXPECT_EQ(messages[1]->msg(), "<b>Hey</b>");
+  EXPECT_FALSE(messages[1]->direction());
+  EXPECT_EQ(messages[1]->lang(), "de");
+  cache.messages[0].msg = "Hi again";
+  EXPECT_EQ(messages[0]->msg(), "Hi again");
+
+  Message copy = cache.messages[1];
+  copy.msg = "changed copy";
+  EXPECT_NE(copy.readOnly(), messages[1]);
+  EXPECT_EQ(messages[1]->msg(), "<b>Hey</b>");
+  MessageReadOnly unbound;
+  EXPECT_EQ(unbound.time(), 0u);
+  EXPECT_EQ(unbound.msg(), "");
 }
 
 }  // namespace

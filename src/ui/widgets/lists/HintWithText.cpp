@@ -105,7 +105,7 @@ void HintWithButtons::CreateButtons(const std::function<void(int)>& onButtonPres
     const std::string& key = isExtended && !settings.overrideKey.empty() ? settings.overrideKey : settings.textLocKey;
     auto* button = Vorl::Utils::Pooling::ObjectPool::Take(_buttonTemplate, _buttonsContainer);
     if (!button) continue;
-    button->Init(settings.buttonId, Vorl::LocalizationData::instance().GetString(key, "Button text"), settings.buttonIcon,
+    button->Init(settings.buttonId, Vorl::LocalizationData::instance().GetString(key, settings.defaultText.empty() ? "Button text" : settings.defaultText), settings.buttonIcon,
                  onButtonPressed);
     button->sceneObject()->SetActive(true);
     _createdButtons.push_back(button);

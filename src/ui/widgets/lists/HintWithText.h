@@ -72,6 +72,8 @@ struct HintButtonSettings {
   // The text key of the extended form; empty: the extended form uses textLocKey too.
   std::string overrideKey;
   SpriteRef buttonIcon;
+  // Shown when the localisation has neither key.
+  std::string defaultText;
 };
 
 // A hint with a row of buttons made from its settings the first time it is shown.

@@ -1,0 +1,78 @@
+#include "progress/mentors/MastersController.h"
+
+#include "data/config/GameConfig.h"
+#include "data/config/MastersRecords.h"
+#include "net/backend/BackendConnection.h"
+#include "net/records/MastersGamesEventsRecords.h"
+#include "net/records/PurchasesLeaguesRecords.h"
+
+namespace Vorl {
+
+namespace Events = Network::Events;
+using Network::BackendConnection;
+
+MastersController::~MastersController() { Clear(); }
+
+void MastersController::SetupDependencies(BackendConnection* backendConnection, PlayerStats* playerStats) {
+  _backendConnection = backendConnection;
+  _playerStats = playerStats;
+  dailyTaskMastersService.SetupDependencies(backendConnection, playerStats);
+}
+
+std::shared_ptr<Config::MastersConfig> MastersController::config() const {
+  return GameConfig::ModuleConfig<Config::MastersConfig>();
+}
+
+void MastersController::Initialize() {
+  Clear();
+  ++initializeCount;
+  initialized = true;
+  enabled = GameConfig::ModuleEnabled<Config::MastersConfig>() && config() != nullptr;
+  if (!enabled) return;
+  dailyTaskMastersService.Initialize();
+  BackendConnection::AddEventsListener<Events::MastersIsAllQuestEnded>({this, &MastersController::IsAllQuestEnded});
+  _listening = true;
+}
+
+void MastersController::Clear() {
+  initialized = false;
+  dailyTaskMastersService.Clear();
+  if (!_listening) return;
+  BackendConnection::RemoveListener<Events::MastersIsAllQuestEnded>({this, &MastersController::IsAllQuestEnded});
+  _listening = false;
+}
+
+void MastersController::IsAllQuestEnded(const Events::MastersIsAllQuestEnded& data) {
+  if (auto module = config()) module->AddAllQuestEndedUser(data.padawanId);
+  onAllQuestEndedUsersUpdated.Invoke();
+}
+
+namespace {
+template <class TRequest, class TResponse>
+engine::Routine SendOne(BackendConnection* backend, Merovint::Utils::ProgressStatePtr state, TRequest request) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<TResponse>>(1);
+  if (!backend) {
+    child->OnFailed("No backend connection");
+    co_return;
+  }
+  co_await backend->SendServerRequestAsync<TRequest, TResponse>(child, request);
+}
+}  // namespace
+
+engine::Routine MastersController::ApprovePadawanQuest(Merovint::Utils::ProgressStatePtr state, uint32_t questId,
+                                                       std::string chatMessage) {
+  Network::MastersApprovePadawanQuestRequest request;
+  request.questId = questId;
+  request.chatMessage = std::move(chatMessage);
+  co_await SendOne<Network::MastersApprovePadawanQuestRequest, Network::MastersApprovePadawanQuestResponse>(
+      _backendConnection, std::move(state), request);
+}
+
+engine::Routine MastersController::RemovePadawan(Merovint::Utils::ProgressStatePtr state, uint64_t padawanId) {
+  Network::MastersRemovePadawanRequest request;
+  request.padawanId = padawanId;
+  co_await SendOne<Network::MastersRemovePadawanRequest, Network::MastersRemovePadawanResponse>(_backendConnection,
+                                                                                                std::move(state), request);
+}
+
+}  // namespace Vorl

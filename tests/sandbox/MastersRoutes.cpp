@@ -1,0 +1,63 @@
+#include "sandbox/MastersRoutes.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+using Json = nlohmann::ordered_json;
+
+Json MastersQuests(const OptionsWorldSpec& spec) {
+  Json quests = Json::array();
+  for (size_t i = 0; i < spec.padawans.size(); ++i) {
+    const uint32_t id = 901 + static_cast<uint32_t>(i);
+    quests.push_back({{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", i == 0 ? 0 : 1},
+                      {"title", "Play three rounds together"}, {"description", "Sit at one table with your mentor and spin"},
+                      {"target_ui", "room"}, {"prize", {{"products", {{{"id", 1}, {"count", 20}}}}}},
+                      {"padawanProfile", {{"userId", spec.padawans[i]}, {"firstName", "Padawan"}}},
+                      {"endTime", spec.serverTime + 2 * 86400}, {"taskIdStat", id}, {"isFirstQuest", true},
+                      {"isWaitingToStart", i == 0}, {"isNeedShowDialog", false}});
+  }
+  return quests;
+}
+
+void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
+  struct State {
+    std::set<uint32_t> waiting;
+    std::set<uint32_t> uncollected;
+    std::set<uint64_t> padawans;
+  };
+  auto state = std::make_shared<State>();
+  state->padawans.insert(spec.padawans.begin(), spec.padawans.end());
+  if (!spec.padawans.empty()) state->waiting.insert(901);
+  for (size_t i = 0; i < spec.padawans.size(); ++i) state->uncollected.insert(901 + static_cast<uint32_t>(i));
+  auto refuse = [](const std::string& why) { return Answer::Error(400, 400, why); };
+  auto number = [](const ReceivedRequest& r, const char* name) -> uint64_t {
+    const auto body = r.Json();
+    return body.is_object() && body.contains(name) && body[name].is_number_unsigned() ? body[name].get<uint64_t>() : 0;
+  };
+  server.SetHandler("api/masters/approvePadawanQuest", [&server, state, refuse, number](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    const auto questId = static_cast<uint32_t>(number(r, "questId"));
+    if (state->waiting.erase(questId) == 0) return refuse("no such quest waits to start");
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/masters/getQuestReward", [&server, state, refuse, number](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    const auto taskId = static_cast<uint32_t>(number(r, "taskId"));
+    // A quest the world pushed later (ids from 950) may be collected too.
+    if (taskId < 950 && state->uncollected.erase(taskId) == 0) return refuse("no such reward");
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/masters/removePadawan", [&server, state, refuse, number](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    if (state->padawans.erase(number(r, "padawanId")) == 0) return refuse("not a padawan of this master");
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
+}  // namespace sandbox
