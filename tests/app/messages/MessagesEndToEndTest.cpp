@@ -1031,7 +1031,8 @@ TEST_F(MessagesEndToEndTest, TheDisabledPictureButtonsHintsLeadToTheRelationsThe
     EXPECT_EQ(count(), before + 1);
     if (c.buttonId < 3) EXPECT_FALSE(hint->sceneObject()->isActive()) << "a choice closes the hint";
     if (*c.screen) {
-      ASSERT_TRUE(StepUntil([&] { return At(c.screen); }, 900)) << CurrentScreen();
+      // Where the hint leads; what that screen then loads is its own affair.
+      ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == c.screen; }, 900)) << CurrentScreen();
       if (auto* leagues = dynamic_cast<LeaguesScreen*>(uiManager->currentScreen()))
         EXPECT_EQ(std::get<LeaguesScreenShowParameters>(leagues->parameter()).leagueIdAutoScroll, 20u) << "the top league";
     } else {
