@@ -1111,7 +1111,8 @@ TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFini
   OpenListFromLobby();
   ASSERT_TRUE(initializer->game().mastersController->isEnabled());
   auto leo = Partner("Leo");
-  auto* view = OpenConversation(Partner("Mia"));
+  auto mia = Partner("Mia");
+  auto* view = OpenConversation(mia);
   ASSERT_TRUE(view);
   auto* panel = view->mastersPanel();
   ASSERT_TRUE(panel);
@@ -1169,21 +1170,28 @@ TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFini
   EXPECT_EQ(panel->items().size(), 1u);
   ASSERT_TRUE(initializer->game().mastersController->dailyTaskMastersService.dailyTaskContext()->FindTask(952));
 
-  // Leo finished everything: the marker shows; letting him go, pressed twice, asks once and clears it.
-  socket.Push("masters.isAllQuestEnded", R"({"padawanId":7002})");
-  ASSERT_TRUE(StepUntil([&] { return leoView->mastersPanelStubShown(); }, 300));
-  auto* letGo = leoView->sceneObject()->FindChild("_removeFromPadawanButton");
+  // Another padawan's end changes nothing here; Mia finished everything: her marker shows, and
+  // letting her go, pressed twice, asks once and clears it.
+  socket.Push("masters.isAllQuestEnded", R"({"padawanId":7003})");
+  Step(10);
+  EXPECT_FALSE(leoView->mastersPanelStubShown());
+  view = OpenFromList(mia);
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->mastersPanelStubShown());
+  socket.Push("masters.isAllQuestEnded", R"({"padawanId":7001})");
+  ASSERT_TRUE(StepUntil([&] { return view->mastersPanelStubShown(); }, 300));
+  auto* letGo = view->sceneObject()->FindChild("_removeFromPadawanButton");
   ASSERT_TRUE(letGo && letGo->isActive());
-  leoView->OnMoreButtonPressed();
-  ASSERT_TRUE(leoView->menuShown());
+  view->OnMoreButtonPressed();
+  ASSERT_TRUE(view->menuShown());
   letGo->FindComponent<engine::Button>()->Click();
   letGo->FindComponent<engine::Button>()->Click();
-  ASSERT_TRUE(StepUntil([&] { return !leoView->mastersPanelStubShown(); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !view->mastersPanelStubShown(); }, 600));
   EXPECT_EQ(server.RequestCount("api/masters/removePadawan"), 1);
-  EXPECT_EQ(server.LastRequest("api/masters/removePadawan")->Json().value("padawanId", uint64_t{0}), 7002u);
+  EXPECT_EQ(server.LastRequest("api/masters/removePadawan")->Json().value("padawanId", uint64_t{0}), 7001u);
   auto config = initializer->game().mastersController->config();
   ASSERT_TRUE(config && config->isAllQuestEndedUsers);
-  EXPECT_TRUE(config->isAllQuestEndedUsers->empty());
+  EXPECT_EQ(*config->isAllQuestEndedUsers, (std::vector<uint64_t>{7003})) << "only the padawan let go leaves the list";
 }
 
 }  // namespace
