@@ -87,6 +87,8 @@ void ChatImageButton::Init(ImageSelected onImageSelected, bool canUploadImage, b
   _canUploadImage = canUploadImage;
   _isNeedShowHint = isNeedShowHint;
   _onDisabledButtonPressed = std::move(onDisabledButtonPressed);
+  // A new set-up starts from the shared state; its owner forces the disabled form again if it wants it.
+  _forcedDisabled = false;
   Controller();
   Subscribe();
   UpdateButton();
@@ -101,6 +103,10 @@ void ChatImageButton::UpdateButton() { UpdateButton(_canUploadImage, _isNeedShow
 
 void ChatImageButton::UpdateButton(bool canUploadImage, bool isNeedShowHint) {
   Bind();
+  if (_forcedDisabled) {
+    SetDisabledState(true, _forcedExtended);
+    return;
+  }
   ChatImageController* controller = Controller();
   const ModerationController* moderation = Moderation();
   const bool moderationBan = moderation && moderation->isImageBanActive();
@@ -159,6 +165,8 @@ void ChatImageButton::TryShowHint(const std::string& text) {
 void ChatImageButton::SetDisabledState(bool isDisabled, bool isExtended) {
   Bind();
   _onClick = nullptr;
+  _forcedDisabled = isDisabled;
+  _forcedExtended = isExtended;
   if (!isDisabled) {
     if (_imageIc) _imageIc->SetColor(_activeColor);
     UpdateButton();

@@ -83,6 +83,9 @@ class ChatImageButton : public engine::Component {
   ImageSelected _onImageSelected;
   std::function<void(int)> _onDisabledButtonPressed;
   std::function<void()> _onClick;
+  // The disabled form set by its owner outlasts the refreshes of the shared picture state.
+  bool _forcedDisabled = false;
+  bool _forcedExtended = false;
   bool _canUploadImage = false;
   bool _isNeedShowHint = false;
   bool _enabled = false;
