@@ -94,6 +94,8 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   view->optionMenu()->Show();
   EXPECT_TRUE(view->optionMenu()->isOpen());
   view->optionMenu()->Hide();
+  // The server keeps the points it pushes: a clan answer still on its way then tells the same.
+  (*world_->FindClan(sandbox::LeaguesClansWorld::kOpenClanId))["points"] = 1234;
   socket.Push("clan_points", R"({"points":1234})");
   ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 3000))
       << view->description()->pointsLabel()->text();
