@@ -174,12 +174,22 @@ Rectangle {
             x: table.x; y: table.y; width: table.width; height: table.height
             Item {
                 objectName: "_answerZone"
+                property var components: ["Animator"]
+                property QtObject params: null
+                // Shown until the table hides its centre; a zone shown again pops back in.
+                visible: opacity > 0
+                opacity: params && params.visible === false ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 150 } }
                 anchors.fill: parent
                 Repeater {
                     model: ["_answerSpinnedPlace", "_answerSpinnedToPlace"]
                     Item {
                         objectName: modelData
-                        property var components: ["PlayerAnswerPlaceRich"]
+                        property var components: ["Animator", "PlayerAnswerPlaceRich"]
+                        property QtObject params: null
+                        // A mutual yes makes the pair's hearts beat once.
+                        property int vorling: params ? params.vorling || 0 : 0
+                        onVorlingChanged: if (vorling > 0) vorlBeat.restart()
                         // The yes arrows of the choice effects ("!": the effect changes the arrow only).
                         property string arrowsConfig: "default=emoji:💚;1=emoji:💘!;2=emoji:💝;3=emoji:🔥"
                         property bool needFlip: index === 1
@@ -210,6 +220,11 @@ Rectangle {
                             objectName: "_vorlMark"; visible: false
                             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -44 }
                             text: "💞"; font.pixelSize: 40
+                            SequentialAnimation on scale {
+                                id: vorlBeat; running: false
+                                NumberAnimation { from: 1; to: 1.35; duration: 180; easing.type: Easing.OutQuad }
+                                NumberAnimation { to: 1; duration: 260; easing.type: Easing.InOutQuad }
+                            }
                         }
                     }
                 }

@@ -2,6 +2,7 @@
 
 #include "analytics/Logg.h"
 #include "core/mapping/RecordMapping.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "engine/ui/RectTransform.h"
@@ -31,6 +32,7 @@ void PlayerAnswerPlace::OnCreated() {
   parts.BindOptional(_noMark, "_noMark");
   parts.BindOptional(_silentMark, "_silentMark");
   parts.BindOptional(_vorlMark, "_vorlMark");
+  _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
   ShowMarks();
 }
@@ -45,12 +47,19 @@ void PlayerAnswerPlace::PlayerAnswered(PlayerAnswer answer) {
   _shown = true;
   _shownAnswer = answer;
   _vorling = false;
+  if (_animator) {
+    _animator->ResetTrigger("back");
+    _animator->ResetTrigger("vorling");
+    _animator->SetBool("answer", answer == PlayerAnswer::Yes);
+    _animator->SetTrigger("answered");
+  }
   ShowMarks();
 }
 
 void PlayerAnswerPlace::PlayerVorling() {
   if (!_playerSlot) return;
   _vorling = true;
+  if (_animator) _animator->SetTrigger("vorling");
   ShowMarks();
 }
 
@@ -59,6 +68,10 @@ void PlayerAnswerPlace::PlayerBack() {
   _shown = false;
   _shownAnswer = PlayerAnswer::Nothing;
   _vorling = false;
+  if (_animator) {
+    _animator->SetTrigger("back");
+    _animator->ResetTrigger("answered");
+  }
   ShowMarks();
 }
 
@@ -79,15 +92,19 @@ void CentralZone::OnCreated() { BindParts(); }
 void CentralZone::BindParts() {
   // The parts' own components are added after this one; a part found without them is taken
   // again once the view is set up.
-  if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
   engine::TemplateParts parts(sceneObject());
+  if (!_answerZoneAnimator) {
+    engine::SceneObject* answerZone = nullptr;
+    parts.BindOptional(answerZone, "_answerZone");
+    if (answerZone) _answerZoneAnimator = answerZone->FindComponent<engine::Animator>();
+  }
+  if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
   parts.BindOptional(_answerSpinnedPlace, "_answerSpinnedPlace");
   parts.BindOptional(_answerSpinnedToPlace, "_answerSpinnedToPlace");
   parts.BindOptional(_waitingIcon, "_waitingIcon");
   parts.BindOptional(_roundTimer, "_roundTimer");
   parts.BindOptional(_answerButtons, "_answerButtons");
   parts.BindOptional(_answerPlayersZone, "_answerPlayersZone");
-  parts.BindOptional(_answerZone, "_answerZone");
   const bool chanceBound = _increaseChanceButton != nullptr;
   parts.BindOptional(_increaseChanceButton, "_increaseChanceButton");
   if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this] { OnIncreasePressed(); });
@@ -289,7 +306,9 @@ void CentralZone::HideChanceTimer() {
   if (_roundTimer) _roundTimer->HideTimeout();
 }
 
-void CentralZone::SetAnswerZoneAnimator(bool visible) { UI::Dialogs::SetShown(_answerZone, visible); }
+void CentralZone::SetAnswerZoneAnimator(bool visible) {
+  if (_answerZoneAnimator) _answerZoneAnimator->SetBool("visible", visible);
+}
 
 void CentralZone::PlayVorlingAnimation() {
   if (_answerSpinnedPlace) _answerSpinnedPlace->PlayerVorling();

@@ -15,6 +15,7 @@
 #include "room/game/RoomListeners.h"
 
 namespace engine {
+class Animator;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -70,6 +71,9 @@ class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
   engine::SceneObject* _noMark = nullptr;
   engine::SceneObject* _silentMark = nullptr;
   engine::SceneObject* _vorlMark = nullptr;
+  // The place's own animations: "answered" (with the bool "answer", true for yes), "vorling"
+  // and "back".
+  engine::Animator* _animator = nullptr;
   PlayerSlot* _playerSlot = nullptr;
   bool _shown = false;
   PlayerAnswer _shownAnswer = PlayerAnswer::Nothing;
@@ -147,6 +151,7 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   RoundTimer* roundTimer() const { return _roundTimer; }
   WaitingIcon* waitingIcon() const { return _waitingIcon; }
   engine::RectTransform* answerPlayersZone() const { return _answerPlayersZone; }
+  engine::Animator* answerZoneAnimator() const { return _answerZoneAnimator; }
 
  protected:
   void OnCreated() override;
@@ -171,7 +176,8 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   ChanceFunction _tryIncreaseChances;
   ChanceFunction _getCurrentIncrementChancePrice;
   engine::RectTransform* _answerPlayersZone = nullptr;
-  engine::SceneObject* _answerZone = nullptr;
+  // Shows and hides the answer area through its bool "visible".
+  engine::Animator* _answerZoneAnimator = nullptr;
   int _incrementChanceStep = 0;
   bool _buttonsBound = false;
 };

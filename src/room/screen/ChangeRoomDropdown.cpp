@@ -18,6 +18,7 @@
 #include "engine/ui/UiControls.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/UiElements.h"
+#include "net/records/RoomStateRecords.h"
 #include "room/screen/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
@@ -380,8 +381,8 @@ std::string ChangeRoomDropdown::randomRoomCaption() const { return _randomRoomCa
 std::string ChangeRoomDropdown::voiceCaption() const { return _voiceCaption ? _voiceCaption->text() : ""; }
 
 void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType,
-                              bool isTodRoom) {
-  Show(internationalAvailable, speakersRoomEnabled, nullptr, nullptr, voiceType, isTodRoom, {}, nullptr);
+                              RoomPlayTypeEnum roomType) {
+  Show(internationalAvailable, speakersRoomEnabled, nullptr, nullptr, voiceType, roomType, {}, nullptr);
 }
 
 bool ChangeRoomDropdown::isPremiumPromoShown() const {
@@ -389,7 +390,7 @@ bool ChangeRoomDropdown::isPremiumPromoShown() const {
 }
 
 void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnabled, const FriendListDialogData* interactionUsersData,
-                              const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, bool isTodRoom,
+                              const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, RoomPlayTypeEnum roomType,
                               PremiumPromoDropdownData premiumPromoData, const std::vector<ShortProfile>* onboardingPartners) {
   _speakersRoomEnabled = speakersRoomEnabled;
   _voiceType = voiceType;
@@ -400,7 +401,7 @@ void ChangeRoomDropdown::Show(bool internationalAvailable, bool speakersRoomEnab
   SetInteractable("_internationalButton", free);
   SetInteractable("_exitButton", !_lockExit);
   SetInteractable("_randomRoomButton", free);
-  SetShown("_playTodButton", isToDEnabled() && !isTodRoom);
+  SetShown("_playTodButton", isToDEnabled() && roomType != RoomPlayTypeEnum::todRoom);
   SetInteractable("_playTodButton", free);
   SetInteractable("_voiceButton", free);
   auto captions = [&](bool voiceShown, const char* randomKey, const char* randomDefault, const char* voiceKey,

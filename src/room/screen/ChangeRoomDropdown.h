@@ -27,6 +27,7 @@ class Text;
 
 namespace Vorl {
 struct FriendListDialogData;
+enum class RoomPlayTypeEnum;
 }  // namespace Vorl
 
 namespace Vorl::Room {
@@ -104,10 +105,10 @@ class ChangeRoomDropdown : public engine::Component {
   void Init();
   // The interaction data, the matched players and the partners may each be absent.
   void Show(bool internationalAvailable, bool speakersRoomEnabled, const FriendListDialogData* interactionUsersData,
-            const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, bool isTodRoom,
+            const MatchedPlayersData* matchedUsers, VoiceCommunicationInterfaceType voiceType, RoomPlayTypeEnum roomType,
             PremiumPromoDropdownData premiumPromoData, const std::vector<ShortProfile>* onboardingPartners);
   // The plain menu: no partners, no matched players, no promotion.
-  void Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType, bool isTodRoom);
+  void Show(bool internationalAvailable, bool speakersRoomEnabled, VoiceCommunicationInterfaceType voiceType, RoomPlayTypeEnum roomType);
   void Hide();
   // Starts or extends the countdown; only a forced reset shortens it.
   void ResetTimer(float time, bool isForce);

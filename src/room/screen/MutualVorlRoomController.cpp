@@ -1,6 +1,8 @@
 #include "dialogs/social/SimpleSpinePlayer.h"
 #include "room/screen/MutualVorlRoomController.h"
 
+#include <utility>
+
 #include "analytics/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -93,8 +95,20 @@ engine::SkeletonAnimation* MutualVorlAnimationView::skeletonGraphic() const { re
 
 void MutualVorlAnimationView::PlayAnimation(std::shared_ptr<const engine::SkeletonDataAsset> skeletonData,
                                             std::function<void()> onEnded) {
-  // The loop plays on; the table's turn with it ends at the first cycle's end.
-  if (_player) _player->PlaySpine(std::move(skeletonData), kAnimationName, true, std::move(onEnded));
+  if (!skeletonData) {
+    Logg::LogError("skeletonData is null");
+    return;
+  }
+  // The loop plays on; the table's turn with it ends at the first cycle's end. A new animation
+  // takes the place of one still in its first cycle, whose callback is then dropped.
+  _onEnded = std::move(onEnded);
+  if (!_player) return;
+  auto self = weak<MutualVorlAnimationView>();
+  _player->PlaySpine(std::move(skeletonData), kAnimationName, true, [self] {
+    MutualVorlAnimationView* view = self.get();
+    if (!view) return;
+    if (auto ended = std::exchange(view->_onEnded, nullptr)) ended();
+  });
 }
 
 void MutualVorlAnimationPlayer::OnCreated() {

@@ -75,6 +75,8 @@ class MutualVorlAnimationView : public engine::Component {
 
  private:
   FeatureDialogs::SimpleSpinePlayer* _player = nullptr;
+  // The end callback of the animation that plays, until its first cycle ends.
+  std::function<void()> _onEnded;
 };
 
 class MutualVorlAnimationPlayer : public engine::Component {

@@ -155,7 +155,7 @@ std::any MakeChangeRoomWithPhotosSample() {
     PremiumPromoDropdownData promo;
     promo.isNeedShowPromo = true;
     promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 2 * 3600 + 15 * 60;
-    menu->Show(false, false, nullptr, &matched, VoiceCommunicationInterfaceType::None, false, promo, nullptr);
+    menu->Show(false, false, nullptr, &matched, VoiceCommunicationInterfaceType::None, RoomPlayTypeEnum::bottleRoom, promo, nullptr);
   });
   return parameter;
 }

@@ -198,7 +198,7 @@ void RoomScreenView::ShowExitDropdown(const FriendListDialogData* data, const Ma
     promo.timeLeftTillNextAttempt = photoModel.timeTillNextAttempt;
   }
   _roomDropdown->Show(config && config->foreignRoomEnabled(), speakers, data, matchedUsers, voiceType,
-                      r && r->roomPlayType() == RoomPlayTypeEnum::todRoom, promo, onboardingPartners);
+                      r ? r->roomPlayType() : RoomPlayTypeEnum::bottleRoom, promo, onboardingPartners);
 }
 
 void RoomScreenView::HideDropdown() {

@@ -118,6 +118,20 @@ TEST_F(RoomScreenViewTest, TheChosenPlayerEnteringDuringTheAnswersGetsTheButtons
   EXPECT_FALSE(view->centralZone()->answerButtons()->isVisible());
 }
 
+// The answer area hides with the centre and is shown again when a bottle table is entered.
+TEST_F(RoomScreenViewTest, TheAnswerZoneHidesWithTheCentreAndShowsOnEntry) {
+  EnterAt(RoundStateEnum::WaitingNextRound, 0);
+  Step(40);
+  engine::Animator* zone = view->centralZone()->answerZoneAnimator();
+  ASSERT_TRUE(zone);
+  EXPECT_TRUE(zone->GetBool("visible"));
+  view->centralZone()->HideCenterRoom();
+  EXPECT_FALSE(zone->GetBool("visible"));
+  room->InitializeRoom(snapshot, true, true);
+  Step(40);
+  EXPECT_TRUE(zone->GetBool("visible"));
+}
+
 TEST_F(RoomScreenViewTest, AnOthersRoundShowsNoButtonsAndTheTimerASecondLater) {
   room->roomLoopContainer().OnRoundStarted(kSpinner, 5, "r", nullptr, nullptr);
   room->roomLoopContainer().OnRoundSpinned(5, "r", kSpinner, 9002, 0, 0);
@@ -144,11 +158,21 @@ TEST_F(RoomScreenViewTest, ASilentPartnerCountsAsYesOnlyWhenThereIsOne) {
     EnterAt(RoundStateEnum::WaitingAnswers, 0);
     room->spinnedToPlayer()->OnAnswered(PlayerAnswer::Yes);
     if (partnerLeft) room->spinningPlayer()->profile.reset();
+    // The places' animations hear the same: one "vorling" for a mutual yes, "back" at the reset.
+    auto* ownAnimator = view->centralZone()->answerSpinnedToPlace()->sceneObject()->FindComponent<engine::Animator>();
+    ASSERT_TRUE(ownAnimator);
+    const int vorlings = ownAnimator->GetInteger("vorling");
+    const int backs = ownAnimator->GetInteger("back");
     view->CheckAnswers();
     auto* partnerPlace = view->centralZone()->answerSpinnedPlace();
     EXPECT_EQ(partnerPlace->shownAnswer(), partnerLeft ? PlayerAnswer::Nothing : PlayerAnswer::Yes);
     EXPECT_EQ(view->centralZone()->answerSpinnedToPlace()->isVorling(), !partnerLeft);
+    EXPECT_EQ(ownAnimator->GetInteger("vorling") - vorlings, partnerLeft ? 0 : 1);
+    auto* partnerAnimator = partnerPlace->sceneObject()->FindComponent<engine::Animator>();
+    ASSERT_TRUE(partnerAnimator);
+    EXPECT_EQ(partnerAnimator->GetBool("answer"), !partnerLeft) << "the partner's yes";
     view->ResetRound();
+    EXPECT_EQ(ownAnimator->GetInteger("back") - backs, 1);
     room->roomLoopContainer().OnCompleteRound();
   }
   modules.Reset();

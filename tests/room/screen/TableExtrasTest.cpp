@@ -391,7 +391,7 @@ TEST_F(TableExtrasTest, TheMenuOffersMatchedPlayersAndRoutePartnersAndThePremium
   PremiumPromoDropdownData promo;
   promo.isNeedShowPromo = true;
   promo.timeLeftTillNextAttempt = static_cast<uint64_t>(Utils::DateTime::UtcNow().ClockSeconds()) + 3600;
-  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, false, promo, &partners);
+  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, RoomPlayTypeEnum::bottleRoom, promo, &partners);
   Step(1);
   EXPECT_EQ(menu->shownMatchedPlayers(), (std::vector<std::string>{"Ann", "Bea"}));
   EXPECT_EQ(menu->shownOnboardingPartners(), std::vector<std::string>{"Route"});
@@ -408,7 +408,7 @@ TEST_F(TableExtrasTest, TheMenuOffersMatchedPlayersAndRoutePartnersAndThePremium
     if (e->user().userId == 77) e->Press();
   EXPECT_EQ(partnerPresses, std::vector<uint64_t>{77});
 
-  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, false, promo, &partners);
+  menu->Show(false, false, nullptr, &data, VoiceCommunicationInterfaceType::None, RoomPlayTypeEnum::bottleRoom, promo, &partners);
   menu->OnMatchedPlayersRefreshed({matched(40, "Cid")});
   Step(1);
   EXPECT_EQ(menu->shownMatchedPlayers(), std::vector<std::string>{"Cid"}) << "a refresh replaces the list";
