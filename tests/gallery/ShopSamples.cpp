@@ -36,3 +36,4 @@ std::shared_ptr<Game> StarterOfferRecord() {
 }  // namespace Vorl::UI::GallerySamples
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "offer widget", Vorl::UI::GallerySamples::StarterOfferRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "single offer", Vorl::UI::GallerySamples::StarterOfferRecord)

@@ -107,12 +107,15 @@ AnimatedDialog {
                         property var components: ["BankWidgetViewSingleOffer"]
                         property string widgetType: "1"
                         visible: false
-                        width: grid.width; height: 200
+                        width: grid.width; height: 220
                         color: Theme.panel; radius: Theme.radiusMedium
                         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                                 font { pixelSize: Theme.fontBody; bold: true } }
                         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
-                        OfferPackItem { objectName: "_item"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } }
+                        // The single offer shows its products big, pictured from the slot's own table.
+                        OfferPackItem { objectName: "_item"; width: parent.width - 32; height: 170
+                                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+                                        _productSlotTemplate: Component { ProductSlotBig {} } }
                     }
                     Card {
                         objectName: "_tripleOffer"

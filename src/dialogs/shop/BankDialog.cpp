@@ -215,20 +215,24 @@ std::any SampleBank() {
 
 VORL_GALLERY_SAMPLE(BankDialog, "default", [] { return SampleBank(); })
 
-// The value offer of three packs over the coin packs, with its countdown.
-VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] {
+// The value offer over the coin packs, with its countdown: `widgetType` 2 lays out three packs,
+// 1 one pack with its products big.
+static std::any SampleValueOffer(int widgetType, int packs) {
   Config::ModulesConfig::instance().Setup();
   std::string contents;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < packs; ++i)
     contents += std::string(i ? "," : "") + R"({"sku":"offer_)" + std::to_string(i) + R"(","label":"Pack )" + std::to_string(i + 1) +
                 R"(","products":[{"id":1,"count":)" + std::to_string(500 * (i + 1)) + R"(},{"id":3,"count":)" + std::to_string(i + 2) + "}]}";
   Config::ModulesConfig::instance().UpdateModules(
-      {Config::Module{"bank", true, {R"({"widget":{"type":2}})"}},
+      {Config::Module{"bank", true, {R"({"widget":{"type":)" + std::to_string(widgetType) + "}}"}},
        Config::Module{"value_offer", true,
                       {R"({"active_offer":{"id":1,"finishTime":)" + std::to_string(std::time(nullptr) + 5400) +
                        R"(,"title":"Starter offer","content":[)" + contents + "]}}"}}});
   return SampleBank();
-})
+}
+
+VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] { return SampleValueOffer(2, 3); })
+VORL_GALLERY_SAMPLE(BankDialog, "single offer", [] { return SampleValueOffer(1, 1); })
 
 // A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.
 VORL_GALLERY_SAMPLE(BankDialog, "coins sale", [] {

@@ -4,6 +4,8 @@
 // the rich-effect offer with one entry, the magic boxes' single widget and teaser, the product
 // slot's counts and hints, and the one rule for products a purchase mirrors on the player.
 // The rich-effect offer's statistics and its preview dialog are left to the running app.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -19,6 +21,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
@@ -30,6 +33,7 @@
 #include "shop/payments/bank/BankMagicBoxWidgets.h"
 #include "shop/payments/bank/BankWidgetController.h"
 #include "shop/payments/bank/ProductSlotWithHint.h"
+#include "shop/offers/ValueOfferProductIconsData.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/TimerBase.h"
 
@@ -249,6 +253,35 @@ TEST_F(BankWidgetsTest, TheTeasersClockAndTheSlotsTexts) {
     EXPECT_EQ(slot->countText()->text(), row.text);
     EXPECT_EQ(slot->hintText()->text(), row.hint) << "a type without a hint keeps the last one";
   }
+}
+
+TEST_F(BankWidgetsTest, ABigSlotPicturesItsProductFromItsOwnTable) {
+  // The first item of a type decides, even when it has no icon.
+  const ValueOfferProductIconsData table =
+      ValueOfferProductIconsData::Parse("1=emoji:🪙;15=;15=emoji:👑;x=emoji:❓;3;43=Sprites/pass.png;7=emoji:🎁;7=emoji:🎀");
+  ASSERT_EQ(table.items.size(), 6u) << "entries without a numeric type are skipped";
+  struct Row {
+    ProductType type;
+    std::optional<std::string> sprite;
+  };
+  const Row rows[] = {{ProductType::Coins, "emoji:🪙"},         {ProductType::Premium, std::nullopt},
+                      {ProductType::VorlPassPoints, "Sprites/pass.png"}, {ProductType::UnitedPack, "emoji:🎁"},
+                      {ProductType::Chance, std::nullopt},      {ProductType::Unknown, std::nullopt}};
+  for (const Row& row : rows) EXPECT_EQ(table.GetSpriteByProductType(row.type), row.sprite) << static_cast<int>(row.type);
+
+  // The single offer's slot shows the table's picture and loads nothing from the server.
+  engine::SceneObject* made = engine::Prefabs::Instantiate("Common/ProductSlotBig", engine::Ui::canvas());
+  auto* slot = made ? made->FindComponent<Payments::ProductSlotWithHint>() : nullptr;
+  ASSERT_NE(slot, nullptr);
+  slot->Initialize(ProductType::Coins, 500, ProductSize::middle);
+  ASSERT_TRUE(slot->isLocalImage());
+  ASSERT_NE(slot->image(), nullptr);
+  EXPECT_EQ(slot->image()->sprite(), "emoji:🪙");
+  EXPECT_EQ(slot->countText()->text(), "500");
+  slot->Initialize(ProductType::Music, 1, ProductSize::middle);
+  EXPECT_EQ(slot->image()->sprite(), "") << "a type the table lacks shows no stale picture";
+  EXPECT_EQ(Payments::ProductSlots::Transforms({slot})[0], engine::RectTransform::Of(slot->image()->sceneObject()))
+      << "the product flies from the big picture";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/OfferStore.h"
@@ -19,11 +20,14 @@ namespace Vorl::Payments {
 void ProductSlotWithHint::OnCreated() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_icon, root, "_icon");
+  Widgets::BindPart(_image, root, "_image");
   Widgets::BindPart(_count, root, "_count");
   Widgets::BindPart(_hintPopup, root, "_hintPopup");
   Widgets::BindPart(_hintPopupText, root, "_hintPopupText");
   if (_bound) return;
   _bound = true;
+  _isLocalImage = engine::TemplateValue(root, "isLocalImage").value_or("false") == "true";
+  if (auto table = engine::TemplateValue(root, "productIcons")) _iconsData = ValueOfferProductIconsData::Parse(*table);
   engine::Button* button = nullptr;
   Widgets::BindPart(button, root, "_button");
   if (button) button->onClick.AddListener([this] {
@@ -34,7 +38,7 @@ void ProductSlotWithHint::OnCreated() {
 void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, ProductSize size) {
   // The parts are found once the slot's layout has made them.
   OnCreated();
-  if (_icon && GameConfig::hasInstance())
+  if (_icon && !_isLocalImage && GameConfig::hasInstance())
     _icon->Load(GameConfig::instance()->GetProductImageUrl(static_cast<int>(productType), size), 0.3f, {}, {}, 1.0f);
   if (_count) {
     if (productType == ProductType::Premium)
@@ -47,6 +51,7 @@ void ProductSlotWithHint::Initialize(ProductType productType, int32_t count, Pro
   // A type without a hint keeps the text it had.
   const std::string hint = UI::ProductsUtils::GetProductHintText(productType);
   if (_hintPopupText && !hint.empty()) _hintPopupText->SetText(hint);
+  if (_isLocalImage && _image) _image->SetSprite(_iconsData.GetSpriteByProductType(productType).value_or(""));
 }
 
 void ProductSlotWithHint::ChangeCountText(const std::string& countText) {
@@ -89,8 +94,10 @@ std::vector<ProductSlotWithHint*> ProductSlots::Fill(const std::vector<ProductBa
 
 std::vector<engine::RectTransform*> ProductSlots::Transforms(const std::vector<ProductSlotWithHint*>& slots) {
   std::vector<engine::RectTransform*> out;
-  for (ProductSlotWithHint* slot : slots)
-    out.push_back(slot->icon() ? slot->icon()->rectTransform() : engine::RectTransform::Of(slot->sceneObject()));
+  for (ProductSlotWithHint* slot : slots) {
+    if (slot->isLocalImage() && slot->image()) out.push_back(engine::RectTransform::Of(slot->image()->sceneObject()));
+    else out.push_back(slot->icon() ? slot->icon()->rectTransform() : engine::RectTransform::Of(slot->sceneObject()));
+  }
   return out;
 }
 

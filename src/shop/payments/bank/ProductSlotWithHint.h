@@ -8,9 +8,11 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "data/player/ProductBasic.h"
+#include "shop/offers/ValueOfferProductIconsData.h"
 
 namespace engine {
 class Button;
+class Image;
 class RectTransform;
 class SceneObject;
 class Text;
@@ -28,6 +30,10 @@ class ProductSlotWithHint : public Vorl::Utils::ValidateComponent {
   void Initialize(ProductType productType, int32_t count, ProductSize size);
   void ChangeCountText(const std::string& countText);
   RemoteRawImage* icon() const { return _icon; }
+  // A slot whose layout sets `isLocalImage` shows the big picture its `productIcons` table gives
+  // the type in `_image`, and loads nothing.
+  engine::Image* image() const { return _image; }
+  bool isLocalImage() const { return _isLocalImage; }
   ProductType productType() const { return _productType; }
   int32_t count() const { return _count_; }
   engine::Text* countText() const { return _count; }
@@ -40,6 +46,9 @@ class ProductSlotWithHint : public Vorl::Utils::ValidateComponent {
 
  private:
   RemoteRawImage* _icon = nullptr;
+  engine::Image* _image = nullptr;
+  bool _isLocalImage = false;
+  ValueOfferProductIconsData _iconsData;
   engine::Text* _count = nullptr;
   engine::SceneObject* _hintPopup = nullptr;
   engine::Text* _hintPopupText = nullptr;
