@@ -78,7 +78,10 @@ void OffersController::SetupDependencies(Game* game) {
     subs.Add(game->salesController->magicVorl.onStarted, fire);
     subs.Add(game->salesController->magicVorl.onCompleted, fire);
   }
-  if (game->magicBoxesController) subs.Add(game->magicBoxesController->initialized, fire);
+  if (game->magicBoxesController) {
+    subs.Add(game->magicBoxesController->initialized, fire);
+    subs.Add(game->magicBoxesController->magicboxesDisabled, fire);
+  }
   if (game->adsRemarketingController) {
     subs.Add(game->adsRemarketingController->onStarted, fire);
     subs.Add(game->adsRemarketingController->onCompleted, fire);

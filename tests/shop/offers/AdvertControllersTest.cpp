@@ -30,6 +30,7 @@
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "data/config/OffersConfigRecords.h"
 #include "net/backend/BackendEventDispatch.h"
+#include "shop/offers/DoubleRewardedChangeController.h"
 #include "net/records/PushEventTable.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
@@ -155,6 +156,44 @@ TEST_F(AdvertControllersTest, TheServersBlockHoldsRewardedVideosBackUntilItsSeco
   configtest::SetModule(record, false);
   record->timeLeft = 9;
   EXPECT_TRUE(block.isCanShow()) << "the module off blocks nothing";
+}
+
+TEST_F(AdvertControllersTest, TheFirstRewardAfterTheDoubleFlagClearsItAndTheServerReplacesTheAdPoints) {
+  auto record = std::make_shared<Vorl::Config::AdRewardConfig>();
+  record->isOnceDoubleRewardForVideo = true;
+  configtest::SetModule(record);
+  Vorl::DoubleRewardedChangeController& doubles = *game->doubleRewardedChangeController;
+  doubles.SetupDependencies(nullptr, advertising);
+  int changes = 0;
+  doubles.onDoubleRewardChange += [&] { ++changes; };
+  doubles.Initialize();
+  doubles.Initialize();  // a second options load listens once
+  advertising->onRewardReceived.Invoke(Vorl::ProductType::Unknown, 0);
+  EXPECT_FALSE(record->isOnceDoubleRewardForVideo) << "a reward of nothing still clears the flag";
+  EXPECT_EQ(changes, 1);
+  advertising->onRewardReceived.Invoke(Vorl::ProductType::Coins, 50);
+  EXPECT_EQ(changes, 1) << "only the first reward after the flag";
+
+  // "adPoints.changed": an empty list is ignored, a list replaces the table whole.
+  config->adPoints = {Vorl::AdPoint{}};
+  Vorl::Network::BackendEventDispatch dispatch;
+  dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
+  const auto push = [&](nlohmann::json points) {
+    dispatch.OnSocketsRecieved(
+        nlohmann::json{{"version", 1}, {"id", "p"}, {"method", "adPoints.changed"}, {"data", {{"adPoints", points}}}}.dump());
+  };
+  push(nlohmann::json::array());
+  EXPECT_EQ(config->adPoints.size(), 1u);
+  push(nlohmann::json::array({nlohmann::json::object(), nlohmann::json::object()}));
+  EXPECT_EQ(config->adPoints.size(), 2u);
+
+  // With the module off nothing listens.
+  record->isOnceDoubleRewardForVideo = true;
+  configtest::SetModule(record, false);
+  doubles.Initialize();
+  advertising->onRewardReceived.Invoke(Vorl::ProductType::Coins, 1);
+  EXPECT_TRUE(record->isOnceDoubleRewardForVideo);
+  doubles.Clear();
 }
 
 TEST_F(AdvertControllersTest, TheDailyLaunchKnowsTheDayWithItsYear) {
