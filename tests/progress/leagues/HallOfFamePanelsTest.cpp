@@ -15,6 +15,7 @@
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/HallOfFameItems.h"
 #include "progress/leagues/HallOfFamePanel.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -36,11 +37,7 @@ class HallOfFamePanelsTest : public vorltest::EngineTest {
     }
   }
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponentInChildren<T>(true) : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
   template <class Entry>
   static std::vector<Entry> Entries(int count) {
     std::vector<Entry> list(static_cast<size_t>(count));

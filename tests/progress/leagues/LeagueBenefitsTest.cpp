@@ -13,6 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/leagues/LeagueBenefits.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,11 +48,7 @@ class LeagueBenefitsTest : public vorltest::EngineTest {
                                               {"type":2,"isActive":false}]})"}}});
   }
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponentInChildren<T>(true) : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
   engine::SceneObject* holder = nullptr;
   GameConfig* config = nullptr;
 };

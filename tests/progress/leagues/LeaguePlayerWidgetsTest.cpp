@@ -16,6 +16,7 @@
 #include "progress/leagues/LeaguePlacesGroup.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -47,11 +48,7 @@ class LeaguePlayerWidgetsTest : public vorltest::EngineTest {
     }
   }
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponent<T>() : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
   static std::shared_ptr<ShortProfile> Player(uint64_t id, const char* name) {
     auto user = std::make_shared<ShortProfile>();
     user->userId = id;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeagueBenefits.h"
 #include "progress/leagues/LeagueRewardEffect.h"
+#include "support/PrefabTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 #include "ui/widgets/player/FrameRarityData.h"
 
@@ -39,11 +40,7 @@ class LeagueRewardEffectTest : public VorlUITest {
     VorlUITest::TearDown();
   }
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponentInChildren<T>(true) : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
 };
 
 TEST_F(LeagueRewardEffectTest, TheRarityFrameShowsOnlyForAKnownRarityAboveZero) {

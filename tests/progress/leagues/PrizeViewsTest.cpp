@@ -18,6 +18,7 @@
 #include "progress/leagues/ContestScreenWidgets.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/PrizeViews.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,11 +39,7 @@ class PrizeViewsTest : public vorltest::EngineTest {
     config->inventory = std::make_shared<Config::InventoryConfig>();
   }
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponent<T>() : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
   engine::SceneObject* holder = nullptr;
   PlayerStats* stats = nullptr;
   GameConfig* config = nullptr;

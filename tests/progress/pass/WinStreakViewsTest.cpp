@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pass/WinStreakViews.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace vorltest::progress {
@@ -20,11 +21,7 @@ using Vorl::WinStreakStageStatus;
 class WinStreakViewsTest : public EngineTest {
  protected:
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponent<T>() : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
 };
 
 TEST_F(WinStreakViewsTest, TheFieldDrawsStagesAndStandsThePlayersOnTheActiveOne) {

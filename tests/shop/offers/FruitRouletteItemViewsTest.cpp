@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/FruitRouletteItemViews.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -22,11 +23,7 @@ using namespace Vorl;
 class FruitRouletteItemViewsTest : public EngineTest {
  protected:
   template <class T>
-  T* Make(const char* prefab) {
-    engine::SceneObject* root = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step();
-    return root ? root->FindComponent<T>() : nullptr;
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
 };
 
 TEST_F(FruitRouletteItemViewsTest, APastBetMarksTheWinningFruitRightAndEndsWithoutASeparator) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 #include "ui/widgets/popups/TextPopups.h"
@@ -19,11 +20,7 @@ using namespace Vorl::Widgets;
 class TextPopupsTest : public vorltest::EngineTest {
  protected:
   template <class T>
-  T* Make(const std::string& prefab) {
-    auto* object = engine::Prefabs::Instantiate(prefab, engine::Ui::canvas());
-    Step(1);
-    return object->FindComponentInChildren<T>(true);
-  }
+  T* Make(const std::string& prefab) { return vorltest::MakeFromPrefab<T>(prefab); }
   void Tap() {
     engine::Ui::TapAt({5, 5});
     Step(1);
