@@ -117,6 +117,7 @@ void MastersDailyTaskPanel::SubscribeEvents() {
   UnSubscribeProgress();
   if (!_dailyTaskContext) return;
   _progressSubscribed = _dailyTaskContext;
+  _progressSubscribedAlive = _progressSubscribed->lifetime();
   auto self = weak<MastersDailyTaskPanel>();
   _progressRegistration = _progressSubscribed->onProgressUpdate.Add([self](const uint32_t& taskId) {
     if (auto* panel = self.get()) panel->OnProgressUpdate(taskId);
@@ -129,8 +130,10 @@ void MastersDailyTaskPanel::UnSubscribeEvents() {
 }
 
 void MastersDailyTaskPanel::UnSubscribeProgress() {
-  if (_progressSubscribed) _progressSubscribed->onProgressUpdate.RemoveRegistration(_progressRegistration);
+  if (_progressSubscribed && !_progressSubscribedAlive.expired())
+    _progressSubscribed->onProgressUpdate.RemoveRegistration(_progressRegistration);
   _progressSubscribed = nullptr;
+  _progressSubscribedAlive.reset();
   _progressRegistration = 0;
 }
 

@@ -59,6 +59,7 @@ class MastersDailyTaskPanel : public DailyTasksPanel<DailyPadawanQuestItem> {
  private:
   void UnSubscribeProgress();
   DailyTaskContext* _progressSubscribed = nullptr;
+  std::weak_ptr<const bool> _progressSubscribedAlive;
   uint64_t _progressRegistration = 0;
 };
 

@@ -61,6 +61,9 @@ class DailyTask : public IDailyTask, public std::enable_shared_from_this<DailyTa
 
 class DailyTaskContext {
  public:
+  // Expires when the context goes, so a panel that outlives it knows not to unsubscribe from it.
+  std::weak_ptr<const bool> lifetime() const { return _alive; }
+
   Utils::Event<> onStatusUpdate;
   Utils::Event<uint32_t> onProgressUpdate;
   Utils::Event<uint32_t> onSingleFullTaskDataUpdate;
@@ -91,6 +94,7 @@ class DailyTaskContext {
   void UpdateStatus();
 
  private:
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
   void AppendOwn(const std::vector<TaskDataPtr>& records);
   DailyTaskType _type;
   DailyTaskStatus _status = DailyTaskStatus::rewardCollected;

@@ -198,6 +198,7 @@ class DailyTasksPanel : public DailyTasksPanelBase<T> {
  private:
   uint64_t _removedRegistration = 0;
   DailyTaskContext* _subscribed = nullptr;
+  std::weak_ptr<const bool> _subscribedAlive;
 };
 
 class DailyTasksPanelDefault : public DailyTasksPanel<DailyTaskItem> {};

@@ -94,6 +94,7 @@ void DailyTasksPanel<T>::SubscribeEvents() {
   if (!this->_dailyTaskContext) return;
   auto self = this->template weak<DailyTasksPanel<T>>();
   _subscribed = this->_dailyTaskContext;
+  _subscribedAlive = _subscribed->lifetime();
   _removedRegistration = _subscribed->onRemovedTask.Add([self](const uint32_t& id) {
     if (auto* panel = self.get()) panel->RemoveTask(id);
   });
@@ -101,8 +102,9 @@ void DailyTasksPanel<T>::SubscribeEvents() {
 
 template <class T>
 void DailyTasksPanel<T>::UnSubscribeEvents() {
-  if (_subscribed) _subscribed->onRemovedTask.RemoveRegistration(_removedRegistration);
+  if (_subscribed && !_subscribedAlive.expired()) _subscribed->onRemovedTask.RemoveRegistration(_removedRegistration);
   _subscribed = nullptr;
+  _subscribedAlive.reset();
   _removedRegistration = 0;
 }
 
