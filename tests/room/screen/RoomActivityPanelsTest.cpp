@@ -65,7 +65,8 @@ class RoomActivityPanelsTest : public vorltest::RoomTableTest {
   }
   void TearDown() override {
     rewardTrack.Clear();
-    Config::ModulesConfig::instance().Setup();
+    // Setup registers the modules once; Reset is what clears their records between tests.
+    Config::ModulesConfig::instance().Reset();
     RoomTableTest::TearDown();
   }
 
@@ -141,7 +142,7 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
     SCOPED_TRACE(c.name);
     pets.isEnabled = true;
     stg.active = hiddenStg.active = carrom.active = todTasks.active = competition.isActive = false;
-    Config::ModulesConfig::instance().Setup();
+    Config::ModulesConfig::instance().Reset();
     c.state(*this);
     buttons->UpdateButtons(c.room);
     EXPECT_EQ(Shown(), c.shown);
