@@ -162,7 +162,7 @@ void WireLaterFeatures(Game& game) {
                                                  game.popupsController.get(), notices);
   game.richEffectOffersController->SetupDependencies(modules, player);
   // After every offer source it follows.
-  if (game.offersController) game.offersController->SetupDependencies(&game);
+  if (game.offersController) game.offersController->SetupDependencies(&game, storage);
   game.eventContestOffersController->SetupDependencies(player, modules, game.eventContestController.get());
   game.eventContestController->SetupDependencies(player, modules, backend);
   game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());

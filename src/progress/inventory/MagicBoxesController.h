@@ -20,9 +20,13 @@ class MagicBoxesController : public engine::Component {
  public:
   void SetupDependencies(Game* game) { _game = game; }
   Game* game() const { return _game; }
-  // Logout starts it afresh.
-  void Reset() { ++resetCount; }
+  // Logout starts it afresh; onReset tells whoever counts its packs.
+  void Reset() {
+    ++resetCount;
+    onReset.Invoke();
+  }
   size_t resetCount = 0;
+  Utils::Event<> onReset;
 
   // What the lobby and the facade call until the magic-boxes feature fills them: no packs, so
   // nothing is offered and no dialog opens.

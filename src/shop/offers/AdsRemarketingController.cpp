@@ -1,5 +1,7 @@
 #include "shop/offers/AdsRemarketingController.h"
 
+#include "progress/inventory/MagicBoxData.h"
+
 #include "shop/payments/ProductsUtils.h"
 
 #include "analytics/Logg.h"
@@ -142,7 +144,9 @@ engine::Routine AdsRemarketingController::PurchaseSucceed() {
 }
 
 void AdsRemarketingController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(fromPlc);
+  if (!UI::VorlUI::hasInstance()) return;
+  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(
+      MagicBoxData(PackFilter::magicbox, {GetRemarketingBoxData()}, fromPlc, false));
 }
 
 }  // namespace Vorl

@@ -26,6 +26,7 @@
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
+#include "ui/procedural/ProceduralEventRouter.h"
 
 namespace Vorl::Offers {
 
@@ -67,9 +68,10 @@ OffersController::OffersController()
 
 OffersController::~OffersController() { Clear(); }
 
-void OffersController::SetupDependencies(Game* game) {
+void OffersController::SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage) {
   _game = game;
   _subscriptions->RemoveAll();
+  if (storage) storage->ProvideData("DOneLineOfferInfo", &oneLineOfferInfo.ToReadOnly());
   if (!game) return;
   auto fire = [this] { FireEventUpdate(); };
   auto fireTyped = [this](const NiceOfferType&) { FireEventUpdate(); };
@@ -79,6 +81,7 @@ void OffersController::SetupDependencies(Game* game) {
     subs.Add(game->salesController->magicVorl.onCompleted, fire);
   }
   if (game->magicBoxesController) {
+    subs.Add(game->magicBoxesController->onReset, fire);
     subs.Add(game->magicBoxesController->initialized, fire);
     subs.Add(game->magicBoxesController->magicboxesDisabled, fire);
   }
@@ -117,7 +120,10 @@ void OffersController::Initialize() {
   UpdateOneLineOffer();
 }
 
-void OffersController::Clear() { initialized = false; }
+void OffersController::Clear() {
+  initialized = false;
+  _subscriptions->RemoveAll();
+}
 
 // ---- Seconds left per kind
 
@@ -350,8 +356,7 @@ void OffersController::UpdateOneLineOffer() {
   const float blue[4] = {0, 0.7f, 1, 1};
   const float* colour = timed ? pink : blue;
   std::copy(colour, colour + 4, info->bgColor);
-  oneLineOfferInfo = std::move(info);
-  onOneLineOfferChanged.Invoke();
+  oneLineOfferInfo.SetValue(std::move(info));
 }
 
 }  // namespace Vorl::Offers

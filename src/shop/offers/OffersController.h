@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ReactiveProperty.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/NiceOfferRecords.h"
@@ -23,7 +24,10 @@ class RectTransform;
 
 namespace Vorl {
 class Game;
+namespace Procedural {
+class ProceduralDataSourceStorage;
 }
+}  // namespace Vorl
 
 namespace Vorl::Offers {
 
@@ -45,12 +49,14 @@ enum class OffersSales {
   petOffer = 10,
 };
 
-// The coin panel's one line: text, background (r, g, b, a in 0..1) and what a tap does.
+// The coin panel's one line: text, background (r, g, b, a in 0..1) and what a tap does. Made
+// whole by each update and never changed afterwards.
 struct OneLineOfferInfo {
   std::string localizedText;
   float bgColor[4] = {0, 0, 0, 1};
   std::function<void()> onClickAction;
 };
+using OneLineOfferInfoPtr = std::shared_ptr<const OneLineOfferInfo>;
 
 class OffersController : public Merovint::Utils::SingletonComponent<OffersController> {
  public:
@@ -62,11 +68,13 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
   void SetAnimationRT(engine::RectTransform* rt) { customAnimationTransform = rt; }
   engine::RectTransform* GetAnimationRT() const { return customAnimationTransform; }
 
-  // Once, by the composition root: follows the start and end of every offer source.
-  void SetupDependencies(Game* game);
+  // Once, by the composition root: follows the start and end of every offer source and publishes
+  // the one-line offer to the procedural screens as "DOneLineOfferInfo".
+  void SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage);
   Game* game() const { return _game; }
   // Every options load (after the sales, before the nice offers).
   void Initialize();
+  // Stops following the offer sources (before they go).
   void Clear();
 
   std::vector<OffersSales> GetActiveSales() const;
@@ -112,9 +120,8 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
   Utils::Event<> onUpdateOffer;
   // The last answer of CheckActive(none); only FireEventUpdate writes it.
   bool isActive = false;
-  // The coin panel's line, replaced whole at each update, with the event raised after it.
-  std::shared_ptr<const OneLineOfferInfo> oneLineOfferInfo;
-  Utils::Event<> onOneLineOfferChanged;
+  // The coin panel's line, replaced whole at each update (empty until the first).
+  RX::ReactiveProperty<OneLineOfferInfoPtr> oneLineOfferInfo;
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;

@@ -48,12 +48,12 @@ void SalesSliderController::SetupDependencies(Game* game) {
       BackendEventDispatch::Listener<Network::Events::RewardedVideoSliderViewed>(this, &SalesSliderController::OnSliderViewed));
 }
 
-void SalesSliderController::Initialize(std::shared_ptr<Config::SaleSlidesConfig> config) {
+void SalesSliderController::Initialize(std::shared_ptr<Config::SaleSlidesConfig> saleSlides) {
   ++initializeCount;
   initialized = true;
-  if (!config) return;
-  lockedTime = config->delayTime;
-  saleSlidesConfig = std::move(config);
+  if (!saleSlides) return;
+  lockedTime = saleSlides->delayTime;
+  saleSlidesConfig = std::move(saleSlides);
   isInitialized = true;
   LoadSaleSlides();
 }

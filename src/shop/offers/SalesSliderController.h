@@ -35,7 +35,7 @@ class SalesSliderController {
   void SetupDependencies(Game* game);
   Game* game() const { return _game; }
   // Every options load, with the "sale_slides" module record (none: nothing changes).
-  void Initialize(std::shared_ptr<Config::SaleSlidesConfig> config);
+  void Initialize(std::shared_ptr<Config::SaleSlidesConfig> saleSlides);
   void Clear() { initialized = false; }
   // The throttled load: dropped (not queued) while the interval since the last load runs.
   void LoadSaleSlides();

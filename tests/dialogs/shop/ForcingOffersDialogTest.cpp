@@ -39,7 +39,7 @@ class ForcingOffersDialogTest : public DialogTest {
     game->backendConnection = backend;
     game->playerStats = playerStats;
     offers = engine::SceneObject::Create("Offers")->MakeComponent<Vorl::Offers::OffersController>();
-    offers->SetupDependencies(game.get());
+    offers->SetupDependencies(game.get(), nullptr);
     game->offersController = offers;
     manager->SetupDependencies(game.get());
   }

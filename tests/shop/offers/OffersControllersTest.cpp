@@ -1,10 +1,15 @@
 // The offers' clocks and controllers on the stepped clock: deadlines on each clock across a pause,
 // the nice offers' push handled once however often the options load, a triple record counted from
-// its own arrival, the registry's kinds and switch, the sales of the ping and their status flags.
+// its own arrival, the registry's kinds and switch and its one-line offer, the sales of the ping and
+// their status flags.
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <ctime>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
@@ -17,6 +22,9 @@
 #include "net/backend/SocketRecords.h"
 #include "net/records/OffersRecords.h"
 #include "net/records/PushEventTable.h"
+#include "progress/inventory/MagicBoxesController.h"
+#include "shop/offers/OffersController.h"
+#include "ui/procedural/ProceduralEventRouter.h"
 #include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OfferClocks.h"
@@ -220,6 +228,94 @@ TEST_F(OffersControllersTest, AForcingOffersVerboseLinesFollowItsRun) {
   Run(4);
   EXPECT_FALSE(forcing.isActive);
   EXPECT_TRUE(log.Contains("[ForcingOffers] completed by timer plc:fromAutoTimerEnd"));
+}
+
+// The coin panel's line follows the two coins sales; the procedural screens read it by name.
+TEST_F(OffersControllersTest, TheOneLineOfferFollowsTheCoinsSalesAndIsPublishedByName) {
+  Vorl::Game game;
+  Vorl::Procedural::ProceduralDataSourceStorage storage;
+  auto* offers = engine::SceneObject::Create("Offers")->MakeComponent<Vorl::Offers::OffersController>();
+  offers->SetupDependencies(&game, &storage);
+  auto* published = storage.Find<Vorl::RX::ReadOnlyReactiveProperty<Vorl::Offers::OneLineOfferInfoPtr>>("DOneLineOfferInfo");
+  ASSERT_EQ(published, &offers->oneLineOfferInfo.ToReadOnly());
+  EXPECT_FALSE(published->value()) << "empty until the first update";
+
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  struct Row {
+    const char* name;
+    int64_t coinsEnd;  // 0: no such sale; negative: ended that long ago
+    int64_t boostedEnd;
+    bool pink;
+    const char* time;  // what follows the text, "" for nothing
+  };
+  const Row rows[] = {
+      {"neither sale", 0, 0, false, ""},
+      {"only the coins sale", 3 * 3600, 0, true, "3h"},
+      {"both: the boosted sale's time", 3 * 3600, 2 * 3600, true, "2h"},
+      {"only the boosted sale", 0, 2 * 3600, true, "2h"},
+      {"an ended coins sale", -60, 0, false, ""},
+  };
+  constexpr const char* kText = "coins_bonus_sale_shop_sticker_collapsed_text";
+  for (const Row& row : rows) {
+    config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+    if (row.coinsEnd) {
+      config->sales->coinsSale = std::make_shared<Vorl::Config::CoinsSale>();
+      config->sales->coinsSale->_finishTime = now + row.coinsEnd;
+    }
+    if (row.boostedEnd) {
+      config->sales->coinsXNSale = std::make_shared<Vorl::Config::CoinsXNSale>();
+      config->sales->coinsXNSale->_finishTime = now + row.boostedEnd;
+    }
+    int heard = 0;
+    auto subscription = published->Subscribe(Vorl::RX::ReadOnlyReactiveProperty<Vorl::Offers::OneLineOfferInfoPtr>::EmptyHandler([&] { ++heard; }));
+    heard = 0;
+    offers->Initialize();
+    const Vorl::Offers::OneLineOfferInfoPtr line = published->value();
+    ASSERT_TRUE(line) << row.name;
+    EXPECT_EQ(heard, 1) << row.name << ": each update publishes a new line";
+    EXPECT_EQ(line->bgColor[0], row.pink ? 1.0f : 0.0f) << row.name;
+    EXPECT_EQ(line->bgColor[2], row.pink ? 0.44f : 1.0f) << row.name;
+    EXPECT_TRUE(line->onClickAction) << row.name;
+    if (*row.time) {
+      EXPECT_EQ(line->localizedText.rfind(std::string(kText) + " ", 0), 0u) << row.name << ": " << line->localizedText;
+      EXPECT_NE(line->localizedText.find(row.time), std::string::npos) << row.name << ": " << line->localizedText;
+    } else {
+      EXPECT_EQ(line->localizedText, kText) << row.name;
+    }
+  }
+  offers->Clear();
+}
+
+// The offers block's switch gates the flag only; the list and the nearest end keep to the kinds.
+TEST_F(OffersControllersTest, TheRegistryListsRunningKindsWhateverTheSwitchAndHearsTheMagicBoxesReset) {
+  Vorl::Game game;
+  auto* boxes = engine::SceneObject::Create("Boxes")->MakeComponent<Vorl::MagicBoxesController>();
+  game.magicBoxesController = boxes;
+  auto* offers = engine::SceneObject::Create("Offers")->MakeComponent<Vorl::Offers::OffersController>();
+  offers->SetupDependencies(&game, nullptr);
+  config->sales = std::make_shared<Vorl::Config::SalesConfig>();
+  offers->FireEventUpdate();
+  EXPECT_TRUE(offers->GetActiveSales().empty());
+  EXPECT_EQ(offers->GetNearestTimerInSec(), INT_MAX) << "nothing runs";
+
+  config->sales->coinsSale = std::make_shared<Vorl::Config::CoinsSale>();
+  config->sales->coinsSale->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 600;
+  for (const bool enabled : {false, true}) {
+    config->offersBlockEnabled = enabled;
+    int updates = 0;
+    const uint64_t id = offers->onUpdateOffer.Add([&] { ++updates; });
+    boxes->Reset();
+    offers->onUpdateOffer.RemoveRegistration(id);
+    EXPECT_EQ(updates, 1) << "the magic boxes' reset is an offers update";
+    EXPECT_EQ(offers->isActive, enabled);
+    EXPECT_EQ(offers->GetActiveSales(), std::vector<Vorl::Offers::OffersSales>{Vorl::Offers::OffersSales::sale30});
+    EXPECT_NEAR(offers->GetNearestTimerInSec(), 600, 2);
+  }
+  offers->Clear();
+  int updates = 0;
+  offers->onUpdateOffer.Add([&] { ++updates; });
+  boxes->Reset();
+  EXPECT_EQ(updates, 0) << "a cleared registry follows no source";
 }
 
 }  // namespace
