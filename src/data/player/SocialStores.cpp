@@ -116,19 +116,19 @@ bool Dialogs::ContainsDialogById(uint64_t userId) const {
   return std::any_of(list.begin(), list.end(), [&](const auto& d) { return d && d->userId == userId; });
 }
 
-std::pair<std::shared_ptr<PersonalDialogData>, bool> Dialogs::GetOrCreateDialogById(uint64_t userId, bool cacheIt) {
+std::pair<std::shared_ptr<PersonalDialogData>, bool> Dialogs::GetOrCreateDialogById(uint64_t userId, bool isNeedCaching) {
   for (const auto& d : list)
     if (d && d->userId == userId) return {d, false};
   auto created = std::make_shared<PersonalDialogData>();
   created->userId = userId;
-  if (cacheIt) list.push_back(created);
+  if (isNeedCaching) list.push_back(created);
   return {created, true};
 }
 
 int32_t Dialogs::AddMessagesInDialogById(uint64_t userId, const std::vector<Message>& messages, bool atStart,
-                                         bool clearFirst) {
+                                         bool isNeedClear) {
   auto dialog = GetOrCreateDialogById(userId, true).first;
-  if (clearFirst) dialog->messages.clear();
+  if (isNeedClear) dialog->messages.clear();
   dialog->messages.insert(atStart ? dialog->messages.begin() : dialog->messages.end(), messages.begin(), messages.end());
   return static_cast<int32_t>(dialog->messages.size());
 }

@@ -116,8 +116,8 @@ class Dialogs : public Utils::ReadOnlyProvider<DialogsReadOnly> {
 
   bool ContainsDialogById(uint64_t userId) const;
   // (conversation, created)
-  std::pair<std::shared_ptr<PersonalDialogData>, bool> GetOrCreateDialogById(uint64_t userId, bool cacheIt);
-  int32_t AddMessagesInDialogById(uint64_t userId, const std::vector<Message>& messages, bool atStart, bool clearFirst);
+  std::pair<std::shared_ptr<PersonalDialogData>, bool> GetOrCreateDialogById(uint64_t userId, bool isNeedCaching);
+  int32_t AddMessagesInDialogById(uint64_t userId, const std::vector<Message>& messages, bool atStart, bool isNeedClear);
   void TryUpdateClanInviteMessage(uint64_t senderId, uint32_t clanId, InviteState newState);
   int32_t GetMyMessageCountNewerThanDate(uint64_t userId, uint64_t unixTime) const;
   void Reset() { list.clear(); }

@@ -178,11 +178,17 @@ std::vector<Message> MessagesController::TryCacheMessages(std::vector<Message> m
                    messages.end());
     if (messages.empty()) return {};
   }
-  if (!messages.empty()) dialogs.AddMessagesInDialogById(userId, messages, atStart, isNeedClear);
+  CacheDialogContent(userId, messages, atStart, isNeedClear);
   return messages;
 }
 
-engine::Routine MessagesController::SendPersonalMessage(SendState requestState, PrivateMessageData data) {
+void MessagesController::CacheDialogContent(uint64_t userId, const std::vector<Message>& page, bool atStart, bool isNeedClear) {
+  if (page.empty() || !_playerStats) return;
+  _playerStats->dialogsContent().AddMessagesInDialogById(userId, page, atStart, isNeedClear);
+}
+
+engine::Routine MessagesController::SendPersonalMessage(SendState requestState, PrivateMessageData newPrivateMessageData) {
+  const PrivateMessageData& data = newPrivateMessageData;
   std::weak_ptr<char> life = _life;
   if (!_backendConnection) {
     requestState->OnFailed("No backend connection");

@@ -82,7 +82,7 @@ class MessagesController {
   engine::Routine CheckMessages(ProgressStatePtr state, Config::MessengerSource place);
   void LoadAdditionMessages(Config::MessengerSource place);
   engine::Routine LoadMessages(ProgressStatePtr state, Config::MessengerSource place);
-  engine::Routine SendPersonalMessage(SendState requestState, PrivateMessageData data);
+  engine::Routine SendPersonalMessage(SendState requestState, PrivateMessageData newPrivateMessageData);
   engine::Routine SendVoiceMessage(SendState requestState, std::shared_ptr<ShortProfile> receiver, VoiceFile file);
   engine::Routine MarkAsRead(ProgressStatePtr state);
   engine::Routine ClearStory(ProgressStatePtr state);
@@ -94,6 +94,9 @@ class MessagesController {
   // The page as it goes into the cache: the page's messages the cache already holds are left
   // out, so a page that overlaps the cached ones adds only what is new.
   std::vector<Message> TryCacheMessages(std::vector<Message> messages, uint64_t userId, bool atStart, bool isNeedClear);
+  // Puts a page that is not empty into the cache: an older page in front, a first page in place
+  // of what was held; a missing entry is created.
+  void CacheDialogContent(uint64_t userId, const std::vector<Message>& page, bool atStart, bool isNeedClear);
   // Makes a sent message the last message of its conversation entry (adding the entry).
   void AddLastMessageToPlayerDialogs(const std::shared_ptr<Message>& lastMessage, const std::shared_ptr<const ShortProfile>& profile);
 

@@ -13,6 +13,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/DatingMessengerRecords.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationCreator.h"
 #include "progress/leagues/ClansService.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/MessageStickersController.h"
@@ -142,17 +144,32 @@ void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint
 void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,
                                                            const ClanShortInfo& toClanInfo) {
   Game* g = game();
-  if (g && g->clansService && partner()) g->clansService->TryAcceptClanInvite(partner()->userId, inviteId, &fromClanInfo, toClanInfo);
+  if (g && clansService() && partner()) clansService()->TryAcceptClanInvite(partner()->userId, inviteId, &fromClanInfo, toClanInfo);
 }
 
 void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, int32_t clanId) {
   Game* g = game();
-  if (g && g->clansService && partner()) g->clansService->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
+  if (g && clansService() && partner()) clansService()->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
+}
+
+INotificationCreator* PersonalDialogConversationModel::notificationCreator() const {
+  Game* g = game();
+  return g && g->inGameNotificationController ? g->inGameNotificationController->notificationCreator() : nullptr;
+}
+
+ClansService* PersonalDialogConversationModel::clansService() const {
+  Game* g = game();
+  return g ? g->clansService.get() : nullptr;
+}
+
+TranslationService* PersonalDialogConversationModel::translationService() const {
+  Game* g = game();
+  return g ? g->translationService.get() : nullptr;
 }
 
 bool PersonalDialogConversationModel::isAutoTranslationOn() const {
   Game* g = game();
-  return g && g->translationService && g->translationService->isAutoTranslationOn();
+  return g && translationService() && translationService()->isAutoTranslationOn();
 }
 
 void PersonalDialogConversationModel::SendMsgToTranslator(const std::string& msg, const std::string& lang,
@@ -160,11 +177,11 @@ void PersonalDialogConversationModel::SendMsgToTranslator(const std::string& msg
                                                           std::function<void(const std::string&)> onTranslated,
                                                           std::function<void()> onFailed) {
   Game* g = game();
-  if (!g || !g->translationService) {
+  if (!g || !translationService()) {
     if (onFailed) onFailed();
     return;
   }
-  g->translationService->SendMsgToTranslator(msg, lang, place, std::move(onTranslated), std::move(onFailed));
+  translationService()->SendMsgToTranslator(msg, lang, place, std::move(onTranslated), std::move(onFailed));
 }
 
 std::string PersonalDialogConversationModel::DialogBadgeText(const PlayerStats* playerStats, uint64_t userId) {
@@ -209,7 +226,9 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
     Logg::LogError("Failed to send message - " + state->error());
     Statistic::Send("messageErrSend", "messenger", "");
     if (shown) view->MarkIncorrectMessage(echo, isImage);
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(Text("text_popup_chat_error", "Message could not be sent"));
+    if (INotificationCreator* notices = notificationCreator())
+      notices->CreateNotification(
+          NotificationBuilder::CreateNotificationSetting().AddMessage(Text("text_popup_chat_error", "Message could not be sent")).Build());
   } else {
     const std::string error = answer ? answer->error : state->error();
     Logg::LogError("Failed to send message error:" + error);
@@ -262,7 +281,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     if (auto* panel = c->stickersPanel(); panel && catalogue) panel->ScrollToCategory(catalogue->GetPackIdByStickerId(sticker->stickerId));
   };
   handlers.onVoicePressed = [self](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState state) {
-    if (auto* c = self(); c && c->_voice) c->_voice->ExecuteVoiceMessageCommand(mine, a, state);
+    if (auto* c = self(); c && c->_voice) c->_voice->OnVoiceMessageButtonPressed(mine, a, state);
   };
   handlers.onForeignMsgPressed = [self](const std::shared_ptr<PersonalDialogYourMessageData>& e) {
     if (auto* c = self()) c->OnForeignMsgPressed(e);
@@ -586,11 +605,10 @@ void PersonalDialogConversation::OnTranslateButtonPressed() {
     if (element->isAutoTranslationOn) element->translationStatus = MessageTranslationStatus::InProgress;
     std::weak_ptr<char> life = _life;
     auto onTranslated = [this, life, element](const std::string& text) {
-      // Only the text still waiting takes it: a later tap may have chosen another.
-      if (!life.expired() && _currentTranslatorData == element) SetTranslateText(text);
+      if (!life.expired()) OnTranslateReceived(element, text);
     };
     auto onFailed = [this, life, element] {
-      if (!life.expired() && _currentTranslatorData == element) OnCancelButtonPressed();
+      if (!life.expired()) OnTranslationError(element);
     };
     if (model) model->SendMsgToTranslator(element->message, element->lang, "private", onTranslated, onFailed);
     else onFailed();
@@ -600,6 +618,16 @@ void PersonalDialogConversation::OnTranslateButtonPressed() {
   element->translationStatus = MessageTranslationStatus::Translated;
   element->isSelected = false;
   if (_list) _list->UpdateElement(element);
+}
+
+void PersonalDialogConversation::OnTranslateReceived(const std::shared_ptr<PersonalDialogYourMessageData>& element,
+                                                     const std::string& text) {
+  // Only the text still waiting takes it: a later tap may have chosen another.
+  if (_currentTranslatorData == element) SetTranslateText(text);
+}
+
+void PersonalDialogConversation::OnTranslationError(const std::shared_ptr<PersonalDialogYourMessageData>& element) {
+  if (_currentTranslatorData == element) OnCancelButtonPressed();
 }
 
 void PersonalDialogConversation::SetTranslateText(const std::string& text) {

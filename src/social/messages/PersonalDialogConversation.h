@@ -31,7 +31,10 @@ class VerticalScrollerOsaAdapter;
 namespace Vorl {
 
 class ChatImageButton;
+class ClansService;
 class Game;
+class INotificationCreator;
+class TranslationService;
 class MessageStickersController;
 class MessageStickersPanel;
 class MessagesController;
@@ -66,6 +69,8 @@ class PersonalDialogConversationModel {
   bool partnerCanUploadImage() const;
   // The voice services of the game; all null in the gallery.
   VoiceServices voiceServices() const;
+  // The toast pipeline's entry; none in the gallery.
+  INotificationCreator* notificationCreator() const;
   // The sticker catalogue and the record's lifetime (none in the gallery).
   MessageStickersController* stickerCatalogue() const;
   std::weak_ptr<char> gameLifetime() const;
@@ -100,10 +105,14 @@ class PersonalDialogConversationModel {
               std::vector<std::function<void()>>& unsubscribe);
 
  protected:
+  // The services the menu and the translation menu call; the game's unless a model holds its own.
+  virtual ClansService* clansService() const;
+  virtual TranslationService* translationService() const;
+
   // One send: a text or sticker shows at once as an echo; a picture shows the server's message
   // when it is accepted; a refused send marks its echo (or the picture notice) as failed and
   // tells the player why. `body` is asked again after the answer: the view may be gone by then.
-  static engine::Routine SendWithEcho(MessagesController* messages, std::shared_ptr<ShortProfile> partner, std::string msg,
+  engine::Routine SendWithEcho(MessagesController* messages, std::shared_ptr<ShortProfile> partner, std::string msg,
                                       int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                       Config::MessengerSource source, std::weak_ptr<char> life,
                                       std::function<PersonalDialogConversation*()> body,
@@ -189,6 +198,9 @@ class PersonalDialogConversation {
   void OnCancelButtonPressed();
   // A translation arrived for the text whose menu opened last.
   void SetTranslateText(const std::string& text);
+  // The translator's answers for `element`: they count only while its menu is the last opened.
+  void OnTranslateReceived(const std::shared_ptr<PersonalDialogYourMessageData>& element, const std::string& text);
+  void OnTranslationError(const std::shared_ptr<PersonalDialogYourMessageData>& element);
   bool translateMenuShown() const;
   const std::shared_ptr<PersonalDialogYourMessageData>& currentTranslatorData() const { return _currentTranslatorData; }
 

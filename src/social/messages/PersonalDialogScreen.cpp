@@ -13,6 +13,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationBridge.h"
 #include "social/messages/ChatImageController.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
@@ -102,11 +103,12 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
   });
   // The message toasts' taps come here while this screen shows, and stop at its hide.
   if (auto* notices = _game->inGameNotificationController.get(); notices && notices->notificationBridge()) {
-    notices->notificationBridge()->AddMessagePressedReceiver(this, [this, life](const std::shared_ptr<Profile>& sender) {
+    INotificationBridge* bridge = notices->notificationBridge();
+    bridge->AddMessagePressedReceiver(this, [this, life](const std::shared_ptr<Profile>& sender) {
       if (!life.expired() && sender) OnMessageNotificationPressed(std::make_shared<ShortProfile>(*sender));
     });
     _unsubscribe.push_back([notices, self = this] {
-      if (notices->notificationBridge()) notices->notificationBridge()->RemoveMessagePressedReceiver(self);
+      if (INotificationBridge* bridge = notices->notificationBridge()) bridge->RemoveMessagePressedReceiver(self);
     });
   }
   SubscribeToMasters();

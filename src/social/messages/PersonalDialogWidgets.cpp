@@ -530,20 +530,20 @@ bool ClanInviteMessageView::buttonsShown() const {
          MessagesViews::IsShown(_rejectButton->sceneObject());
 }
 
-void ClanInviteMessageView::InitButtons(bool isExpired, InviteState state) {
+void ClanInviteMessageView::InitButtons(bool isExpired, InviteState inviteState) {
   auto show = [](engine::Button* b, bool s) { if (b) Shown(b->sceneObject(), s); };
-  if (state == InviteState::Accepted) {
+  if (inviteState == InviteState::Accepted) {
     show(_acceptButton, false);
     show(_rejectButton, false);
     Shown(_expiredPanel, false);
     return;
   }
-  const bool closed = state == InviteState::Rejected || isExpired;
+  const bool closed = inviteState == InviteState::Rejected || isExpired;
   show(_acceptButton, !closed);
   show(_rejectButton, !closed);
   Shown(_expiredPanel, closed);
   if (_expireText)
-    _expireText->SetText(state == InviteState::Rejected ? Text(LOC_KEY_REJECTED, "Rejected") : Text(LOC_KEY_EXPIRED, "Expired"));
+    _expireText->SetText(inviteState == InviteState::Rejected ? Text(LOC_KEY_REJECTED, "Rejected") : Text(LOC_KEY_EXPIRED, "Expired"));
 }
 
 void ClanInviteMessageView::OnAcceptInvitePressed() {

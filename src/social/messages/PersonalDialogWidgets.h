@@ -221,7 +221,7 @@ class ClanInviteMessageView : public PersonalDialogRowWidget {
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // The clan's league: its cup and name, hidden without the clan leagues' configuration.
   void InitLeagueData(uint32_t clanLeagueId);
-  void InitButtons(bool isExpired, InviteState state);
+  void InitButtons(bool isExpired, InviteState inviteState);
   void OnAcceptInvitePressed();
   void OnRejectInvitePressed();
   std::string leagueName() const;

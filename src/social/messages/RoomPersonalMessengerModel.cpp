@@ -52,6 +52,10 @@ void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::
   Unsubscribe();
   _game = game;
   _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
+  _clansService = game ? game->clansService.get() : nullptr;
+  _translationService = game ? game->translationService.get() : nullptr;
+  _voicePlaybackService = game ? game->voicePlaybackService.get() : nullptr;
+  _micPermissionProvider = game ? game->microphonePermissionProvider.get() : nullptr;
   _relationServiceType = relationServiceType;
   _onBackPressed = std::move(onBackPressed);
   std::weak_ptr<char> life = _life;
@@ -161,7 +165,7 @@ void RoomPersonalMessengerModel::LoadAdditionMessages() {
 
 void RoomPersonalMessengerModel::Back() {
   if (_onBackPressed) _onBackPressed();
-  if (game() && game()->voicePlaybackService) game()->voicePlaybackService->TryResetCurrentPlayback();
+  if (game() && _voicePlaybackService) _voicePlaybackService->TryResetCurrentPlayback();
   if (auto* v = view()) v->OnHide();
 }
 
@@ -191,13 +195,13 @@ void RoomPersonalMessengerModel::RemoveFromBlacklist() {
 }
 
 void RoomPersonalMessengerModel::RequestMicrophonePermission() {
-  MicrophonePermissionProvider* provider = game() ? game()->microphonePermissionProvider.get() : nullptr;
+  MicrophonePermissionProvider* provider = game() ? _micPermissionProvider : nullptr;
   if (!provider || provider->isPermissionRequested()) return;
   if (game()->voiceRecordService) game()->voiceRecordService->RequestPermission(nullptr);
 }
 
 bool RoomPersonalMessengerModel::HasMicrophonePermission() const {
-  return game() && game()->voiceRecordService && game()->voiceRecordService->HasUserPermission();
+  return game() && _micPermissionProvider && _micPermissionProvider->HasUserPermission();
 }
 
 void RoomPersonalMessengerModel::OpenProfile() {

@@ -19,8 +19,12 @@ namespace Vorl {
 namespace Network::Events {
 struct MessageData;
 }
+class ClansService;
 class Game;
+class MicrophonePermissionProvider;
 class PlayerStats;
+class TranslationService;
+class VoicePlaybackService;
 class RoomPersonalMessengerView;
 class ShakeButtonMediator;
 class ShortProfile;
@@ -71,12 +75,19 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   void OnMessagesLoaded(const std::vector<Message>& messages, bool isTopReached);
   RoomPersonalMessengerView* view() const;
   PlayerStats* stats() const;
+  ClansService* clansService() const override { return game() ? _clansService : nullptr; }
+  TranslationService* translationService() const override { return game() ? _translationService : nullptr; }
 
   RoomPersonalMessengerView* _view;
   std::weak_ptr<void> _viewAlive;
   Game* _game = nullptr;
   // The game may go first when the app shuts down: nothing of it is touched after.
   std::weak_ptr<char> _gameAlive;
+  // The game's services taken at Init; read only while the game lives.
+  ClansService* _clansService = nullptr;
+  TranslationService* _translationService = nullptr;
+  VoicePlaybackService* _voicePlaybackService = nullptr;
+  MicrophonePermissionProvider* _micPermissionProvider = nullptr;
   std::shared_ptr<ShortProfile> _baseProfile;
   std::unique_ptr<ShakeButtonMediator> _shakeButtonMediator;
   std::function<void()> _onBackPressed;

@@ -167,30 +167,45 @@ void VoiceFileStorageService::TryLoadRecordByGuid(const std::string& recordId, f
     done(cached);
     return;
   }
-  if (!IsRecordExists(*id)) {
+  std::weak_ptr<char> life = _life;
+  TryGetFromFile(*id, [this, life, id = *id, duration, done = std::move(done)](Clip clip) {
+    if (life.expired()) return;
+    if (!clip) {
+      done(nullptr);
+      return;
+    }
+    TryAddToCache(id, clip, duration);
+    done(TryGetFromCache(id));
+  });
+}
+
+void VoiceFileStorageService::TryGetFromFile(const std::string& recordId, std::function<void(Clip)> done) {
+  if (!done) return;
+  // The path is made from the parsed id only.
+  const auto id = CanonicalVoiceId(recordId);
+  if (!id || !IsRecordExists(*id)) {
     done(nullptr);
     return;
   }
+  LoadAudioClipAsync(GetRecordPath(*id), std::move(done));
+}
+
+void VoiceFileStorageService::LoadAudioClipAsync(const std::string& filePath, std::function<void(Clip)> done) {
+  if (!done) return;
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
-  const std::string path = GetRecordPath(*id);
-  engine::ThreadPool::QueueUserWorkItem([this, life, id = *id, path, duration, done = std::move(done)] {
+  engine::ThreadPool::QueueUserWorkItem([life, filePath, done = std::move(done)] {
     std::string bytes;
     std::string error;
     Clip clip;
-    if (engine::Folders::ReadFile(path, bytes))
+    if (engine::Folders::ReadFile(filePath, bytes))
       clip = engine::DecodeOggVorbis(bytes, error);
     else
-      error = "cannot read " + path;
-    MainThread::Execute([this, life, id, clip, error, duration, done] {
+      error = "cannot read " + filePath;
+    MainThread::Execute([life, clip, error, done] {
       if (life.expired()) return;
-      if (!clip) {
-        Logg::LogError("[VoiceRecordService] Error loading audio: " + error);
-        done(nullptr);
-        return;
-      }
-      TryAddToCache(id, clip, duration);
-      done(TryGetFromCache(id));
+      if (!clip) Logg::LogError("[VoiceRecordService] Error loading audio: " + error);
+      done(clip);
     });
   });
 }

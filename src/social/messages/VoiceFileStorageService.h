@@ -68,6 +68,11 @@ class VoiceFileStorageService {
   std::pair<std::optional<std::string>, float> TryGetCachedOggDataByGuid(const std::string& recordId) const;
 
   Clip TryGetFromCache(const std::string& recordId) const;
+  // The clip decoded from the id's file on a worker; null without a file or when it cannot be read.
+  void TryGetFromFile(const std::string& recordId, std::function<void(Clip)> done);
+  // Reads and decodes an Ogg Vorbis file on a worker; `done` runs on the main thread with the clip
+  // (null on failure), never after this service is gone.
+  void LoadAudioClipAsync(const std::string& filePath, std::function<void(Clip)> done);
   void TryAddToCache(const std::string& recordId, Clip clip, float duration);
   // Deletes files of the folder older than `maxFileLifeTime` seconds by creation time, each on a
   // worker; `done` (may be empty) runs on the main thread once all have finished.

@@ -49,6 +49,36 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
   Stop();
   _partner = std::move(partner);
   if (Hint()) Shown(Hint()->sceneObject(), false);
+  std::weak_ptr<char> life = _life;
+  // Bubbles follow playback, downloads and saved recordings whether or not this player may record.
+  if (auto* playback = _services.playback) {
+    using PairProperty = RX::ReadOnlyReactiveProperty<VoicePlaybackService::PlaybackPair>;
+    auto pairs = playback->currentPlayBackState().Subscribe(
+        PairProperty::ChangeHandler([this, life](const VoicePlaybackService::PlaybackPair& p) {
+          if (!life.expired()) UpdateVoiceMessagePlaybackState(p);
+        }));
+    const uint64_t downloads = playback->onDownloadStateChanged.Add([this, life](const std::string& id, const DownloadState& s) {
+      if (!life.expired()) OnVoiceLoadingStateChanged(id, s);
+    });
+    _subscriptions.push_back([pairs, playback, downloads, alive = playback->lifetime()] {
+      if (alive.expired()) return;
+      pairs->Dispose();
+      playback->onDownloadStateChanged.RemoveRegistration(downloads);
+    });
+  }
+  if (auto* storage = _services.storage) {
+    const uint64_t saved = storage->onFileSaved.Add(
+        [this, life](const Network::VoiceFile& file, const uint64_t& at, const VoiceFileState& s) {
+          if (!life.expired()) OnVoiceMessageRecorded(file, at, s);
+        });
+    _subscriptions.push_back([storage, saved, alive = storage->lifetime()] {
+      if (!alive.expired()) storage->onFileSaved.RemoveRegistration(saved);
+    });
+  }
+  InitVoiceMessaging();
+}
+
+void VoiceMessagesDriver::InitVoiceMessaging() {
   auto* recorder = _services.recorder;
   if (!Panel()) return;
   if (!recorder || !recorder->IsAvailable()) {
@@ -73,68 +103,64 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
   auto time = recorder->recordTime().Subscribe(RX::ReadOnlyReactiveProperty<float>::ChangeHandler([this, life](const float& t) {
     if (!life.expired() && Panel()) Panel()->UpdateRecordTime(t);
   }));
-  _subscriptions.push_back([state, time, alive = recorder->lifetime()] {
+  const uint64_t sends = recorder->onVoiceSendStateChanged.Add(
+      [this, life](const std::string& id, const SendState& s, const bool& isMaxDuration) {
+        if (!life.expired()) OnVoiceSendingStateChanged(id, s, isMaxDuration);
+      });
+  _subscriptions.push_back([state, time, recorder, sends, alive = recorder->lifetime()] {
     if (alive.expired()) return;
     state->Dispose();
     time->Dispose();
+    recorder->onVoiceSendStateChanged.RemoveRegistration(sends);
   });
+}
 
-  if (auto* storage = _services.storage) {
-    const uint64_t saved = storage->onFileSaved.Add(
-        [this, life](const Network::VoiceFile& file, const uint64_t& at, const VoiceFileState& s) {
-          if (life.expired() || s != VoiceFileState::RecordSaved || !_list || !_services.recorder) return;
-          auto bubble = std::make_shared<PersonalDialogVoiceMessageData>();
-          bubble->isMyMessage = true;
-          bubble->time = at;
-          bubble->attachment = std::make_shared<AttachmentVoice>();
-          bubble->attachment->voiceGuid = file.guid;
-          bubble->attachment->duration = file.duration;
-          bubble->voiceFileState = VoiceFileState::Exists;
-          bubble->ApplySendingState(SendState::Sending);
-          bubble->onVoicePressed = [this, life](bool mine, const std::shared_ptr<AttachmentVoice>& a, VoiceMessageViewState v) {
-            if (!life.expired()) ExecuteVoiceMessageCommand(mine, a, v);
-          };
-          _list->AddElementAtBottom(bubble);
-          _services.recorder->SendVoiceData(_partner, file);
-        });
-    _subscriptions.push_back([storage, saved, alive = storage->lifetime()] {
-      if (!alive.expired()) storage->onFileSaved.RemoveRegistration(saved);
-    });
-  }
-  const uint64_t sends = recorder->onVoiceSendStateChanged.Add(
-      [this, life](const std::string& id, const SendState& s, const bool& isMaxDuration) {
-        if (life.expired() || !_list) return;
-        _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) { v.ApplySendingState(s); });
-        if (s == SendState::Success && isMaxDuration) {
-          std::string text = Text("ostrel_voice_msg_sent_text", "Voice message sent. Max duration: {amount} sec.");
-          const auto at = text.find("{amount}");
-          if (at != std::string::npos) text.replace(at, 8, std::to_string(static_cast<int>(PartnerMaxDuration())));
-          ShowHint(text);
-        }
-      });
-  _subscriptions.push_back([recorder, sends, alive = recorder->lifetime()] {
-    if (!alive.expired()) recorder->onVoiceSendStateChanged.RemoveRegistration(sends);
-  });
+void VoiceMessagesDriver::UpdateVoiceMessagePlaybackState(const VoicePlaybackService::PlaybackPair& playback) {
+  if (!_list || playback.first.empty()) return;
+  const PlaybackServiceState state = playback.second;
+  _list->UpdateVoiceState(playback.first, [state](PersonalDialogVoiceMessageData& v) { v.ApplyPlaybackState(state); });
+}
 
-  if (auto* playback = _services.playback) {
-    using PairProperty = RX::ReadOnlyReactiveProperty<VoicePlaybackService::PlaybackPair>;
-    auto pairs = playback->currentPlayBackState().Subscribe(
-        PairProperty::ChangeHandler([this, life](const VoicePlaybackService::PlaybackPair& p) {
-          if (life.expired() || !_list || p.first.empty()) return;
-          const PlaybackServiceState state = p.second;
-          _list->UpdateVoiceState(p.first, [state](PersonalDialogVoiceMessageData& v) { v.ApplyPlaybackState(state); });
-        }));
-    const uint64_t downloads = playback->onDownloadStateChanged.Add([this, life](const std::string& id, const DownloadState& s) {
-      if (life.expired() || !_list) return;
-      _list->UpdateVoiceState(id, [s](PersonalDialogVoiceMessageData& v) { v.SetDownloadingState(s); });
-      if (s == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
-    });
-    _subscriptions.push_back([pairs, playback, downloads, alive = playback->lifetime()] {
-      if (alive.expired()) return;
-      pairs->Dispose();
-      playback->onDownloadStateChanged.RemoveRegistration(downloads);
-    });
+void VoiceMessagesDriver::OnVoiceLoadingStateChanged(const std::string& guid, DownloadState downloadState) {
+  if (!_list) return;
+  if (downloadState == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
+  _list->UpdateVoiceState(guid, [downloadState](PersonalDialogVoiceMessageData& v) { v.SetDownloadingState(downloadState); });
+}
+
+void VoiceMessagesDriver::OnVoiceMessageRecorded(const Network::VoiceFile& voiceFile, uint64_t recordTs, VoiceFileState fileState) {
+  // Only a recording of this device turns into a bubble; its guid is new, so no row holds it yet.
+  if (fileState != VoiceFileState::RecordSaved || !_list || !_services.recorder) return;
+  auto bubble = std::make_shared<PersonalDialogVoiceMessageData>();
+  bubble->isMyMessage = true;
+  bubble->time = recordTs;
+  bubble->attachment = std::make_shared<AttachmentVoice>();
+  bubble->attachment->voiceGuid = voiceFile.guid;
+  bubble->attachment->duration = voiceFile.duration;
+  bubble->voiceFileState = VoiceFileState::Exists;
+  bubble->ApplySendingState(SendState::Sending);
+  std::weak_ptr<char> life = _life;
+  bubble->onVoicePressed = [this, life](bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
+                                        VoiceMessageViewState buttonState) {
+    if (!life.expired()) OnVoiceMessageButtonPressed(isMyMessage, attachmentVoice, buttonState);
+  };
+  _list->AddElementAtBottom(bubble);
+  _services.recorder->SendVoiceData(_partner, voiceFile);
+}
+
+void VoiceMessagesDriver::OnVoiceSendingStateChanged(const std::string& guid, SendState sendState, bool isMaxDuration) {
+  if (!_list) return;
+  _list->UpdateVoiceState(guid, [sendState](PersonalDialogVoiceMessageData& v) { v.ApplySendingState(sendState); });
+  if (sendState == SendState::Success && isMaxDuration) {
+    std::string text = Text("ostrel_voice_msg_sent_text", "Voice message sent. Max duration: {amount} sec.");
+    const auto at = text.find("{amount}");
+    if (at != std::string::npos) text.replace(at, 8, std::to_string(static_cast<int>(PartnerMaxDuration())));
+    ShowHint(text);
   }
+}
+
+void VoiceMessagesDriver::OnVoiceMessageButtonPressed(bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
+                                                      VoiceMessageViewState buttonState) {
+  ExecuteVoiceMessageCommand(isMyMessage, attachmentVoice, buttonState);
 }
 
 void VoiceMessagesDriver::Stop() {
@@ -192,9 +218,12 @@ void VoiceMessagesDriver::ShowHint(const std::string& text) {
   Shown(Hint()->sceneObject(), true);
 }
 
-void VoiceMessagesDriver::ExecuteVoiceMessageCommand(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment,
-                                                     VoiceMessageViewState state) {
-  if (!attachment) return;
+void VoiceMessagesDriver::ExecuteVoiceMessageCommand(bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
+                                                     VoiceMessageViewState buttonState) {
+  if (!attachmentVoice) return;
+  const auto& attachment = attachmentVoice;
+  const bool isMine = isMyMessage;
+  const VoiceMessageViewState state = buttonState;
   auto* playback = _services.playback;
   const uint64_t partnerId = _partner ? _partner->userId : 0;
   switch (state) {

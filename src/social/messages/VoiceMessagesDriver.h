@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "social/messages/VoiceStates.h"
@@ -23,6 +24,9 @@ class VoiceMessageHint;
 class VoicePlaybackService;
 class VoiceRecordService;
 struct AttachmentVoice;
+namespace Network {
+struct VoiceFile;
+}
 
 // The place names a conversation's voice statistics carry.
 struct VoicePlaces {
@@ -55,12 +59,23 @@ class VoiceMessagesDriver {
   void Stop();
 
   // A bubble's tap, by its state.
-  void ExecuteVoiceMessageCommand(bool isMine, const std::shared_ptr<AttachmentVoice>& attachment, VoiceMessageViewState state);
+  void ExecuteVoiceMessageCommand(bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
+                                  VoiceMessageViewState buttonState);
+  void OnVoiceMessageButtonPressed(bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
+                                   VoiceMessageViewState buttonState);
+  // What the services report, onto the bubbles' records (a recycled row shows its record's state).
+  void UpdateVoiceMessagePlaybackState(const std::pair<std::string, PlaybackServiceState>& playback);
+  void OnVoiceLoadingStateChanged(const std::string& guid, DownloadState downloadState);
+  void OnVoiceSendingStateChanged(const std::string& guid, SendState sendState, bool isMaxDuration);
+  // A recording saved on this device becomes an own bubble that is being sent.
+  void OnVoiceMessageRecorded(const Network::VoiceFile& voiceFile, uint64_t recordTs, VoiceFileState fileState);
   // The file state of a message's voice, for the list's new bubbles.
   VoiceFileState FileState(const std::string& voiceGuid, uint64_t messageTs) const;
   float PartnerMaxDuration() const;
 
  private:
+  // The record panel, set up only where voice messages may be recorded at all.
+  void InitVoiceMessaging();
   void OnStartRequest();
   void OnStopRequest(bool isCancelled);
   void OnRecordState(VoiceRecordServiceState state);

@@ -21,7 +21,13 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/Microphone.h"
 #include "net/backend/BackendConnectionSettings.h"
+#include "data/player/ShortProfile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
 #include "social/messages/MicRecordPanel.h"
+#include "social/messages/PersonalDialogMessageList.h"
+#include "social/messages/VoiceMessagesDriver.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "platform/RuntimePermissions.h"
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "social/messages/VoiceFileStorageService.h"
@@ -363,6 +369,43 @@ TEST_F(VoicePlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadP
   Step(10);
   EXPECT_EQ(source->playCount(), before + 1);
   EXPECT_EQ(pairs.back(), (Pair{kIdB, PlaybackServiceState::Playing}));
+}
+
+TEST_F(VoicePlaybackTest, WhereRecordingIsOffAReceivedVoiceStillShowsItsPlaybackAndStopsWithTheConversation) {
+  recorder.Initialize(Module(false, 10, 0), &storage);
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Messages/MessageList", engine::Ui::canvas());
+  auto* scroller = root->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  ASSERT_TRUE(scroller);
+  PersonalDialogMessageList list(scroller, {});
+  list.SetConversation(77, false);
+  auto attachment = std::make_shared<Attachment>();
+  attachment->voice = std::make_shared<AttachmentVoice>();
+  attachment->voice->voiceGuid = kIdA;
+  attachment->voice->urlFull = "https://content.example/a.ogg";
+  attachment->voice->duration = 2.0f;
+  const uint64_t now = Utils::DateUtils::TimeNowUnixTimestamp();
+  ASSERT_TRUE(list.InitCachedMessages({Message(now, "voice", true, "en", 0, nullptr, "", attachment)}, false));
+  auto bubble = [&]() -> PersonalDialogVoiceMessageData* {
+    for (const auto& e : list.elements())
+      if (auto* v = dynamic_cast<PersonalDialogVoiceMessageData*>(e.get())) return v;
+    return nullptr;
+  };
+  ASSERT_TRUE(bubble());
+  auto partner = std::make_shared<ShortProfile>();
+  partner->userId = 77;
+  VoiceMessagesDriver driver({&recorder, &playback, &storage, &permission}, nullptr, nullptr, &list,
+                             {"fromPersonalDialog", "PersonalDialogScreen", "PersonalDialogScreenView"}, [] { return uint64_t{4242}; });
+  driver.Start(partner);
+  driver.OnVoiceMessageButtonPressed(false, attachment->voice, VoiceMessageViewState::Ready);
+  Step(5);
+  EXPECT_EQ(bubble()->viewState, VoiceMessageViewState::Playing);
+  driver.OnVoiceMessageButtonPressed(false, attachment->voice, bubble()->viewState);
+  EXPECT_EQ(bubble()->viewState, VoiceMessageViewState::Paused);
+  driver.OnVoiceMessageButtonPressed(false, attachment->voice, bubble()->viewState);
+  EXPECT_TRUE(source->isPlaying());
+  driver.Stop();
+  EXPECT_FALSE(source->isPlaying()) << "closing the conversation stops its voice";
+  engine::SceneObject::Destroy(root);
 }
 
 class VoiceCredentialsTest : public vorltest::EngineTest {};
