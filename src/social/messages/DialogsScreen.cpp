@@ -170,9 +170,7 @@ engine::Routine DialogsScreen::OnPostShowing(UI::ProgressStatePtr state) {
     co_await c->GetDialogs(state);
   } else if (auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true)) {
     // No controller (the gallery): the list as the player state holds it.
-    std::vector<DialogItem> items;
-    for (const Dialog& d : stats->dialogsInfo) items.push_back(std::make_shared<DialogWardElementData>(d, nullptr));
-    SetDialogs(items, false);
+    SetDialogs(GetOsaElements(stats->dialogsInfo), false);
     if (auto* view = _view(); view && _galleryWards) view->SelectPage(1);
   }
   if (auto* view = _view()) view->UpdateUnreadCounter();
@@ -196,7 +194,18 @@ void DialogsScreen::SetDialogs(const std::vector<DialogItem>& items, bool botRea
 
 void DialogsScreen::OnWardDialogDeleted() {
   if (!_game || !_game->playerStats || !controller()) return;
-  SetDialogs(controller()->GetElements(_game->playerStats->dialogsInfo), false);
+  SetDialogs(GetOsaElements(_game->playerStats->dialogsInfo), false);
+}
+
+std::vector<DialogItem> DialogsScreen::GetOsaElements(const std::vector<Dialog>& dialogs) const {
+  if (DialogsController* c = controller()) return c->GetElements(dialogs);
+  std::vector<DialogItem> items;
+  for (const Dialog& d : dialogs) items.push_back(std::make_shared<DialogWardElementData>(d, nullptr));
+  return items;
+}
+
+void DialogsScreen::GoToMentorsScreen() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenMentorStatsScreen();
 }
 
 void DialogsScreen::ShowPreviousScreen() {
@@ -209,14 +218,14 @@ void DialogsScreen::Search(const std::string& searchStr) {
   const auto& all = _game->playerStats->dialogsInfo;
   if (Blank(searchStr)) {
     if (view) view->HideSearchStub();
-    SetDialogs(controller()->GetElements(all), false);
+    SetDialogs(GetOsaElements(all), false);
     return;
   }
   const std::string needle = Lower(searchStr);
   std::vector<Dialog> found;
   for (const Dialog& d : all)
     if (d.userInfo && Lower(d.userInfo->firstName).find(needle) != std::string::npos) found.push_back(d);
-  SetDialogs(controller()->GetElements(found), false);
+  SetDialogs(GetOsaElements(found), false);
   if (view) view->ShowSearchStub(found.empty());
 }
 
@@ -234,7 +243,7 @@ void DialogsScreen::SortWardDialogs(WardSortType sortType) {
   else
     std::stable_sort(wards.begin(), wards.end(), [&](const Dialog& a, const Dialog& b) { return progress(a) > progress(b); });
   wards.insert(wards.end(), others.begin(), others.end());
-  SetDialogs(controller()->GetElements(wards), false);
+  SetDialogs(GetOsaElements(wards), false);
 }
 
 void DialogsScreen::ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard) {

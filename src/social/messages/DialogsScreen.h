@@ -33,7 +33,12 @@ class DialogsScreen : public UI::AScreenViewModelWithStat<DialogsScreenView> {
   void SortWardDialogs(WardSortType sortType);
   void ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard);
   void LoadAdditionDialogs();
+  // The mentor statistics screen.
+  void GoToMentorsScreen();
   void SendPageChangedStat(int idx);
+  // One list item per conversation, each collecting a ward's reward through the list controller
+  // (no reward without one).
+  std::vector<DialogItem> GetOsaElements(const std::vector<Dialog>& dialogs) const;
   // The banner asking to allow push notifications: shown or hidden at showing and each time the
   // app returns to the foreground while the screen shows.
   bool IsPushNotificationViewEnabled() const;

@@ -283,15 +283,15 @@ void DialogsPageView::Init(bool isWardPage, ClickHandler onClicked, std::functio
                            std::function<void()> onLastPageReached) {
   BindParts();
   _isWardPage = isWardPage;
-  _onClicked = std::move(onClicked);
-  _onSearch = std::move(onSearch);
+  _onDialogElementClicked = std::move(onClicked);
+  _onSearchClicked = std::move(onSearch);
   _onLastPageReached = std::move(onLastPageReached);
   auto self = weak<DialogsPageView>();
   if (_verticalScroller && !_clickToken) {
     _clickToken = _verticalScroller->onElementClicked.Add([self](const Widgets::VerticalScrollerOsaAdapter::Data& d) {
       auto* page = self.get();
       auto item = std::dynamic_pointer_cast<DialogWardElementData>(d);
-      if (page && item && page->_onClicked) page->_onClicked(item, page->_isWardPage);
+      if (page && item && page->_onDialogElementClicked) page->_onDialogElementClicked(item, page->_isWardPage);
     });
     _lastPageToken = _verticalScroller->onLastPageReached.Add([self] {
       auto* page = self.get();
@@ -301,7 +301,7 @@ void DialogsPageView::Init(bool isWardPage, ClickHandler onClicked, std::functio
   if (_searchInputField && !_searchToken)
     _searchToken = _searchInputField->onValueChanged.AddListener([self](const std::string& text) {
       auto* page = self.get();
-      if (page && page->_onSearch) page->_onSearch(text);
+      if (page && page->_onSearchClicked) page->_onSearchClicked(text);
     });
 }
 
@@ -467,7 +467,7 @@ void DialogsScreenView::OnNewRelationAdded(const Network::Events::NewRelationAdd
 }
 
 void DialogsScreenView::OnMentorsStatButtonPressed() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenMentorStatsScreen();
+  if (auto* model = _viewModel()) model->GoToMentorsScreen();
 }
 
 void DialogsPageView::SetOnPages(DialogsPageView* classic, DialogsPageView* wards, const std::vector<DialogItem>& items,

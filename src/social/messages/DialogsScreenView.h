@@ -165,8 +165,8 @@ class DialogsPageView : public engine::Component {
   engine::SceneObject* _unreadMessagesCounter = nullptr;
   engine::Text* _unreadMessagesCounterText = nullptr;
   bool _isWardPage = false;
-  ClickHandler _onClicked;
-  std::function<void(const std::string&)> _onSearch;
+  ClickHandler _onDialogElementClicked;
+  std::function<void(const std::string&)> _onSearchClicked;
   std::function<void()> _onLastPageReached;
   uint64_t _clickToken = 0;
   uint64_t _lastPageToken = 0;
