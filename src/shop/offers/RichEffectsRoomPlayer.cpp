@@ -56,11 +56,6 @@ void RichEffectsRoomBase::BindParts() {
     if (engine::SceneObject* panel = root->FindChild("_namePanel")) _namePanel = engine::RectTransform::Of(panel);
 }
 
-EffectVersion RichEffectsRoomBase::version() const {
-  const auto value = engine::TemplateValue(sceneObject(), "effectVersion");
-  return value && *value == "3" ? EffectVersion::Xxl : EffectVersion::Rich;
-}
-
 RichEffectView* RichEffectsRoomBase::StartEffect(const RichEffectQueueElement& element) {
   BindParts();
   RichEffectView* view = element.instance.get();
@@ -113,7 +108,13 @@ void RichEffectsRoomPlayer::Initialize() {
   Clear();
   std::vector<RichEffectsRoomBase*> layouts;
   sceneObject()->FindComponentsInChildren(layouts, true);
-  for (RichEffectsRoomBase* base : layouts) _layouts.emplace(base->version(), base);
+  _richEffectsRoom.clear();
+  for (RichEffectsRoomBase* base : layouts) {
+    const auto version = engine::TemplateValue(base->sceneObject(), "effectVersion");
+    _richEffectsRoom.push_back({version && *version == "3" ? EffectVersion::Xxl : EffectVersion::Rich, base});
+  }
+  // The first layout of a version shows it.
+  for (const RichEffectsRoomType& pair : _richEffectsRoom) _layouts.emplace(pair.version, pair.layout);
   _loop = StartCoroutine(ShowingLoop());
 }
 

@@ -50,8 +50,6 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
  public:
   static constexpr float nameAnimDuration = 0.5f;
 
-  // The version this layout shows (the template's "effectVersion"; Rich without one).
-  EffectVersion version() const;
   // Moves the effect under its placeholder and starts it from the beginning.
   RichEffectView* StartEffect(const RichEffectQueueElement& element);
   void SetNamePanel(const Profile* profile, EffectType type);
@@ -75,6 +73,13 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
   engine::Sequence _nameSequence;
 };
 
+// One version the player can show and the layout that shows it. The template pairs them: each
+// layout under the player names its version ("effectVersion": 2 rich, 3 XXL; rich without one).
+struct RichEffectsRoomType {
+  EffectVersion version = EffectVersion::Rich;
+  RichEffectsRoomBase* layout = nullptr;
+};
+
 class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
  public:
   static constexpr float loopCd = 0.3f;
@@ -94,6 +99,8 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
   size_t queued() const { return _queue.size(); }
   RichEffectView* currentEffect() const { return _currentEffect.get(); }
   RichEffectsRoomBase* layout(EffectVersion version) const;
+  // The template's version and layout pairs, in its order.
+  const std::vector<RichEffectsRoomType>& richEffectsRoom() const { return _richEffectsRoom; }
   // The effects started, by their statistics name ("RoomEnter_12"), in order.
   std::vector<std::string> played;
 
@@ -105,6 +112,7 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
   engine::Routine Load(std::shared_ptr<const Profile> profile, int effectId, EffectType type, EffectVersion version);
   engine::Routine ShowingLoop();
 
+  std::vector<RichEffectsRoomType> _richEffectsRoom;
   std::map<EffectVersion, RichEffectsRoomBase*> _layouts;
   std::deque<RichEffectQueueElement> _queue;
   engine::Weak<RichEffectView> _currentEffect;

@@ -141,5 +141,37 @@ TEST_F(RichEffectsRoomTest, HidingTheScreenDropsTheQueueAndThePlayingEffect) {
   EXPECT_EQ(player->played.size(), 1u) << "nothing of the old queue plays after the next show";
 }
 
+// The room's own layer pairs each version with its layout: a rich effect plays under the rich
+// layout's placeholder, an XXL one under the XXL layout's, each with that layout's banner.
+TEST_F(RichEffectsRoomTest, TheRoomsLayerPlaysEachVersionInItsOwnLayout) {
+  player->Clear();
+  engine::SceneObject* layer = engine::Prefabs::Instantiate("Widgets/hdpi/RichEffectsRoom", engine::Ui::canvas());
+  auto* roomPlayer = layer->FindComponent<RichEffectsRoomPlayer>();
+  ASSERT_TRUE(roomPlayer);
+  roomPlayer->Initialize();
+  const auto& pairs = roomPlayer->richEffectsRoom();
+  ASSERT_EQ(pairs.size(), 2u);
+  EXPECT_EQ(pairs[0].version, EffectVersion::Rich);
+  EXPECT_EQ(pairs[0].layout->sceneObject()->name(), "_richLayout");
+  EXPECT_EQ(pairs[1].version, EffectVersion::Xxl);
+  EXPECT_EQ(pairs[1].layout->sceneObject()->name(), "_xxlLayout");
+
+  auto rich = Player("Rita", Gender::Female, 7, EffectVersion::Rich);
+  auto xxl = Player("Xavier", Gender::Male, 8, EffectVersion::Xxl);
+  roomPlayer->OnUserEnter(rich);
+  roomPlayer->OnUserEnter(xxl);
+  for (const auto& [who, layout] : {std::pair{"Rita", pairs[0].layout}, std::pair{"Xavier", pairs[1].layout}}) {
+    ASSERT_TRUE(engine::Engine::StepUntil(
+        [&] { return roomPlayer->currentEffect() && layout->nameText() && layout->nameText()->text() == who; }, 60 * 6))
+        << who;
+    engine::SceneObject* place = roomPlayer->currentEffect()->sceneObject()->parent();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->name(), "_enterPlaceholder");
+    EXPECT_EQ(place->parent(), layout->sceneObject()) << who << "'s effect plays in its version's layout";
+  }
+  EXPECT_EQ(roomPlayer->played, (std::vector<std::string>{"RoomEnter_7", "RoomEnter_8"}));
+  roomPlayer->Clear();
+}
+
 }  // namespace
 }  // namespace vorltest
