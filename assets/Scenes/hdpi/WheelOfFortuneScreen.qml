@@ -77,15 +77,45 @@ Rectangle {
         Item {
             objectName: "_wheel"
             anchors.fill: parent
+            // The sectors' looks in turn: the sector's colour and the colour of a prize's count.
+            Item {
+                objectName: "sectorLooks"
+                visible: false
+                Item { objectName: "look1"; property string material: "#8E3FD9"; property string textColor: "#FFFFFF" }
+                Item { objectName: "look2"; property string material: "#F26DB5"; property string textColor: "#FFE08A" }
+                Item { objectName: "look3"; property string material: "#4B2A9E"; property string textColor: "#FFFFFF" }
+            }
+            // The picture of each kind of prize a sector can hold.
+            Item {
+                objectName: "productImages"
+                visible: false
+                Item { objectName: "picture1"; property int productType: 1; property string image: "emoji:🪙" }
+                Item { objectName: "picture2"; property int productType: 3; property string image: "emoji:🍀" }
+                Item { objectName: "picture3"; property int productType: 4; property string image: "emoji:👢" }
+                Item { objectName: "picture4"; property int productType: 2; property string image: "emoji:🎵" }
+                Item { objectName: "picture5"; property int productType: 5; property string image: "emoji:🛡️" }
+                Item { objectName: "picture6"; property int productType: 14; property string image: "emoji:🎡" }
+            }
             Item {
                 objectName: "_piecePrefab"
                 visible: false
                 width: 600; height: 600
-                Text {
-                    objectName: "_countText"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
-                    color: "white"
-                    font { family: Theme.fontFamily; pixelSize: 30; bold: true }
+                Item {
+                    objectName: "_content"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 }
+                    width: 120; height: 120
+                    Text {
+                        objectName: "_countText"
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
+                        color: "white"
+                        font { family: Theme.fontFamily; pixelSize: 30; bold: true }
+                    }
+                    VImage {
+                        objectName: "_image"
+                        property var components: ["Image"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
+                        width: 44; height: 44
+                    }
                 }
             }
         }

@@ -139,6 +139,8 @@ class FruitRouletteController {
   std::shared_ptr<Config::FruitRouletteConfig> config() const;
   const std::shared_ptr<Network::Events::FruitRouletteStateData>& fruitRouletteStateData() const { return _snapshot; }
   FruitRouletteState& state() { return *_state; }
+  // Expires when the controller goes, so a panel that outlives it at shutdown leaves it alone.
+  std::weak_ptr<const bool> lifetime() const { return _alive; }
 
   // Subscribes to the roulette's channel; each snapshot then runs `onConnected`.
   void ConnectFruitRoulette(std::function<void()> onConnected);
@@ -198,6 +200,7 @@ class FruitRouletteController {
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::unique_ptr<FruitRouletteState> _state;
+  std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
   std::shared_ptr<Network::Events::FruitRouletteStateData> _snapshot;
   std::function<void()> _onConnected;
   bool _dontShowConfirmation = false;

@@ -309,7 +309,9 @@ void FruitRoulettePanel::Resolve() {
 }
 
 void FruitRoulettePanel::OnDestroy() {
-  if (_listening && _parameters.fruitRouletteController) _parameters.fruitRouletteController->RemoveEventsDelegate(this);
+  // At shutdown the controller may have gone before the screen that holds the panel.
+  if (_listening && _parameters.fruitRouletteController && !_controllerAlive.expired())
+    _parameters.fruitRouletteController->RemoveEventsDelegate(this);
   _listening = false;
   Clear();
 }
@@ -317,6 +319,7 @@ void FruitRoulettePanel::OnDestroy() {
 void FruitRoulettePanel::Initialize(FruitRoulettePanelInitParameters parameters) {
   Resolve();
   _parameters = std::move(parameters);
+  _controllerAlive = _parameters.fruitRouletteController ? _parameters.fruitRouletteController->lifetime() : std::weak_ptr<const bool>();
   const auto& config = _parameters.config;
   if (_machine && config) _machine->Initialize(*config, _parameters.fruitRouletteController);
   jackpotGrandMinValue = config ? config->jackpotGrandMinValue : 0;

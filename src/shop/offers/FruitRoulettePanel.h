@@ -251,6 +251,7 @@ class FruitRoulettePanel : public engine::Component, public IFruitRouletteEvents
   engine::Button* _historyButton = nullptr;
   engine::Button* _closeButton = nullptr;
   FruitRoulettePanelInitParameters _parameters;
+  std::weak_ptr<const bool> _controllerAlive;
   bool _listening = false;
   bool _buttonsBound = false;
   std::shared_ptr<char> _life = std::make_shared<char>(0);

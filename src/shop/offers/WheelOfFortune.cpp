@@ -12,6 +12,7 @@
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TemplateValue.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -133,7 +134,47 @@ void WheelOfFortune::OnCreated() {
   if (!_mesh) _mesh = sceneObject()->MakeComponent<engine::MeshGraphic>();
 }
 
+// The template lists the looks under "sectorLooks" (each with `material` and `textColor`) and the
+// pictures under "productImages" (each with `productType` and `image`); a list it lacks keeps
+// what was set before.
+void WheelOfFortune::ReadLayout() {
+  if (engine::SceneObject* looks = sceneObject()->FindChild("sectorLooks", false)) {
+    std::vector<SectorCfg> read;
+    for (engine::SceneObject* look : looks->children()) {
+      SectorCfg cfg;
+      if (auto material = engine::TemplateValue(look, "material"))
+        if (auto colour = engine::Color::ParseHtml(*material)) cfg.material = *colour;
+      if (auto text = engine::TemplateValue(look, "textColor"))
+        if (auto colour = engine::Color::ParseHtml(*text)) cfg.textColor = *colour;
+      read.push_back(cfg);
+    }
+    if (!read.empty()) sectorLooks = std::move(read);
+    looks->SetActive(false);
+  }
+  if (engine::SceneObject* pictures = sceneObject()->FindChild("productImages", false)) {
+    std::vector<ProductImageCfg> read;
+    for (engine::SceneObject* picture : pictures->children()) {
+      const auto type = engine::TemplateValue(picture, "productType");
+      const auto image = engine::TemplateValue(picture, "image");
+      if (!type || !image) continue;
+      try {
+        read.push_back({static_cast<ProductType>(std::stoi(*type)), *image});
+      } catch (const std::exception&) {
+      }
+    }
+    if (!read.empty()) productImages = std::move(read);
+    pictures->SetActive(false);
+  }
+}
+
+std::string WheelOfFortune::ProductImage(ProductType type) const {
+  for (const ProductImageCfg& cfg : productImages)
+    if (cfg.productType == type) return cfg.image;
+  return {};
+}
+
 void WheelOfFortune::Regenerate() {
+  ReadLayout();
   for (engine::SceneObject* piece : _pieces) piece->SetActive(false);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const auto sectors = config ? config->wheelConfig : std::vector<std::shared_ptr<Config::WheelSector>>{};
@@ -141,14 +182,16 @@ void WheelOfFortune::Regenerate() {
   if (_mesh) {
     _mesh->SetMesh(WheelMath::BuildSectorMesh(_sectorsCount, meshTuning));
     std::vector<engine::Color> colors;
-    const size_t looks = std::max<size_t>(1, sectorColors.size());
     for (int i = 0; i < _sectorsCount; ++i)
-      colors.push_back(sectorColors.empty() ? engine::Color::white() : sectorColors[static_cast<size_t>(i) % looks]);
+      colors.push_back(sectorLooks.empty() ? engine::Color::white() : sectorLooks[static_cast<size_t>(i) % sectorLooks.size()].material);
     _mesh->SetPartColors(std::move(colors));
   }
   engine::SceneObject* templ = piecePrefab;
   if (!templ || _sectorsCount == 0) return;
   const double w = 360.0 / _sectorsCount;
+  const int looks = static_cast<int>(sectorLooks.size());
+  // Each piece is that share of its sector's outer arc wide.
+  const float pieceWidth = static_cast<float>(pieceSegmentsSizeCoef * w / 360.0 * 2 * 3.14159265358979323846 * meshTuning.outerRadius);
   for (int i = 0; i < _sectorsCount; ++i) {
     if (static_cast<size_t>(i) >= _pieces.size()) {
       engine::SceneObject* made = engine::Instantiate(templ, templ->parent());
@@ -161,9 +204,21 @@ void WheelOfFortune::Regenerate() {
     // Turns are counted clockwise on screen (the canvas counts them the other way).
     if (auto* rt = engine::RectTransform::Of(piece))
       rt->SetLocalRotation(engine::Quaternion::Euler(0, 0, -static_cast<float>((90 - w / 2) - i * w)));
+    if (engine::SceneObject* content = piece->FindChild("_content", false))
+      if (auto* rt = engine::RectTransform::Of(content)) rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, pieceWidth);
     const auto& sector = sectors[static_cast<size_t>(i)];
-    if (auto* text = engine::TemplateParts(piece).Find<engine::Text>("_countText"))
-      text->SetText(sector && sector->count > 0 ? std::to_string(sector->count) : "");
+    const bool hasPrize = sector && sector->count > 0;
+    const engine::TemplateParts parts(piece);
+    if (auto* text = parts.Find<engine::Text>("_countText")) {
+      text->SetText(hasPrize ? std::to_string(sector->count) : "");
+      // The text takes the look counted from the other end, so it stands out from its sector.
+      if (looks > 0) text->SetColor(sectorLooks[static_cast<size_t>(((2 * looks - 1 - i) % looks + looks) % looks)].textColor);
+    }
+    if (auto* image = parts.Find<engine::Image>("_image")) {
+      const std::string picture = hasPrize ? ProductImage(static_cast<ProductType>(sector->type)) : std::string();
+      image->SetSprite(picture);
+      image->sceneObject()->SetActive(!picture.empty());
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/player/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
@@ -70,6 +71,18 @@ engine::Mesh BuildSectorMesh(int sectors, const MeshTuning& tuning);
 
 }  // namespace WheelMath
 
+// The look of one sector: the colour its mesh part is drawn with and the colour of a prize text.
+struct SectorCfg {
+  engine::Color material = engine::Color::white();
+  engine::Color textColor = engine::Color::white();
+};
+
+// The picture a prize of one product type shows on its sector ("emoji:🪙" or an asset sprite).
+struct ProductImageCfg {
+  ProductType productType = ProductType::Unknown;
+  std::string image;
+};
+
 class WheelOfFortune : public engine::Component,
                        public engine::IInitializePotentialDragHandler,
                        public engine::IDragHandler,
@@ -87,11 +100,16 @@ class WheelOfFortune : public engine::Component,
   // Units of the wheel's element (the outer radius is 300).
   float maxTouchWheelDistance = 300;
   WheelMath::MeshTuning meshTuning;
+  float pieceSegmentsSizeCoef = 0.8f;
   // The prize label made once per sector (hidden itself).
   engine::SceneObject* piecePrefab = nullptr;
-  // The looks of the sectors, used in turn.
-  std::vector<engine::Color> sectorColors{engine::Color::FromBytes(0x8E, 0x3F, 0xD9), engine::Color::FromBytes(0xF2, 0x6D, 0xB5),
-                                          engine::Color::FromBytes(0x4B, 0x2A, 0x9E)};
+  // The looks of the sectors, used in turn; the template's "sectorLooks" replace these.
+  std::vector<SectorCfg> sectorLooks{{engine::Color::FromBytes(0x8E, 0x3F, 0xD9), engine::Color::white()},
+                                     {engine::Color::FromBytes(0xF2, 0x6D, 0xB5), engine::Color::white()}};
+  // The prizes' pictures by product type, from the template's "productImages".
+  std::vector<ProductImageCfg> productImages;
+  // The picture configured for `type`; empty when there is none.
+  std::string ProductImage(ProductType type) const;
 
   void Initialize(InGameNotificationController* notifications) { _notifications = notifications; }
   // Builds the mesh and the prize labels for the configured sectors.
@@ -107,6 +125,8 @@ class WheelOfFortune : public engine::Component,
   void OnWheelUp(engine::Vector2 pointer);
 
   bool isSpinning() const { return _state != SpinState::Waiting; }
+  // The prize pieces, one per sector in sector order.
+  const std::vector<engine::SceneObject*>& sector() const { return _pieces; }
   SpinState state() const { return _state; }
   double velocity() const { return _velocity; }
   double rotation() const { return _rotation; }
@@ -133,6 +153,8 @@ class WheelOfFortune : public engine::Component,
  private:
   engine::Routine SpinRoutine();
   void ApplyRotation();
+  // Takes the sector looks and product pictures the template lists under the wheel.
+  void ReadLayout();
   void Toast(const char* key, const char* text);
   engine::Vector2 Local(const engine::PointerEventData& eventData) const;
 

@@ -9,7 +9,10 @@
 #include "engine/ui/UiControls.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/FruitRouletteController.h"
+#include "shop/offers/FruitRouletteMachineView.h"
+#include "shop/offers/FruitRoulettePanel.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/UIManager.h"
 
 namespace startup_test {
 namespace {
@@ -102,6 +105,62 @@ TEST_F(RouletteEndToEndTest, ARefusedBetGivesItsOwnCoinsBack) {
   EXPECT_EQ(Money(), before) << "given back once: the refusal's status holds the balance";
   EXPECT_TRUE(Roulette().state().fruitRouletteBets.empty());
   Roulette().RemoveEventsDelegate(&listener);
+}
+
+// What a player does: at the table the chat bar's roulette button slides the panel up; in the bet
+// phase a chip and two fruits make two bets, each shown on its slot once the server took it; the
+// spin lights the server's fruit, and the reward phase puts it first among the last wins.
+TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBets) {
+  // The server's round when the player subscribes: the bet phase of round 4.
+  socket.SetChannelSnapshot("fruitRoulette", nlohmann::json{{"state", 1}, {"timeLeft", 10}, {"roundNumber", 4},
+                                                            {"lastWins", {3, 1}}, {"todayWining", 0}}.dump());
+  EnterTable();
+  ASSERT_TRUE(StepUntil([&] { return Roulette().isEnabled(); }, 300));
+  auto* button = engine::TemplateParts(Chat()->sceneObject()).Find<engine::Button>("_fruitRouletteButton");
+  ASSERT_TRUE(button && button->sceneObject()->isActiveInTree()) << "no roulette in the chat bar";
+  button->Click();
+  Vorl::FruitRoulettePanel* panel = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    panel = engine::Scene::FindFirstOfType<Vorl::FruitRoulettePanel>(false);
+    return panel && panel->isShowed;
+  }, 120)) << "the panel did not open";
+  ASSERT_TRUE(StepUntil([&] { return Roulette().fruitRouletteStateData() != nullptr; }, 300)) << "no snapshot";
+  Vorl::FruitRouletteMachineView* machine = panel->machine();
+  ASSERT_TRUE(machine && machine->slotsPanel());
+  ASSERT_GE(machine->slotsPanel()->slots().size(), 4u);
+
+  ASSERT_TRUE(StepUntil([&] { return machine->interactable(); }, 120)) << "the bet phase left the machine shut";
+  EXPECT_EQ(panel->roundText(), Vorl::FruitRoulettePanel::RoundTextFor(4));
+  EXPECT_EQ(panel->lastWinsPanel()->shownFruits(), (std::vector<int32_t>{1, 3})) << "the latest win first";
+  auto press = [](engine::Component* item) {
+    auto* b = engine::TemplateParts(item->sceneObject()).Find<engine::Button>("_button");
+    ASSERT_TRUE(b);
+    b->Click();
+  };
+  // The 50 chip, then the first fruit (asked once) and the second.
+  ASSERT_GE(machine->bets().size(), 2u);
+  press(machine->bets()[1]);
+  ASSERT_EQ(machine->currentBet, 50u);
+  const uint64_t before = Money();
+  Vorl::FruitRouletteSlotItem* first = machine->slotsPanel()->slots()[0];
+  Vorl::FruitRouletteSlotItem* second = machine->slotsPanel()->slots()[1];
+  press(first);
+  Confirm();
+  press(second);
+  EXPECT_EQ(Money(), before - 100) << "each bet paid at once";
+  ASSERT_TRUE(StepUntil([&] { return first->currentBetValue == 50 && second->currentBetValue == 50; }, 600));
+  EXPECT_TRUE(first->betFrameShown());
+  EXPECT_FALSE(first->spinnerShown());
+  EXPECT_EQ(offers->bets.size(), 2u);
+  EXPECT_EQ(machine->betSum(), 100u);
+
+  Push("fruitRoulette.roundStart", {{"winner", second->fruitId()}});
+  ASSERT_TRUE(StepUntil([&] { return !machine->interactable(); }, 120)) << "bets are still taken in the spin";
+  ASSERT_TRUE(StepUntil([&] { return Roulette().state().state == Vorl::FruitRouletteRoundStateEnum::Reward; }, 60 * 6));
+  EXPECT_TRUE(second->isLit()) << "the lap ends on the server's fruit";
+  ASSERT_TRUE(panel->lastWinsPanel() && !panel->lastWinsPanel()->shownFruits().empty());
+  EXPECT_EQ(panel->lastWinsPanel()->shownFruits().front(), second->fruitId());
+  EXPECT_EQ(Money(), before - 100) << "the round's win is the server's to credit";
 }
 
 }  // namespace

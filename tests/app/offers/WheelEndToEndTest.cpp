@@ -8,7 +8,9 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "shop/offers/WheelOfFortune.h"
@@ -114,6 +116,43 @@ TEST_F(WheelEndToEndTest, ASpinPackKeepsItsSpinsOnlyWhenTheServerSoldIt) {
     EXPECT_EQ(Spins(), c.sold ? spins + static_cast<uint64_t>(count) : spins);
     EXPECT_EQ(money.value(), static_cast<uint64_t>(expectedCoins)) << "the balance is the server's";
     EXPECT_EQ(sandbox::Answer::StatusMoney(), expectedCoins);
+  }
+}
+
+// The screen's template gives the wheel its looks and prize pictures: sector i is drawn in look
+// i mod L and writes its count in the text colour of look (2L - 1 - i) mod L; a prize shows its
+// type's picture, and a sector without a count shows none.
+TEST_F(WheelEndToEndTest, EachSectorTakesItsLookAndItsPrizesPicture) {
+  OpenWheel();
+  auto& sectors = Vorl::GameConfig::instance()->wheelConfig;
+  ASSERT_GE(sectors.size(), 4u);
+  sectors[1]->count = 0;
+  WheelOfFortune* wheel = View()->wheel();
+  wheel->Regenerate();
+  const auto& looks = wheel->sectorLooks;
+  ASSERT_EQ(looks.size(), 3u) << "the template's looks";
+  const int L = static_cast<int>(looks.size());
+  auto* mesh = wheel->sceneObject()->FindComponent<engine::MeshGraphic>();
+  ASSERT_TRUE(mesh);
+  ASSERT_EQ(wheel->sector().size(), sectors.size());
+  for (size_t i = 0; i < sectors.size(); ++i) {
+    SCOPED_TRACE("sector " + std::to_string(i + 1));
+    const int k = static_cast<int>(i);
+    EXPECT_EQ(mesh->partColors()[i], looks[static_cast<size_t>(k % L)].material);
+    const engine::TemplateParts parts(wheel->sector()[i]);
+    auto* count = parts.Find<engine::Text>("_countText");
+    auto* image = parts.Find<engine::Image>("_image");
+    ASSERT_TRUE(count && image);
+    const int text = ((2 * L - 1 - k) % L + L) % L;
+    EXPECT_EQ(count->color().ToHtmlRGB(), looks[static_cast<size_t>(text)].textColor.ToHtmlRGB());
+    const std::string picture = wheel->ProductImage(static_cast<ProductType>(sectors[i]->type));
+    if (sectors[i]->count > 0) {
+      EXPECT_FALSE(picture.empty()) << "a picture for every prize the sandbox's wheel holds";
+      EXPECT_TRUE(image->sceneObject()->isActive());
+      EXPECT_EQ(image->sprite(), picture);
+    } else {
+      EXPECT_FALSE(image->sceneObject()->isActive()) << "no prize, no picture";
+    }
   }
 }
 

@@ -191,4 +191,20 @@ TEST_F(FruitRoulettePanelTest, ThePanelFollowsTheRoundsOnlyWhileShown) {
   controller.state().OnStartBetPhase(30, 13, {});
 }
 
+// At shutdown the controllers go before the room screen that holds the panel: the shown panel
+// then lets go of nothing (the sanitizer build flags the freed controller otherwise).
+TEST_F(FruitRoulettePanelTest, AShownPanelThatOutlivesItsControllerLeavesItAlone) {
+  auto own = std::make_unique<FruitRouletteController>();
+  FruitRoulettePanelInitParameters parameters;
+  parameters.config = EightSlots();
+  parameters.fruitRouletteController = own.get();
+  panel->Initialize(parameters);
+  panel->Show();
+  own->state().OnStartBetPhase(30, 21, {});
+  EXPECT_EQ(panel->roundNumber, 21u);
+  own.reset();
+  engine::SceneObject::Destroy(panel->sceneObject());
+  Step(2);
+}
+
 }  // namespace
