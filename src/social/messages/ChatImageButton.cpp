@@ -39,8 +39,17 @@ void ChatImageButton::Bind() {
   if (!_imageBtn) _imageBtn = sceneObject()->FindComponent<engine::Button>();
   if (_imageBtn) _imageBtn->onClick.AddListener([this] { Press(); });
   _imageIc = parts.Find<engine::Graphic>("_imageIc");
-  _hint = parts.Find<Widgets::PopupWithText>("_hint");
-  _hintWithButtons = parts.Find<Widgets::HintWithButtons>("_hintWithButtons");
+}
+
+Widgets::PopupWithText* ChatImageButton::Hint() {
+  // The hints' own components are made after this one's: they are looked up when first shown.
+  if (!_hint) _hint = engine::TemplateParts(sceneObject()).Find<Widgets::PopupWithText>("_hint");
+  return _hint;
+}
+
+Widgets::HintWithButtons* ChatImageButton::HintButtons() {
+  if (_hintWithButtons) return _hintWithButtons;
+  _hintWithButtons = engine::TemplateParts(sceneObject()).Find<Widgets::HintWithButtons>("_hintWithButtons");
   // What opens pictures to a partner: a closer relation, the partner's VIP level or a higher league.
   if (_hintWithButtons && _hintWithButtons->_buttonSettings.empty())
     _hintWithButtons->_buttonSettings = {
@@ -48,6 +57,7 @@ void ChatImageButton::Bind() {
          "Grow your relation"},
         {1, "ostrel_img_btn_hint_vip", "", EmojiSprite("vip", "👑"), "Get a VIP level"},
         {2, "ostrel_img_btn_hint_leagues", "", EmojiSprite("leagues", "🏆"), "Climb the leagues"}};
+  return _hintWithButtons;
 }
 
 void ChatImageButton::SetupDependencies(Services services) {
@@ -151,10 +161,10 @@ void ChatImageButton::Press() {
 void ChatImageButton::TryShowHint(const std::string& text) {
   if (text.empty()) return;
   _hintText = text;
-  if (_hint) {
+  if (Widgets::PopupWithText* hint = Hint()) {
     const engine::RectTransform* rect = engine::RectTransform::Of(sceneObject());
     auto self = weak<ChatImageButton>();
-    _hint->Show(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, engine::Markup::Plain(text), true, false, [self] {
+    hint->Show(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, engine::Markup::Plain(text), true, false, [self] {
       if (ChatImageButton* button = self.get()) button->_hintText.clear();
     });
   } else if (UI::VorlUI::hasInstance()) {
@@ -182,9 +192,10 @@ void ChatImageButton::SetDisabledState(bool isDisabled, bool isExtended) {
 
 void ChatImageButton::ShowAdvancedRelationsButtonHint(bool isExtended) {
   Statistic::Send("img_button_click", "False", "");
-  if (!_hintWithButtons || _hintWithButtons->sceneObject()->isActiveInTree()) return;
+  Widgets::HintWithButtons* hint = HintButtons();
+  if (!hint || hint->sceneObject()->isActiveInTree()) return;
   auto self = weak<ChatImageButton>();
-  _hintWithButtons->Show(
+  hint->Show(
       [self](int buttonId) {
         ChatImageButton* button = self.get();
         if (!button) return;

@@ -57,6 +57,8 @@ class ChatImageButton : public engine::Component {
   // The hint's text while it shows; empty otherwise.
   const std::string& hintText() const { return _hintText; }
   void Press();
+  // The disabled form's choices; null when the layout has none.
+  Widgets::HintWithButtons* hintWithButtons() { return HintButtons(); }
 
  protected:
   void OnCreated() override;
@@ -64,6 +66,8 @@ class ChatImageButton : public engine::Component {
 
  private:
   void Bind();
+  Widgets::PopupWithText* Hint();
+  Widgets::HintWithButtons* HintButtons();
   void UpdateButton(bool canUploadImage, bool isNeedShowHint);
   void TryShowHint(const std::string& text);
   void ShowAdvancedRelationsButtonHint(bool isExtended);

@@ -1020,8 +1020,28 @@ TEST_F(MessagesEndToEndTest, TheDisabledPictureButtonsHintsLeadToTheRelationsThe
     };
     const auto before = count();
     vorltest::LogCapture log;
-    // The id of a hint button, or (7) one the hint does not offer.
-    view->OnDisabledButtonPressed(c.buttonId);
+    if (c.buttonId == 7) {
+      // No hint button carries this id: it can only come from elsewhere.
+      view->OnDisabledButtonPressed(c.buttonId);
+    } else {
+      // The player presses the greyed button: its hint pops up with the three ways to open pictures.
+      button->sceneObject()->FindComponent<engine::Button>()->Click();
+      Step(2);
+      auto* hint = button->hintWithButtons();
+      ASSERT_TRUE(hint && hint->sceneObject()->isActiveInTree()) << "the hint popup never showed";
+      std::vector<std::string> texts;
+      Widgets::ButtonWithIdSpriteAndText* chosen = nullptr;
+      for (auto* b : hint->createdButtons()) {
+        if (!b->sceneObject()->isActiveInTree()) continue;
+        texts.push_back(b->_text->text());
+        if (b->buttonId() == c.buttonId) chosen = b;
+      }
+      EXPECT_EQ(texts, (std::vector<std::string>{"Grow your relation", "Get a VIP level", "Climb the leagues"}));
+      ASSERT_TRUE(chosen);
+      chosen->sceneObject()->FindComponent<engine::Button>()->Click();
+      Step(2);
+      EXPECT_FALSE(hint->sceneObject()->isActiveInTree()) << "a choice closes the hint";
+    }
     EXPECT_EQ(count(), before + 1);
     if (*c.screen) {
       // Where the hint leads; what that screen then loads is its own affair.

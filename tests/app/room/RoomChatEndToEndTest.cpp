@@ -13,6 +13,7 @@
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
 #include "social/messages/ChatImageButton.h"
+#include "ui/widgets/popups/TextPopups.h"
 #include "support/TestSupport.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageReplyPanel.h"
@@ -184,8 +185,14 @@ TEST_F(RoomChatEndToEndTest, APictureGoesFromTheImageButtonAndTheCooldownSaysWhy
   Step(2);
   EXPECT_FALSE(button->isEnabledLook());
   platform::GalleryPicker::SetNextPickForTests(path.string());
+  auto* hintObject = object->FindChild("_hint", true);
+  auto* hint = hintObject ? hintObject->FindComponent<Vorl::Widgets::PopupWithText>() : nullptr;
+  ASSERT_TRUE(hint);
   object->FindComponent<engine::Button>()->Click();
   EXPECT_NE(button->hintText().find("30"), std::string::npos) << button->hintText();
+  Step(1);
+  EXPECT_TRUE(hint->sceneObject()->isActiveInTree()) << "the wait shows in the button's own popup";
+  EXPECT_NE(hint->_description->text().find("30"), std::string::npos) << hint->_description->text();
   Step(60);
   EXPECT_EQ(table->sentChat.size(), 1u) << "nothing more was sent";
   EXPECT_EQ(pictures(), 1u);
