@@ -89,8 +89,15 @@ Rectangle {
             property var components: ["Button"]
             signal clicked()
             width: 56; height: 56; radius: 28
-            color: "#33000000"
+            color: "transparent"
             anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+            // Its colour marks the open menu.
+            Rectangle {
+                objectName: "_moreButtonImage"
+                property var components: ["Image", "ColorChanger"]
+                anchors.fill: parent; radius: parent.radius
+                color: "#33000000"
+            }
             Text { anchors.centerIn: parent; text: "⋯"; color: "white"; font { pixelSize: 34; bold: true } }
             MouseArea { anchors.fill: parent; onClicked: more.clicked() }
         }
@@ -98,6 +105,7 @@ Rectangle {
     Rectangle {
         id: chat
         // The picker lifts the conversation by its height while it shows.
+        // The picker lifts the conversation, input bar and all, by its height while it shows.
         anchors { left: parent.left; right: parent.right; top: header.bottom
                   bottom: stickers.visible ? stickers.top : parent.bottom }
         radius: Theme.radiusLarge
@@ -111,9 +119,10 @@ Rectangle {
             fillMode: Image.PreserveAspectCrop
         }
         // Pinned over the messages: the push banner, the relation with the partner, and the
-        // padawan's quest while the player is this partner's master.
+        // padawan's quest while the player is this partner's master; out of the way while typing.
         Column {
             id: pinned
+            objectName: "_panelOfPanels"
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing }
             spacing: Theme.spacingSmall
             PushDisabledView {
@@ -176,7 +185,7 @@ Rectangle {
         }
         MessageList {
             objectName: "_verticalScroller"
-            anchors { left: parent.left; right: parent.right; top: pinned.height > 0 ? pinned.bottom : parent.top
+            anchors { left: parent.left; right: parent.right; top: pinned.visible && pinned.height > 0 ? pinned.bottom : parent.top
                       bottom: inputBar.top
                       leftMargin: Theme.spacing; rightMargin: Theme.spacing; topMargin: Theme.spacing }
         }
@@ -188,6 +197,16 @@ Rectangle {
             Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👋"; font.pixelSize: 64 }
             VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Say hello!"; color: Theme.textOnLight
                     font { pixelSize: Theme.fontBody; bold: true } }
+        }
+        // Over the messages while the player types: a tap closes the sticker picker.
+        Rectangle {
+            objectName: "_hideButton"
+            property var components: ["Button"]
+            signal clicked()
+            visible: false
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top }
+            color: "transparent"
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
         }
         ConversationInputBar {
             id: inputBar
@@ -225,7 +244,7 @@ Rectangle {
         }
     }
     Card {
-        objectName: "_voiceMessageHint"
+        objectName: "_voiceMsgHint"
         property var components: ["VoiceMessageHint"]
         visible: false
         width: 320; height: 64; radius: Theme.radiusMedium; color: Theme.panel
@@ -243,8 +262,13 @@ Rectangle {
         }
     }
     Card {
-        objectName: "_dialogDropdown"
+        objectName: "_dialogDropdownAnimator"
+        property var components: ["Animator"]
+        property var params: ({})
         visible: false
+        // Fades in as the flag "visible" rises.
+        opacity: params.visible === true ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 120 } }
         width: 300; height: menu.height + 2 * Theme.spacing
         radius: Theme.radiusMedium
         color: Theme.panel

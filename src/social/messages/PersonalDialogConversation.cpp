@@ -10,6 +10,7 @@
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/DatingMessengerRecords.h"
@@ -32,6 +33,8 @@
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/lobby/components/InputLayoutComponents.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -248,6 +251,10 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
       _parts(parts),
       _model(std::move(model)),
       _statisticPlace(places.playback) {
+  // The bar binds its field when it first wakes, which may come later than this.
+  if (!_parts.inputField && _parts.advancedInputPanel)
+    _parts.inputField = engine::TemplateParts(_parts.advancedInputPanel->sceneObject()).Find<engine::InputField>("_input");
+  if (_parts.scroller) _scrollerAlive = _parts.scroller->lifeToken();
   std::weak_ptr<char> life = _life;
   auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
   PersonalDialogListHandlers handlers;
@@ -311,11 +318,18 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
         Game* g = model ? model->game() : nullptr;
         return g && g->playerStats ? g->playerStats->profile().userId : 0;
       });
-  if (_parts.scroller)
-    _topToken = _parts.scroller->onTopReached.Add([self] {
-      auto* c = self();
-      if (auto* model = c ? c->_model() : nullptr) model->LoadHistoryMessages();
+  if (auto* hide = _parts.hideButton ? _parts.hideButton->FindComponent<engine::Button>() : nullptr)
+    hide->onClick.AddListener([self] {
+      if (auto* c = self()) c->OnHideButtonPressed();
     });
+  Shown(_parts.hideButton, false);
+  if (auto* changer = _parts.moreButtonImage ? _parts.moreButtonImage->FindComponent<UI::ColorChanger>() : nullptr) {
+    // A dim disc while the menu is closed, the accent while it is open.
+    changer->_startColor = engine::Color{0, 0, 0, 0.2f};
+    changer->_endColor = engine::Color{0.94f, 0.13f, 0.35f, 1};
+    changer->_swapColorSpeed = 12.0f;
+    if (auto* image = _parts.moreButtonImage->FindComponent<engine::Image>()) image->SetColor(changer->_startColor);
+  }
   Shown(_parts.errorMenu, false);
   Shown(_parts.translateMenu, false);
   auto bind = [&](const char* name, void (PersonalDialogConversation::*handler)()) {
@@ -331,7 +345,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
   bind("_cancelButton", &PersonalDialogConversation::OnCancelButtonPressed);
 }
 
-PersonalDialogConversation::~PersonalDialogConversation() = default;
+PersonalDialogConversation::~PersonalDialogConversation() { UnsubscribeFromScrollerEvents(); }
 
 MicRecordPanel* PersonalDialogConversation::micRecordPanel() const {
   return _parts.micRecordPanel ? _parts.micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;
@@ -355,9 +369,11 @@ void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortPr
   _currentErrorData = nullptr;
   if (_voice && partner) _voice->Start(partner);
   InitializeMessageStickers();
+  SubscribeOnScrollerEvents();
 }
 
 void PersonalDialogConversation::Stop() {
+  UnsubscribeFromScrollerEvents();
   HideStickers();
   if (translateMenuShown()) OnCancelButtonPressed();
   if (_voice) _voice->Stop();
@@ -405,6 +421,113 @@ void PersonalDialogConversation::OnSendPressedFromInput(const std::string& msg, 
   Statistic::Send("personal_chat_send_message_click");
   StartSend(msg, 0, nullptr, isInvite);
   if (_parts.inputField) _parts.inputField->SetText("");
+  HideStickers();
+}
+
+void PersonalDialogConversation::InitializeInputPanel(std::function<void(const std::string&)> onSend,
+                                                      std::function<void(bool)> initializeExtraButtons,
+                                                      std::function<void(float)> onKeyboardMoved) {
+  _onKeyboardMoved = std::move(onKeyboardMoved);
+  Chat::AdvancedInputPanel* panel = _parts.advancedInputPanel;
+  if (!panel) return;
+  std::weak_ptr<char> life = _life;
+  auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
+  panel->Initialize(
+      std::move(onSend),
+      [self] {
+        if (auto* c = self()) c->OnMessageStickersPressedFromInput();
+      },
+      [self] {
+        if (auto* c = self()) c->OnShowKeyboardPressed();
+      },
+      std::move(initializeExtraButtons),
+      [self](Chat::KeyboardState state, float y) {
+        if (auto* c = self()) c->OnKeyboardHeightChanged(state, y);
+      },
+      nullptr,
+      [self](Chat::BeginEditReason reason) {
+        if (auto* c = self()) c->OnBeginEdit(reason);
+      });
+}
+
+void PersonalDialogConversation::OnMessageStickersPressedFromInput() {
+  ShowStickers(true);
+  Statistic::Send("chat_sticker_panel_tapped");
+}
+
+void PersonalDialogConversation::OnShowKeyboardPressed() { HideStickers(); }
+
+void PersonalDialogConversation::OnHideButtonPressed() {
+  if (_isInputActive) HideStickers();
+}
+
+void PersonalDialogConversation::OnBeginEdit(Chat::BeginEditReason) {
+  if (stickersShown()) HideStickers();
+  _isInputActive = true;
+  Shown(_parts.hideButton, true);
+}
+
+void PersonalDialogConversation::OnKeyboardHeightChanged(Chat::KeyboardState state, float positionY) {
+  if (_onKeyboardMoved) _onKeyboardMoved(positionY);
+  if (positionY > 0 || state == Chat::KeyboardState::PENDING_SHOW || state == Chat::KeyboardState::VISIBLE) {
+    Shown(_parts.panelOfPanels, false);
+    if (_parts.mobileKeyboardListener) _parts.mobileKeyboardListener->SetManuallyChange(static_cast<int>(positionY));
+    _isInputActive = true;
+    Shown(_parts.hideButton, true);
+    Shown(_parts.shakeButton, false);
+    return;
+  }
+  // The keyboard went down; the sticker panel, while it shows, keeps the input open in its place.
+  if (stickersShown()) return;
+  if (auto* model = _model()) model->InitializeShakeButton();
+  Shown(_parts.panelOfPanels, true);
+  if (_parts.mobileKeyboardListener) _parts.mobileKeyboardListener->CancelManualChanging();
+  _isInputActive = false;
+  Shown(_parts.hideButton, false);
+}
+
+void PersonalDialogConversation::OnScrollingNormalized(float) {
+  if (!_isInputActive || !_list || _list->messagesCount() == 0) return;
+  _list->ScrollToBottom(0);
+}
+
+void PersonalDialogConversation::OnScrollerTopReached() {
+  if (auto* model = _model()) model->LoadHistoryMessages();
+}
+
+void PersonalDialogConversation::SubscribeOnScrollerEvents() {
+  if (!_parts.scroller || _topToken) return;
+  std::weak_ptr<char> life = _life;
+  auto self = [this, life]() -> PersonalDialogConversation* { return life.expired() ? nullptr : this; };
+  _topToken = _parts.scroller->onTopReached.Add([self] {
+    if (auto* c = self()) c->OnScrollerTopReached();
+  });
+  _scrollToken = _parts.scroller->onScrollingNormalized.Add([self](const float& value) {
+    if (auto* c = self()) c->OnScrollingNormalized(value);
+  });
+}
+
+void PersonalDialogConversation::UnsubscribeFromScrollerEvents() {
+  if (!_topToken || !_parts.scroller || _scrollerAlive.expired()) {
+    _topToken = _scrollToken = 0;
+    return;
+  }
+  _parts.scroller->onTopReached.RemoveRegistration(_topToken);
+  _parts.scroller->onScrollingNormalized.RemoveRegistration(_scrollToken);
+  _topToken = _scrollToken = 0;
+}
+
+void PersonalDialogConversation::SetSettingsDropdownActive(bool isActive) {
+  Shown(_parts.dialogDropdownAnimator, isActive);
+  if (auto* animator = _parts.dialogDropdownAnimator ? _parts.dialogDropdownAnimator->FindComponent<engine::Animator>() : nullptr)
+    animator->SetBool("visible", isActive);
+  if (auto* changer = _parts.moreButtonImage ? _parts.moreButtonImage->FindComponent<UI::ColorChanger>() : nullptr)
+    changer->ShowColor(!isActive);
+}
+
+bool PersonalDialogConversation::settingsDropdownActive() const {
+  auto* animator = _parts.dialogDropdownAnimator ? _parts.dialogDropdownAnimator->FindComponent<engine::Animator>() : nullptr;
+  return animator && animator->GetBool("visible");
 }
 
 void PersonalDialogConversation::SendMessageImage(const Network::FileVorl& image) {
@@ -508,13 +631,14 @@ void PersonalDialogConversation::InitializeMessageStickers() {
   const bool enabled = GameConfig::hasInstance() && GameConfig::instance()->messageStickersEnabled();
   Shown(_parts.stickersButton, enabled);
   if (!enabled) return;
-  auto* animator = _parts.stickersButton->FindComponent<engine::Animator>();
+  engine::SceneObject* animated = _parts.stickersButton->FindChild("_stickerButtonAnimator", true);
+  auto* animator = animated ? animated->FindComponent<engine::Animator>() : nullptr;
   if (animator && std::uniform_real_distribution<float>(0.0f, 1.0f)(_random) <= 0.1f) animator->SetTrigger("Shine");
   UpdateNewStickersMark();
 }
 
 engine::SceneObject* PersonalDialogConversation::NewStickersMark() const {
-  return _parts.stickersButton ? _parts.stickersButton->FindChild("_stickersNewIcon", true) : nullptr;
+  return _parts.stickersButton ? _parts.stickersButton->FindChild("_messageStickerNewIcon", true) : nullptr;
 }
 
 void PersonalDialogConversation::UpdateNewStickersMark() {
@@ -532,18 +656,24 @@ void PersonalDialogConversation::ShowStickers(bool fromInput) {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (model) panel->SetupDependencies(model->stickerCatalogue(), config ? &config->leaguesConfig : nullptr, model->gameLifetime());
   if (fromInput && _parts.inputField) _emojiCaret = _parts.inputField->caretPosition();
-  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
-  UpdateNewStickersMark();
   panel->Show();
   std::weak_ptr<char> life = _life;
   panel->Initialize(
       [this, life](int32_t stickerId) { if (!life.expired()) StartSend("sticker", stickerId, nullptr, false); },
       [this, life] { if (!life.expired()) HideStickers(); }, true,
       [this, life](const std::string& emoji) { if (!life.expired()) OnEmojiPressed(emoji); });
+  // The layout lifts the conversation onto the picker; the bar only learns that the picker holds it up.
+  if (_parts.advancedInputPanel) _parts.advancedInputPanel->UpdateInputPosition(0, true);
+  engine::Preferences::SetInt(PlayerPrefsKeys::messageStickersNewShownActive, 0);
+  UpdateNewStickersMark();
 }
 
 void PersonalDialogConversation::HideStickers() {
-  if (auto* panel = stickersPanel()) panel->Hide();
+  auto* panel = stickersPanel();
+  if (!panel) return;
+  panel->Hide();
+  if (_parts.advancedInputPanel) _parts.advancedInputPanel->UpdateInputPosition(0, false);
+  if (_parts.inputField) _parts.inputField->SetCaretPosition(_emojiCaret);
 }
 
 std::string PersonalDialogConversation::InsertAtCaret(const std::string& text, int& caret, const std::string& emoji) {

@@ -15,6 +15,7 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
+#include "room/chat/AdvancedInputPanel.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
@@ -26,6 +27,9 @@ class SceneObject;
 
 namespace Vorl::Widgets {
 class VerticalScrollerOsaAdapter;
+}
+namespace Vorl::UI {
+class MobileKeyboardListener;
 }
 
 namespace Vorl {
@@ -60,6 +64,8 @@ class PersonalDialogConversationModel {
   virtual const std::shared_ptr<ShortProfile>& partner() const = 0;
   virtual Game* game() const = 0;
   virtual void LoadHistoryMessages() = 0;
+  // Binds the nudge button again (which shows it as the nudge rules decide).
+  virtual void InitializeShakeButton() {}
   // The view starts it on its own component; `isInvite`: the first send of a start message.
   virtual engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                               bool isInvite) = 0;
@@ -123,7 +129,19 @@ class PersonalDialogConversationModel {
 // The layout parts the body works on; any may be missing.
 struct PersonalDialogConversationParts {
   Widgets::VerticalScrollerOsaAdapter* scroller = nullptr;
+  // The input bar; `inputField` is its field.
+  Chat::AdvancedInputPanel* advancedInputPanel = nullptr;
   engine::InputField* inputField = nullptr;
+  // The row of extra panels, out of the way while the keyboard is up.
+  engine::SceneObject* panelOfPanels = nullptr;
+  // A tap on it closes the sticker panel while the player types.
+  engine::SceneObject* hideButton = nullptr;
+  UI::MobileKeyboardListener* mobileKeyboardListener = nullptr;
+  // The nudge button, hidden while the keyboard is up.
+  engine::SceneObject* shakeButton = nullptr;
+  // The header menu (an animator with the flag "visible") and the more button's colour changer.
+  engine::SceneObject* dialogDropdownAnimator = nullptr;
+  engine::SceneObject* moreButtonImage = nullptr;
   engine::SceneObject* dialogStub = nullptr;
   engine::SceneObject* errorMenu = nullptr;
   engine::SceneObject* imageButton = nullptr;
@@ -131,7 +149,8 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* recordPanel = nullptr;
   engine::SceneObject* voiceMessageHint = nullptr;
   engine::SceneObject* stickersPanel = nullptr;
-  // The sticker button, with its animation and its new-stickers mark (`_stickersNewIcon`).
+  // The sticker button, with its animation (`_stickerButtonAnimator`, trigger "Shine") and its
+  // new-stickers mark (`_messageStickerNewIcon`).
   engine::SceneObject* stickersButton = nullptr;
   // A text popup for the send-photo hint.
   engine::SceneObject* hintWithText = nullptr;
@@ -164,7 +183,31 @@ class PersonalDialogConversation {
   void MarkIncorrectMessage(const PersonalDialogMessageList::Element& element, bool isImage);
 
   void StartSend(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image, bool isInvite);
+  // Empty text is ignored; a text of spaces is sent. The input clears and the sticker panel closes.
   void OnSendPressedFromInput(const std::string& msg, bool isInvite);
+
+  // The input bar reports here: `onSend` gets the typed text, `initializeExtraButtons` whether
+  // the picture and voice buttons may show (only while nobody types and the picker is closed),
+  // `onKeyboardMoved` every move of the keyboard (the in-room panel resizes by it).
+  void InitializeInputPanel(std::function<void(const std::string&)> onSend, std::function<void(bool)> initializeExtraButtons,
+                            std::function<void(float)> onKeyboardMoved = nullptr);
+  void OnMessageStickersPressedFromInput();
+  void OnShowKeyboardPressed();
+  void OnHideButtonPressed();
+  void OnBeginEdit(Chat::BeginEditReason reason);
+  void OnKeyboardHeightChanged(Chat::KeyboardState state, float positionY);
+  // The keyboard is up or the input is being edited.
+  bool isInputActive() const { return _isInputActive; }
+  // While the player types, any scroll jumps back to the newest message.
+  void OnScrollingNormalized(float value);
+  void OnScrollerTopReached();
+  void SubscribeOnScrollerEvents();
+  void UnsubscribeFromScrollerEvents();
+
+  // The header menu; choosing an entry leaves it open.
+  void SetSettingsDropdownActive(bool isActive);
+  bool settingsDropdownActive() const;
+  void OnMoreButtonPressed() { SetSettingsDropdownActive(!settingsDropdownActive()); }
   void SendMessageImage(const Network::FileVorl& image);
   // Shows the picture button when pictures may go to this partner and binds it to the sender;
   // `isShowDisabled`: a partner who cannot receive them yet gets the disabled form.
@@ -210,6 +253,7 @@ class PersonalDialogConversation {
   bool errorMenuShown() const;
 
   PersonalDialogMessageList* messageList() const { return _list.get(); }
+  engine::InputField* inputField() const { return _parts.inputField; }
   VoiceMessagesDriver* voiceMessages() const { return _voice.get(); }
   MicRecordPanel* micRecordPanel() const;
   VoiceMessageHint* voiceMessageHint() const;
@@ -245,6 +289,10 @@ class PersonalDialogConversation {
   int _emojiCaret = 0;
   std::mt19937 _random{std::random_device{}()};
   uint64_t _topToken = 0;
+  uint64_t _scrollToken = 0;
+  std::weak_ptr<void> _scrollerAlive;
+  bool _isInputActive = false;
+  std::function<void(float)> _onKeyboardMoved;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -112,7 +112,7 @@ class PersonalDialogScreen
   int relationServiceType() const;
   void OnMessagesLoaded(const std::vector<Message>& messages, bool atStart);
   void Unsubscribe();
-  void InitializeShakeButton();
+  void InitializeShakeButton() override;
 
   std::shared_ptr<ShortProfile> _baseProfile;
   // Made at the first partner and kept for the screen's life; cleared at each hide.

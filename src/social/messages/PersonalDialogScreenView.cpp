@@ -47,12 +47,14 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "room/chat/AdvancedInputPanel.h"
 
 namespace Vorl {
 
 VORL_PART_BINDING(HeartAnimationComponent);
 VORL_PART_BINDING(MastersMiniDialogDailyTaskPanel);
 VORL_PART_BINDING(Relations::UserRelationScrollItemView);
+VORL_PART_BINDING(Chat::AdvancedInputPanel);
 
 using MessagesViews::Shown;
 using MessagesViews::Text;
@@ -154,13 +156,18 @@ void PersonalDialogScreenView::OnEmojiPressed(const std::string& emoji) {
 void PersonalDialogScreenView::OnInitialized() {
   PersonalDialogConversationParts parts;
   parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
-  parts.inputField = _inputField;
+  parts.advancedInputPanel = _advancedInputPanel;
+  parts.panelOfPanels = _panelOfPanels.get();
+  parts.hideButton = _hideButton.get();
+  parts.shakeButton = _shakeButton.get();
+  parts.dialogDropdownAnimator = _dialogDropdownAnimator.get();
+  parts.moreButtonImage = _moreButtonImage.get();
   parts.dialogStub = _dialogStub;
   parts.errorMenu = _errorMenu.get();
   parts.imageButton = _imageButton.get();
   parts.micRecordPanel = _micRecordPanel.get();
   parts.recordPanel = _recordPanel.get();
-  parts.voiceMessageHint = _voiceMessageHint.get();
+  parts.voiceMessageHint = _voiceMsgHint.get();
   parts.stickersPanel = _messageStickersPanel.get();
   parts.stickersButton = _stickersButton ? _stickersButton->sceneObject() : nullptr;
   parts.hintWithText = _hintWithText.get();
@@ -177,7 +184,7 @@ void PersonalDialogScreenView::OnInitialized() {
   _conversation->SetOnDisabledImageButtonPressed([self](int buttonId) {
     if (auto* v = self.get()) v->OnDisabledButtonPressed(buttonId);
   });
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   SetPushNotificationActive(false);
   if (_pushDisabledView)
     _pushDisabledView->SetOnForeground([self] {
@@ -195,8 +202,12 @@ void PersonalDialogScreenView::SetPushNotificationActive(bool isActive) {
 
 void PersonalDialogScreenView::OnHide() {
   if (_conversation) _conversation->Stop();
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   InitDialogSettings(nullptr);
+}
+
+engine::InputField* PersonalDialogScreenView::inputField() const {
+  return _conversation ? _conversation->inputField() : nullptr;
 }
 
 void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isWard, bool isBlocked, int relationServiceType) {
@@ -207,7 +218,7 @@ void PersonalDialogScreenView::InitProfile(const ShortProfile& profile, bool isW
   }
   _name->SetText(profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName);
   _status->SetText(profile.isOnline ? Text("online", "Online") : Text("offline", "Offline"));
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   if (_conversation) _conversation->StartConversation(std::make_shared<ShortProfile>(profile), isWard);
 }
 
@@ -218,13 +229,22 @@ void PersonalDialogScreenView::Initialize(const PersonalDialogSettings* dialogSe
   InitializeMastersPanel();
   InitDialogSettings(dialogSettings);
   if (isShowQuestHint) ShowDatingRoutesQuestHint();
+  if (_conversation) {
+    auto self = weak<PersonalDialogScreenView>();
+    _conversation->InitializeInputPanel(
+        [self](const std::string& msg) {
+          if (auto* v = self.get()) v->OnSendPressedFromInput(msg);
+        },
+        [self, isAdvancedProgress](bool visible) {
+          if (auto* v = self.get()) v->InitializeExtraButtons(visible, isAdvancedProgress);
+        });
+  }
   if (!startMessage.empty()) InitStartMessage(startMessage);
   SetDialogsStubActive(!messageList() || messageList()->messagesCount() == 0);
 }
 
 void PersonalDialogScreenView::InitStartMessage(const std::string& message) {
-  _inputField->SetText(message);
-  _inputField->ActivateInputField();
+  if (_advancedInputPanel) _advancedInputPanel->InitStartMessage(message);
   _isInviteMessage = true;
 }
 
@@ -261,13 +281,13 @@ void PersonalDialogScreenView::UpdateDialogBgById(int32_t bgId) {
 }
 
 void PersonalDialogScreenView::InitVoiceMessageButton(bool visible) {
-  auto* voice = voiceMessages();
-  if (!visible) {
-    if (voice) voice->Stop();
-    Shown(_micRecordPanel, false);
-    return;
-  }
-  if (auto shown = partner(); voice && shown) voice->Start(shown);
+  if (auto* voice = voiceMessages()) voice->InitVoiceMessageButton(visible);
+  else Shown(_micRecordPanel, false);
+}
+
+void PersonalDialogScreenView::InitializeExtraButtons(bool visible, bool isImgButtonDisabled) {
+  InitializeMessageImagesButton(visible, isImgButtonDisabled);
+  InitVoiceMessageButton(visible);
 }
 
 void PersonalDialogScreenView::InitializeMastersPanel() {
@@ -376,7 +396,7 @@ void PersonalDialogScreenView::AddRelation(int serviceType) {
 }
 
 void PersonalDialogScreenView::ShowDatingRoutesQuestHint() {
-  _inputField->SetText(Text("ostrel_dating_routes_personal_msg_hint_autotext", "Hi! What's up?"));
+  if (auto* input = inputField()) input->SetText(Text("ostrel_dating_routes_personal_msg_hint_autotext", "Hi! What's up?"));
   auto* popup = _datingRoutesHint ? _datingRoutesHint->FindComponent<Widgets::PopupColorWithText>() : nullptr;
   if (!popup || !_hintIcon) return;
   popup->Show(Utils::Extensions::GetScreenRect(engine::RectTransform::Of(_hintIcon.get())),
@@ -436,10 +456,30 @@ void PersonalDialogScreenView::SendMessageImage(const Network::FileVorl& image) 
   if (_conversation) _conversation->SendMessageImage(image);
 }
 
-bool PersonalDialogScreenView::menuShown() const { return MessagesViews::IsShown(_dialogDropdown); }
+bool PersonalDialogScreenView::menuShown() const { return _conversation && _conversation->settingsDropdownActive(); }
 bool PersonalDialogScreenView::errorMenuShown() const { return _conversation && _conversation->errorMenuShown(); }
 
-void PersonalDialogScreenView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
+void PersonalDialogScreenView::OnMoreButtonPressed() { SetSettingsDropdownActive(!menuShown()); }
+
+void PersonalDialogScreenView::SetSettingsDropdownActive(bool isActive) {
+  if (_conversation) _conversation->SetSettingsDropdownActive(isActive);
+}
+
+void PersonalDialogScreenView::OnShowKeyboardPressed() {
+  if (_conversation) _conversation->OnShowKeyboardPressed();
+}
+
+void PersonalDialogScreenView::OnHideButtonPressed() {
+  if (_conversation) _conversation->OnHideButtonPressed();
+}
+
+void PersonalDialogScreenView::SubscribeOnScrollerEvents() {
+  if (_conversation) _conversation->SubscribeOnScrollerEvents();
+}
+
+void PersonalDialogScreenView::UnsubscribeFromScrollerEvents() {
+  if (_conversation) _conversation->UnsubscribeFromScrollerEvents();
+}
 
 void PersonalDialogScreenView::OnClearStoryButtonPressed() {
   auto* model = _viewModel();

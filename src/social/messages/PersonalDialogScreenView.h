@@ -28,6 +28,9 @@ struct RelationProgressChanged;
 namespace Vorl::Relations {
 class UserRelationScrollItemView;
 }
+namespace Vorl::Chat {
+class AdvancedInputPanel;
+}
 
 namespace Vorl {
 
@@ -75,6 +78,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void ChangeDialogBg(int32_t bgId) { UpdateDialogBgById(bgId); }
   // The voice record panel for the current partner; hidden when not `visible`.
   void InitVoiceMessageButton(bool visible);
+  // The picture and voice buttons together, as the input bar asks for them.
+  void InitializeExtraButtons(bool visible, bool isImgButtonDisabled);
   // The disabled picture button's hints: 0 the relations, 1 the partner's VIP level, 2 the top league.
   void OnDisabledButtonPressed(int buttonId);
   // The padawan's quest over the messages, while the player is a master; the marker shows once
@@ -109,6 +114,11 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   ChatImageButton* imageButton() const;
   void SendMessageImage(const Network::FileVorl& image);
   void OnMoreButtonPressed();
+  void SetSettingsDropdownActive(bool isActive);
+  void OnShowKeyboardPressed();
+  void OnHideButtonPressed();
+  void SubscribeOnScrollerEvents();
+  void UnsubscribeFromScrollerEvents();
   void OnClearStoryButtonPressed();
   void OnBlacklistAddButtonPressed();
   void OnBlacklistRemoveButtonPressed();
@@ -128,7 +138,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void OpenStickersPanel();
   void CloseStickersPanel();
   void OnEmojiPressed(const std::string& emoji);
-  engine::InputField* inputField() const { return _inputField; }
+  engine::InputField* inputField() const;
+  Chat::AdvancedInputPanel* advancedInputPanel() const { return _advancedInputPanel; }
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
   bool errorMenuShown() const;
@@ -145,20 +156,23 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   std::shared_ptr<ShortProfile> partner() const;
 
   VORL_PART(engine::SceneObject, _verticalScroller);
-  VORL_PART(engine::InputField, _inputField);
+  VORL_DECLARED_OPTIONAL_PART(Chat::AdvancedInputPanel, _advancedInputPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _panelOfPanels);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hideButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _moreButtonImage);
   VORL_PART(engine::Text, _name);
   VORL_PART(engine::Text, _status);
   VORL_PART(engine::SceneObject, _dialogStub);
   VORL_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   VORL_OPTIONAL_PART(DialogBadgeView, _dialogBadgeView);
   VORL_DECLARED_OPTIONAL_PART(PushDisabledView, _pushDisabledView);
-  VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdown);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdownAnimator);
   VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _shakeButton);
-  VORL_OPTIONAL_PART(engine::SceneObject, _voiceMessageHint);
+  VORL_OPTIONAL_PART(engine::SceneObject, _voiceMsgHint);
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
@@ -173,7 +187,6 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_BUTTON(_removeFromPadawanButton, OnRemoveFromPadawanButtonPressed());
   VORL_OPTIONAL_BUTTON(_stickersButton, OnStickersButtonPressed());
   VORL_BUTTON(_backButton, OnBackButtonPressed());
-  VORL_BUTTON(_sendButton, OnSendPressedFromInput(_inputField->text()));
   VORL_OPTIONAL_PART(engine::SceneObject, _imageButton);
   VORL_OPTIONAL_BUTTON(_moreButton, OnMoreButtonPressed());
   VORL_OPTIONAL_BUTTON(_clearStoryButton, OnClearStoryButtonPressed());

@@ -54,7 +54,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   void CheckUserInBlacklist();
   void RequestMicrophonePermission();
   bool HasMicrophonePermission() const;
-  void InitializeShakeButton();
+  void InitializeShakeButton() override;
   void OpenProfile();
   void OpenComplainForm();
   void OnDialogBackgroundChanged(int32_t bgId);

@@ -11,6 +11,7 @@
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
 #include "ui/framework/Spinners.h"
+#include "room/chat/AdvancedInputPanel.h"
 #include "ui/lobby/components/InputLayoutComponents.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -31,12 +32,13 @@ void RoomPersonalMessengerView::BindParts() {
   engine::SceneObject* root = sceneObject();
   BindPart(_spinner, root, "_spinner");
   BindPart(_verticalScroller, root, "_verticalScroller");
-  BindPart(_inputField, root, "_inputField");
+  BindPart(_advancedInputPanel, root, "_advancedInputPanel");
   BindPart(_name, root, "_name");
   BindPart(_status, root, "_status");
   BindPart(_avatar, root, "_avatar");
   BindPart(_dialogStub, root, "_dialogStub");
-  BindPart(_dialogDropdown, root, "_dialogDropdown");
+  BindPart(_dialogDropdownAnimator, root, "_dialogDropdownAnimator");
+  BindPart(_moreButtonImage, root, "_moreButtonImage");
   BindPart(_errorMenu, root, "_errorMenu");
   BindPart(_blockUserBtnObj, root, "_blockUserBtnObj");
   BindPart(_unblockUserBtnObj, root, "_unblockUserBtnObj");
@@ -44,7 +46,7 @@ void RoomPersonalMessengerView::BindParts() {
   BindPart(_imageButton, root, "_imageButton");
   BindPart(_micRecordPanel, root, "_micRecordPanel");
   BindPart(_recordPanel, root, "_recordPanel");
-  BindPart(_voiceMessageHint, root, "_voiceMessageHint");
+  BindPart(_voiceMsgHint, root, "_voiceMsgHint");
   BindPart(_messageStickersPanel, root, "_messageStickersPanel");
   BindPart(_shakeButton, root, "_shakeButton");
   BindPart(_background, root, "_background");
@@ -66,12 +68,6 @@ void RoomPersonalMessengerView::BindParts() {
   bind("_unblockUserButton", &RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed);
   bind("_complainButton", &RoomPersonalMessengerView::OnComplainButtonPressed);
   bind("_stickersButton", &RoomPersonalMessengerView::OnStickersButtonPressed);
-  engine::Button* send = nullptr;
-  BindPart(send, root, "_sendButton");
-  if (send)
-    send->onClick.AddListener([self] {
-      if (auto* v = self.get(); v && v->_inputField) v->OnSendPressedFromInput(v->_inputField->text());
-    });
   engine::Button* retry = nullptr;
   BindPart(retry, root, "_retryButton");
   if (retry)
@@ -86,13 +82,18 @@ void RoomPersonalMessengerView::BindParts() {
     });
   PersonalDialogConversationParts parts;
   parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
-  parts.inputField = _inputField;
+  parts.advancedInputPanel = _advancedInputPanel;
+  parts.shakeButton = _shakeButton;
+  parts.dialogDropdownAnimator = _dialogDropdownAnimator;
+  parts.moreButtonImage = _moreButtonImage;
+  parts.mobileKeyboardListener = _mobileKeyboardListener;
+  BindPart(parts.hideButton, root, "_hideStickersButton");
   parts.dialogStub = _dialogStub;
   parts.errorMenu = _errorMenu;
   parts.imageButton = _imageButton;
   parts.micRecordPanel = _micRecordPanel;
   parts.recordPanel = _recordPanel;
-  parts.voiceMessageHint = _voiceMessageHint;
+  parts.voiceMessageHint = _voiceMsgHint;
   parts.stickersPanel = _messageStickersPanel;
   parts.background = _background;
   BindPart(parts.stickersButton, root, "_stickersButton");
@@ -109,7 +110,7 @@ void RoomPersonalMessengerView::BindParts() {
         return v ? v->_viewModel : nullptr;
       },
       VoicePlaces{RoomPersonalMessengerModel::FROM_PLC, "RoomPersonalMessengerModel", "RoomPersonalMessengerView"});
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
 }
 
 void RoomPersonalMessengerView::OnDestroy() {
@@ -122,15 +123,27 @@ void RoomPersonalMessengerView::Initialize(RoomPersonalMessengerModel* model, st
   _viewModel = model;
   BindParts();
   _onNeedMoveMessenger = std::move(onNeedMoveMessenger);
+  if (_conversation) {
+    _conversation->InitializeMessageStickers();
+    InitializeMessageImagesButton(true);
+    InitVoiceMessageButton(true);
+    _conversation->InitializeInputPanel(
+        [self = weak<RoomPersonalMessengerView>()](const std::string& text) {
+          if (auto* v = self.get()) v->OnSendPressedFromInput(text);
+        },
+        [self = weak<RoomPersonalMessengerView>()](bool visible) {
+          if (auto* v = self.get()) v->InitializeExtraButtons(visible);
+        },
+        // The panel resizes itself by the keyboard.
+        [self = weak<RoomPersonalMessengerView>()](float height) {
+          if (auto* v = self.get(); v && v->_onNeedMoveMessenger) v->_onNeedMoveMessenger(height);
+        });
+  }
   SetDialogsStubActive(!_conversation || !_conversation->messageList() || _conversation->messageList()->messagesCount() == 0);
 }
 
-void RoomPersonalMessengerView::Update() {
-  // The keyboard moved the input bar: the panel follows at once.
-  const int height = _mobileKeyboardListener ? _mobileKeyboardListener->KeyboardHeight() : 0;
-  if (height == _lastKeyboardHeight) return;
-  _lastKeyboardHeight = height;
-  if (_onNeedMoveMessenger) _onNeedMoveMessenger(static_cast<float>(height));
+engine::InputField* RoomPersonalMessengerView::inputField() const {
+  return _conversation ? _conversation->inputField() : nullptr;
 }
 
 void RoomPersonalMessengerView::OnProfileInitialize(const ShortProfile& profile, int relationServiceType, bool isBlocked) {
@@ -141,7 +154,7 @@ void RoomPersonalMessengerView::OnProfileInitialize(const ShortProfile& profile,
   }
   if (_name) _name->SetText(profile.age >= 1 ? profile.firstName + ", " + std::to_string(profile.age) : profile.firstName);
   Shown(_status, profile.isOnline);
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   if (_conversation) _conversation->StartConversation(std::make_shared<ShortProfile>(profile), false);
   InitializeMessageImagesButton(true);
   InitVoiceMessageButton(true);
@@ -184,8 +197,21 @@ void RoomPersonalMessengerView::InitializeMessageImagesButton(bool visible) {
 }
 
 void RoomPersonalMessengerView::InitVoiceMessageButton(bool visible) {
-  const bool available = _viewModel && _viewModel->voiceServices().recorder;
-  Shown(_micRecordPanel, visible && available);
+  if (auto* voice = _conversation ? _conversation->voiceMessages() : nullptr) voice->InitVoiceMessageButton(visible);
+  else Shown(_micRecordPanel, false);
+}
+
+void RoomPersonalMessengerView::InitializeExtraButtons(bool visible) {
+  InitializeMessageImagesButton(visible);
+  InitVoiceMessageButton(visible);
+}
+
+void RoomPersonalMessengerView::SubscribeOnScrollerEvents() {
+  if (_conversation) _conversation->SubscribeOnScrollerEvents();
+}
+
+void RoomPersonalMessengerView::UnsubscribeFromScrollerEvents() {
+  if (_conversation) _conversation->UnsubscribeFromScrollerEvents();
 }
 
 void RoomPersonalMessengerView::ShowBlockUserButtons(bool isActive) {
@@ -213,7 +239,7 @@ float RoomPersonalMessengerView::currentBackgroundAlpha() const { return Message
 
 void RoomPersonalMessengerView::OnHide() {
   if (_conversation) _conversation->Stop();
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
 }
 
 UI::LoadingSpinner* RoomPersonalMessengerView::spinner() const {
@@ -230,21 +256,33 @@ void RoomPersonalMessengerView::HideStickers() {
   if (_conversation) _conversation->HideStickers();
 }
 
-bool RoomPersonalMessengerView::menuShown() const { return MessagesViews::IsShown(_dialogDropdown); }
+bool RoomPersonalMessengerView::menuShown() const { return _conversation && _conversation->settingsDropdownActive(); }
 
 void RoomPersonalMessengerView::OnBackButtonPressed() {
   if (_viewModel) _viewModel->Back();
 }
 
-void RoomPersonalMessengerView::OnMoreButtonPressed() { Shown(_dialogDropdown, !menuShown()); }
+void RoomPersonalMessengerView::OnMoreButtonPressed() { SetSettingsDropdownActive(!menuShown()); }
+
+void RoomPersonalMessengerView::SetSettingsDropdownActive(bool isActive) {
+  if (_conversation) _conversation->SetSettingsDropdownActive(isActive);
+}
+
+void RoomPersonalMessengerView::OnHideButtonPressed() {
+  if (_conversation) _conversation->OnHideButtonPressed();
+}
+
+void RoomPersonalMessengerView::OnShowKeyboardPressed() {
+  if (_conversation) _conversation->OnShowKeyboardPressed();
+}
 
 void RoomPersonalMessengerView::OnProfileButtonPressed() {
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   if (_viewModel) _viewModel->OpenProfile();
 }
 
 void RoomPersonalMessengerView::OnClearStoryButtonPressed() {
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   if (_viewModel) _viewModel->ClearStory();
 }
 
@@ -261,14 +299,12 @@ void RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed() {
 }
 
 void RoomPersonalMessengerView::OnComplainButtonPressed() {
-  Shown(_dialogDropdown, false);
+  SetSettingsDropdownActive(false);
   if (_viewModel) _viewModel->OpenComplainForm();
 }
 
 void RoomPersonalMessengerView::OnSendPressedFromInput(const std::string& text) {
-  if (!_conversation || text.empty()) return;
-  _conversation->OnSendPressedFromInput(text, false);
-  _conversation->HideStickers();
+  if (_conversation) _conversation->OnSendPressedFromInput(text, false);
 }
 
 void RoomPersonalMessengerView::OnStickersButtonPressed() {

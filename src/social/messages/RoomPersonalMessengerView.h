@@ -46,6 +46,10 @@ class RoomPersonalMessengerView : public engine::Component {
   void MarkIncorrectMessage(const PersonalDialogMessageList::Element& row, bool isImage);
   void InitializeMessageImagesButton(bool visible);
   void InitVoiceMessageButton(bool visible);
+  // The picture and voice buttons together, as the input bar asks for them.
+  void InitializeExtraButtons(bool visible);
+  void SubscribeOnScrollerEvents();
+  void UnsubscribeFromScrollerEvents();
   void ShowBlockUserButtons(bool isActive);
   void SetDialogBadge(const std::string& text);
   void SetDialogsStubActive(bool isActive);
@@ -64,6 +68,9 @@ class RoomPersonalMessengerView : public engine::Component {
   // Bound to the layout's buttons.
   void OnBackButtonPressed();
   void OnMoreButtonPressed();
+  void SetSettingsDropdownActive(bool isActive);
+  void OnHideButtonPressed();
+  void OnShowKeyboardPressed();
   void OnProfileButtonPressed();
   void OnClearStoryButtonPressed();
   void OnBlacklistAddButtonPressed();
@@ -74,7 +81,8 @@ class RoomPersonalMessengerView : public engine::Component {
 
   PersonalDialogConversation* conversation() const { return _conversation.get(); }
   RoomPersonalMessengerModel* model() const { return _viewModel; }
-  engine::InputField* inputField() const { return _inputField; }
+  engine::InputField* inputField() const;
+  Chat::AdvancedInputPanel* advancedInputPanel() const { return _advancedInputPanel; }
   engine::Text* nameText() const { return _name; }
   bool menuShown() const;
   DialogBadgeView* dialogBadgeView() const { return _dialogBadgeView; }
@@ -83,19 +91,19 @@ class RoomPersonalMessengerView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:
   void BindParts();
   engine::SceneObject* _spinner = nullptr;
   engine::SceneObject* _verticalScroller = nullptr;
-  engine::InputField* _inputField = nullptr;
+  Chat::AdvancedInputPanel* _advancedInputPanel = nullptr;
   engine::Text* _name = nullptr;
   engine::SceneObject* _status = nullptr;
   Widgets::PlayerAvatar* _avatar = nullptr;
   engine::SceneObject* _dialogStub = nullptr;
-  engine::SceneObject* _dialogDropdown = nullptr;
+  engine::SceneObject* _dialogDropdownAnimator = nullptr;
+  engine::SceneObject* _moreButtonImage = nullptr;
   engine::SceneObject* _errorMenu = nullptr;
   engine::SceneObject* _blockUserBtnObj = nullptr;
   engine::SceneObject* _unblockUserBtnObj = nullptr;
@@ -103,7 +111,7 @@ class RoomPersonalMessengerView : public engine::Component {
   engine::SceneObject* _imageButton = nullptr;
   engine::SceneObject* _micRecordPanel = nullptr;
   engine::SceneObject* _recordPanel = nullptr;
-  engine::SceneObject* _voiceMessageHint = nullptr;
+  engine::SceneObject* _voiceMsgHint = nullptr;
   engine::SceneObject* _messageStickersPanel = nullptr;
   engine::SceneObject* _shakeButton = nullptr;
   engine::SceneObject* _background = nullptr;
@@ -113,7 +121,6 @@ class RoomPersonalMessengerView : public engine::Component {
   RoomPersonalMessengerModel* _viewModel = nullptr;
   std::function<void(float)> _onNeedMoveMessenger;
   std::unique_ptr<PersonalDialogConversation> _conversation;
-  int _lastKeyboardHeight = 0;
 };
 
 }  // namespace Vorl

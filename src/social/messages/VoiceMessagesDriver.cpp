@@ -78,10 +78,10 @@ void VoiceMessagesDriver::Start(std::shared_ptr<ShortProfile> partner) {
   InitVoiceMessaging();
 }
 
-void VoiceMessagesDriver::InitVoiceMessaging() {
+void VoiceMessagesDriver::InitVoiceMessageButton(bool visible) {
   auto* recorder = _services.recorder;
   if (!Panel()) return;
-  if (!recorder || !recorder->IsAvailable()) {
+  if (!visible || !recorder || !recorder->IsAvailable()) {
     Shown(Panel()->sceneObject(), false);
     return;
   }
@@ -92,9 +92,16 @@ void VoiceMessagesDriver::InitVoiceMessaging() {
   }
   std::weak_ptr<char> life = _life;
   Panel()->Init(
-      PartnerMaxDuration(), [this, life] { if (!life.expired()) OnStartRequest(); },
-      [this, life](bool cancelled) { if (!life.expired()) OnStopRequest(cancelled); });
+      PartnerMaxDuration(), [this, life] { if (!life.expired()) OnStartRecordRequest(); },
+      [this, life](bool cancelled) { if (!life.expired()) OnStopRecordRequest(cancelled); });
   Panel()->SetDisabledState(false);
+}
+
+void VoiceMessagesDriver::InitVoiceMessaging() {
+  auto* recorder = _services.recorder;
+  InitVoiceMessageButton(true);
+  if (!Panel() || !recorder || !recorder->IsAvailable() || !_partner || !_partner->IsVoiceMessagingAvailable()) return;
+  std::weak_ptr<char> life = _life;
 
   using StateProperty = RX::ReadOnlyReactiveProperty<VoiceRecordServiceState>;
   auto state = recorder->recordState().Subscribe(StateProperty::ChangeHandler([this, life](const VoiceRecordServiceState& s) {
@@ -123,7 +130,7 @@ void VoiceMessagesDriver::UpdateVoiceMessagePlaybackState(const VoicePlaybackSer
 
 void VoiceMessagesDriver::OnVoiceLoadingStateChanged(const std::string& guid, DownloadState downloadState) {
   if (!_list) return;
-  if (downloadState == DownloadState::Error) ShowHint(Text("ostrel_voice_msg_playback_err_text", "Playback error. Try later!"));
+  if (downloadState == DownloadState::Error) ShowHint(Text(KEY_PLAY_ERROR, "Playback error. Try later!"));
   _list->UpdateVoiceState(guid, [downloadState](PersonalDialogVoiceMessageData& v) { v.SetDownloadingState(downloadState); });
 }
 
@@ -151,7 +158,7 @@ void VoiceMessagesDriver::OnVoiceSendingStateChanged(const std::string& guid, Se
   if (!_list) return;
   _list->UpdateVoiceState(guid, [sendState](PersonalDialogVoiceMessageData& v) { v.ApplySendingState(sendState); });
   if (sendState == SendState::Success && isMaxDuration) {
-    std::string text = Text("ostrel_voice_msg_sent_text", "Voice message sent. Max duration: {amount} sec.");
+    std::string text = Text(KEY_VOICE_SENT, "Voice message sent. Max duration: {amount} sec.");
     const auto at = text.find("{amount}");
     if (at != std::string::npos) text.replace(at, 8, std::to_string(static_cast<int>(PartnerMaxDuration())));
     ShowHint(text);
@@ -177,7 +184,7 @@ void VoiceMessagesDriver::Stop() {
   }
 }
 
-void VoiceMessagesDriver::OnStartRequest() {
+void VoiceMessagesDriver::OnStartRecordRequest() {
   auto* recorder = _services.recorder;
   if (!recorder || !_partner || !_partner->voiceMessageSettings) return;
   if (!recorder->HasUserPermission()) {
@@ -189,7 +196,7 @@ void VoiceMessagesDriver::OnStartRequest() {
   Statistic::Send("click_button", "RecordStart", _places.view, std::to_string(_partner->userId));
 }
 
-void VoiceMessagesDriver::OnStopRequest(bool isCancelled) {
+void VoiceMessagesDriver::OnStopRecordRequest(bool isCancelled) {
   if (!_services.recorder) return;
   if (isCancelled) {
     _services.recorder->TryCancelRecord();
@@ -203,7 +210,7 @@ void VoiceMessagesDriver::OnRecordState(VoiceRecordServiceState state) {
   switch (state) {
     case VoiceRecordServiceState::Recording: Panel()->OnRecordStarted(); break;
     case VoiceRecordServiceState::Cancelled:
-      ShowHint(Text("ostrel_voice_msg_cancel_text", "Recording cancelled"));
+      ShowHint(Text(KEY_VOICE_CANCELLED, "Recording cancelled"));
       Panel()->OnRecordFinished();
       break;
     case VoiceRecordServiceState::FinishedByTimer:

@@ -46,6 +46,11 @@ struct VoiceServices {
 
 class VoiceMessagesDriver {
  public:
+  // The texts of the voice hint.
+  static constexpr const char* KEY_VOICE_CANCELLED = "ostrel_voice_msg_cancel_text";
+  static constexpr const char* KEY_VOICE_SENT = "ostrel_voice_msg_sent_text";
+  static constexpr const char* KEY_PLAY_ERROR = "ostrel_voice_msg_playback_err_text";
+
   // `hint` may be null (no hints); `ownUserId` names the author of the player's own messages.
   VoiceMessagesDriver(VoiceServices services, MicRecordPanel* panel, VoiceMessageHint* hint, PersonalDialogMessageList* list,
                       VoicePlaces places, std::function<uint64_t()> ownUserId);
@@ -57,6 +62,9 @@ class VoiceMessagesDriver {
   void Start(std::shared_ptr<ShortProfile> partner);
   // The conversation closes: nothing plays or records on, and no event reaches the list.
   void Stop();
+  // The record panel for the shown partner: hidden when not `visible` or where nothing records,
+  // disabled where the partner takes no voice messages; what plays or records goes on.
+  void InitVoiceMessageButton(bool visible);
 
   // A bubble's tap, by its state.
   void ExecuteVoiceMessageCommand(bool isMyMessage, const std::shared_ptr<AttachmentVoice>& attachmentVoice,
@@ -76,8 +84,8 @@ class VoiceMessagesDriver {
  private:
   // The record panel, set up only where voice messages may be recorded at all.
   void InitVoiceMessaging();
-  void OnStartRequest();
-  void OnStopRequest(bool isCancelled);
+  void OnStartRecordRequest();
+  void OnStopRecordRequest(bool isCancelled);
   void OnRecordState(VoiceRecordServiceState state);
   void ShowHint(const std::string& text);
 

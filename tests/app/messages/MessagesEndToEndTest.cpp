@@ -1209,3 +1209,111 @@ TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFini
 
 }  // namespace
 }  // namespace startup_test
+
+#include "platform/SoftKeyboard.h"
+#include "room/chat/AdvancedInputPanel.h"
+#include "ui/lobby/components/AnimatedComponents.h"
+
+namespace startup_test {
+namespace {
+
+// While the player types, the newest message stays in sight, the pinned panels and the nudge
+// step aside, and the picture and voice buttons leave the bar to the text; the sticker picker
+// holds the input open in the keyboard's place until a tap on the messages closes it.
+TEST_F(MessagesEndToEndTest, TypingKeepsTheNewestMessageInSightAndMovesThePanelsAsideUntilTheKeyboardCloses) {
+  StartApp();
+  OpenListFromLobby();
+  auto* view = OpenConversation(Partner("Mia"));
+  ASSERT_TRUE(view);
+  auto* root = view->sceneObject();
+  auto* pinned = root->FindChild("_panelOfPanels", true);
+  auto* shake = root->FindChild("_shakeButton", true);
+  auto* image = root->FindChild("_imageButton", true);
+  auto* mic = root->FindChild("_micRecordPanel", true);
+  auto* hide = root->FindChild("_hideButton", true);
+  ASSERT_TRUE(pinned && shake && image && mic && hide);
+  ASSERT_TRUE(pinned->isActive() && shake->isActive() && image->isActive() && mic->isActive());
+  auto* list = view->messageList()->scroller();
+  ASSERT_TRUE(StepUntil([&] { return list->contentHeight() > 0; }, 60));
+
+  // Not typing: scrolling up to older messages stays there.
+  list->ScrollToTop();
+  Step(3);
+  EXPECT_FALSE(list->IsBottomReached()) << "the conversation is too short to scroll";
+  list->ScrollToEnd();
+  Step(3);
+
+  platform::SoftKeyboard::ReportKeyboardHeight(320);
+  Step(2);
+  EXPECT_TRUE(view->conversation()->isInputActive());
+  EXPECT_FALSE(pinned->isActive());
+  EXPECT_FALSE(shake->isActive());
+  EXPECT_FALSE(image->isActive()) << "the picture button leaves the bar while the keyboard is up";
+  EXPECT_FALSE(mic->isActive());
+  EXPECT_TRUE(hide->isActive());
+  list->ScrollToTop();
+  Step(3);
+  EXPECT_TRUE(list->IsBottomReached()) << "while typing a scroll jumps back to the newest message";
+
+  // The picker takes the keyboard's place: the keyboard going down leaves the input open, and
+  // the bar stands on the picker.
+  root->FindChild("_stickersButton", true)->FindComponent<engine::Button>()->Click();
+  Step(2);
+  ASSERT_TRUE(view->conversation()->stickersShown());
+  platform::SoftKeyboard::ReportKeyboardHeight(0);
+  Step(2);
+  EXPECT_TRUE(view->conversation()->isInputActive()) << "a keyboard-down report while the picker shows changes nothing";
+  EXPECT_FALSE(pinned->isActive());
+  const auto bar = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(view->advancedInputPanel()->sceneObject()));
+  const auto picker = Utils::Extensions::GetScreenRect(engine::RectTransform::Of(view->stickersPanel()->sceneObject()));
+  EXPECT_TRUE(bar.yMax() <= picker.yMin() + 1 || picker.yMax() <= bar.yMin() + 1)
+      << "the picker covers the input bar: " << bar.y << "+" << bar.height << " vs " << picker.y << "+" << picker.height;
+
+  // A tap on the messages closes the picker; with the keyboard down the input is done.
+  hide->FindComponent<engine::Button>()->Click();
+  Step(2);
+  EXPECT_FALSE(view->conversation()->stickersShown());
+  EXPECT_FALSE(view->conversation()->isInputActive());
+  EXPECT_TRUE(pinned->isActive());
+  EXPECT_TRUE(shake->isActive()) << "the nudge button is bound again";
+  EXPECT_TRUE(image->isActive());
+  EXPECT_TRUE(mic->isActive());
+  EXPECT_FALSE(hide->isActive());
+  list->ScrollToTop();
+  Step(3);
+  EXPECT_FALSE(list->IsBottomReached()) << "done typing: the list scrolls freely again";
+}
+
+// The header menu opens and closes from its button; the button takes the highlight while the menu
+// is open, and choosing an entry leaves the menu open.
+TEST_F(MessagesEndToEndTest, TheMenuButtonTogglesTheMenuAndWearsTheHighlightWhileItIsOpen) {
+  StartApp();
+  OpenListFromLobby();
+  auto* view = OpenConversation(Partner("Mia"));
+  ASSERT_TRUE(view);
+  auto* root = view->sceneObject();
+  auto* more = root->FindChild("_moreButton", true)->FindComponent<engine::Button>();
+  auto* menu = root->FindChild("_dialogDropdownAnimator", true);
+  auto* colour = root->FindChild("_moreButtonImage", true)->FindComponent<engine::Image>();
+  ASSERT_TRUE(more && menu && colour);
+  const engine::Color closed = colour->color();
+  EXPECT_FALSE(view->menuShown());
+  more->Click();
+  Step(60);
+  EXPECT_TRUE(view->menuShown());
+  EXPECT_TRUE(menu->isActiveInTree());
+  EXPECT_TRUE(menu->FindComponent<engine::Animator>()->GetBool("visible"));
+  EXPECT_NE(colour->color().r, closed.r) << "the open menu's button keeps its closed colour";
+  root->FindChild("_blockUserButton", true)->FindComponent<engine::Button>()->Click();
+  Step(2);
+  EXPECT_TRUE(view->menuShown()) << "choosing an entry closed the menu";
+  more->Click();
+  Step(60);
+  EXPECT_FALSE(view->menuShown());
+  EXPECT_FALSE(menu->isActiveInTree());
+  EXPECT_NEAR(colour->color().r, closed.r, 0.02f);
+  EXPECT_NEAR(colour->color().a, closed.a, 0.02f);
+}
+
+}  // namespace
+}  // namespace startup_test

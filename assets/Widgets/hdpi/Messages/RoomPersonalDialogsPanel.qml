@@ -190,14 +190,22 @@ Rectangle {
                 property var components: ["Button"]
                 signal clicked()
                 width: 48; height: 48; radius: 24
-                color: "#33000000"
+                color: "transparent"
                 anchors { right: parent.right; rightMargin: Theme.spacing; verticalCenter: parent.verticalCenter }
+                // Its colour marks the open menu.
+                Rectangle {
+                    objectName: "_moreButtonImage"
+                    property var components: ["Image", "ColorChanger"]
+                    anchors.fill: parent; radius: parent.radius
+                    color: "#33000000"
+                }
                 Text { anchors.centerIn: parent; text: "⋯"; color: "white"; font { pixelSize: 30; bold: true } }
                 MouseArea { anchors.fill: parent; onClicked: more.clicked() }
             }
         }
         Rectangle {
             id: chat
+            // The picker lifts the conversation, input bar and all, by its height while it shows.
             anchors { left: parent.left; right: parent.right; top: header.bottom
                       bottom: stickers.visible ? stickers.top : parent.bottom }
             radius: Theme.radiusLarge
@@ -222,6 +230,16 @@ Rectangle {
                 Text { anchors.horizontalCenter: parent.horizontalCenter; text: "👋"; font.pixelSize: 56 }
                 VText { anchors.horizontalCenter: parent.horizontalCenter; text: "Say hello!"; color: Theme.textOnLight
                         font { pixelSize: Theme.fontBody; bold: true } }
+            }
+            // Over the messages while the player types: a tap closes the sticker picker.
+            Rectangle {
+                objectName: "_hideStickersButton"
+                property var components: ["Button"]
+                signal clicked()
+                visible: false
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: inputBar.top }
+                color: "transparent"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
             }
             ConversationInputBar {
                 id: inputBar
@@ -255,8 +273,13 @@ Rectangle {
             }
         }
         Card {
-            objectName: "_dialogDropdown"
+            objectName: "_dialogDropdownAnimator"
+            property var components: ["Animator"]
+            property var params: ({})
             visible: false
+            // Fades in as the flag "visible" rises.
+            opacity: params.visible === true ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 120 } }
             width: 300; height: menu.height + 2 * Theme.spacing
             radius: Theme.radiusMedium
             color: Theme.panel
