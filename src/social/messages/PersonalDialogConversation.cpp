@@ -670,7 +670,7 @@ void PersonalDialogConversation::ShowStickers(bool fromInput) {
 
 void PersonalDialogConversation::HideStickers() {
   auto* panel = stickersPanel();
-  if (!panel) return;
+  if (!panel || !stickersShown()) return;
   panel->Hide();
   if (_parts.advancedInputPanel) _parts.advancedInputPanel->UpdateInputPosition(0, false);
   if (_parts.inputField) _parts.inputField->SetCaretPosition(_emojiCaret);

@@ -239,7 +239,7 @@ void PersonalDialogScreen::ShowWithoutController(const std::shared_ptr<ShortProf
   auto* view = _view();
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (!view || !stats) return;
-  view->InitProfile(*profile, isWard, false, 0);
+  view->InitProfile(*profile, isWard, false, relationServiceType());
   view->Initialize(profile->personalDialogSettings.get(), false, "", false);
   view->SetDialogBadge("");
   view->ShowBlockUserButtons(true);

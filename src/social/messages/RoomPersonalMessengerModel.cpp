@@ -34,7 +34,11 @@ engine::Routine WaitForMessagesCheck(std::shared_ptr<Merovint::Utils::ProgressSt
 RoomPersonalMessengerModel::RoomPersonalMessengerModel(RoomPersonalMessengerView* view)
     : _view(view), _viewAlive(view ? view->lifeToken() : std::weak_ptr<void>()) {}
 
-RoomPersonalMessengerModel::~RoomPersonalMessengerModel() { Unsubscribe(); }
+RoomPersonalMessengerModel::~RoomPersonalMessengerModel() {
+  Unsubscribe();
+  // The view outlives its models: a later model's set-up must not reach this one.
+  if (auto* v = view(); v && v->model() == this) v->ReleaseModel();
+}
 
 PlayerStats* RoomPersonalMessengerModel::stats() const {
   // Without a game (the gallery) the conversation is the player state's as it stands.

@@ -61,6 +61,9 @@ class RoomPersonalMessengerView : public engine::Component {
   UI::LoadingSpinner* spinner() const;
   ShakeButton* shakeButton() const;
 
+  // The model goes away: nothing of the view calls it any more.
+  void ReleaseModel() { _viewModel = nullptr; }
+
   // Called by the panel.
   void SetActive(bool isActive);
   void HideStickers();
