@@ -43,19 +43,54 @@ Rectangle {
             Row {
                 anchors.centerIn: parent
                 spacing: 6
-                Text { text: "🎡"; font.pixelSize: 22 }
+                VImage {
+                    objectName: "_spinsTarget"
+                    property var components: ["Image", "FlyingItemsTarget"]
+                    // The spins that fly count this counter up.
+                    property string itemsType: "wheelSpins"
+                    width: 26; height: 26
+                    anchors.verticalCenter: parent.verticalCenter
+                    emoji: "🎡"
+                }
                 Text { objectName: "_valueText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 22; bold: true } }
             }
         }
+        // The player's coins; a tap opens the bank.
         Rectangle {
-            id: coins
-            objectName: "_coinsButton"
-            property var components: ["Button"]
-            signal clicked()
-            width: 56; height: 40; radius: 20
+            objectName: "_coinsPanel"
+            property var components: ["CoinsPanel"]
+            width: coinsRow.implicitWidth + 30; height: 46; radius: 23
             color: "#33000000"
-            Text { anchors.centerIn: parent; text: "🪙+"; font.pixelSize: 20; color: "white" }
-            MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
+            Item {
+                id: coins
+                objectName: "_coinsButton"
+                property var components: ["Button"]
+                signal clicked()
+                anchors.fill: parent
+                MouseArea { anchors.fill: parent; onClicked: coins.clicked() }
+            }
+            Row {
+                id: coinsRow
+                anchors.centerIn: parent
+                spacing: 6
+                VImage {
+                    objectName: "_coinsTarget"
+                    property var components: ["Image", "FlyingItemsTarget"]
+                    property string itemsType: "coins"
+                    width: 26; height: 26
+                    anchors.verticalCenter: parent.verticalCenter
+                    emoji: "🪙"
+                }
+                Text {
+                    objectName: "_valueText"
+                    text: "0"
+                    color: "white"
+                    anchors.verticalCenter: parent.verticalCenter
+                    font { family: Theme.fontFamily; pixelSize: 22; bold: true }
+                }
+                Text { text: "+"; color: Theme.gold; anchors.verticalCenter: parent.verticalCenter
+                       font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
+            }
         }
     }
     Item {

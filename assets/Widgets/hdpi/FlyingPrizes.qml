@@ -27,6 +27,14 @@ Item {
             width: 48; height: 48
             emoji: "🍀"
         }
+        VImage {
+            objectName: "wheelSpinsPicture"
+            property var components: ["Image"]
+            property int productType: 14
+            property string targetType: "wheelSpins"
+            width: 48; height: 48
+            emoji: "🎡"
+        }
     }
     VImage {
         objectName: "_imageItemTemplate"

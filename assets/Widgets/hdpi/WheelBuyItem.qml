@@ -14,7 +14,7 @@ Rectangle {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4
-            Text { text: "🎡"; font.pixelSize: 22 }
+            Text { objectName: "_wheelIcon"; text: "🎡"; font.pixelSize: 22 }
             Text { objectName: "_amountText"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
         }
         Row {

@@ -18,6 +18,7 @@
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
@@ -25,7 +26,9 @@
 #include "net/records/WheelWinStreakRecords.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/WheelOfFortune.h"
+#include "shop/payments/CoinsPanel.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -113,7 +116,7 @@ engine::Routine WheelOfFortuneScreen::AddFreeSpinTask(UI::ProgressStatePtr state
   Utils::RevertAction ignored;
   if (now > have) player->AddProduct(ProductType::WheelOfFortune, now - have);
   else if (have > now) player->SubstractProduct(ProductType::WheelOfFortune, have - now, ignored);
-  if (auto* view = _view()) view->SetFreeSpinElement();
+  if (auto* view = _view()) view->OnFreeSpinReceived();
   state->Complete();
 }
 
@@ -225,6 +228,13 @@ void WheelOfFortuneScreenView::OnShow() {
 
 void WheelOfFortuneScreenView::OnHide() {
   _spinsPanel->CancelManualChanging();
+  if (_coinsPanel) {
+    _coinsPanel->CancelManualChanging();
+    _coinsPanel->PullBack();
+  }
+  for (engine::RoutineHandle& flight : _flights) Merovint::Utils::CoroutinesHost::StopCoroutine(flight);
+  _flights.clear();
+  _spinFlightsInAir = 0;
   auto model = _viewModel();
   Game* game = model ? model->game() : nullptr;
   if (_wheelControl)
@@ -279,6 +289,8 @@ void WheelOfFortuneScreenView::OnSpinPressed() {
 }
 
 void WheelOfFortuneScreenView::OnSpinStarted() {
+  // A coin prize arrives with the server's balance: the panel waits for its flight.
+  if (_coinsPanel) _coinsPanel->WillManuallyChangeValue();
   _spinsPanel->WillManuallyChangeValue();
   _spinsPanel->SetValue(static_cast<int64_t>(shownSpins() > 0 ? shownSpins() - 1 : 0));
   if (_spinButton) _spinButton->SetInteractable(false);
@@ -293,7 +305,7 @@ void WheelOfFortuneScreenView::OnSpinResultReceived(bool failed, int index) {
     _spinsPanel->CancelManualChanging();
     _spinsPanel->UpdateValue();
     if (_wheelControl) _wheelControl->StopWithoutResult();
-    CheckButtonLabel();
+    AfterFlight();
     return;
   }
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -303,15 +315,80 @@ void WheelOfFortuneScreenView::OnSpinResultReceived(bool failed, int index) {
 
 void WheelOfFortuneScreenView::OnSpinningStopped() {
   auto model = _viewModel();
-  if (_prize) {
-    Game* game = model ? model->game() : nullptr;
-    if (_prize->type == static_cast<int>(ProductType::Coins) && (_prize->count == 1000 || _prize->count == 100) && game &&
-        game->advertising)
-      game->advertising->ShowInterstitial(AdPointType::interstitialWheelPrize);
-    _result = "+" + std::to_string(_prize->count);
-    if (_resultText) _resultText->SetText(_result);
+  if (!_prize) {
+    AfterFlight();
+    return;
+  }
+  Game* game = model ? model->game() : nullptr;
+  if (_prize->type == static_cast<int>(ProductType::Coins) && (_prize->count == 1000 || _prize->count == 100) && game &&
+      game->advertising)
+    game->advertising->ShowInterstitial(AdPointType::interstitialWheelPrize);
+  _result = "+" + std::to_string(_prize->count);
+  if (_resultText) _resultText->SetText(_result);
+  // The prize flies from its piece's picture.
+  engine::RectTransform* from = nullptr;
+  const int index = _prize->id - 1;
+  if (_wheelControl && index >= 0 && static_cast<size_t>(index) < _wheelControl->sector().size())
+    if (auto* image = engine::TemplateParts(_wheelControl->sector()[static_cast<size_t>(index)]).Find<engine::Image>("_image"))
+      from = engine::RectTransform::Of(image->sceneObject());
+  Fly(static_cast<ProductType>(_prize->type), _prize->count > 0 ? static_cast<uint64_t>(_prize->count) : 0, from,
+      [this] { AfterFlight(); });
+}
+
+void WheelOfFortuneScreenView::Fly(ProductType type, uint64_t count, engine::RectTransform* from, std::function<void()> landed) {
+  auto self = weak<WheelOfFortuneScreenView>();
+  const bool spins = type == ProductType::WheelOfFortune;
+  auto done = [self, spins, landed = std::move(landed)] {
+    WheelOfFortuneScreenView* view = self.get();
+    if (!view) return;
+    if (spins && view->_spinFlightsInAir > 0) --view->_spinFlightsInAir;
+    if (landed) landed();
+  };
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance()
+                                                                 : engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>();
+  if (spins) ++_spinFlightsInAir;
+  if (animator && from && count > 0) {
+    const size_t before = animator->collectedSequences();
+    animator->Animate(type, from, static_cast<int64_t>(count), nullptr);
+    if (animator->collectedSequences() > before) {
+      _flights.push_back(animator->Flush(nullptr, std::move(done)));
+      return;
+    }
+  }
+  done();
+}
+
+void WheelOfFortuneScreenView::AfterFlight() {
+  if (_coinsPanel) {
+    _coinsPanel->CancelManualChanging();
+    _coinsPanel->UpdateValue();
+  }
+  // A hold nothing landed on would keep the spins panel still for ever.
+  if (_spinFlightsInAir == 0 && _spinsPanel->willManuallyChanged()) {
+    _spinsPanel->CancelManualChanging();
+    _spinsPanel->UpdateValue();
   }
   CheckButtonLabel();
+}
+
+void WheelOfFortuneScreenView::OnFreeSpinReceived() {
+  SetFreeSpinElement();
+  // The spin still flying counts the panel up as it lands; once it has, the panel follows the
+  // player's spins at once.
+  if (_spinFlightsInAir > 0) _spinsPanel->WillManuallyChangeValue();
+  else _spinsPanel->UpdateValue();
+}
+
+void WheelOfFortuneScreenView::OnPackPressed(int amount, int cost, engine::RectTransform* icon) {
+  auto model = _viewModel();
+  if (!model) return;
+  _spinsPanel->WillManuallyChangeValue();
+  if (!model->BuySpins(amount, cost)) {
+    _spinsPanel->CancelManualChanging();
+    _spinsPanel->UpdateValue();
+    return;
+  }
+  Fly(ProductType::WheelOfFortune, static_cast<uint64_t>(amount), icon, [this] { AfterFlight(); });
 }
 
 void WheelOfFortuneScreenView::SetFreeSpinElement() {
@@ -330,7 +407,9 @@ void WheelOfFortuneScreenView::SetFreeSpinElement() {
 void WheelOfFortuneScreenView::OnFreeSpinButtonPressed() {
   auto model = _viewModel();
   if (!model) return;
-  StartRequest(_freeSpinButton, [model](UI::ProgressStatePtr state) { return model->AddFreeSpinTask(state); });
+  if (!StartRequest(_freeSpinButton, [model](UI::ProgressStatePtr state) { return model->AddFreeSpinTask(state); })) return;
+  Fly(ProductType::WheelOfFortune, 1, _freeSpinButton ? engine::RectTransform::Of(_freeSpinButton->sceneObject()) : nullptr,
+      [this] { AfterFlight(); });
 }
 
 void WheelOfFortuneScreenView::UpdateBuyItems() {
@@ -352,9 +431,9 @@ void WheelOfFortuneScreenView::UpdateBuyItems() {
     if (auto* button = item->FindComponent<engine::Button>()) {
       button->onClick.RemoveAllListeners();
       const int count = pack.count, price = pack.cost;
-      button->onClick.AddListener([this, count, price] {
-        if (auto m = _viewModel()) m->BuySpins(count, price);
-      });
+      engine::SceneObject* icon = parts.FindObject("_wheelIcon");
+      engine::RectTransform* from = engine::RectTransform::Of(icon ? icon : item);
+      button->onClick.AddListener([this, count, price, from] { OnPackPressed(count, price, from); });
     }
   }
 }
@@ -368,6 +447,7 @@ void WheelOfFortuneScreenView::OnCoinsButtonPressed() {
 }
 
 VORL_PART_BINDING(WheelSpinsPanel);
+VORL_PART_BINDING(CoinsPanel);
 VORL_SCREEN_RESOURCE(WheelOfFortuneScreen, "WheelOfFortuneScreen", WheelOfFortuneScreenView)
 // The picture shows eight sectors and two packs when the configuration has none.
 VORL_GALLERY_SAMPLE(WheelOfFortuneScreen, "default", [] {

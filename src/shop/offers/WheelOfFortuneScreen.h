@@ -6,20 +6,26 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/player/ProductType.h"
+#include "engine/loop/Routine.h"
 #include "shop/offers/AdPointType.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
 class Button;
+class RectTransform;
 class SceneObject;
 class Text;
 }  // namespace engine
 
 namespace Vorl {
+
+class CoinsPanel;
 
 namespace Config {
 struct WheelSector;
@@ -63,6 +69,9 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   // The spin's outcome: `index` the sector, or -1 when the spin did not go through.
   void OnSpinResultReceived(bool failed, int index);
   void SetFreeSpinElement();
+  // The server granted the free spin: the element is set again, and the spins panel waits for
+  // the spin still flying to it.
+  void OnFreeSpinReceived();
   void CheckButtonLabel();
   void UpdateBuyItems();
 
@@ -73,12 +82,20 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   // The pack buttons shown, in the configuration's order.
   const std::vector<engine::SceneObject*>& packButtons() const { return _packButtons; }
   WheelSpinsPanel* spinsPanel() const { return _spinsPanel; }
+  CoinsPanel* coinsPanel() const { return _coinsPanel; }
+  // A pack button's press: the pack's spins fly from its icon once the purchase has started.
+  void OnPackPressed(int amount, int cost, engine::RectTransform* icon);
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
 
  private:
   void OnSpinningStopped();
+  // Flies `count` of `type` from `from`; `landed` runs once they have landed, at once when nothing
+  // can fly, and never after the view has gone.
+  void Fly(ProductType type, uint64_t count, engine::RectTransform* from, std::function<void()> landed);
+  // After a flight: the coins panel shows the player's money again and the spin button is set.
+  void AfterFlight();
   // The spins the panel shows: one less while a spin is on its way.
   uint64_t shownSpins() const;
   VORL_BUTTON(_spinButton, OnSpinPressed());
@@ -90,6 +107,7 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_coinsButton, OnCoinsButtonPressed());
   VORL_DECLARED_PART(WheelSpinsPanel, _spinsPanel);
+  VORL_DECLARED_OPTIONAL_PART(CoinsPanel, _coinsPanel);
   VORL_PART(engine::Text, _resultText);
   VORL_PART(engine::SceneObject, _wheel);
   VORL_PART(engine::SceneObject, _packContainer);
@@ -97,6 +115,9 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   std::vector<engine::SceneObject*> _packButtons;
   std::shared_ptr<const Config::WheelSector> _prize;
   std::vector<uint64_t> _subscriptions;
+  std::vector<engine::RoutineHandle> _flights;
+  // Spins on their way to the spins panel: while any fly, their landing releases the panel.
+  int _spinFlightsInAir = 0;
   uint64_t _productSubscription = 0;
   uint64_t _advertSubscription = 0;
   std::string _result;

@@ -15,6 +15,8 @@
 #include "sandbox/Sandbox.h"
 #include "shop/offers/WheelOfFortune.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
+#include "shop/offers/WheelSpinsPanel.h"
+#include "shop/payments/CoinsPanel.h"
 #include "ui/facade/VorlUI.h"
 
 namespace startup_test {
@@ -48,6 +50,11 @@ class WheelEndToEndTest : public TableStartupTest {
     ASSERT_TRUE(StepUntil([&] { return View() && !LoadingVisible(); }, 600)) << CurrentScreen();
   }
   engine::Button* SpinButton() const { return engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_spinButton"); }
+  uint64_t Money() const { return initializer->game().playerStats->money().value(); }
+  // A panel that has let go of every hand change and shows its source again.
+  static bool Settled(Vorl::UI::ValuePanel* panel, uint64_t source) {
+    return panel && !panel->willManuallyChanged() && !panel->waitForUpdate() && panel->value() == static_cast<int64_t>(source);
+  }
 
   std::shared_ptr<sandbox::OffersWorld> offers;
 };
@@ -68,6 +75,9 @@ TEST_F(WheelEndToEndTest, TheWheelLandsOnTheSectorTheServerChose) {
   EXPECT_EQ(View()->lastPrize()->id, 5);
   EXPECT_EQ(Spins(), spins - 1);
   EXPECT_EQ(offers->wheelSpins, static_cast<long long>(spins) - 1);
+  // The prize has flown; both panels follow the player again.
+  ASSERT_TRUE(View()->coinsPanel());
+  EXPECT_TRUE(StepUntil([&] { return Settled(View()->coinsPanel(), Money()) && Settled(View()->spinsPanel(), Spins()); }, 60 * 6));
 }
 
 TEST_F(WheelEndToEndTest, ARefusedSpinIsGivenBackAndTheWheelStops) {
@@ -116,6 +126,36 @@ TEST_F(WheelEndToEndTest, ASpinPackKeepsItsSpinsOnlyWhenTheServerSoldIt) {
     EXPECT_EQ(Spins(), c.sold ? spins + static_cast<uint64_t>(count) : spins);
     EXPECT_EQ(money.value(), static_cast<uint64_t>(expectedCoins)) << "the balance is the server's";
     EXPECT_EQ(sandbox::Answer::StatusMoney(), expectedCoins);
+    // The spins flew from the pack; the panel ends on the player's spins, sold or not.
+    EXPECT_TRUE(StepUntil([&] { return Settled(View()->spinsPanel(), Spins()); }, 60 * 6)) << View()->spinsPanel()->value();
+  }
+}
+
+// A free spin flies to the spins panel while the server grants it; whether the grant comes while
+// the spin flies or after it has landed, the panel ends on the server's count and holds nothing.
+TEST_F(WheelEndToEndTest, AFreeSpinsPanelEndsOnTheServersCountWhenEverTheGrantComes) {
+  OpenWheel();
+  struct Case {
+    const char* name;
+    bool landedFirst;
+  };
+  for (const Case& c : {Case{"while the spin flies", false}, Case{"after it landed", true}}) {
+    SCOPED_TRACE(c.name);
+    offers->freeSpinAvailable = true;
+    initializer->game().playerStats->leftTimeForFreeSpin = 0;
+    View()->SetFreeSpinElement();
+    auto* free = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_freeSpinButton");
+    ASSERT_TRUE(free && free->sceneObject()->isActive());
+    server.HoldAnswers("api/wheel/getFreeWheelSpin");
+    const int64_t shown = View()->spinsPanel()->value();
+    free->Click();
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/wheel/getFreeWheelSpin") == 1; }, 300));
+    if (c.landedFirst) ASSERT_TRUE(StepUntil([&] { return View()->spinsPanel()->value() == shown + 1; }, 120)) << "no spin flew";
+    else EXPECT_EQ(View()->spinsPanel()->value(), shown) << "still on its way";
+    server.StopHolding("api/wheel/getFreeWheelSpin");
+    ASSERT_TRUE(StepUntil([&] { return Spins() == static_cast<uint64_t>(offers->wheelSpins); }, 300)) << "the server's count";
+    EXPECT_TRUE(StepUntil([&] { return Settled(View()->spinsPanel(), Spins()); }, 60 * 6)) << View()->spinsPanel()->value();
+    EXPECT_FALSE(free->sceneObject()->isActive()) << "the timer counts to the next one";
   }
 }
 
