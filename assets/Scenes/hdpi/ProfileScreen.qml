@@ -16,6 +16,21 @@ Rectangle {
     }
     MouseArea { anchors.fill: parent }
 
+    // A tab of the leagues pager, filled while its page shows.
+    component CupsTab: Item {
+        id: tab
+        property string label
+        property bool current: false
+        property var components: ["Button", "TabPairColors"]
+        signal clicked()
+        width: 190; height: 48
+        Rectangle { anchors.fill: parent; radius: 24; color: tab.current ? Theme.accent : "transparent" }
+        Text { anchors.centerIn: parent; text: tab.label
+               color: tab.current ? "white" : Theme.textOnDarkDim
+               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+        MouseArea { anchors.fill: parent; onClicked: tab.clicked() }
+    }
+
     // ---- The profile background behind the card: the default backdrop, or the good's pattern
     // with its still or animated picture
     Item {
@@ -80,7 +95,15 @@ Rectangle {
                         color: "#ffd6e4"
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 64 }
                     }
-                    PlayerIcon { objectName: "_playerIcon"; anchors.fill: parent }
+                    // The picture settles into place once the view is present.
+                    PlayerIcon {
+                        objectName: "_playerIcon"
+                        components: ["PlayerIcon", "Animator"]
+                        property QtObject params: null
+                        anchors.fill: parent
+                        scale: params && params.presence ? 1 : 0.9
+                        Behavior on scale { NumberAnimation { duration: 250; easing.type: Easing.OutBack } }
+                    }
                     Rectangle {
                         objectName: "_heartAnimationComponent"
                         property var components: ["HeartAnimationComponent"]
@@ -173,25 +196,35 @@ Rectangle {
                 }
             }
 
-            // ---- Counters
-            Row {
-                spacing: Theme.spacingSmall
-                anchors.horizontalCenter: parent.horizontalCenter
-                CounterCell { objectName: "_vorlesCountContainer"; icon: "💋"; caption: "Vorls"; valueName: "_vorlesCountText"; hintName: "_vorlesHintBtn" }
-                CounterCell { objectName: "_pointsPanel"; icon: "🏆"; caption: "League"; valueName: "_leaguePointsText"; hintName: "_leagueHintBtn" }
-                // What shows instead of the points of a rival in the own league group.
-                Rectangle {
-                    objectName: "_hidePointsIcon"
-                    width: 112; height: 92; radius: Theme.radiusMedium
-                    color: Theme.surfaceDim
-                    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 } text: "🙈"; font.pixelSize: 26 }
-                    Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } text: "League"
-                           color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+            // ---- Counters: a row that scrolls sideways when more cells show than fit, centred
+            // while they fit
+            Flickable {
+                id: pointsScroll
+                objectName: "_pointsScroll"
+                width: parent.width; height: counters.height
+                contentWidth: Math.max(width, counters.width + 2 * Theme.spacing); contentHeight: height
+                flickableDirection: Flickable.HorizontalFlick
+                clip: true
+                Row {
+                    id: counters
+                    spacing: Theme.spacingSmall
+                    x: Math.max(Theme.spacing, (pointsScroll.width - width) / 2)
+                    CounterCell { objectName: "_vorlesCountContainer"; icon: "💋"; caption: "Vorls"; valueName: "_vorlesCountText"; hintName: "_vorlesHintBtn" }
+                    CounterCell { objectName: "_pointsPanel"; icon: "🏆"; caption: "League"; valueName: "_leaguePointsText"; hintName: "_leagueHintBtn" }
+                    // What shows instead of the points of a rival in the own league group.
+                    Rectangle {
+                        objectName: "_hidePointsIcon"
+                        width: 112; height: 92; radius: Theme.radiusMedium
+                        color: Theme.surfaceDim
+                        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 } text: "🙈"; font.pixelSize: 26 }
+                        Text { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 } text: "League"
+                               color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14 } }
+                    }
+                    CounterCell { icon: "🎁"; caption: "Gifts"; valueName: "_giftsCountText"; hintName: "_giftsHintBtn" }
+                    CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText"; hintName: "_todPointsHintBtn" }
+                    CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText"; hintName: "_spyPointsHintBtn" }
+                    CounterCell { objectName: "_contestPointsContainer"; icon: "⭐"; caption: "Event"; valueName: "_contestPointsText"; hintName: "_contestHintBtn" }
                 }
-                CounterCell { icon: "🎁"; caption: "Gifts"; valueName: "_giftsCountText"; hintName: "_giftsHintBtn" }
-                CounterCell { objectName: "_todPointsCountContainer"; icon: "🎲"; caption: "Truth or dare"; valueName: "_todPointsCountText"; hintName: "_todPointsHintBtn" }
-                CounterCell { objectName: "_spyPointsCountContainer"; icon: "🕵️"; caption: "Spy"; valueName: "_spyPointsText"; hintName: "_spyPointsHintBtn" }
-                CounterCell { objectName: "_contestPointsContainer"; icon: "⭐"; caption: "Event"; valueName: "_contestPointsText"; hintName: "_contestHintBtn" }
             }
 
             // ---- Buttons of a foreign profile
@@ -579,95 +612,138 @@ Rectangle {
                     }
                 }
 
-                Block {
-                    objectName: "_leaguesWidget"
-                    property var components: ["ProfileLeaguesWidget"]
-                    title: "🏆 Leagues"
-                    Column {
-                        width: parent.width
-                        spacing: 8
-                        LeagueInfoHeading {
-                            objectName: "_leagueInfoView"
-                            property var components: ["LeaguesInfoView"]
-                            pointsRowName: "_leagueWidgetPointsText"
-                            pointsIconName: "_leagueWidgetPointsIcon"
+                // ---- The leagues pager: the league, clan-league and super-league pages under
+                // their tabs; it is as high as its highest page shown, and follows a cup grid
+                // that opens
+                // (It spans the screen, so a neighbour page waits off the screen.)
+                Item {
+                    x: -Theme.spacing
+                    width: parent.width + 2 * Theme.spacing
+                    height: cupsTabs.height + Theme.spacingSmall + pager.height
+                    // The tabs come first: the pager takes them as its index.
+                    Rectangle {
+                        id: cupsTabs
+                        objectName: "_cupsTabs"
+                        property var components: ["TabChanger"]
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: parent.width - 2 * Theme.spacing; height: 56; radius: 28
+                        color: Theme.surface
+                        Row {
+                            id: tabsRow
+                            readonly property real tabWidth: (cupsTabs.width - 8 - spacing * 2) / (superTab.visible ? 3 : 2)
+                            anchors.centerIn: parent
+                            spacing: 4
+                            CupsTab { objectName: "tab0"; width: tabsRow.tabWidth; current: pager.shownPage === 0; label: "🏆 Leagues" }
+                            CupsTab { objectName: "tab1"; width: tabsRow.tabWidth; current: pager.shownPage === 1; label: "🛡️ Clan" }
+                            CupsTab { id: superTab; objectName: "_superLeagueTab"; width: tabsRow.tabWidth; current: pager.shownPage === 2; label: "💎 Super leagues" }
                         }
-                        VText { objectName: "_hidePointsIconLeagueWidget"; text: "🙈  The points of a rival stay hidden"; color: Theme.textOnDarkDim
-                                width: parent.width; font.pixelSize: Theme.fontSmall }
-                        LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                     }
-                }
-
-                Block {
-                    objectName: "_clanLeaguesWidget"
-                    property var components: ["ProfileClanLeaguesWidget"]
-                    title: "🛡️ Clan"
-                    Column {
-                        width: parent.width
-                        spacing: 10
-                        Item {
-                            width: parent.width; height: 64
-                            Rectangle {
-                                objectName: "_goToClanButton"
-                                property var components: ["Button"]
-                                signal clicked()
-                                anchors.fill: parent
-                                radius: Theme.radiusSmall
-                                color: Theme.surfaceDim
-                                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                            }
-                            Rectangle {
-                                objectName: "_clanIconPlaceholder"
-                                x: 8; width: 48; height: 48; radius: 24
-                                anchors.verticalCenter: parent.verticalCenter
-                                color: Theme.surfaceRaised
-                                Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 24 }
-                            }
-                            Image {
-                                objectName: "_clanIcon"
-                                property var components: ["RawImage", "RemoteRawImage"]
-                                x: 8; width: 48; height: 48
-                                anchors.verticalCenter: parent.verticalCenter
-                            }
-                            VText {
-                                objectName: "_clanTitle"
-                                x: 68; width: parent.width - 80
-                                anchors.verticalCenter: parent.verticalCenter
-                                color: "white"; font.bold: true
-                            }
-                        }
-                        LeagueCupsGrid { objectName: "_clanLeagueCupsWidget" }
-                        Column {
-                            objectName: "_leagueInfoBlock"
-                            width: parent.width
-                            spacing: 8
-                            Rectangle { objectName: "_leagueInfoShadow"; width: parent.width; height: 1; color: Theme.surfaceRaised }
-                            Item {
-                                objectName: "_leagueInfoViewBlock"
-                                width: parent.width; height: childrenRect.height
-                                LeagueInfoHeading {
-                                    objectName: "_leagueInfoView"
-                                    property var components: ["ClanLeaguesInfoView"]
-                                }
-                            }
+                    Flickable {
+                        id: pager
+                        objectName: "_additionalContentPager"
+                        property var components: ["HorizontalPager"]
+                        readonly property int shownPage: width > 0 ? Math.round(contentX / width) : 0
+                        anchors { left: parent.left; right: parent.right; top: cupsTabs.bottom; topMargin: Theme.spacingSmall }
+                        height: Math.max(leaguesPage.visible ? leaguesPage.blockHeight : 0, clanPage.visible ? clanPage.blockHeight : 0,
+                                         superPage.visible ? superPage.blockHeight : 0)
+                        clip: true
+                        flickableDirection: Flickable.HorizontalFlick
+                        contentWidth: width * 3
+                        contentHeight: height
+                        PagerBlock {
+                            id: leaguesPage
+                            objectName: "_leaguesWidget"
+                            property var components: ["ProfileLeaguesWidget"]
+                            x: 0; width: pager.width; inset: Theme.spacing
                             Column {
-                                objectName: "_searchClanBlock"
                                 width: parent.width
                                 spacing: 8
-                                VText { color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall
-                                        text: "Join a clan to take part in the clan leagues" }
-                                PillButton { objectName: "_searchClanButton"; text: "🔍  Find a clan"; implicitWidth: 240 }
+                                LeagueInfoHeading {
+                                    objectName: "_leagueInfoView"
+                                    property var components: ["LeaguesInfoView"]
+                                    pointsRowName: "_leagueWidgetPointsText"
+                                    pointsIconName: "_leagueWidgetPointsIcon"
+                                }
+                                VText { objectName: "_hidePointsIconLeagueWidget"; text: "🙈  The points of a rival stay hidden"; color: Theme.textOnDarkDim
+                                        width: parent.width; font.pixelSize: Theme.fontSmall }
+                                LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                             }
-                            VText { objectName: "_playerHaventClanBlock"; color: Theme.textOnDarkDim; text: "Not in a clan"; width: parent.width }
+                        }
+
+                        PagerBlock {
+                            id: clanPage
+                            objectName: "_clanLeaguesWidget"
+                            property var components: ["ProfileClanLeaguesWidget"]
+                            x: pager.width; width: pager.width; inset: Theme.spacing
+                            Column {
+                                width: parent.width
+                                spacing: 10
+                                Item {
+                                    width: parent.width; height: 64
+                                    Rectangle {
+                                        objectName: "_goToClanButton"
+                                        property var components: ["Button"]
+                                        signal clicked()
+                                        anchors.fill: parent
+                                        radius: Theme.radiusSmall
+                                        color: Theme.surfaceDim
+                                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                                    }
+                                    Rectangle {
+                                        objectName: "_clanIconPlaceholder"
+                                        x: 8; width: 48; height: 48; radius: 24
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: Theme.surfaceRaised
+                                        Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 24 }
+                                    }
+                                    Image {
+                                        objectName: "_clanIcon"
+                                        property var components: ["RawImage", "RemoteRawImage"]
+                                        x: 8; width: 48; height: 48
+                                        anchors.verticalCenter: parent.verticalCenter
+                                    }
+                                    VText {
+                                        objectName: "_clanTitle"
+                                        x: 68; width: parent.width - 80
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        color: "white"; font.bold: true
+                                    }
+                                }
+                                LeagueCupsGrid { objectName: "_clanLeagueCupsWidget" }
+                                Column {
+                                    objectName: "_leagueInfoBlock"
+                                    width: parent.width
+                                    spacing: 8
+                                    Rectangle { objectName: "_leagueInfoShadow"; width: parent.width; height: 1; color: Theme.surfaceRaised }
+                                    Item {
+                                        objectName: "_leagueInfoViewBlock"
+                                        width: parent.width; height: childrenRect.height
+                                        LeagueInfoHeading {
+                                            objectName: "_leagueInfoView"
+                                            property var components: ["ClanLeaguesInfoView"]
+                                        }
+                                    }
+                                    Column {
+                                        objectName: "_searchClanBlock"
+                                        width: parent.width
+                                        spacing: 8
+                                        VText { color: Theme.textOnDarkDim; width: parent.width; font.pixelSize: Theme.fontSmall
+                                                text: "Join a clan to take part in the clan leagues" }
+                                        PillButton { objectName: "_searchClanButton"; text: "🔍  Find a clan"; implicitWidth: 240 }
+                                    }
+                                    VText { objectName: "_playerHaventClanBlock"; color: Theme.textOnDarkDim; text: "Not in a clan"; width: parent.width }
+                                }
+                            }
+                        }
+
+                        PagerBlock {
+                            id: superPage
+                            objectName: "_superLeaguesWidget"
+                            property var components: ["ProfileSuperLeaguesWidget"]
+                            x: pager.width * 2; width: pager.width; inset: Theme.spacing
+                            LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                         }
                     }
-                }
-
-                Block {
-                    objectName: "_superLeaguesWidget"
-                    property var components: ["ProfileSuperLeaguesWidget"]
-                    title: "💎 Super leagues"
-                    LeagueCupsGrid { objectName: "_leagueCupsWidget" }
                 }
 
                 Block {

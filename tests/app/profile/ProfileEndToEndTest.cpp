@@ -22,7 +22,9 @@
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
+#include "social/profile/widgets/LeagueCupsWidget.h"
 #include "social/profile/widgets/LeaguesInfoView.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "social/profile/widgets/ProfileWidgets.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/VorlUI.h"
@@ -107,6 +109,15 @@ class ProfileEndToEndTest : public StartupTest {
     ShortProfile card;
     card.userId = userId;
     UI::VorlUI::instance()->OpenProfileScreen(card);
+    ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == userId; }, 900)) << "profile " << userId;
+  }
+
+  // From the shown profile on to another, as a link inside the profile leads (one showing).
+  void WalkTo(uint64_t userId) {
+    auto card = std::make_shared<ShortProfile>();
+    card->userId = userId;
+    ASSERT_TRUE(Model());
+    Model()->ShowAnotherProfile(card, std::nullopt);
     ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == userId; }, 900)) << "profile " << userId;
   }
 
@@ -543,6 +554,89 @@ TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   EXPECT_TRUE(follows(text->text())) << text->text();
   EXPECT_NE(text->text().find("2h. 58m."), std::string::npos) << text->text();
   Widgets::TimerBase::SetClockForTests(nullptr);
+}
+
+// The leagues pager: the league page holds the player's cups among an empty cup of every
+// configured league, the super-league page comes only with super-league cups, a page the player
+// turns to is counted once, and a profile without the page the pager was on turns back onto one
+// it has without counting that.
+TEST_F(ProfileEndToEndTest, TheLeaguesPagerTurnsByItsTabsAndKeepsToThePagesAProfileHas) {
+  profiles.players[610]["super_league_cups"] = nlohmann::json::array({{{"level", 31}, {"count", 1}, {"short_name", "Diamond"}}});
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  auto* view = View<ProfileScreenView>();
+  Widgets::HorizontalPager* pager = view->cupsPager();
+  ASSERT_TRUE(pager);
+  auto* grid = Part("_leaguesWidget")->FindChild("_leagueCupsWidget")->FindComponent<LeagueCupsWidget>();
+  ASSERT_TRUE(grid);
+  // The sandbox configures leagues 1 to 20; 610 won two of them.
+  std::vector<std::string> names;
+  for (engine::SceneObject* cell : Part("_leaguesWidget")->FindChild("_cupsGroup")->children())
+    if (cell->isActive()) names.push_back(cell->FindChild("_nameText")->FindComponent<engine::Text>()->text());
+  ASSERT_EQ(names.size(), 20u);
+  EXPECT_EQ(names.front(), "L1");
+  EXPECT_EQ(names[9], "L10");
+  EXPECT_EQ(names.back(), "L20");
+  auto counted = [&](const std::string& name) {
+    auto* cell = Part("_leaguesWidget")->FindChild("_cupsGroup")->children()[std::stoi(name.substr(1)) - 1];
+    return cell->FindChild("_counterContainer")->isActive() ? cell->FindChild("_countText")->FindComponent<engine::Text>()->text()
+                                                            : std::string("empty");
+  };
+  EXPECT_EQ(counted("L1"), "2");
+  EXPECT_EQ(counted("L2"), "1");
+  EXPECT_EQ(counted("L3"), "empty");
+
+  auto cupsClicks = [&] {
+    std::vector<std::string> pages;
+    for (const auto& e : statistics->sent)
+      if (e.key == "profile_cups_click") pages.push_back(e.value);
+    return pages;
+  };
+  EXPECT_TRUE(Shown("_superLeagueTab"));
+  EXPECT_EQ(pager->pagesCount(), 3);
+  EXPECT_TRUE(cupsClicks().empty()) << "showing the pager is no page change";
+  Press("_superLeagueTab");
+  Step(90);
+  EXPECT_EQ(pager->currentPage(), 2);
+  EXPECT_EQ(cupsClicks(), (std::vector<std::string>{"superLeague"}));
+
+  // 611 has no super leagues: two pages, the pager back on the last of them, nothing counted.
+  WalkTo(611);
+  ASSERT_EQ(View<ProfileScreenView>(), view) << "the walk stays on one screen";
+  Step(90);
+  EXPECT_FALSE(Shown("_superLeagueTab"));
+  EXPECT_FALSE(Shown("_superLeaguesWidget"));
+  EXPECT_EQ(pager->pagesCount(), 2);
+  // Where the pages really are, not only which one the pager takes for current.
+  auto* scroll = pager->scrollRect();
+  EXPECT_EQ(Widgets::HorizontalPager::PageIndex(scroll->contentPosition().x, scroll->viewportSize().x), 1);
+  EXPECT_EQ(pager->currentPage(), 1);
+  EXPECT_EQ(cupsClicks(), (std::vector<std::string>{"superLeague"}));
+
+  // Back to 610 and one page change: counted once, not once for every profile walked through.
+  WalkTo(610);
+  Step(10);
+  EXPECT_EQ(pager->pagesCount(), 3);
+  Press("tab0");
+  Step(90);
+  EXPECT_EQ(pager->currentPage(), 0);
+  EXPECT_EQ(cupsClicks(), (std::vector<std::string>{"superLeague", "league"}));
+}
+
+// Every profile starts at the top of its column, wherever the player had scrolled the last one.
+TEST_F(ProfileEndToEndTest, ANewProfileStartsAtTheTopOfItsColumn) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(611);
+  auto* column = Part("_contentScrollRect")->FindComponent<engine::ScrollRect>();
+  ASSERT_GT(column->contentSize().y, column->viewportSize().y + 300) << "611's column is long enough to scroll";
+  column->SetContentPosition({0.0f, 300.0f});
+  Step(2);
+  ASSERT_GT(column->contentPosition().y, 250.0f);
+  WalkTo(612);
+  EXPECT_EQ(Part("_contentScrollRect")->FindComponent<engine::ScrollRect>(), column);
+  EXPECT_NEAR(column->contentPosition().y, 0.0f, 1.0f);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // The gallery's profiles: the own one, with a completion meter, and another player's with a
-// hostile name and about text, gifts, cups, photos and facts.
+// hostile name and about text, gifts, cups, photos and facts; and both on the leagues pager.
 
+#include <algorithm>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/player/LeagueRecords.h"
+#include "engine/ui/RectTransform.h"
 #include "data/config/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
@@ -49,6 +56,13 @@ void Fill(Profile& p, bool own) {
     p.userSubscriptionInfo->subscribes = 12;
     p.userSubscriptionInfo->followers = 999;
     p.canPeekGuests = true;
+    p.clanId = 77;
+    p.clanName = "Night <Owls>";
+    p.clanLeagueId = 1;
+    p.clanPointsTotal = 830;
+    LeagueCup iron(1, 2);
+    iron.shortName = "Iron";
+    p.clanLeagueCups = {iron};
     p.relationship = std::make_shared<RelationshipProfileData>();
     p.relationship->relationshipUsersCount = 4;
     p.relationship->loveHouse = std::make_shared<Config::LoveHouseConfig>();
@@ -70,9 +84,35 @@ void Fill(Profile& p, bool own) {
     p.profileCompletionState = completion;
   }
 }
+// The league configuration the pager's pages read: six leagues and a clan league.
+void ConfigureLeagues(PlayerStats* stats) {
+  if (GameConfig::hasInstance()) return;
+  auto* config = stats->sceneObject()->MakeComponent<GameConfig>();
+  GameConfigDependencies dependencies;
+  dependencies.playerStats = stats;
+  config->SetupDependencies(dependencies);
+  for (uint32_t id = 1; id <= 6; ++id) {
+    LeagueConfig league;
+    league.leagueId = id;
+    league.name = "League " + std::to_string(id);
+    league.namePrepositionalCase = "league " + std::to_string(id);
+    league.nameShort = "L" + std::to_string(id);
+    config->leaguesConfig.push_back(league);
+  }
+  config->clanLeagueConfig = std::make_shared<ClanLeagueConfig>();
+  ClanLeague iron;
+  iron.leagueId = 1;
+  iron.name = "Iron";
+  config->clanLeagueConfig->leagues.push_back(iron);
+  League state;
+  state.leagueId = 2;
+  state.expire = 3600 * 30;
+  state._intStatus = 1;
+  stats->league().Populate(state);
+}
 }  // namespace
 
-std::any ProfileScreenView::GallerySample(bool own) {
+std::any ProfileScreenView::GallerySample(bool own, int leaguesPage) {
   // The relationship widgets show with the feature on.
   auto& modules = Config::ModulesConfig::instance();
   if (!modules.isSetUp()) modules.Setup();
@@ -81,6 +121,34 @@ std::any ProfileScreenView::GallerySample(bool own) {
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
   Fill(stats->profile(), true);
+  if (leaguesPage >= 0) {
+    ConfigureLeagues(stats);
+    // Once the profile is drawn, the column scrolls to the pager and the pager turns to the page.
+    Merovint::Utils::CoroutinesHost::StartCoroutine([](int page) -> engine::Routine {
+      for (int frame = 0; frame < 600; ++frame) {
+        co_await engine::NextFrame();
+
+        auto* view = engine::Scene::FindFirstOfType<ProfileScreenView>(false);
+        if (!view || !view->drawnProfile() || !view->_additionalContentScroll || !view->_contentScrollRect) continue;
+        // (The screen draws the profile again as it finishes showing.)
+        co_await engine::WaitSeconds(0.2);
+        view = engine::Scene::FindFirstOfType<ProfileScreenView>(false);
+        if (!view) co_return;
+        engine::RectTransform* content = view->_contentScrollRect->content();
+        engine::SceneObject* tabs = view->sceneObject()->FindChild("_cupsTabs");
+        engine::RectTransform* top = tabs ? engine::RectTransform::Of(tabs) : nullptr;
+        if (!content || !top) co_return;
+        const engine::Rect at = Utils::Extensions::GetRelativeRect(top, content);
+        // The tabs below the top bar, or the column's end.
+        const float bottom = std::max(0.0f, content->height() - view->_contentScrollRect->viewportSize().y);
+        view->_contentScrollRect->SetContentPosition({0.0f, std::clamp(content->height() - at.yMax() - 84.0f, 0.0f, bottom)});
+        if (view->_hint && view->_hint->isVisible()) view->_hint->Hide();
+        view->_additionalContentPager->SetCurrentPage(page);
+        view->_additionalContentScroll->SetContentPosition({-view->_additionalContentScroll->viewportSize().x * page, 0.0f});
+        co_return;
+      }
+    }(leaguesPage));
+  }
   if (own) return std::any(stats->sharedProfile());
   auto other = std::make_shared<Profile>();
   Fill(*other, false);

@@ -49,6 +49,9 @@ namespace Vorl {
 VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
 VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
 VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
+VORL_GALLERY_SAMPLE(ProfileScreen, "own_leagues", [] { return ProfileScreenView::GallerySample(true, 0); })
+VORL_GALLERY_SAMPLE(ProfileScreen, "other_clan_league", [] { return ProfileScreenView::GallerySample(false, 1); })
+VORL_GALLERY_SAMPLE(ProfileScreen, "other_super_leagues", [] { return ProfileScreenView::GallerySample(false, 2); })
 
 VORL_PART_BINDING(PetsSpriteChanger);
 
@@ -83,6 +86,16 @@ bool ProfileScreenView::isMe() const {
 
 void ProfileScreenView::OnInitialized() {
   if (_giftsWidget) _giftsWidget->Initialize(_viewModel());
+  _playerIconAnimator = _playerIcon ? _playerIcon->sceneObject()->FindComponent<engine::Animator>() : nullptr;
+  if (_playerIconAnimator && isEnabledInTree()) _playerIconAnimator->SetBool("presence", true);
+  if (_additionalContentPager) {
+    _additionalContentScroll = _additionalContentPager->scrollRect();
+    // The pager counts the pages shown (the super-league page comes and goes), keeps every page
+    // awake for the tabs, and starts at the first page without reporting it as a page change.
+    _additionalContentPager->isUpdateVisible = true;
+    _additionalContentPager->enableClipping = false;
+    _additionalContentPager->defaultPosition = Widgets::HorizontalPager::DefaultPosition::Unused;
+  }
   if (_subscriptionInfoView && _subscriptionInfoView->subscribeButton())
     _subscriptionInfoView->subscribeButton()->onClick.AddListener([self = weak<ProfileScreenView>()] {
       if (auto* v = self.get()) v->OnSubscribePressed();
@@ -118,6 +131,7 @@ void ProfileScreenView::OnHide() {
   }
   DropProfileEvents();
   if (_playerIcon) _playerIcon->Reset();
+  DetachCupsPageChanged();
   if (_photoGalleryWidget) _photoGalleryWidget->Clear();
   if (_hint && _hint->isVisible()) _hint->Hide();
 }
@@ -142,6 +156,7 @@ void ProfileScreenView::SetupProfile(std::shared_ptr<Profile> profile, std::vect
   const bool guests = !me && _playerProfile && _playerProfile->canPeekGuests();
   SetShown(_peekGuestsButton->sceneObject(), guests);
   TryShowPeekGuestsHint(guests);
+  AttachCupsPageChanged();
   UpdateScreen();
   if (_tutorial) _tutorial->Hide();
 }
@@ -249,12 +264,21 @@ void ProfileScreenView::UpdateScreen() {
   UpdatePhotoGallery();
   UpdateRelationshipWidgets();
   InitPersonalWidgets();
-  // Every profile starts at the top of its widget column.
+  // The column and the counters take their new widgets at once, every profile starts at the top
+  // of its widget column, and the pager counts the pages it shows now.
+  for (engine::ScrollRect* scroll : {_contentScrollRect.get(), _pointsScroll.get()}) {
+    engine::RectTransform* content = scroll ? scroll->content() : nullptr;
+    if (!content) continue;
+    std::vector<engine::LayoutGroup*> layouts;
+    content->sceneObject()->FindComponentsInChildren(layouts, false);
+    for (engine::LayoutGroup* layout : layouts) layout->ForceRebuild();
+  }
   RebuildContentScrollLayout();
   if (_contentScrollRect) {
     _contentScrollRect->StopMovement();
     _contentScrollRect->SetContentPosition({0.0f, 0.0f});
   }
+  if (_additionalContentPager) _additionalContentPager->UpdateVisiblePagesLayout();
   CheckZoomAvatarHint();
 }
 
@@ -426,28 +450,52 @@ void ProfileScreenView::UpdateSuperLeaguesInfo() {
   }
 }
 
+std::vector<LeagueCup> ProfileScreenView::MergeUserCupsAndConfig(const std::vector<LeagueCupReadOnly*>& cups,
+                                                                const std::vector<LeagueConfig>& leagues) {
+  std::vector<LeagueCup> merged;
+  for (const LeagueCupReadOnly* cup : cups)
+    if (cup) merged.emplace_back(*cup);
+  for (const LeagueConfig& league : leagues) {
+    const bool has = std::any_of(merged.begin(), merged.end(), [&](const LeagueCup& c) { return c.leagueId == league.leagueId; });
+    if (!has) merged.emplace_back(league.leagueId, 0);
+  }
+  std::stable_sort(merged.begin(), merged.end(), [](const LeagueCup& a, const LeagueCup& b) { return a.leagueId < b.leagueId; });
+  return merged;
+}
+
 void ProfileScreenView::UpdateLeaguesInfo() {
   if (!_leaguesWidget || !_playerProfile) return;
   const ProfileReadOnly& p = *_playerProfile;
+  auto* model = _viewModel();
+  PlayerStats* stats = model ? model->playerStats() : nullptr;
   ProfileLeaguesWidgetData data;
-  data.currentLeagueId = p.leagueLevel();
-  data.expireTime = p.leagueExpire();
+  // A profile without its league (the own one, as the server sends it) reads the player's own.
+  data.currentLeagueId = p.leagueLevel() == 0 && stats ? stats->league().leagueId : p.leagueLevel();
+  data.expireTime = p.leagueExpire() == 0 && stats ? static_cast<uint64_t>(std::max(0.0, stats->league().expire)) : p.leagueExpire();
   data.leaguePoints = p.tourPoints();
-  // The cups won, and an empty cup for every configured league not won yet, by league.
-  const std::vector<LeagueCupReadOnly*> won = p.leagueCups();
-  _emptyLeagueCups.clear();
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (config) {
-    for (const LeagueConfig& league : config->leaguesConfig) {
-      const bool has = std::any_of(won.begin(), won.end(), [&](const LeagueCupReadOnly* c) { return c && c->leagueId() == league.leagueId; });
-      if (!has) _emptyLeagueCups.emplace_back(league.leagueId, 0);
-    }
-  }
-  for (const LeagueCupReadOnly* cup : won) data.cups.push_back(cup);
-  for (LeagueCup& cup : _emptyLeagueCups) data.cups.push_back(cup.readOnly());
-  std::stable_sort(data.cups.begin(), data.cups.end(),
-                   [](const LeagueCupReadOnly* a, const LeagueCupReadOnly* b) { return a->leagueId() < b->leagueId(); });
+  std::vector<LeagueCup> merged = MergeUserCupsAndConfig(p.leagueCups(), config ? config->leaguesConfig : std::vector<LeagueConfig>{});
+  _leagueCups.assign(std::make_move_iterator(merged.begin()), std::make_move_iterator(merged.end()));
+  for (LeagueCup& cup : _leagueCups) data.cups.push_back(cup.readOnly());
   _leaguesWidget->SetData(data, isMe());
+}
+
+void ProfileScreenView::AttachCupsPageChanged() {
+  DetachCupsPageChanged();
+  if (!_additionalContentPager) return;
+  _cupsPageToken = _additionalContentPager->onPageChanged.Add([self = weak<ProfileScreenView>()](const int& index) {
+    if (auto* v = self.get()) v->CupsPageChanged(index);
+  });
+}
+
+void ProfileScreenView::DetachCupsPageChanged() {
+  if (_additionalContentPager && _cupsPageToken) _additionalContentPager->onPageChanged.RemoveRegistration(_cupsPageToken);
+  _cupsPageToken = 0;
+}
+
+void ProfileScreenView::CupsPageChanged(int index) {
+  if (index < 0 || index >= static_cast<int>(_cupsStatList.size()) || !_playerProfile) return;
+  Statistic::Send("profile_cups_click", _cupsStatList[index], "", std::to_string(_playerProfile->userId()));
 }
 
 void ProfileScreenView::InitPersonalWidgets() {
@@ -503,9 +551,12 @@ void ProfileScreenView::UpdatePhotoGallery() {
   SetShown(_photoGalleryWidget->sceneObject(), shown);
   if (!shown) return;
   _photoGalleryWidget->Initialize(*photos, [self = weak<ProfileScreenView>()](int index) {
-    auto* v = self.get();
-    if (auto* m = v ? v->_viewModel() : nullptr) m->OpenPhotoGalleryDialog(index);
+    if (auto* v = self.get()) v->PhotoGalleryItemPressed(index);
   });
+}
+
+void ProfileScreenView::PhotoGalleryItemPressed(int index) {
+  if (auto* m = _viewModel()) m->OpenPhotoGalleryDialog(index);
 }
 
 void ProfileScreenView::UpdateProfile(ProfileReadOnly* profile) {

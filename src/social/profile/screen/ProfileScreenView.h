@@ -26,6 +26,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "social/profile/screen/ProfileTutorialPanel.h"
 #include "social/relations/FlirtationProfileWidgets.h"
 #include "progress/events/EventContestGeoProfileWidget.h"
@@ -68,8 +69,13 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
  public:
   static constexpr int PEEK_GUESTS_HINT_MAX_SHOWN_AMOUNT = 3;
   static constexpr int MAX_PERCENTAGE = 100;
-  // A profile for the gallery: the own (with its own player state) or another player's.
-  static std::any GallerySample(bool own);
+  // A profile for the gallery: the own (with its own player state) or another player's; with a
+  // leagues page, the picture shows the leagues pager on that page.
+  static std::any GallerySample(bool own, int leaguesPage = -1);
+  // The cups of the league page: a copy of the player's cups and an empty cup for every
+  // configured league without one, by ascending league id.
+  static std::vector<LeagueCup> MergeUserCupsAndConfig(const std::vector<LeagueCupReadOnly*>& cups,
+                                                       const std::vector<LeagueConfig>& leagues);
 
   void OnInitialized() override;
   void OnHide() override;
@@ -108,6 +114,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   ProfileGiftsWidget* giftsWidget() const { return _giftsWidget; }
   FactsWidget* factsWidget() const { return _factsWidget; }
   ProfileTutorialPanel* tutorialPanel() const { return _tutorial; }
+  Widgets::HorizontalPager* cupsPager() const { return _additionalContentPager; }
 
  private:
   void UpdateForMyProfile(bool me);
@@ -123,6 +130,11 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   // The super-league tab and page show only for a profile with super-league cups.
   void UpdateSuperLeaguesInfo();
   void InitPersonalWidgets();
+  // The leagues pager's statistic of the page the player turned to.
+  void CupsPageChanged(int index);
+  void AttachCupsPageChanged();
+  void DetachCupsPageChanged();
+  void PhotoGalleryItemPressed(int index);
   // The profile's background good: a still picture or an animated one over its pattern, or the
   // default backdrop without one.
   void UpdateBackground();
@@ -200,6 +212,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(engine::Text, _todPointsCountText);
   VORL_PART(engine::SceneObject, _spyPointsCountContainer);
   VORL_PART(engine::Text, _spyPointsText);
+  VORL_PART(engine::ScrollRect, _pointsScroll);
   VORL_PART(engine::SceneObject, _contestPointsContainer);
   VORL_PART(engine::Text, _contestPointsText);
   VORL_BUTTON(_leagueHintBtn, ShowHint(_leagueHintBtn, "hint_league_points|Number of league points"));
@@ -240,6 +253,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(Widgets::PopupWithText, _hint);
   VORL_PART(Widgets::PopupColorWithText, _datingRoutesHint);
   VORL_PART(ProfileGiftsWidget, _giftsWidget);
+  VORL_PART(Widgets::HorizontalPager, _additionalContentPager);
   VORL_PART(ProfileLeaguesWidget, _leaguesWidget);
   VORL_PART(ProfileClanLeaguesWidget, _clanLeaguesWidget);
   VORL_OPTIONAL_PART(engine::SceneObject, _superLeagueTab);
@@ -261,8 +275,14 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   std::shared_ptr<Profile> _drawn;
   const ProfileReadOnly* _playerProfile = nullptr;
   std::vector<LeagueSubgroup> _leagueGroup;
-  // The empty cups of the leagues the shown player has not won; the cups grid reads them.
-  std::deque<LeagueCup> _emptyLeagueCups;
+  // The league page's cups (the shown player's and the empty ones); the cups grid reads them.
+  std::deque<LeagueCup> _leagueCups;
+  // The pager's scroll area and the photo's animator, taken when the view wakes.
+  engine::ScrollRect* _additionalContentScroll = nullptr;
+  engine::Animator* _playerIconAnimator = nullptr;
+  // The statistic's value of each pager page.
+  const std::vector<std::string> _cupsStatList{"league", "clan", "superLeague"};
+  uint64_t _cupsPageToken = 0;
   std::vector<std::function<void()>> _profileEvents;
   bool _dropdownOpen = false;
   // The room tutorial's step while it waits for a card's button.
