@@ -25,6 +25,7 @@
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "net/records/OffersRecords.h"
+#include "gallery/GalleryLeagues.h"
 #include "gallery/WidgetShowcase.h"
 #include "ui/framework/Gallery.h"
 
@@ -59,26 +60,7 @@ std::any LeaguesOf(uint64_t vorles, int page) {
   profile.userId = 4242;
   profile.firstName = "Mira";
   profile.vorlesCount = vorles;
-  auto* config = holder->MakeComponent<GameConfig>();
-  GameConfigDependencies dependencies;
-  dependencies.playerStats = player;
-  config->SetupDependencies(dependencies);
-  for (uint32_t id = 1; id <= 6; ++id) {
-    LeagueConfig league;
-    league.leagueId = id;
-    league.name = "League " + std::to_string(id);
-    league.namePrepositionalCase = "league " + std::to_string(id);
-    league.nameShort = "L" + std::to_string(id);
-    league.minPoints = static_cast<int32_t>(id) * 100;
-    league.winPoints = static_cast<int32_t>(id) * 150;
-    league.isWinPointsProgress = true;
-    config->leaguesConfig.push_back(league);
-  }
-  League state;
-  state.leagueId = 4;
-  state.expire = 3600 * 30;
-  state._intStatus = 1;
-  player->league().Populate(state);
+  vorlgallery::ConfigureLeagues(player, 4);
   auto& registry = Config::ModulesConfig::instance();
   registry.Setup();
   registry.UpdateModules({{"hall_of_fame", true, {R"({"usersTop":[]})"}},
@@ -200,3 +182,32 @@ VORL_GALLERY_SAMPLE(LeaguesScreen, "hall_of_fame", [] { return LeaguesOf(40, 1);
 VORL_GALLERY_SAMPLE(LeaguesScreen, "not_enough_vorls", [] { return LeaguesOf(1, 0); })
 
 }  // namespace Vorl::UI::GallerySamples
+
+namespace vorlgallery {
+
+Vorl::GameConfig* ConfigureLeagues(Vorl::PlayerStats* player, uint32_t ownLeague) {
+  using namespace Vorl;
+  auto* config = player->sceneObject()->MakeComponent<GameConfig>();
+  GameConfigDependencies dependencies;
+  dependencies.playerStats = player;
+  config->SetupDependencies(dependencies);
+  for (uint32_t id = 1; id <= 6; ++id) {
+    LeagueConfig league;
+    league.leagueId = id;
+    league.name = "League " + std::to_string(id);
+    league.namePrepositionalCase = "league " + std::to_string(id);
+    league.nameShort = "L" + std::to_string(id);
+    league.minPoints = static_cast<int32_t>(id) * 100;
+    league.winPoints = static_cast<int32_t>(id) * 150;
+    league.isWinPointsProgress = true;
+    config->leaguesConfig.push_back(league);
+  }
+  League state;
+  state.leagueId = ownLeague;
+  state.expire = 3600 * 30;
+  state._intStatus = 1;
+  player->league().Populate(state);
+  return config;
+}
+
+}  // namespace vorlgallery

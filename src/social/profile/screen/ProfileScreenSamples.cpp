@@ -5,9 +5,7 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/player/LeagueRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "data/config/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
@@ -84,32 +82,6 @@ void Fill(Profile& p, bool own) {
     p.profileCompletionState = completion;
   }
 }
-// The league configuration the pager's pages read: six leagues and a clan league.
-void ConfigureLeagues(PlayerStats* stats) {
-  if (GameConfig::hasInstance()) return;
-  auto* config = stats->sceneObject()->MakeComponent<GameConfig>();
-  GameConfigDependencies dependencies;
-  dependencies.playerStats = stats;
-  config->SetupDependencies(dependencies);
-  for (uint32_t id = 1; id <= 6; ++id) {
-    LeagueConfig league;
-    league.leagueId = id;
-    league.name = "League " + std::to_string(id);
-    league.namePrepositionalCase = "league " + std::to_string(id);
-    league.nameShort = "L" + std::to_string(id);
-    config->leaguesConfig.push_back(league);
-  }
-  config->clanLeagueConfig = std::make_shared<ClanLeagueConfig>();
-  ClanLeague iron;
-  iron.leagueId = 1;
-  iron.name = "Iron";
-  config->clanLeagueConfig->leagues.push_back(iron);
-  League state;
-  state.leagueId = 2;
-  state.expire = 3600 * 30;
-  state._intStatus = 1;
-  stats->league().Populate(state);
-}
 }  // namespace
 
 std::any ProfileScreenView::GallerySample(bool own, int leaguesPage) {
@@ -122,7 +94,6 @@ std::any ProfileScreenView::GallerySample(bool own, int leaguesPage) {
   if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
   Fill(stats->profile(), true);
   if (leaguesPage >= 0) {
-    ConfigureLeagues(stats);
     // Once the profile is drawn, the column scrolls to the pager and the pager turns to the page.
     Merovint::Utils::CoroutinesHost::StartCoroutine([](int page) -> engine::Routine {
       for (int frame = 0; frame < 600; ++frame) {

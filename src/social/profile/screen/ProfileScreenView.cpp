@@ -49,9 +49,6 @@ namespace Vorl {
 VORL_SCREEN_RESOURCE(ProfileScreen, "ProfileScreen", ProfileScreenView)
 VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::GallerySample(true); })
 VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
-VORL_GALLERY_SAMPLE(ProfileScreen, "own_leagues", [] { return ProfileScreenView::GallerySample(true, 0); })
-VORL_GALLERY_SAMPLE(ProfileScreen, "other_clan_league", [] { return ProfileScreenView::GallerySample(false, 1); })
-VORL_GALLERY_SAMPLE(ProfileScreen, "other_super_leagues", [] { return ProfileScreenView::GallerySample(false, 2); })
 
 VORL_PART_BINDING(PetsSpriteChanger);
 
