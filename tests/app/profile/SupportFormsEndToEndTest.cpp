@@ -110,6 +110,26 @@ TEST_F(SupportFormsEndToEndTest, OnlyAnotherReasonLeavesThePlayerVisible) {
   EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(610));
 }
 
+TEST_F(SupportFormsEndToEndTest, TwoReasonsThatReadTheSameSendTheRowThePlayerChose) {
+  // A translation that words "Abuse" and "Swearing" alike: the row chosen still names its reason.
+  world.translations["complain_abuse"] = "Insults";
+  world.translations["ostrel_ban_reason_mat"] = "Insults";
+  ToLobby();
+  for (int row : {3, 4}) {
+    Open("ComplainScreen", uint64_t{611});
+    auto* dropdown = Handle<engine::Dropdown>("_dropdownSubject");
+    ASSERT_EQ(dropdown->options()[3], "Insults");
+    ASSERT_EQ(dropdown->options()[4], "Insults");
+    dropdown->SetValue(row);
+    Handle<engine::InputField>("_fieldReason")->SetText("Swore at me");
+    const size_t before = profiles.complaints.size();
+    Send();
+    ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() == before + 1; }, 900)) << "row " << row;
+    EXPECT_EQ(profiles.complaints.back()["reason"], std::to_string(row)) << "row " << row;
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 600));
+  }
+}
+
 TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSendsTheZippedFolder) {
   ToLobby();
   Open("FeedbackScreen", std::string("Order id: GPA.1234"));

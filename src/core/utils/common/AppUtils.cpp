@@ -3,17 +3,11 @@
 #include <openssl/evp.h>
 
 #include "core/utils/text/DateTime.h"
-#include "engine/device/Culture.h"
+#include "core/utils/text/ExtensionsDates.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/LocalTimeZone.h"
 
 namespace Vorl::Utils {
-namespace {
-
-std::string PadTwo(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
-
-}  // namespace
-
 std::string AppUtils::bundleName() { return engine::DeviceInfo::bundleIdentifier(); }
 
 std::string AppUtils::timezone() {
@@ -21,12 +15,7 @@ std::string AppUtils::timezone() {
                                                   : engine::LocalTimeZone::standardName();
 }
 
-std::string AppUtils::userDateTime() {
-  const DateTime now = DateTime::Now();
-  char date[16];
-  std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.year(), now.month(), now.day());
-  return std::string(date) + " " + PadTwo(now.hour()) + engine::Culture::timeSeparator() + PadTwo(now.minute());
-}
+std::string AppUtils::userDateTime() { return Extensions::FormatDate(DateTime::Now(), "yyyy-MM-dd HH:mm"); }
 
 std::string AppUtils::Md5(std::string_view text) {
   unsigned char digest[EVP_MAX_MD_SIZE];

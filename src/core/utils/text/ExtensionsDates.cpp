@@ -46,9 +46,38 @@ std::string ConvertDateToFormat(uint64_t unixSeconds, DateFormats format) {
   }
 }
 
-std::string GetMinutesHours(const DateTime& d) {
-  return PadDatePart(d.hour()) + engine::Culture::timeSeparator() + PadDatePart(d.minute());
+std::string FormatDate(const DateTime& d, std::string_view pattern) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+    switch (c) {
+      case 'y': {
+        const std::string year = run >= 4 ? std::to_string(d.year()) : PadDatePart(d.year() % 100);
+        if (run >= 4 && year.size() < 4) out.append(4 - year.size(), '0');
+        out += year;
+        break;
+      }
+      case 'M': out += PadDatePart(d.month()); break;
+      case 'd': out += PadDatePart(d.day()); break;
+      case 'H': out += PadDatePart(d.hour()); break;
+      case 'm': out += PadDatePart(d.minute()); break;
+      case 's': out += PadDatePart(d.second()); break;
+      case ':':
+        for (size_t k = 0; k < run; ++k) out += engine::Culture::timeSeparator();
+        break;
+      case '/':
+        for (size_t k = 0; k < run; ++k) out += engine::Culture::dateSeparator();
+        break;
+      default: out.append(run, c);
+    }
+    i += run;
+  }
+  return out;
 }
+
+std::string GetMinutesHours(const DateTime& d) { return FormatDate(d, "HH:mm"); }
 
 std::string GetDayName(const DateTime& d) {
   const std::string name = engine::Culture::dayName(d.dayOfWeek());
@@ -61,13 +90,11 @@ std::string GetDayMonth(const DateTime& d) {
   return TextUtils::ReplaceFirst(text, "{amount}", PadDatePart(d.day()));
 }
 
-std::string GetDayMonthYear(const DateTime& d) {
-  const std::string sep = engine::Culture::dateSeparator();
-  return PadDatePart(d.day()) + sep + PadDatePart(d.month()) + sep + PadDatePart(d.year() % 100);
-}
+std::string GetDayMonthYear(const DateTime& d) { return FormatDate(d, "dd/MM/yy"); }
 
-std::string GetCombined(const DateTime& d) {
-  const DateTime now = DateTime::Now();
+std::string GetCombined(const DateTime& d) { return GetCombined(d, DateTime::Now()); }
+
+std::string GetCombined(const DateTime& d, const DateTime& now) {
   const double hours = (now - d).TotalHours();
   if (hours < 24 && d.day() == now.day()) return GetMinutesHours(d);
   if (hours < 168 && d.dayOfWeek() != now.dayOfWeek()) return GetDayName(d);

@@ -307,14 +307,14 @@ engine::Routine TutorialRoomController::TutorialRoutine(std::shared_ptr<Tutorial
     co_await adapter()->ProcessTutorial5Step();
     _tutorialRequiredRoomView = false;
     const double deadline = engine::Time::time() + maxWaitSeconds;
-    auto profileShown = [this, deadline] { return _profileView != nullptr || engine::Time::time() >= deadline; };
+    auto profileShown = [this, deadline] { return profileView != nullptr || engine::Time::time() >= deadline; };
     co_await engine::WaitUntil(profileShown);
-    if (!_profileView) {
+    if (!profileView) {
       Logg::LogError("Tutorial: the profile screen never showed; the profile step waits for the next run");
       _routine = {};
       co_return;
     }
-    co_await _profileView->ProcessTutorialStep5();
+    co_await profileView->ProcessTutorialStep5();
     OnStepCompleted(TutorialStep::Step_6);
     Progress("6");
     _routine = {};

@@ -50,7 +50,6 @@ class TutorialRoomController : public IRoomController {
   TutorialStep currentStep() const { return _currentStep; }
   void SetRoomView(ITutorialRoomView* view);
   ITutorialRoomView* roomView() const { return _roomView; }
-  void SetProfileView(ITutorialProfileView* view) { _profileView = view; }
   void SetSettingsView(ITutorialSettingsView* view);
   // Nothing calls it; a control may be bound to it.
   void OpenTutorialSettings() {
@@ -74,6 +73,8 @@ class TutorialRoomController : public IRoomController {
   void AnswerMePlayer(PlayerAnswer answer) override;
   void OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts) override;
 
+  // The profile screen's view while that screen is shown; the profile step waits for it.
+  ITutorialProfileView* profileView = nullptr;
   // Seconds to wait for a seat or a view before a step gives up.
   double maxWaitSeconds = 10;
   // The draws of bots; tests seed it.
@@ -93,7 +94,6 @@ class TutorialRoomController : public IRoomController {
   engine::RoutineHandle _botAnswer;
   std::shared_ptr<TutorialData> _data;
   ITutorialRoomView* _roomView = nullptr;
-  ITutorialProfileView* _profileView = nullptr;
   ITutorialSettingsView* _settingsView = nullptr;
   bool _tutorialRequiredRoomView = false;
   Merovint::Utils::WaitCallbackPtr _userAnsweredSync;

@@ -169,7 +169,7 @@ void ProfileScreen::Subscribe() {
       relations->onNewRelationAdded.RemoveRegistration(added);
     });
   }
-  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(_view());
+  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->profileView = _view();
   PlayerStats* stats = playerStats();
   if (!stats) return;
   std::weak_ptr<char> life = _life;
@@ -208,7 +208,7 @@ engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
     if (ui->giftsAndCollectionsShop) ui->HideGiftAndCollectionsShop();
   }
   Unsubscribe();
-  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetProfileView(nullptr);
+  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->profileView = nullptr;
   if (_profile) CheckProfileGifts(*_profile);
   co_await AScreenWith::OnHiding(std::move(state));
 }

@@ -106,9 +106,11 @@ engine::Routine ComplainScreen::DelayExit() {
 // ---- View
 
 void ComplainScreenView::OnShow() {
+  _complainList.clear();
   std::vector<std::string> options;
   for (const Reason& reason : kReasons) {
     std::string text = LocalizationData::instance().GetString(reason.key, reason.fallback);
+    _complainList.emplace_back(text, reason.id);
     options.push_back(std::move(text));
   }
   _dropdownSubject->SetOptions(options);
@@ -135,10 +137,10 @@ void ComplainScreenView::ResetFrames() {
 void ComplainScreenView::OnSendPressed() {
   auto* model = _viewModel();
   if (!model || !_sendButton->interactable()) return;
-  // The rows are the reasons in order: the shown row names its reason even when two localised
-  // texts read the same.
+  // The list's entries are the drop-down's rows in order: the shown row names its reason even when
+  // two localised texts read the same.
   const int index = _dropdownSubject->value();
-  const int32_t reason = index >= 0 && static_cast<size_t>(index) < std::size(kReasons) ? kReasons[index].id : 0;
+  const int32_t reason = index >= 0 && static_cast<size_t>(index) < _complainList.size() ? _complainList[index].second : 0;
   const std::string comment = _fieldReason->text();
   ResetFrames();
   SupportForms::MarkFrame(_dropdownImg, reason == 0);

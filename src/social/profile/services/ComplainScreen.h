@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "data/player/ShortProfile.h"
 #include "social/profile/services/SupportForms.h"
@@ -80,6 +82,8 @@ class ComplainScreenView : public UI::AScreenView<ComplainScreen> {
   VORL_BUTTON(_sendButton, OnSendPressed());
   VORL_BUTTON(_backButton, OnBackPressed());
   void OnBackPressed();
+  // The shown reason texts with their reason ids, one per drop-down row, built at every showing.
+  std::vector<std::pair<std::string, int32_t>> _complainList;
   uint64_t _footerRegistration = 0;
 };
 

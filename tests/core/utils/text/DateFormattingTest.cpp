@@ -168,6 +168,45 @@ TEST_F(DateFormattingTest, CombinedDatePicksTimeWeekdayOrDate) {
   EXPECT_EQ(Ext::GetCombined(now.AddSeconds(-30 * 86400)), Ext::GetDayMonthYear(now.AddSeconds(-30 * 86400)));
 }
 
+TEST_F(DateFormattingTest, CombinedDateRuleByHowLongAgo) {
+  // Friday 5 January 2024, 14:05 local.
+  const DateTime now = DateTime::FromCivil(2024, 1, 5, 14, 5, 0, DateTimeKind::Local);
+  struct Case {
+    const char* what;
+    int64_t secondsAgo;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"three hours ago, today: the time", 3 * 3600, "11:05"},
+      {"just after midnight today", 14 * 3600, "00:05"},
+      {"under a day ago but yesterday: the weekday", 15 * 3600, "Thursday"},
+      {"thirty hours ago on the previous weekday", 30 * 3600, "Thursday"},
+      {"six days ago", 6 * 86400, "Saturday"},
+      {"under a week ago but on today's weekday: the date", 167 * 3600, "29/12/23"},
+      {"exactly a week ago", 168 * 3600, "29/12/23"},
+      {"eight days ago", 8 * 86400, "28/12/23"},
+      {"a month ago, same day of the month", 31 * 86400, "05/12/23"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ext::GetCombined(now.AddSeconds(-c.secondsAgo), now), c.expected) << c.what;
+
+  engine::Culture::SetForTests("de_DE");
+  EXPECT_EQ(Ext::GetCombined(now.AddSeconds(-3 * 3600), now), "11:05");
+  EXPECT_EQ(Ext::GetCombined(now.AddSeconds(-8 * 86400), now), "28.12.23") << "the culture's date separator";
+}
+
+TEST_F(DateFormattingTest, DatePatternsFillTheirFields) {
+  const DateTime date = DateTime::FromCivil(2024, 3, 7, 9, 4, 2, DateTimeKind::Local);
+  ExpectAll({
+      {"time of day", [&] { return Ext::FormatDate(date, "HH:mm"); }, "09:04"},
+      {"short date", [&] { return Ext::FormatDate(date, "dd/MM/yy"); }, "07/03/24"},
+      {"full stamp", [&] { return Ext::FormatDate(date, "yyyy-MM-dd HH:mm:ss"); }, "2024-03-07 09:04:02"},
+      {"early year padded", [] { return Ext::FormatDate(DateTime::FromCivil(987, 1, 2), "yyyy"); }, "0987"},
+      {"other letters stand", [&] { return Ext::FormatDate(date, "dd.MM at HH"); }, "07.03 at 09"},
+  });
+  engine::Culture::SetForTests("de_DE");
+  EXPECT_EQ(Ext::FormatDate(date, "dd/MM/yy"), "07.03.24");
+}
+
 TEST_F(DateFormattingTest, StoredDateFormStaysReadable) {
   const DateTime y2k = DateTime::FromCivil(2000, 1, 1);
   struct Row {

@@ -33,7 +33,7 @@ struct ScriptedView : ITutorialRoomView, ITutorialRoomAdapter, ITutorialProfileV
   engine::Routine ProcessTutorial4_2Step() override { return Plain("4_2"); }
   engine::Routine ProcessTutorial4_3Step() override { return Plain("4_3"); }
   engine::Routine ProcessTutorial5Step() override {
-    tutorial->SetProfileView(this);
+    tutorial->profileView = this;
     return Plain("5");
   }
   engine::Routine ProcessTutorialStep5() override { return Plain("profile"); }
