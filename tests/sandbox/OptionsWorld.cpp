@@ -148,7 +148,10 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"event_contest", [] {
          return Json{{"name", "Winter contest"}, {"hintText", "Collect snowflakes"},
                      {"descriptionText", "Play rounds and send gifts to collect snowflakes"}, {"type", 4},
-                     {"endTime", 1'701'000'000}, {"currency", {{"id", 63}, {"count", 0}}}};
+                     {"endTime", 1'701'000'000}, {"currency", {{"id", 63}, {"count", 0}}},
+                     // The contest between country groups, which a profile's group badge leads to.
+                     {"geo", {{"flagTemplate", Cdn("flags/{resolution}/{countryCode}.png")},
+                              {"rewards", Json::array()}, {"topCountryCodes", {"FR", "PL", "PT"}}}}};
        }},
       {"rewards", [] { return Json::object(); }},
       {"vip_system", [] {

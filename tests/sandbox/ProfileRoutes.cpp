@@ -105,6 +105,12 @@ ProfileWorld ProfileWorld::Generate(const std::string& base) {
       {612, "Léa", 0, 21, "Bonjour 👋", true},
   };
   for (const Named& n : named) w.players[n.id] = Player(base, n.id, n.name, n.gender, n.age, n.about, n.canPeek);
+  // Léa plays the event contest for her country group and has won two medals; the group's name
+  // is the server's text, shown as it stands.
+  w.players[612]["eventContestGeoGroup"] = {{"place", 3}, {"points", 1250}, {"groupId", 49}, {"countryCode", "FR"},
+                                            {"title", "France <3 & co"}};
+  w.players[612]["achievementMedals"] = json::array({{{"version", 1}, {"medalType", 1}, {"currentStage", 2}, {"stageName", "Silver"}},
+                                                     {{"version", 1}, {"medalType", 5}, {"currentStage", 1}, {"stageName", "Bronze"}}});
   const uint64_t now = Now();
   auto visit = [&](uint64_t id, uint64_t ago, uint32_t count, bool anonymous) {
     json card = w.players[id];

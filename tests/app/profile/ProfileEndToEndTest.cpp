@@ -43,6 +43,9 @@
 #include "engine/ui/Animator.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationsService.h"
+#include "progress/events/EventContestGeoGroupScreen.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "data/config/EventContestRecords.h"
 
 namespace startup_test {
 namespace {
@@ -508,6 +511,61 @@ TEST_F(ProfileEndToEndTest, WithGeneratedAvatarsTheChangePhotoDialogLeadsToTheOw
   press("_ownPhotoButton");
   ASSERT_TRUE(StepUntil([&] { return server.LastRequest("api/me/update_photo").has_value(); }, 600));
   EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWhoHasThemAndTheBadgeOpensTheGroup) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  auto medalViews = [&]() -> size_t {
+    auto* panel = Part("_medalsPanel") ? Part("_medalsPanel")->FindComponent<Medals::AchievementMedalsPanel>() : nullptr;
+    size_t shown = 0;
+    if (panel)
+      for (const auto& view : panel->medalViews())
+        if (view.get() && view.get()->sceneObject()->isActiveInTree()) ++shown;
+    return shown;
+  };
+
+  // 612 plays for a country group and has two medals.
+  OpenOtherProfile(612);
+  EXPECT_TRUE(Shown("_geoWidget"));
+  EXPECT_EQ(TextOf("_geoWidgetText"), "France <3 & co") << "the group's name as the server wrote it";
+  EXPECT_TRUE(Shown("_achievementsWidget"));
+  EXPECT_EQ(medalViews(), 2u);
+  auto* panel = Part("_medalsPanel")->FindComponent<Medals::AchievementMedalsPanel>();
+  const std::string firstMedal = panel->medalViews().front().get()->_medalImage->url();
+  EXPECT_NE(firstMedal.find("1_2.png"), std::string::npos) << "type 1 at stage 2: " << firstMedal;
+
+  // 610 has neither: both blocks hide, and the medal views of 612 are not left on the screen.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_FALSE(Shown("_geoWidget"));
+  EXPECT_FALSE(Shown("_achievementsWidget"));
+  EXPECT_EQ(medalViews(), 0u);
+
+  // The badge leads to its group's screen.
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(612);
+  Press("_geoWidget");
+  ASSERT_TRUE(StepUntil([&] { return At("EventContestGeoGroupScreen"); }, 900));
+  auto* group = dynamic_cast<const UI::PendingScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(group);
+  const auto* shown = std::any_cast<EventContestGeoGroupScreenParameter>(&group->shownParameter());
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->groupId, 49u);
+
+  // Without the country-group part of the contest, or with medals off, the blocks stay hidden
+  // even for 612.
+  GameConfig::instance()->eventContestConfig()->geo = nullptr;
+  Config::ModulesConfig::instance().DisableModules({"achievement_medals"});
+  group->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen"); }, 900));
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(612);
+  EXPECT_FALSE(Shown("_geoWidget"));
+  EXPECT_FALSE(Shown("_achievementsWidget"));
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
