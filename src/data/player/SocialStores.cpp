@@ -83,9 +83,13 @@ void BlackList::AddToBlackList(uint64_t userId, const std::string& place) {
   _backend->SendServerRequestAsync<Network::BlackListAddRequest, IgnoredAnswer>(request, nullptr, nullptr);
 }
 
-void BlackList::AddToBlackListLocal(uint64_t userId) {
-  if (!IsPlayerInBlackList(userId)) usersIds.push_back(userId);
+bool BlackList::AddToBlackListLocal(uint64_t userId) {
+  if (IsPlayerInBlackList(userId)) return false;
+  usersIds.push_back(userId);
+  return true;
 }
+
+void BlackList::RemoveFromBlackListLocal(uint64_t userId) { std::erase(usersIds, userId); }
 
 void BlackList::DeleteFromBlackList(uint64_t userId) {
   auto it = std::find(usersIds.begin(), usersIds.end(), userId);

@@ -65,7 +65,10 @@ class BlackList : public Utils::ReadOnlyProvider<BlackListReadOnly> {
 
   void SetupDependencies(Network::BackendConnection* backend) { _backend = backend; }
   void AddToBlackList(uint64_t userId, const std::string& place);
-  void AddToBlackListLocal(uint64_t userId);
+  // Lists the player on this device only (no request, no event); true when it was not listed yet.
+  bool AddToBlackListLocal(uint64_t userId);
+  // Takes a player listed only on this device off again (no request).
+  void RemoveFromBlackListLocal(uint64_t userId);
   void DeleteFromBlackList(uint64_t userId);
   // Listed by this player, or the card says this player blocked it (`youBlocked`, as the card
   // defines it).

@@ -36,6 +36,8 @@ class SupportFormsEndToEndTest : public StartupTest {
   void ToLobby() {
     StartApp();
     ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    // The server's black list (77) has replaced the one of start-up, so a form's local hide stays.
+    ASSERT_TRUE(StepUntil([&] { return playerStats->blackList().IsPlayerInBlackList(77); }, 900)) << "no black list";
   }
   void Open(const std::string& screen, std::any parameter) {
     UI::VorlUI::instance()->ShowScreenNamed(screen, std::move(parameter));
@@ -78,7 +80,7 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   Step(30);
   EXPECT_TRUE(profiles.complaints.empty());
 
-  // A failed send: the player is hidden all the same and the form can send again.
+  // A failed send: the player hidden before the answer shows again, and the form can send again.
   profiles.failing = {"api/user/complain"};
   Handle<engine::InputField>("_fieldReason")->SetText("Not a real photo");
   Send();
@@ -86,9 +88,11 @@ TEST_F(SupportFormsEndToEndTest, AComplaintNeedsBothFieldsAndAPhotoComplaintHide
   EXPECT_FALSE(SendEnabled()) << "one send at a time";
   ASSERT_TRUE(StepUntil([&] { return SendEnabled(); }, 900));
   EXPECT_EQ(CurrentScreen(), "ComplainScreen");
+  EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(612)) << "the complaint did not reach the server";
 
   profiles.failing.clear();
   Send();
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(612));
   ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() == 1; }, 900));
   EXPECT_EQ(profiles.complaints[0]["userId"], 612u);
   EXPECT_EQ(profiles.complaints[0]["reason"], "2");
@@ -108,6 +112,17 @@ TEST_F(SupportFormsEndToEndTest, OnlyAnotherReasonLeavesThePlayerVisible) {
   ASSERT_TRUE(StepUntil([&] { return profiles.complaints.size() == 1; }, 900));
   EXPECT_EQ(profiles.complaints[0]["userId"], 610u) << "a bare id names the player";
   EXPECT_FALSE(playerStats->blackList().IsPlayerInBlackList(610));
+}
+
+TEST_F(SupportFormsEndToEndTest, AFailedPhotoComplaintKeepsAPlayerWhoWasBlockedBefore) {
+  ToLobby();
+  profiles.failing = {"api/user/complain"};
+  Open("ComplainScreen", uint64_t{77});
+  Handle<engine::Dropdown>("_dropdownSubject")->SetValue(2);
+  Handle<engine::InputField>("_fieldReason")->SetText("Not a real photo");
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return SendEnabled(); }, 900));
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(77)) << "only what the complaint hid is shown again";
 }
 
 TEST_F(SupportFormsEndToEndTest, TwoReasonsThatReadTheSameSendTheRowThePlayerChose) {

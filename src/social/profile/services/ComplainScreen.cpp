@@ -63,12 +63,14 @@ void ComplainScreen::GoPreviousScreen() {
 }
 
 void ComplainScreen::SendComplaint(int32_t reason, const std::string& comment) {
-  // A wrong photo is not shown again at once: the player is hidden locally, without a request.
-  if (reason == kPhotoReason && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackListLocal(_userId);
-  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(reason, comment));
+  // A wrong photo is not shown again at once: the player is hidden locally, without a request,
+  // and shown again should the complaint not reach the server.
+  bool hidden = false;
+  if (reason == kPhotoReason && _game && _game->playerStats) hidden = _game->playerStats->blackList().AddToBlackListLocal(_userId);
+  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(reason, comment, hidden));
 }
 
-engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment) {
+engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment, bool hidLocally) {
   auto keep = shared_from_this();
   if (_isVerbose)
     Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(_userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
@@ -85,6 +87,7 @@ engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment) {
   }
   auto* view = _view();
   if (answer->isFailed()) {
+    if (hidLocally && _game && _game->playerStats) _game->playerStats->blackList().RemoveFromBlackListLocal(_userId);
     SupportForms::ShowSendError();
     if (view) view->OnSendEnded(false);
     co_return;

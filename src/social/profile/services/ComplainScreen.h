@@ -1,6 +1,6 @@
 #pragma once
 // A complaint about another player: a reason from a fixed list and a comment. A photo complaint
-// also hides the player from the own player at once.
+// also hides the player from the own player at once, until the complaint fails.
 
 #include <any>
 #include <cstdint>
@@ -45,7 +45,7 @@ class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainS
   void OnParameter(const ComplainScreenParameter& parameter) override;
 
  private:
-  engine::Routine TrySend(int32_t reason, std::string comment);
+  engine::Routine TrySend(int32_t reason, std::string comment, bool hidLocally);
   engine::Routine DelayExit();
   uint64_t _userId = 0;
   engine::RoutineHandle _hidingCoroutine;
