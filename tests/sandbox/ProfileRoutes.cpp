@@ -115,7 +115,7 @@ ProfileWorld ProfileWorld::Generate(const std::string& base) {
   auto visit = [&](uint64_t id, uint64_t ago, uint32_t count, bool anonymous) {
     json card = w.players[id];
     w.guests.push_back({{"user", {{"userId", id}, {"firstName", card["firstName"]}, {"age", card["age"]},
-                                  {"photo", card["photo"]}, {"isOnline", id % 2 == 0}}},
+                                  {"photo", card["photo"]}, {"online", id % 2 == 0}}},
                         {"time", now - ago},
                         {"count", count},
                         {"isAnonymous", anonymous}});

@@ -105,7 +105,13 @@ void GuestsElementWidget::OnCreated() {
   BindPart(_userName, root, "_userName");
   BindPart(_lastVisitDate, root, "_lastVisitDate");
   BindPart(_visitCounter, root, "_visitCounter");
-  BindPart(_rowButton, root, "_rowButton");
+  BindRowButton();
+}
+
+// A list row's button may get its component after the row's own: bound at the first filling too.
+void GuestsElementWidget::BindRowButton() {
+  if (_rowButton) return;
+  BindPart(_rowButton, sceneObject(), "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<GuestsElementWidget>()] {
       if (auto* w = self.get()) w->OnGuestButtonPressed();
@@ -134,6 +140,7 @@ void GuestsElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElemen
   auto guest = std::dynamic_pointer_cast<GuestsElementData>(data);
   if (!guest) return;
   _data = std::move(guest);
+  BindRowButton();
   UpdateGuestInfo();
 }
 

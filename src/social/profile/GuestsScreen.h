@@ -44,6 +44,7 @@ class GuestsElementWidget : public Widgets::AScrollElementWidget {
   static std::vector<std::shared_ptr<Widgets::AScrollElementData>> GetGuestsDataList(const std::vector<Guest>& guests);
   void UpdateStatusIcon(bool isOnline);
   void OnGuestButtonPressed();
+  void BindRowButton();
 
  protected:
   void OnCreated() override;

@@ -43,6 +43,7 @@
 #include "engine/ui/Animator.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationsService.h"
+#include "social/profile/GuestsScreen.h"
 #include "progress/events/EventContestGeoGroupScreen.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "data/config/EventContestRecords.h"
@@ -566,6 +567,44 @@ TEST_F(ProfileEndToEndTest, TheCountryGroupBadgeAndTheMedalsShowOnlyForAPlayerWh
   OpenOtherProfile(612);
   EXPECT_FALSE(Shown("_geoWidget"));
   EXPECT_FALSE(Shown("_achievementsWidget"));
+}
+
+TEST_F(ProfileEndToEndTest, AnAnonymousVisitShowsNoneOfItsVisitorAndItsRowOpensNoProfile) {
+  // 611 visited anonymously while online: neither the name nor the online mark may tell who it
+  // was, and the mask covers the picture.
+  for (auto& visit : profiles.guests)
+    if (visit["user"]["userId"] == 611) visit["user"]["online"] = true;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  UI::VorlUI::instance()->ShowScreenNamed("GuestsScreen", {});
+  auto rows = [&] {
+    std::vector<GuestsElementWidget*> found;
+    if (auto* view = uiManager->currentScreen() ? uiManager->currentScreen()->view() : nullptr)
+      view->sceneObject()->FindComponentsInChildren(found);
+    std::erase_if(found, [](GuestsElementWidget* row) { return !row->sceneObject()->isActiveInTree(); });
+    return found;
+  };
+  ASSERT_TRUE(StepUntil([&] { return At("GuestsScreen") && rows().size() == 4; }, 900));
+  auto part = [](GuestsElementWidget* row, const char* name) { return row->sceneObject()->FindChild(name); };
+  auto name = [&](GuestsElementWidget* row) { return part(row, "_userName")->FindComponent<engine::Text>()->text(); };
+  GuestsElementWidget* anonymous = nullptr;
+  GuestsElementWidget* open = nullptr;
+  for (auto* row : rows()) {
+    if (name(row) == "Anonymous") anonymous = row;
+    if (name(row) == "Léa, 21") open = row;
+  }
+  ASSERT_TRUE(anonymous && open);
+  for (auto* row : rows()) EXPECT_EQ(name(row).find("Ｚａｌｇｏ"), std::string::npos) << "no row names the anonymous visitor";
+  EXPECT_TRUE(part(anonymous, "_anonymousMark")->isActiveInTree());
+  EXPECT_FALSE(part(anonymous, "_statusIcon")->isActiveInTree()) << "online, but not to be seen";
+  EXPECT_FALSE(part(open, "_anonymousMark")->isActiveInTree());
+  EXPECT_TRUE(part(open, "_statusIcon")->isActiveInTree());
+  // The anonymous row's tap leads nowhere; an open visit's opens its visitor.
+  part(anonymous, "_rowButton")->FindComponent<engine::Button>()->Click();
+  Step(60);
+  EXPECT_TRUE(At("GuestsScreen"));
+  part(open, "_rowButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == 612; }, 900));
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
