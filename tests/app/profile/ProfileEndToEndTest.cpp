@@ -19,6 +19,7 @@
 #include <cmath>
 #include "platform/GalleryPicker.h"
 #include "sandbox/Content.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/screen/ProfileScreenView.h"
@@ -63,6 +64,7 @@ class ProfileEndToEndTest : public StartupTest {
   }
   void TearDown() override {
     StopApp();
+    unsetenv("VORL_BUNDLE_ID");
     platform::GalleryPicker::ResetForTests();
     StartupTest::TearDown();
   }
@@ -734,6 +736,70 @@ TEST_F(ProfileEndToEndTest, ANewProfileStartsAtTheTopOfItsColumn) {
   WalkTo(612);
   EXPECT_EQ(Part("_contentScrollRect")->FindComponent<engine::ScrollRect>(), column);
   EXPECT_NEAR(column->contentPosition().y, 0.0f, 1.0f);
+}
+
+// The pets button, with the picture of the configured pets' kind, shows on the own profile and on
+// another player's whose pets are of that kind (the configuration lets other profiles show it).
+TEST_F(ProfileEndToEndTest, ThePetsButtonShowsForPetsOfTheConfiguredKindWithItsPicture) {
+  world.player.profile["petsType"] = 2;  // the sandbox configures kind 2
+  profiles.players[610]["petsType"] = 2;
+  profiles.players[611]["petsType"] = 3;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900));
+  View<UI::LobbyScreenView>()->sceneObject()->FindChild("_profileButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == world.player.userId; }, 900));
+  auto picture = [&] { return Part("_petsButtonSpriteChanger")->FindComponent<engine::Image>()->sprite(); };
+  EXPECT_TRUE(Shown("_petsButton")) << "the own profile";
+  EXPECT_EQ(picture(), "emoji:🦴");
+  const struct {
+    uint64_t userId;
+    bool shown;
+  } others[] = {{610, true}, {611, false}, {612, false}};  // kind 2, kind 3, no pets
+  for (const auto& other : others) {
+    WalkTo(other.userId);
+    EXPECT_EQ(Shown("_petsButton"), other.shown) << other.userId;
+    if (other.shown) EXPECT_EQ(picture(), "emoji:🦴") << other.userId;
+  }
+}
+
+// The truth-or-dare edition counts its own points: its vorl cell goes at no vorls, while other
+// editions show a count of 0.
+TEST_F(ProfileEndToEndTest, TheVorlCellLeavesTheTruthOrDareEditionAtNoVorls) {
+  profiles.players[610]["vorlesCount"] = 0;
+  profiles.players[611]["vorlesCount"] = 5;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_TRUE(Shown("_vorlesCountContainer"));
+  EXPECT_EQ(TextOf("_vorlesCountText"), "0");
+  setenv("VORL_BUNDLE_ID", "com.vorlroom.party", 1);
+  WalkTo(611);
+  EXPECT_TRUE(Shown("_vorlesCountContainer"));
+  EXPECT_EQ(TextOf("_vorlesCountText"), "5");
+  WalkTo(610);
+  EXPECT_FALSE(Shown("_vorlesCountContainer"));
+}
+
+// The diamond mark of a super VIP shows where the options turn super VIPs on and the VIP
+// subscription is off; with the subscription on it never shows.
+TEST_F(ProfileEndToEndTest, TheDiamondMarkShowsForASuperVipWithoutTheVipSubscription) {
+  world.options.disabledModules.push_back("vip_subscription");
+  sandbox::SetOptionsSnapshot(server, sandbox::MakeOptionsSnapshot(world.options));
+  profiles.players[610]["super_vip"] = true;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_TRUE(Shown("_sVipIcon"));
+  WalkTo(611);
+  EXPECT_FALSE(Shown("_sVipIcon")) << "no super VIP";
+}
+
+TEST_F(ProfileEndToEndTest, TheDiamondMarkStaysHiddenWithTheVipSubscription) {
+  profiles.players[610]["super_vip"] = true;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_FALSE(Shown("_sVipIcon"));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
+#include "data/config/Editions.h"
 #include "data/config/VipRecords.h"
 #include "engine/device/Preferences.h"
 #include "auth/providers/SocialNetwork.h"
@@ -235,7 +236,9 @@ void ProfileScreenView::UpdateScreen() {
   }
   if (_playerIcon) _playerIcon->Initialize(&p);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  SetShown(_sVipIcon->sceneObject(), p.isSuperVip() && config && config->superVipEnabled);
+  // The diamond mark belongs to the super VIP of editions without the VIP subscription.
+  SetShown(_sVipIcon->sceneObject(),
+           p.isSuperVip() && config && config->superVipEnabled && !GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>());
   SetShown(_vipSystemBadge, p.vipSystemLevelId() >= 1);
   SetText(_vipSystemBadgeText, "VIP " + std::to_string(p.vipSystemLevelId()));
   if (_nameAge) {
@@ -421,7 +424,8 @@ void ProfileScreenView::UpdateForMyProfile(bool me) {
 void ProfileScreenView::UpdateCounters() {
   if (!_playerProfile) return;
   const ProfileReadOnly& p = *_playerProfile;
-  SetShown(_vorlesCountContainer, true);
+  // The truth-or-dare edition counts its own points: its vorl cell shows only once there are vorls.
+  SetShown(_vorlesCountContainer, !(GameConfig::IsEdition(Config::Edition::Party) && p.vorlesCount() == 0));
   SetText(_vorlesCountText, std::to_string(p.vorlesCount()));
   SetShown(_todPointsCountContainer, p.todPointsCount() != 0);
   SetText(_todPointsCountText, std::to_string(p.todPointsCount()));
