@@ -8,6 +8,35 @@ ListScreenFrame {
     id: frame
     property var components: ["ContactsScreenView"]
     title: "Contacts"
+    // One contact's card; a line holds three, each made with the line so their parts bind.
+    component ContactCard: Card {
+        property var components: ["ContactsElementWidget"]
+        height: 196
+        Rectangle {
+            id: frameRect
+            width: parent.width - 24; height: width; radius: Theme.radiusSmall + 6
+            color: "#ffd6e4"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
+            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                    anchors { fill: parent; margins: 4 } fillMode: Image.PreserveAspectCrop }
+            Rectangle { objectName: "_statusIcon"; width: 20; height: 20; radius: 10; color: Theme.positive
+                        border { color: "white"; width: 3 }
+                        anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
+        }
+        VText {
+            objectName: "_userName"
+            width: parent.width - 12
+            horizontalAlignment: Text.AlignHCenter
+            anchors { horizontalCenter: parent.horizontalCenter; top: frameRect.bottom; topMargin: 10 }
+            color: Theme.textOnDark
+            wrapMode: Text.NoWrap; elide: Text.ElideRight
+            font { pixelSize: Theme.fontSmall; bold: true }
+        }
+        Rectangle { objectName: "_cardButton"; property var components: ["Button"]; signal clicked()
+                    anchors.fill: parent; color: "transparent"
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
+    }
     RoundButton {
         objectName: "_searchButton"
         glyph: "🔍"
@@ -48,38 +77,9 @@ ListScreenFrame {
                     height: 200
                     Row {
                         spacing: 12
-                        Repeater {
-                            model: 3
-                            Card {
-                                objectName: "_card" + index
-                                property var components: ["ContactsElementWidget"]
-                                width: (line.width - 24) / 3; height: 196
-                                Rectangle {
-                                    id: frameRect
-                                    width: parent.width - 24; height: width; radius: Theme.radiusSmall + 6
-                                    color: "#ffd6e4"
-                                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
-                                    Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
-                                    Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
-                                            anchors { fill: parent; margins: 4 } fillMode: Image.PreserveAspectCrop }
-                                    Rectangle { objectName: "_statusIcon"; width: 20; height: 20; radius: 10; color: Theme.positive
-                                                border { color: "white"; width: 3 }
-                                                anchors { right: parent.right; bottom: parent.bottom; margins: -4 } }
-                                }
-                                VText {
-                                    objectName: "_userName"
-                                    width: parent.width - 12
-                                    horizontalAlignment: Text.AlignHCenter
-                                    anchors { horizontalCenter: parent.horizontalCenter; top: frameRect.bottom; topMargin: 10 }
-                                    color: Theme.textOnDark
-                                    wrapMode: Text.NoWrap; elide: Text.ElideRight
-                                    font { pixelSize: Theme.fontSmall; bold: true }
-                                }
-                                Rectangle { objectName: "_cardButton"; property var components: ["Button"]; signal clicked()
-                                            anchors.fill: parent; color: "transparent"
-                                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
-                            }
-                        }
+                        ContactCard { objectName: "_card0"; width: (line.width - 24) / 3 }
+                        ContactCard { objectName: "_card1"; width: (line.width - 24) / 3 }
+                        ContactCard { objectName: "_card2"; width: (line.width - 24) / 3 }
                     }
                 }
             }

@@ -70,7 +70,13 @@ void ContactsElementWidget::OnCreated() {
   BindPart(_avatar, root, "_avatar");
   BindPart(_statusIcon, root, "_statusIcon");
   BindPart(_userName, root, "_userName");
-  BindPart(_cardButton, root, "_cardButton");
+  BindCardButton();
+}
+
+// A card's button may get its component after the card's own: bound at the first filling too.
+void ContactsElementWidget::BindCardButton() {
+  if (_cardButton) return;
+  BindPart(_cardButton, sceneObject(), "_cardButton");
   if (_cardButton)
     _cardButton->onClick.AddListener([self = weak<ContactsElementWidget>()] {
       auto* w = self.get();
@@ -88,6 +94,7 @@ std::string ContactsElementWidget::GetShortName(const std::string& text) {
 
 void ContactsElementWidget::SetupData(const std::shared_ptr<ContactsElementData>& data) {
   _data = data;
+  BindCardButton();
   if (_data) UpdateContactInfo();
 }
 
@@ -107,6 +114,13 @@ void ContactsElementWidget::UpdateContactInfo() {
 
 void ContactsLineWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
+  BindCards();
+}
+
+// The cards' components may come after the row's own: looked for again at a filling until found.
+void ContactsLineWidget::BindCards() {
+  if (_contacsElementWidget.size() == maxElementsInWidget) return;
+  _contacsElementWidget.clear();
   for (size_t i = 0; i < maxElementsInWidget; ++i) {
     engine::SceneObject* card = nullptr;
     BindPart(card, sceneObject(), "_card" + std::to_string(i));
@@ -117,6 +131,7 @@ void ContactsLineWidget::OnCreated() {
 void ContactsLineWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   auto line = std::dynamic_pointer_cast<ContactsLineData>(data);
   if (!line) return;
+  BindCards();
   for (size_t i = 0; i < _contacsElementWidget.size(); ++i) {
     ContactsElementWidget* card = _contacsElementWidget[i];
     const bool used = i < line->contactsElementData.size();

@@ -59,6 +59,7 @@ class ContactsElementWidget : public engine::Component {
   engine::Text* _userName = nullptr;
   engine::Button* _cardButton = nullptr;
   std::shared_ptr<ContactsElementData> _data;
+  void BindCardButton();
 };
 
 // A row of up to three cards.
@@ -72,6 +73,7 @@ class ContactsLineWidget : public Widgets::AScrollElementWidget {
 
  private:
   std::vector<ContactsElementWidget*> _contacsElementWidget;
+  void BindCards();
 };
 
 class ContactsScreenView;

@@ -45,6 +45,7 @@
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationsService.h"
 #include "social/profile/GuestsScreen.h"
+#include "social/profile/ContactsScreen.h"
 #include "progress/events/EventContestGeoGroupScreen.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "data/config/EventContestRecords.h"
@@ -607,6 +608,29 @@ TEST_F(ProfileEndToEndTest, AnAnonymousVisitShowsNoneOfItsVisitorAndItsRowOpensN
   EXPECT_TRUE(At("GuestsScreen"));
   part(open, "_rowButton")->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == 612; }, 900));
+}
+
+TEST_F(ProfileEndToEndTest, AContactsCardOpensThatPlayersProfile) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  UI::VorlUI::instance()->ShowScreenNamed("ContactsScreen", {});
+  auto card = [&](const std::string& shown) -> engine::SceneObject* {
+    std::vector<ContactsElementWidget*> cards;
+    if (auto* view = uiManager->currentScreen() ? uiManager->currentScreen()->view() : nullptr)
+      view->sceneObject()->FindComponentsInChildren(cards);
+    for (auto* c : cards) {
+      auto* name = c->sceneObject()->FindChild("_userName");
+      if (c->sceneObject()->isActiveInTree() && name && name->FindComponent<engine::Text>()->text() == shown) return c->sceneObject();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return At("ContactsScreen") && card("Bo"); }, 900)) << "the contacts' cards name them";
+  EXPECT_TRUE(card("Ada"));
+  std::vector<ContactsElementWidget*> shown;
+  uiManager->currentScreen()->view()->sceneObject()->FindComponentsInChildren(shown);
+  EXPECT_EQ(shown.size(), 2u) << "a row of two contacts hides its third card";
+  card("Bo")->FindChild("_cardButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == 502; }, 900));
 }
 
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
