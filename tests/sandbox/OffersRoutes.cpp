@@ -1,5 +1,7 @@
 #include "sandbox/OffersRoutes.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <ctime>
 
 #include "sandbox/Sandbox.h"
@@ -204,6 +206,84 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     if (body.is_object()) world->viewedPoints.push_back(body.value("pointName", ""));
     return Answer::Envelope(nlohmann::json{{"result", true}});
   });
+}
+
+// ---- The roulette's rounds
+
+namespace {
+constexpr double kRouletteBet = 10, kRouletteSpin = 5, kRouletteResult = 3;
+}
+
+struct RouletteRounds::Clock {
+  QTimer timer;
+  QElapsedTimer elapsed;
+};
+
+RouletteRounds::RouletteRounds(SessionSocket& socket, std::shared_ptr<OffersWorld> world)
+    : _socket(socket), _world(std::move(world)) {
+  Enter(1);
+}
+
+RouletteRounds::~RouletteRounds() = default;
+
+void RouletteRounds::Advance(double seconds) {
+  _left -= seconds;
+  while (_left <= 0) {
+    const double over = -_left;
+    Enter(_phase % 3 + 1);
+    _left -= over;
+  }
+  KeepSnapshot();
+}
+
+void RouletteRounds::RunRealTime() {
+  _clock = std::make_unique<Clock>();
+  _clock->elapsed.start();
+  QObject::connect(&_clock->timer, &QTimer::timeout, [this] { Advance(_clock->elapsed.restart() / 1000.0); });
+  _clock->timer.start(250);
+}
+
+void RouletteRounds::Enter(int phase) {
+  _phase = phase;
+  if (phase == 1) {
+    _left = kRouletteBet;
+    ++_round;
+    _roundBetsFrom = _world->bets.size();
+    _socket.Push("fruitRoulette.roundBet", nlohmann::json{{"roundNumber", _round}, {"jackpots", nlohmann::json::array()}}.dump());
+  } else if (phase == 2) {
+    _left = kRouletteSpin;
+    // The fruit of a slot is its id.
+    std::vector<uint32_t> fruits(_world->rouletteSlots.begin(), _world->rouletteSlots.end());
+    if (!fruits.empty()) {
+      std::uniform_int_distribution<size_t> pick(0, fruits.size() - 1);
+      _winner = static_cast<int>(fruits[pick(_world->rng)]);
+    }
+    _socket.Push("fruitRoulette.roundStart", nlohmann::json{{"winner", _winner}}.dump());
+    unsigned long long win = 0;
+    for (size_t i = _roundBetsFrom; i < _world->bets.size(); ++i)
+      if (static_cast<int>(_world->bets[i].first) == _winner) win += _world->bets[i].second * _world->rouletteMultiply[_world->bets[i].first];
+    if (win > 0) {
+      Answer::SetStatusMoney(Answer::StatusMoney() + static_cast<long long>(win));
+      _socket.Push("fruitRoulette.roundWin", nlohmann::json{{"winAmount", win}}.dump());
+    }
+    _socket.Push("fruitRoulette.roundResult", nlohmann::json{{"winners", nlohmann::json::array()}}.dump());
+  } else {
+    _left = kRouletteResult;
+    _lastWins.push_back(_winner);
+    if (_lastWins.size() > 8) _lastWins.erase(_lastWins.begin());
+  }
+  KeepSnapshot();
+}
+
+void RouletteRounds::KeepSnapshot() {
+  const int state = _phase == 3 ? 3 : _phase;
+  _socket.SetChannelSnapshot("fruitRoulette", nlohmann::json{{"state", state},
+                                                             {"timeLeft", static_cast<int>(_left + 0.999)},
+                                                             {"roundNumber", _round},
+                                                             {"winner", _winner},
+                                                             {"lastWins", _lastWins},
+                                                             {"todayWining", 0}}
+                                                  .dump());
 }
 
 }  // namespace sandbox

@@ -84,8 +84,10 @@ struct OffersWorld {
   std::map<long long, long long> spinPacks{{1, 100}, {5, 450}};
   int spins = 0;
 
-  // The roulette: bets taken (slot, value) and the slots that exist.
+  // The roulette: bets taken (slot, value) and the slots that exist, each showing the fruit of
+  // its own id and paying its multiplier (as the world's options say).
   std::set<uint32_t> rouletteSlots{1, 2, 3, 4};
+  std::map<uint32_t, unsigned long long> rouletteMultiply{{1, 2}, {2, 3}, {3, 5}, {4, 10}};
   std::vector<std::pair<uint32_t, unsigned long long>> bets;
 
   // Adverts: a watched video leaves this reward pending until the next check takes it.
@@ -120,6 +122,35 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
 // nice offer ending a day and an hour from the device's now, a value offer two hours from the
 // snapshot's server time and the triple offer's free item.
 void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world);
+
+// The roulette's endless rounds as the server runs them: a bet phase (its round pushed, the
+// channel's snapshot kept up to date), a spin phase that draws the fruit and pays the round's bets
+// on it (the coins with the status, the win pushed), and a result phase; the phases last as the
+// world's options say (10, 5 and 3 s).
+class RouletteRounds {
+ public:
+  RouletteRounds(SessionSocket& socket, std::shared_ptr<OffersWorld> world);
+  ~RouletteRounds();
+  // Moves the rounds on by `seconds`.
+  void Advance(double seconds);
+  // Moves them on by the wall clock.
+  void RunRealTime();
+  uint64_t roundNumber() const { return _round; }
+
+ private:
+  void Enter(int phase);
+  void KeepSnapshot();
+  SessionSocket& _socket;
+  std::shared_ptr<OffersWorld> _world;
+  int _phase = 0;  // 1 bet, 2 spin, 3 result
+  double _left = 0;
+  uint64_t _round = 0;
+  size_t _roundBetsFrom = 0;
+  int _winner = 0;
+  std::vector<int> _lastWins;
+  struct Clock;
+  std::unique_ptr<Clock> _clock;
+};
 
 // The wheel's sector for the next spin: the queued pick, else a random one in 1..sectorCount.
 int PickWheelSector(OffersWorld& world);

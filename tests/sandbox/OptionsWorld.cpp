@@ -208,7 +208,8 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                      {"slotInfoList", {{{"id", 1}, {"fruitId", 1}, {"multiply", 2}}, {{"id", 2}, {"fruitId", 2}, {"multiply", 3}},
                                        {{"id", 3}, {"fruitId", 3}, {"multiply", 5}}, {{"id", 4}, {"fruitId", 4}, {"multiply", 10}}}},
                      {"timers", {{"bet", 10}, {"spin", 5}, {"result", 3}}},
-                     {"faqList", {"Pick a fruit", "Win the jackpot"}}, {"jackpotGrandMinValue", 10000}, {"isShowNotifications", true}};
+                     {"faqList", {"Pick a fruit", "Win the jackpot"}}, {"jackpotGrandMinValue", 10000}, {"isShowNotifications", true},
+                     {"isJackpotEnabled", true}, {"isShowJackpotNotifications", true}};
        }},
       {"remote_settings", [] { return Json{{"errorsLogging", true}, {"errorsLength", 400}, {"exceptionsTrace", true}}; }},
       {"redesign", [] { return Json{{"isCarromMainScene", false}}; }},

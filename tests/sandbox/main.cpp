@@ -213,6 +213,9 @@ int main(int argc, char** argv) {
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
   sandbox::InstallOffersRoutes(sb, socket, offers);
+  // The roulette's rounds run by the wall clock.
+  sandbox::RouletteRounds roulette(socket, offers);
+  roulette.RunRealTime();
   paymentWorld->onCredited = [season, &socket](const std::string& sku, const nlohmann::json& request) {
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);

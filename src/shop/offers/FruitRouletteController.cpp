@@ -11,7 +11,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/shop/OfferDialogs.h"
+#include "dialogs/games/FruitRouletteDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/SocketMessages.h"

@@ -6,6 +6,7 @@
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Prefab.h"
+#include "dialogs/games/FruitRouletteDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/FruitRouletteController.h"
@@ -155,12 +156,35 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   EXPECT_EQ(machine->betSum(), 100u);
 
   Push("fruitRoulette.roundStart", {{"winner", second->fruitId()}});
+  Push("fruitRoulette.roundWin", {{"winAmount", 150}});
   ASSERT_TRUE(StepUntil([&] { return !machine->interactable(); }, 120)) << "bets are still taken in the spin";
   ASSERT_TRUE(StepUntil([&] { return Roulette().state().state == Vorl::FruitRouletteRoundStateEnum::Reward; }, 60 * 6));
   EXPECT_TRUE(second->isLit()) << "the lap ends on the server's fruit";
   ASSERT_TRUE(panel->lastWinsPanel() && !panel->lastWinsPanel()->shownFruits().empty());
   EXPECT_EQ(panel->lastWinsPanel()->shownFruits().front(), second->fruitId());
   EXPECT_EQ(Money(), before - 100) << "the round's win is the server's to credit";
+  // The round's result tells the player the win and closes itself after the configured seconds.
+  Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView* result = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (result = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false)); }, 60))
+      << "no result";
+  EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
+                                        Vorl::BetResultState::win, 150, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
+  EXPECT_EQ(result->fruitSprite(), Vorl::FruitRouletteFruitData::Default().GetSpriteById(second->fruitId()));
+  ASSERT_TRUE(StepUntil([&] { return !engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false); }, 60 * 6))
+      << "the result stays";
+
+  // With the panel closed, another player's jackpot offers to play: its button opens the panel.
+  panel->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !panel->sceneObject()->isActive(); }, 60));
+  Push("fruitRoulette.jackpotWin",
+       {{"user", {{"userId", world.player.userId + 1}, {"firstName", "Mira"}}}, {"type", 2}, {"winAmount", 90000}});
+  Vorl::FeatureDialogs::FruitRouletteJackpotWinDialogView* jackpot = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (jackpot = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteJackpotWinDialogView>(false)); }, 120))
+      << "no jackpot news";
+  EXPECT_EQ(jackpot->winnerName(), "Mira");
+  ASSERT_TRUE(jackpot->isPlayShown());
+  jackpot->OnPlayPressed();
+  EXPECT_TRUE(StepUntil([&] { return panel->isShowed && panel->sceneObject()->isActive(); }, 60)) << "play did not open the roulette";
 }
 
 }  // namespace

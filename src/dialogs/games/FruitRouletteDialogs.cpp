@@ -1,0 +1,148 @@
+#include "dialogs/games/FruitRouletteDialogs.h"
+
+#include "core/utils/common/Extensions.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/FruitRouletteMachineView.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/timers/Countdowns.h"
+
+namespace Vorl::FeatureDialogs {
+
+using UI::Dialogs::Loc;
+
+std::string FruitRouletteResultDescription(BetResultState state, uint64_t rewardCount, const std::string& hexCode) {
+  switch (state) {
+    case BetResultState::lose: return engine::Markup::Plain(Loc("ostrel_fruit_roulette_bet_results_lose", "Unfortunately you didn’t win.")).str();
+    case BetResultState::notInvolved:
+      return engine::Markup::Plain(Loc("ostrel_fruit_roulette_bet_results_not_involved", "You didn't participate in this round.")).str();
+    case BetResultState::win:
+      return engine::Markup::Format(
+                 Loc("ostrel_fruit_roulette_bet_results_win", "Congrats! You won :coins: <color={hexCode}>{count}</color> in this round!"),
+                 {{"{hexCode}", engine::Markup(hexCode)},
+                  {"{count}", Utils::Extensions::ToStringShort(static_cast<int64_t>(rewardCount), 1)}})
+          .str();
+  }
+  return {};
+}
+
+// ---- The round's result
+
+void FruitRouletteBetResultsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
+  auto self = weak<FruitRouletteBetResultsDialogView>();
+  // The dialog closes itself when its time is up.
+  if (_timer)
+    _timer->onTimeEnd.Add([self] {
+      if (auto* view = self.get()) view->Hide();
+    });
+}
+
+void FruitRouletteBetResultsDialogView::Fill(const FruitRouletteBetResultsParameters& parameters) {
+  _fruit->SetSprite(FruitRouletteFruitData::Default().GetSpriteById(parameters.fruitId));
+  _betDescription->SetMarkup(engine::Markup(FruitRouletteResultDescription(parameters.resultState, parameters.rewardCount, kTextColour)));
+  _roundInfo->SetMarkup(engine::Markup::Format(
+      Loc("ostrel_fruit_roulette_bet_results_round_number", "Round № <color={hexCode}>{count}</color> of Today"),
+      {{"{hexCode}", engine::Markup(kTextColour)}, {"{count}", std::to_string(parameters.roundNumber)}}));
+  if (_timer) _timer->SetTime(parameters.showTime);
+}
+
+std::string FruitRouletteBetResultsDialogView::description() const { return _betDescription->text(); }
+std::string FruitRouletteBetResultsDialogView::roundInfo() const { return _roundInfo->text(); }
+std::string FruitRouletteBetResultsDialogView::fruitSprite() const { return _fruit->sprite(); }
+
+// ---- The jackpots
+
+void FruitRouletteJackpotWinViewParts::Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd) {
+  parts.BindOptional(_valueText, "_valueText");
+  if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::SecondsCountdownTimer>();
+  if (_timer) _timer->onTimeEnd.Add(std::move(onTimeEnd));
+}
+
+void FruitRouletteJackpotWinViewParts::Show(const FruitRouletteJackpotWinParameters& parameters) {
+  if (_valueText) _valueText->SetMarkup(engine::Markup(":coins: ") + engine::Markup::Plain(std::to_string(parameters.winValue)));
+  if (_timer) _timer->SetTime(parameters.time);
+}
+
+std::string FruitRouletteJackpotWinViewParts::valueText() const { return _valueText ? _valueText->text() : ""; }
+
+void FruitRouletteJackpotWinSelfDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  auto self = weak<FruitRouletteJackpotWinSelfDialogView>();
+  _parts.Bind(parts, [self] {
+    if (auto* view = self.get()) view->Hide();
+  });
+}
+
+void FruitRouletteJackpotWinDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
+  AnimatedAppearDialogView::BindTemplateParts(parts);
+  auto self = weak<FruitRouletteJackpotWinDialogView>();
+  _parts.Bind(parts, [self] {
+    if (auto* view = self.get()) view->Hide();
+  });
+}
+
+void FruitRouletteJackpotWinDialogView::Fill(const FruitRouletteJackpotWinParameters& parameters) {
+  _parts.Show(parameters);
+  _winnerName->SetText(parameters.user ? parameters.user->firstName : "");
+  _playButtonPressed = parameters.onPlayButtonPressed;
+  UI::Dialogs::SetShown(_playButton, parameters.isShowPlayButton);
+}
+
+void FruitRouletteJackpotWinDialogView::OnPlayPressed() {
+  RunOnce(_playButton, [this] {
+    if (_playButtonPressed) _playButtonPressed("FruitRouletteJackpotWinDialog");
+    Hide();
+  });
+}
+
+std::string FruitRouletteJackpotWinDialogView::winnerName() const { return _winnerName->text(); }
+bool FruitRouletteJackpotWinDialogView::isPlayShown() const { return _playButton && _playButton->sceneObject()->isActive(); }
+
+namespace {
+
+FruitRouletteJackpotWinParameters GalleryJackpot(bool withPlay) {
+  FruitRouletteJackpotWinParameters parameters;
+  parameters.time = 5;
+  parameters.type = Config::FruitRouletteJackpotType::Grand;
+  parameters.winValue = 125000;
+  parameters.user = std::make_shared<ShortProfile>();
+  parameters.user->firstName = "Mira";
+  parameters.isShowPlayButton = withPlay;
+  return parameters;
+}
+
+}  // namespace
+
+VORL_DIALOG_RESOURCE(FruitRouletteBetResultsDialog, "FruitRouletteBetResultsDlg", FruitRouletteBetResultsDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinSelfDialog, "FruitRouletteJackpotWinSelfDlg", FruitRouletteJackpotWinSelfDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinDialog, "FruitRouletteJackpotWinDlg", FruitRouletteJackpotWinDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteFaqDialog, "FruitRouletteFaqDlg", FruitRouletteFaqDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteDailyWinnersTopDialog, "FruitRouletteDailyWinnersTopDlg", FruitRouletteDailyWinnersTopDialogView)
+VORL_DIALOG_RESOURCE(FruitRouletteBetHistoryDialog, "FruitRouletteBetHistoryDlg", FruitRouletteBetHistoryDialogView)
+
+VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "win", [] {
+  FruitRouletteBetResultsParameters parameters;
+  parameters.fruitId = 2;
+  parameters.roundNumber = 14;
+  parameters.rewardCount = 1500;
+  parameters.showTime = 5;
+  parameters.resultState = BetResultState::win;
+  return std::any(parameters);
+})
+VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "lose", [] {
+  FruitRouletteBetResultsParameters parameters;
+  parameters.fruitId = 4;
+  parameters.roundNumber = 15;
+  parameters.showTime = 5;
+  parameters.resultState = BetResultState::lose;
+  return std::any(parameters);
+})
+VORL_GALLERY_SAMPLE(FruitRouletteJackpotWinSelfDialog, "grand", [] { return std::any(GalleryJackpot(false)); })
+VORL_GALLERY_SAMPLE(FruitRouletteJackpotWinDialog, "with_play", [] { return std::any(GalleryJackpot(true)); })
+
+}  // namespace Vorl::FeatureDialogs

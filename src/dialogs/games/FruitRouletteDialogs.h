@@ -1,0 +1,119 @@
+#pragma once
+// The fruit roulette's dialogs. The round's result shows the winning fruit and what the round
+// meant for the player, and closes itself when its time is up; the jackpot dialogs tell the
+// player's own jackpot, or another player's with a button that opens the roulette. The rules,
+// today's winners and the bet history are least forms: they open and close.
+
+#include <functional>
+#include <string>
+
+#include "dialogs/PendingDialog.h"
+#include "shop/offers/FruitRouletteController.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class SecondsCountdownTimer;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// The round's result line: the localised line of `state`, a win with its coins in short form.
+std::string FruitRouletteResultDescription(BetResultState state, uint64_t rewardCount, const std::string& hexCode);
+
+class FruitRouletteBetResultsDialogView;
+class FruitRouletteBetResultsDialog : public UI::ADialogWith<FruitRouletteBetResultsParameters, FruitRouletteBetResultsDialogView> {
+ public:
+  VORL_UI_MODEL(FruitRouletteBetResultsDialog)
+  using ShowParameters = FruitRouletteBetResultsParameters;
+  bool queued() const override { return false; }
+};
+
+class FruitRouletteBetResultsDialogView : public UI::AnimatedAppearDialogView<FruitRouletteBetResultsDialog> {
+ public:
+  // The colour the result's numbers are written in.
+  static constexpr const char* kTextColour = "#DEC851";
+  void Fill(const FruitRouletteBetResultsParameters& parameters);
+  std::string description() const;
+  std::string roundInfo() const;
+  std::string fruitSprite() const;
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  VORL_PART(engine::Image, _fruit);
+  VORL_PART(engine::Text, _betDescription);
+  VORL_PART(engine::Text, _roundInfo);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  Widgets::SecondsCountdownTimer* _timer = nullptr;
+};
+
+// The jackpot dialogs' common look: the coins won, counted down to their close.
+class FruitRouletteJackpotWinViewParts {
+ public:
+  void Bind(const engine::TemplateParts& parts, std::function<void()> onTimeEnd);
+  void Show(const FruitRouletteJackpotWinParameters& parameters);
+  std::string valueText() const;
+
+ private:
+  engine::Text* _valueText = nullptr;
+  Widgets::SecondsCountdownTimer* _timer = nullptr;
+};
+
+class FruitRouletteJackpotWinSelfDialogView;
+class FruitRouletteJackpotWinSelfDialog
+    : public UI::ADialogWith<FruitRouletteJackpotWinParameters, FruitRouletteJackpotWinSelfDialogView> {
+ public:
+  VORL_UI_MODEL(FruitRouletteJackpotWinSelfDialog)
+  using ShowParameters = FruitRouletteJackpotWinParameters;
+  bool queued() const override { return false; }
+};
+
+class FruitRouletteJackpotWinSelfDialogView : public UI::AnimatedAppearDialogView<FruitRouletteJackpotWinSelfDialog> {
+ public:
+  void Fill(const FruitRouletteJackpotWinParameters& parameters) { _parts.Show(parameters); }
+  std::string valueText() const { return _parts.valueText(); }
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  FruitRouletteJackpotWinViewParts _parts;
+};
+
+class FruitRouletteJackpotWinDialogView;
+class FruitRouletteJackpotWinDialog : public UI::ADialogWith<FruitRouletteJackpotWinParameters, FruitRouletteJackpotWinDialogView> {
+ public:
+  VORL_UI_MODEL(FruitRouletteJackpotWinDialog)
+  using ShowParameters = FruitRouletteJackpotWinParameters;
+  bool queued() const override { return false; }
+  bool blurBackground() const override { return false; }
+};
+
+class FruitRouletteJackpotWinDialogView : public UI::AnimatedAppearDialogView<FruitRouletteJackpotWinDialog> {
+ public:
+  void Fill(const FruitRouletteJackpotWinParameters& parameters);
+  // Opens the roulette through the caller's action, then closes.
+  void OnPlayPressed();
+  std::string valueText() const { return _parts.valueText(); }
+  std::string winnerName() const;
+  bool isPlayShown() const;
+
+ private:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  VORL_BUTTON(_playButton, OnPlayPressed());
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_PART(engine::Text, _winnerName);
+  FruitRouletteJackpotWinViewParts _parts;
+  std::function<void(const std::string&)> _playButtonPressed;
+};
+
+// The rules, today's winners and the player's bet history: opened by the roulette's buttons.
+VORL_PENDING_DIALOG(FruitRouletteFaqDialog)
+VORL_PENDING_DIALOG(FruitRouletteDailyWinnersTopDialog)
+VORL_PENDING_DIALOG(FruitRouletteBetHistoryDialog)
+
+}  // namespace Vorl::FeatureDialogs
