@@ -174,16 +174,21 @@ Rectangle {
                         }
                         Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 28; height: 28; visible: false }
                     }
-                    Rectangle {
+                    // The VIP level's badge; a tap opens the VIP levels.
+                    Item {
                         objectName: "_vipSystemBadge"
-                        width: 64; height: 30; radius: 15
-                        color: Theme.gold
+                        property var components: ["VipSystemBadgePanelExtendedUi"]
+                        property string badgeSprites: "2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑;10=emoji:👑"
+                        visible: false
+                        width: 40; height: 40
                         anchors.verticalCenter: parent.verticalCenter
-                        Text {
-                            objectName: "_vipSystemBadgeText"
-                            anchors.centerIn: parent
-                            color: Theme.textOnLight
-                            font { family: Theme.fontFamily; pixelSize: 15; bold: true }
+                        VImage { objectName: "_image"; property var components: ["Image"]; anchors.fill: parent }
+                        Item {
+                            objectName: "_vipSystemBadgeButton"
+                            property var components: ["Button"]
+                            signal clicked()
+                            anchors.fill: parent
+                            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                         }
                     }
                 }

@@ -826,5 +826,25 @@ TEST_F(ProfileEndToEndTest, TheDiamondMarkStaysHiddenWithTheVipSubscription) {
   EXPECT_FALSE(Shown("_sVipIcon"));
 }
 
+// The VIP level's badge beside the name shows from level 2 on, in the level's picture, and opens
+// the VIP levels.
+TEST_F(ProfileEndToEndTest, TheVipBadgeShowsTheLevelsPictureAndOpensTheVipLevels) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : options["modules"])
+    if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
+  sandbox::SetOptionsSnapshot(server, options);
+  profiles.players[610]["vipSystemLevelId"] = 4;
+  profiles.players[611]["vipSystemLevelId"] = 1;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(611);
+  EXPECT_FALSE(Shown("_vipSystemBadge")) << "level 1 has no badge";
+  WalkTo(610);
+  ASSERT_TRUE(Shown("_vipSystemBadge"));
+  EXPECT_EQ(Part("_vipSystemBadge")->FindChild("_image")->FindComponent<engine::Image>()->sprite(), "emoji:🥇");
+  Press("_vipSystemBadgeButton");
+  EXPECT_TRUE(StepUntil([&] { return At("VipSystemScreen"); }, 900));
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -42,6 +42,7 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "progress/pets/PetsSpriteChanger.h"
+#include "room/screen/VipSystemBadgePanelExtendedUi.h"
 #include "social/relations/HeartAnimationComponent.h"
 
 namespace Vorl {
@@ -52,6 +53,7 @@ VORL_GALLERY_SAMPLE(ProfileScreen, "own", [] { return ProfileScreenView::Gallery
 VORL_GALLERY_SAMPLE(ProfileScreen, "other", [] { return ProfileScreenView::GallerySample(false); })
 
 VORL_PART_BINDING(PetsSpriteChanger);
+VORL_PART_BINDING(Room::VipSystemBadgePanelExtendedUi);
 
 using UI::Dialogs::Loc;
 using UI::Dialogs::SetText;
@@ -239,8 +241,7 @@ void ProfileScreenView::UpdateScreen() {
   // The diamond mark belongs to the super VIP of editions without the VIP subscription.
   SetShown(_sVipIcon->sceneObject(),
            p.isSuperVip() && config && config->superVipEnabled && !GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>());
-  SetShown(_vipSystemBadge, p.vipSystemLevelId() >= 1);
-  SetText(_vipSystemBadgeText, "VIP " + std::to_string(p.vipSystemLevelId()));
+  if (_vipSystemBadge) _vipSystemBadge->Initialize(p.vipSystemLevelId(), Widgets::VipSystemBadgeSize::Medium);
   if (_nameAge) {
     _nameAge->SetName(p.firstName());
     _nameAge->SetColoredName(p.nameColorGradient());

@@ -49,6 +49,10 @@ namespace Vorl::Network::Events {
 struct RelationProgressChanged;
 }
 
+namespace Vorl::Room {
+class VipSystemBadgePanelExtendedUi;
+}
+
 namespace Vorl {
 
 class AboutWidget;
@@ -197,8 +201,8 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(Widgets::NameAge, _nameAge);
   VORL_PART(engine::Text, _cityCountry);
   VORL_BUTTON(_sVipIcon, OnSVipButtonPressed());
-  VORL_PART(engine::SceneObject, _vipSystemBadge);
-  VORL_PART(engine::Text, _vipSystemBadgeText);
+  VORL_DECLARED_PART(Room::VipSystemBadgePanelExtendedUi, _vipSystemBadge);
+  VORL_BUTTON(_vipSystemBadgeButton, OnVipSystemPressed());
   VORL_PART(engine::SceneObject, _vorlesCountContainer);
   VORL_PART(engine::Text, _vorlesCountText);
   VORL_PART(engine::Text, _leaguePointsText);
