@@ -17,6 +17,7 @@
 #include "room/game/RoomState.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
+#include "dialogs/shop/ValueOffersDialog.h"
 
 namespace Vorl {
 

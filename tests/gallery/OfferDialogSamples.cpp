@@ -1,5 +1,5 @@
-// Gallery samples of the forcing offers' dialog: the running offer with its countdown, and the
-// last showing after its end.
+// Gallery samples of the offer dialogs: the forcing offers running and at their last showing, a
+// nice offer, the double-action sale and a value offer, each priced by a store stand-in.
 #include <ctime>
 #include <memory>
 #include <string>
@@ -7,13 +7,24 @@
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/NiceOfferRecords.h"
+#include "data/config/SalesConfigRecords.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
+#include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/loop/Scene.h"
 #include "gallery/GalleryRecords.h"
+#include "gallery/GalleryStore.h"
 #include "gallery/WidgetShowcase.h"
+#include "net/backend/ServerTime.h"
+#include "platform/PlatformStore.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
+#include "shop/offers/NiceOffersController.h"
 #include "shop/offers/OffersController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/payments/MobilePayments.h"
 #include "ui/framework/Gallery.h"
 
 
@@ -104,3 +115,95 @@ WidgetSample NiceOfferItemSample() {
 VORL_WIDGET_SAMPLE("NiceOfferItemView", NiceOfferItemSample())
 
 }  // namespace Vorl::UI::GallerySamples
+
+// The offer dialogs that sell store packs, pictured with a store stand-in that prices their packs.
+namespace Vorl::FeatureDialogs {
+namespace {
+
+std::weak_ptr<Game> offerDialogRecord;
+
+GameConfig* OfferSampleConfig() {
+  auto* holder = engine::SceneObject::Create("Boot");
+  return holder->MakeComponent<GameConfig>();
+}
+
+std::shared_ptr<Game> NiceOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuIds = {"nice_gold_1", "nice_gold_2"};
+  auto game = UI::GallerySamples::StoreRecord({{"nice_gold_1", 1.99, "Gold rush", ""}, {"nice_gold_2", 4.99, "Gold rush big", ""}}, skus);
+  offerDialogRecord = game;
+  return game;
+}
+
+std::shared_ptr<Game> MagicalVorlRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuIds = {"magic_vorl_500", "magic_vorl_1500", "magic_vorl_4000"};
+  auto game = UI::GallerySamples::StoreRecord({{"magic_vorl_500", 0.99, "500", ""}, {"magic_vorl_1500", 2.99, "1500", ""}, {"magic_vorl_4000", 6.99, "4000", ""}},
+                               skus);
+  offerDialogRecord = game;
+  return game;
+}
+
+std::shared_ptr<Game> ValueOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuValueOffers = {"value_1", "value_2"};
+  auto game = UI::GallerySamples::StoreRecord({{"value_1", 1.99, "Value pack", ""}, {"value_2", 4.99, "Value pack big", ""}}, skus);
+  offerDialogRecord = game;
+  return game;
+}
+
+}  // namespace
+
+// A gold rush of two packs with an hour left.
+VORL_GALLERY_SAMPLE(NiceOffersDialog, "gold_rush", [] {
+  GameConfig* config = OfferSampleConfig();
+  config->niceOffersConfig = std::make_shared<Config::NiceOffersConfig>();
+  Config::NiceOffer offer;
+  offer.type = Config::NiceOfferType::goldRush;
+  offer.description = "Gold rush: more coins for the same price!";
+  for (int i = 0; i < 2; ++i) {
+    Config::NiceOfferItem item;
+    item.sku = i == 0 ? "nice_gold_1" : "nice_gold_2";
+    item.priceCoef = 0.5f;
+    item.products = {{"", 1000 * (i + 1), 3000 * (i + 1), ProductType::Coins}, {"", 2, 5 + 5 * i, ProductType::Chance}};
+    offer.niceOfferItems.push_back(item);
+  }
+  config->niceOffersConfig->niceOffers = {offer};
+  if (auto game = offerDialogRecord.lock()) {
+    game->niceOffersController->currentNiceOfferType = Config::NiceOfferType::goldRush;
+    game->niceOffersController->Initialize({{Config::NiceOfferType::goldRush, static_cast<int64_t>(std::time(nullptr)) + 3600}});
+  }
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(NiceOffersDialog, "gold_rush", NiceOfferRecord)
+
+// The double-action sale with three packs and a day left.
+VORL_GALLERY_SAMPLE(MagicalVorlDialog, "sale", [] {
+  GameConfig* config = OfferSampleConfig();
+  config->sales = std::make_shared<Config::SalesConfig>();
+  auto sale = std::make_shared<Config::MagicVorl>();
+  sale->timeDisable = static_cast<int64_t>(std::time(nullptr)) + 86400;
+  sale->title = "Double action!";
+  sale->description = "Every coin pack gives more today.\\nOnly until the timer ends.";
+  sale->packs = {{"magic_vorl_500", 500, 1, 250}, {"magic_vorl_1500", 1500, 2, 1000}, {"magic_vorl_4000", 4000, 3, 4000}};
+  config->sales->magicVorl = sale;
+  if (auto game = offerDialogRecord.lock()) game->salesController->magicVorl.Initialize();
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(MagicalVorlDialog, "sale", MagicalVorlRecord)
+
+// A value offer of two contents with two hours left.
+VORL_GALLERY_SAMPLE(ValueOffersDialog, "two_contents", [] {
+  OfferSampleConfig();
+  const std::string record = R"({"active_offer":{"id":1,"finishTime":)" +
+                             std::to_string(Network::ServerTime::time() + 7200) +
+                             R"(,"title":"Best deal of the week","content":[)"
+                             R"({"sku":"value_1","value":"x3","label":"Best value","products":[{"id":1,"count":500},{"id":3,"count":3}]},)"
+                             R"({"sku":"value_2","value":"x5","label":"Most popular","products":[{"id":1,"count":1500},{"id":3,"count":10}]}]}})";
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules({{"value_offer", true, {record}}});
+  return std::any(std::string("fromOffersBlock"));
+})
+VORL_GALLERY_RECORD(ValueOffersDialog, "two_contents", ValueOfferRecord)
+
+}  // namespace Vorl::FeatureDialogs

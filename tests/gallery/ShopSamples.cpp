@@ -8,28 +8,34 @@
 #include "dialogs/shop/BankDialog.h"
 #include "engine/loop/Routine.h"
 #include "gallery/GalleryRecords.h"
+#include "gallery/GalleryStore.h"
 #include "platform/PlatformStore.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
 
 namespace Vorl::UI::GallerySamples {
-namespace {
 
-// The three packs of the sample's starter offer, priced in euros; the store stands one frame later.
-std::shared_ptr<Game> StarterOfferRecord() {
+std::shared_ptr<Game> StoreRecord(std::vector<platform::PlatformStore::CatalogProduct> products, Payments::PurchasingSkus skus) {
   platform::PlatformStore::ResetForTests();
   Payments::PaymentStore::ForgetStoreForTests();
   platform::PlatformStore::StoreSettings settings;
   settings.signingKey = "gallery-store";
   settings.currency = "EUR";
   settings.priceFormat = "{0} €";
-  settings.products = {{"offer_0", 0.99, "Pack 1", ""}, {"offer_1", 1.99, "Pack 2", ""}, {"offer_2", 4.99, "Pack 3", ""}};
+  settings.products = std::move(products);
   platform::PlatformStore::Settings() = settings;
   auto game = std::make_shared<Game>();
-  Payments::PurchasingSkus skus;
-  skus.skuValueOffers = {"offer_0", "offer_1", "offer_2"};
   engine::Routines::Start(nullptr, game->mobilePayments->InitializePurchasing(std::move(skus)));
   return game;
+}
+
+namespace {
+
+// The three packs of the sample's starter offer.
+std::shared_ptr<Game> StarterOfferRecord() {
+  Payments::PurchasingSkus skus;
+  skus.skuValueOffers = {"offer_0", "offer_1", "offer_2"};
+  return StoreRecord({{"offer_0", 0.99, "Pack 1", ""}, {"offer_1", 1.99, "Pack 2", ""}, {"offer_2", 4.99, "Pack 3", ""}}, skus);
 }
 
 }  // namespace

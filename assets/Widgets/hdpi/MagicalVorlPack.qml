@@ -30,7 +30,7 @@ Rectangle {
         property var components: ["Button"]
         signal clicked()
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
-        width: 150; height: 46; radius: 23
+        width: Math.min(150, parent.width - 16); height: 46; radius: 23
         color: Theme.positive
         opacity: enabled ? 1 : 0.5
         Text {

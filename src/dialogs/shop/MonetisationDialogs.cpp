@@ -7,6 +7,7 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "engine/device/Preferences.h"
 #include "ui/framework/Gallery.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -62,10 +63,7 @@ bool CoinsBonusSalePromoDialog::canShowByDelay() {
 #endif
 }
 
-engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  StoreShownNow(kMagicalVorlShownDate);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
+void MagicalVorlDialog::StoreShownDate() { StoreShownNow(kMagicalVorlShownDate); }
 
 engine::Routine MagicBoxesDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   engine::Preferences::SetInt(PlayerPrefsKeys::magicBoxShownFirstTime, 1);
@@ -91,15 +89,12 @@ VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
-VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
-VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)
 VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
 VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
 VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
 VORL_DIALOG_RESOURCE(SpecialOfferDialog, "SpecialOfferDlg", SpecialOfferDialogView)
-VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)

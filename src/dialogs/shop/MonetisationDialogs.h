@@ -44,13 +44,6 @@ VORL_PENDING_DIALOG_BEGIN(MagicBoxesDialog)
   // Remembers that the boxes were shown once, so the room does not offer them again after a round.
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG_BEGIN(MagicalVorlDialog)
-  // The promo may repeat: 4 hours since its last show, or never shown.
-  static bool canShowByDelay();
-  // Stores the date of this show, which the delay is counted from.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
-VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG(NiceOffersDialog)
 VORL_PENDING_DIALOG(OffersBlockDialog)
 
 VORL_PENDING_DIALOG_BEGIN(NotEnoughMoneyDialog)
@@ -80,7 +73,6 @@ VORL_PENDING_DIALOG_BEGIN(SaleDialog)
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(SalesX2Dialog)
 VORL_PENDING_DIALOG(SpecialOfferDialog)
-VORL_PENDING_DIALOG(ValueOffersDialog)
 VORL_PENDING_DIALOG(VipCongratsDialog)
 VORL_PENDING_DIALOG(VipDailyRewardDialog)
 VORL_PENDING_DIALOG(VipPromoDialog)

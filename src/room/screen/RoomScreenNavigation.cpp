@@ -28,6 +28,7 @@
 #include "shop/offers/Advertising.h"
 #include "social/profile/ProfileSettingsScreen.h"
 #include "ui/dialogs/account/LinkDialogs.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::Room {
 

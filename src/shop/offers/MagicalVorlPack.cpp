@@ -9,19 +9,13 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/payments/CoinsPanel.h"
+#include "shop/offers/OfferStore.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::Offers {
-
-namespace {
-const MobilePayments* MagicalVorlPayments() {
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
-}
-}  // namespace
 
 void MagicalVorlPack::OnCreated() { Bind(); }
 
@@ -44,7 +38,7 @@ void MagicalVorlPack::Bind() {
 void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& data) {
   Bind();
   _data = data;
-  const MobilePayments* payments = MagicalVorlPayments();
+  const MobilePayments* payments = OfferStore::Payments();
   const auto product = payments ? payments->GetStoreProductInfoById(data.sku) : std::nullopt;
   if (!product) {
     Logg::LogError("Failed to get pack " + data.sku);

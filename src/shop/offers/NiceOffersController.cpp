@@ -9,6 +9,7 @@
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "ui/facade/VorlUI.h"
+#include "dialogs/shop/NiceOffersDialog.h"
 
 namespace Vorl {
 

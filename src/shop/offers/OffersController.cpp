@@ -27,6 +27,8 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralEventRouter.h"
+#include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::Offers {
 

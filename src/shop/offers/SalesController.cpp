@@ -27,6 +27,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl {
 

@@ -15,6 +15,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
 #include "ui/facade/VorlUI.h"
+#include "dialogs/shop/ValueOffersDialog.h"
 
 namespace Vorl {
 

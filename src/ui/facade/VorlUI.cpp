@@ -30,6 +30,8 @@
 #include "ui/facade/NotificationManager.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/WebPage.h"
+#include "dialogs/shop/ValueOffersDialog.h"
+#include "dialogs/shop/NiceOffersDialog.h"
 
 namespace Vorl::UI {
 

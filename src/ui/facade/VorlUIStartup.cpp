@@ -36,6 +36,8 @@
 #include "ui/framework/UIManager.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "dialogs/shop/ValueOffersDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::UI {
 

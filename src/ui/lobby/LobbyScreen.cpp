@@ -46,6 +46,7 @@
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::UI {
 

@@ -13,6 +13,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/player/SocialStores.h"
 #include "engine/ui/UiLayout.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ModerationController.h"

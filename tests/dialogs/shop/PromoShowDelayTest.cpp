@@ -11,6 +11,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/Routine.h"
 #include "ui/dialogs/DialogTestSupport.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace {
 

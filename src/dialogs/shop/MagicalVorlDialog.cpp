@@ -1,0 +1,154 @@
+#include "dialogs/shop/MagicalVorlDialog.h"
+
+#include <memory>
+#include <utility>
+
+#include "analytics/Logg.h"
+#include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "core/utils/text/DateTime.h"
+#include "engine/loop/Routine.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "shop/offers/MagicalVorlPack.h"
+#include "shop/offers/OfferStore.h"
+#include "shop/offers/SalesController.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "ui/widgets/TimerBase.h"
+
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
+
+namespace {
+
+MagicVorlSaleController* MagicVorlSale(const Game* game) {
+  return game && game->salesController ? &game->salesController->magicVorl : nullptr;
+}
+
+// The sale's text carries its line breaks as a backslash and an n.
+std::string WithLineBreaks(std::string text) {
+  for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  return text;
+}
+
+}  // namespace
+
+engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* place = std::any_cast<std::string>(&parameter)) _statisticPlace = *place;
+  Statistic::Send("magic_vorl_promo_shown", "", _statisticPlace);
+  StoreShownDate();
+  Unsubscribe();
+  // The sale's end closes the dialog.
+  if (MagicVorlSaleController* sale = MagicVorlSale(_game)) {
+    std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+    _completedToken = sale->onCompleted.Add([self] {
+      auto alive = self.lock();
+      if (auto* shown = alive ? alive->view() : nullptr) shown->Hide();
+    });
+  }
+  if (auto* view = _view()) view->Initialize();
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void MagicalVorlDialog::OnHide() {
+  ADialogWithStatistics::OnHide();
+  Unsubscribe();
+}
+
+void MagicalVorlDialog::Unsubscribe() {
+  if (MagicVorlSaleController* sale = MagicVorlSale(_game); sale && _completedToken) sale->onCompleted.RemoveRegistration(_completedToken);
+  _completedToken = 0;
+}
+
+engine::Routine MagicalVorlDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku) {
+  Statistic::Send("purchase_popup_buy_click", sku, "");
+  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  if (payments) co_await payments->PurchasePack(state, sku, "magic_vorl", MagicVorlSaleController::saleId, std::string(), 0);
+  else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
+}
+
+// ---- View
+
+void MagicalVorlDialogView::Initialize() {
+  if (_packs.empty()) sceneObject()->FindComponentsInChildren<Offers::MagicalVorlPack>(_packs, true);
+  auto* model = _model();
+  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->game() : nullptr);
+  if (!sale) return;
+  _titleText->SetText(sale->titleText);
+  _descriptionText->SetText(WithLineBreaks(sale->descriptionText));
+  if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(sale->finishTime).ToLocalTime());
+  if (_spinner) _spinner->SetActive(true);
+  if (_loading.IsRunning()) engine::Routines::Stop(_loading);
+  _loading = engine::Routines::Start(this, LoadPacks());
+}
+
+engine::Routine MagicalVorlDialogView::LoadPacks() {
+  auto self = weak<MagicalVorlDialogView>();
+  while (!Offers::OfferStore::IsInitialized()) {
+    co_await engine::WaitSeconds(0.5);
+    if (!self.get()) co_return;
+  }
+  auto* model = _model();
+  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->game() : nullptr);
+  _packsAmount = 0;
+  if (sale && sale->record)
+    for (const auto& pack : sale->record->packs) {
+      if (_packsAmount >= _packs.size()) break;
+      Offers::MagicalVorlPack* tile = _packs[_packsAmount];
+      tile->Initialize(pack);
+      tile->buyPack = [self, tile](const std::string& sku, Offers::MagicalVorlPack::Done onSucceed,
+                                   Offers::MagicalVorlPack::Failed onFailed) {
+        auto* view = self.get();
+        if (!view) return;
+        view->_pressed = tile->buyButton();
+        view->OnPurchasePackPressed(sku, std::move(onSucceed), std::move(onFailed));
+      };
+      ++_packsAmount;
+    }
+  if (_spinner) _spinner->SetActive(false);
+}
+
+void MagicalVorlDialogView::OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed,
+                                                  std::function<void(const std::string&)> onFailed) {
+  engine::Button* pressed = std::exchange(_pressed, nullptr);
+  auto self = weak<MagicalVorlDialogView>();
+  auto start = [self, sku, onSucceed, onFailed](UI::ProgressStatePtr state) {
+    auto* view = self.get();
+    return view ? view->Buy(state, sku, onSucceed, onFailed) : engine::Routine{};
+  };
+  // The tile has switched its own button off already; the request keeps it so until the answer.
+  if (pressed) pressed->SetInteractable(true);
+  if (!StartRequest(pressed, start) && onFailed) onFailed("busy");
+}
+
+engine::Routine MagicalVorlDialogView::Buy(UI::ProgressStatePtr state, std::string sku, std::function<void()> onSucceed,
+                                           std::function<void(const std::string&)> onFailed) {
+  auto* model = _model();
+  if (!model) co_return;
+  std::weak_ptr<UI::IDialogViewModel> dialog = model->weak_from_this();
+  co_await model->PurchasePack(state, sku);
+  if (dialog.expired()) co_return;
+  if (state->isSuccess()) {
+    if (onSucceed) onSucceed();
+    Statistic::Send("purchase_magic_vorl_success", sku, "");
+  } else {
+    if (onFailed) onFailed(state->error());
+    Statistic::Send("purchase_magic_vorl_failed", sku, state->error());
+  }
+}
+
+bool MagicalVorlDialogView::isCoinsAnimating() const {
+  for (const Offers::MagicalVorlPack* tile : _packs)
+    if (tile->isCoinsAnimationPlaying()) return true;
+  return false;
+}
+
+void MagicalVorlDialogView::OnDisable() {
+  for (Offers::MagicalVorlPack* tile : _packs) tile->CancelCoinsAnimation();
+  UI::AnimatedAppearDialogView<MagicalVorlDialog>::OnDisable();
+}
+
+}  // namespace Vorl::FeatureDialogs

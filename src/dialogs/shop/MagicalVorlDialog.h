@@ -1,0 +1,81 @@
+#pragma once
+// The double-action sale's dialog: the sale's title, text and countdown over its coin packs (a
+// tile each, priced once the store can sell). It stays open over several purchases; the sale's end
+// closes it. It may show by itself only 4 hours after its last show.
+
+#include <any>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+}
+
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::Offers {
+class MagicalVorlPack;
+}
+
+namespace Vorl::FeatureDialogs {
+
+class MagicalVorlDialogView;
+
+// Opened with the place of origin as a text.
+class MagicalVorlDialog : public UI::ADialogWithStatistics<MagicalVorlDialogView> {
+ public:
+  VORL_UI_MODEL(MagicalVorlDialog)
+  // The promo may repeat: 4 hours since its last show, or never shown.
+  static bool canShowByDelay();
+  // Stores the date of this show, which the delay is counted from.
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  // Buys the sale's pack; `onSucceed` or `onFailed` (with the error) runs at its end.
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku);
+  const std::string& statisticPlace() const { return _statisticPlace; }
+  Vorl::Game* game() const { return _game; }
+
+ private:
+  static void StoreShownDate();
+  void Unsubscribe();
+  std::string _statisticPlace;
+  uint64_t _completedToken = 0;
+};
+
+class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDialog> {
+ public:
+  void Initialize();
+  // Waits for the store, then fills the tiles with the sale's packs in order.
+  engine::Routine LoadPacks();
+  void OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed, std::function<void(const std::string&)> onFailed);
+  bool isCoinsAnimating() const;
+  const std::vector<Offers::MagicalVorlPack*>& packs() const { return _packs; }
+  size_t packsAmount() const { return _packsAmount; }
+  engine::Text* titleText() const { return _titleText; }
+  engine::Text* descriptionText() const { return _descriptionText; }
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  engine::Routine Buy(UI::ProgressStatePtr state, std::string sku, std::function<void()> onSucceed,
+                      std::function<void(const std::string&)> onFailed);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_PART(engine::Text, _titleText);
+  VORL_PART(engine::Text, _descriptionText);
+  VORL_DECLARED_PART(Widgets::Timer, _timer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  std::vector<Offers::MagicalVorlPack*> _packs;
+  size_t _packsAmount = 0;
+  // The buy button of the tile whose press is being handed on.
+  engine::Button* _pressed = nullptr;
+  engine::RoutineHandle _loading;
+};
+
+}  // namespace Vorl::FeatureDialogs

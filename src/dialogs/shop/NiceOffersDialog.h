@@ -1,0 +1,71 @@
+#pragma once
+// The nice offer of the current type: its packs (a tile each) under the offer's countdown. A pack
+// is bought through the purchase facade; its products are mirrored and fly, and the offer ends,
+// which closes the dialog. The offer's end by its own timer closes it too.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "data/config/NiceOfferRecords.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::Offers {
+class NiceOfferItemView;
+}
+
+namespace Vorl::FeatureDialogs {
+
+class NiceOffersDialogView;
+
+// Opened with the place of origin as a text ("fromSocket" from a push).
+class NiceOffersDialog : public UI::ADialogWithStatistics<NiceOffersDialogView> {
+ public:
+  VORL_UI_MODEL(NiceOffersDialog)
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId);
+  // Mirrors the bought products and ends the offer of the current type.
+  void PurchasePackSuccess(const std::vector<Config::NiceProduct>& products);
+  void OnCompleted(Config::NiceOfferType type);
+  Config::NiceOfferType currentType() const;
+  const std::string& fromParam() const { return _fromParam; }
+  Vorl::Game* game() const { return _game; }
+
+ private:
+  void Unsubscribe();
+  std::string _fromParam;
+  uint64_t _completedToken = 0;
+};
+
+class NiceOffersDialogView : public UI::AnimatedAppearDialogView<NiceOffersDialog> {
+ public:
+  void Initialize();
+  // The tile `index` was pressed: its pack is bought, one purchase at a time.
+  void PurchaseItem(size_t index, const std::string& sku, const std::vector<Config::NiceProduct>& products,
+                    const std::vector<engine::RectTransform*>& contents);
+  const std::vector<Offers::NiceOfferItemView*>& itemViews() const { return _itemViews; }
+  // The items shown for the offer, in its order.
+  size_t shownItems() const;
+  Widgets::Timer* offerTimer() const { return _offerTimer; }
+
+ private:
+  void SetItemsInteractable(bool value);
+  engine::Routine Buy(UI::ProgressStatePtr state, std::string sku, std::vector<Config::NiceProduct> products,
+                      std::vector<engine::RectTransform*> contents);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_DECLARED_PART(Widgets::Timer, _offerTimer);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
+  std::vector<Offers::NiceOfferItemView*> _itemViews;
+};
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,245 @@
+// The offer dialogs as the app runs them against the sandbox, each bought through the store
+// stand-in whose receipt the sandbox verifies: the value offer that opens in the lobby by itself,
+// the nice offer the server pushes after the player ran short of coins, the double-action sale
+// shown at start-up, and the forcing offers the server's push starts. The coins shown are the
+// server's; the other products are mirrored once.
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "app/lobby/StoreEndToEndSupport.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "dialogs/shop/ForcingOffersDialog.h"
+#include "dialogs/shop/MagicalVorlDialog.h"
+#include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/OfferItemViews.h"
+#include "dialogs/shop/ValueOffersDialog.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "sandbox/OffersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/offers/ForcingOfferItem.h"
+#include "shop/offers/MagicalVorlPack.h"
+#include "shop/offers/NiceOfferItemView.h"
+#include "shop/offers/NiceOffersController.h"
+#include "shop/offers/OffersController.h"
+#include "shop/offers/SalesController.h"
+#include "shop/offers/ValueOffersController.h"
+#include "shop/payments/MobilePayments.h"
+#include "ui/framework/UiTypes.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::ProductType;
+
+class OfferDialogsEndToEndTest : public StoreEndToEndTest {
+ protected:
+  void SetUp() override {
+    StoreEndToEndTest::SetUp();
+    // A known player's start-up loads the full options before the lobby, which checks its offers.
+    world.returningPlayer = true;
+    Vorl::FeatureDialogs::ForcingOffersDialog::isOpened = false;
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+    snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    for (const auto& pack : packs)
+      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+  }
+  void TearDown() override {
+    Vorl::FeatureDialogs::ForcingOffersDialog::isOpened = false;
+    StoreEndToEndTest::TearDown();
+  }
+  // A pack of this run's store that the sandbox credits with `coins`.
+  void Sell(const std::string& sku, double price, long long coins) {
+    catalog.push_back({sku, price, sku, ""});
+    payments->coinsBySku[sku] = coins;
+  }
+  // Starts the app on the test's options and store, and waits for the lobby with a store that sells.
+  void StartInLobby() {
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    paytest::UseStore(catalog);
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  }
+  // What is on display and waiting, for a failure's message.
+  std::string Dialogs() const {
+    std::string names = "visible:";
+    for (auto* dialog : uiManager->visibleDialogs()) names += " " + dialog->typeName();
+    names += "; queued:";
+    for (const auto& queued : uiManager->queuedDialogs()) names += " " + (queued.dialog ? queued.dialog->typeName() : std::string("?"));
+    return names;
+  }
+  template <class T>
+  T* Shown() const {
+    auto* dialog = dynamic_cast<T*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<T>()));
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+  }
+  template <class View, class T>
+  View* ViewOf(T* dialog) const {
+    return dialog ? dynamic_cast<View*>(dialog->view()) : nullptr;
+  }
+  static std::string Digits(const engine::Text* text) {
+    std::string shown = text ? text->text() : std::string();
+    std::erase_if(shown, [](char c) { return c < '0' || c > '9'; });
+    return shown;
+  }
+  long long LobbyCoins() const { return std::stoll("0" + Digits(Lobby()->coinsText())); }
+  uint64_t Owned(ProductType type) const { return initializer->game().playerStats->profile().GetProductsAmount(type); }
+  std::string CoinSku(size_t i) const { return packs.at(i).value("sku", ""); }
+  long long CoinsOf(const std::string& sku) const { return payments->coinsBySku.at(sku); }
+
+  std::shared_ptr<sandbox::OffersWorld> offers;
+  nlohmann::ordered_json snapshot;
+  nlohmann::json packs;
+  std::vector<platform::PlatformStore::CatalogProduct> catalog;
+};
+
+// The lobby opens the running value offer by itself once the store can sell; its pack is bought.
+TEST_F(OfferDialogsEndToEndTest, TheValueOfferOpensInTheLobbyAndItsPackIsBought) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+  StartInLobby();
+  using Vorl::FeatureDialogs::ValueOffersDialog;
+  using Vorl::FeatureDialogs::ValueOffersDialogView;
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() != nullptr; }, 900)) << "the offer opened by itself; " << Dialogs();
+  auto* view = ViewOf<ValueOffersDialogView>(Shown<ValueOffersDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->titleText()->text(), "Value pack");
+  ASSERT_EQ(view->shownItems(), 1u) << "one tile for the offer's one content";
+  auto* item = view->itemViews().front();
+  EXPECT_EQ(item->priceText()->text(), "1.99 €");
+  auto* label = engine::TemplateParts(item->sceneObject()).Find<engine::Text>("_labelText");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text(), "Best value");
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits >= 1; }, 900)) << "the sandbox verified the pack";
+  ASSERT_TRUE(StepUntil([&] { return Shown<ValueOffersDialog>() == nullptr; }, 900)) << "the bought offer ends and its dialog goes";
+  EXPECT_EQ(payments->credits, 1) << "pressed twice, bought once";
+  EXPECT_FALSE(initializer->game().valueOffersController->isInitializedConfigAndHasOffer());
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 3) << "the chances are mirrored once";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + sandbox::kValueOfferCoins; }, 300)) << "the server's coins: " << LobbyCoins();
+  EXPECT_EQ(initializer->game().offersController->GetValueOfferTimer(), 0) << "the registry no longer counts the offer";
+}
+
+// A player short of coins tells the server, which pushes a room-master offer: its dialog opens.
+TEST_F(OfferDialogsEndToEndTest, ThePushedNiceOfferOpensItsDialogAndAPackIsBought) {
+  Sell("nice_room_1", 2.99, 300);
+  snapshot["nice_offers_config"]["nice_offers"] = {
+      {{"type", "roomMaster"},
+       {"description", "Be the master of the room"},
+       {"items", {{{"sku", "nice_room_1"}, {"price_coef", 0.5}, {"price", 2.99},
+                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}},
+                                 {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}}};
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::NiceOffersDialog;
+  using Vorl::FeatureDialogs::NiceOffersDialogView;
+  game.niceOffersController->TriggerOffer();
+  ASSERT_TRUE(StepUntil([&] { return Shown<NiceOffersDialog>() != nullptr; }, 900)) << "the pushed offer's dialog opened";
+  EXPECT_EQ(game.niceOffersController->currentNiceOfferType, Vorl::Config::NiceOfferType::roomMaster);
+  auto* view = ViewOf<NiceOffersDialogView>(Shown<NiceOffersDialog>());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->shownItems(), 1u);
+  auto* item = view->itemViews().front();
+  EXPECT_EQ(item->priceText()->text(), "2.99 €");
+  EXPECT_EQ(item->oldPriceText()->text(), "5.98 €") << "the price before the offer";
+  ASSERT_EQ(item->productViews().size(), 2u);
+  EXPECT_EQ(item->productViews()[1]->oldAmountText()->text(), "2");
+  const uint64_t chances = Owned(ProductType::Chance);
+  const long long coins = LobbyCoins();
+
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack; " << payments->verifications;
+  ASSERT_TRUE(StepUntil([&] { return Shown<NiceOffersDialog>() == nullptr; }, 900)) << "the bought offer ends and its dialog goes";
+  EXPECT_FALSE(game.niceOffersController->CheckActive(Vorl::Config::NiceOfferType::roomMaster));
+  EXPECT_EQ(Owned(ProductType::Chance), chances + 6) << "the chances are mirrored once";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + 300; }, 300)) << "the server's coins: " << LobbyCoins();
+}
+
+// The double-action sale shows at start-up; a pack bought leaves the dialog open for the next.
+TEST_F(OfferDialogsEndToEndTest, TheDoubleActionSaleShowsAtStartUpAndSellsItsPacks) {
+  const long long now = static_cast<long long>(std::time(nullptr));
+  snapshot["sales"]["magic_vorl_sale"] = {
+      {"time_disable", now + 86400},
+      {"title", "Double action!"},
+      {"body_text", "More coins today.\\nOnly today."},
+      {"image", ""},
+      {"packs", {{{"sku", CoinSku(0)}, {"count", 100}, {"packId", 1}, {"freeCoins", 100}},
+                 {{"sku", CoinSku(1)}, {"count", 500}, {"packId", 2}, {"freeCoins", 500}}}}};
+  StartInLobby();
+  using Vorl::FeatureDialogs::MagicalVorlDialog;
+  using Vorl::FeatureDialogs::MagicalVorlDialogView;
+  ASSERT_TRUE(StepUntil([&] { return Shown<MagicalVorlDialog>() != nullptr; }, 900)) << "the sale's dialog at start-up; " << Dialogs();
+  auto* view = ViewOf<MagicalVorlDialogView>(Shown<MagicalVorlDialog>());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->titleText()->text(), "Double action!");
+  EXPECT_EQ(view->descriptionText()->text(), "More coins today.\nOnly today.");
+  ASSERT_TRUE(StepUntil([&] { return view->packsAmount() == 2; }, 300)) << "the packs fill once the store sells";
+  auto* first = view->packs().front();
+  EXPECT_EQ(first->coinsText()->text(), "200");
+  EXPECT_EQ(first->oldCoinsText()->text(), "100");
+  EXPECT_EQ(first->costText()->text(), "0.99 €");
+  const long long coins = LobbyCoins();
+
+  first->buyButton()->Click();
+  EXPECT_FALSE(first->buyButton()->interactable()) << "one purchase per press";
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack";
+  EXPECT_TRUE(StepUntil([&] { return first->buyButton()->interactable(); }, 300));
+  EXPECT_NE(Shown<MagicalVorlDialog>(), nullptr) << "the sale's dialog stays for the next pack";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(0)); }, 300)) << "the server's coins: " << LobbyCoins();
+}
+
+// The server's push starts the forcing offers and shows them; a pack bought ends the offer and
+// closes the dialog.
+TEST_F(OfferDialogsEndToEndTest, TheForcingOffersShowOnTheServersPushAndABoughtPackEndsThem) {
+  StartInLobby();
+  const long long now = static_cast<long long>(std::time(nullptr));
+  const nlohmann::json module = {
+      {"type", "forcing_offers"},
+      {"enabled", true},
+      {"parameters", {{"end_time", now + 7200},
+                      {"show_delay", 0},
+                      {"last_show", false},
+                      {"offers", {{{"sku", CoinSku(0)}, {"product", {{"id", 1}, {"count", 100}}}, {"discount", 20}},
+                                  {{"sku", CoinSku(1)}, {"product", {{"id", 1}, {"count", 500}}}, {"discount", 35}},
+                                  {{"sku", CoinSku(2)}, {"product", {{"id", 1}, {"count", 1000}}}, {"discount", 50}}}}}}};
+  socket.Push("forcing_offers.update", nlohmann::json{{"module", module}}.dump());
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::ForcingOffersDialog;
+  using Vorl::FeatureDialogs::ForcingOffersDialogView;
+  ASSERT_TRUE(StepUntil([&] { return Shown<ForcingOffersDialog>() != nullptr; }, 900)) << "the offer showed by itself; " << Dialogs();
+  EXPECT_TRUE(game.offersController->GetForcingOfferActive());
+  auto* view = ViewOf<ForcingOffersDialogView>(Shown<ForcingOffersDialog>());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->offerItems().size(), 3u);
+  auto* second = view->offerItems()[1];
+  char price[32];
+  std::snprintf(price, sizeof price, "%.2f €", packs.at(1).value("price", 0.0));
+  EXPECT_EQ(second->priceText()->text(), price) << "the store's price of the pack";
+  const long long coins = LobbyCoins();
+
+  second->buyButton()->Click();
+  for (auto* item : view->offerItems()) EXPECT_FALSE(item->buyButton()->interactable()) << "the others wait with it";
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack";
+  ASSERT_TRUE(StepUntil([&] { return Shown<ForcingOffersDialog>() == nullptr; }, 900)) << "the bought offer closes its dialog";
+  EXPECT_FALSE(game.offersController->GetForcingOfferActive()) << "the purchase ended the offer";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(1)); }, 300)) << "the server's coins: " << LobbyCoins();
+  EXPECT_TRUE(StepUntil([&] { return offers->forcingFinishes >= 1; }, 300)) << "the server hears the offer is over";
+}
+
+}  // namespace
+}  // namespace startup_test
