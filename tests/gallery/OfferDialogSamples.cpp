@@ -12,6 +12,7 @@
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
+#include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/loop/Scene.h"
 #include "gallery/GalleryRecords.h"
@@ -205,5 +206,37 @@ VORL_GALLERY_SAMPLE(ValueOffersDialog, "two_contents", [] {
   return std::any(std::string("fromOffersBlock"));
 })
 VORL_GALLERY_RECORD(ValueOffersDialog, "two_contents", ValueOfferRecord)
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+namespace {
+
+std::weak_ptr<Game> offersBlockRecord;
+
+std::shared_ptr<Game> OffersBlockRecord() {
+  auto game = std::make_shared<Game>();
+  offersBlockRecord = game;
+  return game;
+}
+
+}  // namespace
+
+// A coins sale with a day left and a gold rush with an hour left.
+VORL_GALLERY_SAMPLE(OffersBlockDialog, "running", [] {
+  auto* config = engine::SceneObject::Create("Boot")->MakeComponent<GameConfig>();
+  config->offersBlockEnabled = true;
+  config->sales = std::make_shared<Config::SalesConfig>();
+  config->sales->coinsSale = std::make_shared<Config::CoinsSale>();
+  config->sales->coinsSale->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 86400;
+  if (auto game = offersBlockRecord.lock()) {
+    game->niceOffersController->Initialize({{Config::NiceOfferType::goldRush, static_cast<int64_t>(std::time(nullptr)) + 3600}});
+    auto* offers = engine::SceneObject::Create("Offers")->MakeComponent<Offers::OffersController>();
+    offers->SetupDependencies(game.get(), nullptr);
+    game->offersController = offers;
+  }
+  return std::any(std::string("fromRoom"));
+})
+VORL_GALLERY_RECORD(OffersBlockDialog, "running", OffersBlockRecord)
 
 }  // namespace Vorl::FeatureDialogs

@@ -110,8 +110,6 @@ VORL_DIALOG_RESOURCE(X2ContestDialog, "SalesX2ContestDlg", X2ContestDialogView)
 VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
 VORL_DIALOG_RESOURCE(X4PromoDialog, "X4PromoDlg", X4PromoDialogView)
 
-VORL_DIALOG_RESOURCE(OffersBlockDialog, "OffersBlockDlg", OffersBlockDialogView)
-VORL_GALLERY_SAMPLE(OffersBlockDialog, "default", [] { return std::any(); })
 
 VORL_DIALOG_RESOURCE(VipSalePointGuestDialog, "VipSalePointGuestDlg", VipSalePointGuestDialogView)
 VORL_GALLERY_SAMPLE(VipSalePointGuestDialog, "default", [] { return std::any(); })

@@ -44,7 +44,6 @@ VORL_PENDING_DIALOG_BEGIN(MagicBoxesDialog)
   // Remembers that the boxes were shown once, so the room does not offer them again after a round.
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 VORL_PENDING_DIALOG_END
-VORL_PENDING_DIALOG(OffersBlockDialog)
 
 VORL_PENDING_DIALOG_BEGIN(NotEnoughMoneyDialog)
   struct Parameters {

@@ -3,6 +3,7 @@
 // the nice offer the server pushes after the player ran short of coins, the double-action sale
 // shown at start-up, and the forcing offers the server's push starts. The coins shown are the
 // server's; the other products are mirrored once.
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -16,6 +17,7 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 #include "dialogs/shop/OfferItemViews.h"
+#include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -31,6 +33,7 @@
 #include "shop/offers/SalesController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/MobilePayments.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
 
 namespace startup_test {
@@ -239,6 +242,56 @@ TEST_F(OfferDialogsEndToEndTest, TheForcingOffersShowOnTheServersPushAndABoughtP
   EXPECT_FALSE(game.offersController->GetForcingOfferActive()) << "the purchase ended the offer";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + CoinsOf(CoinSku(1)); }, 300)) << "the server's coins: " << LobbyCoins();
   EXPECT_TRUE(StepUntil([&] { return offers->forcingFinishes >= 1; }, 300)) << "the server hears the offer is over";
+}
+
+// The offers block lists what runs, in the registry's order; its nice-offer card opens that offer,
+// which is bought there.
+TEST_F(OfferDialogsEndToEndTest, TheOffersBlockListsTheRunningOffersAndItsCardOpensTheOfferToBuy) {
+  sandbox::AddOffersToOptions(snapshot, *offers);
+  Sell(sandbox::kValueOfferSku, 1.99, sandbox::kValueOfferCoins);
+  Sell("nice_gold_1", 1.99, 300);
+  snapshot["nice_offers_config"]["nice_offers"] = {
+      {{"type", "goldRush"},
+       {"description", "Gold rush"},
+       {"items", {{{"sku", "nice_gold_1"}, {"price_coef", 0.5}, {"price", 1.99},
+                   {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", 300}, {"product_id", 1}}}}}}}}};
+  StartInLobby();
+  auto& game = initializer->game();
+  using Vorl::FeatureDialogs::OffersBlockDialog;
+  using Vorl::FeatureDialogs::OffersBlockDialogView;
+  using Vorl::Offers::OffersSales;
+  // The value offer opens by itself first; the player closes it.
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() != nullptr; }, 900)) << Dialogs();
+  engine::TemplateParts(Shown<Vorl::FeatureDialogs::ValueOffersDialog>()->view()->sceneObject()).Find<engine::Button>("_closeButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::ValueOffersDialog>() == nullptr; }, 300));
+
+  game.vorlUI->ShowDialogImmediately<OffersBlockDialog>(std::string("fromRoom"));
+  ASSERT_TRUE(StepUntil([&] { return Shown<OffersBlockDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* block = ViewOf<OffersBlockDialogView>(Shown<OffersBlockDialog>());
+  ASSERT_TRUE(block);
+  ASSERT_EQ(block->items().size(), 11u) << "a card for each kind";
+  EXPECT_EQ(block->activeSales(), (std::vector<OffersSales>{OffersSales::sale30, OffersSales::niceGoldenRush, OffersSales::valueOffer,
+                                                            OffersSales::tripleOffer, OffersSales::petOffer}))
+      << "the registry's order";
+  for (OffersSales kind : block->activeSales()) EXPECT_TRUE(block->ShownItem(kind)) << static_cast<int>(kind);
+  EXPECT_FALSE(block->ShownItem(OffersSales::forceOffers)) << "a kind that does not run has no card";
+  ASSERT_TRUE(block->ShownItem(OffersSales::valueOffer)->titleText());
+  EXPECT_EQ(block->ShownItem(OffersSales::valueOffer)->titleText()->text(), "Value pack");
+
+  auto* card = block->ShownItem(OffersSales::niceGoldenRush);
+  ASSERT_TRUE(card->button());
+  card->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::NiceOffersDialog>() != nullptr && Shown<OffersBlockDialog>() == nullptr; }, 300))
+      << "the card closes the block and opens its offer; " << Dialogs();
+  auto* nice = ViewOf<Vorl::FeatureDialogs::NiceOffersDialogView>(Shown<Vorl::FeatureDialogs::NiceOffersDialog>());
+  ASSERT_TRUE(nice);
+  EXPECT_EQ(Shown<Vorl::FeatureDialogs::NiceOffersDialog>()->fromParam(), "fromOffersBlock");
+  ASSERT_EQ(nice->shownItems(), 1u);
+  nice->itemViews().front()->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the pack";
+  ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::NiceOffersDialog>() == nullptr; }, 900));
+  const auto left = game.offersController->GetActiveSales();
+  EXPECT_EQ(std::count(left.begin(), left.end(), OffersSales::niceGoldenRush), 0) << "the bought offer is no longer listed";
 }
 
 }  // namespace

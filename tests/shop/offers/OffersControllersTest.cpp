@@ -14,6 +14,7 @@
 #include "data/config/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
+#include "data/config/OffersConfigRecords.h"
 #include "data/config/SalesConfigRecords.h"
 #include "engine/loop/PassRealTime.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -23,6 +24,9 @@
 #include "net/records/OffersRecords.h"
 #include "net/records/PushEventTable.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "sandbox/OffersRoutes.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 #include "shop/offers/OffersController.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "shop/offers/ForcingOffersController.h"
@@ -30,6 +34,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/SalesController.h"
 #include "shop/offers/TripleOfferController.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -316,6 +321,50 @@ TEST_F(OffersControllersTest, TheRegistryListsRunningKindsWhateverTheSwitchAndHe
   offers->onUpdateOffer.Add([&] { ++updates; });
   boxes->Reset();
   EXPECT_EQ(updates, 0) << "a cleared registry follows no source";
+}
+
+// A free item is claimed from the server; its refusal (a second claim, or an item that is not
+// free) is a failure that receives nothing.
+TEST_F(OffersControllersTest, AFreeTripleItemIsReceivedOnceAndTheServersRefusalFails) {
+  sandbox::Sandbox server;
+  sandbox::SessionSocket socket;
+  auto world = std::make_shared<sandbox::OffersWorld>();
+  world->tripleFreePieces["piece_1"] = true;
+  sandbox::InstallOffersRoutes(server, socket, world);
+  ASSERT_TRUE(server.Start());
+  auto* backend = paytest::MakeBackend(engine::SceneObject::Create("Boot"), server.baseUrl());
+  modules.UpdateModules({Module{"dating_sim_triple_offer", true,
+                                {R"({"secondsLeft":100,"offers":[{"sku":"","isFree":true,"photoPieceId":"piece_1"},)"
+                                 R"({"sku":"","isFree":true,"photoPieceId":"piece_2"}]})"}}});
+  Vorl::TripleOfferController triple;
+  triple.SetupDependencies(backend, nullptr);
+  triple.Initialize([] {});
+  struct Claim {
+    const char* name;
+    const char* piece;
+    bool received;
+  };
+  const Claim claims[] = {{"a free item", "piece_1", true},
+                          {"the same item again", "piece_1", false},
+                          {"an item the server does not give free", "piece_2", false}};
+  for (const Claim& claim : claims) {
+    Vorl::Config::TripleOfferItem item;
+    item.photoPieceId = claim.piece;
+    int done = 0;
+    std::string error;
+    triple.GetOfferReward(item, [&] { ++done; }, [&](const std::string& e) { error = e; });
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return done > 0 || !error.empty(); }, 300)) << claim.name;
+    EXPECT_EQ(done, claim.received ? 1 : 0) << claim.name;
+    EXPECT_EQ(error.empty(), claim.received) << claim.name << ": " << error;
+  }
+  auto record = Vorl::GameConfig::ModuleConfig<Vorl::Config::TripleOfferConfig>();
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->offers.size(), 2u);
+  EXPECT_TRUE(record->offers[0].isReceived);
+  EXPECT_FALSE(record->offers[1].isReceived) << "a refused claim receives nothing";
+  EXPECT_EQ(world->tripleReceived.size(), 1u);
+  triple.Clear();
+  server.Stop();
 }
 
 }  // namespace

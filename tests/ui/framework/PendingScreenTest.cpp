@@ -80,7 +80,6 @@ TEST_F(PendingScreenTest, EachDialogShowsAndItsButtonClosesIt) {
   const std::vector<std::pair<const UiType*, std::any>> dialogs = {
       {&Vorl::FeatureDialogs::FreeMentorsInviteDialog::StaticUiType(), {}},
       {&Vorl::FeatureDialogs::VipSalePointGuestDialog::StaticUiType(), {}},
-      {&Vorl::FeatureDialogs::OffersBlockDialog::StaticUiType(), std::string("fromMetaBanner")},
       {&Vorl::FeatureDialogs::StickersBoostersDialog::StaticUiType(), std::string("fromMetaBanner")},
       {&Vorl::FeatureDialogs::WhyLeaveRoomInfoDialog::StaticUiType(), Vorl::RoomInfoParameters{}},
   };

@@ -1,0 +1,184 @@
+#include "dialogs/shop/OffersBlockDialog.h"
+
+#include <memory>
+
+#include "app/Game.h"
+#include "data/config/AdvertRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/config/OffersConfigRecords.h"
+#include "data/config/PetRecords.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "ui/widgets/TimerBase.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(OffersBlockDialog, "OffersBlockDlg", OffersBlockDialogView)
+
+using Offers::OffersSales;
+
+// ---- A card
+
+void SaleOfferItem::OnCreated() { Bind(); }
+
+void SaleOfferItem::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::SceneObject* root = sceneObject();
+  Widgets::BindPart(_text, root, "_text");
+  if (engine::SceneObject* timer = root->FindChild("_timer", true)) _timer = timer->FindComponent<Widgets::Timer>();
+  _button = root->FindComponent<engine::Button>();
+  if (!_button) Widgets::BindPart(_button, root, "_button");
+}
+
+// Read when asked: the template's own value is set after the card's components are made.
+OffersSales SaleOfferItem::type() const {
+  const auto value = engine::TemplateValue(sceneObject(), "offerType");
+  if (!value || value->empty() || value->find_first_not_of("0123456789") != std::string::npos) return OffersSales::vorl2;
+  return static_cast<OffersSales>(std::stoi(*value));
+}
+
+void SaleOfferItem::Show(Utils::DateTime endTime) {
+  Bind();
+  sceneObject()->SetActive(true);
+  if (!_timer) return;
+  _timer->SetEndTime(endTime);
+  if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+  _timerEndToken = _timer->onTimerEnded.Add([self = weak<SaleOfferItem>()] {
+    if (auto* item = self.get()) item->Hide();
+  });
+}
+
+void SaleOfferItem::Hide() {
+  if (_timer && _timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
+  _timerEndToken = 0;
+  sceneObject()->SetActive(false);
+}
+
+void SaleOfferItem::SetLocale(const std::string& text) {
+  Bind();
+  if (_text) _text->SetText(text);
+}
+
+// ---- The dialog
+
+namespace {
+Offers::OffersController* Registry(const Game* game) { return game ? game->offersController : nullptr; }
+}  // namespace
+
+engine::Routine OffersBlockDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+  Unsubscribe();
+  if (Offers::OffersController* offers = Registry(_game)) {
+    std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
+    _updateToken = offers->onUpdateOffer.Add([self] {
+      if (auto alive = std::dynamic_pointer_cast<OffersBlockDialog>(self.lock())) alive->UpdateOffer();
+    });
+  }
+  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatRef = *place;
+  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void OffersBlockDialog::OnHide() {
+  Unsubscribe();
+  ADialogWithStatistics::OnHide();
+}
+
+void OffersBlockDialog::Unsubscribe() {
+  if (Offers::OffersController* offers = Registry(_game); offers && _updateToken) offers->onUpdateOffer.RemoveRegistration(_updateToken);
+  _updateToken = 0;
+}
+
+void OffersBlockDialog::UpdateOffer() {
+  if (auto* view = _view()) view->Initialize();
+}
+
+std::string OffersBlockDialog::PlaceFor(OffersSales offer) const {
+  const bool withReference = offer == OffersSales::magicBox || offer == OffersSales::valueOffer || offer == OffersSales::tripleOffer ||
+                             offer == OffersSales::petOffer;
+  return withReference ? fromPlc + _customStatRef : std::string(fromPlc);
+}
+
+void OffersBlockDialog::OnOfferWasClicked(OffersSales offer) {
+  Offers::OffersController* offers = Registry(_game);
+  if (!offers) return;
+  if (auto action = offers->GetOfferClickAction(offer, PlaceFor(offer))) action();
+}
+
+// ---- The view
+
+void OffersBlockDialogView::OnShow() {
+  UI::AnimatedAppearDialogView<OffersBlockDialog>::OnShow();
+  Initialize();
+}
+
+void OffersBlockDialogView::HideAll() {
+  for (SaleOfferItem* item : _offers) {
+    item->Hide();
+    if (item->button()) item->button()->onClick.RemoveAllListeners();
+  }
+}
+
+void OffersBlockDialogView::Initialize() {
+  if (_offers.empty()) {
+    sceneObject()->FindComponentsInChildren<SaleOfferItem>(_offers, true);
+    // The cards may be made after the view: their parts are found now.
+    for (SaleOfferItem* item : _offers) item->Bind();
+  }
+  auto* model = _model();
+  Offers::OffersController* offers = Registry(model ? model->game() : nullptr);
+  _activeSales = offers ? offers->GetActiveSales() : std::vector<OffersSales>{};
+  if (_activeSales.empty()) {
+    Hide();
+    return;
+  }
+  HideAll();
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  for (OffersSales kind : _activeSales) {
+    SaleOfferItem* item = nullptr;
+    for (SaleOfferItem* candidate : _offers)
+      if (candidate->type() == kind) {
+        item = candidate;
+        break;
+      }
+    if (!item) continue;
+    if (item->button())
+      item->button()->onClick.AddListener([self = weak<OffersBlockDialogView>(), card = item->weak<SaleOfferItem>()] {
+        auto* view = self.get();
+        if (view && card.get()) view->OnOfferClick(card.get());
+      });
+    if (kind == OffersSales::remarketingBox && config) {
+      if (auto ads = config->adsConfig(); ads && ads->remarketingBox) item->SetLocale(ads->remarketingBox->name);
+    } else if (kind == OffersSales::petOffer && config) {
+      if (auto pets = config->petOffersConfig()) item->SetLocale(pets->title);
+    } else if (kind == OffersSales::valueOffer) {
+      auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
+      item->SetLocale(record && record->activeOffer ? record->activeOffer->title : std::string());
+    }
+    item->Show(offers->GetOfferTimer(kind));
+  }
+}
+
+SaleOfferItem* OffersBlockDialogView::ShownItem(OffersSales type) const {
+  for (SaleOfferItem* item : _offers)
+    if (item->type() == type && item->sceneObject()->isActive()) return item;
+  return nullptr;
+}
+
+void OffersBlockDialogView::OnOfferClick(SaleOfferItem* item) {
+  auto* model = _model();
+  if (!model || !item) return;
+  const OffersSales type = item->type();
+  Hide();
+  model->OnOfferWasClicked(type);
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace {
+[[maybe_unused]] const bool kSaleOfferItemRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::FeatureDialogs::SaleOfferItem>("SaleOfferItem");
+  return true;
+}();
+}  // namespace

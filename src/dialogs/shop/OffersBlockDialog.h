@@ -1,0 +1,86 @@
+#pragma once
+// The offers block: a card for every offer kind running now, each with its own countdown (a card
+// goes by itself when its offer runs out); a tap closes the block and opens that offer's dialog.
+// It follows the offers registry while shown and goes when nothing is left.
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "shop/offers/OffersController.h"
+#include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace Vorl::Widgets {
+class Timer;
+}
+
+namespace Vorl::FeatureDialogs {
+
+// One kind's card; its kind is the template's "offerType" (the kind's number).
+class SaleOfferItem : public engine::Component {
+ public:
+  Offers::OffersSales type() const;
+  // Shown until `endTime`, when it hides itself.
+  void Show(Utils::DateTime endTime);
+  void Hide();
+  void SetLocale(const std::string& text);
+  engine::Button* button() const { return _button; }
+  engine::Text* titleText() const { return _text; }
+  // Finds the card's parts (once).
+  void Bind();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  Widgets::Timer* _timer = nullptr;
+  engine::Text* _text = nullptr;
+  engine::Button* _button = nullptr;
+  uint64_t _timerEndToken = 0;
+  bool _bound = false;
+};
+
+class OffersBlockDialogView;
+
+// Opened with the opener's place as a text.
+class OffersBlockDialog : public UI::ADialogWithStatistics<OffersBlockDialogView> {
+ public:
+  VORL_UI_MODEL(OffersBlockDialog)
+  static constexpr const char* fromPlc = "fromOffersBlock";
+  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnHide() override;
+  void UpdateOffer();
+  void OnOfferWasClicked(Offers::OffersSales offer);
+  // The place a card's offer is opened with.
+  std::string PlaceFor(Offers::OffersSales offer) const;
+  Vorl::Game* game() const { return _game; }
+
+ private:
+  void Unsubscribe();
+  uint64_t _updateToken = 0;
+};
+
+class OffersBlockDialogView : public UI::AnimatedAppearDialogView<OffersBlockDialog> {
+ public:
+  void Initialize();
+  void OnOfferClick(SaleOfferItem* item);
+  const std::vector<SaleOfferItem*>& items() const { return _offers; }
+  // The card of a kind shown now; none when it is not.
+  SaleOfferItem* ShownItem(Offers::OffersSales type) const;
+  const std::vector<Offers::OffersSales>& activeSales() const { return _activeSales; }
+  void OnShow() override;
+
+ private:
+  void HideAll();
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  std::vector<SaleOfferItem*> _offers;
+  std::vector<Offers::OffersSales> _activeSales;
+};
+
+}  // namespace Vorl::FeatureDialogs
