@@ -302,6 +302,13 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     auto* c = self();
     return c && c->_voice ? c->_voice->FileState(guid, ts) : VoiceFileState::AvailableForDownload;
   };
+  handlers.ownUserId = [self]() -> uint64_t {
+    auto* c = self();
+    auto* model = c ? c->_model() : nullptr;
+    Game* g = model ? model->game() : nullptr;
+    return g && g->playerStats ? g->playerStats->profile().userId : 0;
+  };
+  auto ownUserId = handlers.ownUserId;
   _list = std::make_unique<PersonalDialogMessageList>(_parts.scroller, std::move(handlers));
   if (auto* panel = micRecordPanel()) {
     panel->BindRecordPanel(_parts.recordPanel);
@@ -312,12 +319,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
   PersonalDialogConversationModel* m = _model();
   _voice = std::make_unique<VoiceMessagesDriver>(
       m ? m->voiceServices() : VoiceServices{}, micRecordPanel(), voiceMessageHint(), _list.get(), std::move(places),
-      [self]() -> uint64_t {
-        auto* c = self();
-        auto* model = c ? c->_model() : nullptr;
-        Game* g = model ? model->game() : nullptr;
-        return g && g->playerStats ? g->playerStats->profile().userId : 0;
-      });
+      ownUserId);
   if (auto* hide = _parts.hideButton ? _parts.hideButton->FindComponent<engine::Button>() : nullptr)
     hide->onClick.AddListener([self] {
       if (auto* c = self()) c->OnHideButtonPressed();

@@ -123,7 +123,8 @@ PersonalDialogMessageList::Element PersonalDialogMessageList::ConvertMessageImag
   image->isMyMessage = !m.direction;
   image->attachment = m.attachment;
   image->time = m.time;
-  image->userId = _partnerId;
+  // The picture's author: the player for an own picture, the partner otherwise.
+  image->userId = image->isMyMessage ? (_handlers.ownUserId ? _handlers.ownUserId() : 0) : _partnerId;
   image->onImagePressed = _handlers.onImagePressed;
   return image;
 }

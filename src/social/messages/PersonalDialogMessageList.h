@@ -32,6 +32,8 @@ struct PersonalDialogListHandlers {
   std::function<VoiceFileState(const std::string& voiceGuid, uint64_t messageTs)> voiceFileState;
   std::function<bool()> isAutoTranslationOn;
   std::function<void(const std::shared_ptr<PersonalDialogYourMessageData>&)> onForeignMsgPressed;
+  // The signed-in player's id (the author of own pictures).
+  std::function<uint64_t()> ownUserId;
 };
 
 // Builds the elements of the special messages (those with a type of their own).

@@ -92,6 +92,8 @@ std::any PersonalDialogScreenView::GallerySample() {
   gift.time = day + 3600 * 10;
   auto pack = std::make_shared<PersonalMessageGiftPack>();
   pack->user = partner;
+  pack->giftId = 1;
+  pack->count = 1;
   gift.SetGiftData(pack);
   messages.push_back(gift);
   Message invite = line(day + 3600 * 10 + 60, "Join our clan!", true);

@@ -6,7 +6,6 @@
 #include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/records/LeaguesClansRecords.h"
-#include "engine/ui/Markup.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
@@ -21,6 +20,11 @@
 #include <cstdio>
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/widgets/player/NameWithAdditionInfo.h"
+#include "ui/widgets/player/PlayerAvatar.h"
+#include "room/chat/MessageTranslationContainer.h"
+#include "social/profile/widgets/GiftPacksWidget.h"
+#include "data/player/ShortProfile.h"
 
 namespace Vorl {
 
@@ -36,6 +40,20 @@ std::string ClockText(uint64_t unixSeconds) {
 uint64_t NowUnix() {
   return static_cast<uint64_t>(
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+// A picture reference, or an HTML colour for a plain bubble.
+void ShowDecor(engine::Image* image, const std::string& picture) {
+  if (!image) return;
+  if (!picture.empty() && picture[0] == '#') {
+    if (auto colour = engine::Color::ParseHtml(picture)) image->SetColor(*colour);
+    return;
+  }
+  image->SetSprite(picture);
+}
+// A setting of the row's template, or `fallback` when the template gives none.
+std::string TemplateOr(const engine::SceneObject* row, const char* name, const std::string& fallback) {
+  auto value = engine::TemplateValue(row, name);
+  return value && !value->empty() ? *value : fallback;
 }
 // A part of a row that has an own and a partner's half: the half shown, else the row.
 template <class T>
@@ -82,18 +100,28 @@ void PersonalDialogRowWidget::SetTexts(const std::string& text, uint64_t time) {
 
 void PersonalDialogMyMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
-  BindPart(_errorMark, sceneObject(), "_errorMark");
+  BindPart(_errorIc, sceneObject(), "_errorIc");
+  BindPart(_back, sceneObject(), "_back");
+  _myBg = TemplateOr(sceneObject(), "_myBg", "");
+  _errorBg = TemplateOr(sceneObject(), "_errorBg", "");
 }
 
 void PersonalDialogMyMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* mine = dynamic_cast<PersonalDialogMyMessageData*>(data.get());
   if (!mine) return;
+  if (!_back) BindPart(_back, sceneObject(), "_back");
   SetTexts(mine->message, mine->time);
-  Shown(_errorMark, mine->isError);
+  _shownBack = mine->isError ? _errorBg : _myBg;
+  if (!_shownBack.empty()) ShowDecor(_back, _shownBack);
+  Shown(_errorIc, mine->isError);
+  // Only a message that was not sent answers a tap (its menu retries or deletes it).
+  if (_msgButton) _msgButton->SetInteractable(mine->isError);
 }
 
-bool PersonalDialogMyMessageWidget::showsError() const { return MessagesViews::IsShown(_errorMark); }
+bool PersonalDialogMyMessageWidget::showsError() const { return MessagesViews::IsShown(_errorIc); }
+
+std::string PersonalDialogMyMessageWidget::backSprite() const { return _shownBack; }
 
 void PersonalDialogMyMessageWidget::OnTap() {
   auto mine = std::dynamic_pointer_cast<PersonalDialogMyMessageData>(_data);
@@ -102,33 +130,76 @@ void PersonalDialogMyMessageWidget::OnTap() {
 
 void PersonalDialogYourMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
-  BindPart(_translatedText, sceneObject(), "_translatedText");
+  BindTranslationParts();
+  _colorMsg = TemplateOr(sceneObject(), "_colorMsg", _colorMsg);
+  _colorOrigin = TemplateOr(sceneObject(), "_colorOrigin", _colorOrigin);
+  _unSelectBg = TemplateOr(sceneObject(), "_unSelectBg", "");
+  _selectBg = TemplateOr(sceneObject(), "_selectBg", "");
+}
+
+void PersonalDialogYourMessageWidget::BindTranslationParts() {
+  auto* root = sceneObject();
+  if (!_translatedText) BindPart(_translatedText, root, "_translatedText");
+  if (!_back) BindPart(_back, root, "_back");
+  if (!_translationContainer) {
+    engine::SceneObject* container = nullptr;
+    BindPart(container, root, "_translationContainer");
+    if (container) _translationContainer = container->FindComponent<Chat::MessageTranslationContainer>();
+  }
+}
+
+bool PersonalDialogYourMessageWidget::translationContainerShown() const {
+  return _translationContainer && MessagesViews::IsShown(_translationContainer->sceneObject());
 }
 
 void PersonalDialogYourMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* yours = dynamic_cast<PersonalDialogYourMessageData*>(data.get());
   if (!yours) return;
+  BindTranslationParts();
+  _lang = yours->lang;
+  SetSelected(yours->isSelected);
+  SetTexts(yours->message, yours->time);
+  if (_dateTxt) Shown(_dateTxt->sceneObject(), true);
   if (_translatedText) Shown(_translatedText->sceneObject(), false);
+  if (_translationContainer) Shown(_translationContainer->sceneObject(), false);
   if (yours->translationStatus == MessageTranslationStatus::TranslatedSilently) {
     SetTexts(yours->translatedText, yours->time);
     return;
   }
-  SetTexts(yours->message, yours->time);
+  if (yours->isAutoTranslationOn && yours->translationStatus != MessageTranslationStatus::Original && _translationContainer) {
+    // The date moves into the translation's mark.
+    if (_dateTxt) Shown(_dateTxt->sceneObject(), false);
+    Shown(_translationContainer->sceneObject(), true);
+    _translationContainer->Initialize(ClockText(yours->time), yours->translationStatus);
+  }
+  // Plain texts in the template's colours.
+  auto show = [](engine::Text* text, const std::string& value, const std::string& colour) {
+    if (!text) return;
+    text->SetText(value);
+    if (auto parsed = engine::Color::ParseHtml(colour)) text->SetColor(*parsed);
+  };
   if (yours->translationStatus == MessageTranslationStatus::Translated && !yours->translatedText.empty()) {
     // The translation under the partner's own words, which grey out above it.
-    if (_messageTxt) _messageTxt->SetMarkup(engine::Markup::Format("<color=#9A9AA5>{0}</color>", {{"{0}", yours->message}}));
     if (_translatedText) {
-      _translatedText->SetText(yours->translatedText);
+      show(_translatedText, yours->translatedText, _colorMsg);
       Shown(_translatedText->sceneObject(), true);
-    } else if (_messageTxt) {
-      _messageTxt->SetText(yours->translatedText);
+      show(_messageTxt, yours->message, _colorOrigin);
+    } else {
+      show(_messageTxt, yours->translatedText, _colorMsg);
     }
+    return;
   }
+  show(_messageTxt, yours->message, _colorMsg);
 }
 
 void PersonalDialogYourMessageWidget::SetSelected(bool selected) {
   if (auto* yours = dynamic_cast<PersonalDialogYourMessageData*>(_data.get())) yours->isSelected = selected;
+  _isSelected = selected;
+  _shownBack = selected ? _selectBg : _unSelectBg;
+  if (!_shownBack.empty()) ShowDecor(_back, _shownBack);
+  BindTapButton();
+  if (_msgButton) _msgButton->SetInteractable(!selected);
 }
 
 bool PersonalDialogYourMessageWidget::isSelected() const {
@@ -147,14 +218,35 @@ void PersonalDialogYourMessageWidget::OnTap() {
   if (yours->onMsgPressed) yours->onMsgPressed(yours);
 }
 
+void PersonalDialogGiftMessageView::OnCreated() {
+  PersonalDialogRowWidget::OnCreated();
+  BindGiftParts();
+}
+
+void PersonalDialogGiftMessageView::BindGiftParts() {
+  auto* root = sceneObject();
+  if (!_avatar) BindPart(_avatar, root, "_avatar");
+  if (!_nameWithAdditionInfo) BindPart(_nameWithAdditionInfo, root, "_nameWithAdditionInfo");
+  if (!_giftPackItemView) BindPart(_giftPackItemView, root, "_giftPackItemView");
+}
+
 void PersonalDialogGiftMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* gift = dynamic_cast<PersonalDialogGiftMessageData*>(data.get());
   if (!gift) return;
-  std::string text = Text("ostrel_message_gift_last_personal_message", "New gift form {user}!");
-  const std::string giver = gift->giftPack && gift->giftPack->user ? gift->giftPack->user->firstName : "";
-  if (auto at = text.find("{user}"); at != std::string::npos) text.replace(at, 6, giver);
-  SetTexts(text, gift->time);
+  BindGiftParts();
+  const auto& giver = gift->giftPack ? gift->giftPack->user : nullptr;
+  if (_avatar) {
+    if (giver) _avatar->LoadAvatar(giver->photo, false);
+    else _avatar->Reset();
+  }
+  if (_giftPackItemView && gift->giftPack) _giftPackItemView->UpdateView(*gift->giftPack);
+  if (_nameWithAdditionInfo) {
+    if (giver) _nameWithAdditionInfo->SetNameWithAdditionInfo(giver->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0),
+                                                              &giver->achievementMedals);
+    else _nameWithAdditionInfo->SetNameWithAdditionInfo(NameWithIconsData(), nullptr);
+  }
+  SetTexts("", gift->time);
 }
 
 void PersonalDialogSystemTextView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
@@ -179,17 +271,6 @@ std::vector<std::pair<CustomDecorMessageType, std::string>> ParseDecorTable(cons
   return out;
 }
 
-namespace {
-// A picture reference, or an HTML colour for a plain bubble.
-void ShowDecor(engine::Image* image, const std::string& picture) {
-  if (!image) return;
-  if (!picture.empty() && picture[0] == '#') {
-    if (auto colour = engine::Color::ParseHtml(picture)) image->SetColor(*colour);
-    return;
-  }
-  image->SetSprite(picture);
-}
-}  // namespace
 
 void PersonalDialogLinkMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
@@ -262,24 +343,60 @@ void PersonalDialogLinkMessageWidget::OnTap() {
   if (link && link->onMsgPressed) link->onMsgPressed(link);
 }
 
+void CopyPlacement(engine::SceneObject* placeholder, engine::SceneObject* target) {
+  auto* from = placeholder ? engine::RectTransform::Of(placeholder) : nullptr;
+  auto* to = target ? engine::RectTransform::Of(target) : nullptr;
+  if (!from || !to) return;
+  to->SetAnchorMin(from->anchorMin());
+  to->SetAnchorMax(from->anchorMax());
+  to->SetPivot(from->pivot());
+  to->SetOffsetMin(from->offsetMin());
+  to->SetOffsetMax(from->offsetMax());
+  to->SetAnchoredPosition(from->anchoredPosition());
+}
+
 void PersonalDialogImageMessageWidget::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
-  engine::SceneObject* mine = nullptr;
-  engine::SceneObject* yours = nullptr;
-  BindPart(mine, sceneObject(), "_myImage");
-  BindPart(yours, sceneObject(), "_yourImage");
-  if (mine) _myImage = mine->FindComponent<::RemoteRawImage>();
-  if (yours) _yourImage = yours->FindComponent<::RemoteRawImage>();
+  BindImageParts();
+}
+
+void PersonalDialogImageMessageWidget::BindImageParts() {
+  auto* root = sceneObject();
+  if (!_image) BindPart(_image, root, "_image");
+  if (!_myPlaceholder) BindPart(_myPlaceholder, root, "_myPlaceholder");
+  if (!_yourPlaceholder) BindPart(_yourPlaceholder, root, "_yourPlaceholder");
+  if (!_imagePreview) {
+    engine::SceneObject* preview = nullptr;
+    BindPart(preview, root, "_imagePreview");
+    if (preview) _imagePreview = preview->FindComponent<::RemoteRawImage>();
+  }
 }
 
 void PersonalDialogImageMessageWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* image = dynamic_cast<PersonalDialogImageMessageData*>(data.get());
   if (!image || !image->attachment || !image->attachment->image) return;
-  ShowSide(image->isMyMessage);
+  BindImageParts();
+  _placedWidth = -1;
+  Place();
   SetTexts("", image->time);
-  ::RemoteRawImage* shown = image->isMyMessage ? _myImage : _yourImage;
-  if (shown) shown->Load(image->attachment->image->urlPreview, 0.3f);
+  if (_imagePreview) _imagePreview->Load(image->attachment->image->urlPreview, 0.3f);
+}
+
+void PersonalDialogImageMessageWidget::Place() {
+  auto* image = dynamic_cast<PersonalDialogImageMessageData*>(_data.get());
+  auto* row = engine::RectTransform::Of(sceneObject());
+  if (!image || !row) return;
+  // The placeholders stand where they should only once the row has its width.
+  const float width = row->width();
+  if (width <= 0 || width == _placedWidth) return;
+  _placedWidth = width;
+  CopyPlacement(image->isMyMessage ? _myPlaceholder : _yourPlaceholder, _image);
+}
+
+void PersonalDialogImageMessageWidget::Update() {
+  PersonalDialogRowWidget::Update();
+  Place();
 }
 
 void PersonalDialogImageMessageWidget::OnTap() {
@@ -319,6 +436,10 @@ void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementDa
   BindSided(_animatedSlider, half, sceneObject(), "_animatedSlider");
   BindSided(_sliderFill, half, sceneObject(), "_sliderFill");
   BindSided(_downloadingPanel, half, sceneObject(), "_downloadingPanel");
+  BindSided(_loadingAnimation, half, sceneObject(), "_loadingAnimation");
+  _attachmentVoice = voice->attachment;
+  _isMyMessage = voice->isMyMessage;
+  _colorType = _isMyMessage ? VoiceMessageColorType::Outcome : VoiceMessageColorType::Income;
   SetTexts("", voice->time);
   // A recycled row starts from its own message's state, not from the last one it showed.
   _pressed = false;
@@ -334,7 +455,11 @@ void VoiceMessageView::UpdateViewComponentsByState(const PersonalDialogVoiceMess
     _shownState = state;
   }
   const bool error = IsErrorState(state);
-  if (_stateIcon) _stateIcon->SetText(IsAnimatedState(state) ? "⏳" : GetButtonSprite(DefaultVoiceButtonSettings(), state));
+  if (_stateIcon) {
+    _stateIcon->SetText(GetButtonSprite(DefaultVoiceButtonSettings(), state));
+    Shown(_stateIcon->sceneObject(), IsButtonImageActive(state) || !_loadingAnimation);
+  }
+  Shown(_loadingAnimation, IsAnimatedState(state));
   // The label counts the elapsed seconds while the voice plays, its length otherwise.
   const float duration = voice.attachment ? voice.attachment->duration : 0;
   const bool running = state == VoiceMessageViewState::Playing || state == VoiceMessageViewState::Resumed ||
@@ -350,8 +475,7 @@ void VoiceMessageView::UpdateViewComponentsByState(const PersonalDialogVoiceMess
     auto* track = engine::RectTransform::Of(_animatedSlider);
     if (track) fill->SetSizeDelta({track->rect().width * std::clamp(voice.progress, 0.0f, 1.0f), fill->sizeDelta().y});
   }
-  const VoiceMessageColorType type =
-      error ? VoiceMessageColorType::Error : voice.isMyMessage ? VoiceMessageColorType::Outcome : VoiceMessageColorType::Income;
+  const VoiceMessageColorType type = error ? VoiceMessageColorType::Error : _colorType;
   const VoiceMessageColorSetting colors = _colorSettings.GetColorSettingsByType(type);
   if (_bgImage) _bgImage->SetColor(colors.bgColor);
   if (_bgStroke) _bgStroke->SetColor(colors.strokeColor);
@@ -398,6 +522,8 @@ void VoiceMessageView::ApplySendingState(SendState state) {
 
 void VoiceMessageView::SetDownloadingState(DownloadState state) { UpdateViewState(ViewStateOfDownload(state)); }
 
+bool VoiceMessageView::loadingShown() const { return MessagesViews::IsShown(_loadingAnimation); }
+
 VoiceMessageViewState VoiceMessageView::currentState() const {
   auto* voice = dynamic_cast<PersonalDialogVoiceMessageData*>(_data.get());
   return voice ? voice->viewState : VoiceMessageViewState::Ready;
@@ -412,7 +538,7 @@ void VoiceMessageView::OnTap() {
   auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
   if (!voice || !voice->onVoicePressed || !buttonInteractable()) return;
   _pressed = true;
-  voice->onVoicePressed(voice->isMyMessage, voice->attachment, voice->viewState);
+  voice->onVoicePressed(_isMyMessage, _attachmentVoice, voice->viewState);
 }
 
 void MessageStickerMessageWidget::OnCreated() {

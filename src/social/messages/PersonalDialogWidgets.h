@@ -12,13 +12,24 @@
 namespace engine {
 class Button;
 class Graphic;
+class Image;
 class LayoutGroup;
 class Text;
 }  // namespace engine
 
 class RemoteRawImage;
 
+namespace Vorl::Chat {
+class MessageTranslationContainer;
+}
+namespace Vorl::Widgets {
+class NameWithAdditionInfo;
+class PlayerAvatar;
+}  // namespace Vorl::Widgets
+
 namespace Vorl {
+
+class GiftPackItemView;
 
 // The shared parts of a message row: a text, its date and a tap.
 class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
@@ -46,33 +57,67 @@ class PersonalDialogMyMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   bool showsError() const;
+  // The bubble's picture now: `_errorBg` for a message that was not sent, else `_myBg`.
+  std::string backSprite() const;
 
  protected:
   void OnCreated() override;
   void OnTap() override;
 
  private:
-  engine::SceneObject* _errorMark = nullptr;
+  engine::SceneObject* _errorIc = nullptr;
+  engine::Image* _back = nullptr;
+  // Pictures of the bubble (a picture or an HTML colour), from the template.
+  std::string _myBg;
+  std::string _errorBg;
+  std::string _shownBack;
 };
 
 class PersonalDialogYourMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  // The bubble's picture and tap follow the selection, which the element keeps.
   void SetSelected(bool selected);
   bool isSelected() const;
+  const std::string& lang() const { return _lang; }
   engine::Text* translatedText() const { return _translatedText; }
+  bool translationContainerShown() const;
+  std::string backSprite() const { return _shownBack; }
 
  protected:
   void OnCreated() override;
   void OnTap() override;
 
  private:
+  void BindTranslationParts();
   engine::Text* _translatedText = nullptr;
+  engine::Image* _back = nullptr;
+  Chat::MessageTranslationContainer* _translationContainer = nullptr;
+  // The text's colour, and the colour of the partner's own words above their translation.
+  std::string _colorMsg = "#1c1c1c";
+  std::string _colorOrigin = "#D9D9D9";
+  std::string _unSelectBg;
+  std::string _selectBg;
+  std::string _shownBack;
+  std::string _lang;
+  bool _isSelected = false;
 };
 
+// A gift that came with the conversation: the giver's avatar and name line, the gift and its count.
 class PersonalDialogGiftMessageView : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  GiftPackItemView* giftPackItemView() const { return _giftPackItemView; }
+  Widgets::NameWithAdditionInfo* nameWithAdditionInfo() const { return _nameWithAdditionInfo; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindGiftParts();
+  Widgets::PlayerAvatar* _avatar = nullptr;
+  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
+  GiftPackItemView* _giftPackItemView = nullptr;
 };
 
 class PersonalDialogInitialMessageView : public PersonalDialogRowWidget {
@@ -130,18 +175,30 @@ class PersonalDialogWeddingMessageWidget : public PersonalDialogLinkMessageWidge
   std::vector<WeddingMessageStateParams> _weddingBackgrounds;
 };
 
+// A picture: placed as the own or the partner's placeholder is, its preview fading in.
 class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
+  ::RemoteRawImage* imagePreview() const { return _imagePreview; }
+  engine::SceneObject* image() const { return _image; }
 
  protected:
   void OnCreated() override;
+  void Update() override;
   void OnTap() override;
 
  private:
-  ::RemoteRawImage* _myImage = nullptr;
-  ::RemoteRawImage* _yourImage = nullptr;
+  void BindImageParts();
+  void Place();
+  float _placedWidth = -1;
+  ::RemoteRawImage* _imagePreview = nullptr;
+  engine::SceneObject* _image = nullptr;
+  engine::SceneObject* _myPlaceholder = nullptr;
+  engine::SceneObject* _yourPlaceholder = nullptr;
 };
+
+// Puts `target` where `placeholder` is: anchored position, pivot, anchors and offsets.
+void CopyPlacement(engine::SceneObject* placeholder, engine::SceneObject* target);
 
 class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
  public:
@@ -163,6 +220,7 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   std::string GetVoiceRecordId() const;
   VoiceMessageViewState currentState() const;
   engine::Text* stateIcon() const { return _stateIcon; }
+  bool loadingShown() const;
   // What the services report, applied to the bound message (the row's record keeps it).
   void ApplyPlaybackState(PlaybackServiceState state);
   void ApplySendingState(SendState state);
@@ -179,6 +237,10 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   void UpdateViewComponentsByState(const PersonalDialogVoiceMessageData& voice);
   void OnProgressAnimationFinished(PersonalDialogVoiceMessageData& voice);
   VoiceMessageColorSettings _colorSettings;
+  // The message the bubble shows: its voice, its side and the colours of that side.
+  std::shared_ptr<AttachmentVoice> _attachmentVoice;
+  bool _isMyMessage = false;
+  VoiceMessageColorType _colorType = VoiceMessageColorType::Income;
   // A tap waits for the state it asked for: a second tap before it does nothing.
   bool _pressed = false;
   VoiceMessageViewState _shownState = VoiceMessageViewState::Ready;
@@ -190,6 +252,8 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   engine::SceneObject* _animatedSlider = nullptr;
   engine::SceneObject* _sliderFill = nullptr;
   engine::SceneObject* _downloadingPanel = nullptr;
+  // Turns in place of the play button while the voice downloads or sends.
+  engine::SceneObject* _loadingAnimation = nullptr;
 };
 
 // A sticker sent in a conversation: its picture and time, on the right for the player's own

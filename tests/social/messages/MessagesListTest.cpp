@@ -12,7 +12,10 @@
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "social/messages/PersonalDialogMessageList.h"
+#include "social/messages/PersonalDialogWidgets.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
@@ -201,6 +204,63 @@ TEST_F(MessagesListTest, AWardConversationOpensWithItsGreetingAboveTheInitialOne
   EXPECT_EQ(converted[1]->type(), "MsgDate");
   EXPECT_EQ(converted[2]->type(), "PersonalDialogInitialMessage");
   EXPECT_EQ(converted[3]->type(), "YourPersonalDialogMessage");
+}
+
+
+TEST_F(MessagesListTest, PicturesStandOnTheirAuthorsSideAndNameTheirAuthorAndAnUnsentTextTakesTheErrorBubble) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Messages/MessageList", engine::Ui::canvas());
+  auto* scroller = root->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  ASSERT_TRUE(scroller);
+  std::vector<std::pair<std::string, uint64_t>> opened;
+  PersonalDialogListHandlers handlers;
+  handlers.ownUserId = [] { return uint64_t{4242}; };
+  handlers.onImagePressed = [&](const std::string& url, uint64_t userId) { opened.emplace_back(url, userId); };
+  handlers.onErrorPressed = [](const std::shared_ptr<PersonalDialogMyMessageData>&) {};
+  PersonalDialogListHandlers copy = handlers;
+  PersonalDialogMessageList list(scroller, std::move(copy));
+  list.SetConversation(kPartner, false);
+  auto picture = [](uint64_t time, bool incoming, const std::string& url) {
+    auto attachment = std::make_shared<Attachment>();
+    attachment->image = std::make_shared<AttachmentImage>();
+    attachment->image->urlFull = url;
+    attachment->image->urlPreview = url;
+    return Message(time, "", incoming, "en", 0, nullptr, "", attachment);
+  };
+  ASSERT_TRUE(list.InitCachedMessages({picture(kDay + 10, false, "https://content.example/own.jpg"),
+                                       picture(kDay + 20, true, "https://content.example/partner.jpg")},
+                                      false));
+  auto sent = list.AddNewMessages({M(kDay + 30, "not yet", false)}, false);
+  ASSERT_TRUE(std::dynamic_pointer_cast<PersonalDialogMyMessageData>(sent)) << (sent ? sent->type() : "none");
+  Step(3);
+  float ownX = -1, partnerX = -1;
+  for (auto* w : scroller->visibleWidgets()) {
+    auto* row = dynamic_cast<PersonalDialogImageMessageWidget*>(w);
+    auto* data = row ? dynamic_cast<PersonalDialogImageMessageData*>(row->data().get()) : nullptr;
+    if (!data) continue;
+    ASSERT_TRUE(row->image());
+    (data->isMyMessage ? ownX : partnerX) = engine::RectTransform::Of(row->image())->rectInParent().x;
+    engine::TemplateParts(row->sceneObject()).Find<engine::Button>("_msgButton")->Click();
+  }
+  EXPECT_GT(ownX, partnerX) << "the own picture stands right, the partner's left";
+  EXPECT_EQ(opened, (std::vector<std::pair<std::string, uint64_t>>{{"https://content.example/own.jpg", 4242},
+                                                                   {"https://content.example/partner.jpg", kPartner}}));
+  auto myRow = [&]() -> PersonalDialogMyMessageWidget* {
+    for (auto* w : scroller->visibleWidgets())
+      if (auto* mine = dynamic_cast<PersonalDialogMyMessageWidget*>(w)) return mine;
+    return nullptr;
+  };
+  ASSERT_TRUE(myRow());
+  auto* button = engine::TemplateParts(myRow()->sceneObject()).Find<engine::Button>("_msgButton");
+  EXPECT_FALSE(myRow()->showsError());
+  EXPECT_FALSE(button->interactable()) << "a sent text answers no tap";
+  const std::string sentBack = myRow()->backSprite();
+  list.MarkIncorrectMessage(sent, false);
+  Step(2);
+  ASSERT_TRUE(myRow());
+  EXPECT_TRUE(myRow()->showsError());
+  EXPECT_TRUE(engine::TemplateParts(myRow()->sceneObject()).Find<engine::Button>("_msgButton")->interactable());
+  EXPECT_NE(myRow()->backSprite(), sentBack) << "the unsent text takes the error bubble";
+  engine::SceneObject::Destroy(root);
 }
 
 }  // namespace

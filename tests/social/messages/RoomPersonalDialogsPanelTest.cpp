@@ -264,11 +264,16 @@ TEST_F(RoomPersonalDialogsPanelTest, APartnersForeignTextOpensTheTranslationMenu
   };
   tap("Hi");
   EXPECT_FALSE(conversation->translateMenuShown()) << "the player's own language";
+  const std::string unselected = widgetOf("Hallo")->backSprite();
   tap("Hallo");
   ASSERT_TRUE(conversation->translateMenuShown());
+  ASSERT_NE(widgetOf("Hallo"), nullptr);
+  EXPECT_NE(widgetOf("Hallo")->backSprite(), unselected) << "the text whose menu is open shows selected";
+  EXPECT_FALSE(engine::TemplateParts(widgetOf("Hallo")->sceneObject()).Find<engine::Button>("_msgButton")->interactable());
   conversation->OnTranslateButtonPressed();
   Step(2);
   EXPECT_FALSE(conversation->translateMenuShown());
+  EXPECT_EQ(widgetOf("Hallo")->backSprite(), unselected);
   ASSERT_TRUE(conversation->currentTranslatorData());
   EXPECT_EQ(conversation->currentTranslatorData()->translationStatus, MessageTranslationStatus::Translated);
   auto* shown = widgetOf("Hallo");

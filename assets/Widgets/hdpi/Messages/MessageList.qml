@@ -19,9 +19,13 @@ ListView {
             roleValue: "MyPersonalDialogMessage"
             VListItem {
                 property var components: ["PersonalDialogMyMessageWidget"]
+                // The bubble of a sent message and of one that was not sent.
+                property string _myBg: "#ff3d77"
+                property string _errorBg: "#b83a5e"
                 width: ListView.view ? ListView.view.width : 0
                 height: mine.height
-                MessageBubble { id: mine; mine: true }
+                Rectangle { id: myBack; objectName: "_back"; property var components: ["Image"]; visible: false; color: Theme.accent }
+                MessageBubble { id: mine; mine: true; bubbleColor: myBack.color }
                 Rectangle {
                     objectName: "_msgButton"
                     property var components: ["Button"]
@@ -29,21 +33,45 @@ ListView {
                     anchors.fill: mine; color: "transparent"
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
-                Text { objectName: "_errorMark"; visible: false; text: "⚠️"; font.pixelSize: 24
-                       anchors { right: parent.right; rightMargin: mine.width * 0 + 4; bottom: parent.bottom } }
+                Text { objectName: "_errorIc"; visible: false; text: "⚠️"; font.pixelSize: 24
+                       anchors { right: parent.right; rightMargin: 4; bottom: parent.bottom } }
             }
         }
         DelegateChoice {
             roleValue: "YourPersonalDialogMessage"
             VListItem {
                 property var components: ["PersonalDialogYourMessageWidget"]
+                // The partner's words above their translation, and the bubble while its menu is open.
+                property string _colorMsg: "#1c1c1c"
+                property string _colorOrigin: "#9a9aa5"
+                property string _unSelectBg: "#f1edf7"
+                property string _selectBg: "#e0d4f2"
                 width: ListView.view ? ListView.view.width : 0
                 height: yours.height
+                Rectangle { id: yourBack; objectName: "_back"; property var components: ["Image"]; visible: false; color: Theme.panelSoft }
                 MessageBubble {
-                    id: yours; mine: false
-                    Text { objectName: "_translatedText"; visible: false; width: Math.min(implicitWidth, 420); wrapMode: Text.Wrap
-                           textFormat: Text.PlainText; color: Theme.textOnLight
-                           font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                    id: yours; mine: false; bubbleColor: yourBack.color
+                    Column {
+                        spacing: 4
+                        Text { objectName: "_translatedText"; visible: false; width: Math.min(implicitWidth, 420); wrapMode: Text.Wrap
+                               textFormat: Text.PlainText; color: Theme.textOnLight
+                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+                        Row {
+                            objectName: "_translationContainer"
+                            property var components: ["MessageTranslationContainer"]
+                            visible: false
+                            spacing: 8
+                            Row {
+                                objectName: "_badge"
+                                property var components: ["MessageTranslationBadge"]
+                                spacing: 4
+                                Text { objectName: "_icon"; font.pixelSize: 12 }
+                                Text { objectName: "_badgeText"; color: "#52788f"; font { family: Theme.fontFamily; pixelSize: 12 } }
+                            }
+                            Text { objectName: "_dateText"; textFormat: Text.PlainText; color: Theme.textOnLightDim
+                                   font { family: Theme.fontFamily; pixelSize: 14 } }
+                        }
+                    }
                 }
                 Rectangle {
                     objectName: "_msgButton"
@@ -62,7 +90,63 @@ ListView {
                 height: gift.height
                 MessageBubble {
                     id: gift; mine: false; bubbleColor: "#fff4d6"
-                    Text { text: "🎁"; font.pixelSize: 40 }
+                    Row {
+                        spacing: 12
+                        Rectangle {
+                            width: 56; height: 56; radius: 28; color: "#ffd6e4"; clip: true
+                            anchors.verticalCenter: parent.verticalCenter
+                            Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 30 }
+                            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                    anchors { fill: parent; margins: 2 } fillMode: Image.PreserveAspectCrop }
+                        }
+                        Column {
+                            spacing: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            Column {
+                                objectName: "_nameWithAdditionInfo"
+                                property var components: ["NameWithAdditionInfo"]
+                                spacing: 2
+                                Row {
+                                    objectName: "_nameWithIcons"
+                                    property var components: ["NameWithIcons"]
+                                    spacing: 3
+                                    Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                    Text { objectName: "_nameText"; width: Math.min(implicitWidth, 240); elide: Text.ElideRight
+                                           color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
+                                    Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                    Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                }
+                                Row {
+                                    objectName: "_achievementMedalsPanel"
+                                    property var components: ["AchievementMedalsPanel"]
+                                    property Component _medalTemplate: Component {
+                                        Item {
+                                            objectName: "medal"
+                                            property var components: ["AchievementMedalView"]
+                                            width: 18; height: 18
+                                            Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 13 }
+                                            Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                                        }
+                                    }
+                                    Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }
+                                }
+                            }
+                            Rectangle {
+                                objectName: "_giftPackItemView"
+                                property var components: ["GiftPackItemView"]
+                                width: 96; height: 96; radius: Theme.radiusSmall; color: "#fde8b8"
+                                Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                                       text: "🎁"; font.pixelSize: 36 }
+                                Image { objectName: "_remoteRawImage"; property var components: ["RawImage", "RemoteRawImage"]
+                                        width: 56; height: 56; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+                                        fillMode: Image.PreserveAspectFit }
+                                Rectangle { width: 44; height: 24; radius: 12; color: Theme.gold
+                                            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 }
+                                            Text { objectName: "_giftCount"; anchors.centerIn: parent; color: Theme.textOnLight
+                                                   font { family: Theme.fontFamily; pixelSize: 14; bold: true } } }
+                            }
+                        }
+                    }
                 }
             }
         }
@@ -156,29 +240,26 @@ ListView {
                 property var components: ["PersonalDialogImageMessageWidget"]
                 width: ListView.view ? ListView.view.width : 0
                 height: 236
+                // Where an own picture and a partner's stand; the picture takes one of the two places.
+                Item { objectName: "_myPlaceholder"; width: 240; height: 230; anchors.right: parent.right; visible: false }
+                Item { objectName: "_yourPlaceholder"; width: 240; height: 230; anchors.left: parent.left; visible: false }
                 Rectangle {
-                    objectName: "_mine"
-                    width: 240; height: 230; radius: Theme.radiusMedium; color: Theme.accent
-                    anchors.right: parent.right
-                    Image { objectName: "_myImage"; property var components: ["RawImage", "RemoteRawImage"]
-                            anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectCrop }
-                    Text { objectName: "_dateTxt"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
-                           color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
-                }
-                Rectangle {
-                    objectName: "_yours"
+                    objectName: "_image"
                     width: 240; height: 230; radius: Theme.radiusMedium; color: Theme.panelSoft
-                    Image { objectName: "_yourImage"; property var components: ["RawImage", "RemoteRawImage"]
+                    Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 48 }
+                    Image { objectName: "_imagePreview"; property var components: ["RawImage", "RemoteRawImage"]
                             anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectCrop }
-                    Text { objectName: "_dateTxt"; anchors { right: parent.right; bottom: parent.bottom; margins: 12 }
-                           color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } }
-                }
-                Rectangle {
-                    objectName: "_msgButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    anchors.fill: parent; color: "transparent"
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    Rectangle { anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+                                width: imageDate.implicitWidth + 14; height: 24; radius: 12; color: "#80000000"
+                                Text { id: imageDate; objectName: "_dateTxt"; anchors.centerIn: parent
+                                       color: "white"; font { family: Theme.fontFamily; pixelSize: 14 } } }
+                    Rectangle {
+                        objectName: "_msgButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: parent; color: "transparent"
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
                 }
             }
         }
@@ -223,6 +304,9 @@ ListView {
                         spacing: 10
                         Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26
                                anchors.verticalCenter: parent.verticalCenter }
+                        Text { objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
+                               anchors.verticalCenter: parent.verticalCenter
+                               RotationAnimation on rotation { running: parent.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
                         Item {
                             width: 110; height: 24
                             anchors.verticalCenter: parent.verticalCenter
@@ -258,6 +342,9 @@ ListView {
                         spacing: 10
                         Text { objectName: "_stateIcon"; text: "▶"; color: Theme.accent; font.pixelSize: 26
                                anchors.verticalCenter: parent.verticalCenter }
+                        Text { objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
+                               anchors.verticalCenter: parent.verticalCenter
+                               RotationAnimation on rotation { running: parent.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
                         Item {
                             width: 110; height: 24
                             anchors.verticalCenter: parent.verticalCenter
