@@ -304,9 +304,9 @@ ListView {
                         spacing: 10
                         Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26
                                anchors.verticalCenter: parent.verticalCenter }
-                        Text { objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
+                        Text { id: mineLoading; objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
                                anchors.verticalCenter: parent.verticalCenter
-                               RotationAnimation on rotation { running: parent.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
+                               RotationAnimation on rotation { running: mineLoading.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
                         Item {
                             width: 110; height: 24
                             anchors.verticalCenter: parent.verticalCenter
@@ -342,9 +342,9 @@ ListView {
                         spacing: 10
                         Text { objectName: "_stateIcon"; text: "▶"; color: Theme.accent; font.pixelSize: 26
                                anchors.verticalCenter: parent.verticalCenter }
-                        Text { objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
+                        Text { id: yourLoading; objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
                                anchors.verticalCenter: parent.verticalCenter
-                               RotationAnimation on rotation { running: parent.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
+                               RotationAnimation on rotation { running: yourLoading.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
                         Item {
                             width: 110; height: 24
                             anchors.verticalCenter: parent.verticalCenter
