@@ -633,6 +633,37 @@ TEST_F(ProfileEndToEndTest, AContactsCardOpensThatPlayersProfile) {
   ASSERT_TRUE(StepUntil([&] { return At("ProfileScreen") && Drawn() == 502; }, 900));
 }
 
+TEST_F(ProfileEndToEndTest, TheClanLeagueCountsDownToItsOwnEndNotThePersonalLeagues) {
+  profiles.players[611]["league_expire"] = 40 * 3600;
+  profiles.players[611]["clan_id"] = 5;
+  profiles.players[611]["clan_name"] = "Night owls";
+  profiles.players[611]["clan_league_id"] = 1;
+  profiles.players[611]["clan_league_expire"] = 2 * 3600;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  auto* config = engine::Scene::FindFirstOfType<GameConfig>(true);
+  ASSERT_TRUE(config && config->referenceTime > 0);
+  ASSERT_TRUE(StepUntil([&] { return config->clanLeagueConfig != nullptr; }, 900)) << "no clan leagues in the options";
+  const Utils::DateTime loaded = Utils::DateTime::FromUnixSeconds(static_cast<int64_t>(config->referenceTime)).ToLocalTime();
+  const double t0 = engine::Time::time();
+  Widgets::TimerBase::SetClockForTests(
+      [loaded, t0] { return loaded.AddTicks(static_cast<int64_t>((engine::Time::time() - t0) * Utils::DateTime::kTicksPerSecond)); });
+  OpenOtherProfile(611);
+  Step(2);
+  auto timer = [&](const char* page) {
+    auto* block = Part(page);
+    auto* text = block ? block->FindChild("_timerText") : nullptr;
+    return text ? text->FindComponent<engine::Text>()->text() : std::string("<none>");
+  };
+  const std::string clan = timer("_clanLeaguesWidget");
+  const std::string personal = timer("_leaguesWidget");
+  Widgets::TimerBase::SetClockForTests(nullptr);
+  // The profile may come a little after the options: under two hours of the clan league are left,
+  // and over a day and a half of the personal one.
+  EXPECT_TRUE(clan.find("h.") != std::string::npos && clan.find("d.") == std::string::npos) << clan;
+  EXPECT_EQ(personal.rfind("1d.", 0), 0u) << personal;
+}
+
 TEST_F(ProfileEndToEndTest, TheLeagueCountdownCountsDownWithTheClock) {
   profiles.players[610]["league_expire"] = 3 * 3600;
   StartApp();
