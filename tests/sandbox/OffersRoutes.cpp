@@ -179,7 +179,8 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     if (!body.is_object()) return Answer::Error(400, 400, "malformed bet");
     const uint32_t slot = body.value("slotId", 0u);
     const unsigned long long value = body.value("betValue", 0ULL);
-    if (!world->rouletteSlots.count(slot) || value == 0) return Answer::Envelope(nlohmann::json{{"success", false}});
+    if (!world->rouletteBetsOpen || !world->rouletteSlots.count(slot) || value == 0)
+      return Answer::Envelope(nlohmann::json{{"success", false}});
     if (static_cast<unsigned long long>(std::max(0LL, Answer::StatusMoney())) < value)
       return Answer::Envelope(nlohmann::json{{"success", false}});
     Answer::SetStatusMoney(Answer::StatusMoney() - static_cast<long long>(value));
@@ -245,6 +246,7 @@ void RouletteRounds::RunRealTime() {
 
 void RouletteRounds::Enter(int phase) {
   _phase = phase;
+  _world->rouletteBetsOpen = phase == 1;
   if (phase == 1) {
     _left = kRouletteBet;
     ++_round;

@@ -88,6 +88,8 @@ struct OffersWorld {
   // its own id and paying its multiplier (as the world's options say).
   std::set<uint32_t> rouletteSlots{1, 2, 3, 4};
   std::map<uint32_t, unsigned long long> rouletteMultiply{{1, 2}, {2, 3}, {3, 5}, {4, 10}};
+  // Bets are taken while this holds: the rounds close it outside their bet phase.
+  bool rouletteBetsOpen = true;
   std::vector<std::pair<uint32_t, unsigned long long>> bets;
 
   // Adverts: a watched video leaves this reward pending until the next check takes it.

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "dialogs/games/FruitRouletteDialogs.h"
 #include "engine/ui/UiControls.h"
@@ -57,8 +58,36 @@ class RouletteEndToEndTest : public TableStartupTest {
     dialog->OnYesPressed();
   }
 
+  void TearDown() override {
+    if (roundsHook) engine::Engine::RemoveFrameHook(roundsHook);
+    TableStartupTest::TearDown();
+    rounds.reset();
+  }
+  // The sandbox's own rounds, on the engine's clock.
+  void RunRounds() {
+    rounds = std::make_unique<sandbox::RouletteRounds>(socket, offers);
+    roundsHook = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { rounds->Advance(engine::Time::deltaTime()); });
+  }
+  // Opens the roulette from the table's chat bar.
+  Vorl::FruitRoulettePanel* OpenPanel() {
+    auto* button = engine::TemplateParts(Chat()->sceneObject()).Find<engine::Button>("_fruitRouletteButton");
+    if (!button || !button->sceneObject()->isActiveInTree()) return nullptr;
+    button->Click();
+    Vorl::FruitRoulettePanel* panel = nullptr;
+    StepUntil([&] {
+      panel = engine::Scene::FindFirstOfType<Vorl::FruitRoulettePanel>(false);
+      return panel && panel->isShowed;
+    }, 120);
+    return panel && panel->isShowed ? panel : nullptr;
+  }
+  static void Press(engine::Component* item) {
+    if (auto* b = engine::TemplateParts(item->sceneObject()).Find<engine::Button>("_button")) b->Click();
+  }
+
   std::shared_ptr<sandbox::OffersWorld> offers;
   Listener listener;
+  std::unique_ptr<sandbox::RouletteRounds> rounds;
+  int roundsHook = 0;
 };
 
 TEST_F(RouletteEndToEndTest, ARoundWithTwoBetsEachPaidOnceAndTheWinLeftToTheServer) {
@@ -117,14 +146,8 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
                                                             {"lastWins", {3, 1}}, {"todayWining", 0}}.dump());
   EnterTable();
   ASSERT_TRUE(StepUntil([&] { return Roulette().isEnabled(); }, 300));
-  auto* button = engine::TemplateParts(Chat()->sceneObject()).Find<engine::Button>("_fruitRouletteButton");
-  ASSERT_TRUE(button && button->sceneObject()->isActiveInTree()) << "no roulette in the chat bar";
-  button->Click();
-  Vorl::FruitRoulettePanel* panel = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    panel = engine::Scene::FindFirstOfType<Vorl::FruitRoulettePanel>(false);
-    return panel && panel->isShowed;
-  }, 120)) << "the panel did not open";
+  Vorl::FruitRoulettePanel* panel = OpenPanel();
+  ASSERT_TRUE(panel) << "the panel did not open from the chat bar";
   ASSERT_TRUE(StepUntil([&] { return Roulette().fruitRouletteStateData() != nullptr; }, 300)) << "no snapshot";
   Vorl::FruitRouletteMachineView* machine = panel->machine();
   ASSERT_TRUE(machine && machine->slotsPanel());
@@ -133,11 +156,7 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(StepUntil([&] { return machine->interactable(); }, 120)) << "the bet phase left the machine shut";
   EXPECT_EQ(panel->roundText(), Vorl::FruitRoulettePanel::RoundTextFor(4));
   EXPECT_EQ(panel->lastWinsPanel()->shownFruits(), (std::vector<int32_t>{1, 3})) << "the latest win first";
-  auto press = [](engine::Component* item) {
-    auto* b = engine::TemplateParts(item->sceneObject()).Find<engine::Button>("_button");
-    ASSERT_TRUE(b);
-    b->Click();
-  };
+  auto press = [](engine::Component* item) { Press(item); };
   // The 50 chip, then the first fruit (asked once) and the second.
   ASSERT_GE(machine->bets().size(), 2u);
   press(machine->bets()[1]);
@@ -185,6 +204,49 @@ TEST_F(RouletteEndToEndTest, AtTheTableThePanelOpensFromTheChatBarAndTakesTwoBet
   ASSERT_TRUE(jackpot->isPlayShown());
   jackpot->OnPlayPressed();
   EXPECT_TRUE(StepUntil([&] { return panel->isShowed && panel->sceneObject()->isActive(); }, 60)) << "play did not open the roulette";
+}
+
+// The sandbox runs its rounds as a server does: at the table the panel follows them; a bet on
+// every fruit in a fresh bet phase is taken, a bet after it is refused and given back, and the
+// server pays the drawn fruit's bet, which the result tells while the coins come from the server.
+TEST_F(RouletteEndToEndTest, TheServersOwnRoundsPlayAtTheTable) {
+  RunRounds();
+  EnterTable();
+  ASSERT_TRUE(StepUntil([&] { return Roulette().isEnabled(); }, 300));
+  Vorl::FruitRoulettePanel* panel = OpenPanel();
+  ASSERT_TRUE(panel);
+  Vorl::FruitRouletteMachineView* machine = panel->machine();
+  const uint64_t opened = rounds->roundNumber();
+  ASSERT_TRUE(StepUntil([&] { return rounds->roundNumber() == opened + 1 && machine->interactable(); }, 60 * 20)) << "no new round";
+  EXPECT_EQ(panel->roundNumber, opened + 1);
+  const long long serverBefore = sandbox::Answer::StatusMoney();
+  const auto& slots = machine->slotsPanel()->slots();
+  ASSERT_GE(slots.size(), offers->rouletteSlots.size());
+  Press(machine->bets()[0]);
+  const uint64_t chip = machine->currentBet;
+  for (size_t i = 0; i < offers->rouletteSlots.size(); ++i) {
+    Press(slots[i]);
+    if (i == 0) Confirm();
+  }
+  ASSERT_TRUE(StepUntil([&] { return Roulette().state().fruitRouletteBets.size() == offers->rouletteSlots.size(); }, 300));
+
+  ASSERT_TRUE(StepUntil([&] { return !machine->interactable(); }, 60 * 12)) << "no spin";
+  // A bet pressed in the spin is not taken: the machine is shut, and the server refuses one sent.
+  int refused = 0;
+  Roulette().SetBet(Vorl::FruitRouletteLocalBet{1, chip, 1}, {}, [&] { ++refused; }, {});
+  ASSERT_TRUE(StepUntil([&] { return refused == 1; }, 300));
+  EXPECT_EQ(Money(), static_cast<uint64_t>(sandbox::Answer::StatusMoney())) << "the refusal brings the server's balance, win and all";
+
+  ASSERT_TRUE(StepUntil([&] { return Roulette().state().state == Vorl::FruitRouletteRoundStateEnum::Reward; }, 60 * 8));
+  const int winner = Roulette().state().currentWinFruitId;
+  const uint64_t win = chip * offers->rouletteMultiply[static_cast<uint32_t>(winner)];
+  const long long staked = static_cast<long long>(chip * offers->rouletteSlots.size());
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), serverBefore - staked + static_cast<long long>(win)) << "the server paid the drawn fruit's bet";
+  EXPECT_EQ(panel->lastWinsPanel()->shownFruits().front(), winner);
+  Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView* result = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (result = engine::Scene::FindFirstOfType<Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView>(false)); }, 60));
+  EXPECT_EQ(result->description(), Vorl::FeatureDialogs::FruitRouletteResultDescription(
+                                        Vorl::BetResultState::win, win, Vorl::FeatureDialogs::FruitRouletteBetResultsDialogView::kTextColour));
 }
 
 }  // namespace
