@@ -136,7 +136,18 @@ Rectangle {
                 visible: false
                 width: 600; height: 600
                 Item {
+                    id: pieceContent
                     objectName: "_content"
+                    property var components: ["Animator"]
+                    // The prize's pulse when the wheel stops on it.
+                    property QtObject params: null
+                    property int play: params ? params.play || 0 : 0
+                    onPlayChanged: pulse.restart()
+                    SequentialAnimation {
+                        id: pulse
+                        NumberAnimation { target: pieceContent; property: "scale"; to: 1.35; duration: 180; easing.type: Easing.OutQuad }
+                        NumberAnimation { target: pieceContent; property: "scale"; to: 1; duration: 320; easing.type: Easing.OutBack }
+                    }
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 34 }
                     width: 120; height: 120
                     Text {

@@ -9,6 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -339,6 +340,10 @@ void WheelOfFortune::Update() {
       if (_stopElapsed >= _stop.totalTime) {
         _stopElapsed = _stop.totalTime;
         _state = SpinState::Waiting;
+        // The prize's piece plays as the wheel comes to rest on it.
+        if (_target >= 0 && static_cast<size_t>(_target) < _pieces.size())
+          if (auto* animator = _pieces[static_cast<size_t>(_target)]->FindComponentInChildren<engine::Animator>(true))
+            animator->SetTrigger("play");
       }
       _rotation = _stop.RotationAt(_stopElapsed);
       break;

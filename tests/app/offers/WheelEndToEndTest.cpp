@@ -8,6 +8,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -73,6 +74,11 @@ TEST_F(WheelEndToEndTest, TheWheelLandsOnTheSectorTheServerChose) {
   EXPECT_EQ(Vorl::WheelMath::SectorUnderPointer(wheel->rotation(), wheel->sectorsCount()), 4) << "sector id 5";
   ASSERT_TRUE(View()->lastPrize());
   EXPECT_EQ(View()->lastPrize()->id, 5);
+  for (size_t i = 0; i < wheel->sector().size(); ++i) {
+    auto* animator = wheel->sector()[i]->FindComponentInChildren<engine::Animator>(true);
+    ASSERT_TRUE(animator);
+    EXPECT_EQ(animator->GetInteger("play"), i == 4 ? 1 : 0) << "only the prize's piece plays, once; piece " << i;
+  }
   EXPECT_EQ(Spins(), spins - 1);
   EXPECT_EQ(offers->wheelSpins, static_cast<long long>(spins) - 1);
   // The prize has flown; both panels follow the player again.
