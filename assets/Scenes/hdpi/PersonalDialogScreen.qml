@@ -293,23 +293,6 @@ Rectangle {
             }
         }
     }
-    Card {
-        objectName: "_errorMenu"
-        visible: false
-        width: 320; height: errors.height + 2 * Theme.spacing
-        radius: Theme.radiusMedium
-        color: Theme.panel
-        anchors.centerIn: parent
-        Column {
-            id: errors
-            width: parent.width - 2 * Theme.spacing
-            anchors.centerIn: parent
-            spacing: 4
-            VText { text: "Message not sent"; color: Theme.textOnLight; font.bold: true }
-            MenuEntry { objectName: "_retryButton"; label: "🔁  Try again" }
-            MenuEntry { objectName: "_deleteButton"; label: "🗑️  Delete" }
-        }
-    }
     ConversationHint { objectName: "_hintWithText" }
     // Where the dating-route hint points: just above the input bar's left end.
     Item { objectName: "_hintIcon"; width: 40; height: 40; x: 40; anchors { bottom: parent.bottom; bottomMargin: 150 } }
@@ -333,7 +316,6 @@ Rectangle {
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
         }
     }
-    ConversationTranslateMenu { objectName: "_translateMenu"; anchors.centerIn: parent }
     Item {
         objectName: "_loadingSpinner"
         property var components: ["CanvasGroup", "LoadingSpinner"]

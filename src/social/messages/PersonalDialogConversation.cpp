@@ -332,22 +332,61 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
     changer->_swapColorSpeed = 12.0f;
     if (auto* image = _parts.moreButtonImage->FindComponent<engine::Image>()) image->SetColor(changer->_startColor);
   }
-  Shown(_parts.errorMenu, false);
-  Shown(_parts.translateMenu, false);
-  auto bind = [&](const char* name, void (PersonalDialogConversation::*handler)()) {
-    engine::Button* button = nullptr;
-    if (_parts.translateMenu) Widgets::BindPart(button, _parts.translateMenu, name);
-    if (button)
-      button->onClick.AddListener([self, handler] {
-        if (auto* c = self()) (c->*handler)();
-      });
+  auto call = [self](void (PersonalDialogConversation::*handler)()) {
+    return [self, handler](const Chat::ChatLine&) {
+      if (auto* c = self()) (c->*handler)();
+    };
   };
-  bind("_translateButton", &PersonalDialogConversation::OnTranslateButtonPressed);
-  bind("_showOriginalButton", &PersonalDialogConversation::OnShowOriginalTextButtonPressed);
-  bind("_cancelButton", &PersonalDialogConversation::OnCancelButtonPressed);
+  auto cancel = [self] {
+    if (auto* c = self()) c->OnCancelButtonPressed();
+  };
+  Chat::ChatPopupMenuSettingsFactory factory;
+  _messagePopupSettings = factory.CreatePersonalSettings(cancel, call(&PersonalDialogConversation::OnTranslateButtonPressed),
+                                                         call(&PersonalDialogConversation::OnShowOriginalTextButtonPressed));
+  _errorPopupSettings = factory.CreateErrorSettings(cancel, call(&PersonalDialogConversation::OnRetryButtonPressed),
+                                                    call(&PersonalDialogConversation::OnDeleteButtonPressed));
 }
 
-PersonalDialogConversation::~PersonalDialogConversation() { UnsubscribeFromScrollerEvents(); }
+void PersonalDialogConversation::ShowPopupMenu(const PersonalDialogMessageList::Element& element,
+                                               const Chat::ChatPopupMenuSettings& settings) {
+  auto* scroller = _parts.scroller;
+  engine::RectTransform* parent = _host ? engine::RectTransform::Of(_host->sceneObject()) : nullptr;
+  if (!scroller || !parent || _hostAlive.expired()) return;
+  Widgets::AScrollElementWidget* widget = nullptr;
+  for (auto* w : scroller->visibleWidgets())
+    if (scroller->GetItem(w->index) == element) widget = w;
+  auto* rowRect = widget ? engine::RectTransform::Of(widget->sceneObject()) : nullptr;
+  auto* listRect = engine::RectTransform::Of(scroller->sceneObject());
+  if (!rowRect || !listRect) return;
+  const auto row = rowRect->GetWorldCorners();
+  const auto list = listRect->GetWorldCorners();
+  const float bottom = std::min(row[0].y, row[2].y), top = std::max(row[0].y, row[2].y);
+  const float middle = (list[0].y + list[2].y) / 2;
+  _lowSide = (bottom + top) / 2 < middle;
+  const float left = std::min(row[0].x, row[2].x);
+  constexpr float kShift = 10.0f;
+  _shownPopup = &settings;
+  Chat::ChatPopupMenu::Show(element, settings, parent, [=, &settings, lowSide = _lowSide](float rowHeight) {
+    const float height = settings.ShownHeight(element, rowHeight);
+    return engine::Vector2{left + 20, lowSide ? top + kShift : bottom - height - kShift};
+  });
+}
+
+bool PersonalDialogConversation::PopupMenuShown(const Chat::ChatPopupMenuSettings& settings) const {
+  return _shownPopup == &settings && Chat::ChatPopupMenu::isShown();
+}
+
+void PersonalDialogConversation::HidePopupMenu(const Chat::ChatPopupMenuSettings& settings) {
+  if (!PopupMenuShown(settings)) return;
+  _shownPopup = nullptr;
+  Chat::ChatPopupMenu::Hide();
+}
+
+PersonalDialogConversation::~PersonalDialogConversation() {
+  UnsubscribeFromScrollerEvents();
+  // The shared menu must not call back into a conversation that is gone.
+  if (_shownPopup && Chat::ChatPopupMenu::isShown()) Chat::ChatPopupMenu::Hide();
+}
 
 MicRecordPanel* PersonalDialogConversation::micRecordPanel() const {
   return _parts.micRecordPanel ? _parts.micRecordPanel->FindComponent<MicRecordPanel>() : nullptr;
@@ -367,7 +406,7 @@ ChatImageButton* PersonalDialogConversation::imageButton() const {
 
 void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortProfile>& partner, bool isWard) {
   if (_list && partner) _list->SetConversation(partner->userId, isWard);
-  Shown(_parts.errorMenu, false);
+  HidePopupMenu(_errorPopupSettings);
   _currentErrorData = nullptr;
   if (_voice && partner) _voice->Start(partner);
   InitializeMessageStickers();
@@ -379,7 +418,7 @@ void PersonalDialogConversation::Stop() {
   HideStickers();
   if (translateMenuShown()) OnCancelButtonPressed();
   if (_voice) _voice->Stop();
-  Shown(_parts.errorMenu, false);
+  HidePopupMenu(_errorPopupSettings);
 }
 
 void PersonalDialogConversation::SetDialogsStubActive(bool isActive) { Shown(_parts.dialogStub, isActive); }
@@ -633,15 +672,12 @@ void PersonalDialogConversation::InitializeMessageStickers() {
   const bool enabled = GameConfig::hasInstance() && GameConfig::instance()->messageStickersEnabled();
   Shown(_parts.stickersButton, enabled);
   if (!enabled) return;
-  engine::SceneObject* animated = _parts.stickersButton->FindChild("_stickerButtonAnimator", true);
-  auto* animator = animated ? animated->FindComponent<engine::Animator>() : nullptr;
+  auto* animator = _parts.stickerButtonAnimator ? _parts.stickerButtonAnimator->FindComponent<engine::Animator>() : nullptr;
   if (animator && std::uniform_real_distribution<float>(0.0f, 1.0f)(_random) <= 0.1f) animator->SetTrigger("Shine");
   UpdateNewStickersMark();
 }
 
-engine::SceneObject* PersonalDialogConversation::NewStickersMark() const {
-  return _parts.stickersButton ? _parts.stickersButton->FindChild("_messageStickerNewIcon", true) : nullptr;
-}
+engine::SceneObject* PersonalDialogConversation::NewStickersMark() const { return _parts.messageStickerNewIcon; }
 
 void PersonalDialogConversation::UpdateNewStickersMark() {
   PersonalDialogConversationModel* model = _model();
@@ -708,28 +744,16 @@ void PersonalDialogConversation::OnForeignMsgPressed(const std::shared_ptr<Perso
     if (_list) _list->UpdateElement(_currentTranslatorData);
   }
   _currentTranslatorData = element;
-  if (!_parts.translateMenu) return;
-  const bool inProgress = element->translationStatus == MessageTranslationStatus::InProgress;
-  const bool translated = element->translationStatus == MessageTranslationStatus::Translated;
-  engine::SceneObject* row = nullptr;
-  Widgets::BindPart(row, _parts.translateMenu, "_translateButton");
-  Shown(row, !inProgress && !translated);
-  row = nullptr;
-  Widgets::BindPart(row, _parts.translateMenu, "_translationInProgress");
-  Shown(row, inProgress);
-  row = nullptr;
-  Widgets::BindPart(row, _parts.translateMenu, "_showOriginalButton");
-  Shown(row, translated);
-  Shown(_parts.translateMenu, true);
+  ShowPopupMenu(element, _messagePopupSettings);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   Statistic::Send("translator_open", element->lang, "private", config ? config->translatorLang : "");
 }
 
-bool PersonalDialogConversation::translateMenuShown() const { return MessagesViews::IsShown(_parts.translateMenu); }
+bool PersonalDialogConversation::translateMenuShown() const { return PopupMenuShown(_messagePopupSettings); }
 
 void PersonalDialogConversation::OnTranslateButtonPressed() {
   Statistic::Send("chat_popup_menu_button_click", "translate", "private");
-  Shown(_parts.translateMenu, false);
+  HidePopupMenu(_messagePopupSettings);
   auto element = _currentTranslatorData;
   PersonalDialogConversationModel* model = _model();
   if (!element) return;
@@ -773,7 +797,7 @@ void PersonalDialogConversation::SetTranslateText(const std::string& text) {
 
 void PersonalDialogConversation::OnShowOriginalTextButtonPressed() {
   Statistic::Send("chat_popup_menu_button_click", "show_original", "private");
-  Shown(_parts.translateMenu, false);
+  HidePopupMenu(_messagePopupSettings);
   auto element = _currentTranslatorData;
   if (!element) return;
   element->translationStatus = MessageTranslationStatus::Original;
@@ -782,7 +806,7 @@ void PersonalDialogConversation::OnShowOriginalTextButtonPressed() {
 }
 
 void PersonalDialogConversation::OnCancelButtonPressed() {
-  Shown(_parts.translateMenu, false);
+  HidePopupMenu(_messagePopupSettings);
   auto element = _currentTranslatorData;
   if (!element) return;
   element->isSelected = false;
@@ -793,10 +817,10 @@ void PersonalDialogConversation::OnCancelButtonPressed() {
 
 void PersonalDialogConversation::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {
   _currentErrorData = element;
-  Shown(_parts.errorMenu, element != nullptr);
+  if (element) ShowPopupMenu(element, _errorPopupSettings);
 }
 
-bool PersonalDialogConversation::errorMenuShown() const { return MessagesViews::IsShown(_parts.errorMenu); }
+bool PersonalDialogConversation::errorMenuShown() const { return PopupMenuShown(_errorPopupSettings); }
 
 void PersonalDialogConversation::OnRetryButtonPressed() {
   Statistic::Send("chat_popup_menu_button_click", "retry", "private");
@@ -806,7 +830,7 @@ void PersonalDialogConversation::OnRetryButtonPressed() {
 }
 
 void PersonalDialogConversation::OnDeleteButtonPressed() {
-  Shown(_parts.errorMenu, false);
+  HidePopupMenu(_errorPopupSettings);
   if (_list && _currentErrorData) _list->DeleteElement(_currentErrorData);
   _currentErrorData = nullptr;
   SetDialogsStubActive(!_list || _list->messagesCount() == 0);

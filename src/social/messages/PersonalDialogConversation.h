@@ -16,6 +16,7 @@
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
 #include "room/chat/AdvancedInputPanel.h"
+#include "room/chat/ChatPopupMenu.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
@@ -143,7 +144,6 @@ struct PersonalDialogConversationParts {
   engine::SceneObject* dialogDropdownAnimator = nullptr;
   engine::SceneObject* moreButtonImage = nullptr;
   engine::SceneObject* dialogStub = nullptr;
-  engine::SceneObject* errorMenu = nullptr;
   engine::SceneObject* imageButton = nullptr;
   engine::SceneObject* micRecordPanel = nullptr;
   engine::SceneObject* recordPanel = nullptr;
@@ -152,10 +152,10 @@ struct PersonalDialogConversationParts {
   // The sticker button, with its animation (`_stickerButtonAnimator`, trigger "Shine") and its
   // new-stickers mark (`_messageStickerNewIcon`).
   engine::SceneObject* stickersButton = nullptr;
+  engine::SceneObject* stickerButtonAnimator = nullptr;
+  engine::SceneObject* messageStickerNewIcon = nullptr;
   // A text popup for the send-photo hint.
   engine::SceneObject* hintWithText = nullptr;
-  // The menu of a partner's text: translate, translation under way, show the original, cancel.
-  engine::SceneObject* translateMenu = nullptr;
   // The conversation's own background picture (a remote image over the panel's look).
   engine::SceneObject* background = nullptr;
 };
@@ -248,6 +248,12 @@ class PersonalDialogConversation {
   const std::shared_ptr<PersonalDialogYourMessageData>& currentTranslatorData() const { return _currentTranslatorData; }
 
   void OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element);
+  // The two long-press menus: a partner's text (translate, translation under way, show the
+  // original, cancel) and a failed message (repeat, delete).
+  const Chat::ChatPopupMenuSettings& messagePopupSettings() const { return _messagePopupSettings; }
+  const Chat::ChatPopupMenuSettings& errorPopupSettings() const { return _errorPopupSettings; }
+  // The menu was placed above its message (the message sat in the lower half of the list).
+  bool lowSide() const { return _lowSide; }
   void OnRetryButtonPressed();
   void OnDeleteButtonPressed();
   bool errorMenuShown() const;
@@ -271,6 +277,14 @@ class PersonalDialogConversation {
   void OnWeddingMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   void OnLinkMessagePressed(const std::shared_ptr<PersonalDialogLinkMessageData>& element);
   engine::Routine ShowSendPhotoHintLater();
+  // Opens `settings` at the row of `element`: above it when the row sits in the list's lower half.
+  void ShowPopupMenu(const PersonalDialogMessageList::Element& element, const Chat::ChatPopupMenuSettings& settings);
+  void HidePopupMenu(const Chat::ChatPopupMenuSettings& settings);
+  bool PopupMenuShown(const Chat::ChatPopupMenuSettings& settings) const;
+  Chat::ChatPopupMenuSettings _messagePopupSettings;
+  Chat::ChatPopupMenuSettings _errorPopupSettings;
+  const Chat::ChatPopupMenuSettings* _shownPopup = nullptr;
+  bool _lowSide = false;
   engine::RoutineHandle _photoHint;
   std::function<void(int)> _onDisabledImageButtonPressed;
   std::string _backgroundUrl;

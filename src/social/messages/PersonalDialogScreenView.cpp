@@ -165,7 +165,6 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.dialogDropdownAnimator = _dialogDropdownAnimator.get();
   parts.moreButtonImage = _moreButtonImage.get();
   parts.dialogStub = _dialogStub;
-  parts.errorMenu = _errorMenu.get();
   parts.imageButton = _imageButton.get();
   parts.micRecordPanel = _micRecordPanel.get();
   parts.recordPanel = _recordPanel.get();
@@ -173,7 +172,8 @@ void PersonalDialogScreenView::OnInitialized() {
   parts.stickersPanel = _messageStickersPanel.get();
   parts.stickersButton = _stickersButton ? _stickersButton->sceneObject() : nullptr;
   parts.hintWithText = _hintWithText.get();
-  parts.translateMenu = _translateMenu.get();
+  parts.stickerButtonAnimator = _stickerButtonAnimator.get();
+  parts.messageStickerNewIcon = _messageStickerNewIcon.get();
   parts.background = _background.get();
   auto self = weak<PersonalDialogScreenView>();
   _conversation = std::make_unique<PersonalDialogConversation>(

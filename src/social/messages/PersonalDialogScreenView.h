@@ -167,7 +167,6 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(DialogBadgeView, _dialogBadgeView);
   VORL_DECLARED_OPTIONAL_PART(PushDisabledView, _pushDisabledView);
   VORL_OPTIONAL_PART(engine::SceneObject, _dialogDropdownAnimator);
-  VORL_OPTIONAL_PART(engine::SceneObject, _errorMenu);
   VORL_OPTIONAL_PART(engine::SceneObject, _blockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _unblockUserBtnObj);
   VORL_OPTIONAL_PART(engine::SceneObject, _micRecordPanel);
@@ -176,7 +175,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_PART(engine::SceneObject, _recordPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintWithText);
-  VORL_OPTIONAL_PART(engine::SceneObject, _translateMenu);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stickerButtonAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickerNewIcon);
   VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
   VORL_DECLARED_OPTIONAL_PART(Relations::UserRelationScrollItemView, _relationProgressView);
   VORL_OPTIONAL_PART(engine::SceneObject, _hintIcon);
@@ -192,8 +192,6 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   VORL_OPTIONAL_BUTTON(_clearStoryButton, OnClearStoryButtonPressed());
   VORL_OPTIONAL_BUTTON(_blockUserButton, OnBlacklistAddButtonPressed());
   VORL_OPTIONAL_BUTTON(_unblockUserButton, OnBlacklistRemoveButtonPressed());
-  VORL_OPTIONAL_BUTTON(_retryButton, OnRetryButtonPressed());
-  VORL_OPTIONAL_BUTTON(_deleteButton, OnDeleteButtonPressed());
 
   std::unique_ptr<PersonalDialogConversation> _conversation;
   bool _isInviteMessage = false;

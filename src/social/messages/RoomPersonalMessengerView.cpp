@@ -39,7 +39,8 @@ void RoomPersonalMessengerView::BindParts() {
   BindPart(_dialogStub, root, "_dialogStub");
   BindPart(_dialogDropdownAnimator, root, "_dialogDropdownAnimator");
   BindPart(_moreButtonImage, root, "_moreButtonImage");
-  BindPart(_errorMenu, root, "_errorMenu");
+  BindPart(_stickerButtonAnimator, root, "_stickerButtonAnimator");
+  BindPart(_messageStickerNewIcon, root, "_messageStickerNewIcon");
   BindPart(_blockUserBtnObj, root, "_blockUserBtnObj");
   BindPart(_unblockUserBtnObj, root, "_unblockUserBtnObj");
   BindPart(_dialogBadgeView, root, "_dialogBadgeView");
@@ -68,18 +69,6 @@ void RoomPersonalMessengerView::BindParts() {
   bind("_unblockUserButton", &RoomPersonalMessengerView::OnBlacklistRemoveButtonPressed);
   bind("_complainButton", &RoomPersonalMessengerView::OnComplainButtonPressed);
   bind("_stickersButton", &RoomPersonalMessengerView::OnStickersButtonPressed);
-  engine::Button* retry = nullptr;
-  BindPart(retry, root, "_retryButton");
-  if (retry)
-    retry->onClick.AddListener([self] {
-      if (auto* v = self.get(); v && v->_conversation) v->_conversation->OnRetryButtonPressed();
-    });
-  engine::Button* remove = nullptr;
-  BindPart(remove, root, "_deleteButton");
-  if (remove)
-    remove->onClick.AddListener([self] {
-      if (auto* v = self.get(); v && v->_conversation) v->_conversation->OnDeleteButtonPressed();
-    });
   PersonalDialogConversationParts parts;
   parts.scroller = _verticalScroller ? _verticalScroller->FindComponent<Widgets::VerticalScrollerOsaAdapter>() : nullptr;
   parts.advancedInputPanel = _advancedInputPanel;
@@ -89,7 +78,8 @@ void RoomPersonalMessengerView::BindParts() {
   parts.mobileKeyboardListener = _mobileKeyboardListener;
   BindPart(parts.hideButton, root, "_hideStickersButton");
   parts.dialogStub = _dialogStub;
-  parts.errorMenu = _errorMenu;
+  parts.stickerButtonAnimator = _stickerButtonAnimator;
+  parts.messageStickerNewIcon = _messageStickerNewIcon;
   parts.imageButton = _imageButton;
   parts.micRecordPanel = _micRecordPanel;
   parts.recordPanel = _recordPanel;
@@ -100,9 +90,6 @@ void RoomPersonalMessengerView::BindParts() {
   engine::SceneObject* hint = nullptr;
   BindPart(hint, root, "_hintWithText");
   parts.hintWithText = hint;
-  engine::SceneObject* translateMenu = nullptr;
-  BindPart(translateMenu, root, "_translateMenu");
-  parts.translateMenu = translateMenu;
   _conversation = std::make_unique<PersonalDialogConversation>(
       this, parts,
       [self]() -> PersonalDialogConversationModel* {

@@ -107,7 +107,8 @@ class RoomPersonalMessengerView : public engine::Component {
   engine::SceneObject* _dialogStub = nullptr;
   engine::SceneObject* _dialogDropdownAnimator = nullptr;
   engine::SceneObject* _moreButtonImage = nullptr;
-  engine::SceneObject* _errorMenu = nullptr;
+  engine::SceneObject* _stickerButtonAnimator = nullptr;
+  engine::SceneObject* _messageStickerNewIcon = nullptr;
   engine::SceneObject* _blockUserBtnObj = nullptr;
   engine::SceneObject* _unblockUserBtnObj = nullptr;
   DialogBadgeView* _dialogBadgeView = nullptr;

@@ -1317,3 +1317,71 @@ TEST_F(MessagesEndToEndTest, TheMenuButtonTogglesTheMenuAndWearsTheHighlightWhil
 
 }  // namespace
 }  // namespace startup_test
+
+#include "room/chat/ChatPopupMenu.h"
+
+namespace startup_test {
+namespace {
+
+// A refused text stays as a marked echo; a tap on it opens the failed-message menu at the row,
+// whose "Retry" sends the text again as a new echo and whose "Delete" removes it.
+TEST_F(MessagesEndToEndTest, AFailedTextsMenuRetriesItAsANewEchoOrDeletesIt) {
+  StartApp();
+  OpenListFromLobby();
+  auto* view = OpenConversation(Partner("Mia"));
+  ASSERT_TRUE(view);
+  auto* list = view->messageList()->scroller();
+  auto failedWidget = [&]() -> PersonalDialogMyMessageWidget* {
+    for (auto* w : list->visibleWidgets())
+      if (auto* mine = dynamic_cast<PersonalDialogMyMessageWidget*>(w); mine && mine->showsError()) return mine;
+    return nullptr;
+  };
+  auto rowsShown = [] {
+    std::vector<std::string> out;
+    if (!Chat::ChatPopupMenu::isShown()) return out;
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree()) out.push_back(row->shownText());
+    return out;
+  };
+  auto press = [&](const std::string& text) {
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree() && row->shownText() == text) return row->OnClick(), true;
+    return false;
+  };
+  struct Case {
+    const char* choice;
+    size_t echoes;  // of the text once the choice is done
+  };
+  const Case cases[] = {{"Retry", 1}, {"Delete", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.choice);
+    const std::string text = std::string("try ") + c.choice;
+    messenger->Find(7001)->blocked = true;
+    const size_t sends = server.RequestCount("api/messenger/send_message");
+    view->inputField()->SetText(text);
+    view->sceneObject()->FindChild("_sendButton", true)->FindComponent<engine::Button>()->Click();
+    ASSERT_TRUE(StepUntil([&] { return failedWidget() != nullptr; }, 600)) << "the refused echo was never marked";
+    messenger->Find(7001)->blocked = false;
+    engine::TemplateParts(failedWidget()->sceneObject()).Find<engine::Button>("_msgButton")->Click();
+    Step(2);
+    EXPECT_TRUE(view->errorMenuShown());
+    EXPECT_EQ(rowsShown(), (std::vector<std::string>{"Retry", "Delete"}));
+    ASSERT_TRUE(press(c.choice));
+    Step(2);
+    EXPECT_FALSE(view->errorMenuShown());
+    const auto texts = Texts(view);
+    EXPECT_EQ(static_cast<size_t>(std::count(texts.begin(), texts.end(), text)), c.echoes);
+    EXPECT_EQ(failedWidget(), nullptr) << "the failed row stayed";
+    if (c.echoes) {
+      ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == sends + 2; }, 600));
+      Step(10);
+      EXPECT_EQ(failedWidget(), nullptr) << "the second send was refused too";
+    } else {
+      Step(30);
+      EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends + 1) << "a deleted text went again";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace startup_test

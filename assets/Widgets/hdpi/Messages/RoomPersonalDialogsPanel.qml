@@ -304,25 +304,7 @@ Rectangle {
                 }
             }
         }
-        Card {
-            objectName: "_errorMenu"
-            visible: false
-            width: 320; height: errors.height + 2 * Theme.spacing
-            radius: Theme.radiusMedium
-            color: Theme.panel
-            anchors.centerIn: parent
-            Column {
-                id: errors
-                width: parent.width - 2 * Theme.spacing
-                anchors.centerIn: parent
-                spacing: 4
-                VText { text: "Message not sent"; color: Theme.textOnLight; font.bold: true }
-                MenuEntry { objectName: "_retryButton"; label: "🔁  Try again" }
-                MenuEntry { objectName: "_deleteButton"; label: "🗑️  Delete" }
-            }
-        }
         ConversationHint { objectName: "_hintWithText" }
-        ConversationTranslateMenu { objectName: "_translateMenu"; anchors.centerIn: parent }
         Item {
             objectName: "_spinner"
             property var components: ["CanvasGroup", "LoadingSpinner"]
