@@ -8,6 +8,21 @@ Rectangle {
     id: screen
     property var components: ["PersonalDialogScreenView"]
     anchors.fill: parent
+    // The one-time translator tutorial: a dimming around the partner's text whose menu it points at.
+    property Component _tutorialPrefab: Component {
+        Item {
+            id: translatorTutorial
+            property var components: ["TranslatorTutorial"]
+            Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+            TutorialDim { window: translatorWindow }
+            TutorialHint {
+                text: "🌐 Tap Translate to read this message in your language"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
+                                                                      : translatorWindow.y + translatorWindow.height + 12
+            }
+        }
+    }
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.backgroundTop }
         GradientStop { position: 1; color: Theme.backgroundBottom }

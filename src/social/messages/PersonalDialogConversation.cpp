@@ -4,6 +4,7 @@
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/PlayerPrefsKeys.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
@@ -364,11 +365,10 @@ void PersonalDialogConversation::ShowPopupMenu(const PersonalDialogMessageList::
   const float middle = (list[0].y + list[2].y) / 2;
   _lowSide = (bottom + top) / 2 < middle;
   const float left = std::min(row[0].x, row[2].x);
-  constexpr float kShift = 10.0f;
   _shownPopup = &settings;
   Chat::ChatPopupMenu::Show(element, settings, parent, [=, &settings, lowSide = _lowSide](float rowHeight) {
     const float height = settings.ShownHeight(element, rowHeight);
-    return engine::Vector2{left + 20, lowSide ? top + kShift : bottom - height - kShift};
+    return engine::Vector2{left + 20, lowSide ? top + DROPDOWN_SHIFT : bottom - height - DROPDOWN_SHIFT};
   });
 }
 
@@ -415,6 +415,9 @@ void PersonalDialogConversation::StartConversation(const std::shared_ptr<ShortPr
 
 void PersonalDialogConversation::Stop() {
   UnsubscribeFromScrollerEvents();
+  if (!_tutorialCheck.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialCheck);
+  _tutorialCheck = {};
+  HideTutorial();
   HideStickers();
   if (translateMenuShown()) OnCancelButtonPressed();
   if (_voice) _voice->Stop();
@@ -430,6 +433,7 @@ void PersonalDialogConversation::InitCachedMessages(const std::vector<Message>& 
   auto messenger = config ? config->messengerConfig() : nullptr;
   const bool shown = _list->InitCachedMessages(messages, messenger && messenger->isShowComfortableMessage);
   SetDialogsStubActive(!shown);
+  if (shown) CheckTutorialLater();
 }
 
 PersonalDialogMessageList::Element PersonalDialogConversation::AddNewMessages(const std::vector<Message>& messages,
@@ -746,10 +750,72 @@ void PersonalDialogConversation::OnForeignMsgPressed(const std::shared_ptr<Perso
   _currentTranslatorData = element;
   ShowPopupMenu(element, _messagePopupSettings);
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  Statistic::Send("translator_open", element->lang, "private", config ? config->translatorLang : "");
+  if (!_isChatTutorial) Statistic::Send("translator_open", element->lang, "private", config ? config->translatorLang : "");
 }
 
 bool PersonalDialogConversation::translateMenuShown() const { return PopupMenuShown(_messagePopupSettings); }
+
+void PersonalDialogConversation::CheckTutorial() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  auto* scroller = _parts.scroller;
+  if (!config || !config->translatorEnabled || !scroller || !_host || _hostAlive.expired() || _isChatTutorial) return;
+  if (engine::Preferences::GetInt(PlayerPrefsKeys::chatTutorialPersonalShown) == 1) return;
+  const std::string to = config->translatorLang;
+  // A partner's text in another language, not already open; the top row is often cut, so it
+  // counts only when it is the first message.
+  const auto widgets = scroller->visibleWidgets();
+  std::shared_ptr<PersonalDialogYourMessageData> found;
+  engine::SceneObject* bubble = nullptr;
+  for (size_t i = 0; i < widgets.size() && !found; ++i) {
+    auto yours = std::dynamic_pointer_cast<PersonalDialogYourMessageData>(scroller->GetItem(widgets[i]->index));
+    if (!yours || yours->lang == to || yours->isSelected || (i == 0 && widgets[i]->index != 0)) continue;
+    found = yours;
+    bubble = widgets[i]->sceneObject();
+  }
+  engine::SceneObject* templ = engine::TemplateParts(_host->sceneObject()).GetTemplate("_tutorialPrefab");
+  if (!found || !templ) return;
+  engine::SceneObject* made = engine::Instantiate(templ, _host->sceneObject());
+  auto* tutorial = made ? made->FindComponent<Chat::TranslatorTutorial>() : nullptr;
+  if (!tutorial) return;
+  _isChatTutorial = true;
+  found->isSelected = true;
+  if (_list) _list->UpdateElement(found);
+  OnForeignMsgPressed(found);
+  const double viewport = scroller->normalizedPosition();
+  std::weak_ptr<char> life = _life;
+  tutorial->Show(bubble, [this, life, viewport] {
+    if (life.expired()) return;
+    _isChatTutorial = false;
+    if (_parts.scroller && !_scrollerAlive.expired()) _parts.scroller->SetNormalizedPosition(viewport);
+  });
+  _tutorial = tutorial->weak<Chat::TranslatorTutorial>();
+  // With the menu above its message, the list moves up so that both stay in sight.
+  if (_lowSide && scroller->contentHeight() > 0)
+    scroller->SetNormalizedPosition(std::max(0.0, viewport - TUTORIAL_DELTA / scroller->contentHeight()));
+  // The menu it points at stays above the dimming.
+  Chat::ChatPopupMenu::GetMenuInstance()->BringOnTop(_host->sceneObject());
+  engine::Preferences::SetInt(PlayerPrefsKeys::chatTutorialPersonalShown, 1);
+  Statistic::Send("translator_tutorial_open", found->lang, "private", to);
+}
+
+void PersonalDialogConversation::CheckTutorialLater() {
+  // On the app's own host: the view may still be on its way in.
+  if (!_tutorialCheck.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialCheck);
+  _tutorialCheck = Merovint::Utils::CoroutinesHost::StartCoroutine(CheckTutorialAfterLayout());
+}
+
+engine::Routine PersonalDialogConversation::CheckTutorialAfterLayout() {
+  std::weak_ptr<char> life = _life;
+  co_await engine::WaitSeconds(0.7f);
+  if (life.expired()) co_return;
+  _tutorialCheck = {};
+  CheckTutorial();
+}
+
+void PersonalDialogConversation::HideTutorial() {
+  if (Chat::TranslatorTutorial* tutorial = _tutorial.get()) tutorial->Hide();
+  _tutorial = {};
+}
 
 void PersonalDialogConversation::OnTranslateButtonPressed() {
   Statistic::Send("chat_popup_menu_button_click", "translate", "private");
@@ -768,12 +834,14 @@ void PersonalDialogConversation::OnTranslateButtonPressed() {
     };
     if (model) model->SendMsgToTranslator(element->message, element->lang, "private", onTranslated, onFailed);
     else onFailed();
+    HideTutorial();
     return;
   }
   // The translation is kept: it shows again without a request.
   element->translationStatus = MessageTranslationStatus::Translated;
   element->isSelected = false;
   if (_list) _list->UpdateElement(element);
+  HideTutorial();
 }
 
 void PersonalDialogConversation::OnTranslateReceived(const std::shared_ptr<PersonalDialogYourMessageData>& element,
@@ -803,16 +871,21 @@ void PersonalDialogConversation::OnShowOriginalTextButtonPressed() {
   element->translationStatus = MessageTranslationStatus::Original;
   element->isSelected = false;
   if (_list) _list->UpdateElement(element);
+  HideTutorial();
 }
 
 void PersonalDialogConversation::OnCancelButtonPressed() {
   HidePopupMenu(_messagePopupSettings);
   auto element = _currentTranslatorData;
-  if (!element) return;
+  if (!element) {
+    HideTutorial();
+    return;
+  }
   element->isSelected = false;
   if (element->translationStatus == MessageTranslationStatus::InProgress)
     element->translationStatus = MessageTranslationStatus::Original;
   if (_list) _list->UpdateElement(element);
+  HideTutorial();
 }
 
 void PersonalDialogConversation::OnErrorPressed(const std::shared_ptr<PersonalDialogMyMessageData>& element) {

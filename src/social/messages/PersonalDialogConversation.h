@@ -17,6 +17,7 @@
 #include "net/records/InternalLinkType.h"
 #include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/ChatPopupMenu.h"
+#include "room/chat/TranslatorTutorial.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
@@ -162,6 +163,10 @@ struct PersonalDialogConversationParts {
 
 class PersonalDialogConversation {
  public:
+  // The gap between a message and its menu, and how far the list moves up for the tutorial.
+  static constexpr float DROPDOWN_SHIFT = 10.0f;
+  static constexpr float TUTORIAL_DELTA = 160.0f;
+
   using ModelGetter = std::function<PersonalDialogConversationModel*()>;
   // `host` runs the sends; `places`: where the voice statistics say they come from.
   PersonalDialogConversation(engine::Component* host, PersonalDialogConversationParts parts, ModelGetter model,
@@ -239,6 +244,12 @@ class PersonalDialogConversation {
   void OnTranslateButtonPressed();
   void OnShowOriginalTextButtonPressed();
   void OnCancelButtonPressed();
+  // Once per device: over a partner's text in another language, the translation menu opens by
+  // itself with a dimming that points at it.
+  void CheckTutorial();
+  // The same once the rows just put into the list are laid out and in sight.
+  void CheckTutorialLater();
+  bool isChatTutorial() const { return _isChatTutorial; }
   // A translation arrived for the text whose menu opened last.
   void SetTranslateText(const std::string& text);
   // The translator's answers for `element`: they count only while its menu is the last opened.
@@ -281,6 +292,11 @@ class PersonalDialogConversation {
   void ShowPopupMenu(const PersonalDialogMessageList::Element& element, const Chat::ChatPopupMenuSettings& settings);
   void HidePopupMenu(const Chat::ChatPopupMenuSettings& settings);
   bool PopupMenuShown(const Chat::ChatPopupMenuSettings& settings) const;
+  void HideTutorial();
+  engine::Routine CheckTutorialAfterLayout();
+  engine::RoutineHandle _tutorialCheck;
+  engine::Weak<Chat::TranslatorTutorial> _tutorial;
+  bool _isChatTutorial = false;
   Chat::ChatPopupMenuSettings _messagePopupSettings;
   Chat::ChatPopupMenuSettings _errorPopupSettings;
   const Chat::ChatPopupMenuSettings* _shownPopup = nullptr;

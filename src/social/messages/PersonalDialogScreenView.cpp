@@ -475,6 +475,10 @@ void PersonalDialogScreenView::OnHideButtonPressed() {
   if (_conversation) _conversation->OnHideButtonPressed();
 }
 
+void PersonalDialogScreenView::CheckTutorial() {
+  if (_conversation) _conversation->CheckTutorial();
+}
+
 void PersonalDialogScreenView::SubscribeOnScrollerEvents() {
   if (_conversation) _conversation->SubscribeOnScrollerEvents();
 }

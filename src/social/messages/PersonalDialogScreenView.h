@@ -117,6 +117,8 @@ class PersonalDialogScreenView : public UI::SpinnerLoadingScreen<PersonalDialogS
   void SetSettingsDropdownActive(bool isActive);
   void OnShowKeyboardPressed();
   void OnHideButtonPressed();
+  // The one-time translator tutorial over a partner's text in sight.
+  void CheckTutorial();
   void SubscribeOnScrollerEvents();
   void UnsubscribeFromScrollerEvents();
   void OnClearStoryButtonPressed();

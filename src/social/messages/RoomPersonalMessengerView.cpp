@@ -193,6 +193,10 @@ void RoomPersonalMessengerView::InitializeExtraButtons(bool visible) {
   InitVoiceMessageButton(visible);
 }
 
+void RoomPersonalMessengerView::CheckTutorial() {
+  if (_conversation) _conversation->CheckTutorial();
+}
+
 void RoomPersonalMessengerView::SubscribeOnScrollerEvents() {
   if (_conversation) _conversation->SubscribeOnScrollerEvents();
 }

@@ -48,6 +48,8 @@ class RoomPersonalMessengerView : public engine::Component {
   void InitVoiceMessageButton(bool visible);
   // The picture and voice buttons together, as the input bar asks for them.
   void InitializeExtraButtons(bool visible);
+  // The one-time translator tutorial over a partner's text in sight.
+  void CheckTutorial();
   void SubscribeOnScrollerEvents();
   void UnsubscribeFromScrollerEvents();
   void ShowBlockUserButtons(bool isActive);

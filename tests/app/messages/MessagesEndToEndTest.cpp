@@ -1331,9 +1331,12 @@ TEST_F(MessagesEndToEndTest, AFailedTextsMenuRetriesItAsANewEchoOrDeletesIt) {
   auto* view = OpenConversation(Partner("Mia"));
   ASSERT_TRUE(view);
   auto* list = view->messageList()->scroller();
+  // The row in sight of the failed echo.
   auto failedWidget = [&]() -> PersonalDialogMyMessageWidget* {
-    for (auto* w : list->visibleWidgets())
-      if (auto* mine = dynamic_cast<PersonalDialogMyMessageWidget*>(w); mine && mine->showsError()) return mine;
+    for (auto* w : list->visibleWidgets()) {
+      auto* mine = dynamic_cast<const PersonalDialogMyMessageData*>(list->GetItem(w->index).get());
+      if (mine && mine->isError) return dynamic_cast<PersonalDialogMyMessageWidget*>(w);
+    }
     return nullptr;
   };
   auto rowsShown = [] {
@@ -1360,7 +1363,14 @@ TEST_F(MessagesEndToEndTest, AFailedTextsMenuRetriesItAsANewEchoOrDeletesIt) {
     const size_t sends = server.RequestCount("api/messenger/send_message");
     view->inputField()->SetText(text);
     view->sceneObject()->FindChild("_sendButton", true)->FindComponent<engine::Button>()->Click();
-    ASSERT_TRUE(StepUntil([&] { return failedWidget() != nullptr; }, 600)) << "the refused echo was never marked";
+    auto failedRow = [&] {
+      for (const auto& e : view->messageList()->elements())
+        if (auto* mine = dynamic_cast<const PersonalDialogMyMessageData*>(e.get()); mine && mine->isError) return true;
+      return false;
+    };
+    ASSERT_TRUE(StepUntil(failedRow, 600)) << "the refused echo was never marked";
+    list->ScrollToEnd();
+    ASSERT_TRUE(StepUntil([&] { return failedWidget() != nullptr; }, 60)) << "the marked echo is not in sight";
     messenger->Find(7001)->blocked = false;
     engine::TemplateParts(failedWidget()->sceneObject()).Find<engine::Button>("_msgButton")->Click();
     Step(2);
@@ -1371,11 +1381,11 @@ TEST_F(MessagesEndToEndTest, AFailedTextsMenuRetriesItAsANewEchoOrDeletesIt) {
     EXPECT_FALSE(view->errorMenuShown());
     const auto texts = Texts(view);
     EXPECT_EQ(static_cast<size_t>(std::count(texts.begin(), texts.end(), text)), c.echoes);
-    EXPECT_EQ(failedWidget(), nullptr) << "the failed row stayed";
+    EXPECT_FALSE(failedRow()) << "the failed row stayed";
     if (c.echoes) {
       ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/send_message") == sends + 2; }, 600));
       Step(10);
-      EXPECT_EQ(failedWidget(), nullptr) << "the second send was refused too";
+      EXPECT_FALSE(failedRow()) << "the second send was refused too";
     } else {
       Step(30);
       EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends + 1) << "a deleted text went again";

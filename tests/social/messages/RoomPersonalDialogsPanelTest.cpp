@@ -9,6 +9,8 @@
 #include "data/player/ShortProfile.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
+#include "app/shell/PlayerPrefsKeys.h"
+#include "room/chat/TranslatorTutorial.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
@@ -237,6 +239,8 @@ TEST_F(RoomPersonalDialogsPanelTest, APartnersForeignTextOpensTheTranslationMenu
   auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   config->translatorEnabled = true;
   config->translatorLang = "en";
+  // The translator tutorial was seen on this device: the menu opens only by a tap.
+  engine::Preferences::SetInt(PlayerPrefsKeys::chatTutorialPersonalShown, 1);
   const uint64_t day = 1767052800;
   Message kept(day + 10, "Hallo", true, "de", 0, nullptr, "", nullptr);
   kept.translatedText = "Hello";
@@ -319,6 +323,46 @@ TEST_F(RoomPersonalDialogsPanelTest, AStickerSitsOnTheSenderSideAndATapOpensTheP
   EXPECT_FALSE(conversation->stickersShown());
   byId[6]->OnStickerPressed();
   EXPECT_TRUE(conversation->stickersShown()) << "the picker opens at the tapped sticker's pack";
+}
+
+}  // namespace
+
+namespace {
+
+// Once per device, a partner's text in another language gets the translator tutorial: its menu
+// opens by itself under a dimming, and the first choice closes both for good.
+TEST_F(RoomPersonalDialogsPanelTest, TheTranslatorTutorialPointsOnceAtAForeignTextAndItsMenu) {
+  auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  config->translatorEnabled = true;
+  config->translatorLang = "en";
+  const uint64_t day = 1767052800;
+  Message own(day + 10, "Hi", true, "en", 0, nullptr, "", nullptr);
+  Message foreign(day + 20, "Guten Tag", true, "de", 0, nullptr, "", nullptr);
+  stats->dialogsContent().AddMessagesInDialogById(151, {own, foreign}, false, true);
+  stats->dialogsContent().AddMessagesInDialogById(152, {foreign}, false, true);
+  ASSERT_NE(ShowExpanded(Partner(151, "Lena")), nullptr);
+  Seconds(0.5f);
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
+  auto tutorialShown = [&] { return engine::Scene::FindFirstOfType<Chat::TranslatorTutorial>(false) != nullptr; };
+  ASSERT_TRUE(conversation->isChatTutorial());
+  EXPECT_TRUE(tutorialShown());
+  ASSERT_TRUE(conversation->translateMenuShown());
+  ASSERT_TRUE(conversation->currentTranslatorData());
+  EXPECT_EQ(conversation->currentTranslatorData()->message, "Guten Tag") << "the tutorial points at the foreign text";
+  EXPECT_EQ(engine::Preferences::GetInt(PlayerPrefsKeys::chatTutorialPersonalShown), 1);
+  conversation->OnCancelButtonPressed();
+  Step(2);
+  EXPECT_FALSE(conversation->isChatTutorial());
+  EXPECT_FALSE(tutorialShown());
+  EXPECT_FALSE(conversation->translateMenuShown());
+
+  // Another foreign text later: the tutorial was shown on this device.
+  panel->messengerView()->OnBackButtonPressed();
+  Seconds(0.5f);
+  ASSERT_NE(ShowExpanded(Partner(152, "Mara")), nullptr);
+  Seconds(1.0f);
+  EXPECT_FALSE(conversation->isChatTutorial());
+  EXPECT_FALSE(conversation->translateMenuShown());
 }
 
 }  // namespace

@@ -115,6 +115,21 @@ Rectangle {
     Item {
         objectName: "_messengerView"
         property var components: ["RoomPersonalMessengerView"]
+        // The one-time translator tutorial: a dimming around the partner's text whose menu it points at.
+        property Component _tutorialPrefab: Component {
+            Item {
+                id: translatorTutorial
+                property var components: ["TranslatorTutorial"]
+                Item { id: translatorWindow; objectName: "_messageCanvas"; width: 0; height: 0 }
+                TutorialDim { window: translatorWindow }
+                TutorialHint {
+                    text: "🌐 Tap Translate to read this message in your language"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: translatorWindow.y > translatorTutorial.height / 2 ? translatorWindow.y - height - 12
+                                                                          : translatorWindow.y + translatorWindow.height + 12
+                }
+            }
+        }
         visible: false
         anchors { left: parent.left; right: parent.right; top: handle.bottom; bottom: parent.bottom }
         Item {
