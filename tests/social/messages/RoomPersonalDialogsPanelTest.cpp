@@ -335,6 +335,7 @@ TEST_F(RoomPersonalDialogsPanelTest, TheTranslatorTutorialPointsOnceAtAForeignTe
   auto* config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   config->translatorEnabled = true;
   config->translatorLang = "en";
+  engine::Preferences::SetInt(PlayerPrefsKeys::chatTutorialPersonalShown, 0);
   const uint64_t day = 1767052800;
   Message own(day + 10, "Hi", true, "en", 0, nullptr, "", nullptr);
   Message foreign(day + 20, "Guten Tag", true, "de", 0, nullptr, "", nullptr);
@@ -363,6 +364,50 @@ TEST_F(RoomPersonalDialogsPanelTest, TheTranslatorTutorialPointsOnceAtAForeignTe
   Seconds(1.0f);
   EXPECT_FALSE(conversation->isChatTutorial());
   EXPECT_FALSE(conversation->translateMenuShown());
+}
+
+}  // namespace
+
+#include "room/chat/ChatPopupMenu.h"
+
+namespace {
+
+// A failed text's tap opens the failed-message menu at its row with "Retry" and "Delete"; each
+// choice closes the menu and takes the failed row away.
+TEST_F(RoomPersonalDialogsPanelTest, AFailedTextsTapOpensTheRetryOrDeleteMenuAndEitherChoiceTakesTheRowAway) {
+  const uint64_t day = 1767052800;
+  stats->dialogsContent().AddMessagesInDialogById(161, {Message(day + 10, "Hello", true, "en", 0, nullptr, "", nullptr)}, false, true);
+  auto* scroller = ShowExpanded(Partner(161, "Ines"));
+  ASSERT_NE(scroller, nullptr);
+  RoomPersonalMessengerView* view = panel->messengerView();
+  auto rowsShown = [] {
+    std::vector<std::string> out;
+    if (!Chat::ChatPopupMenu::isShown()) return out;
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree()) out.push_back(row->shownText());
+    return out;
+  };
+  for (const char* choice : {"Retry", "Delete"}) {
+    SCOPED_TRACE(choice);
+    auto echo = view->AddNewMessage({MessageHelper::CreateMessageByType("", choice, false, 0)});
+    ASSERT_TRUE(echo);
+    view->MarkIncorrectMessage(echo, false);
+    Seconds(0.5f);
+    PersonalDialogMyMessageWidget* failed = nullptr;
+    for (auto* w : scroller->visibleWidgets())
+      if (auto* mine = dynamic_cast<PersonalDialogMyMessageWidget*>(w); mine && mine->showsError()) failed = mine;
+    ASSERT_NE(failed, nullptr) << "the failed text shows no mark";
+    engine::TemplateParts(failed->sceneObject()).Find<engine::Button>("_msgButton")->Click();
+    Step(2);
+    ASSERT_TRUE(view->conversation()->errorMenuShown());
+    EXPECT_EQ(rowsShown(), (std::vector<std::string>{"Retry", "Delete"}));
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree() && row->shownText() == choice) row->OnClick();
+    Step(2);
+    EXPECT_FALSE(view->conversation()->errorMenuShown());
+    const auto& elements = view->conversation()->messageList()->elements();
+    EXPECT_EQ(std::find(elements.begin(), elements.end(), echo), elements.end()) << "the failed row stayed";
+  }
 }
 
 }  // namespace
