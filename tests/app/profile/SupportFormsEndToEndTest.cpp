@@ -146,6 +146,7 @@ TEST_F(SupportFormsEndToEndTest, TwoReasonsThatReadTheSameSendTheRowThePlayerCho
 }
 
 TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSendsTheZippedFolder) {
+  auto* logHandler = engine::SceneObject::Create("Analytics")->MakeComponent<LogHandler>();
   ToLobby();
   Open("FeedbackScreen", std::string("Order id: GPA.1234"));
   EXPECT_EQ(Handle<engine::InputField>("_fieldComments")->text(), "Order id: GPA.1234");
@@ -179,6 +180,7 @@ TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSen
   EXPECT_EQ(profiles.tickets[0]["subjectId"], "1");
   EXPECT_EQ(profiles.tickets[0]["comment"], "Order id: GPA.1234");
   ASSERT_EQ(profiles.ticketLogs.size(), 1u) << "the log travels as a file part";
+  EXPECT_TRUE(logHandler->isWriting()) << "the log writer closed for the packing is open again";
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 900)) << "back after the thanks";
 
   // A subject without the log sends no file part.
