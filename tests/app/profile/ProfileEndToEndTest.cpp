@@ -877,5 +877,46 @@ TEST_F(ProfileEndToEndTest, TheVipBadgeShowsTheLevelsPictureAndOpensTheVipLevels
   EXPECT_TRUE(StepUntil([&] { return At("VipSystemScreen"); }, 900));
 }
 
+// A rival of the own league group shows the hidden-points marks instead of the points while the
+// own tour points are below the league's minimum and the options hide rivals' information; the
+// own profile, a player outside the group and a player ahead of the minimum show the points.
+TEST_F(ProfileEndToEndTest, ARivalsPointsHideWhileTheOwnAreBelowTheLeaguesMinimum) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["hide_opponents_info_enabled"] = true;
+  sandbox::SetOptionsSnapshot(server, options);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen") && View<UI::LobbyScreenView>(); }, 900));
+  // The league screens have cached the group: 610 and the player.
+  PlayerStats* stats = PlayerStats::Current();
+  ASSERT_TRUE(stats);
+  LeagueSubgroup group;
+  for (uint64_t id : {uint64_t{610}, world.player.userId}) {
+    LeagueUser user;
+    user.profile = std::make_shared<Profile>();
+    user.profile->userId = id;
+    group.list.push_back(user);
+  }
+  stats->CacheLeagues({group}, {}, nullptr, nullptr);
+  // The player's league comes after the lobby (every league asks 100 points or more).
+  ASSERT_TRUE(StepUntil([&] { return GameConfig::instance()->currentLeagueConfig() != nullptr; }, 900));
+  ASSERT_LT(stats->profile().tourPoints.value(), 100u);
+  auto hidden = [&] {
+    const bool marks = Shown("_hidePointsIcon") && Shown("_hidePointsIconLeagueWidget");
+    const bool points = Shown("_pointsPanel") && Shown("_leagueWidgetPointsText") && Shown("_leagueWidgetPointsIcon");
+    EXPECT_NE(marks, points) << "the marks stand in for the points";
+    return marks;
+  };
+  OpenOtherProfile(610);
+  EXPECT_TRUE(hidden()) << "a rival";
+  WalkTo(611);
+  EXPECT_FALSE(hidden()) << "outside the group";
+  stats->profile().tourPoints.Replace(100000);
+  WalkTo(610);
+  EXPECT_FALSE(hidden()) << "the player is past the league's minimum";
+  stats->profile().tourPoints.Replace(10);
+  WalkTo(world.player.userId);
+  EXPECT_FALSE(hidden()) << "the own profile";
+}
+
 }  // namespace
 }  // namespace startup_test
