@@ -411,3 +411,34 @@ TEST_F(RoomPersonalDialogsPanelTest, AFailedTextsTapOpensTheRetryOrDeleteMenuAnd
 }
 
 }  // namespace
+
+#include "platform/SoftKeyboard.h"
+
+namespace {
+
+// The device's keyboard reaches the collapsed panel through the messenger's input bar: the panel
+// stands on the keyboard while it is up, the input is active and a tap on the messages closes the
+// picker; once the keyboard is down the panel takes its own size again.
+TEST_F(RoomPersonalDialogsPanelTest, TheKeyboardLiftsTheCollapsedMessengerAndTheInputIsActiveWhileItIsUp) {
+  panel->Show("from_player_hud", Partner(171, "Noa"));
+  Seconds(0.5f);
+  ASSERT_TRUE(panel->messengerShown());
+  PersonalDialogConversation* conversation = panel->messengerView()->conversation();
+  const float rest = Height();
+  platform::SoftKeyboard::ReportKeyboardHeight(300);
+  Step(2);
+  EXPECT_TRUE(conversation->isInputActive());
+  EXPECT_NEAR(Height(), 300 + RoomPersonalDialogsPanel::FIXES_SIZE_WHEN_KEYBOARD_IS_SHOWN, 0.5f);
+  conversation->ShowStickers(true);
+  auto* hide = panel->messengerView()->sceneObject()->FindChild("_hideStickersButton", true);
+  ASSERT_TRUE(hide && hide->isActiveInTree());
+  hide->FindComponent<engine::Button>()->Click();
+  Step(2);
+  EXPECT_FALSE(conversation->stickersShown());
+  platform::SoftKeyboard::ReportKeyboardHeight(0);
+  Step(2);
+  EXPECT_FALSE(conversation->isInputActive());
+  EXPECT_NEAR(Height(), rest, 0.5f);
+}
+
+}  // namespace
