@@ -1318,3 +1318,44 @@ TEST_F(MessagesEndToEndTest, TheMenuButtonTogglesTheMenuAndWearsTheHighlightWhil
 }  // namespace
 }  // namespace startup_test
 
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationProcessors.h"
+#include "social/messages/MessagesController.h"
+
+namespace startup_test {
+namespace {
+
+TEST_F(MessagesEndToEndTest, AMessageToastsTapSwitchesTheShownConversationAndNeverAHiddenOne) {
+  StartApp();
+  OpenListFromLobby();
+  auto first = Row(1)->dialog.userInfo;
+  auto second = Row(2)->dialog.userInfo;
+  ASSERT_TRUE(OpenConversation(first));
+  auto* notices = initializer->game().inGameNotificationController.get();
+  ASSERT_TRUE(notices && notices->settings() && notices->settings()->notificationProcessorMessage());
+  auto& taps = notices->settings()->notificationProcessorMessage()->onMessageClicked;
+  MessagesController& messages = *initializer->game().messagesController;
+  auto asProfile = [](const std::shared_ptr<ShortProfile>& card) {
+    auto profile = std::make_shared<Profile>();
+    static_cast<ShortProfile&>(*profile) = *card;
+    return profile;
+  };
+  // While the conversation shows, a tap switches it to the toast's sender in place.
+  taps.Invoke(asProfile(second));
+  ASSERT_TRUE(StepUntil([&] { return At("PersonalDialogScreen") && messages.currentUserId() == second->userId; }, 300));
+  ASSERT_TRUE(View<PersonalDialogScreenView>());
+  EXPECT_EQ(View<PersonalDialogScreenView>()->nameText()->text().rfind(second->firstName, 0), 0u);
+  // Once it is hidden, a tap reaches it no more: the list stays, and no conversation opens behind it.
+  View<PersonalDialogScreenView>()->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  EXPECT_FALSE(messages.isDialogOpen());
+  taps.Invoke(asProfile(first));
+  Step(30);
+  EXPECT_TRUE(At("DialogsScreen"));
+  EXPECT_EQ(messages.currentUserId(), second->userId) << "the hidden screen took the tap";
+  EXPECT_FALSE(messages.isDialogOpen());
+}
+
+}  // namespace
+}  // namespace startup_test
