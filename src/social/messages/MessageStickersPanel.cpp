@@ -39,6 +39,24 @@ T* TakeFromTemplate(engine::SceneObject* tmpl, engine::SceneObject* parent) {
   return made->FindComponent<T>();
 }
 
+// A hidden item of `pool` shown again, else a new one made from the template.
+template <class T>
+T* TakeFromPool(std::vector<T*>& pool, engine::SceneObject* tmpl, engine::SceneObject* parent) {
+  while (!pool.empty()) {
+    T* item = pool.back();
+    pool.pop_back();
+    if (!item || item->isDestroyed()) continue;
+    item->sceneObject()->SetActive(true);
+    // Taken items line up in the order they are taken.
+    item->sceneObject()->MoveToFront();
+    return item;
+  }
+  engine::SceneObject* made = tmpl ? engine::Instantiate(tmpl, parent) : nullptr;
+  if (!made) return nullptr;
+  made->SetActive(true);
+  return made->FindComponent<T>();
+}
+
 }  // namespace
 
 // ---- Category buttons
@@ -294,25 +312,11 @@ void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker
     Shown(_categoryEmojiPanel ? _categoryEmojiPanel->sceneObject() : nullptr, false);
   }
   _sections = config ? BuildSections(*config, isEmojiEnabled, _isRecent) : std::vector<MessageStickerPack>{};
-  if (_list) {
-    std::vector<Widgets::VerticalScrollerOsaAdapter::Data> rows;
-    std::weak_ptr<char> life = _life;
-    for (const auto& section : _sections) {
-      auto row = std::make_shared<MessageStickersSectionData>();
-      row->pack = section;
-      row->isRecent = section.id == kRecentSectionId;
-      row->isEmojiEnabled = isEmojiEnabled;
-      row->catalogue = _catalogue;
-      row->onStickerPressed = [self](int32_t id, bool owned, engine::Rect at) {
-        if (auto* p = self.get()) p->OnStickerPressed(id, owned, at);
-      };
-      row->onEmojiPressed = [self](const std::string& emoji) {
-        if (auto* p = self.get(); p && p->_onEmojiPressed) p->_onEmojiPressed(emoji);
-      };
-      rows.push_back(row);
-    }
-    _list->SetData(rows);
-  }
+  _messageStickersOsaAdapter.Initialize(
+      _list, [self](int32_t id, bool owned, engine::Rect at) { if (auto* p = self.get()) p->OnStickerPressed(id, owned, at); },
+      [self](const std::string& emoji) { if (auto* p = self.get(); p && p->_onEmojiPressed) p->_onEmojiPressed(emoji); },
+      _isRecent, isEmojiEnabled);
+  _messageStickersOsaAdapter.AddSections(_sections, _catalogue);
   if (catalogueAlive) {
     _rewardsToken = _catalogue->onRewardsAdded.Add([self](const std::vector<int32_t>&) {
       if (auto* p = self.get()) p->OnRewardsAdded();
@@ -334,7 +338,7 @@ void MessageStickersPanel::OnDestroy() {
 
 void MessageStickersPanel::OnRewardsAdded() {
   if (!_isEmojiEnabled && _categoryPanel) _categoryPanel->UpdateProgress(_catalogue);
-  if (_list) _list->NotifyListChangedExternally();
+  _messageStickersOsaAdapter.NotifyListChangedExternally();
 }
 
 void MessageStickersPanel::Show() {
@@ -359,16 +363,16 @@ void MessageStickersPanel::Hide() {
 
 void MessageStickersPanel::ScrollToCategory(int32_t stickerPackId) {
   const int row = RowOfCategory(_sections, stickerPackId);
-  if (row < 0 || !_list) return;
-  _list->SmoothScrollToItem(row, scrollAnimateTime, 0, 0);
+  if (row < 0) return;
+  _messageStickersOsaAdapter.SmoothScrollTo(row, scrollAnimateTime);
 }
 
 void MessageStickersPanel::ScrollToRecentCategory(int32_t) {
-  if (_list && !_sections.empty()) _list->SmoothScrollToItem(0, scrollAnimateTime, 0, 0);
+  if (!_sections.empty()) _messageStickersOsaAdapter.SmoothScrollTo(0, scrollAnimateTime);
 }
 
 void MessageStickersPanel::ScrollToEmojiCategory(int32_t) {
-  if (_list) _list->SmoothScrollToItem(_isRecent ? 1 : 0, scrollAnimateTime, 0, 0);
+  _messageStickersOsaAdapter.SmoothScrollTo(_isRecent ? 1 : 0, scrollAnimateTime);
 }
 
 void MessageStickersPanel::OnClosePressed() {
@@ -400,31 +404,110 @@ void MessageStickersPanel::OnStickerPressed(int32_t stickerId, bool isAvailable,
 }
 
 void MessageStickersPanel::TryUpdateRecentEmojisView(int lines) {
-  if (!_isEmojiEnabled || !_isInitialized || !_list || !_isRecent || _list->data().empty()) return;
-  auto row = std::dynamic_pointer_cast<MessageStickersSectionData>(_list->data().front());
-  if (!row) return;
-  if (lines >= 1) row->extraHeight += kRecentEmojiLineHeight * static_cast<float>(lines);
-  _list->UpdateDataInWidget(0);
-  _list->ScheduleForceRebuildLayout();
+  const auto& rows = _messageStickersOsaAdapter.data();
+  if (!_isEmojiEnabled || !_isInitialized || !_isRecent || rows.empty() || !rows.front()) return;
+  if (lines >= 1) rows.front()->extraHeight += kRecentEmojiLineHeight * static_cast<float>(lines);
+  _messageStickersOsaAdapter.UpdateViewsHolder(0);
 }
 
 void MessageStickersPanel::Update() { OnScrollPositionChanged(); }
 
 void MessageStickersPanel::OnScrollPositionChanged() {
   auto* strip = shownStrip();
-  if (!_list || !strip || !_isInitialized) return;
-  const auto widgets = _list->visibleWidgets();
-  if (widgets.empty()) return;
-  auto* first = dynamic_cast<MessageStickersPackPanel*>(widgets.front());
-  if (first) strip->SetSelectCategory(first->stickerPackId());
+  if (!strip || !_isInitialized) return;
+  const auto holders = _messageStickersOsaAdapter.visibleHolders();
+  if (holders.empty() || !holders.front().messageStickersPackPanel) return;
+  strip->SetSelectCategory(holders.front().messageStickersPackPanel->stickerPackId());
+}
+
+// ---- The sections' list
+
+void MessageStickersOsaAdapter::Initialize(Widgets::VerticalScrollerOsaAdapter* scroller, StickerPressed onStickerPressed,
+                                           std::function<void(const std::string&)> onEmojiPressed, bool isRecent,
+                                           bool isEmojiEnabled) {
+  _scroller = scroller;
+  _onStickerPressed = std::move(onStickerPressed);
+  _onEmojiPressed = std::move(onEmojiPressed);
+  _isRecent = isRecent;
+  _isEmojiEnabled = isEmojiEnabled;
+}
+
+void MessageStickersOsaAdapter::AddSections(const std::vector<MessageStickerPack>& sections, MessageStickersController* catalogue) {
+  for (const auto& section : sections) {
+    auto row = std::make_shared<MessageStickersSectionData>();
+    row->pack = section;
+    // Only the first row can be the recent one, and only where there is one.
+    row->isRecent = _isRecent && _data.empty() && section.id == kRecentSectionId;
+    row->isEmojiEnabled = _isEmojiEnabled;
+    row->catalogue = catalogue;
+    row->onStickerPressed = _onStickerPressed;
+    row->onEmojiPressed = _onEmojiPressed;
+    _data.push_back(row);
+  }
+  if (!_scroller) return;
+  std::vector<Widgets::VerticalScrollerOsaAdapter::Data> rows(_data.begin(), _data.end());
+  _scroller->SetData(rows);
+}
+
+std::optional<MessageStickersViewsHolder> MessageStickersOsaAdapter::GetViewsHolder(int itemIndex) const {
+  for (const auto& holder : visibleHolders())
+    if (holder.itemIndex == itemIndex) return holder;
+  return std::nullopt;
+}
+
+std::vector<MessageStickersViewsHolder> MessageStickersOsaAdapter::visibleHolders() const {
+  std::vector<MessageStickersViewsHolder> out;
+  if (!_scroller) return out;
+  for (auto* widget : _scroller->visibleWidgets())
+    if (auto* panel = dynamic_cast<MessageStickersPackPanel*>(widget)) out.push_back({panel, widget->index});
+  return out;
+}
+
+void MessageStickersOsaAdapter::UpdateViewsHolder(int itemIndex) {
+  if (!_scroller || itemIndex < 0 || itemIndex >= static_cast<int>(_data.size())) return;
+  _scroller->UpdateDataInWidget(itemIndex);
+  // A second layout pass lets the row's height follow what it holds now.
+  _scroller->ScheduleForceRebuildLayout();
+}
+
+void MessageStickersOsaAdapter::SmoothScrollTo(int itemIndex, float seconds) {
+  if (_scroller) _scroller->SmoothScrollToItem(itemIndex, seconds, 0, 0);
+}
+
+void MessageStickersOsaAdapter::NotifyListChangedExternally() {
+  if (_scroller) _scroller->NotifyListChangedExternally();
 }
 
 // ---- Tiles
 
+void MessageStickerItemView::OnCreated() { BindPart(_image, sceneObject(), "_image"); }
+
+void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue) {
+  SetupItem(sticker, catalogue, sticker.isAvailable);
+}
+
+void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
+                                       bool isAvailable) {
+  _sticker = sticker;
+  _stickerId = sticker.id;
+  _isAvailable = isAvailable;
+  _url = catalogue ? (_isPreview ? catalogue->GetStickerPreviewImageUrl(sticker.id) : catalogue->GetStickerImageUrl(sticker.id))
+                   : std::string();
+  if (!_image) return;
+  _image->Reset();
+  if (!_url.empty()) _image->Load(_url, 0.1f);
+  if (auto* graphic = _image->sceneObject()->FindComponent<engine::CanvasGroup>()) graphic->SetAlpha(_isAvailable ? 1.0f : 0.4f);
+}
+
+void MessageStickerItemView::Release() {
+  if (_image) _image->Reset();
+  Shown(sceneObject(), false);
+}
+
 void MessageStickerItem::OnCreated() {
+  MessageStickerItemView::OnCreated();
   BindPart(_button, sceneObject(), "_button");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
-  BindPart(_image, sceneObject(), "_image");
   BindPart(_lockIcon, sceneObject(), "_lockIcon");
   auto self = weak<MessageStickerItem>();
   if (_button) _button->onClick.AddListener([self] { if (auto* t = self.get()) t->OnPressed(); });
@@ -432,17 +515,9 @@ void MessageStickerItem::OnCreated() {
 
 void MessageStickerItem::Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
                                std::function<void(int32_t, bool, engine::Rect)> onStickerPressed) {
-  _stickerId = sticker.id;
-  _isAvailable = sticker.isAvailable;
   _onStickerPressed = std::move(onStickerPressed);
+  SetupItem(sticker, catalogue);
   if (_lockIcon) Shown(_lockIcon->sceneObject(), !_isAvailable);
-  if (!_image) return;
-  const std::string url = catalogue ? (_isPreview ? catalogue->GetStickerPreviewImageUrl(sticker.id)
-                                                  : catalogue->GetStickerImageUrl(sticker.id))
-                                    : std::string();
-  _image->Reset();
-  if (!url.empty()) _image->Load(url, 0.1f);
-  if (auto* graphic = _image->sceneObject()->FindComponent<engine::CanvasGroup>()) graphic->SetAlpha(_isAvailable ? 1.0f : 0.4f);
 }
 
 void MessageStickerItem::OnPressed() {
@@ -497,7 +572,10 @@ const std::vector<EmojiItemView*>& MessageStickersPackPanel::emojiItems() const 
 
 void MessageStickersPackPanel::ReturnAll() {
   for (auto* tile : _messageStickerItems)
-    if (tile && !tile->isDestroyed()) ObjectPool::ReturnOrDestroy(tile->sceneObject());
+    if (tile && !tile->isDestroyed()) {
+      tile->Release();
+      _MessageStickerItemsPool.push_back(tile);
+    }
   _messageStickerItems.clear();
   if (_emojiPackView) _emojiPackView->ReturnAll();
 }
@@ -513,7 +591,10 @@ void EmojiPackView::BindParts() {
 
 void EmojiPackView::ReturnAll() {
   for (auto* item : _emojiItems)
-    if (item && !item->isDestroyed()) ObjectPool::ReturnOrDestroy(item->sceneObject());
+    if (item && !item->isDestroyed()) {
+      Shown(item->sceneObject(), false);
+      _emojiItemsPool.push_back(item);
+    }
   _emojiItems.clear();
   Shown(sceneObject(), false);
 }
@@ -526,7 +607,7 @@ void EmojiPackView::Initialize(const std::vector<std::string>& emojis,
   if (_titleText) _titleText->SetText(isRecent ? Text("ostrel_recent_emoji", "Recent emoji") : Text("ostrel_emoji", "Emoji"));
   Shown(sceneObject(), true);
   for (const std::string& emoji : emojis) {
-    auto* item = TakeFromTemplate<EmojiItemView>(_emojiTemplate, _content ? _content : sceneObject());
+    auto* item = TakeFromPool(_emojiItemsPool, _emojiTemplate, _content ? _content : sceneObject());
     if (!item) continue;
     item->Setup(emoji, onEmojiPressed);
     _emojiItems.push_back(item);
@@ -565,7 +646,7 @@ void MessageStickersPackPanel::SetupData(const std::shared_ptr<Widgets::AScrollE
     Shown(_descriptionText, !stickers.empty());
   }
   for (const auto* sticker : stickers) {
-    auto* tile = TakeFromTemplate<MessageStickerItem>(_tileTemplate, _content ? _content : sceneObject());
+    auto* tile = TakeFromPool(_MessageStickerItemsPool, _tileTemplate, _content ? _content : sceneObject());
     if (!tile) continue;
     tile->Setup(*sticker, section->catalogue, section->onStickerPressed);
     _messageStickerItems.push_back(tile);
@@ -584,6 +665,7 @@ namespace {
   engine::ComponentRegistry::Register<MessageStickersCategoryItemBase>("MessageStickersCategoryItemBase");
   engine::ComponentRegistry::Register<MessageStickersCategoryItem>("MessageStickersCategoryItem");
   engine::ComponentRegistry::Register<MessageStickersCategoryItemShort>("MessageStickersCategoryItemShort");
+  engine::ComponentRegistry::Register<MessageStickerItemView>("MessageStickerItemView");
   engine::ComponentRegistry::Register<MessageStickerItem>("MessageStickerItem");
   engine::ComponentRegistry::Register<EmojiItemView>("EmojiItemView");
   engine::ComponentRegistry::Register<MessageStickersPackPanel>("MessageStickersPackPanel");

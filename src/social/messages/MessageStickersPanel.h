@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,41 @@ class MessageStickersCategoryEmojiPanel : public MessageStickersCategoryPanel {
   void SetSelectCategory(int32_t categoryId) override;
 };
 
+class MessageStickersPackPanel;
+
+// A row of the sections' list as the list holds it.
+struct MessageStickersViewsHolder {
+  MessageStickersPackPanel* messageStickersPackPanel = nullptr;
+  int itemIndex = -1;
+};
+
+// The list of sections over the scroll list: one row per section, filled by the row's panel.
+class MessageStickersOsaAdapter {
+ public:
+  using StickerPressed = std::function<void(int32_t, bool, engine::Rect)>;
+  void Initialize(Widgets::VerticalScrollerOsaAdapter* scroller, StickerPressed onStickerPressed,
+                  std::function<void(const std::string&)> onEmojiPressed, bool isRecent, bool isEmojiEnabled);
+  // The sections in list order, each a row.
+  void AddSections(const std::vector<MessageStickerPack>& sections, MessageStickersController* catalogue);
+  // The row in sight at `itemIndex`; none when it is out of sight.
+  std::optional<MessageStickersViewsHolder> GetViewsHolder(int itemIndex) const;
+  // Fills the row at `itemIndex` again from its section, its layout following the content.
+  void UpdateViewsHolder(int itemIndex);
+  void SmoothScrollTo(int itemIndex, float seconds);
+  std::vector<MessageStickersViewsHolder> visibleHolders() const;
+  const std::vector<std::shared_ptr<MessageStickersSectionData>>& data() const { return _data; }
+  Widgets::VerticalScrollerOsaAdapter* scroller() const { return _scroller; }
+  void NotifyListChangedExternally();
+
+ private:
+  Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
+  std::vector<std::shared_ptr<MessageStickersSectionData>> _data;
+  StickerPressed _onStickerPressed;
+  std::function<void(const std::string&)> _onEmojiPressed;
+  bool _isRecent = false;
+  bool _isEmojiEnabled = false;
+};
+
 class MessageStickersPanel : public engine::Component {
  public:
   static constexpr float scrollAnimateTime = 0.5f;
@@ -169,7 +205,8 @@ class MessageStickersPanel : public engine::Component {
   MessageStickersCategoryPanel* shownStrip() const;
   engine::SceneObject* hintTooltip() const { return _hintTooltip; }
   engine::Text* hintTooltipText() const { return _hintTooltipText; }
-  Widgets::VerticalScrollerOsaAdapter* list() const { return _list; }
+  Widgets::VerticalScrollerOsaAdapter* list() const { return _messageStickersOsaAdapter.scroller(); }
+  const MessageStickersOsaAdapter& messageStickersOsaAdapter() const { return _messageStickersOsaAdapter; }
 
  protected:
   void OnCreated() override;
@@ -183,6 +220,7 @@ class MessageStickersPanel : public engine::Component {
   engine::SceneObject* _hintTooltip = nullptr;
   engine::Text* _hintTooltipText = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _list = nullptr;
+  MessageStickersOsaAdapter _messageStickersOsaAdapter;
   MessageStickersController* _catalogue = nullptr;
   const std::vector<LeagueConfig>* _leagues = nullptr;
   std::vector<MessageStickerPack> _sections;
@@ -199,26 +237,43 @@ class MessageStickersPanel : public engine::Component {
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
+// A sticker's picture in a tile: the preview or the full picture, faint while the player does
+// not own the sticker.
+class MessageStickerItemView : public engine::Component {
+ public:
+  // The owned flag from the sticker itself, or from the caller.
+  void SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue);
+  void SetupItem(const Config::MessageSticker& sticker, const MessageStickersController* catalogue, bool isAvailable);
+  // Hidden with its picture let go, ready for reuse.
+  void Release();
+  int32_t stickerId() const { return _stickerId; }
+  bool isAvailable() const { return _isAvailable; }
+  const std::string& url() const { return _url; }
+  bool _isPreview = true;
+
+ protected:
+  void OnCreated() override;
+  RemoteRawImage* _image = nullptr;
+  Config::MessageSticker _sticker;
+  std::string _url;
+  int32_t _stickerId = 0;
+  bool _isAvailable = false;
+};
+
 // One sticker tile; a tap within `_timeLock` seconds of the previous one is ignored.
-class MessageStickerItem : public engine::Component {
+class MessageStickerItem : public MessageStickerItemView {
  public:
   void Setup(const Config::MessageSticker& sticker, const MessageStickersController* catalogue,
              std::function<void(int32_t, bool, engine::Rect)> onStickerPressed);
   void OnPressed();
-  int32_t stickerId() const { return _stickerId; }
-  bool isAvailable() const { return _isAvailable; }
   float _timeLock = 1.0f;
-  bool _isPreview = true;
 
  protected:
   void OnCreated() override;
 
  private:
   engine::Button* _button = nullptr;
-  RemoteRawImage* _image = nullptr;
   engine::Text* _lockIcon = nullptr;
-  int32_t _stickerId = 0;
-  bool _isAvailable = false;
   bool _lockedToSend = false;
   double _unlockAt = 0;
   std::function<void(int32_t, bool, engine::Rect)> _onStickerPressed;
@@ -258,6 +313,8 @@ class EmojiPackView : public engine::Component {
   engine::SceneObject* _content = nullptr;
   engine::SceneObject* _emojiTemplate = nullptr;
   std::vector<EmojiItemView*> _emojiItems;
+  // Hidden items of earlier fillings, taken again before new ones are made.
+  std::vector<EmojiItemView*> _emojiItemsPool;
 };
 
 // One section's row: its title, an emoji grid and the sticker tiles, reused from pools.
@@ -281,6 +338,8 @@ class MessageStickersPackPanel : public Widgets::AScrollElementWidget {
   engine::SceneObject* _tileTemplate = nullptr;
   EmojiPackView* _emojiPackView = nullptr;
   std::vector<MessageStickerItem*> _messageStickerItems;
+  // Hidden tiles of earlier fillings, taken again before new ones are made.
+  std::vector<MessageStickerItem*> _MessageStickerItemsPool;
   int32_t _stickerPackId = kRecentSectionId;
 };
 

@@ -545,10 +545,27 @@ TEST_F(MessagesEndToEndTest, ThePickerSendsOwnedStickersNamesTheLeagueOfLockedOn
   ASSERT_TRUE(top);
   EXPECT_EQ(top->stickerPackId(), 1);
   EXPECT_EQ(panel->shownStrip()->currentCategory(), 1);
+  // Every row shows its stickers in the catalogue's order, also with tiles taken again from its pool.
+  auto inOrder = [&](MessageStickersPackPanel* shown) {
+    std::vector<int32_t> expected, tiles;
+    auto config = initializer->game().messageStickersController->config();
+    if (shown->stickerPackId() == kRecentSectionId) expected = config->recentStickers;
+    else
+      for (const auto& s : config->stickers)
+        if (s.packId == shown->stickerPackId()) expected.push_back(s.id);
+    auto items = shown->stickerItems();
+    std::sort(items.begin(), items.end(), [](auto* a, auto* b) { return a->sceneObject()->GetSiblingIndex() < b->sceneObject()->GetSiblingIndex(); });
+    for (auto* tile : items) tiles.push_back(tile->stickerId());
+    return tiles == expected;
+  };
+  for (auto* w : panel->list()->visibleWidgets())
+    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId();
   // Back to the top: the recent button is selected again.
   panel->ScrollToRecentCategory(0);
   Step(60);
   EXPECT_EQ(panel->shownStrip()->currentCategory(), kRecentSectionId);
+  for (auto* w : panel->list()->visibleWidgets())
+    if (auto* shown = dynamic_cast<MessageStickersPackPanel*>(w)) EXPECT_TRUE(inOrder(shown)) << shown->stickerPackId();
 
   // Opening the picker again keeps it as it was built; the close button hides it.
   view->OnStickersButtonPressed();
