@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "app/Game.h"
+#include "data/player/PlayerStats.h"
 #include "dialogs/shop/BankDialog.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/Advertising.h"
 #include "engine/loop/Routine.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/GalleryStore.h"
@@ -38,8 +41,22 @@ std::shared_ptr<Game> StarterOfferRecord() {
   return StoreRecord({{"offer_0", 0.99, "Pack 1", ""}, {"offer_1", 1.99, "Pack 2", ""}, {"offer_2", 4.99, "Pack 3", ""}}, skus);
 }
 
+// The bank with its coins for a video: the point is on, and the plain entry (no reward table)
+// offers ten coins.
+std::shared_ptr<Game> VideoEntryRecord() {
+  auto game = StarterOfferRecord();
+  auto* boot = engine::SceneObject::Create("Adverts");
+  game->playerStats = boot->MakeComponent<PlayerStats>();
+  game->playerStats->adPointsAvailable = {AdPointType::rewardedCoinsStore};
+  game->advertising = boot->MakeComponent<Advertising>();
+  game->advertising->SetupDependencies(game.get());
+  game->advertising->isInitialized = true;
+  return game;
+}
+
 }  // namespace
 }  // namespace Vorl::UI::GallerySamples
 
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "offer widget", Vorl::UI::GallerySamples::StarterOfferRecord)
 VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "single offer", Vorl::UI::GallerySamples::StarterOfferRecord)
+VORL_GALLERY_RECORD(Vorl::FeatureDialogs::BankDialog, "video entry", Vorl::UI::GallerySamples::VideoEntryRecord)

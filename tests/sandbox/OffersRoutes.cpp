@@ -44,6 +44,14 @@ void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world) {
   snapshot["offers_block_enabled"] = true;
   snapshot["sales"]["coin_sale"] = {{"finish_time", now + 86400}, {"percent", 30}};
   snapshot["nice_offers_config"]["nice_offers_active"] = {{{"type", "goldRush"}, {"finish_time", now + 3600}}};
+  nlohmann::ordered_json niceOffers = nlohmann::ordered_json::array();
+  for (const char* type : {"goldRush", "roomMaster"})
+    niceOffers.push_back({{"type", type},
+                          {"description", std::string(type) == "goldRush" ? "Gold rush: more coins for the same price!" : "Be the master of the room"},
+                          {"items", {{{"sku", kNiceOfferSku}, {"price_coef", 0.5}, {"price", 2.99},
+                                      {"products", {{{"icon", ""}, {"prev_count", 100}, {"count", kNiceOfferCoins}, {"product_id", 1}},
+                                                    {{"icon", ""}, {"prev_count", 2}, {"count", 6}, {"product_id", 3}}}}}}}});
+  snapshot["nice_offers_config"]["nice_offers"] = niceOffers;
   nlohmann::ordered_json days = nlohmann::ordered_json::array();
   for (size_t day = 0; day < world.freeNoviceCoins.size(); ++day)
     days.push_back({{"view_type", "DayCard"},
@@ -205,6 +213,9 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     ++world->adPointViews;
     const nlohmann::json body = request.Json();
     if (body.is_object()) world->viewedPoints.push_back(body.value("pointName", ""));
+    if (auto reward = world->adRewards.find(world->viewedPoints.empty() ? std::string() : world->viewedPoints.back());
+        reward != world->adRewards.end())
+      world->pendingAdReward = reward->second;
     return Answer::Envelope(nlohmann::json{{"result", true}});
   });
 }

@@ -51,6 +51,9 @@ struct SaleSlidesWorld {
 // The value offer's pack the run's store sells, and the coins its verified purchase credits.
 inline constexpr const char* kValueOfferSku = "value_offer_1";
 inline constexpr long long kValueOfferCoins = 500;
+// The nice offers' pack (gold rush and room master alike) and the coins its purchase credits.
+inline constexpr const char* kNiceOfferSku = "nice_offer_1";
+inline constexpr long long kNiceOfferCoins = 300;
 
 struct OffersWorld {
   // Sales the ping echo starts, each once, while the client's flag for it is 1.
@@ -94,6 +97,9 @@ struct OffersWorld {
 
   // Adverts: a watched video leaves this reward pending until the next check takes it.
   nlohmann::json pendingAdReward;  // {"product": 1, "count": 5} or null
+  // The rewards the ad network confirms for a video shown at a point: the client's report of the
+  // view ("setAdPointView") leaves the point's reward pending, as the network's word would.
+  std::map<std::string, nlohmann::json> adRewards;  // point -> {"product": 1, "count": 10}
   int rewardChecks = 0;
   int adPointViews = 0;
   std::vector<std::string> viewedPoints;
@@ -121,8 +127,9 @@ void InstallRestrictionRoutes(Sandbox& server, std::shared_ptr<RestrictionWorld>
 void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr<OffersWorld> world);
 
 // Puts the world's running offers into an options snapshot: the offers block on, a coins sale and a
-// nice offer ending a day and an hour from the device's now, a value offer two hours from the
-// snapshot's server time and the triple offer's free item.
+// nice offer ending a day and an hour from the device's now (the gold rush's and the room
+// master's packs), a value offer two hours from the snapshot's server time and the triple offer's
+// free item.
 void AddOffersToOptions(nlohmann::ordered_json& snapshot, OffersWorld& world);
 
 // The roulette's endless rounds as the server runs them: a bet phase (its round pushed, the

@@ -107,6 +107,9 @@ int main(int argc, char** argv) {
     // The value offer's pack, whose coins the server credits as a coin pack's.
     payments->coinsBySku[sandbox::kValueOfferSku] = sandbox::kValueOfferCoins;
     storeProducts.push_back({{"id", sandbox::kValueOfferSku}, {"price", 1.99}, {"title", "Value pack"}});
+    // The nice offers' pack, credited the same way.
+    payments->coinsBySku[sandbox::kNiceOfferSku] = sandbox::kNiceOfferCoins;
+    storeProducts.push_back({{"id", sandbox::kNiceOfferSku}, {"price", 2.99}, {"title", "Nice offer"}});
     // The season pass's products, which the season world gives once the server has verified them.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
@@ -208,6 +211,10 @@ int main(int argc, char** argv) {
   {
     auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
     sandbox::AddOffersToOptions(snapshot, *offers);
+    // The bank's coins for a video.
+    snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
+    snapshot["ad_points_available"].push_back("coins_store");
+    offers->adRewards["coins_store"] = {{"product", 1}, {"count", 10}};
     if (paymentPage) sandbox::SellOnPaymentPage(snapshot, sb.baseUrl());
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }

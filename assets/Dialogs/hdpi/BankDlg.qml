@@ -258,6 +258,61 @@ AnimatedDialog {
                         }
                     }
                 }
+                // Coins for a video, shown while the bank's ad point is on.
+                Card {
+                    objectName: "_adsPanel"
+                    visible: false
+                    width: grid.width; height: 76
+                    color: Theme.panel; radius: Theme.radiusMedium
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎬"; font.pixelSize: 32 }
+                    Rectangle {
+                        objectName: "_adsRewardButton"
+                        property var components: ["Button", "CanvasGroup", "AdsRewardButton"]
+                        signal clicked()
+                        visible: false
+                        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        width: 240; height: 52; radius: 26
+                        color: Theme.positive
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 8
+                            Image { objectName: "_image"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+                            Text {
+                                objectName: "_label"
+                                anchors.verticalCenter: parent.verticalCenter
+                                color: "white"
+                                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                            }
+                        }
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                    }
+                    Item {
+                        objectName: "_adsPack"
+                        property var components: ["AdsPack"]
+                        visible: false
+                        anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                        width: 240; height: 52
+                        Text {
+                            anchors { right: coinsText.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+                            text: "🪙"; font.pixelSize: 26
+                        }
+                        Text {
+                            id: coinsText
+                            objectName: "_coinsText"
+                            anchors { right: packButton.left; rightMargin: 10; verticalCenter: parent.verticalCenter }
+                            color: Theme.textOnLight
+                            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                        }
+                        PillButton {
+                            id: packButton
+                            objectName: "_button"
+                            width: 140; height: 48
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            baseColor: Theme.accent
+                            text: "▶ Watch"
+                        }
+                    }
+                }
                 // The magic boxes' teaser, shown when no widget kind is set.
                 Card {
                     objectName: "_bankWidgetView"

@@ -22,6 +22,12 @@
 #include "progress/pets/PetOffersController.h"
 #include "shop/offers/RichEffectOffersController.h"
 #include "shop/offers/ValueOffersController.h"
+#include "net/records/OffersRecords.h"
+#include "shop/offers/AdPointType.h"
+#include "shop/offers/AdsRewardButtons.h"
+#include "shop/offers/Advertising.h"
+#include "shop/offers/DoubleRewardedChangeController.h"
+#include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/payments/store/PaymentStore.h"
@@ -93,6 +99,52 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<BankDialog>::BindTemplateParts(parts);
   parts.BindOptional(_bankWidget, "_bankWidget");
   parts.BindOptional(_bankWidgetView, "_bankWidgetView");
+  _adsPanel = parts.FindObject("_adsPanel");
+  if (_adsPanel) {
+    _adsRewardButton = _adsPanel->FindComponentInChildren<AdsRewardButton>(true);
+    _adsPack = _adsPanel->FindComponentInChildren<AdsPack>(true);
+  }
+}
+
+void BankDialogView::CheckAds() {
+  if (!_adsPanel) return;
+  BankDialog* model = _model();
+  Game* game = model ? model->game() : nullptr;
+  Advertising* ads = game ? game->advertising : nullptr;
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const char* point = AdPointType::rewardedCoinsStore;
+  const AdPoint* adPoint = nullptr;
+  if (config)
+    for (const AdPoint& candidate : config->adPoints)
+      if (candidate.point == point) {
+        adPoint = &candidate;
+        break;
+      }
+  // The entry counts only where the server rewards this point: without it the panel stays away.
+  const bool active = ads && ads->IsAdPointActive(point);
+  _adsPanel->SetActive(active);
+  if (_adsRewardButton) _adsRewardButton->sceneObject()->SetActive(false);
+  if (_adsPack) _adsPack->sceneObject()->SetActive(false);
+  if (!active) return;
+  if (config && config->adRewardEnabled() && adPoint && _adsRewardButton) {
+    _adsRewardButton->sceneObject()->SetActive(true);
+    _adsRewardButton->Initialize(*adPoint, "ads_reward_button_short_text");
+  } else if (_adsPack) {
+    _adsPack->sceneObject()->SetActive(true);
+    _adsPack->Setup(adPoint ? adPoint->count : 1);
+  }
+  if (_followingAds || !game) return;
+  // Once for the view's life: a video that loads, the server's block and the double reward
+  // change what the entry offers.
+  _followingAds = true;
+  auto again = [this] {
+    return UI::WhileAlive(this, [](BankDialogView& self) {
+      if (BankDialog* shown = self._model(); shown && shown->isVisible()) self.CheckAds();
+    });
+  };
+  ads->onRewardedLoaded.Add(again());
+  if (auto* availability = game->rewardedVideoAvailabilityController.get()) availability->onRewardedVideoChange.Add(again());
+  if (auto* doubled = game->doubleRewardedChangeController.get()) doubled->onDoubleRewardChange.Add(again());
 }
 
 void BankDialogView::InitializeWidgets() {
@@ -150,6 +202,7 @@ void BankDialogView::SetProductPacks(const std::vector<Payments::BankPackData>& 
     };
     _cells.push_back(cell->weak<Payments::BankPack>());
   }
+  CheckAds();
 }
 
 void BankDialogView::ShowOutcome(const std::string& text) {
@@ -214,6 +267,8 @@ std::any SampleBank() {
 }
 
 VORL_GALLERY_SAMPLE(BankDialog, "default", [] { return SampleBank(); })
+// The coins for a video over the packs (the record turns the bank's ad point on).
+VORL_GALLERY_SAMPLE(BankDialog, "video entry", [] { return SampleBank(); })
 
 // The value offer over the coin packs, with its countdown: `widgetType` 2 lays out three packs,
 // 1 one pack with its products big.

@@ -24,6 +24,8 @@ class BankWidgetController;
 class BankWidgetView;
 }  // namespace Vorl::Payments
 namespace Vorl {
+class AdsPack;
+class AdsRewardButton;
 class PlayerStats;
 }
 namespace Vorl::Config {
@@ -90,6 +92,12 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   // The offer widgets again from the configuration and the offers of now (with the additional
   // offers), and the magic boxes' teaser when no widget kind is set.
   void InitializeWidgets();
+  // The coins for a video, while the bank's ad point is on: the reward button when the options
+  // reward adverts at that point, else the plain video entry.
+  void CheckAds();
+  AdsRewardButton* adsRewardButton() const { return _adsRewardButton; }
+  AdsPack* adsPack() const { return _adsPack; }
+  engine::SceneObject* adsPanel() const { return _adsPanel; }
 
  protected:
   void OnHide() override;
@@ -109,6 +117,10 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   Payments::BankWidgetController* _bankWidget = nullptr;
   Payments::BankWidgetView* _bankWidgetView = nullptr;
   bool _followingOffers = false;
+  engine::SceneObject* _adsPanel = nullptr;
+  AdsRewardButton* _adsRewardButton = nullptr;
+  AdsPack* _adsPack = nullptr;
+  bool _followingAds = false;
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;

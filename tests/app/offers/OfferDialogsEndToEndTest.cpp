@@ -5,6 +5,7 @@
 // server's; the other products are mirrored once.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
@@ -22,9 +24,11 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "platform/AdvertSdk.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/ForcingOfferItem.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
@@ -58,6 +62,7 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
       catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
   }
   void TearDown() override {
+    unsetenv("VORL_ADS_SDK_KEY");
     Vorl::FeatureDialogs::ForcingOffersDialog::isOpened = false;
     StoreEndToEndTest::TearDown();
   }
@@ -292,6 +297,37 @@ TEST_F(OfferDialogsEndToEndTest, TheOffersBlockListsTheRunningOffersAndItsCardOp
   ASSERT_TRUE(StepUntil([&] { return Shown<Vorl::FeatureDialogs::NiceOffersDialog>() == nullptr; }, 900));
   const auto left = game.offersController->GetActiveSales();
   EXPECT_EQ(std::count(left.begin(), left.end(), OffersSales::niceGoldenRush), 0) << "the bought offer is no longer listed";
+}
+
+// The bank's entry for coins by video: the video plays on the advert stand-in, the server hears of
+// the view (as the ad network would tell it), and the reward is the one its check answers, shown
+// as the server's coins.
+TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersCheckGivesItsReward) {
+  snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
+  snapshot["ad_points_available"].push_back("coins_store");
+  // The edition's advert key, as its build settings give it.
+  setenv("VORL_ADS_SDK_KEY", "k3y-0f-the-edition-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-abcd", 1);
+  StartInLobby();
+  const long long coins = LobbyCoins();
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  using Vorl::FeatureDialogs::BankDialog;
+  using Vorl::FeatureDialogs::BankDialogView;
+  ASSERT_TRUE(StepUntil([&] { return Shown<BankDialog>() != nullptr; }, 300)) << Dialogs();
+  auto* bank = ViewOf<BankDialogView>(Shown<BankDialog>());
+  ASSERT_TRUE(bank && bank->adsPanel() && bank->adsRewardButton());
+  EXPECT_TRUE(bank->adsPanel()->isActive()) << "the bank's ad point is on";
+  auto* video = bank->adsRewardButton()->sceneObject()->FindComponent<engine::Button>();
+  ASSERT_TRUE(video);
+  EXPECT_TRUE(bank->adsRewardButton()->sceneObject()->isActive()) << "the options reward this point";
+  ASSERT_TRUE(StepUntil([&] { return video->interactable(); }, 60 * 20)) << "a video loads on the stand-in";
+
+  offers->adRewards["coins_store"] = {{"product", 1}, {"count", 10}};
+  video->Click();
+  ASSERT_TRUE(StepUntil([] { return platform::AdvertSdk::isShowing(); }, 120)) << "the stand-in shows the video";
+  platform::AdvertSdk::FinishShowing();
+  ASSERT_TRUE(StepUntil([&] { return offers->adPointViews >= 1 && offers->rewardChecks >= 1 && offers->pendingAdReward.is_null(); }, 60 * 20))
+      << "the client asks the server for the reward";
+  EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + 10; }, 600)) << "the server's coins: " << LobbyCoins();
 }
 
 }  // namespace

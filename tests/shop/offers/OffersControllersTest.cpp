@@ -254,10 +254,11 @@ TEST_F(OffersControllersTest, TheOneLineOfferFollowsTheCoinsSalesAndIsPublishedB
     const char* time;  // what follows the text, "" for nothing
   };
   const Row rows[] = {
+      // Half an hour over the whole hours, so a second passing on a loaded machine changes no hour.
       {"neither sale", 0, 0, false, ""},
-      {"only the coins sale", 3 * 3600, 0, true, "3h"},
-      {"both: the boosted sale's time", 3 * 3600, 2 * 3600, true, "2h"},
-      {"only the boosted sale", 0, 2 * 3600, true, "2h"},
+      {"only the coins sale", 3 * 3600 + 1800, 0, true, "3h"},
+      {"both: the boosted sale's time", 3 * 3600 + 1800, 2 * 3600 + 1800, true, "2h"},
+      {"only the boosted sale", 0, 2 * 3600 + 1800, true, "2h"},
       {"an ended coins sale", -60, 0, false, ""},
   };
   constexpr const char* kText = "coins_bonus_sale_shop_sticker_collapsed_text";
