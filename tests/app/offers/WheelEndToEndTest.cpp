@@ -1,6 +1,8 @@
 // The wheel of fortune as the app runs it against the sandbox, which picks the prize: the wheel
 // lands on the sector the server chose, and a spin the server refuses is given back while the
 // wheel stops without a prize.
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/UiElements.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/Sandbox.h"
+#include "shop/offers/Advertising.h"
 #include "shop/offers/WheelOfFortune.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
 #include "shop/offers/WheelSpinsPanel.h"
@@ -162,6 +165,41 @@ TEST_F(WheelEndToEndTest, AFreeSpinsPanelEndsOnTheServersCountWhenEverTheGrantCo
     ASSERT_TRUE(StepUntil([&] { return Spins() == static_cast<uint64_t>(offers->wheelSpins); }, 300)) << "the server's count";
     EXPECT_TRUE(StepUntil([&] { return Settled(View()->spinsPanel(), Spins()); }, 60 * 6)) << View()->spinsPanel()->value();
     EXPECT_FALSE(free->sceneObject()->isActive()) << "the timer counts to the next one";
+  }
+}
+
+// A coin prize of exactly 100 or 1000 asks for the wheel prize's interstitial once the wheel has
+// stopped; any other prize does not.
+TEST_F(WheelEndToEndTest, OnlyARoundCoinPrizeAsksForTheInterstitial) {
+  OpenWheel();
+  Vorl::Advertising* ads = initializer->game().advertising;
+  ASSERT_TRUE(ads);
+  initializer->game().playerStats->adPointsAvailable.push_back(Vorl::AdPointType::interstitialWheelPrize);
+  // A spin for each case, on both sides.
+  offers->wheelSpins += 4;
+  initializer->game().playerStats->AddProduct(ProductType::WheelOfFortune, 4);
+  auto& sector = Vorl::GameConfig::instance()->wheelConfig[4];
+  struct Case {
+    ProductType type;
+    int count;
+    bool interstitial;
+  };
+  for (const Case& c : {Case{ProductType::Coins, 100, true}, Case{ProductType::Coins, 1000, true},
+                        Case{ProductType::Coins, 500, false}, Case{ProductType::Chance, 100, false}}) {
+    SCOPED_TRACE(std::to_string(c.count) + (c.type == ProductType::Coins ? " coins" : " chances"));
+    sector->type = static_cast<int>(c.type);
+    sector->count = c.count;
+    offers->nextSectors = {5};
+    const auto asked = std::count(ads->interstitialRequests.begin(), ads->interstitialRequests.end(), Vorl::AdPointType::interstitialWheelPrize);
+    ASSERT_TRUE(StepUntil([&] { return SpinButton()->interactable(); }, 60 * 6));
+    const int spun = server.RequestCount("api/wheel/wheelOfFortune");
+    SpinButton()->Click();
+    ASSERT_TRUE(View()->resultText().empty()) << "the spin did not start";
+    ASSERT_TRUE(StepUntil([&] { return !View()->resultText().empty() && !View()->wheel()->isSpinning(); }, 60 * 30)) << "no stop";
+    EXPECT_EQ(server.RequestCount("api/wheel/wheelOfFortune"), spun + 1);
+    Step(2);
+    const auto now = std::count(ads->interstitialRequests.begin(), ads->interstitialRequests.end(), Vorl::AdPointType::interstitialWheelPrize);
+    EXPECT_EQ(now - asked, c.interstitial ? 1 : 0);
   }
 }
 
