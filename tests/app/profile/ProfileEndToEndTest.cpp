@@ -39,6 +39,7 @@
 #include "core/utils/images/AnimatedImage.h"
 #include "data/config/PathTemplateRecords.h"
 #include "data/config/ModulesConfig.h"
+#include "data/config/RelationshipRecords.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "data/config/RelationsConfigRecords.h"
 #include "engine/ui/Animator.h"
@@ -916,6 +917,33 @@ TEST_F(ProfileEndToEndTest, ARivalsPointsHideWhileTheOwnAreBelowTheLeaguesMinimu
   stats->profile().tourPoints.Replace(10);
   WalkTo(world.player.userId);
   EXPECT_FALSE(hidden()) << "the own profile";
+}
+
+// The wedding proposal shows on another player's profile that is open to a wedding only while the
+// options' weddings are available and in their open state; never on the own profile.
+TEST_F(ProfileEndToEndTest, TheWeddingProposalNeedsTheProfilesAndTheOptionsWeddingState) {
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : options["modules"])
+    if (module.value("type", std::string()) == "relationship")
+      module["parameters"]["marriageInfo"] = {{"state", 1}, {"weddingAvailable", true}};
+  sandbox::SetOptionsSnapshot(server, options);
+  for (uint64_t id : {uint64_t{610}, uint64_t{611}})
+    profiles.players[id]["relationship"] = {{"relationshipUsersCount", 2}, {"weddingState", id == 610 ? 1 : 0}};
+  world.player.profile["relationship"] = {{"relationshipUsersCount", 1}, {"weddingState", 1}};
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  EXPECT_TRUE(Shown("_weddingProposalWidget"));
+  WalkTo(611);
+  EXPECT_FALSE(Shown("_weddingProposalWidget")) << "the profile is not open to a wedding";
+  WalkTo(world.player.userId);
+  EXPECT_FALSE(Shown("_weddingProposalWidget")) << "the own profile";
+  // The options' wedding leaves its open state (a wedding under way).
+  auto relationship = Config::ModulesConfig::instance().GetModuleConfig<Config::RelationshipConfig>();
+  ASSERT_TRUE(relationship && relationship->marriageInfo);
+  relationship->marriageInfo->SetWeddingState(2);
+  WalkTo(610);
+  EXPECT_FALSE(Shown("_weddingProposalWidget")) << "weddings not open";
 }
 
 }  // namespace
