@@ -946,5 +946,26 @@ TEST_F(ProfileEndToEndTest, TheWeddingProposalNeedsTheProfilesAndTheOptionsWeddi
   EXPECT_FALSE(Shown("_weddingProposalWidget")) << "weddings not open";
 }
 
+// A change of the own profile redraws the own profile while it shows, and leaves another
+// player's profile as drawn.
+TEST_F(ProfileEndToEndTest, AChangeOfTheOwnProfileRedrawsOnlyTheOwnProfile) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  OpenOtherProfile(610);
+  auto about = [&] { return Part("_aboutWidget")->FindChild("_text")->FindComponent<engine::Text>()->text(); };
+  const std::string shown = about();
+  ASSERT_NE(shown.find("not markup"), std::string::npos) << shown;
+  PlayerStats* stats = PlayerStats::Current();
+  stats->UpdateProfileAbout("Freshly written about me");
+  Step(2);
+  EXPECT_EQ(Drawn(), 610u);
+  EXPECT_EQ(about(), shown);
+  WalkTo(world.player.userId);
+  stats->UpdateProfileAbout("Written again while it shows");
+  Step(2);
+  EXPECT_EQ(Drawn(), world.player.userId);
+  EXPECT_EQ(about(), "Written again while it shows");
+}
+
 }  // namespace
 }  // namespace startup_test
