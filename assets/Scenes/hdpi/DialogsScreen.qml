@@ -65,7 +65,8 @@ Rectangle {
             property var components: ["Button"]
             signal clicked()
             width: 200; height: 48; radius: 24
-            color: Theme.accent
+            // The tab of the page the pager stands on is lit.
+            color: pages.contentX < pages.width / 2 ? Theme.accent : Theme.surface
             VText { anchors.centerIn: parent; text: "Chats"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: classicTab.clicked() }
         }
@@ -75,7 +76,7 @@ Rectangle {
             property var components: ["Button"]
             signal clicked()
             width: 200; height: 48; radius: 24
-            color: Theme.surface
+            color: pages.contentX < pages.width / 2 ? Theme.surface : Theme.accent
             VText { anchors.centerIn: parent; text: "Wards"; color: "white"; font.bold: true }
             MouseArea { anchors.fill: parent; onClicked: wardTab.clicked() }
             Badge {
@@ -120,12 +121,18 @@ Rectangle {
         objectName: "_pushDisabledView"
         anchors { left: parent.left; right: parent.right; top: mentorRow.bottom; margins: Theme.spacing }
     }
-    Item {
+    Flickable {
         id: pages
+        objectName: "_scrollPager"
+        property var components: ["HorizontalPager"]
         anchors { left: parent.left; right: parent.right; top: pushBanner.visible ? pushBanner.bottom : mentorRow.bottom
                   bottom: footer.visible ? footer.top : parent.bottom; margins: Theme.spacing }
-        DialogsPage { objectName: "_pageClassic"; anchors.fill: parent }
-        DialogsPage { objectName: "_pageWards"; anchors.fill: parent; visible: false }
+        clip: true
+        flickableDirection: Flickable.HorizontalFlick
+        contentWidth: width * 2
+        contentHeight: height
+        DialogsPage { objectName: "_pageClassic"; x: 0; y: 0; width: pages.width; height: pages.height }
+        DialogsPage { objectName: "_pageWards"; x: pages.width; y: 0; width: pages.width; height: pages.height }
     }
     Item {
         id: footer

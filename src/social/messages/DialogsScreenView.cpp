@@ -15,6 +15,8 @@
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "progress/mentors/FreeMentorsController.h"
 #include "progress/mentors/MentorsSortingPanel.h"
+#include "engine/ui/UiLayout.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 #include "room/screen/VipSystemBadgePanelExtendedUi.h"
 #include "social/messages/DialogsScreen.h"
 #include "social/messages/MessagesController.h"
@@ -424,6 +426,13 @@ void DialogsScreenView::OnInitialized() {
   };
   if (_dialogsPageClassic) _dialogsPageClassic->Init(false, onClick, onSearch, onLast);
   if (_dialogsPageWards) _dialogsPageWards->Init(true, onClick, onSearch, onLast);
+  if (_scrollPager) {
+    _scrollPager->UpdatePagesLayout();
+    // The pager goes with this view; its handler checks the view first.
+    _scrollPager->onPageChanged.Add([self](int page) {
+      if (auto* v = self.get()) v->OnPageChanged(page);
+    });
+  }
   SelectPage(0);
   SetPushNotificationsEnabled(false);
   if (_sortingPanel)
@@ -514,6 +523,10 @@ void DialogsScreenView::ShowSearchStub(bool show) {
 void DialogsScreenView::DisableWardsTab(bool disabled) {
   Shown(_wardButton.get() ? _wardButton->sceneObject() : nullptr, !disabled);
   Shown(_classicTabButton.get() ? _classicTabButton->sceneObject() : nullptr, !disabled);
+  // Without wards the pager holds still on the ordinary conversations.
+  if (_scrollPager)
+    if (auto* scroll = _scrollPager->scrollRect()) scroll->SetAxes(!disabled, false);
+  Shown(_pageWards, !disabled);
   if (disabled) {
     Shown(_dialogCounter, false);
     SelectPage(0);
@@ -521,10 +534,22 @@ void DialogsScreenView::DisableWardsTab(bool disabled) {
 }
 
 void DialogsScreenView::SelectPage(int page) {
+  if (_scrollPager && _scrollPager->currentPage() != page) {
+    // The pager reports the page it settles on.
+    _scrollPager->SetCurrentPage(page);
+    if (_scrollPager->currentPage() == page) OnPageChanged(page);
+    return;
+  }
+  OnPageChanged(page);
+}
+
+void DialogsScreenView::OnPageChanged(int page) {
   if (page != _page && _viewModel()) _viewModel()->SendPageChangedStat(page);
   _page = page;
-  Shown(_pageClassic, page == 0);
-  Shown(_pageWards, page == 1);
+  if (!_scrollPager) {
+    Shown(_pageClassic, page == 0);
+    Shown(_pageWards, page == 1);
+  }
   // A page's list holds its rows only while it shows: its empty-list stub is known once it does.
   if (DialogsPageView* shown = page == 1 ? _dialogsPageWards : _dialogsPageClassic) shown->CheckDialogsStub();
   // The sort switch orders the wards, so it stands over their page.

@@ -29,6 +29,7 @@ struct RelationProgressChanged;
 }  // namespace Vorl::Network::Events
 
 namespace Vorl::Widgets {
+class HorizontalPager;
 class PlayerAvatar;
 class VerticalScrollerOsaAdapter;
 }  // namespace Vorl::Widgets
@@ -196,6 +197,7 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   MentorsSortingPanel* sortingPanel() const { return _sortingPanel; }
   engine::Button* mentorsStatButton() const { return _mentorsStatButton.get(); }
   int currentPage() const { return _page; }
+  Widgets::HorizontalPager* scrollPager() const { return _scrollPager; }
   DialogsPageView* classicPage() const { return _dialogsPageClassic; }
   DialogsPageView* wardsPage() const { return _dialogsPageWards; }
 
@@ -203,8 +205,11 @@ class DialogsScreenView : public UI::SpinnerLoadingScreen<DialogsScreen> {
   void OnBackButtonPressed();
   void OnSearchButtonPressed();
   void OnMentorsStatButtonPressed();
+  void OnPageChanged(int page);
   VORL_PART(engine::SceneObject, _pageClassic);
   VORL_PART(engine::SceneObject, _pageWards);
+  // The two pages side by side; a swipe or a tab turns them.
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _scrollPager);
   VORL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_BUTTON(_searchButton, OnSearchButtonPressed());
   VORL_BUTTON(_classicTabButton, SelectPage(0));

@@ -47,6 +47,7 @@
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace startup_test {
 namespace {
@@ -482,6 +483,7 @@ TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLef
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/widgets/paging/HorizontalPager.h"
 
 namespace startup_test {
 namespace {
@@ -720,8 +722,14 @@ TEST_F(MessagesEndToEndTest, AFreeMentorSeesWardProgressSortsWardsAndCollectsARe
   ASSERT_TRUE(list->wardsPage() && list->sortingPanel() && list->mentorsStatButton());
   EXPECT_TRUE(list->mentorsStatButton()->sceneObject()->isActiveInTree());
   EXPECT_FALSE(list->sortingPanel()->sceneObject()->isActive()) << "the sort switch stands over the wards only";
-  list->SelectPage(1);
-  Step(3);
+  // The wards' tab turns the pager to their page, and the turn is counted once.
+  ASSERT_TRUE(list->scrollPager());
+  list->sceneObject()->FindChild("_wardButton")->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return list->scrollPager()->currentPage() == 1 && list->currentPage() == 1; }, 120));
+  Step(30);
+  EXPECT_EQ(std::count_if(statistics->sent.begin(), statistics->sent.end(),
+                          [](const auto& e) { return e.key == "dialogs_screen_page_changed" && e.value == "1"; }),
+            1);
   auto* wards = list->wardsPage()->scroller();
   ASSERT_EQ(wards->count(), 3);
   EXPECT_FALSE(list->wardsPage()->dialogStubShown()) << "a page filled while hidden shows no empty-list stub";
