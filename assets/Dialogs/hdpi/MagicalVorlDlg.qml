@@ -11,6 +11,13 @@ AnimatedDialog {
 
     CloseButton { objectName: "_closeButton"; anchors { right: parent.right; top: parent.top; margins: 14 } }
     Text { x: 0; y: 18; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "💎"; font.pixelSize: 56 }
+    Image {
+        objectName: "_mainPicture"
+        property var components: ["RawImage", "RemoteRawImage"]
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+        width: 200; height: 76
+        fillMode: Image.PreserveAspectFit
+    }
     VText {
         objectName: "_titleText"
         x: 40; y: 92; width: root.panelWidth - 80

@@ -9,12 +9,14 @@
 #include "core/utils/text/DateTime.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/UiControls.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/OfferStore.h"
 #include "shop/offers/SalesController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
+#include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 
 
@@ -80,9 +82,21 @@ void MagicalVorlDialogView::Initialize() {
   _titleText->SetText(sale->titleText);
   _descriptionText->SetText(WithLineBreaks(sale->descriptionText));
   if (_timer) _timer->SetEndTime(Utils::DateTime::FromUnixSeconds(sale->finishTime).ToLocalTime());
+  if (_mainPicture && !sale->urlMainPicture.empty())
+    if (auto* picture = _mainPicture->FindComponent<RemoteRawImage>())
+      picture->Load(MainPictureUrl(sale->urlMainPicture, GameConfig::CurrentResolutionName()), 0.3f);
   if (_spinner) _spinner->SetActive(true);
   if (_loading.IsRunning()) engine::Routines::Stop(_loading);
   _loading = engine::Routines::Start(this, LoadPacks());
+}
+
+std::string MagicalVorlDialogView::MainPictureUrl(std::string urlTemplate, const std::string& densityBucket) {
+  const std::pair<const char*, std::string> parts[] = {{"{sale-id}", std::to_string(MagicVorlSaleController::saleId)},
+                                                       {"{ext}", densityBucket}};
+  for (const auto& [placeholder, value] : parts)
+    for (size_t at = urlTemplate.find(placeholder); at != std::string::npos; at = urlTemplate.find(placeholder, at + value.size()))
+      urlTemplate.replace(at, std::string(placeholder).size(), value);
+  return urlTemplate;
 }
 
 engine::Routine MagicalVorlDialogView::LoadPacks() {

@@ -59,6 +59,8 @@ class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDia
   size_t packsAmount() const { return _packsAmount; }
   engine::Text* titleText() const { return _titleText; }
   engine::Text* descriptionText() const { return _descriptionText; }
+  // The sale's picture address with its sale id and the screen's density bucket put in.
+  static std::string MainPictureUrl(std::string urlTemplate, const std::string& densityBucket);
 
  protected:
   void OnDisable() override;
@@ -71,6 +73,7 @@ class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDia
   VORL_PART(engine::Text, _descriptionText);
   VORL_DECLARED_PART(Widgets::Timer, _timer);
   VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _mainPicture);
   std::vector<Offers::MagicalVorlPack*> _packs;
   size_t _packsAmount = 0;
   // The buy button of the tile whose press is being handed on.
