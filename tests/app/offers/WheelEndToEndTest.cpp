@@ -3,7 +3,11 @@
 // wheel stops without a prize.
 #include <algorithm>
 
+#include <cstdlib>
+
 #include "app/Game.h"
+#include "dialogs/shop/BankDialog.h"
+#include "dialogs/shop/MonetisationDialogs.h"
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"
@@ -201,6 +205,44 @@ TEST_F(WheelEndToEndTest, OnlyARoundCoinPrizeAsksForTheInterstitial) {
     const auto now = std::count(ads->interstitialRequests.begin(), ads->interstitialRequests.end(), Vorl::AdPointType::interstitialWheelPrize);
     EXPECT_EQ(now - asked, c.interstitial ? 1 : 0);
   }
+}
+
+// Without spins the button offers the wheel's video while its ad point is on, and pressed it asks
+// for the video at that point; the coins button goes to the bank from the wheel.
+TEST_F(WheelEndToEndTest, WithoutSpinsTheButtonOffersTheWheelsVideo) {
+  // The edition's advert key, as its build settings give it, for this test only.
+  struct Key {
+    Key() { setenv("VORL_ADS_SDK_KEY", "k3y-0f-the-edition-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-abcd", 1); }
+    ~Key() { unsetenv("VORL_ADS_SDK_KEY"); }
+  } key;
+  // The server counts no spin for the player.
+  offers->wheelSpins = 0;
+  OpenWheel();
+  ASSERT_EQ(Spins(), 0u);
+  Vorl::PlayerStats* player = initializer->game().playerStats;
+  Vorl::Advertising* ads = initializer->game().advertising;
+  ASSERT_TRUE(ads);
+  player->adPointsAvailable.push_back(Vorl::AdPointType::rewardedWheelOfFortune);
+  ASSERT_TRUE(StepUntil([&] { return ads->IsRewardedLoaded(); }, 60 * 20)) << "no video loaded";
+  ASSERT_TRUE(ads->IsAdPointActive(Vorl::AdPointType::rewardedWheelOfFortune));
+  View()->CheckButtonLabel();
+  auto* label = engine::TemplateParts(View()->sceneObject()).Find<engine::Text>("_spinButtonText");
+  ASSERT_TRUE(label);
+  const bool doubled = Vorl::GameConfig::instance()->adRewardEnabled();
+  EXPECT_EQ(label->text(), doubled ? "For view" : "Spin for free");
+  ASSERT_TRUE(SpinButton()->interactable()) << "a loaded video can be watched";
+  const size_t asked = ads->rewardedRequests.size();
+  SpinButton()->Click();
+  ASSERT_EQ(ads->rewardedRequests.size(), asked + 1);
+  EXPECT_EQ(ads->rewardedRequests.back(), "wheel_of_fortune");
+  EXPECT_EQ(server.RequestCount("api/wheel/wheelOfFortune"), 0) << "no spin without spins";
+
+  auto* coins = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_coinsButton");
+  ASSERT_TRUE(coins);
+  coins->Click();
+  EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogPresent<Vorl::FeatureDialogs::BankDialog>() ||
+                                     uiManager->IsDialogPresent<Vorl::FeatureDialogs::IapsNotInitializedDialog>(); }, 300))
+      << "the coins button opened nothing";
 }
 
 // The screen's template gives the wheel its looks and prize pictures: sector i is drawn in look
