@@ -55,19 +55,28 @@ std::string TemplateOr(const engine::SceneObject* row, const char* name, const s
   auto value = engine::TemplateValue(row, name);
   return value && !value->empty() ? *value : fallback;
 }
-// A part of a row that has an own and a partner's half: the half shown, else the row.
-template <class T>
-void BindSided(T*& field, engine::SceneObject* half, engine::SceneObject* root, const char* name) {
-  field = nullptr;
-  BindPart(field, half ? half : root, name);
+// What a voice bubble draws over its fill: white on a dark fill, the theme's deep pink on a light
+// one, with the date and the bar's track in softer mixes of the two.
+struct VoiceInk {
+  engine::Color text;
+  engine::Color date;
+  engine::Color track;
+};
+VoiceInk VoiceInkOn(engine::Color fill) {
+  const float luminance = 0.2126f * fill.r + 0.7152f * fill.g + 0.0722f * fill.b;
+  const engine::Color ink = luminance > 0.6f ? engine::Color::FromBytes(201, 33, 88) : engine::Color::white();
+  return {ink, engine::Color::Lerp(fill, ink, 0.85f), engine::Color::Lerp(fill, ink, 0.35f)};
+}
+void Paint(engine::SceneObject* part, engine::Color colour) {
+  if (auto* graphic = part ? part->FindComponent<engine::Graphic>() : nullptr) graphic->SetColor(colour);
 }
 }  // namespace
 
 void PersonalDialogRowWidget::OnCreated() {
   ChatMessageWidgetBase::OnCreated();
   auto* root = sceneObject();
-  BindPart(_mine, root, "_mine");
-  BindPart(_yours, root, "_yours");
+  BindPart(_myPlaceholder, root, "_myPlaceholder");
+  BindPart(_yourPlaceholder, root, "_yourPlaceholder");
   BindPart(_messageTxt, root, "_messageTxt");
   BindPart(_dateTxt, root, "_dateTxt");
   BindTapButton();
@@ -83,13 +92,16 @@ void PersonalDialogRowWidget::BindTapButton() {
     });
 }
 
-void PersonalDialogRowWidget::ShowSide(bool mine) {
-  if (!_mine || !_yours) return;
-  Shown(_mine, mine);
-  Shown(_yours, !mine);
-  engine::SceneObject* half = mine ? _mine : _yours;
-  BindSided(_messageTxt, half, sceneObject(), "_messageTxt");
-  BindSided(_dateTxt, half, sceneObject(), "_dateTxt");
+void PersonalDialogRowWidget::PlaceOnAuthorsSide(bool isMyMessage, engine::SceneObject* content) {
+  // A row's parts may come after the row's own component: the placeholders are bound once there.
+  if (!_myPlaceholder) BindPart(_myPlaceholder, sceneObject(), "_myPlaceholder");
+  if (!_yourPlaceholder) BindPart(_yourPlaceholder, sceneObject(), "_yourPlaceholder");
+  auto* row = engine::RectTransform::Of(sceneObject());
+  if (!row || !content) return;
+  const float width = row->width();
+  if (width <= 0 || width == _placedWidth) return;
+  _placedWidth = width;
+  CopyPlacement(isMyMessage ? _myPlaceholder : _yourPlaceholder, content);
 }
 
 void PersonalDialogRowWidget::SetTexts(const std::string& text, uint64_t time) {
@@ -363,8 +375,6 @@ void PersonalDialogImageMessageWidget::OnCreated() {
 void PersonalDialogImageMessageWidget::BindImageParts() {
   auto* root = sceneObject();
   if (!_image) BindPart(_image, root, "_image");
-  if (!_myPlaceholder) BindPart(_myPlaceholder, root, "_myPlaceholder");
-  if (!_yourPlaceholder) BindPart(_yourPlaceholder, root, "_yourPlaceholder");
   if (!_imagePreview) {
     engine::SceneObject* preview = nullptr;
     BindPart(preview, root, "_imagePreview");
@@ -377,26 +387,15 @@ void PersonalDialogImageMessageWidget::SetupData(const std::shared_ptr<Widgets::
   auto* image = dynamic_cast<PersonalDialogImageMessageData*>(data.get());
   if (!image || !image->attachment || !image->attachment->image) return;
   BindImageParts();
-  _placedWidth = -1;
-  Place();
+  ResetPlacement();
+  PlaceOnAuthorsSide(image->isMyMessage, _image);
   SetTexts("", image->time);
   if (_imagePreview) _imagePreview->Load(image->attachment->image->urlPreview, 0.3f);
 }
 
-void PersonalDialogImageMessageWidget::Place() {
-  auto* image = dynamic_cast<PersonalDialogImageMessageData*>(_data.get());
-  auto* row = engine::RectTransform::Of(sceneObject());
-  if (!image || !row) return;
-  // The placeholders stand where they should only once the row has its width.
-  const float width = row->width();
-  if (width <= 0 || width == _placedWidth) return;
-  _placedWidth = width;
-  CopyPlacement(image->isMyMessage ? _myPlaceholder : _yourPlaceholder, _image);
-}
-
 void PersonalDialogImageMessageWidget::Update() {
   PersonalDialogRowWidget::Update();
-  Place();
+  if (auto* image = dynamic_cast<PersonalDialogImageMessageData*>(_data.get())) PlaceOnAuthorsSide(image->isMyMessage, _image);
 }
 
 void PersonalDialogImageMessageWidget::OnTap() {
@@ -420,27 +419,36 @@ void PersonalDialogImageTechWidget::SetupData(const std::shared_ptr<Widgets::ASc
 
 void VoiceMessageView::OnCreated() {
   PersonalDialogRowWidget::OnCreated();
+  BindVoiceParts();
+}
+
+void VoiceMessageView::BindVoiceParts() {
+  if (_rectTransformContent) return;
+  auto* root = sceneObject();
+  BindPart(_rectTransformContent, root, "_rectTransformContent");
+  if (!_rectTransformContent) return;
+  BindPart(_stateIcon, root, "_stateIcon");
+  BindPart(_durationText, root, "_durationText");
+  BindPart(_bgImage, root, "_bgImage");
+  BindPart(_bgStroke, root, "_bgStroke");
+  BindPart(_errorIcon, root, "_errorIcon");
+  BindPart(_animatedSlider, root, "_animatedSlider");
+  BindPart(_sliderFill, root, "_sliderFill");
+  BindPart(_downloadingPanel, root, "_downloadingPanel");
+  BindPart(_loadingAnimation, root, "_loadingAnimation");
 }
 
 void VoiceMessageView::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
   _data = data;
   auto* voice = dynamic_cast<PersonalDialogVoiceMessageData*>(data.get());
   if (!voice || !voice->attachment) return;
-  ShowSide(voice->isMyMessage);
-  engine::SceneObject* half = voice->isMyMessage ? _mine : _yours;
-  BindSided(_stateIcon, half, sceneObject(), "_stateIcon");
-  BindSided(_durationText, half, sceneObject(), "_durationText");
-  BindSided(_bgImage, half, sceneObject(), "_bgImage");
-  BindSided(_bgStroke, half, sceneObject(), "_bgStroke");
-  BindSided(_errorIcon, half, sceneObject(), "_errorIcon");
-  BindSided(_animatedSlider, half, sceneObject(), "_animatedSlider");
-  BindSided(_sliderFill, half, sceneObject(), "_sliderFill");
-  BindSided(_downloadingPanel, half, sceneObject(), "_downloadingPanel");
-  BindSided(_loadingAnimation, half, sceneObject(), "_loadingAnimation");
+  BindVoiceParts();
   _attachmentVoice = voice->attachment;
   _isMyMessage = voice->isMyMessage;
   _colorType = _isMyMessage ? VoiceMessageColorType::Outcome : VoiceMessageColorType::Income;
   SetTexts("", voice->time);
+  ResetPlacement();
+  PlaceOnAuthorsSide(_isMyMessage, _rectTransformContent);
   // A recycled row starts from its own message's state, not from the last one it showed.
   _pressed = false;
   _shownState = voice->viewState;
@@ -479,6 +487,14 @@ void VoiceMessageView::UpdateViewComponentsByState(const PersonalDialogVoiceMess
   const VoiceMessageColorSetting colors = _colorSettings.GetColorSettingsByType(type);
   if (_bgImage) _bgImage->SetColor(colors.bgColor);
   if (_bgStroke) _bgStroke->SetColor(colors.strokeColor);
+  // Every side and the error colours share one block: its texts and bar follow the fill.
+  const VoiceInk ink = VoiceInkOn(colors.bgColor);
+  if (_stateIcon) _stateIcon->SetColor(ink.text);
+  if (_durationText) _durationText->SetColor(ink.text);
+  if (_dateTxt) _dateTxt->SetColor(ink.date);
+  Paint(_downloadingPanel, ink.text);
+  Paint(_animatedSlider, ink.track);
+  Paint(_sliderFill, ink.text);
 }
 
 void VoiceMessageView::OnProgressAnimationFinished(PersonalDialogVoiceMessageData& voice) {
@@ -489,6 +505,7 @@ void VoiceMessageView::OnProgressAnimationFinished(PersonalDialogVoiceMessageDat
 void VoiceMessageView::Update() {
   auto voice = std::dynamic_pointer_cast<PersonalDialogVoiceMessageData>(_data);
   if (!voice || !voice->attachment) return;
+  PlaceOnAuthorsSide(_isMyMessage, _rectTransformContent);
   const bool running = voice->viewState == VoiceMessageViewState::Playing || voice->viewState == VoiceMessageViewState::Resumed;
   if (!running) {
     if (voice->viewState != _shownState || (voice->viewState == VoiceMessageViewState::Ready && voice->progress != 0)) {

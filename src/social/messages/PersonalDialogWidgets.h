@@ -45,12 +45,20 @@ class PersonalDialogRowWidget : public Widgets::ChatMessageWidgetBase {
   engine::Text* _messageTxt = nullptr;
   engine::Text* _dateTxt = nullptr;
   engine::Button* _msgButton = nullptr;
-  engine::SceneObject* _mine = nullptr;
-  engine::SceneObject* _yours = nullptr;
   std::shared_ptr<Widgets::AScrollElementData> _data;
-  // Shows the own or the partner's half of a row that serves both.
-  void ShowSide(bool mine);
   virtual void OnTap() {}
+
+  // A row whose one content block stands on its author's side: `content` takes the placement of
+  // `_myPlaceholder` for the player's own message and of `_yourPlaceholder` for the partner's.
+  // The placeholders stand where they should only once the row has its width, so the block is
+  // placed again whenever that width changes; `ResetPlacement` makes a rebound row place anew.
+  void PlaceOnAuthorsSide(bool isMyMessage, engine::SceneObject* content);
+  void ResetPlacement() { _placedWidth = -1; }
+  engine::SceneObject* _myPlaceholder = nullptr;
+  engine::SceneObject* _yourPlaceholder = nullptr;
+
+ private:
+  float _placedWidth = -1;
 };
 
 class PersonalDialogMyMessageWidget : public PersonalDialogRowWidget {
@@ -189,12 +197,8 @@ class PersonalDialogImageMessageWidget : public PersonalDialogRowWidget {
 
  private:
   void BindImageParts();
-  void Place();
-  float _placedWidth = -1;
   ::RemoteRawImage* _imagePreview = nullptr;
   engine::SceneObject* _image = nullptr;
-  engine::SceneObject* _myPlaceholder = nullptr;
-  engine::SceneObject* _yourPlaceholder = nullptr;
 };
 
 // Puts `target` where `placeholder` is: anchored position, pivot, anchors and offsets.
@@ -212,8 +216,9 @@ class PersonalDialogImageTechWidget : public Widgets::ChatMessageWidgetBase {
   engine::SceneObject* _errorText = nullptr;
 };
 
-// A voice bubble: the play button's picture follows the state, the progress bar runs while it
-// plays, and errors show in their own colours.
+// A voice bubble: one content block on its author's side, coloured by its kind; the play
+// button's picture follows the state, the progress bar runs while it plays, and errors show in
+// their own colours.
 class VoiceMessageView : public PersonalDialogRowWidget {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
@@ -221,6 +226,7 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   VoiceMessageViewState currentState() const;
   engine::Text* stateIcon() const { return _stateIcon; }
   bool loadingShown() const;
+  engine::SceneObject* rectTransformContent() const { return _rectTransformContent; }
   // What the services report, applied to the bound message (the row's record keeps it).
   void ApplyPlaybackState(PlaybackServiceState state);
   void ApplySendingState(SendState state);
@@ -236,6 +242,7 @@ class VoiceMessageView : public PersonalDialogRowWidget {
  private:
   void UpdateViewComponentsByState(const PersonalDialogVoiceMessageData& voice);
   void OnProgressAnimationFinished(PersonalDialogVoiceMessageData& voice);
+  void BindVoiceParts();
   VoiceMessageColorSettings _colorSettings;
   // The message the bubble shows: its voice, its side and the colours of that side.
   std::shared_ptr<AttachmentVoice> _attachmentVoice;
@@ -244,6 +251,7 @@ class VoiceMessageView : public PersonalDialogRowWidget {
   // A tap waits for the state it asked for: a second tap before it does nothing.
   bool _pressed = false;
   VoiceMessageViewState _shownState = VoiceMessageViewState::Ready;
+  engine::SceneObject* _rectTransformContent = nullptr;
   engine::Graphic* _bgStroke = nullptr;
   engine::Text* _stateIcon = nullptr;
   engine::Text* _durationText = nullptr;

@@ -3,6 +3,9 @@
 // puts date separators across pages and conversations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
@@ -14,6 +17,7 @@
 #include "social/messages/MessagesController.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/PersonalDialogWidgets.h"
 #include "support/TestSupport.h"
@@ -260,6 +264,102 @@ TEST_F(MessagesListTest, PicturesStandOnTheirAuthorsSideAndNameTheirAuthorAndAnU
   EXPECT_TRUE(myRow()->showsError());
   EXPECT_TRUE(engine::TemplateParts(myRow()->sceneObject()).Find<engine::Button>("_msgButton")->interactable());
   EXPECT_NE(myRow()->backSprite(), sentBack) << "the unsent text takes the error bubble";
+  engine::SceneObject::Destroy(root);
+}
+
+// How far apart two colours read, 1 (the same) to 21 (black on white), by their relative luminance.
+float Contrast(engine::Color a, engine::Color b) {
+  auto luminance = [](engine::Color c) {
+    auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_F(MessagesListTest, VoiceBubblesStandOnTheirAuthorsSideInTheirKindsColoursAndARecycledRowMovesSides) {
+  auto* root = engine::Prefabs::Instantiate("Widgets/hdpi/Messages/MessageList", engine::Ui::canvas());
+  auto* scroller = root->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
+  ASSERT_TRUE(scroller);
+  PersonalDialogListHandlers handlers;
+  handlers.ownUserId = [] { return uint64_t{4242}; };
+  handlers.onVoicePressed = [](bool, const std::shared_ptr<AttachmentVoice>&, VoiceMessageViewState) {};
+  PersonalDialogMessageList list(scroller, std::move(handlers));
+  list.SetConversation(kPartner, false);
+  auto voice = [](uint64_t time, bool incoming, const std::string& guid) {
+    auto attachment = std::make_shared<Attachment>();
+    attachment->voice = std::make_shared<AttachmentVoice>();
+    attachment->voice->urlFull = "https://content.example/" + guid + ".ogg";
+    attachment->voice->voiceGuid = guid;
+    attachment->voice->duration = 7.9f;
+    return Message(time, "voice", incoming, "en", 0, nullptr, "", attachment);
+  };
+  const std::string own = "3f2504e0-4f89-11d3-9a0c-0305e82c3301", partner = "9b2c1d3e-0000-4a4a-8b8b-0123456789ab";
+  ASSERT_TRUE(list.InitCachedMessages({voice(kDay + 10, false, own), voice(kDay + 20, true, partner)}, false));
+  Step(3);
+  auto rowOf = [&](const std::string& guid) -> VoiceMessageView* {
+    for (auto* w : scroller->visibleWidgets())
+      if (auto* row = dynamic_cast<VoiceMessageView*>(w); row && row->GetVoiceRecordId() == guid) return row;
+    return nullptr;
+  };
+  struct Seen {
+    float left = 0, right = 0, rowWidth = 0;
+    engine::Color fill, icon, duration, date;
+    bool single = false;
+  };
+  auto look = [&](VoiceMessageView* row) {
+    Seen seen;
+    auto* content = row->rectTransformContent();
+    if (!content) return seen;
+    const auto box = engine::RectTransform::Of(content)->rectInParent();
+    seen.left = box.x;
+    seen.right = box.x + box.width;
+    seen.rowWidth = engine::RectTransform::Of(row->sceneObject())->width();
+    engine::TemplateParts parts(row->sceneObject());
+    seen.fill = parts.Find<engine::Graphic>("_bgImage")->color();
+    seen.icon = row->stateIcon()->color();
+    seen.duration = parts.Find<engine::Text>("_durationText")->color();
+    seen.date = parts.Find<engine::Text>("_dateTxt")->color();
+    // One block serves both sides: the row has no second bubble to show or hide.
+    seen.single = !parts.FindObject("_mine") && !parts.FindObject("_yours");
+    return seen;
+  };
+  const VoiceMessageColorSettings colours;
+  auto readable = [&](const Seen& seen, const char* what) {
+    EXPECT_GE(Contrast(seen.icon, seen.fill), 3.0f) << what << ": the play button reads on its fill";
+    EXPECT_GE(Contrast(seen.duration, seen.fill), 3.0f) << what << ": the duration reads on its fill";
+    EXPECT_GE(Contrast(seen.date, seen.fill), 3.0f) << what << ": the time reads on its fill";
+  };
+  ASSERT_TRUE(rowOf(own) && rowOf(partner));
+  const Seen mine = look(rowOf(own)), yours = look(rowOf(partner));
+  EXPECT_TRUE(mine.single && yours.single);
+  EXPECT_NEAR(mine.right, mine.rowWidth, 1.0f) << "the own voice stands right";
+  EXPECT_NEAR(yours.left, 0.0f, 1.0f) << "the partner's voice stands left";
+  EXPECT_LT(yours.right, mine.left + 1.0f) << "the two bubbles do not overlap";
+  EXPECT_EQ(mine.fill, colours.GetColorSettingsByType(VoiceMessageColorType::Outcome).bgColor);
+  EXPECT_EQ(yours.fill, colours.GetColorSettingsByType(VoiceMessageColorType::Income).bgColor);
+  readable(mine, "own");
+  readable(yours, "partner's");
+
+  // A download that failed paints the partner's bubble in the error colours, still readable.
+  rowOf(partner)->SetDownloadingState(DownloadState::Error);
+  const Seen failed = look(rowOf(partner));
+  EXPECT_EQ(failed.fill, colours.GetColorSettingsByType(VoiceMessageColorType::Error).bgColor);
+  readable(failed, "error");
+  EXPECT_NEAR(failed.left, 0.0f, 1.0f) << "an error keeps the bubble on its side";
+
+  // A row bound to a message of the other side takes that side and its colours.
+  auto* recycled = rowOf(own);
+  auto ownElement = recycled->data();
+  recycled->SetupData(rowOf(partner)->data());
+  Step(1);
+  const Seen moved = look(recycled);
+  EXPECT_NEAR(moved.left, 0.0f, 1.0f) << "the rebound row stands left";
+  EXPECT_EQ(moved.fill, colours.GetColorSettingsByType(VoiceMessageColorType::Error).bgColor) << "it shows that message's state";
+  recycled->SetupData(ownElement);
+  Step(1);
+  EXPECT_NEAR(look(recycled).right, mine.rowWidth, 1.0f) << "and back on the right for its own message";
+  EXPECT_EQ(look(recycled).fill, mine.fill);
   engine::SceneObject::Destroy(root);
 }
 

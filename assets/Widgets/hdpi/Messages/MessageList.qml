@@ -284,17 +284,13 @@ ListView {
                 property var components: ["VoiceMessageView"]
                 width: ListView.view ? ListView.view.width : 0
                 height: 76
-                Rectangle {
-                    objectName: "_msgButton"
-                    property var components: ["Button"]
-                    signal clicked()
-                    anchors.fill: parent; color: "transparent"
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                }
-                Rectangle {
-                    objectName: "_mine"
-                    width: 300; height: 70; radius: 35; color: "transparent"
-                    anchors.right: parent.right
+                // Where an own voice and a partner's stand; the bubble takes one of the two places
+                // and its colours from its kind.
+                Item { objectName: "_myPlaceholder"; width: 300; height: 70; anchors.right: parent.right; visible: false }
+                Item { objectName: "_yourPlaceholder"; width: 300; height: 70; anchors.left: parent.left; visible: false }
+                Item {
+                    objectName: "_rectTransformContent"
+                    width: 300; height: 70
                     Rectangle {
                         objectName: "_bgImage"
                         anchors.fill: parent; radius: 35; color: Theme.accent
@@ -304,9 +300,9 @@ ListView {
                         spacing: 10
                         Text { objectName: "_stateIcon"; text: "▶"; color: "white"; font.pixelSize: 26
                                anchors.verticalCenter: parent.verticalCenter }
-                        Text { id: mineLoading; objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
+                        Text { id: voiceLoading; objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
                                anchors.verticalCenter: parent.verticalCenter
-                               RotationAnimation on rotation { running: mineLoading.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
+                               RotationAnimation on rotation { running: voiceLoading.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
                         Item {
                             width: 110; height: 24
                             anchors.verticalCenter: parent.verticalCenter
@@ -328,44 +324,13 @@ ListView {
                     Text { objectName: "_dateTxt"; color: "#ffe0ea"
                            anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 6 }
                            font { family: Theme.fontFamily; pixelSize: 12 } }
-                }
-                Rectangle {
-                    objectName: "_yours"
-                    width: 300; height: 70; radius: 35; color: "transparent"
-
                     Rectangle {
-                        objectName: "_bgImage"
-                        anchors.fill: parent; radius: 35; color: Theme.panelSoft
+                        objectName: "_msgButton"
+                        property var components: ["Button"]
+                        signal clicked()
+                        anchors.fill: parent; color: "transparent"
+                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                     }
-                    Row {
-                        anchors { left: parent.left; leftMargin: 16; verticalCenter: parent.verticalCenter }
-                        spacing: 10
-                        Text { objectName: "_stateIcon"; text: "▶"; color: Theme.accent; font.pixelSize: 26
-                               anchors.verticalCenter: parent.verticalCenter }
-                        Text { id: yourLoading; objectName: "_loadingAnimation"; visible: false; text: "⏳"; font.pixelSize: 24
-                               anchors.verticalCenter: parent.verticalCenter
-                               RotationAnimation on rotation { running: yourLoading.visible; loops: Animation.Infinite; from: 0; to: 360; duration: 1200 } }
-                        Item {
-                            width: 110; height: 24
-                            anchors.verticalCenter: parent.verticalCenter
-                            Rectangle {
-                                objectName: "_animatedSlider"
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width; height: 6; radius: 3; color: "#e2d6f0"
-                                Rectangle { objectName: "_sliderFill"; width: 0; height: parent.height; radius: 3; color: Theme.accent }
-                            }
-                            Text { objectName: "_downloadingPanel"; visible: false; anchors.centerIn: parent
-                                   text: "Loading…"; color: Theme.accent; font { family: Theme.fontFamily; pixelSize: 14 } }
-                        }
-                        Text { objectName: "_durationText"; text: "00:00"; color: Theme.accent
-                               anchors.verticalCenter: parent.verticalCenter
-                               font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
-                        Text { objectName: "_errorIcon"; visible: false; text: "⚠️"; font.pixelSize: 18
-                               anchors.verticalCenter: parent.verticalCenter }
-                    }
-                    Text { objectName: "_dateTxt"; color: Theme.textOnLightDim
-                           anchors { right: parent.right; rightMargin: 14; bottom: parent.bottom; bottomMargin: 6 }
-                           font { family: Theme.fontFamily; pixelSize: 12 } }
                 }
             }
         }
