@@ -424,6 +424,10 @@ void PersonalDialogConversation::Stop() {
   HidePopupMenu(_errorPopupSettings);
 }
 
+void PersonalDialogConversation::CancelRecording() {
+  if (_voice) _voice->OnStopRecordRequest(true);
+}
+
 void PersonalDialogConversation::SetDialogsStubActive(bool isActive) { Shown(_parts.dialogStub, isActive); }
 
 void PersonalDialogConversation::InitCachedMessages(const std::vector<Message>& messages) {

@@ -179,6 +179,8 @@ class PersonalDialogConversation {
   void StartConversation(const std::shared_ptr<ShortProfile>& partner, bool isWard);
   // Nothing records, plays or shows a menu on.
   void Stop();
+  // The record panel's cancel, as when the user slides it away.
+  void CancelRecording();
 
   void SetDialogsStubActive(bool isActive);
   // The conversation's cache, with the greetings; the stub shows when nothing is.

@@ -203,6 +203,9 @@ void PersonalDialogScreenView::SetPushNotificationActive(bool isActive) {
 }
 
 void PersonalDialogScreenView::OnHide() {
+  // Every hide cancels the record panel as the user would, so the cancel is reported on each
+  // hide; a recording it ended is then no longer running when the conversation stops.
+  if (_conversation) _conversation->CancelRecording();
   if (_conversation) _conversation->Stop();
   SetSettingsDropdownActive(false);
   InitDialogSettings(nullptr);

@@ -80,12 +80,14 @@ class VoiceMessagesDriver {
   // The file state of a message's voice, for the list's new bubbles.
   VoiceFileState FileState(const std::string& voiceGuid, uint64_t messageTs) const;
   float PartnerMaxDuration() const;
+  // The user's stop of the record panel: a cancel ends a running recording without a message and
+  // reports the cancel; else the recording ends and is sent.
+  void OnStopRecordRequest(bool isCancelled);
 
  private:
   // The record panel, set up only where voice messages may be recorded at all.
   void InitVoiceMessaging();
   void OnStartRecordRequest();
-  void OnStopRecordRequest(bool isCancelled);
   void OnRecordState(VoiceRecordServiceState state);
   void ShowHint(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analytics/Statistic.h"
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
 #include "games/room_games/ToDController.h"
@@ -467,12 +468,24 @@ TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLef
   EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends) << "a release after the cancel sends nothing";
   EXPECT_EQ(VoiceBubbles(view).size(), before + 1);
 
-  // Leaving the conversation silences its voice.
+  // Leaving the conversation silences its voice; the hide cancels the record panel as the user
+  // would, once, though nothing records.
+  struct CancelCounter : IStatisticsChannel {
+    int cancels = 0;
+    void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
+      if (key == "click_button" && val == "RecordCancel" && plc == "PersonalDialogScreenView") ++cancels;
+    }
+  };
+  auto counter = std::make_shared<CancelCounter>();
+  Statistic::AddChannel(counter);
   bubble->onVoicePressed(true, bubble->attachment, VoiceMessageViewState::Ready);
   ASSERT_TRUE(StepUntil([&] { return bubble->viewState == VoiceMessageViewState::Playing; }, 300));
   view->sceneObject()->FindChild("_backButton")->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600));
+  Statistic::RemoveChannel(counter);
   EXPECT_FALSE(initializer->game().voicePlaybackService->IsRecordPlaying(bubble->attachment->voiceGuid));
+  EXPECT_EQ(counter->cancels, 1) << "each hide reports the record panel's cancel once";
+  EXPECT_NE(initializer->game().voiceRecordService->recordState().value(), VoiceRecordServiceState::Recording);
 }
 
 }  // namespace
