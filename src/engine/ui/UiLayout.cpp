@@ -465,6 +465,9 @@ void AddMissingDeclaredDeep(SceneObject* object, QQuickItem* rootItem) {
 
 }  // namespace
 
+// A row in sight or near it: not hidden and not waiting in the view's pool with its last index.
+static bool InUse(const QQuickItem* row) { return row->isVisible() && !row->property("pooled").toBool(); }
+
 static size_t CountComponents(const SceneObject* object) {
   size_t n = object->components().size();
   for (SceneObject* child : object->children()) n += CountComponents(child);
@@ -522,7 +525,7 @@ void VirtualList::OnCreated() {
       });
       auto rebind = [self, child] {
         VirtualList* l = self.get();
-        if (!l || !l->_impl->binder || !l->Ready(child)) return;
+        if (!l || !l->_impl->binder || !l->Ready(child) || !InUse(child)) return;
         if (SceneObject* g = l->_impl->rows.value(child).get()) {
           if (!l->_impl->settled.contains(child)) AddMissingDeclaredDeep(g, child);
           l->_impl->binder(g, child->property("itemIndex").toInt());
@@ -539,6 +542,8 @@ void VirtualList::OnCreated() {
         rebind();
       });
       ui::OnSignal(child, "itemIndexChanged()", rebind);
+      // A row taken back from the view's pool may show a new record at its old index and kind.
+      ui::OnSignal(child, "pooledChanged()", rebind);
       if (d.binder && list->Ready(child)) {
         AddMissingDeclaredDeep(row, child);
         d.binder(row, child->property("itemIndex").toInt());
@@ -648,7 +653,7 @@ int VirtualList::itemCount() const { return _impl && _impl->model ? _impl->model
 void VirtualList::RefreshItems() {
   if (!_impl || !_impl->binder) return;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
-    if (SceneObject* g = it.value().get()) _impl->binder(g, it.key()->property("itemIndex").toInt());
+    if (SceneObject* g = it.value().get(); g && InUse(it.key())) _impl->binder(g, it.key()->property("itemIndex").toInt());
 }
 
 void VirtualList::RefreshItem(int index) {
@@ -667,14 +672,14 @@ int VirtualList::createdItemViews() const {
   if (!_impl) return 0;
   int n = 0;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
-    if (it.value().get() && it.key()->isVisible()) ++n;
+    if (it.value().get() && InUse(it.key())) ++n;
   return n;
 }
 
 SceneObject* VirtualList::ViewForIndex(int index) const {
   if (!_impl) return nullptr;
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it)
-    if (it.key()->isVisible() && it.key()->property("itemIndex").toInt() == index) return it.value().get();
+    if (InUse(it.key()) && it.key()->property("itemIndex").toInt() == index) return it.value().get();
   return nullptr;
 }
 
@@ -772,7 +777,7 @@ std::vector<int> VirtualList::VisibleIndices() const {
   const qreal bottom = top + a.Viewport(_impl->view);
   for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it) {
     const QQuickItem* row = it.key();
-    if (!row->isVisible() || !it.value().get()) continue;
+    if (!InUse(row) || !it.value().get()) continue;
     const int index = row->property("itemIndex").toInt();
     if (index < 0 || index >= itemCount()) continue;
     if (a.Start(row) + a.Length(row) > top && a.Start(row) < bottom) out.push_back(index);

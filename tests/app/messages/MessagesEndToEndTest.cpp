@@ -1397,3 +1397,70 @@ TEST_F(MessagesEndToEndTest, AMessageToastsTapSwitchesTheShownConversationAndNev
 
 }  // namespace
 }  // namespace startup_test
+
+#include "room/chat/ChatPopupMenu.h"
+
+namespace startup_test {
+namespace {
+
+// A text the server refuses shows its failed mark on the conversation screen as soon as the
+// answer comes, and a tap on it opens "Retry" and "Delete": a retry goes out again and, refused
+// again, is marked again in the row that now shows it; a delete takes the row away.
+TEST_F(MessagesEndToEndTest, ARefusedTextIsMarkedInItsRowAndItsMenuRetriesOrDeletesIt) {
+  StartApp();
+  OpenListFromLobby();
+  auto mia = Partner("Mia");
+  ASSERT_TRUE(mia);
+  auto* view = OpenFromList(mia);
+  ASSERT_TRUE(view);
+  messenger->Find(mia->userId)->blocked = true;
+  auto* scroller = view->messageList()->scroller();
+  auto failedRow = [&](const std::string& text) -> PersonalDialogMyMessageWidget* {
+    for (auto* w : scroller->visibleWidgets()) {
+      auto* mine = dynamic_cast<PersonalDialogMyMessageWidget*>(w);
+      auto* data = mine ? dynamic_cast<PersonalDialogMyMessageData*>(mine->data().get()) : nullptr;
+      if (data && data->message == text && mine->showsError()) return mine;
+    }
+    return nullptr;
+  };
+  auto menuRows = [] {
+    std::vector<std::string> out;
+    if (!Chat::ChatPopupMenu::isShown()) return out;
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree()) out.push_back(row->shownText());
+    return out;
+  };
+  auto shownTimes = [&](const std::string& t) {
+    const auto texts = Texts(view);
+    return std::count(texts.begin(), texts.end(), t);
+  };
+  auto choose = [](const std::string& choice) {
+    for (auto* row : Chat::ChatPopupMenu::GetMenuInstance()->rows())
+      if (row->sceneObject()->isActiveInTree() && row->shownText() == choice) row->OnClick();
+  };
+  const std::string text = "are you there?";
+  size_t sends = server.RequestCount("api/messenger/send_message");
+  view->inputField()->SetText(text);
+  view->sceneObject()->FindChild("_sendButton")->FindComponent<engine::Button>()->Click();
+  for (const char* choice : {"Retry", "Delete"}) {
+    SCOPED_TRACE(choice);
+    ASSERT_TRUE(StepUntil([&] { return failedRow(text) != nullptr; }, 600)) << "the refused text shows no failed mark";
+    EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends + 1) << "one send per press";
+    sends = server.RequestCount("api/messenger/send_message");
+    EXPECT_EQ(shownTimes(text), 1) << "the text shows once";
+    auto* button = engine::TemplateParts(failedRow(text)->sceneObject()).Find<engine::Button>("_msgButton");
+    ASSERT_TRUE(button && button->interactable()) << "the failed text takes no tap";
+    button->Click();
+    ASSERT_TRUE(StepUntil([&] { return view->errorMenuShown(); }, 60)) << "the tap opened no menu";
+    EXPECT_EQ(menuRows(), (std::vector<std::string>{"Retry", "Delete"}));
+    choose(choice);
+    Step(2);
+    EXPECT_FALSE(view->errorMenuShown());
+  }
+  Step(30);
+  EXPECT_EQ(shownTimes(text), 0) << "the deleted text stayed";
+  EXPECT_EQ(failedRow(text), nullptr);
+}
+
+}  // namespace
+}  // namespace startup_test

@@ -266,6 +266,67 @@ TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
   EXPECT_LT(list->createdItemViews(), 40);
 }
 
+// A row the view keeps for reuse may come back for the very index and kind it showed last: it
+// still shows the record that index holds now, whether the list was emptied, a row replaced in
+// place, or rows added where others were.
+TEST_F(UiMotionTest, ARowReusedForTheIndexItShowedLastShowsTheRecordThatIndexHoldsNow) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  std::vector<std::string> records = {"a", "b", "c"};
+  list->SetKindProvider([](int) { return std::string("line"); });
+  list->SetBinder([&](SceneObject* row, int index) {
+    const bool known = index >= 0 && index < static_cast<int>(records.size());
+    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
+  });
+  auto shown = [&](int index) {
+    SceneObject* row = list->ViewForIndex(index);
+    return row ? engine::TemplateParts(row).Get<engine::Text>("_label")->text() : std::string("(no row)");
+  };
+  list->SetItemCount(3);
+  Step(2, kDt);
+  ASSERT_EQ(shown(2), "c");
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"replaced in place", [&] { records[2] = "c failed"; list->RemoveItems(2, 1); list->InsertItems(2, 1); },
+       {"a", "b", "c failed"}},
+      {"emptied and filled again", [&] { records = {"x", "y", "z"}; list->SetItemCount(0); list->InsertItems(0, 3); },
+       {"x", "y", "z"}},
+      {"removed, then another added there",
+       [&] {
+         records = {"x", "y", "new"};
+         list->RemoveItems(2, 1);
+         Step(1, kDt);
+         // The row let go waits for reuse: it stands for no index meanwhile.
+         EXPECT_EQ(list->ViewForIndex(2), nullptr);
+         EXPECT_EQ(list->VisibleIndices(), (std::vector<int>{0, 1}));
+         list->InsertItems(2, 1);
+       },
+       {"x", "y", "new"}},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), c.expected[static_cast<size_t>(i)]) << c.name << ", at once, row " << i;
+    Step(3, kDt);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(shown(i), c.expected[static_cast<size_t>(i)]) << c.name << ", later, row " << i;
+  }
+  // Rows scrolled away wait for reuse still holding the indices they showed: none of them is
+  // taken for the row of that index.
+  records.assign(200, "far");
+  list->SetItemCount(200);
+  list->ScrollToIndex(150);
+  Step(1, kDt);
+  ASSERT_NE(list->ViewForIndex(150), nullptr);
+  list->ScrollToIndex(0);
+  Step(1, kDt);
+  EXPECT_EQ(list->ViewForIndex(150), nullptr);
+  const std::vector<int> inSight = list->VisibleIndices();
+  ASSERT_FALSE(inSight.empty());
+  EXPECT_LT(inSight.back(), 50) << "a waiting row counts as in sight";
+}
+
 TEST_F(UiMotionTest, ARowTheListLetGoMakesNoTemplateWhileItsItemsAwaitDeletion) {
   SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
   auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
