@@ -210,6 +210,9 @@ void LogHandler::OnApplicationPause(bool paused) {
 void LogHandler::StartLogWriting(bool isAppend) {
   Init();
   CloseWriter();
+  // The folder may have gone since start-up (a player clearing the app's files, a failed
+  // packing): without it the log would stay closed for the rest of the run.
+  engine::Folders::EnsureDirectory(logDirectoryPath());
   const std::string path = logDirectoryPath() + "/" + _logFilePath;
   {
     std::lock_guard lock(_writer->mutex);

@@ -172,6 +172,7 @@ TEST_F(SupportFormsEndToEndTest, ATicketIsCheckedAndASubjectThatAsksForTheLogSen
   Send();
   ASSERT_TRUE(StepUntil([&] { return SendEnabled(); }, 900));
   EXPECT_TRUE(profiles.tickets.empty());
+  EXPECT_TRUE(logHandler->isWriting()) << "the log writes again after a packing that failed";
 
   std::filesystem::create_directories(LogHandler::logDirectoryPath());
   std::ofstream(std::filesystem::path(LogHandler::logDirectoryPath()) / "log.txt") << "a line\n";
