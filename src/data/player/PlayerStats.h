@@ -234,6 +234,9 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void TryUpdateClanData(int32_t clanId, std::shared_ptr<ClanData> data, int32_t iconId, const std::string& name,
                          float points);
   void TryUpdateClubLeague(const ShortProfile& joined);
+  // How many clan points pushes have come: a clan record asked for before the latest of them
+  // carries older points than the push.
+  uint64_t clanPointsPushes() const { return _clanPointsPushes; }
   void OnUserCreatedClan(int32_t clanId, int32_t emblemId, const std::string& clanName);
   void OnUserLeftClan(uint64_t userId, bool kicked);
   void OnClanInviteUpdated(uint64_t senderId, uint32_t clanId, InviteState state);
@@ -320,6 +323,7 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   Utils::Owned<Dialogs> _dialogsContent;
   Utils::Owned<League> _league;
   Utils::Owned<ClanLeagueData> _clanLeague;
+  uint64_t _clanPointsPushes = 0;
   Utils::Owned<ContestStats> _contestStats;
   Utils::Owned<AlbumsStats> _albums;
   RX::ReactiveProperty<std::shared_ptr<LeaguesStats>> _leaguesStats;

@@ -96,7 +96,10 @@ void PlayerStats::OnInventoryReceived(const Network::Events::InventoryReceived& 
 
 void PlayerStats::OnAdPointsUpdate(const Network::Events::AdPointsUpdate& e) { adPointsAvailable = e.adPointsAvailable; }
 
-void PlayerStats::OnClanPointsUpdate(const Network::Events::ClanPointsUpdated& e) { _clanLeague->score.SetRemote(e.points); }
+void PlayerStats::OnClanPointsUpdate(const Network::Events::ClanPointsUpdated& e) {
+  ++_clanPointsPushes;
+  _clanLeague->score.SetRemote(e.points);
+}
 
 namespace {
 ShortProfile* ConversationUser(std::vector<Dialog>& dialogs, uint64_t interlocutorId) {

@@ -3,6 +3,7 @@
 #include "analytics/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/LocalizationData.h"
+#include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "dialogs/social/ClanDialogs.h"
@@ -189,15 +190,20 @@ void ClansService::GetClanInfo(int32_t clanId, Done onCompleted, Failed onFailed
   ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
   using Result = std::shared_ptr<ClanData>;
+  const uint64_t pushesAtAsk = _playerStats ? _playerStats->clanPointsPushes() : 0;
   auto task = std::make_shared<FunctionalTaskWithResult<Result>>(
       [clans, clanId](std::shared_ptr<Merovint::Utils::ProgressWithResultState<Result>> s) { return clans->GetClanInfo(s, clanId); });
   task->Start(
-      [this, life, onCompleted, onFailed](const Result& clan) {
+      [this, life, onCompleted, onFailed, pushesAtAsk](const Result& clan) {
         if (life.expired()) return;
         if (!clan) {
           if (onFailed) onFailed("Empty result");
           return;
         }
+        // Points pushed for the own clan while its record was on its way are newer than the
+        // record's: the record shows and keeps the pushed points.
+        if (_playerStats && clan->id == _playerStats->profile().clanId && _playerStats->clanPointsPushes() != pushesAtAsk)
+          clan->points = _playerStats->clanLeague().score.value();
         if (_playerStats) _playerStats->TryUpdateClanData(clan->id, clan, clan->icon, clan->name, clan->points);
         onClanInfoReceived.Invoke(clan);
         if (onCompleted) onCompleted();

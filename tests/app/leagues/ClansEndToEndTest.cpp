@@ -3,6 +3,7 @@
 // player's line shows once and a member's answer arrives as a push; the ratings and the contest
 // show the server's tops.
 #include "app/leagues/LeaguesClansAppTest.h"
+#include "data/player/LeagueRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -94,11 +95,30 @@ TEST_F(ClansEndToEndTest, AClanIsFoundJoinedAndItsChatHeardAndAnswered) {
   view->optionMenu()->Show();
   EXPECT_TRUE(view->optionMenu()->isOpen());
   view->optionMenu()->Hide();
-  // The server keeps the points it pushes: a clan answer still on its way then tells the same.
+  // The server keeps the points it pushes; a clan record asked for before the push (the join's
+  // reload may still be on its way) keeps the pushed points instead of its older ones.
   (*world_->FindClan(sandbox::LeaguesClansWorld::kOpenClanId))["points"] = 1234;
   socket.Push("clan_points", R"({"points":1234})");
   ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "1.2k"; }, 3000))
       << view->description()->pointsLabel()->text();
+  {
+    // A record worked out before a push and delivered after it.
+    server.HoldAnswers("api/clan/get");
+    const int asked = server.RequestCount("api/clan/get");
+    socket.Push("clan_join", nlohmann::json{{"user", {{"userId", 1102}, {"firstName", "Mia"}, {"clan_id", sandbox::LeaguesClansWorld::kOpenClanId}}}}.dump());
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/clan/get") == 1; }, 3000)) << server.RequestCount("api/clan/get") - asked;
+    (*world_->FindClan(sandbox::LeaguesClansWorld::kOpenClanId))["points"] = 2345;
+    socket.Push("clan_points", R"({"points":2345})");
+    ASSERT_TRUE(StepUntil([&] { return view->description()->pointsLabel()->text() == "2.3k"; }, 3000))
+        << view->description()->pointsLabel()->text();
+    // The screen tells the server it was looked at once the record has come.
+    const int looked = server.RequestCount("api/dailytasks/trigger");
+    server.StopHolding("api/clan/get");
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/dailytasks/trigger") > looked; }, 3000)) << "the record never came";
+    Step(30);
+    EXPECT_EQ(view->description()->pointsLabel()->text(), "2.3k") << "the older record left the pushed points";
+    EXPECT_EQ(playerStats->clanLeague().score.value(), 2345.0f);
+  }
 
   // The first look at the chat points once for good at the member's Russian line: its menu opens
   // over a dimming. A line in the player's own language offers nothing.
