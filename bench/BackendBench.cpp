@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGoals.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
@@ -227,8 +228,14 @@ int main(int argc, char** argv) {
   engine::Application app(argc, argv, false);
   if (!bench::SetUpWorld()) return 1;
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  const std::string ratio = "BM_RoundTripMedianRatio/iterations:2000/real_time";
+  benchgoals::RatioLine("request round trip through the pipeline, median", r.Counter(ratio, "pipeline_median_us"),
+                        r.Counter(ratio, "plain_median_us"), "a plain Qt Network request", 1.5, "us");
+  benchgoals::Line("longest main-thread frame while a 5 MB answer decodes",
+                   r.Counter("BM_Decode5MBWhileFramesRun/iterations:10/real_time", "longest_frame_ms"), "ms", true, 16);
   // While the application still exists: the server thread's quit is an event, and after the
   // application has gone (the statics' turn) it never arrives.
   bench::W().server.Stop();

@@ -58,4 +58,8 @@ BENCHMARK(BM_ConversationScroll10000Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return uibench::RunUiBenchmarks(argc, argv, [](const benchgoals::Reporter& r) {
+    uibench::ScrollGoal(r, "conversation of 10,000 messages scrolled a screen a frame", "BM_ConversationScroll10000", 1.0);
+  });
+}

@@ -125,4 +125,10 @@ BENCHMARK(BM_CachedDialog)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return uibench::RunUiBenchmarks(argc, argv, [](const benchgoals::Reporter& r) {
+    benchgoals::RatioLine("new 30-part dialog from its prefab, request to first frame", r.CpuMs("BM_NewDialogFromPrefab"),
+                          r.CpuMs("BM_BarePrefabInstantiation"), "the prefab instantiated bare", 1.3, "ms");
+    benchgoals::Line("cached dialog opened again", r.CpuMs("BM_CachedDialog"), "ms", true, 1.0);
+  });
+}

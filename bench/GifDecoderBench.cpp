@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchGoals.h"
+
 #include "../tests/core/utils/images/GifFiles.h"
 #include "core/utils/images/GifDecoder.h"
 
@@ -99,4 +101,12 @@ BENCHMARK(BM_GiflibWithPaletteExpansion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  benchgoals::RatioLine("100-frame 480x480 GIF decoded to canvases", r.CpuMs("BM_GifDecoder"), r.CpuMs("BM_GiflibWithPaletteExpansion"),
+                        "giflib with the same palette expansion", 1.2, "ms");
+  return 0;
+}

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "BenchGoals.h"
+
 #include "core/utils/images/RemoteTexture.h"
 #include "core/utils/images/WebImageCache.h"
 #include "engine/loop/Engine.h"
@@ -53,8 +55,11 @@ int main(int argc, char** argv) {
     engine::Application app(argc, argv, false);
     engine::Time::UseManualClock(true);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchgoals::Reporter r;
+    benchgoals::RunAll(r);
+    benchgoals::Line("texture reference for a loaded address", r.CpuMs("BM_RemoteTextureHit") * 1000, "us", true, 1);
+    benchgoals::Line("web image bytes from the memory map", r.CpuMs("BM_WebImageMemoryHit") * 1000, "us", true, 1);
   }
   std::error_code ec;
   std::filesystem::remove_all(root, ec);

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include "BenchGoals.h"
 #include "app/Game.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
@@ -390,8 +391,13 @@ static int Run(int argc, char** argv) {
   engine::Application app(argc, argv, false);
   if (!SetUpWorld()) return 1;
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  const double parse = r.RealMs("BM_SimdjsonParseOnly");
+  benchgoals::RatioLine("options load end to end, JSON", r.RealMs("BM_OptionsLoadEndToEndJson/real_time"), parse, "the parse alone", 4, "ms");
+  benchgoals::RatioLine("options load end to end, MessagePack", r.RealMs("BM_OptionsLoadEndToEndMsgPack/real_time"), parse,
+                        "the JSON parse alone", 4, "ms");
   // The client goes while the engine and the backend's listener tables still exist: its
   // controllers unsubscribe on the way out.
   W().backend->requestsCache().WaitForWrites();

@@ -61,4 +61,8 @@ BENCHMARK(BM_RatingsScroll10000Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return uibench::RunUiBenchmarks(argc, argv, [](const benchgoals::Reporter& r) {
+    uibench::ScrollGoal(r, "rating list of 10,000 rows scrolled a screen a frame", "BM_RatingsScroll10000", 1.0);
+  });
+}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGoals.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/Subject.h"
 #include "engine/loop/Engine.h"
@@ -100,44 +101,20 @@ void BM_SubjectPublication(benchmark::State& state) {
 }
 BENCHMARK(BM_SubjectPublication)->Unit(benchmark::kNanosecond);
 
-// Keeps the best time per iteration of every benchmark (over repetitions, when asked for) so the
-// summary can put them side by side.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> nsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      const double t = run.GetAdjustedRealTime();
-      auto it = nsPerIteration.find(name);
-      if (it == nsPerIteration.end() || t < it->second) nsPerIteration[name] = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  auto get = [&](const char* name) {
-    auto it = reporter.nsPerIteration.find(name);
-    return it == reporter.nsPerIteration.end() ? 0.0 : it->second;
-  };
+  benchgoals::Reporter reporter;
+  benchgoals::RunAll(reporter);
+  auto get = [&](const char* name) { return reporter.RealMs(name) * 1e6; };
   const double plain = get("BM_PlainFunctionCall") / kPlainCalls;
   const double resume = get("BM_FrameStepWithWaitingRoutines") / kRoutines;
   const double handler = get("BM_SubjectPublication") / kSubscribers;
   const double bare = get("BM_BareCoroutineResume") / kRoutines;
-  if (plain <= 0) return 0;
-  std::printf("\nplain std::function call: %.2f ns\n", plain);
-  if (bare > 0) std::printf("bare coroutine resume (reference): %.2f ns = %.2f plain calls\n", bare, bare / plain);
-  if (resume > 0) std::printf("routine resume (frame step / %d): %.2f ns = %.2f plain calls (goal <= 5)\n", kRoutines, resume, resume / plain);
-  if (handler > 0) std::printf("subject handler call (publication / %d): %.2f ns = %.2f plain calls (goal <= 3)\n", kSubscribers, handler, handler / plain);
+  if (bare > 0 && plain > 0) std::printf("bare coroutine resume (reference): %.2f ns = %.2f plain calls\n", bare, bare / plain);
+  benchgoals::RatioLine("routine resume in a frame step with 10,000 waiting", resume, plain, "a plain std::function call", 5, "ns");
+  benchgoals::RatioLine("subject handler call in a publication to 1,000", handler, plain, "a plain std::function call", 3, "ns");
   return 0;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// What the room benchmarks share: the pushes a table sends, in its order, and a console reporter
-// that keeps each benchmark's best time an iteration for the summary line.
-#include <benchmark/benchmark.h>
-
+// What the room benchmarks share: the pushes a table sends, in its order.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "BenchGoals.h"
 
 namespace roombench {
 
@@ -47,27 +45,5 @@ inline std::vector<std::string> PushStream(int roomId, bool withVorles) {
   }
   return out;
 }
-
-// Keeps the best nanoseconds an iteration of each benchmark: wall time, or with `cpuTime` the
-// main thread's processor time.
-class SummaryReporter : public benchmark::ConsoleReporter {
- public:
-  explicit SummaryReporter(bool cpuTime) : _cpuTime(cpuTime) {}
-  std::map<std::string, double> nsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const auto& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      const double raw = _cpuTime ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
-      const double t = raw * (run.time_unit == benchmark::kMicrosecond ? 1000.0 : 1.0);
-      auto it = nsPerIteration.find(name);
-      if (it == nsPerIteration.end() || t < it->second) nsPerIteration[name] = t;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
- private:
-  bool _cpuTime;
-};
 
 }  // namespace roombench

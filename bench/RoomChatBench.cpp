@@ -1,7 +1,9 @@
-// The room chat's goal: 10,000 lines arriving in the real room chat view and the list scrolled a
+// The room chat's goals: 10,000 lines arriving in the real room chat view and the list scrolled a
 // screen a frame: under 1 ms of main-thread time a frame (without rasterising), with the list and
 // its row views bounded (BM_RoomChatScroll10000 against BM_RoomChatScroll10000Bare, the same list
-// whose rows are not bound). The view keeps the newest lines only, so the memory stays flat.
+// whose rows are not bound). The view keeps its newest RoomChatView::kMaxLines (500) lines only,
+// so the resident memory stays flat: measured after the lines arrived and again after scrolling,
+// growth under 5%.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -47,8 +49,11 @@ void ScrollRoomChat(benchmark::State& state, bool bind) {
   if (!bind) list->SetBinder([](engine::SceneObject*, int) {});
   list->ScrollToIndex(0);
   engine::Engine::Step(2);
+  const double before = benchgoals::ResidentMb();
   uibench::ScrollEveryFrame(state, list, 250);
   state.counters["linesKept"] = adapter->count();
+  state.counters["residentMbBefore"] = before;
+  state.counters["residentMbAfter"] = benchgoals::ResidentMb();
   engine::Engine::ResetForTests();
 }
 
@@ -59,4 +64,14 @@ BENCHMARK(BM_RoomChatScroll10000Bare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return uibench::RunUiBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+  return uibench::RunUiBenchmarks(argc, argv, [](const benchgoals::Reporter& r) {
+    const std::string bench = "BM_RoomChatScroll10000";
+    const double kept = r.Counter(bench, "linesKept");
+    uibench::ScrollGoal(r, "room chat with 10,000 lines arrived (" + benchgoals::Number(kept) + " kept), scrolled a screen a frame",
+                        bench, 1.0);
+    const double before = r.Counter(bench, "residentMbBefore"), after = r.Counter(bench, "residentMbAfter");
+    benchgoals::Line("room chat's resident memory growth while scrolling", 100 * (after - before) / before, "%",
+                     true, 5, {}, benchgoals::Number(before) + " MB before, " + benchgoals::Number(after) + " MB after");
+  });
+}

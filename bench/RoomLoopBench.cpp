@@ -91,13 +91,9 @@ BENCHMARK(BM_RoomFrameWithTwelveSeats)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  roombench::SummaryReporter reporter(false);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const double plain = reporter.nsPerIteration["BM_PlainDispatchAndFrame"];
-  const double room = reporter.nsPerIteration["BM_RoomFrameWithTwelveSeats"];
-  if (plain > 0 && room > 0)
-    std::printf("\nplain dispatch + frame: %.3f ms; room frame (12 seats, a push a frame): %.3f ms (goal < 0.2 ms), %.2fx\n",
-                plain / 1e6, room / 1e6, room / plain);
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  benchgoals::Line("room frame, 12 seats, a push a frame", r.CpuMs("BM_RoomFrameWithTwelveSeats"), "ms", true, 0.2,
+                   {"plain dispatch and frame", r.CpuMs("BM_PlainDispatchAndFrame")});
   return 0;
 }

@@ -17,8 +17,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "BenchGoals.h"
 #include "analytics/PerformanceStatistics.h"
 #include "app/startup/GameInitializer.h"
 #include "app/shell/LocalizationData.h"
@@ -162,6 +164,8 @@ BENCHMARK(BM_ColdStartToLobby)->UseManualTime()->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The lobby is drawn offscreen where no display is given.
+  if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
   std::filesystem::path data = std::filesystem::temp_directory_path() / "vorl-startup-bench";
   std::filesystem::remove_all(data);
@@ -177,8 +181,12 @@ int main(int argc, char** argv) {
   contentUrl = Server().baseUrl() + "content/groups/";
   setenv("VORL_CONTENT_URL", contentUrl.c_str(), 1);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  const std::string cold = "BM_ColdStartToLobby/iterations:10/manual_time";
+  benchgoals::Line("cold start to the lobby, the client's own share", r.Counter(cold, "client_own_ms"), "ms", true, 200,
+                   {"the same requests sent bare", r.Counter(cold, "bare_requests_ms")});
   // While the application exists: the server's thread quits through its event loop.
   Server().Stop();
   std::filesystem::remove_all(data);

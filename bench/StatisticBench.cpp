@@ -16,6 +16,7 @@
 
 #include <sys/resource.h>
 
+#include "BenchGoals.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/MerovintEventLogger.h"
 #include "analytics/Statistic.h"
@@ -78,14 +79,6 @@ void BM_StatisticEventToDiskPack(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticEventToDiskPack)->Unit(benchmark::kMicrosecond);
 
-struct SummaryReporter : benchmark::ConsoleReporter {
-  std::map<std::string, double> nsPerIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const auto& r : runs) nsPerIteration[r.benchmark_name()] = r.GetAdjustedRealTime() * 1000.0;
-  }
-};
-
 double LoadAverage() {
   double load = 0;
   if (FILE* f = std::fopen("/proc/loadavg", "r")) {
@@ -105,7 +98,7 @@ long Preemptions() {
 // Every single Send on the main thread while 10,000 events are written: how many took over 1 ms,
 // the worst of them, and which of those the kernel preempted the thread in (a stall the code did
 // not cause).
-void MeasureStalls() {
+int MeasureStalls() {
   engine::Engine::ResetForTests();
   ClearPacks();
   auto* logger = MakeLogger();
@@ -138,6 +131,7 @@ void MeasureStalls() {
     std::printf("  event %d: %.3f ms%s\n", stalls[i].index, stalls[i].ms, stalls[i].preempted ? " (preempted)" : "");
   engine::Engine::ResetForTests();
   ClearPacks();
+  return static_cast<int>(stalls.size());
 }
 
 }  // namespace
@@ -155,16 +149,13 @@ int main(int argc, char** argv) {
 
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  SummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const double plain = reporter.nsPerIteration["BM_PlainFormattedWrite"] / kBatch;
-  const double event = reporter.nsPerIteration["BM_StatisticEventToDiskPack"] / kBatch;
-  if (plain > 0 && event > 0)
-    std::printf("\nplain formatted write: %.0f ns; statistics event to the disk pack: %.0f ns = %.2f plain writes (goal <= 3)\n",
-                plain, event, event / plain);
-  MeasureStalls();
+  benchgoals::Reporter reporter;
+  benchgoals::RunAll(reporter);
+  const double plain = reporter.RealMs("BM_PlainFormattedWrite") * 1e6 / kBatch;
+  const double event = reporter.RealMs("BM_StatisticEventToDiskPack") * 1e6 / kBatch;
+  const int stalls = MeasureStalls();
+  benchgoals::RatioLine("statistics event to the disk pack", event, plain, "a plain formatted write", 3, "ns");
+  benchgoals::CountLine("main-thread Sends over 1 ms in 10,000 events", stalls, 0);
   std::filesystem::remove_all(root);
   return 0;
 }

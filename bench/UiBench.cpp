@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchGoals.h"
+
 #include "engine/loop/Engine.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -67,7 +69,12 @@ int main(int argc, char** argv) {
   // The thirty-part dialog is the benchmark's own, kept beside it.
   engine::Prefabs::AddSearchRoot(VORL_BENCH_ASSETS_DIR);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  const double dialog = r.CpuMs("BM_InstantiateDialogWith30Parts"), raw = r.CpuMs("BM_RawQmlDialog");
+  benchgoals::Line("dialog prefab with 30 template parts", dialog, "ms", true, 5.0, {"its QML bare", raw});
+  benchgoals::RatioLine("dialog prefab with 30 template parts against its QML bare", dialog, raw, "bare QML", 1.3, "ms");
+  benchgoals::Line("frame with 500 running tweens", r.CpuMs("BM_FrameWith500Tweens"), "ms", true, 1.0);
   return 0;
 }

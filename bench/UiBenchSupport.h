@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <functional>
+
+#include "BenchGoals.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -25,15 +28,24 @@ inline void ScrollEveryFrame(benchmark::State& state, engine::VirtualList* list,
   state.counters["rowViewsNow"] = list->createdItemViews();
 }
 
-// Runs the registered benchmarks in an offscreen application on the hand-stepped clock.
-inline int RunUiBenchmarks(int argc, char** argv) {
+// Runs the registered benchmarks in an offscreen application on the hand-stepped clock, then
+// prints the goal lines `goals` gives from their figures.
+inline int RunUiBenchmarks(int argc, char** argv, const std::function<void(const benchgoals::Reporter&)>& goals) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
   engine::Time::UseManualClock(true);
   benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter reporter;
+  benchgoals::RunAll(reporter);
+  goals(reporter);
   return 0;
+}
+
+// The goal of a list scrolled a screen a frame: its main-thread time a frame under `limitMs`,
+// against the same list whose rows are not bound.
+inline void ScrollGoal(const benchgoals::Reporter& r, const std::string& what, const std::string& bench, double limitMs) {
+  benchgoals::Line(what, r.CpuMs(bench), "ms", true, limitMs, {"rows unbound", r.CpuMs(bench + "Bare")});
 }
 
 }  // namespace uibench

@@ -7,6 +7,8 @@
 #include <random>
 #include <string>
 
+#include "BenchGoals.h"
+
 #include "engine/media/AudioClip.h"
 
 namespace {
@@ -50,4 +52,11 @@ BENCHMARK(BM_EncodeVoiceRecording)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchgoals::Reporter r;
+  benchgoals::RunAll(r);
+  benchgoals::Line("voice recording encoded, times real time", r.Counter("BM_EncodeVoiceRecording", "realtime"), "x", false, 20);
+  return 0;
+}

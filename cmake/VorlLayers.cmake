@@ -160,7 +160,24 @@ function(vorl_batch_build target)
       string(REPLACE "," ";" options "${options}")
       set_source_files_properties(${batch} PROPERTIES COMPILE_OPTIONS "${options};$<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>")
     endforeach()
+    _vorl_check_local_names(${target} "${light};${heavy};${packed}")
   endif()
+endfunction()
+
+# Any two of a target's batched sources may share a batch as sources come and go, so their
+# file-local names must differ across the whole target: checked before the target compiles.
+function(_vorl_check_local_names target sources)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/local-names.txt)
+  list(JOIN sources "\n" text)
+  file(CONFIGURE OUTPUT ${list_file} CONTENT "${text}\n" @ONLY)
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches/local-names.ok)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND vorl_check_local_names ${list_file} ${stamp}
+    DEPENDS vorl_check_local_names ${list_file} ${sources}
+    COMMENT "Checking that the file-local names of ${target} are unique"
+    VERBATIM)
+  add_custom_target(${target}_local_names DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_local_names)
 endfunction()
 
 # Packs the PACK sources of vorl_batch_build into batches (see there), writes them and appends

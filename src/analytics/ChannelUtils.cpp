@@ -99,11 +99,17 @@ std::string ChannelUtils::DeviceUidFrom(const std::string& platformId) {
 }
 
 const std::string& ChannelUtils::deviceUid() {
-  static const std::string uid = [] {
+  // Kept for the run only once the device's id is settled; a provisional one is asked for again.
+  static std::string uid;
+  static bool settled = false;
+  if (!settled) {
     std::string id = DeviceUidFrom(platform::DeviceIdentity::uniqueIdentifier());
-    LogHandler::AddSecretValue(id);
-    return id;
-  }();
+    settled = platform::DeviceIdentity::isSettled();
+    if (id != uid) {
+      LogHandler::AddSecretValue(id);
+      uid = std::move(id);
+    }
+  }
   return uid;
 }
 

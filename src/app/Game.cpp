@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/startup/WiringReport.h"
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
@@ -260,7 +261,7 @@ Game::~Game() {
 }
 
 void Game::SetupGameConfig(GameConfig& config) {
-  modulesController->SetupDependencies(backendConnection);
+  VORL_SETUP_DEPENDENCIES(*this, modulesController, backendConnection);
   GameConfigDependencies dependencies = config.dependencies();
   dependencies.playerStats = playerStats;
   dependencies.backendConnection = backendConnection;

@@ -70,6 +70,14 @@ void InGameNotificationController::Dispose() {
   BackendConnection::RemoveListener<RelationNewLevel>({this, &InGameNotificationController::OnRelationNewLevel});
 }
 
+void InGameNotificationController::ClearForLogout() {
+  if (_getProfileTask.IsRunning()) engine::Routines::Stop(_getProfileTask);
+  if (_flushRoutine.IsRunning()) engine::Routines::Stop(_flushRoutine);
+  if (_shower) _shower->DropAll();
+  moderationToasts.clear();
+  _preventedAlbumsStickersAnimations.clear();
+}
+
 void InGameNotificationController::Create(const std::shared_ptr<NotificationSetting>& request) {
   _notificationCreator->CreateNotification(request);
 }
@@ -153,6 +161,14 @@ void InGameNotificationController::OnRelationNewLevel(const RelationNewLevel& da
              .AddSenderProfile(ToastProfileCopy(data.profile))
              .AddMessage(data.text)
              .AddType(NotificationType::relationNewLevel)
+             .Build());
+}
+
+void InGameNotificationController::CreateToDVoteInfoNotification(int32_t infoType) {
+  const bool known = infoType >= static_cast<int32_t>(ToDInfoTypeEnum::None) && infoType <= static_cast<int32_t>(ToDInfoTypeEnum::MissingVote);
+  Create(NotificationBuilder::CreateNotificationSetting()
+             .AddType(NotificationType::todVoteInfo)
+             .AddToDVoteInfoType(known ? static_cast<ToDInfoTypeEnum>(infoType) : ToDInfoTypeEnum::None)
              .Build());
 }
 

@@ -59,15 +59,16 @@ class InGameNotificationController {
   void ShowVoiceGameGlobalGift(const std::vector<VoiceGameGlobalGiftNotify>* notifies);
   void PreventStickerAnimation(int32_t id);
   void Dispose();
+  // The account's session ended: its toasts, shown or queued, and the ones still being made go.
+  void ClearForLogout();
 
   // A moderation-error toast with the text (the facade's notices of refused actions).
   void CreateModerationErrorToast(const std::string& text);
   // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
-  // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4);
-  // the notices' pipeline shows it, so until then it is only kept.
-  void CreateToDVoteInfoNotification(int32_t infoType) { voteInfoNotices.push_back(infoType); }
-  std::vector<int32_t> voteInfoNotices;
+  // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4),
+  // shown by the toast pipeline; an unknown info type is shown as None.
+  void CreateToDVoteInfoNotification(int32_t infoType);
 
   void OnMessageReceived(const DialogsReceiveMessage& msg);
   void OnGiftsReceived(const GiftsReceived& gift);

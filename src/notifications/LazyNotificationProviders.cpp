@@ -222,7 +222,7 @@ class LazyNotificationProviderClanLeaguePrize : public Described<BaseLazyNotific
     return [game = game] {
       ClanLeagueReadOnly* league = PlayersClanLeague(game);
       if (!league || league->clanLeagueRewards().empty() || !UI::UIManager::hasInstance()) return;
-      UI::UIManager::instance()->ShowDialog<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*league->clanLeagueRewards().front())));
+      UI::UIManager::instance()->ShowDialogOnce<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*league->clanLeagueRewards().front())));
     };
   }
 

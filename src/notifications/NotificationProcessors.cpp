@@ -54,6 +54,7 @@ void NotificationPlaces::OpenConversation(const ProfilePtr& profile, bool isWard
 
 bool SenderRateLimiter::ChangeIfExistOreAddCountToTimer(uint64_t senderUserId) {
   const double now = ToastClock();
+  std::erase_if(_senderTimers, [&](const TimerCountPair& p) { return now - p.firstLineTime >= firstLineTimeLimit; });
   auto it = std::find_if(_senderTimers.begin(), _senderTimers.end(),
                          [&](const TimerCountPair& p) { return p.senderUserId == senderUserId; });
   if (it == _senderTimers.end()) {

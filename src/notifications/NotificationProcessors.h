@@ -5,6 +5,7 @@
 
 #include <any>
 #include <cstdint>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -53,8 +54,11 @@ class NotificationProcessorBase : public INotificationProcessor {
   size_t count() const { return _notificationQueue.size(); }
   const std::deque<ModelPtr>& queue() const { return _notificationQueue; }
 
+  // A queue holds up to twice its limit, so an overflow is still seen for what it is; a further
+  // toast pushes out the oldest waiting one, whoever sent it.
   virtual void EnqueueNotification(ModelPtr model) {
     if (!model) return;
+    while (_countMax >= 0 && static_cast<int>(_notificationQueue.size()) >= 2 * std::max(_countMax, 1)) _notificationQueue.pop_front();
     _notificationQueue.push_back(std::move(model));
     onNotificationEnqued.Invoke(this);
   }
@@ -107,7 +111,8 @@ class SenderRateLimiter {
   static constexpr int secondLineCountLimit = 2;
   static constexpr double secondLineTimeLimit = 10;
 
-  // Whether a new toast from this sender may be queued; counts it when it may.
+  // Whether a new toast from this sender may be queued; counts it when it may. Senders whose
+  // windows have passed are forgotten, so the list holds only the last minute's senders.
   bool ChangeIfExistOreAddCountToTimer(uint64_t senderUserId);
   // Drops the sender's entry when its windows lie in the future (the clock went back).
   void ChackTimer(uint64_t senderUserId);

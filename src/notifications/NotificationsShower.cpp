@@ -71,6 +71,17 @@ void NotificationsShower::Dispose() {
   _registrations.clear();
 }
 
+void NotificationsShower::DropAll() {
+  if (_notificationLoopTask.IsRunning()) engine::Routines::Stop(_notificationLoopTask);
+  if (!_settings) return;
+  HideCurrentlyShowedNotification();
+  _overflowText = nullptr;
+#define VORL_RESET(getter, kind) \
+  if (auto* p = _settings->getter()) p->Reset();
+  VORL_EACH_KIND(VORL_RESET)
+#undef VORL_RESET
+}
+
 void NotificationsShower::Trace(const std::string& line) const {
   if (_settings && _settings->isVerboseLoggingEnabled) Logg::Log(line);
 }
@@ -179,6 +190,12 @@ engine::Routine NotificationsShower::ShowWhileQueued() {
   const float move = _settings->sharedNotificationSettings().notificationMoveTime;
   while (!_settings->isProcessorsEmpty() && _globalShowNotification) {
     const float showTime = ShowNextNotificationInLine();
+    if (!_isNotificationShowed) {
+      // Every waiting toast was one this screen drops: no empty turn is sat out for them.
+      if (_settings->isProcessorsEmpty()) break;
+      co_await engine::WaitSeconds(showTime);
+      continue;
+    }
     co_await engine::WaitSeconds(showTime + move);
     HideCurrentlyShowedNotification();
     co_await engine::WaitSeconds(move);

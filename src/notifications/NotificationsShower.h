@@ -25,6 +25,8 @@ class NotificationsShower {
   // which shows what waits.
   void SetGlobalShowNotification(bool value);
   void Dispose();
+  // The account's session ended: the shown toast goes and every queued one is dropped unshown.
+  void DropAll();
 
   bool isNotificationShowed() const { return _isNotificationShowed; }
   CurrentProcessorType currentProcessorType() const { return _currentProcessorType; }

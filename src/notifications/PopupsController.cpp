@@ -58,14 +58,17 @@ void RoomWatcher::OnRoundSpinEnd() {
 
 void SpeakersRoomWatcher::StartWatch() {
   if (!_backendConnection) return;
-  _backendConnection->onPingDataReceived = [tick = _tick](const Network::Ping&) {
+  StopWatch();
+  _registration = _backendConnection->onPingDataReceived.Add([tick = _tick](const Network::Ping&) {
     if (tick) tick();
-  };
+  });
   _watching = true;
 }
 
 void SpeakersRoomWatcher::StopWatch() {
-  if (_backendConnection && _watching) _backendConnection->onPingDataReceived = nullptr;
+  // Only its own registration goes: the sales feature hears the echoes on.
+  if (_backendConnection && _watching) _backendConnection->onPingDataReceived.RemoveRegistration(_registration);
+  _registration = 0;
   _watching = false;
 }
 

@@ -64,6 +64,7 @@ class SpeakersRoomWatcher : public IWatcher {
  private:
   Network::BackendConnection* _backendConnection;
   std::function<void()> _tick;
+  uint64_t _registration = 0;
   bool _watching = false;
 };
 

@@ -267,6 +267,8 @@ int RewardNotificationsManager::GetRelationSettingByProductType(ProductType type
 }
 
 void RewardNotificationsManager::OnAdded(const NewRewardNotification& notice) {
+  // Cards show one at a time for seconds each: past the bound the oldest waiting card gives way.
+  if (_notificationsQueue.size() >= kMaxQueuedCards) _notificationsQueue.erase(_notificationsQueue.begin());
   _notificationsQueue.push_back(notice);
   TriggerNotificationShow();
 }
@@ -352,8 +354,9 @@ void RewardNotificationsManager::TriggerNotificationShow() {
     std::weak_ptr<char> life = _life;
     view->Init(
         notice,
-        [this, life](const NewRewardNotification& n) {
-          if (!life.expired()) OnButtonPressed(n);
+        [this, life, session = _session](const NewRewardNotification& n) {
+          // A card still sliding away after its account logged out opens nothing for the next one.
+          if (!life.expired() && session == _session) OnButtonPressed(n);
         },
         [this, life, prefab = setting->view](engine::SceneObject* shown, bool isAutohide) {
           if (life.expired()) return;
@@ -367,6 +370,12 @@ void RewardNotificationsManager::TriggerNotificationShow() {
     _shown = card->weak();
     view->AnimateShow(engine::RectTransform::Of(end)->position(), [] {});
   }
+}
+
+void RewardNotificationsManager::ClearForLogout() {
+  ++_session;
+  _notificationsQueue.clear();
+  if (ARewardNotificationView* card = shownCard(); card && !card->IsHiding) card->AnimateHide(false);
 }
 
 void RewardNotificationsManager::OnHideCompleted(engine::SceneObject*, bool) {

@@ -148,6 +148,8 @@ class RewardNotificationsManager {
   // At every options load; a repeated Init keeps one subscription.
   void Init(RewardNotificationsController* controller, RelationsService* relationsService);
   void Clear() { initialized = false; }
+  // The account's session ended: its waiting cards are dropped and the shown one slides away.
+  void ClearForLogout();
 
   // How often Init ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -170,6 +172,7 @@ class RewardNotificationsManager {
 
   bool isShowing() const { return _isShowing; }
   size_t queued() const { return _notificationsQueue.size(); }
+  static constexpr size_t kMaxQueuedCards = 20;
   ARewardNotificationView* shownCard() const;
   RewardsNotificationsSettings _settings;
 
@@ -184,6 +187,8 @@ class RewardNotificationsManager {
   std::weak_ptr<void> _controllerLife;
   RelationsService* _relationsService = nullptr;
   bool _isShowing = false;
+  // Counts the logouts: a card's press belongs to the session it was shown in.
+  uint64_t _session = 0;
   uint64_t _registration = 0;
   uint64_t _pointsRegistration = 0;
   engine::Weak<RelationPointsAnimation> _relationPointsAnimation;

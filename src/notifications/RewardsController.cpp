@@ -1,5 +1,6 @@
 #include "notifications/RewardsController.h"
 
+#include "analytics/Logg.h"
 #include "data/config/MastersRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RatingRecords.h"
@@ -38,11 +39,31 @@ void RewardsController::CheckRatingRewards() {
   if (!RewardsModules().GetModuleEnabled<Config::RewardsConfig>() || !config || !config->ratings) return;
   UI::VorlUI* ui = RewardsFacade();
   if (!ui) return;
+  // Each reward (rating, interval, place) opens once for the account: repeated in the module or
+  // listed again at the next options load, it is not queued a second time.
+  const uint64_t owner = _playerStats ? _playerStats->profile().userId : 0;
+  if (owner != _offeredRatingRewardsOwner) {
+    _offeredRatingRewards.clear();
+    _offeredRatingRewardsOwner = owner;
+  }
+  size_t opened = 0;
   for (const Config::RatingsRewardByType& byType : config->ratings->rewardsByType)
-    for (const Config::RatingsRewardByInterval& reward : byType.ratingsRewardByInterval)
-      ui->ShowDialogImmediately<FeatureDialogs::RatingRewardsDialog>(
-          std::any(FeatureDialogs::RatingRewardsDialog::ShowParameters{std::make_shared<const Config::RatingsRewardByInterval>(reward)}),
-          false, true);
+    for (const Config::RatingsRewardByInterval& reward : byType.ratingsRewardByInterval) {
+      const RatingRewardKey key{static_cast<int32_t>(byType.type), static_cast<int32_t>(reward.interval), reward.place};
+      if (_offeredRatingRewards.count(key)) continue;
+      // A long list waits for later loads rather than burying the player in dialogs at once.
+      if (opened == kMaxRatingRewardDialogs) {
+        Logg::LogWarning("[RewardsController] More rating rewards than " + std::to_string(kMaxRatingRewardDialogs) +
+                         " at once: the rest open at a later load");
+        return;
+      }
+      _offeredRatingRewards.insert(key);
+      ++opened;
+      FeatureDialogs::RatingRewardsDialog::ShowParameters parameters;
+      parameters.type = byType.type;
+      parameters.rewardByInterval = std::make_shared<const Config::RatingsRewardByInterval>(reward);
+      ui->ShowDialogImmediately<FeatureDialogs::RatingRewardsDialog>(std::any(std::move(parameters)), false, true);
+    }
 }
 
 engine::Routine RewardsController::GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType) {

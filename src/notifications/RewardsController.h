@@ -1,10 +1,13 @@
 #pragma once
 // The rewards the server computed for ended periods (an event competition place, rating places),
-// announced in the "rewards" module: one dialog per reward at each options load, the request that
+// announced in the "rewards" module: one dialog per reward for the account, the request that
 // tells the server a reward was taken, and the local effects of taking it.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
@@ -45,7 +48,13 @@ class RewardsController {
   void CollectReward(RewardsType type);
   void CollectMedal(const Config::AchievementMedal& medal);
 
+  // At most this many rating-reward dialogs are queued by one load.
+  static constexpr size_t kMaxRatingRewardDialogs = 3;
+
  private:
+  using RatingRewardKey = std::tuple<int32_t, int32_t, int32_t>;
+  std::set<RatingRewardKey> _offeredRatingRewards;
+  uint64_t _offeredRatingRewardsOwner = 0;
   PlayerStats* _playerStats = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
   AchievementMedalsController* _achievementMedalsController = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/DeviceIdentity.h"
 
+#include <utility>
+
 #include <QtCore/QUuid>
 
 #include "engine/device/DeviceInfo.h"
@@ -10,7 +12,10 @@ namespace platform {
 namespace {
 
 struct IdentityState {
-  std::optional<std::string> id;
+  std::optional<std::string> id;  // settled: the machine's, or one the credential store keeps
+  // The id this run uses while the store cannot be read; kept there as soon as it can be.
+  std::optional<std::string> provisional;
+  bool warned = false;
   std::optional<std::string> machineIdForTests;
 };
 
@@ -22,25 +27,26 @@ IdentityState& Identity() {
 // 32 lower-case hexadecimal digits, the form of a machine id.
 std::string RandomId() { return QUuid::createUuid().toString(QUuid::Id128).toLower().toStdString(); }
 
-std::string StoredOrNewId() {
-  const SecretRead stored = SecretStore::Get(DeviceIdentity::kStoredIdKey);
-  if (stored.hasValue() && !stored.value.empty()) return stored.value;
-  const std::string id = RandomId();
-  // Not stored over an id the store holds but cannot give now; this run then has an id of its own.
-  if (stored.unavailable() || !SecretStore::Set(DeviceIdentity::kStoredIdKey, id))
-    engine::Log::Write(engine::LogLevel::Error, "[DeviceIdentity] the device id cannot be kept; this run uses one of its own");
-  return id;
-}
-
 }  // namespace
 
 std::string DeviceIdentity::uniqueIdentifier() {
   IdentityState& s = Identity();
   if (s.id) return *s.id;
   const std::string machineId = s.machineIdForTests ? *s.machineIdForTests : engine::DeviceInfo::deviceUniqueIdentifier();
-  s.id = machineId.empty() ? StoredOrNewId() : machineId;
-  return *s.id;
+  if (!machineId.empty()) return *(s.id = machineId);
+  const SecretRead stored = SecretStore::Get(kStoredIdKey);
+  if (stored.hasValue() && !stored.value.empty()) return *(s.id = stored.value);
+  if (!s.provisional) s.provisional = RandomId();
+  // Never written over an id the store holds but cannot give now. Until the store answers, the
+  // run uses its provisional id and asks again at the next call, so an id the next run will not
+  // have is never taken as this device's.
+  if (!stored.unavailable() && SecretStore::Set(kStoredIdKey, *s.provisional)) return *(s.id = s.provisional);
+  if (!std::exchange(s.warned, true))
+    engine::Log::Write(engine::LogLevel::Error, "[DeviceIdentity] the device id cannot be kept yet; it is asked for again later");
+  return *s.provisional;
 }
+
+bool DeviceIdentity::isSettled() { return Identity().id.has_value(); }
 
 void DeviceIdentity::ResetForTests(std::optional<std::string> machineId) {
   Identity() = IdentityState{};

@@ -9,15 +9,15 @@
 namespace platform {
 namespace {
 
-struct PickerState {
+struct GalleryPickState {
   bool granted = true;
   bool grantOnRequest = true;
   int requests = 0;
   std::optional<std::string> nextPick;
 };
 
-PickerState& Picker() {
-  static PickerState s;
+GalleryPickState& GalleryPick() {
+  static GalleryPickState s;
   return s;
 }
 
@@ -34,18 +34,18 @@ void Deliver(GalleryPicker::PickCallback callback, std::string path) {
 
 }  // namespace
 
-bool GalleryPicker::CheckPermission() { return Picker().granted; }
+bool GalleryPicker::CheckPermission() { return GalleryPick().granted; }
 
 void GalleryPicker::RequestPermission() {
-  ++Picker().requests;
-  if (Picker().grantOnRequest) Picker().granted = true;
+  ++GalleryPick().requests;
+  if (GalleryPick().grantOnRequest) GalleryPick().granted = true;
 }
 
 void GalleryPicker::PickImage(const std::string& title, const std::string& mimeFilter, PickCallback callback) {
   if (!callback) return;
-  if (Picker().nextPick) {
-    std::string path = *Picker().nextPick;
-    Picker().nextPick.reset();
+  if (GalleryPick().nextPick) {
+    std::string path = *GalleryPick().nextPick;
+    GalleryPick().nextPick.reset();
     Deliver(std::move(callback), std::move(path));
     return;
   }
@@ -55,14 +55,14 @@ void GalleryPicker::PickImage(const std::string& title, const std::string& mimeF
 }
 
 void GalleryPicker::SetPermissionForTests(bool granted, bool grantOnRequest) {
-  Picker().granted = granted;
-  Picker().grantOnRequest = grantOnRequest;
+  GalleryPick().granted = granted;
+  GalleryPick().grantOnRequest = grantOnRequest;
 }
 
-void GalleryPicker::SetNextPickForTests(std::optional<std::string> path) { Picker().nextPick = std::move(path); }
+void GalleryPicker::SetNextPickForTests(std::optional<std::string> path) { GalleryPick().nextPick = std::move(path); }
 
-int GalleryPicker::permissionRequestsForTests() { return Picker().requests; }
+int GalleryPicker::permissionRequestsForTests() { return GalleryPick().requests; }
 
-void GalleryPicker::ResetForTests() { Picker() = PickerState{}; }
+void GalleryPicker::ResetForTests() { GalleryPick() = GalleryPickState{}; }
 
 }  // namespace platform

@@ -67,20 +67,20 @@ struct StoreState {
   int hookToken = -1;
 };
 
-StoreState& State() {
+StoreState& PlatformStoreState() {
   static StoreState state;
   return state;
 }
 
 void Drain() {
   std::vector<std::function<void()>> batch;
-  batch.swap(State().pending);
+  batch.swap(PlatformStoreState().pending);
   for (auto& call : batch) call();
 }
 
 void Later(std::function<void()> call) {
-  if (State().hookToken < 0) State().hookToken = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, Drain);
-  State().pending.push_back(std::move(call));
+  if (PlatformStoreState().hookToken < 0) PlatformStoreState().hookToken = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, Drain);
+  PlatformStoreState().pending.push_back(std::move(call));
 }
 
 std::optional<PlatformStore::StoreSettings> ReadSettingsFile(const std::string& path) {
@@ -262,7 +262,7 @@ void StoreController::InitiatePurchase(const std::string& productId) {
     impl.Fail(productId, PurchaseFailureReason::ExistingPurchasePending, "A purchase of this product is not finished yet");
     return;
   }
-  auto& script = State().script.next;
+  auto& script = PlatformStoreState().script.next;
   const PlatformStore::Outcome outcome = script.empty() ? PlatformStore::Outcome::Complete : script.front();
   if (!script.empty()) script.pop_front();
   switch (outcome) {
@@ -335,7 +335,7 @@ void PlatformStore::Initialize(std::weak_ptr<IStoreListener> listener, std::vect
       return;
     }
     impl->transactions = LoadTransactions(TransactionsPath(impl->settings));
-    State().live = impl;
+    PlatformStoreState().live = impl;
     l->OnInitialized(std::make_shared<StoreController>(impl));
     // Unfinished purchases of earlier runs reach the app as soon as the store stands.
     impl->DeliverCompleted();
@@ -343,7 +343,7 @@ void PlatformStore::Initialize(std::weak_ptr<IStoreListener> listener, std::vect
 }
 
 std::optional<PlatformStore::StoreSettings>& PlatformStore::Settings() {
-  auto& state = State();
+  auto& state = PlatformStoreState();
   if (!state.settingsRead) {
     state.settingsRead = true;
     if (const char* path = std::getenv("VORL_STORE_SETTINGS"); path && *path) state.settings = ReadSettingsFile(path);
@@ -351,13 +351,13 @@ std::optional<PlatformStore::StoreSettings>& PlatformStore::Settings() {
   return state.settings;
 }
 
-PlatformStore::PurchaseScript& PlatformStore::Script() { return State().script; }
+PlatformStore::PurchaseScript& PlatformStore::Script() { return PlatformStoreState().script; }
 
 void PlatformStore::CompleteDeferredPurchases() {
-  if (auto impl = State().live.lock()) {
+  if (auto impl = PlatformStoreState().live.lock()) {
     for (auto& t : impl->transactions) t.deferred = false;
     impl->Save();
-    Later([weak = State().live] {
+    Later([weak = PlatformStoreState().live] {
       if (auto live = weak.lock()) live->DeliverCompleted();
     });
     return;
@@ -377,7 +377,7 @@ void PlatformStore::CompleteOutsideApp(const std::string& productId) {
 }
 
 int PlatformStore::UnfinishedCount() {
-  if (auto impl = State().live.lock()) return static_cast<int>(impl->transactions.size());
+  if (auto impl = PlatformStoreState().live.lock()) return static_cast<int>(impl->transactions.size());
   if (!Settings()) return 0;
   return static_cast<int>(LoadTransactions(TransactionsPath(*Settings())).size());
 }
@@ -390,7 +390,7 @@ std::string PlatformStore::Sign(const std::string& key, const std::string& purch
 }
 
 void PlatformStore::ResetForTests() {
-  auto& state = State();
+  auto& state = PlatformStoreState();
   state.settings.reset();
   state.settingsRead = true;
   state.script = {};

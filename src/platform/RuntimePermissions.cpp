@@ -5,15 +5,15 @@
 namespace platform {
 
 namespace {
-struct State {
+struct RuntimePermissionsState {
   RuntimePermissions::System system = RuntimePermissions::System::Desktop;
   RuntimePermissions::Answer answer = RuntimePermissions::Answer::Grant;
   std::set<std::string> granted;
   bool microphoneAuthorized = false;
   int requests = 0;
 };
-State& TheState() {
-  static State state;
+RuntimePermissionsState& TheState() {
+  static RuntimePermissionsState state;
   return state;
 }
 }  // namespace
@@ -23,7 +23,7 @@ RuntimePermissions::System RuntimePermissions::CurrentSystem() { return TheState
 bool RuntimePermissions::HasPermission(const std::string& name) { return TheState().granted.count(name) > 0; }
 
 void RuntimePermissions::RequestPermission(const std::string& name) {
-  State& s = TheState();
+  RuntimePermissionsState& s = TheState();
   ++s.requests;
   if (s.answer == Answer::Grant) s.granted.insert(name);
 }
@@ -31,7 +31,7 @@ void RuntimePermissions::RequestPermission(const std::string& name) {
 bool RuntimePermissions::HasMicrophoneAuthorization() { return TheState().microphoneAuthorized; }
 
 void RuntimePermissions::RequestMicrophoneAuthorization(std::function<void()> onCompleted) {
-  State& s = TheState();
+  RuntimePermissionsState& s = TheState();
   ++s.requests;
   if (s.answer == Answer::Never) return;
   s.microphoneAuthorized = s.answer == Answer::Grant;
@@ -41,6 +41,6 @@ void RuntimePermissions::RequestMicrophoneAuthorization(std::function<void()> on
 void RuntimePermissions::SetAnswerForTests(Answer answer) { TheState().answer = answer; }
 void RuntimePermissions::SetSystemForTests(System system) { TheState().system = system; }
 int RuntimePermissions::requestCount() { return TheState().requests; }
-void RuntimePermissions::ResetForTests() { TheState() = State(); }
+void RuntimePermissions::ResetForTests() { TheState() = RuntimePermissionsState(); }
 
 }  // namespace platform

@@ -35,7 +35,7 @@ void DrainQueue() {
   for (auto& answer : batch) answer();
 }
 
-void Later(std::function<void()> answer) {
+void SocialSdkLater(std::function<void()> answer) {
   std::lock_guard lock(Queue().mutex);
   if (!Queue().hooked) {
     Queue().hooked = true;
@@ -245,7 +245,7 @@ FacebookClient& FacebookClient::instance() {
 }
 
 void FacebookClient::Init(std::function<void()> onInitComplete) {
-  Later([onInitComplete] {
+  SocialSdkLater([onInitComplete] {
     Facebook().initialized = true;
     if (onInitComplete) onInitComplete();
   });
@@ -258,7 +258,7 @@ void FacebookClient::LogInWithReadPermissions(std::vector<std::string> permissio
                                               std::function<void(const LoginResult&)> callback) {
   ++Facebook().loginCalls;
   Facebook().permissions = permissions;
-  Later([callback] {
+  SocialSdkLater([callback] {
     LoginResult result;
     const Script& script = Facebook().script;
     if (!SocialSdks::scripted()) {
@@ -282,7 +282,7 @@ void FacebookClient::LogOut() {
 
 void FacebookClient::API(std::string query, std::string method, std::function<void(const GraphResult&)> callback) {
   Facebook().queries.push_back(query);
-  Later([query, callback] {
+  SocialSdkLater([query, callback] {
     GraphResult result;
     const Script& script = Facebook().script;
     if (auto it = script.graph.find(query); it != script.graph.end()) {
@@ -300,11 +300,11 @@ void FacebookClient::API(std::string query, std::string method, std::function<vo
 std::string FacebookClient::currentAccessToken() const { return Facebook().token; }
 
 void FacebookClient::FetchDeferredAppLinkData(std::function<void(const AppLinkResult&)> callback) {
-  Later([callback] { callback(Facebook().script.deferredAppLink); });
+  SocialSdkLater([callback] { callback(Facebook().script.deferredAppLink); });
 }
 
 void FacebookClient::GetAppLink(std::function<void(const AppLinkResult&)> callback) {
-  Later([callback] { callback(Facebook().script.appLink); });
+  SocialSdkLater([callback] { callback(Facebook().script.appLink); });
 }
 
 FacebookClient::Script& FacebookClient::script() { return Facebook().script; }
@@ -335,14 +335,14 @@ OkClient& OkClient::instance() {
 }
 
 void OkClient::Init(std::function<void(bool)> callback) {
-  Later([callback] { callback(true); });
+  SocialSdkLater([callback] { callback(true); });
 }
 
 bool OkClient::isLoggedIn() const { return Ok().loggedIn; }
 
 void OkClient::Authorize(std::function<void(bool)> callback) {
   ++Ok().authorizeCalls;
-  Later([callback] {
+  SocialSdkLater([callback] {
     const bool success = SocialSdks::scripted() && Ok().script.authorize == SdkOutcome::Success;
     if (success) Ok().loggedIn = true;
     callback(success);
@@ -352,7 +352,7 @@ void OkClient::Authorize(std::function<void(bool)> callback) {
 std::string OkClient::accessToken() const { return Ok().loggedIn ? Ok().script.account.token : ""; }
 
 void OkClient::GetCurrentUser(std::function<void(const std::optional<UserInfo>&)> callback, std::vector<std::string> fields) {
-  Later([callback] {
+  SocialSdkLater([callback] {
     const Script& script = Ok().script;
     if (!Ok().loggedIn || !script.hasCurrentUser) {
       callback(std::nullopt);
@@ -368,7 +368,7 @@ void OkClient::Api(std::string method, std::map<std::string, std::string> parame
                    std::function<void(const Response&)> callback, bool useSession) {
   Ok().methods.push_back(method);
   Ok().parameters.push_back(parameters);
-  Later([method, callback] {
+  SocialSdkLater([method, callback] {
     const Script& script = Ok().script;
     auto it = script.methods.find(method);
     callback(it != script.methods.end() ? it->second : Response{"", "{}", {}});
@@ -378,7 +378,7 @@ void OkClient::Api(std::string method, std::map<std::string, std::string> parame
 void OkClient::Api(std::string method, std::function<void(const Response&)> callback) {
   Ok().methods.push_back(method);
   Ok().parameters.emplace_back();
-  Later([method, callback] {
+  SocialSdkLater([method, callback] {
     const Script& script = Ok().script;
     if (auto it = script.methods.find(method); it != script.methods.end()) {
       callback(it->second);
@@ -393,7 +393,7 @@ void OkClient::Api(std::string method, std::function<void(const Response&)> call
 
 void OkClient::GetInfoByUserIds(std::function<void(const std::vector<UserInfo>&)> callback, std::vector<std::string> ids,
                                 std::vector<std::string> fields, bool emptyPictures) {
-  Later([callback, ids] {
+  SocialSdkLater([callback, ids] {
     std::vector<UserInfo> infos;
     for (const auto& id : ids)
       for (const auto& info : Ok().script.friends)
@@ -481,7 +481,7 @@ void VkClient::RemoveHandler(int token) {
 
 void VkClient::Login() {
   ++Vk().loginCalls;
-  Later([] {
+  SocialSdkLater([] {
     const Script& script = Vk().script;
     if (!SocialSdks::scripted()) {
       RaiseAll(Vk().accessDeniedHandlers, Error{SocialSdks::kUnavailableText, R"({"error":"unavailable"})"});
@@ -499,7 +499,7 @@ void VkClient::Login() {
 
 void VkClient::Logout() {
   ++Vk().logoutCalls;
-  Later([] {
+  SocialSdkLater([] {
     Vk().loggedIn = false;
     Vk().token.clear();
     RaiseAll(Vk().loggedOutHandlers);
@@ -508,7 +508,7 @@ void VkClient::Logout() {
 
 void VkClient::Api(std::shared_ptr<Request> request) {
   Vk().calls.push_back(request->methodUrl);
-  Later([request] {
+  SocialSdkLater([request] {
     const std::string method = request->methodUrl.substr(0, request->methodUrl.find('?'));
     auto& methods = Vk().script.methods;
     if (auto it = methods.find(method); it != methods.end() && !it->second.empty()) {

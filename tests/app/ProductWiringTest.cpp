@@ -5,7 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "analytics/MerovintEventLogger.h"
 #include "app/Game.h"
@@ -28,7 +33,131 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"AccountLinks.resetAutofill", "the platform's credential autofill (none on a desktop yet)"},
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
+    {"speakersRoomController.nullptr", "voice rooms run without a voice-room object"},
+    {"AuthExpButtonsPanel.inputsSource", "the sign-in screen reads the device's own inputs unless the gallery sets them"},
+    {"TopPanelOpen.openForTests", "the lobby's taps open through the facade unless a test records them"},
 };
+
+// The sources of the tree this test program was built from: found above the program's folder.
+std::filesystem::path SourceRoot() {
+  std::error_code ec;
+  std::filesystem::path at = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+  for (; !at.empty() && at != at.root_path(); at = at.parent_path())
+    if (std::filesystem::exists(at / "src/app/Game.h")) return at;
+  return {};
+}
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The class or struct around each offset of a header: a name per open brace.
+struct Scopes {
+  explicit Scopes(const std::string& text) {
+    std::vector<std::string> open;
+    std::string pending;
+    static const std::regex head(R"((?:class|struct)\s+(\w+)[^;{()]*$)");
+    size_t statement = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c == '{') {
+        std::smatch m;
+        const std::string before = text.substr(statement, i - statement);
+        open.push_back(std::regex_search(before, m, head) ? m[1].str() : "");
+        statement = i + 1;
+      } else if (c == '}') {
+        if (!open.empty()) open.pop_back();
+        statement = i + 1;
+      } else if (c == ';') {
+        statement = i + 1;
+      }
+      owner.push_back(open.empty() ? "" : open.back());
+    }
+  }
+  // The nearest named class around the offset.
+  std::vector<std::string> owner;
+};
+
+class ProductWiringSourcesTest : public vorltest::EngineTest {};
+
+}  // namespace
+
+// The report is derived from the code: every slot a header declares, every collaborator handed
+// to a controller's SetupDependencies and every member the root assigns is checked by the report,
+// so a new one cannot be left out of it.
+TEST_F(ProductWiringSourcesTest, TheReportCoversEverySlotAndCollaboratorTheCodeDeclares) {
+  namespace fs = std::filesystem;
+  const fs::path root = SourceRoot();
+  ASSERT_FALSE(root.empty()) << "no source tree above the test program";
+  Vorl::Game game;
+  const std::vector<std::string> checkedList = Vorl::Composition::CheckedWiring(game);
+  const std::set<std::string> checked(checkedList.begin(), checkedList.end());
+  auto covered = [&](const std::string& name) { return checked.count(name) || checked.count(name + "()"); };
+
+  // Process-wide function slots.
+  static const std::regex slot(R"(static\s+inline\s+std::function<[^;]*>\s+(\w+)\s*;)");
+  std::vector<std::string> slotsFound;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string text = ReadText(entry.path());
+    if (text.find("static inline std::function") == std::string::npos) continue;
+    const Scopes scopes(text);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), slot); it != std::sregex_iterator(); ++it) {
+      const std::string name = scopes.owner[static_cast<size_t>(it->position())] + "." + (*it)[1].str();
+      slotsFound.push_back(name);
+      EXPECT_TRUE(covered(name)) << name << " (" << entry.path().filename().string() << ") is a slot the report does not check";
+    }
+  }
+  EXPECT_FALSE(slotsFound.empty()) << "the slot pattern found nothing: it no longer matches the code";
+
+  // The composition root hands collaborators only through the recording form.
+  const std::string rootText = ReadText(root / "src/app/startup/GameInitializerDependencies.cpp") +
+                               ReadText(root / "src/app/startup/LaterFeaturesWiring.cpp") + ReadText(root / "src/app/Game.cpp");
+  static const std::regex plainSetup(R"(\bgame\.(\w+)->SetupDependencies\()");
+  for (auto it = std::sregex_iterator(rootText.begin(), rootText.end(), plainSetup); it != std::sregex_iterator(); ++it)
+    ADD_FAILURE() << (*it)[1].str() << " is set up without VORL_SETUP_DEPENDENCIES: the report would not see what it was handed";
+
+  // Every field of the record whose class declares collaborators is handed them.
+  const std::string gameText = ReadText(root / "src/app/Game.h");
+  static const std::regex field(R"(\n\s*(?:Utils::Owned<([\w:]+)>|std::shared_ptr<([\w:]+)>|([\w:]+)\*)\s+(\w+)(?:\s*=\s*nullptr)?;)");
+  std::map<std::string, std::vector<std::string>> fieldsByClass;
+  for (auto it = std::sregex_iterator(gameText.begin(), gameText.end(), field); it != std::sregex_iterator(); ++it) {
+    std::string type = (*it)[1].matched ? (*it)[1].str() : (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+    if (auto colon = type.rfind("::"); colon != std::string::npos) type = type.substr(colon + 2);
+    fieldsByClass[type].push_back((*it)[4].str());
+  }
+  static const std::regex setup(R"(\bvoid\s+SetupDependencies\()");
+  int declaring = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+    if (entry.path().extension() != ".h") continue;
+    const std::string text = ReadText(entry.path());
+    if (text.find("SetupDependencies(") == std::string::npos) continue;
+    const Scopes scopes(text);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), setup); it != std::sregex_iterator(); ++it) {
+      const std::string owner = scopes.owner[static_cast<size_t>(it->position())];
+      auto fields = fieldsByClass.find(owner);
+      if (fields == fieldsByClass.end()) continue;
+      ++declaring;
+      for (const std::string& name : fields->second)
+        EXPECT_TRUE(rootText.find("VORL_SETUP_DEPENDENCIES(game, game." + name + ",") != std::string::npos ||
+                    rootText.find("VORL_SETUP_DEPENDENCIES(*this, " + name + ",") != std::string::npos)
+            << name << " declares SetupDependencies and the root never calls it";
+    }
+  }
+  EXPECT_GT(declaring, 50) << "the controller pattern found too few: it no longer matches the code";
+
+  // What the root assigns to a controller's members by hand.
+  static const std::regex assigned(R"(\bgame\.(\w+)->(\w+)\s*=[^=])");
+  for (auto it = std::sregex_iterator(rootText.begin(), rootText.end(), assigned); it != std::sregex_iterator(); ++it) {
+    const std::string name = (*it)[1].str() + "." + (*it)[2].str();
+    EXPECT_TRUE(covered(name)) << name << " is assigned by the root and the report does not check it";
+  }
+}
+
+namespace {
 
 class ProductWiringTest : public StartupTest {
  protected:

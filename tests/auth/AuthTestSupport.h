@@ -41,7 +41,6 @@ class AuthTest : public vorltest::EngineTest {
     engine::Preferences::DeleteAll();
     engine::Preferences::Save();
     platform::ResetSocialSdksForTests();
-    Merovint::Socnet::ProviderEnvironment::Reset();
   }
 
   // Runs a routine on a fresh state until it ends (at most `frames` frames).

@@ -1,7 +1,11 @@
 // The gallery: shows every registered screen and dialog offscreen with its sample parameter and
 // writes each to PNG. Fails when a show fails, such as a prefab missing a template part its view
-// asks for.
-//   vorl_gallery --out DIR [--only TEXT]
+// asks for. The pictures are drawn through the hardware scene graph (OpenGL on the test display)
+// as players see them; the reference cases (GalleryPaths.h) are drawn once more through the
+// software scene graph, by the gallery run again with --software into DIR/software, and the two
+// pictures of each are compared.
+//   vorl_gallery --out DIR [--only TEXT] [--software] [--reference]
+//   (--software: the software scene graph only, no comparison; --reference: the reference cases only)
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -9,14 +13,18 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/device/Log.h"
 #include "gallery/GalleryLeastForms.h"
+#include "gallery/GalleryPaths.h"
 #include "gallery/GalleryRecords.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "support/TestDisplay.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
 #include "data/config/ModulesConfig.h"
@@ -99,17 +107,49 @@ int CheckCoverage() {
   return faults;
 }
 
+// Draws the reference cases again through the software scene graph, in a process of its own (a
+// process keeps the scene graph it started with), and compares each pair. Returns the faults.
+int CompareWithSoftwarePath(const std::filesystem::path& out, const std::string& only,
+                            const std::vector<std::string>& references) {
+  const std::filesystem::path softwareOut = out / "software";
+  // This very program, even where a build has replaced its file meanwhile.
+  std::string command = "/proc/" + std::to_string(getpid()) + "/exe --software --reference --out '" + softwareOut.string() + "'";
+  if (!only.empty()) command += " --only '" + only + "'";
+  std::cout << "The reference cases through the software scene graph:\n" << std::flush;
+  if (std::system(command.c_str()) != 0) {
+    std::cout << "FAIL  the software path's gallery failed\n";
+    return 1;
+  }
+  int faults = 0;
+  for (const std::string& name : references) {
+    const auto comparison = vorlgallery::ComparePaths(out / (name + ".png"), softwareOut / (name + ".png"));
+    std::cout << (comparison.same ? "same  " : "FAIL  ") << name << ": " << comparison.text << "\n";
+    if (!comparison.same) ++faults;
+  }
+  return faults;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::filesystem::path out = "gallery";
   std::string only;
-  // Anything but the two options (a "--help", a misspelt option) prints the usage and renders
+  bool software = false;
+  bool referenceOnly = false;
+  // Anything but the options (a "--help", a misspelt option) prints the usage and renders
   // nothing, so no picture lands where it was not asked for.
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--software") == 0) {
+      software = true;
+      continue;
+    }
+    if (std::strcmp(argv[i], "--reference") == 0) {
+      referenceOnly = true;
+      continue;
+    }
     const bool known = std::strcmp(argv[i], "--out") == 0 || std::strcmp(argv[i], "--only") == 0;
     if (!known || i + 1 >= argc) {
-      std::cout << "usage: " << argv[0] << " [--out DIR] [--only NAME-PART]\n";
+      std::cout << "usage: " << argv[0] << " [--out DIR] [--only NAME-PART] [--software] [--reference]\n";
       return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
     }
     if (std::strcmp(argv[i], "--out") == 0) out = argv[++i];
@@ -119,19 +159,24 @@ int main(int argc, char** argv) {
   if (!mkdtemp(tmpl.data())) return 2;
   setenv("VORL_DATA_DIR", tmpl.c_str(), 1);
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  if (software) setenv("VORL_SOFTWARE_SCENE_GRAPH", "1", 1);
+  else vorltest::UseTestDisplay();
   std::filesystem::create_directories(out);
 
   int failures = 0;
   int written = 0;
+  std::vector<std::string> references;
   failures += CheckCoverage();
   {
     engine::Application app(argc, argv);
     engine::Time::UseManualClock(true);
+
     // The lobby backdrop of dialog pictures is a test fixture, kept with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;
+      if (referenceOnly && !vorlgallery::IsReferenceCase(name)) continue;
       const int warningsBefore = engine::Ui::qmlWarningCount();
       std::string failure = Render(sample, out / (name + ".png"));
       if (failure.empty() && engine::Ui::qmlWarningCount() != warningsBefore)
@@ -139,10 +184,16 @@ int main(int argc, char** argv) {
       if (failure.empty()) {
         ++written;
         std::cout << "ok    " << name << "\n";
+        if (vorlgallery::IsReferenceCase(name)) references.push_back(name);
       } else {
         ++failures;
         std::cout << "FAIL  " << name << ": " << failure << "\n";
       }
+    }
+    if (!software && written > 0 && engine::Ui::renderPath() != "opengl") {
+      std::cout << "FAIL  the pictures were drawn through " << engine::Ui::renderPath()
+                << ", not OpenGL: they are not the players' (no test display?)\n";
+      ++failures;
     }
     const int warningsBefore = engine::Ui::qmlWarningCount();
     engine::Engine::ResetForTests();
@@ -154,6 +205,7 @@ int main(int argc, char** argv) {
   }
   std::error_code ec;
   std::filesystem::remove_all(tmpl, ec);
+  if (!software && !references.empty()) failures += CompareWithSoftwarePath(out, only, references);
   std::cout << written << " pictures in " << std::filesystem::absolute(out).string() << ", " << failures << " failed\n";
   if (written == 0 && failures == 0) {
     std::cout << "no samples are registered\n";

@@ -126,7 +126,7 @@ WidgetSample Tutorial() {
           }};
 }
 
-WidgetSample Picture() {
+WidgetSample WidgetSamplesGenericPicture() {
   return {"Remote picture", {"Widgets/hdpi/RemoteRawImage"}, [](const std::vector<engine::SceneObject*>& made) {
             // The gallery has no content server: the cell shows a drawn picture in its place.
             auto* image = made[0]->FindChild("_picture")->FindComponent<engine::RawImage>();
@@ -145,6 +145,6 @@ VORL_WIDGET_SAMPLE("Tabs", TabsSample())
 VORL_WIDGET_SAMPLE("Toggles", TogglesSample())
 VORL_WIDGET_SAMPLE("PopupWithArrow", Popup())
 VORL_WIDGET_SAMPLE("TutorialPanel", Tutorial())
-VORL_WIDGET_SAMPLE("RemoteRawImage", Picture())
+VORL_WIDGET_SAMPLE("RemoteRawImage", WidgetSamplesGenericPicture())
 
 }  // namespace Vorl::UI::GallerySamples

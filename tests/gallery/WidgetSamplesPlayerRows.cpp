@@ -26,7 +26,7 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Part(engine::SceneObject* root, const std::string& name) {
+T* WidgetSamplesPlayerRowsPart(engine::SceneObject* root, const std::string& name) {
   engine::SceneObject* o = root->FindChild(name);
   return o ? o->FindComponent<T>() : nullptr;
 }
@@ -59,21 +59,21 @@ std::vector<Vorl::AchievementMedalShort> Medals(int count) {
   return medals;
 }
 
-WidgetSample Buttons() {
+WidgetSample WidgetSamplesPlayerRowsButtons() {
   return {"Small buttons", {"Widgets/hdpi/SmallButtons"}, [](const std::vector<engine::SceneObject*>& made) {
             engine::SceneObject* root = made[0];
-            if (auto* loading = Part<ButtonWithSpinner>(root, "_spinnerButton1")) loading->SetToLoadingState();
-            if (auto* done = Part<ButtonWithSpinner>(root, "_spinnerButton2")) {
+            if (auto* loading = WidgetSamplesPlayerRowsPart<ButtonWithSpinner>(root, "_spinnerButton1")) loading->SetToLoadingState();
+            if (auto* done = WidgetSamplesPlayerRowsPart<ButtonWithSpinner>(root, "_spinnerButton2")) {
               done->SetToLoadingState();
               done->SetToCompleteState();
             }
-            if (auto* clan = Part<ButtonWithEventChangeableImageAndText>(root, "_clanButton")) clan->Initialize();
-            if (auto* hand = Part<HandAnimView>(root, "_hand")) hand->SetActive(true);
+            if (auto* clan = WidgetSamplesPlayerRowsPart<ButtonWithEventChangeableImageAndText>(root, "_clanButton")) clan->Initialize();
+            if (auto* hand = WidgetSamplesPlayerRowsPart<HandAnimView>(root, "_hand")) hand->SetActive(true);
             const char* pictures[] = {"emoji:🌹", "emoji:🍫", "emoji:🧸", "emoji:💍"};
             for (int i = 0; i < 4; ++i)
-              if (auto* picture = Part<ImageExLayoutElement>(root, "_picture" + std::to_string(i)))
+              if (auto* picture = WidgetSamplesPlayerRowsPart<ImageExLayoutElement>(root, "_picture" + std::to_string(i)))
                 picture->Initialize(pictures[i], {40.0f + 6 * i, 40.0f + 6 * i});
-            if (auto* hidden = Part<LayoutCanvasGroup>(root, "_picture2")) hidden->Hide();
+            if (auto* hidden = WidgetSamplesPlayerRowsPart<LayoutCanvasGroup>(root, "_picture2")) hidden->Hide();
           }};
 }
 
@@ -105,11 +105,11 @@ WidgetSample NameLines() {
   return {"Names in rows", {"Widgets/hdpi/NameLines"}, [](const std::vector<engine::SceneObject*>& made) {
             MedalsOn medalsOn;
             engine::SceneObject* root = made[0];
-            if (auto* a = Part<NameFader>(root, "_fader0")) a->SetNameWithFader("Leo", nullptr, Vorl::IconSize::Small);
-            if (auto* b = Part<NameFader>(root, "_fader1"))
+            if (auto* a = WidgetSamplesPlayerRowsPart<NameFader>(root, "_fader0")) a->SetNameWithFader("Leo", nullptr, Vorl::IconSize::Small);
+            if (auto* b = WidgetSamplesPlayerRowsPart<NameFader>(root, "_fader1"))
               b->SetNameWithFader("Alexandra-Konstantina the Great", nullptr, Vorl::IconSize::Small);
-            if (auto* c = Part<NameFaderTMP>(root, "_fader2")) c->SetNameWithFader("Noor", nullptr, nullptr, Vorl::IconSize::Small);
-            if (auto* d = Part<NameWithAdditionInfo>(root, "_nameWithMedals")) {
+            if (auto* c = WidgetSamplesPlayerRowsPart<NameFaderTMP>(root, "_fader2")) c->SetNameWithFader("Noor", nullptr, nullptr, Vorl::IconSize::Small);
+            if (auto* d = WidgetSamplesPlayerRowsPart<NameWithAdditionInfo>(root, "_nameWithMedals")) {
               const auto medals = Medals(4);
               Vorl::Config::ModulesConfig::instance().UpdateModules({{"vip_system", true, {R"({"isExtendedUi":true})"}}});
               d->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 5), &medals);
@@ -121,7 +121,7 @@ WidgetSample NameLines() {
 WidgetSample Avatars() {
   return {"Avatars", {"Widgets/hdpi/AvatarImages"}, [](const std::vector<engine::SceneObject*>& made) {
             engine::SceneObject* root = made[0];
-            if (auto* fading = Part<PlayerAvatarWithCanvasGroup>(root, "_fadingAvatar")) {
+            if (auto* fading = WidgetSamplesPlayerRowsPart<PlayerAvatarWithCanvasGroup>(root, "_fadingAvatar")) {
               auto* avatar = fading->_playerAvatar ? fading->_playerAvatar : root->FindComponentInChildren<PlayerAvatar>(true);
               if (avatar && avatar->rawImage()) avatar->rawImage()->SetTexture(Photo(255, 160, 190));
             }
@@ -183,7 +183,7 @@ WidgetSample MemberList() {
 
 VORL_WIDGET_SAMPLE("SimplePlayersListView", MemberList())
 VORL_WIDGET_SAMPLE("PlayerIconWithAvatarBorder", BorderedIcon())
-VORL_WIDGET_SAMPLE("SmallButtons", Buttons())
+VORL_WIDGET_SAMPLE("SmallButtons", WidgetSamplesPlayerRowsButtons())
 VORL_WIDGET_SAMPLE("PlayerDataView", MemberRow())
 VORL_WIDGET_SAMPLE("NameLines", NameLines())
 VORL_WIDGET_SAMPLE("AvatarImages", Avatars())

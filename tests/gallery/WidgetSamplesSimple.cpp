@@ -28,7 +28,7 @@ namespace {
 using namespace Vorl::Widgets;
 
 template <class T>
-T* Find(engine::SceneObject* root, const std::string& name) {
+T* WidgetSamplesSimpleFind(engine::SceneObject* root, const std::string& name) {
   engine::SceneObject* o = root->FindChild(name);
   return o ? o->FindComponent<T>() : nullptr;
 }
@@ -41,18 +41,18 @@ SpriteRef Emoji(const std::string& name, const std::string& glyph) {
 
 WidgetSample SimpleButtonsSample() {
   return {"Id buttons", {"Widgets/hdpi/SimpleButtons"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* b = Find<ButtonWithText>(made[0], "_buttonWithText")) b->Init(1, "Accept", nullptr);
-            if (auto* b = Find<ButtonWithIdSpriteAndText>(made[0], "_buttonWithIdSpriteAndText"))
+            if (auto* b = WidgetSamplesSimpleFind<ButtonWithText>(made[0], "_buttonWithText")) b->Init(1, "Accept", nullptr);
+            if (auto* b = WidgetSamplesSimpleFind<ButtonWithIdSpriteAndText>(made[0], "_buttonWithIdSpriteAndText"))
               b->Init(2, "Send gift", Emoji("gift", "🎁"), nullptr);
-            if (auto* b = Find<SelectableButton>(made[0], "_selectableButton")) {
+            if (auto* b = WidgetSamplesSimpleFind<SelectableButton>(made[0], "_selectableButton")) {
               b->Init(3, nullptr);
               b->SetSelected(true);
             }
-            if (auto* b = Find<SelectableButtonWithIdAndText>(made[0], "_selectableButtonWithIdAndText"))
+            if (auto* b = WidgetSamplesSimpleFind<SelectableButtonWithIdAndText>(made[0], "_selectableButtonWithIdAndText"))
               b->Init(4, "Everyone", nullptr);
             const char* faq[] = {"Chat and messages", "Coins and purchases", "Safety and reports"};
             for (int i = 0; i < 3; ++i)
-              if (auto* c = Find<FaqCategoryComponent>(made[0], "_faqCategory" + std::to_string(i))) c->Init(i, faq[i], nullptr);
+              if (auto* c = WidgetSamplesSimpleFind<FaqCategoryComponent>(made[0], "_faqCategory" + std::to_string(i))) c->Init(i, faq[i], nullptr);
           }};
 }
 
@@ -69,12 +69,12 @@ WidgetSample Conditions() {
   return {"Condition rows", {"Widgets/hdpi/ConditionChecks"}, [](const std::vector<engine::SceneObject*>& made) {
             const char* texts[] = {"Level 10 reached", "Invite 3 friends"};
             for (int i = 0; i < 2; ++i)
-              if (auto* c = Find<ConditionCheckComponent>(made[0], "_condition" + std::to_string(i))) {
+              if (auto* c = WidgetSamplesSimpleFind<ConditionCheckComponent>(made[0], "_condition" + std::to_string(i))) {
                 c->_successData = Look(true);
                 c->_unSuccessData = Look(false);
                 c->Initialize(texts[i], i == 0);
               }
-            if (auto* c = Find<ConditionCheckTextsComponent>(made[0], "_conditionTexts")) {
+            if (auto* c = WidgetSamplesSimpleFind<ConditionCheckTextsComponent>(made[0], "_conditionTexts")) {
               c->_successData = Look(true);
               c->_unSuccessData = Look(false);
               c->Initialize({"Photo verified", "Taken with the front camera", "Face clearly visible"}, true);
@@ -84,11 +84,11 @@ WidgetSample Conditions() {
 
 WidgetSample Hints() {
   return {"Hints", {"Widgets/hdpi/Hints"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* h = Find<HintWithText>(made[0], "_hintWithText")) h->Show("Tap the bottle to spin it!", true);
-            if (auto* h = Find<HintWithAutoHide>(made[0], "_hintWithAutoHide")) h->Show("Tap to close", false);
-            if (auto* h = Find<HintWithButton>(made[0], "_hintWithButton"))
+            if (auto* h = WidgetSamplesSimpleFind<HintWithText>(made[0], "_hintWithText")) h->Show("Tap the bottle to spin it!", true);
+            if (auto* h = WidgetSamplesSimpleFind<HintWithAutoHide>(made[0], "_hintWithAutoHide")) h->Show("Tap to close", false);
+            if (auto* h = WidgetSamplesSimpleFind<HintWithButton>(made[0], "_hintWithButton"))
               h->Init("Send a rose to the player you like most and see who answers.", nullptr);
-            if (auto* h = Find<HintWithButtons>(made[0], "_hintWithButtons")) {
+            if (auto* h = WidgetSamplesSimpleFind<HintWithButtons>(made[0], "_hintWithButtons")) {
               Vorl::LocalizationData::instance().LoadStrings({{"hint_profile", "Open profile"}, {"hint_gift", "Send a gift"}});
               h->_buttonSettings = {{1, "hint_profile", "", Emoji("profile", "👤")}, {2, "hint_gift", "", Emoji("gift", "🎁")}};
               h->Show(nullptr, false);
@@ -122,23 +122,23 @@ void ShowDisc(engine::SceneObject* object, uint8_t r, uint8_t g, uint8_t b) {
 
 WidgetSample Pictures() {
   return {"Captioned pictures", {"Widgets/hdpi/ImageTexts"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* c = Find<ImageWithText>(made[0], "_imageWithText")) c->Init("Top 10");
-            if (auto* c = Find<RemoteImageWithCount>(made[0], "_remoteImageWithCount")) c->Init("", 150, "×");
-            if (auto* c = Find<GiftWithText>(made[0], "_giftWithText")) c->Init(7, 3, "from Mia");
+            if (auto* c = WidgetSamplesSimpleFind<ImageWithText>(made[0], "_imageWithText")) c->Init("Top 10");
+            if (auto* c = WidgetSamplesSimpleFind<RemoteImageWithCount>(made[0], "_remoteImageWithCount")) c->Init("", 150, "×");
+            if (auto* c = WidgetSamplesSimpleFind<GiftWithText>(made[0], "_giftWithText")) c->Init(7, 3, "from Mia");
             ShowDisc(made[0]->FindChild("_remoteImageWithCount")->FindChild("_image"), 255, 201, 64);
             ShowDisc(made[0]->FindChild("_giftWithText")->FindChild("_image"), 255, 61, 119);
-            if (auto* c = Find<CroppedText>(made[0], "_croppedText")) c->Init("Alexandra-Maria Konstantinova");
+            if (auto* c = WidgetSamplesSimpleFind<CroppedText>(made[0], "_croppedText")) c->Init("Alexandra-Maria Konstantinova");
           }};
 }
 
 WidgetSample Notices() {
   return {"Self-hiding and swaying", {"Widgets/hdpi/AutoHide"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* n = Find<AnimatedAutoHideText>(made[0], "_notice")) {
+            if (auto* n = WidgetSamplesSimpleFind<AnimatedAutoHideText>(made[0], "_notice")) {
               n->sceneObject()->SetActive(false);
               n->Show("Copied to clipboard");
             }
             // Long enough to be pictured.
-            if (auto* badge = Find<AutoHideComponent>(made[0], "_autoHide")) {
+            if (auto* badge = WidgetSamplesSimpleFind<AutoHideComponent>(made[0], "_autoHide")) {
               badge->_showDuration = 60;
               badge->sceneObject()->SetActive(false);
               badge->sceneObject()->SetActive(true);
@@ -148,14 +148,14 @@ WidgetSample Notices() {
 
 WidgetSample Inputs() {
   return {"Input fields", {"Widgets/hdpi/InputFields"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* f = Find<AdvancedInputFieldText>(made[0], "_emailField")) f->SetText("robin@vorl.example");
-            if (auto* f = Find<AdvancedInputFieldPassword>(made[0], "_passwordField")) {
+            if (auto* f = WidgetSamplesSimpleFind<AdvancedInputFieldText>(made[0], "_emailField")) f->SetText("robin@vorl.example");
+            if (auto* f = WidgetSamplesSimpleFind<AdvancedInputFieldPassword>(made[0], "_passwordField")) {
               f->SetText("secret");
               f->SetError("At least 8 characters, please");
             }
-            if (auto* p = Find<ValidateInfoPanel>(made[0], "_validateInfoPanel"))
+            if (auto* p = WidgetSamplesSimpleFind<ValidateInfoPanel>(made[0], "_validateInfoPanel"))
               p->ShowError(Vorl::UI::SettingsErrorType::cantYounger, nullptr);
-            if (auto* n = Find<AnimatedNameWithIcons>(made[0], "_animatedName")) {
+            if (auto* n = WidgetSamplesSimpleFind<AnimatedNameWithIcons>(made[0], "_animatedName")) {
               Vorl::NameWithIconsData data;
               data.name = "Robin";
               n->_animationDuration = 0.2f;
@@ -166,18 +166,18 @@ WidgetSample Inputs() {
 
 WidgetSample Bars() {
   return {"Amount bars", {"Widgets/hdpi/ProgressBars"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* bar = Find<AmountProgressBar>(made[0], "_amountBar")) bar->Initialize(0.35f);
-            if (auto* bar = Find<AmountIntTextProgressBar>(made[0], "_intBar")) bar->Initialize(7, 4);
+            if (auto* bar = WidgetSamplesSimpleFind<AmountProgressBar>(made[0], "_amountBar")) bar->Initialize(0.35f);
+            if (auto* bar = WidgetSamplesSimpleFind<AmountIntTextProgressBar>(made[0], "_intBar")) bar->Initialize(7, 4);
           }};
 }
 
 WidgetSample Scrolling() {
   return {"Scroll helpers", {"Widgets/hdpi/ScrollPanels"}, [](const std::vector<engine::SceneObject*>& made) {
-            if (auto* choices = Find<ScrollRectAutoScroll>(made[0], "_choices")) {
+            if (auto* choices = WidgetSamplesSimpleFind<ScrollRectAutoScroll>(made[0], "_choices")) {
               engine::EventSystem::SetSelectedSceneObject(made[0]->FindChild("_choice4"));
               choices->ScrollToSelected(true);
             }
-            if (auto* panel = Find<SlidingMenuPanelBaseInvert>(made[0], "_menuPanel")) panel->ShowBase(nullptr);
+            if (auto* panel = WidgetSamplesSimpleFind<SlidingMenuPanelBaseInvert>(made[0], "_menuPanel")) panel->ShowBase(nullptr);
           }};
 }
 

@@ -38,7 +38,7 @@ WidgetSample PassChoices() {
           }};
 }
 
-WidgetSample Voice() {
+WidgetSample WidgetSamplesTableVoice() {
   return {"Speakers and voice",
           {"Widgets/hdpi/VoicePlayerSlot", "Widgets/hdpi/VoicePlayerSlot", "Widgets/hdpi/VoicePanel"},
           [](const std::vector<engine::SceneObject*>& made) {
@@ -88,7 +88,7 @@ WidgetSample MutualPromotion() {
 }  // namespace
 
 VORL_WIDGET_SAMPLE("TablePassChoices", PassChoices())
-VORL_WIDGET_SAMPLE("TableVoice", Voice())
+VORL_WIDGET_SAMPLE("TableVoice", WidgetSamplesTableVoice())
 VORL_WIDGET_SAMPLE("TableMutualVorl", MutualPromotion())
 
 }  // namespace Vorl::UI::GallerySamples

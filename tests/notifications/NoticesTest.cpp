@@ -9,6 +9,8 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RatingRecords.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "ui/facade/VorlUI.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -95,6 +97,41 @@ class RewardsModuleTest : public NoticesTest {
   }
 };
 
+TEST_F(RewardsModuleTest, EachRatingRewardQueuesOneDialogForTheAccountAndALongListWaits) {
+  engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+  auto* facade = engine::SceneObject::Create("VorlUI")->MakeComponent<UI::VorlUI>();
+  facade->SetupDependencies(nullptr);
+  Step();
+  // The rating-reward dialogs the facade was asked to open at its next frame.
+  auto queued = [&] {
+    size_t n = 0;
+    for (const auto& info : facade->requiredToShowDialogsImmediately())
+      n += info.dialogType == &UI::UiTypes::Of<FeatureDialogs::RatingRewardsDialog>();
+    return n;
+  };
+  auto load = [&](const char* ratings) {
+    Config::ModulesConfig::instance().UpdateModules({Config::Module{"rewards", true, {std::string(R"({"ratings":)") + ratings + "}"}}});
+  };
+  RewardsController rewards;
+  // The same place twice, and one place of another rating with the same interval and place.
+  load(R"({"rewardsByType":[{"type":1,"ratingsRewardByInterval":[{"interval":0,"place":2},{"interval":1,"place":5},
+      {"interval":0,"place":2}]},{"type":0,"ratingsRewardByInterval":[{"interval":0,"place":2}]}]})");
+  rewards.Initialize();
+  EXPECT_EQ(queued(), 3u) << "one dialog per rating, interval and place";
+  Step(5);
+  rewards.Initialize();  // the next options load lists them again
+  EXPECT_EQ(queued(), 0u) << "nothing queued twice";
+  Step(5);
+  // Six new places at once: a few now, the rest at a later load.
+  load(R"({"rewardsByType":[{"type":2,"ratingsRewardByInterval":[{"interval":0,"place":1},{"interval":0,"place":2},
+      {"interval":0,"place":3},{"interval":1,"place":1},{"interval":1,"place":2},{"interval":1,"place":3}]}]})");
+  rewards.Initialize();
+  EXPECT_EQ(queued(), RewardsController::kMaxRatingRewardDialogs);
+  Step(5);
+  rewards.Initialize();
+  EXPECT_EQ(queued(), 6u - RewardsController::kMaxRatingRewardDialogs);
+}
+
 TEST_F(RewardsModuleTest, TakingARatingRewardChangesNoPlayerState) {
   Config::ModulesConfig::instance().UpdateModules({Config::Module{"rewards", true, {R"({"ratings":{"rewardsByType":[
       {"type":0,"ratingsRewardByInterval":[]},{"type":1,"ratingsRewardByInterval":[{"interval":0,"place":2},{"interval":1,"place":5}]}]}})"}}});
@@ -117,6 +154,16 @@ class RewardCardsTest : public NoticesTest {
     return n;
   }
 };
+
+TEST_F(RewardCardsTest, ABurstOfCardsWaitsOnlyUpToItsBound) {
+  RewardNotificationsController controller;
+  RewardNotificationsManager manager;
+  manager.Init(&controller, nullptr);
+  for (size_t i = 0; i < 3 * RewardNotificationsManager::kMaxQueuedCards; ++i)
+    controller.OnNewRewardNotification(Notice(ProductType::Wedding, static_cast<int>(i)));
+  EXPECT_TRUE(manager.isShowing());
+  EXPECT_EQ(manager.queued(), RewardNotificationsManager::kMaxQueuedCards);
+}
 
 TEST_F(RewardCardsTest, CardsShowOneAtATimeAndANoticeWithoutATemplateStallsNothing) {
   RewardNotificationsController controller;

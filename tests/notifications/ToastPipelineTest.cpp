@@ -266,6 +266,30 @@ TEST_F(ToastPipelineTest, ASenderGetsAtMostTwoToastsInTenSecondsAndFiveInAMinute
   }
 }
 
+TEST_F(ToastPipelineTest, AQueueKeepsTheNewestToastsOfManySendersAndForgetsSendersOfAPastMinute) {
+  controller->SetGlobalShowNotification(false);
+  NotificationProcessorMessage& messages = *s->notificationProcessorMessage();
+  for (uint64_t from = 100; from < 400; ++from) Message(from, "from " + std::to_string(from));
+  constexpr int kHeld = 2 * InGameNotificationSettingBuilder::_countMax;
+  EXPECT_EQ(messages.count(), static_cast<size_t>(kHeld)) << "twice the limit";
+  EXPECT_EQ(messages.queue().back()->message, "from 399");
+  EXPECT_EQ(messages.queue().front()->message, "from " + std::to_string(400 - kHeld)) << "the oldest gave way";
+  EXPECT_EQ(messages.limiter().senderTimers().size(), 300u);
+  Advance(61);
+  Message(7, "a minute later");
+  EXPECT_EQ(messages.limiter().senderTimers().size(), 1u) << "only senders of the last minute are kept";
+}
+
+TEST_F(ToastPipelineTest, ATruthOrDareVoteNoticeIsAToastOfItsKind) {
+  for (int32_t infoType : {3, 42}) {
+    controller->CreateToDVoteInfoNotification(infoType);
+    ASSERT_EQ(Shown(), CurrentProcessorType::ToDVoteInfo) << infoType;
+    EXPECT_EQ(s->notificationProcessorToDVoteInfo()->commandsInvoker.model().toDType,
+              infoType == 3 ? ToDInfoTypeEnum::Bad : ToDInfoTypeEnum::None);
+    Advance(8);
+  }
+}
+
 TEST_F(ToastPipelineTest, TextLinesWithinEightSecondsAreDroppedUnlessTheLastWasClosed) {
   controller->SetGlobalShowNotification(false);
   Text("one");

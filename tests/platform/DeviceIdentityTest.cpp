@@ -41,4 +41,21 @@ TEST_F(DeviceIdentityTest, WithoutAMachineIdEachDeviceMakesAnIdOnceAndKeepsIt) {
   EXPECT_NE(IdAfterRestart(""), first);
 }
 
+// The credential store cannot be read at the first ask (its file there but unreadable): the run
+// uses an id of its own and keeps it in the store once the store answers, so the next run has the
+// id this one signed in with.
+TEST_F(DeviceIdentityTest, AnIdMadeWhileTheStoreCannotBeReadIsKeptOnceItCan) {
+  const fs::path file = SecretStore::fallbackFilePath();
+  fs::create_directories(file);
+  SecretStore::ResetForTests(SecretStore::Backend::UserFile);
+  DeviceIdentity::ResetForTests("");
+  const std::string early = DeviceIdentity::uniqueIdentifier();
+  EXPECT_FALSE(DeviceIdentity::isSettled());
+  EXPECT_EQ(DeviceIdentity::uniqueIdentifier(), early) << "one id for the run";
+  fs::remove(file);
+  EXPECT_EQ(DeviceIdentity::uniqueIdentifier(), early);
+  EXPECT_TRUE(DeviceIdentity::isSettled());
+  EXPECT_EQ(IdAfterRestart(""), early) << "the next run has another id than this one signed in with";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "sandbox/NotificationWorld.h"
 
 #include <QTimer>
+#include <algorithm>
+#include <random>
 
 #include "sandbox/RoomTable.h"
 #include "sandbox/Sandbox.h"
@@ -13,6 +15,7 @@ using json = nlohmann::json;
 NotificationWorld NotificationWorld::Generate(uint64_t ownUserId, const std::string& sandboxBaseUrl) {
   NotificationWorld w;
   w.ownUserId = ownUserId;
+  w.baseUrl = sandboxBaseUrl;
   w.senders = {{7001, "Mia", 0, 23}, {7002, "Leo", 1, 27}, {7003, "Sofia", 0, 21}, {7004, "Oscar", 1, 30}};
   // Players with names a hostile player could pick: the toasts show them as typed.
   uint64_t id = 7100;
@@ -27,9 +30,10 @@ const NotificationWorld::Sender* NotificationWorld::Find(uint64_t userId) const 
 }
 
 json NotificationWorld::Card(const Sender& s) const {
-  const std::string photo = "http://127.0.0.1/photo/" + std::to_string(s.userId);
+  // The sandbox's content server draws each photo at the size its address asks for.
+  const std::string photo = baseUrl + "content/image/photo_" + std::to_string(s.userId) + ".png";
   return {{"userId", s.userId}, {"firstName", s.firstName}, {"sex", s.gender}, {"age", s.age},
-          {"photo", {{"100", photo + "/100"}, {"200", photo + "/200"}}}};
+          {"photo", {{"100", photo + "?w=100&h=100"}, {"200", photo + "?w=200&h=200"}}}};
 }
 
 void InstallNotificationRoutes(Sandbox& server, NotificationWorld& world) {
@@ -94,31 +98,46 @@ struct NotificationFeed::Impl {
   NotificationWorld& world;
   QTimer timer;
   size_t next = 0;
+  std::mt19937 gaps{60};
   Impl(SessionSocket& s, NotificationWorld& w) : socket(s), world(w) {}
 };
 
 NotificationFeed::NotificationFeed(SessionSocket& socket, NotificationWorld& world) : _impl(std::make_unique<Impl>(socket, world)) {}
 NotificationFeed::~NotificationFeed() = default;
 
-void NotificationFeed::RunRealTime(double periodSeconds) {
-  QObject::connect(&_impl->timer, &QTimer::timeout, [this] { PushNext(); });
-  _impl->timer.start(static_cast<int>(periodSeconds * 1000));
+void NotificationFeed::RunRealTime(double firstSeconds, double shortestGapSeconds, double longestGapSeconds) {
+  _impl->timer.setSingleShot(true);
+  QObject::connect(&_impl->timer, &QTimer::timeout, [this, shortestGapSeconds, longestGapSeconds] {
+    PushNext();
+    std::uniform_real_distribution<double> gap(shortestGapSeconds, std::max(shortestGapSeconds, longestGapSeconds));
+    _impl->timer.start(static_cast<int>(gap(_impl->gaps) * 1000));
+  });
+  _impl->timer.start(static_cast<int>(firstSeconds * 1000));
 }
 
-void NotificationFeed::PushNext() {
+std::string NotificationFeed::PushNext() {
   using namespace NotificationPushes;
   NotificationWorld& w = _impl->world;
-  if (w.senders.empty()) return;
+  if (w.senders.empty()) return {};
   const size_t n = _impl->next++;
   const NotificationWorld::Sender& who = w.senders[n % w.senders.size()];
+  Push push;
   switch (n % 6) {
-    case 0: Send(_impl->socket, Message(w, who, "Hi! Are you playing tonight?")); break;
-    case 1: Send(_impl->socket, Gifts(w, who.userId, true, {{11, 1}, {12, 2}})); break;
-    case 2: Send(_impl->socket, MentorOnline(w, who)); break;
-    case 3: Send(_impl->socket, RelationNewLevel(w, who, "Your relation reached a new level!")); break;
-    case 4: Send(_impl->socket, AlbumStickers({static_cast<int32_t>(100 + n)})); break;
-    default: Send(_impl->socket, RewardNotice(w, who, 16, "Your relation brought you league points", 5)); break;
+    case 0: push = Message(w, who, "Hi! Are you playing tonight?"); break;
+    case 1: push = Gifts(w, who.userId, true, {{11, 1}, {12, 2}}); break;
+    case 2: push = MentorOnline(w, who); break;
+    case 3: push = RelationNewLevel(w, who, "Your relation reached a new level!"); break;
+    case 4: push = AlbumStickers({static_cast<int32_t>(100 + n)}); break;
+    default: push = RewardNotice(w, who, 16, "Your relation brought you league points", 5); break;
   }
+  Send(_impl->socket, push);
+  return push.first;
+}
+
+void NotificationFeed::InstallRoutes(Sandbox& server) {
+  server.SetHandler("sandbox/news/next", [this](const ReceivedRequest&) {
+    return Answer::Envelope(json{{"pushed", PushNext()}});
+  });
 }
 
 }  // namespace sandbox

@@ -25,6 +25,8 @@ struct NotificationWorld {
   };
   std::vector<Sender> senders;
   uint64_t ownUserId = 4242;
+  // The sandbox's own address ("http://127.0.0.1:PORT/"), where the senders' photos are.
+  std::string baseUrl;
   // The answer of "api/rewards/get": success or not.
   bool rewardsSucceed = true;
 
@@ -56,9 +58,16 @@ class NotificationFeed {
  public:
   NotificationFeed(SessionSocket& socket, NotificationWorld& world);
   ~NotificationFeed();
-  void RunRealTime(double periodSeconds);
+  // Pushes the cycle by the wall clock as a real evening brings messages, gifts and news: the
+  // first after `firstSeconds`, each later one between `shortestGapSeconds` and
+  // `longestGapSeconds` after the one before (a fixed seed, so every run spreads them alike).
+  void RunRealTime(double firstSeconds, double shortestGapSeconds, double longestGapSeconds);
   // The next push of the cycle (message, gifts, mentor, relation level, sticker, reward notice).
-  void PushNext();
+  // Returns its method.
+  std::string PushNext();
+  // "sandbox/news/next" (any method) pushes the next news at once and answers {"pushed": method}:
+  // a run that needs a toast now (a journey, a person trying one out) asks for it.
+  void InstallRoutes(Sandbox& server);
 
  private:
   struct Impl;

@@ -159,7 +159,10 @@ void InstallOffersRoutes(Sandbox& server, SessionSocket& socket, std::shared_ptr
     if (world->wheelSpins < 1) return Answer::Envelope(nlohmann::json{{"result", false}, {"notEnoughProduct", 14}});
     --world->wheelSpins;
     ++world->spins;
-    return Answer::Envelope(nlohmann::json{{"result", true}, {"wheelGiftId", PickWheelSector(*world)}});
+    const int sector = PickWheelSector(*world);
+    if (auto coins = world->coinSectors.find(sector); coins != world->coinSectors.end())
+      Answer::SetStatusMoney(Answer::StatusMoney() + coins->second);
+    return Answer::Envelope(nlohmann::json{{"result", true}, {"wheelGiftId", sector}});
   });
   server.SetHandler("api/wheel/getFreeWheelSpin", [world](const ReceivedRequest&) {
     if (!world->freeSpinAvailable) return Answer::Error(400, 400, "no free spin yet");

@@ -81,6 +81,9 @@ struct OffersWorld {
   long long wheelSpins = 3;
   int sectorCount = 12;
   std::vector<int> nextSectors;
+  // The sectors that pay coins and how many (the options' wheel: every fifth sector holds coins,
+  // ten per sector id); the server credits them to the balance its status reports.
+  std::map<int, long long> coinSectors{{5, 50}, {10, 100}};
   bool freeSpinAvailable = true;
   uint64_t freeSpinPeriodSeconds = 24 * 3600;
   // Packs of spins for coins: count -> cost.

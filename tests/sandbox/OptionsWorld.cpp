@@ -144,7 +144,12 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
                                     {"title", "Private profile"}, {"privacyUrl", "https://vorlroom.example/privacy"}}}}};
        }},
       {"rich_effects", [] { return Json{{"delayTime", 2.5}, {"offersConfig", Json::object()}}; }},
-      {"event_contest_single_offer", [] { return Json{{"title", "Event pack"}, {"widgetTitle", "Event pack"}, {"widgetDescription", "More event currency"}, {"packs", Json::array()}}; }},
+      // Its pack is sold by the store stand-in (the run command's store file lists its sku).
+      {"event_contest_single_offer", [] {
+         return Json{{"title", "Event pack"}, {"widgetTitle", "Event pack"}, {"widgetDescription", "More event currency"},
+                     {"packs", Json::array({{{"sku", kEventPackSku}, {"discountMultiplier", 2},
+                                             {"products", Json::array({{{"id", 63}, {"count", 50}}})}}})}};
+       }},
       {"event_contest", [] {
          return Json{{"name", "Winter contest"}, {"hintText", "Collect snowflakes"},
                      {"descriptionText", "Play rounds and send gifts to collect snowflakes"}, {"type", 4},
@@ -291,7 +296,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
   return table;
 }
 
-std::string Hash(const std::string& text) {
+std::string OptionsWorldHash(const std::string& text) {
   // FNV-1a: stable across runs, enough to tell contents apart.
   uint64_t h = 1469598103934665603ull;
   for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
@@ -581,7 +586,7 @@ std::string OptionsGroupTag(const Json& snapshot, int group) {
   Json part = Json::object();
   for (const auto& key : OptionsCacheGroups().at(static_cast<size_t>(group)))
     if (auto it = snapshot.find(key); it != snapshot.end()) part[key] = *it;
-  return "g" + std::to_string(group) + "-" + Hash(part.dump());
+  return "g" + std::to_string(group) + "-" + OptionsWorldHash(part.dump());
 }
 
 namespace {

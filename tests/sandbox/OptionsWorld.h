@@ -45,6 +45,9 @@ struct OptionsWorldSpec {
 
 // The snapshot without its envelope.
 nlohmann::ordered_json MakeOptionsSnapshot(const OptionsWorldSpec& spec = {});
+
+// The event contest's single offer's pack, which the run's store sells (50 of the event's currency).
+inline constexpr const char* kEventPackSku = "event_pack_1";
 // Every module the world sends, in the client's registration order.
 nlohmann::ordered_json MakeModules(const std::string& contentBase = {});
 // One module entry of the world ({"type", "enabled", "parameters"}); null for an unknown key.

@@ -186,6 +186,9 @@ class RoomTable {
   // Which paths answer with an error status (a failing server), consumed one call at a time
   // when `times` is given.
   void FailPath(const std::string& path, int times = 1);
+  // Which paths answer their next call as a server that declines without an error status: 200,
+  // {"success": false} and the status, nothing charged.
+  void SayNo(const std::string& path) { ++_sayingNo[path]; }
   // When set, every friend join is answered with this record ({"result", "queue", "error"}), and
   // a plain success moves the player to a fresh table; unset, the join goes to the friend's table.
   nlohmann::json nextJoinAnswer;
@@ -263,6 +266,7 @@ class RoomTable {
   std::vector<std::string> _refusals;
   // Paths answered with an error status, and how many more times.
   std::map<std::string, int> _failing;
+  std::map<std::string, int> _sayingNo;
   uint64_t _nextBotId = 900000;
   std::vector<std::optional<Seat>> _seats;
   Phase _phase = Phase::Idle;

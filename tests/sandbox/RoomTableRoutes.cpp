@@ -71,6 +71,10 @@ void RoomTable::InstallTableRoutes() {
         --it->second;
         return Answer::Error(500, 500, "sandbox: failing " + path);
       }
+      if (auto it = _sayingNo.find(path); it != _sayingNo.end() && it->second > 0) {
+        --it->second;
+        return Answer::Envelope({{"success", false}}, Status());
+      }
       return reply(r);
     });
   };

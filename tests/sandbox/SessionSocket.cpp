@@ -4,6 +4,7 @@
 #include <QWebSocketServer>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 
 #include "sandbox/SandboxServer.h"
@@ -13,6 +14,8 @@ namespace sandbox {
 struct SessionSocket::Impl {
   QWebSocketServer server{QStringLiteral("vorl-sandbox"), QWebSocketServer::NonSecureMode};
   std::vector<QWebSocket*> sockets;
+  // Every accepted connection in order; null once it has closed.
+  std::vector<QWebSocket*> connections;
   std::vector<std::string> messages;
   unsigned long long userId = 1001;
   std::string sid = "sandbox-sid";
@@ -86,9 +89,11 @@ void SessionSocket::Accept(QWebSocket* s) {
   ++_impl->accepted;
   _impl->cookies.push_back(s->request().rawHeader("Cookie").toStdString());
   _impl->sockets.push_back(s);
+  _impl->connections.push_back(s);
   QObject::connect(s, &QWebSocket::textMessageReceived, s, [this, s](const QString& t) { _impl->OnMessage(s, t); });
   QObject::connect(s, &QWebSocket::disconnected, s, [this, s] {
     std::erase(_impl->sockets, s);
+    std::replace(_impl->connections.begin(), _impl->connections.end(), s, static_cast<QWebSocket*>(nullptr));
     s->deleteLater();
   });
 }
@@ -146,6 +151,16 @@ void SessionSocket::Push(const std::string& method, const std::string& dataJson)
   nlohmann::json frame{{"version", 1}, {"id", method}, {"method", method}};
   frame["data"] = nlohmann::json::parse(dataJson, nullptr, false);
   for (auto* s : std::vector<QWebSocket*>(_impl->sockets)) _impl->Send(s, frame);
+}
+
+bool SessionSocket::PushTo(int connection, const std::string& method, const std::string& dataJson) {
+  if (connection < 0 || connection >= static_cast<int>(_impl->connections.size())) return false;
+  QWebSocket* s = _impl->connections[static_cast<size_t>(connection)];
+  if (!s || s->state() != QAbstractSocket::ConnectedState) return false;
+  nlohmann::json frame{{"version", 1}, {"id", method}, {"method", method}};
+  frame["data"] = nlohmann::json::parse(dataJson, nullptr, false);
+  _impl->Send(s, frame);
+  return true;
 }
 
 void SessionSocket::PushRaw(const std::string& text) {

@@ -45,6 +45,9 @@ class SessionSocket {
   void SetChannelSnapshot(const std::string& kind, const std::string& contextJson);
   // Sends {"version":1,"id":method,"method":method,"data":data} to every open socket.
   void Push(const std::string& method, const std::string& dataJson);
+  // The same frame on one connection only (0: the first accepted); false when that connection
+  // has closed, so nothing went.
+  bool PushTo(int connection, const std::string& method, const std::string& dataJson);
   // Sends a text frame as it is (malformed frames in tests).
   void PushRaw(const std::string& text);
   void CloseAll();

@@ -45,7 +45,8 @@
 // first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged). `--music-room` makes
 // the bottle table a music room, whose queue plays each queued video in turn. `--payment-page`
-// sells the coin packs on the sandbox's payment page instead of the store.
+// sells the coin packs on the sandbox's payment page instead of the store. `--fast-rounds` plays the
+// table's rounds at the quickest pace its clock allows (scripted journeys play several rounds).
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
@@ -56,12 +57,14 @@ int main(int argc, char** argv) {
   bool newPlayerTutorial = false;
   bool musicRoom = false;
   bool paymentPage = false;
+  bool fastRounds = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
     if (std::strcmp(argv[i], "--music-room") == 0) musicRoom = true;
     if (std::strcmp(argv[i], "--payment-page") == 0) paymentPage = true;
+    if (std::strcmp(argv[i], "--fast-rounds") == 0) fastRounds = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -110,10 +113,11 @@ int main(int argc, char** argv) {
     // The nice offers' pack, credited the same way.
     payments->coinsBySku[sandbox::kNiceOfferSku] = sandbox::kNiceOfferCoins;
     storeProducts.push_back({{"id", sandbox::kNiceOfferSku}, {"price", 2.99}, {"title", "Nice offer"}});
-    // The season pass's products, which the season world gives once the server has verified them.
+    // The season pass's products, which the season world gives once the server has verified them,
+    // and the event contest's pack, whose currency the client adds on the verified answer.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
-             {"vorl_pass_levels_10", 4.99, "10 pass levels"}}) {
+             {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
@@ -154,6 +158,14 @@ int main(int argc, char** argv) {
     room.botAnswerDelay = 2;
     // A player who lets three rounds pass unanswered is sent back to the lobby, which says why.
     room.idleRoundsBeforeExit = 3;
+    if (fastRounds) {
+      room.timeoutChance = 1;
+      room.timeoutSpinning = 2;
+      room.timeoutAnswer = 4;
+      room.timeoutAfterAnswer = 1;
+      room.pauseBetweenRounds = 0.5;
+      room.botAnswerDelay = 0.5;
+    }
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
@@ -248,8 +260,10 @@ int main(int argc, char** argv) {
     QTimer::singleShot(1500, [&socket, method, text = data.dump()] { socket.Push(method, text); });
   };
   sandbox::InstallProfileRoutes(sb, profiles, world.player);
+  // Minutes apart, as an evening's news come; "sandbox/news/next" asks for the next one at once.
   sandbox::NotificationFeed feed(socket, notices);
-  feed.RunRealTime(20);
+  feed.RunRealTime(90, 150, 420);
+  feed.InstallRoutes(sb);
   sandbox::FirstRunWorld firstRunWorld = sandbox::FirstRunWorld::Generate();
   sandbox::InstallFirstRunRoutes(sb, firstRunWorld);
   if (firstRun) sandbox::InstallFirstRunPrelogin(sb, firstRunWorld);

@@ -8,6 +8,7 @@
 #include "engine/media/Texture.h"
 #include "engine/net/WebRequest.h"
 #include "sandbox/Content.h"
+#include "sandbox/NotificationWorld.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox_tests/SandboxFetchTest.h"
 #include "support/TestSupport.h"
@@ -48,6 +49,25 @@ TEST_F(ContentRoutesTest, ServesPicturesAnimationsAndBundlesTheClientReads) {
   EXPECT_EQ(loaded->GetAllAssetNames(), (std::vector<std::string>{"crown", "cap"}));
   ASSERT_NE(loaded->LoadTexture("cap"), nullptr);
   EXPECT_EQ(loaded->LoadTexture("cap")->width(), 8);
+}
+
+// The photos of the players the world's news and messages name are on this sandbox, at the size
+// each address asks for: an address without the sandbox's port reached nothing.
+TEST_F(ContentRoutesTest, TheNewsSendersPhotosLoadFromThisSandbox) {
+  const auto world = sandbox::NotificationWorld::Generate(4242, server.baseUrl());
+  ASSERT_FALSE(world.senders.empty());
+  for (const auto& sender : world.senders) {
+    const auto photo = world.Card(sender)["photo"];
+    for (const auto& [size, pixels] : {std::pair<const char*, int>{"100", 100}, {"200", 200}}) {
+      const std::string url = photo.value(size, std::string());
+      ASSERT_EQ(url.rfind(server.baseUrl(), 0), 0u) << url;
+      auto answer = Fetch(url.substr(server.baseUrl().size()));
+      ASSERT_EQ(answer->result(), engine::WebRequest::Result::Success) << url;
+      auto texture = engine::Texture::FromImageBytes(answer->data());
+      ASSERT_NE(texture, nullptr) << url;
+      EXPECT_EQ(texture->width(), pixels) << url;
+    }
+  }
 }
 
 TEST_F(ContentRoutesTest, MisbehavesOnRequest) {

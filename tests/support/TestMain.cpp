@@ -10,6 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "platform/SocialSdk.h"
+#include "support/TestDisplay.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -58,7 +59,10 @@ int main(int argc, char** argv) {
   if (!made) return 2;
   vorltest::g_root = made;
   setenv("VORL_DATA_DIR", made, 1);
+  // Windows are offscreen (no window manager, no exposure to wait for) and draw through OpenGL on
+  // the test display, as a player's window draws.
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  vorltest::UseTestDisplay();
   int code;
   {
     engine::Application app(argc, argv);

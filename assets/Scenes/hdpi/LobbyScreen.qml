@@ -205,19 +205,30 @@ Rectangle {
         radius: Theme.radiusLarge
         color: "white"
         Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: parent.radius; color: "white" }
+        // Each tab is a button the view binds (Home is the lobby itself).
+        component BarTab: Item {
+            id: tab
+            property string icon
+            property string label
+            property bool current: false
+            property var components: ["Button"]
+            width: 80; height: 64
+            Column {
+                anchors.centerIn: parent
+                spacing: 4
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: tab.icon; font.pixelSize: 22 }
+                Text { anchors.horizontalCenter: parent.horizontalCenter; text: tab.label
+                       color: tab.current ? Theme.accent : Theme.textOnLightDim
+                       font { family: Theme.fontFamily; pixelSize: 13 } }
+            }
+        }
         Row {
             anchors.centerIn: parent
-            spacing: 46
-            Repeater {
-                model: [["🏠", "Home"], ["💬", "Messages"], ["👀", "Guests"], ["👤", "Profile"]]
-                Column {
-                    spacing: 4
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[0]; font.pixelSize: 22 }
-                    Text { anchors.horizontalCenter: parent.horizontalCenter; text: modelData[1]
-                           color: index === 0 ? Theme.accent : Theme.textOnLightDim
-                           font { family: Theme.fontFamily; pixelSize: 13 } }
-                }
-            }
+            spacing: 6
+            BarTab { objectName: "_homeTab"; icon: "🏠"; label: "Home"; current: true }
+            BarTab { objectName: "_messagesTab"; icon: "💬"; label: "Messages" }
+            BarTab { objectName: "_guestsTab"; icon: "👀"; label: "Guests" }
+            BarTab { objectName: "_profileTab"; icon: "👤"; label: "Profile" }
         }
     }
 

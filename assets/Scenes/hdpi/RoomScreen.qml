@@ -83,19 +83,20 @@ Rectangle {
         }
     }
 
-    // The player's coins, league and running competitions between the menu and the change
-    // control, as the lobby's header shows them (the voice game has a bar of its own).
+    // The player's coins, league and running competitions in a row of their own under the
+    // header, as the lobby's header shows them (the voice game has a bar of its own): between the
+    // menu and the change control they had to shrink past reading.
     Item {
+        id: topPanelRow
         objectName: "_topPanelSwitcher"
         property var components: ["TopPanelSwitcher"]
-        x: 70 + titleBox.width + 8 + 40 + 6
-        y: 10; height: 48
-        width: Math.max(0, changeRoom.x - x - 6)
+        x: 64; y: 62; height: 54
+        width: parent.width - x - 8
         clip: true
-        // The lobby's bar at three quarters, its pills centred on the header's line.
+        // The lobby's bar at seven tenths, wide enough that its pills keep that size.
         TopPanel {
             objectName: "_topPanel"
-            scale: 0.75
+            scale: 0.7
             transformOrigin: Item.Left
             x: -6; anchors.verticalCenter: parent.verticalCenter
             width: parent.width / scale + 6
@@ -352,12 +353,13 @@ Rectangle {
         }
     }
 
-    // The feature shortcuts in the corner beside the top seats, the most important first.
+    // The feature shortcuts in rows under the counters, right to left from the corner, the most
+    // important first: a column down the side covered the right-hand seats and their names.
     RoomButtonPanel {
         objectName: "_buttonPanel"
         anchors { right: parent.right; rightMargin: 8 }
-        y: 66
-        scale: 0.6
+        y: topPanelRow.y + topPanelRow.height + 4
+        scale: 0.5
         transformOrigin: Item.TopRight
     }
 

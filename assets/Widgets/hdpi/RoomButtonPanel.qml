@@ -1,11 +1,13 @@
 import QtQuick
 import "../../Common"
 
-// The room's side column of feature buttons: round tiles with an emoji, a count badge, and a
-// sale or warning mark where the feature has one. At most eight show at once.
-Column {
+// The room's feature buttons: round tiles with an emoji, a count badge, and a sale or warning
+// mark where the feature has one, in rows of five from the right. At most eight show at once.
+Flow {
     property var components: ["RoomButtonPanel"]
     spacing: 12
+    width: 5 * 84 + 4 * 12
+    layoutDirection: Qt.RightToLeft
 
     component SideButton: Rectangle {
         id: side

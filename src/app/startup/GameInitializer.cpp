@@ -4,6 +4,7 @@
 
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "auth/accounts/AccountDialogs.h"
+#include "auth/accounts/AuthorizationScreen.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/HangStatistics.h"
 #include "analytics/Logg.h"
@@ -251,11 +252,10 @@ engine::Routine GameInitializer::RunDatingApp(ProgressStatePtr state) {
 
 engine::Routine GameInitializer::ShowAuthorization(ProgressStatePtr state, SocnetType target) {
   _firstScreen = "AuthorizationScreen";
-  if (screens.showAuthorization) {
-    co_await state->SafeContinue(screens.showAuthorization(state, target));
-  } else {
-    Logg::LogWarning("[GameInitializer] The authorisation screen is not available in this build");
-  }
+  // Preset to the provider a logout asked to sign into again; none leaves the choice open.
+  // The routine keeps a reference to the name for as long as it runs.
+  const std::string screen = "AuthorizationScreen";
+  co_await state->SafeContinue(OpenScreenByName(state, screen, Auth::AuthSocnetParameter{target}));
   state->Complete();
 }
 
@@ -356,8 +356,7 @@ engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bo
     auto run = state->SeparateSubProgress(1.0f);
     std::exception_ptr escaped = co_await engine::Catch(run->SafeContinue(ConnectGameServerOnce(run, showErrors)));
     if (escaped && run->isSuccess()) run->OnFailed("Game server attempt failed");
-    const bool offerRetry = run->isFailed() && _loadStepFailed && showErrors && screens.showBackendError &&
-                            !_isMaintenance && !_isShowedVersionUpdateDialog;
+    const bool offerRetry = run->isFailed() && _loadStepFailed && showErrors && !_isMaintenance && !_isShowedVersionUpdateDialog;
     if (!offerRetry) {
       if (run->isFailed()) state->OnFailed(run->error().empty() ? std::string("failed") : run->error());
       else state->Complete();
@@ -366,7 +365,7 @@ engine::Routine GameInitializer::TryConnectGameServer(ProgressStatePtr state, bo
     // The user or the options did not load: the player sees why and starts the loads again.
     Logg::LogError("Failed to load the game data: " + run->error());
     auto pressed = std::make_shared<bool>(false);
-    screens.showBackendError(run->error(), [pressed] { *pressed = true; }, true);
+    ShowBackendError(run->error(), [pressed] { *pressed = true; }, true);
     auto released = [pressed] { return *pressed; };
     co_await engine::WaitUntil(released);
     run->ResetCurrentProgressOnly();

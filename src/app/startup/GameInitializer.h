@@ -58,30 +58,6 @@ struct ErrorMessage {
 };
 VORL_RECORD(ErrorMessage, VORL_FIELD(code), VORL_FIELD(message))
 
-// The screens and dialogs start-up opens that belong to features built beside it (login, first
-// run, the shared dialogs). The composition root points each at its feature; an unset entry logs
-// and shows nothing, so start-up runs whole either way. Tests record what the player would see.
-struct StartupScreens {
-  using Action = std::function<void()>;
-  std::function<void(const std::string& description, Action onRetry)> showNoInternet;
-  Action hideNoInternet;
-  std::function<void(const std::string& description, Action onChooseOtherSocnet)> showSocnetError;
-  Action hideSocnetError;
-  std::function<void(const std::string& description, Action onRetry, bool isAllowReportSending)> showBackendError;
-  Action hideBackendError;
-  Action showBanned;
-  std::function<void(const Network::ServerResponseNewVersionPopup&)> showVersionUpdate;
-  // The authorisation screen inside the caller's task, preset to a provider (0: none).
-  std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, SocnetType)> showAuthorization;
-  // The sex-choice and game-choice dialogs; each releases the wait object when it is done.
-  std::function<void(Merovint::Utils::WaitCallbackPtr)> showSexSelect;
-  std::function<void(Merovint::Utils::WaitCallbackPtr)> showGameSelect;
-  // The no-resources dialog (its retry runs the action) and the no-free-space dialog (its retry
-  // releases the wait object).
-  std::function<void(Action onRetry)> showNoResources;
-  std::function<void(Merovint::Utils::WaitCallbackPtr)> showNoFreeSpace;
-};
-
 class GameInitializer : public engine::Component, public Auth::IGameInitializer {
  public:
   GameInitializer();
@@ -94,7 +70,6 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   Game& game() { return *_game; }
   bool isMaintenance() const { return _isMaintenance; }
   bool isShowedVersionUpdateDialog() const { return _isShowedVersionUpdateDialog; }
-  StartupScreens screens;
 
   // Set by the run command: the start step runs the chain on its own. Tests run the steps they need.
   bool runOnStart = true;
@@ -150,6 +125,8 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   void OnConnectionLost();
   void OnNewVersionPopup(const Network::ServerResponseNewVersionPopup& data);
   engine::Routine Logout(Merovint::Utils::ProgressStatePtr state, SocnetType reloginType);
+  // Ends the signed-in account's session: nothing of it reaches the next account.
+  void EndAccountSession();
 
   // The wait objects, for the routines and tests that wait on them.
   const Merovint::Utils::WaitCallbackPtr& gameInitializedSync() const { return _gameInitializedSync; }
@@ -191,6 +168,19 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   engine::Routine OpenRoomScreen(Merovint::Utils::ProgressStatePtr state);
   void CheckStartupDialogs();
   void InstallScreens();
+  // The screens and dialogs start-up opens (GameInitializerScreens.cpp). A retry or choice the
+  // player presses runs the action given; the wait objects are released when the dialog is done.
+  using Action = std::function<void()>;
+  void ShowNoInternet(const std::string& description, Action onRetry);
+  void HideNoInternet();
+  void ShowSocnetError(const std::string& description, Action onChooseOtherSocnet);
+  void HideSocnetError();
+  void ShowBackendError(const std::string& description, Action onRetry, bool isAllowReportSending);
+  void HideBackendError();
+  void ShowBanned();
+  void ShowVersionUpdate(const Network::ServerResponseNewVersionPopup& popup);
+  void ShowSexSelect(Merovint::Utils::WaitCallbackPtr wait);
+  void ShowGameSelect(Merovint::Utils::WaitCallbackPtr wait);
   bool IsDatingAppEnabled() const;
   void UpdateRoomUserProfile();
   engine::Routine InitializePurchasing();

@@ -62,7 +62,7 @@ engine::Routine GameInitializer::CheckInternet(ProgressStatePtr state, bool show
   Logg::LogError("No internet!");
   auto retryPressed = std::make_shared<bool>(false);
   // The dialog's retry starts a new TryConnect itself; the flag only stops this routine.
-  if (showErrors && screens.showNoInternet) screens.showNoInternet("No internet", [retryPressed] { *retryPressed = true; });
+  if (showErrors) ShowNoInternet("No internet", [retryPressed] { *retryPressed = true; });
   co_await engine::WaitSeconds(RetryDelay(0));
   for (size_t r = 0;; r = std::min(r + 1, connectRetryDelay.size() - 1)) {
     if (*retryPressed) {
@@ -71,7 +71,7 @@ engine::Routine GameInitializer::CheckInternet(ProgressStatePtr state, bool show
       co_return;
     }
     if (IsOnline()) {
-      if (screens.hideNoInternet) screens.hideNoInternet();
+      HideNoInternet();
       state->Complete();
       co_return;
     }
@@ -113,7 +113,7 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
   Logg::LogError("Failed to connect social network! " + lastError);
   auto chooseOther = std::make_shared<bool>(false);
   // The dialog opens the authorisation screen itself; the flag only stops this routine.
-  if (screens.showSocnetError) screens.showSocnetError(lastError, [chooseOther] { *chooseOther = true; });
+  ShowSocnetError(lastError, [chooseOther] { *chooseOther = true; });
   if (cancelled) {
     auto chosen = [chooseOther] { return *chooseOther; };
     co_await engine::WaitUntil(chosen);
@@ -131,7 +131,7 @@ engine::Routine GameInitializer::TryConnectSocialNetwork(ProgressStatePtr state,
     auto retry = std::make_shared<ProgressState>();
     co_await TrySocialLogin(retry, provider);
     if (retry->isSuccess()) {
-      if (screens.hideSocnetError) screens.hideSocnetError();
+      HideSocnetError();
       state->Complete();
       co_return;
     }
@@ -190,7 +190,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   bool hasCode = ReadErrorMessage(lastError, message, parseError);
   if (!hasCode) Logg::Log("Failed to parse backend connection error: " + parseError);
   if (hasCode && message.code == ErrorMessage::bannedCode) {
-    if (screens.showBanned) screens.showBanned();
+    ShowBanned();
     // The banned dialog's only button quits the app. Start-up stops here with the server's word as
     // its error, so the loading cover lifts off the dialog instead of waiting without end.
     state->SetError(message.message.empty() ? "Banned" : message.message);
@@ -199,16 +199,12 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   }
   if (hasCode && (message.code == ErrorMessage::invalidToken || message.code == ErrorMessage::authenticationError)) {
     auto chosen = std::make_shared<bool>(false);
-    if (screens.showSocnetError) {
-      screens.showSocnetError(message.message, [chosen] {
-        *chosen = true;
-        std::make_shared<FunctionalTask>([](ProgressStatePtr s) -> engine::Routine {
-          co_await s->SafeContinue(Merovint::Socnet::SocialNetwork::instance()->LogoutAsync(s));
-        })->Start();
-      });
-    } else {
+    ShowSocnetError(message.message, [chosen] {
       *chosen = true;
-    }
+      std::make_shared<FunctionalTask>([](ProgressStatePtr s) -> engine::Routine {
+        co_await s->SafeContinue(Merovint::Socnet::SocialNetwork::instance()->LogoutAsync(s));
+      })->Start();
+    });
     auto released = [chosen] { return *chosen; };
     co_await engine::WaitUntil(released);
     state->SetError(message.message.empty() ? lastError : message.message);
@@ -242,8 +238,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
   auto retryPressed = std::make_shared<bool>(false);
   // The dialog's retry joins this attempt (one attempt at a time): it cuts the wait short and the
   // next reconnect goes at once, whatever pressed it.
-  if (showErrors && screens.showBackendError)
-    screens.showBackendError(lastError, [retryPressed] { *retryPressed = true; }, true);
+  if (showErrors) ShowBackendError(lastError, [retryPressed] { *retryPressed = true; }, true);
   auto waitOrRetry = [retryPressed](double seconds) {
     const double until = engine::Time::time() + seconds;
     return [retryPressed, until] { return *retryPressed || engine::Time::time() >= until; };
@@ -260,7 +255,7 @@ engine::Routine GameInitializer::TryConnectBackend(ProgressStatePtr state, bool 
     auto retry = std::make_shared<ProgressState>();
     co_await ReconnectBackend(retry);
     if (retry->isSuccess()) {
-      if (screens.hideBackendError) screens.hideBackendError();
+      HideBackendError();
       state->Complete();
       co_return;
     }

@@ -122,6 +122,7 @@ void GameInitializer::InitializeDependencies() {
   if (_dependenciesInitialized) return;
   _dependenciesInitialized = true;
   Game& game = *_game;
+  Composition::BeginWiring(game);
   // 1. The record's own boot component; 2. the objects the wiring needs beside the record.
   game.gameInitializer = this;
   // The room state reaches the party games' channels through the factory.
@@ -182,7 +183,7 @@ void GameInitializer::InitializeDependencies() {
 
   // ---- 6. Wiring, in the order the features hear shared pushes.
   game.supportService->backendConnection = game.backendConnection;
-  game.backendProxyController->SetupDependencies(game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.backendProxyController, game.backendConnection);
   {
     RoomControllerDependencies room;
     room.roomState = game.roomState;
@@ -190,19 +191,19 @@ void GameInitializer::InitializeDependencies() {
     room.playerStats = game.playerStats;
     room.userPresenceController = game.userPresenceController.get();
     room.ui = Composition::RoomHooks(game);
-    if (game.roomState) game.roomController->SetupDependencies(std::move(room));
+    if (game.roomState) VORL_SETUP_DEPENDENCIES(game, game.roomController, std::move(room));
   }
   if (game.roomState) {
-    game.tutorialRoomController->SetupDependencies(game.roomState, game.backendConnection);
+    VORL_SETUP_DEPENDENCIES(game, game.tutorialRoomController, game.roomState, game.backendConnection);
     TutorialUi tutorial = Composition::TutorialHooks(game);
     tutorial.statisticService = game.statisticService.get();
     game.tutorialRoomController->SetUi(std::move(tutorial));
   }
-  if (game.playerStats) game.playerStats->SetupDependencies(game.backendConnection, game.profileUpdateService.get());
-  game.datingAppService->SetupDependencies(game.backendConnection, game.playerStats);
+  if (game.playerStats) VORL_SETUP_DEPENDENCIES(game, game.playerStats, game.backendConnection, game.profileUpdateService.get());
+  VORL_SETUP_DEPENDENCIES(game, game.datingAppService, game.backendConnection, game.playerStats);
   if (game.backendConnection) {
     Network::BackendConnection* backend = game.backendConnection;
-    backend->SetupDependencies(game.playerStats);
+    VORL_SETUP_DEPENDENCIES(game, game.backendConnection, game.playerStats);
     Network::SessionEnvironment env;
     env.meUser = []() -> std::optional<Network::SocialUser> {
       if (!Socnet()) return std::nullopt;
@@ -244,15 +245,15 @@ void GameInitializer::InitializeDependencies() {
       if (!life.expired()) OnNewVersionPopup(popup);
     });
   }
-  if (game.uiManager) game.uiManager->SetupDependencies(&game);
-  if (game.roomState) game.roomState->SetupDependencies(game.playerStats, game.channelFactory.get());
+  if (game.uiManager) VORL_SETUP_DEPENDENCIES(game, game.uiManager, &game);
+  if (game.roomState) VORL_SETUP_DEPENDENCIES(game, game.roomState, game.playerStats, game.channelFactory.get());
   if (game.pushNotifications) {
-    game.pushNotifications->SetupDependencies(game.backendConnection);
+    VORL_SETUP_DEPENDENCIES(game, game.pushNotifications, game.backendConnection);
     // Once: the catalogue schedules again at every push initialisation, not once per subscription.
     game.pushNotifications->onInitialized.Add([] { VorlNotifications::CheckStartupNotificationsSchedule(); });
   }
   // The deep links listen to tapped pushes, so they follow the push component.
-  if (game.ostrelDeeplinks) game.ostrelDeeplinks->SetupDependencies(&game);
+  if (game.ostrelDeeplinks) VORL_SETUP_DEPENDENCIES(game, game.ostrelDeeplinks, &game);
   if (game.gameConfig) {
     GameConfigDependencies dependencies = game.gameConfig->dependencies();
     dependencies.versionCurrent = [] { return Version::current(); };
@@ -271,13 +272,13 @@ void GameInitializer::InitializeDependencies() {
     dependencies.setFirstRunFlow = [service = game.datingAppService.get()](const std::shared_ptr<Config::DatingAppConfig>& config) {
       service->SetModel(std::make_shared<DatingApp::DatingAppModel>(config));
     };
-    game.gameConfig->SetupDependencies(dependencies);
+    VORL_SETUP_DEPENDENCIES(game, game.gameConfig, dependencies);
     game.SetupGameConfig(*game.gameConfig);
   }
   // The facade before the features whose dialogs it files; its configuration slots fill themselves.
   Composition::InstallLobbyControllers(game);
   if (game.vorlUI) {
-    game.vorlUI->SetupDependencies(&game);
+    VORL_SETUP_DEPENDENCIES(game, game.vorlUI, &game);
     // The one page the facade shows web addresses in, on the top layer and hidden until used.
     auto* pageObject = engine::SceneObject::Create("WebPage", engine::Ui::canvas());
     auto* pageRect = pageObject->MakeComponent<engine::RectTransform>();
@@ -288,18 +289,18 @@ void GameInitializer::InitializeDependencies() {
     game.vorlUI->SetWebPage(page);
   }
   if (game.roomState) {
-    game.bottleWithFriendController->SetupDependencies(game.roomState, game.backendConnection, game.playerStats,
+    VORL_SETUP_DEPENDENCIES(game, game.bottleWithFriendController, game.roomState, game.backendConnection, game.playerStats,
                                                        game.proceduralEventRouter.get(),
                                                        game.proceduralDataSourceStorage.get(), true);
     game.bottleWithFriendController->localize = [](const std::string& key, const std::string& defaultText) {
       return Shell::LocalizationData::instance().GetString(key, defaultText);
     };
   }
-  game.entertainersController->SetupDependencies(game.backendConnection);
-  game.authorizationController->SetupDependencies(this, game.backendConnection);
-  game.authUserController->SetupDependencies(game.backendConnection, game.authorizationController.get());
-  game.profileUpdateService->SetupDependencies(game.backendConnection);
-  game.userPresenceController->SetupDependencies(game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.entertainersController, game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.authorizationController, this, game.backendConnection, game.gameConfig);
+  VORL_SETUP_DEPENDENCIES(game, game.authUserController, game.backendConnection, game.authorizationController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.profileUpdateService, game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.userPresenceController, game.backendConnection);
   game.userPresenceController->SetUi(Composition::PresenceHooks(game));
   Composition::WireLaterFeatures(game);
   // The lobby's panels read the sales' double points and the event contest.
@@ -315,7 +316,7 @@ void GameInitializer::InitializeDependencies() {
   }
   game.modulesConfig->Setup();
   // The photo room change asks for matched players and rooms through the first-run service.
-  game.changeWithPhotoService->SetupDependencies(game.datingAppService.get(), game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.changeWithPhotoService, game.datingAppService.get(), game.backendConnection);
   if (auto* remoteSettings = FindInScene<Config::RemoteSettings>()) game.SetupRemoteSettings(*remoteSettings);
 
   // The player state reads the configuration and the controllers through this bridge.
@@ -402,7 +403,7 @@ void GameInitializer::InitializeDependencies() {
       if (engine::Scene::FindFirstOfType<PlayerStats>(true) == player) player->onProfileChanged.RemoveRegistration(id);
     };
   };
-  game.statisticEventObserver->SetupDependencies(game.statisticService, std::move(profile));
+  VORL_SETUP_DEPENDENCIES(game, game.statisticEventObserver, game.statisticService, std::move(profile));
 
   // What the service screens call back into.
   UI::StartupLinks::tryConnect = [this, life = std::weak_ptr<char>(_life)](ProgressStatePtr state, int provider) -> engine::Routine {

@@ -232,9 +232,11 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     return _game.miniGamesController ? _game.miniGamesController->AddCarromTokens(amount) : std::nullopt;
   }
   std::optional<uint64_t> TakeBackCounter(ProductType type, uint64_t amount) override {
+    // Unsigned and saturating: an amount past the signed range takes the whole counter instead
+    // of wrapping into an addition.
     const auto lessBy = [amount](auto& value) {
-      const int64_t left = static_cast<int64_t>(value) - static_cast<int64_t>(amount);
-      value = static_cast<std::remove_reference_t<decltype(value)>>(left > 0 ? left : 0);
+      const uint64_t held = value > 0 ? static_cast<uint64_t>(value) : 0;
+      value = static_cast<std::remove_reference_t<decltype(value)>>(held > amount ? held - amount : 0);
     };
     switch (type) {
       case ProductType::Food:

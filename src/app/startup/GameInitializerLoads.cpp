@@ -86,8 +86,7 @@ engine::Routine GameInitializer::GetUser(ProgressStatePtr state) {
   const SocnetType current = Merovint::Socnet::SocialNetwork::instance()->currentSocnet();
   auto ask = [this]() -> engine::Routine {
     auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
-    if (!screens.showSexSelect) co_return;
-    screens.showSexSelect(wait);
+    ShowSexSelect(wait);
     co_await engine::WaitFor(*wait);
   };
   const bool needConfirm = player->profile().needConfirm;
@@ -157,9 +156,9 @@ engine::Routine GameInitializer::GetRealUserAfterInitialization(ProgressStatePtr
 engine::Routine GameInitializer::SelectGame(ProgressStatePtr state) {
   (void)state;
   PlayerStats* player = _game->playerStats;
-  if (!player || !player->isNeedChooseGame || !screens.showGameSelect) co_return;
+  if (!player || !player->isNeedChooseGame) co_return;
   auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
-  screens.showGameSelect(wait);
+  ShowGameSelect(wait);
   co_await engine::WaitFor(*wait);
 }
 

@@ -77,62 +77,59 @@ namespace Vorl {
 using Merovint::Utils::ProgressStatePtr;
 using Composition::Socnet;
 
-// The real dialogs and the links they call back through; a test may replace any entry after.
+namespace {
+
+void ShowStartupDialog(Game& game, UI::UiTypePtr type, std::any parameter) {
+  if (game.uiManager) game.uiManager->ShowDialogOnce(type, std::move(parameter));
+}
+void HideStartupDialog(Game& game, UI::UiTypePtr type) {
+  if (game.uiManager) game.uiManager->HideDialog(type);
+}
+
+}  // namespace
+
+void GameInitializer::ShowNoInternet(const std::string& description, Action onRetry) {
+  using UI::Dialogs::NoInternetDialog;
+  ShowStartupDialog(*_game, &UI::UiTypes::Of<NoInternetDialog>(), NoInternetDialog::ShowParameters{description, std::move(onRetry)});
+}
+void GameInitializer::HideNoInternet() { HideStartupDialog(*_game, &UI::UiTypes::Of<UI::Dialogs::NoInternetDialog>()); }
+void GameInitializer::ShowSocnetError(const std::string& description, Action onChooseOtherSocnet) {
+  using UI::Dialogs::SocnetConnectionErrorDialog;
+  ShowStartupDialog(*_game, &UI::UiTypes::Of<SocnetConnectionErrorDialog>(),
+                    SocnetConnectionErrorDialog::ShowParameters{description, std::move(onChooseOtherSocnet)});
+}
+void GameInitializer::HideSocnetError() {
+  HideStartupDialog(*_game, &UI::UiTypes::Of<UI::Dialogs::SocnetConnectionErrorDialog>());
+}
+void GameInitializer::ShowBackendError(const std::string& description, Action onRetry, bool isAllowReportSending) {
+  using UI::Dialogs::BackendConnectionErrorDialog;
+  ShowStartupDialog(*_game, &UI::UiTypes::Of<BackendConnectionErrorDialog>(),
+                    BackendConnectionErrorDialog::ShowParameters{description, std::move(onRetry), isAllowReportSending});
+}
+void GameInitializer::HideBackendError() {
+  HideStartupDialog(*_game, &UI::UiTypes::Of<UI::Dialogs::BackendConnectionErrorDialog>());
+}
+void GameInitializer::ShowBanned() {
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowYouBannedDialog();
+}
+void GameInitializer::ShowVersionUpdate(const Network::ServerResponseNewVersionPopup& popup) {
+  ShowStartupDialog(*_game, &UI::UiTypes::Of<UI::Dialogs::VersionUpdateDialog>(), popup);
+}
+void GameInitializer::ShowSexSelect(Merovint::Utils::WaitCallbackPtr wait) {
+  ShowStartupDialog(*_game, &UI::UiTypes::Of<UI::Dialogs::SexSelectDialog>(), std::move(wait));
+}
+void GameInitializer::ShowGameSelect(Merovint::Utils::WaitCallbackPtr wait) {
+  if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) ShowStartupDialog(*_game, type, std::move(wait));
+  else wait->Continue();
+}
+
+// The links the service dialogs call back through.
 void GameInitializer::InstallScreens() {
   using namespace UI::Dialogs;
-  Game& game = *_game;
-  UI::UIManager* manager = game.uiManager;
+  UI::UIManager* manager = _game->uiManager;
   auto show = [manager](UI::UiTypePtr type, std::any parameter) {
     if (manager) manager->ShowDialogOnce(type, std::move(parameter));
   };
-  auto hide = [manager](UI::UiTypePtr type) {
-    if (manager) manager->HideDialog(type);
-  };
-  // Only what a caller (a test) has not set already.
-  StartupScreens defaults;
-  defaults.showNoInternet = [show](const std::string& description, StartupScreens::Action onRetry) {
-    show(&UI::UiTypes::Of<NoInternetDialog>(), NoInternetDialog::ShowParameters{description, std::move(onRetry)});
-  };
-  defaults.hideNoInternet = [hide] { hide(&UI::UiTypes::Of<NoInternetDialog>()); };
-  defaults.showSocnetError = [show](const std::string& description, StartupScreens::Action onChoose) {
-    show(&UI::UiTypes::Of<SocnetConnectionErrorDialog>(),
-         SocnetConnectionErrorDialog::ShowParameters{description, std::move(onChoose)});
-  };
-  defaults.hideSocnetError = [hide] { hide(&UI::UiTypes::Of<SocnetConnectionErrorDialog>()); };
-  defaults.showBackendError = [show](const std::string& description, StartupScreens::Action onRetry, bool allowReport) {
-    show(&UI::UiTypes::Of<BackendConnectionErrorDialog>(),
-         BackendConnectionErrorDialog::ShowParameters{description, std::move(onRetry), allowReport});
-  };
-  defaults.hideBackendError = [hide] { hide(&UI::UiTypes::Of<BackendConnectionErrorDialog>()); };
-  defaults.showBanned = [] {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowYouBannedDialog();
-  };
-  defaults.showVersionUpdate = [show](const Network::ServerResponseNewVersionPopup& popup) {
-    show(&UI::UiTypes::Of<VersionUpdateDialog>(), popup);
-  };
-  defaults.showSexSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    show(&UI::UiTypes::Of<SexSelectDialog>(), std::move(wait));
-  };
-  defaults.showGameSelect = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    if (UI::UiTypePtr type = UI::UiTypes::FindByName("SelectorGameDialog")) show(type, std::move(wait));
-    else wait->Continue();
-  };
-  // Preset to the provider a logout asked to sign into again; Disconnected leaves the choice open.
-  defaults.showAuthorization = [this](ProgressStatePtr state, SocnetType target) -> engine::Routine {
-    std::string name = "AuthorizationScreen";
-    co_await state->SafeContinue(OpenScreenByName(state, name, Auth::AuthSocnetParameter{target}));
-  };
-  if (!screens.showNoInternet) screens.showNoInternet = std::move(defaults.showNoInternet);
-  if (!screens.hideNoInternet) screens.hideNoInternet = std::move(defaults.hideNoInternet);
-  if (!screens.showSocnetError) screens.showSocnetError = std::move(defaults.showSocnetError);
-  if (!screens.hideSocnetError) screens.hideSocnetError = std::move(defaults.hideSocnetError);
-  if (!screens.showBackendError) screens.showBackendError = std::move(defaults.showBackendError);
-  if (!screens.hideBackendError) screens.hideBackendError = std::move(defaults.hideBackendError);
-  if (!screens.showBanned) screens.showBanned = std::move(defaults.showBanned);
-  if (!screens.showVersionUpdate) screens.showVersionUpdate = std::move(defaults.showVersionUpdate);
-  if (!screens.showSexSelect) screens.showSexSelect = std::move(defaults.showSexSelect);
-  if (!screens.showGameSelect) screens.showGameSelect = std::move(defaults.showGameSelect);
-  if (!screens.showAuthorization) screens.showAuthorization = std::move(defaults.showAuthorization);
   if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
     show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
   };

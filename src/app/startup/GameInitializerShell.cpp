@@ -6,6 +6,8 @@
 #include "room/extras/ProfileGiftsService.h"
 #include "room/extras/ModerationController.h"
 #include "room/extras/ShakeService.h"
+#include "social/messages/VoiceFileStorageService.h"
+#include "social/messages/VoicePlaybackService.h"
 #include "analytics/HangStatistics.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
@@ -35,6 +37,10 @@
 #include "shop/offers/PayWallRestrictionController.h"
 #include "social/messages/MessagesController.h"
 #include "ui/framework/UIManager.h"
+#include "social/messages/VoiceRecordService.h"
+#include "shop/offers/Advertising.h"
+#include "notifications/RewardNotificationsManager.h"
+#include "notifications/InGameNotificationController.h"
 
 namespace Vorl {
 
@@ -90,16 +96,24 @@ void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionP
     DisconnectAndIsMaintenance();
     _isShowedVersionUpdateDialog = true;
   }
-  if (screens.showVersionUpdate) screens.showVersionUpdate(data);
+  ShowVersionUpdate(data);
 }
 
-engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType reloginType) {
-  // The account's session ends first: what it asked and is still on its way is applied nowhere.
+// The one place where an account's session ends (logout, and so a sign-in as another account):
+// the backend ends its session first, so what it asked and is still on its way reaches nobody and
+// its socket says nothing more; then everything that holds the account's state forgets it.
+void GameInitializer::EndAccountSession() {
   if (_game->backendConnection) _game->backendConnection->EndSession();
   if (_game->gameConfig) _game->gameConfig->Reset();
   if (_game->playerStats) _game->playerStats->Reset();
   _game->mobilePayments->Reset();
   ResetUi();
+  // Its toasts, shown or queued, its reward cards and a recording it had started go with it.
+  if (_game->inGameNotificationController) _game->inGameNotificationController->ClearForLogout();
+  if (_game->rewardNotificationsManager) _game->rewardNotificationsManager->ClearForLogout();
+  if (_game->voiceRecordService) _game->voiceRecordService->Clear();
+  // The advert network credits no view to it any more.
+  if (_game->advertising) _game->advertising->ClearForLogout();
   // A tutorial of the last account must not go on in the next one.
   _game->tutorialRoomController->ClearForLogout();
   // Gifts pooled by the last account are never sent in the next one's session.
@@ -109,6 +123,9 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();
   // The last account's open conversation and the page it was loading end with it.
   if (_game->messagesController) _game->messagesController->ClearForLogout();
+  // The last account's voice messages stop, and their decoded sound leaves memory.
+  if (_game->voicePlaybackService) _game->voicePlaybackService->ClearForLogout();
+  if (_game->voiceFileStorageService) _game->voiceFileStorageService->Clear();
   // The last account's table is left and its seats forgotten: the next account starts outside
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();
@@ -130,6 +147,10 @@ engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType relog
   if (HangStatistics::hasInstance()) HangStatistics::instance()->Reset();
   _gameInitializedSync->Reset();
   _optionsLoaded->Reset();
+}
+
+engine::Routine GameInitializer::Logout(ProgressStatePtr state, SocnetType reloginType) {
+  EndAccountSession();
   if (reloginType == static_cast<SocnetType>(0)) {
     auto logout = state->SeparateSubProgress(0.5f);
     // A failed provider logout still ends on the authorisation screen.

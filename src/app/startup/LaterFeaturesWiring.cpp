@@ -1,6 +1,7 @@
 // The services of features built later, wired in the order their wiring steps name them.
 #include "app/Game.h"
 #include "app/startup/GameInitializerParts.h"
+#include "app/startup/WiringReport.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"
@@ -115,119 +116,119 @@ void WireLaterFeatures(Game& game) {
   InGameNotificationController* notices = game.inGameNotificationController.get();
   Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
   // The purchase facade first: the sales' finish routines and the votes reach the store through it.
-  game.mobilePayments->SetupDependencies(backend, game.uiManager, game.paymentOffersController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.mobilePayments, backend, game.uiManager, game.paymentOffersController.get());
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
-  game.reportService->SetupDependencies(backend);
-  game.giftsController->SetupDependencies(backend, player, notices);
-  game.magicBoxesController->SetupDependencies(&game);
-  game.salesSliderController->SetupDependencies(&game);
-  game.salesController->SetupDependencies(&game);
-  game.niceOffersController->SetupDependencies(backend);
-  game.clans->SetupDependencies(backend);
-  game.clansService->SetupDependencies(game.clans.get(), player, notices);
-  game.albumsController->SetupDependencies(&game);
-  game.translatorController->backendConnection = backend;
-  game.messagesController->SetupDependencies(backend, player, game.toDController.get());
-  game.updateProfileController->SetupDependencies(backend, player);
-  game.updateProfileService->SetupDependencies(game.updateProfileController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.reportService, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.giftsController, backend, player, notices);
+  VORL_SETUP_DEPENDENCIES(game, game.magicBoxesController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.salesSliderController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.salesController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.niceOffersController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.clans, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.clansService, game.clans.get(), player, notices);
+  VORL_SETUP_DEPENDENCIES(game, game.albumsController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.translatorController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.messagesController, backend, player, game.toDController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.updateProfileController, backend, player);
+  VORL_SETUP_DEPENDENCIES(game, game.updateProfileService, game.updateProfileController.get());
   game.relationsController->backendConnection = backend;
-  game.relationsService->SetupDependencies(game.relationsController.get(), game.datingRoutesController.get());
-  game.showMatchedDialogService->SetupDependencies(game.relationsController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.relationsService, game.relationsController.get(), game.datingRoutesController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.showMatchedDialogService, game.relationsController.get());
   game.mentorsController->backendConnection = backend;
   game.mentorsService->mentorsController = game.mentorsController.get();
-  game.dialogsController->SetupDependencies(backend, player, game.messagesController.get(), game.mastersController.get(),
+  VORL_SETUP_DEPENDENCIES(game, game.dialogsController, backend, player, game.messagesController.get(), game.mastersController.get(),
                                             game.relationsController.get(), game.relationsService.get(),
                                             game.freeMentorsController.get());
-  game.dialogLockedController->SetupDependencies(backend);
-  game.dialogLockedService->SetupDependencies(game.dialogLockedController.get(), notices, game.roomState, player);
-  game.advertising->SetupDependencies(&game);
-  game.dailyTaskController->SetupDependencies(backend, player, game.eventContestController.get());
-  game.giftsNewbieToPlayerController->SetupDependencies(game.giftsController.get(), game.roomState);
+  VORL_SETUP_DEPENDENCIES(game, game.dialogLockedController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.dialogLockedService, game.dialogLockedController.get(), notices, game.roomState, player);
+  VORL_SETUP_DEPENDENCIES(game, game.advertising, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.dailyTaskController, backend, player, game.eventContestController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.giftsNewbieToPlayerController, game.giftsController.get(), game.roomState);
   game.freeMentorsController->backendConnection = backend;
-  game.messageStickersController->SetupDependencies(backend, game.vorlUI);
-  game.vorlPassController->SetupDependencies(backend, game.datingRoutesController.get(), game.petsController.get(),
+  VORL_SETUP_DEPENDENCIES(game, game.messageStickersController, backend, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.vorlPassController, backend, game.datingRoutesController.get(), game.petsController.get(),
                                             game.mobilePayments.get(), game.roomState);
-  game.adsRemarketingController->SetupDependencies(&game, backend);
-  game.doubleRewardedChangeController->SetupDependencies(backend, game.advertising);
-  game.rewardedVideoAvailabilityController->backendConnection = backend;
-  game.payWallRestrictionController->SetupDependencies(backend, game.mobilePayments.get());
-  game.adsIntervalShowingController->SetupDependencies(game.advertising, player);
-  game.datingRoutesController->SetupDependencies(backend, player, game.statisticService.get());
-  game.valueOffersController->SetupDependencies(player, modules, game.magicBoxesController);
-  game.tripleOfferController->SetupDependencies(backend, modules);
-  game.petsController->SetupDependencies(backend, player, modules, notices);
-  game.petOffersController->SetupDependencies(game.petsController.get(), modules);
+  VORL_SETUP_DEPENDENCIES(game, game.adsRemarketingController, &game, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.doubleRewardedChangeController, backend, game.advertising);
+  VORL_SETUP_DEPENDENCIES(game, game.rewardedVideoAvailabilityController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.payWallRestrictionController, backend, game.mobilePayments.get());
+  VORL_SETUP_DEPENDENCIES(game, game.adsIntervalShowingController, game.advertising, player);
+  VORL_SETUP_DEPENDENCIES(game, game.datingRoutesController, backend, player, game.statisticService.get());
+  VORL_SETUP_DEPENDENCIES(game, game.valueOffersController, player, modules, game.magicBoxesController);
+  VORL_SETUP_DEPENDENCIES(game, game.tripleOfferController, backend, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.petsController, backend, player, modules, notices);
+  VORL_SETUP_DEPENDENCIES(game, game.petOffersController, game.petsController.get(), modules);
   // Voice rooms run without a voice-room object.
-  game.speakersRoomController->SetupDependencies(backend, nullptr, player, game.voiceGameController.get(),
+  VORL_SETUP_DEPENDENCIES(game, game.speakersRoomController, backend, nullptr, player, game.voiceGameController.get(),
                                                  game.popupsController.get(), notices);
-  game.richEffectOffersController->SetupDependencies(modules, player);
+  VORL_SETUP_DEPENDENCIES(game, game.richEffectOffersController, modules, player);
   // After every offer source it follows.
-  if (game.offersController) game.offersController->SetupDependencies(&game, storage);
-  game.eventContestOffersController->SetupDependencies(player, modules, game.eventContestController.get());
-  game.eventContestController->SetupDependencies(player, modules, backend);
-  game.rewardsController->SetupDependencies(player, backend, game.achievementMedalsController.get());
-  game.vipSystemController->SetupDependencies(player, backend);
-  game.vipController->SetupDependencies(player, game.mobilePayments.get());
-  game.landingPageController->backendConnection = backend;
-  game.inventoryPromoController->SetupDependencies(player, modules);
-  game.achievementMedalsController->SetupDependencies(player, backend, game.vipSystemController.get());
-  game.ratingsController->SetupDependencies(player, backend);
-  game.popupsController->SetupDependencies(backend, game.toDController.get());
-  game.userSubscriptionsController->SetupDependencies(backend);
-  game.chatImageController->backendConnection = backend;
-  game.moderationController->SetupDependencies(backend);
-  game.leaguesController->SetupDependencies(player, backend);
-  game.leaguesService->SetupDependencies(player, game.leaguesController.get());
+  if (game.offersController) VORL_SETUP_DEPENDENCIES(game, game.offersController, &game, storage);
+  VORL_SETUP_DEPENDENCIES(game, game.eventContestOffersController, player, modules, game.eventContestController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.eventContestController, player, modules, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.rewardsController, player, backend, game.achievementMedalsController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.vipSystemController, player, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.vipController, player, game.mobilePayments.get());
+  VORL_SETUP_DEPENDENCIES(game, game.landingPageController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.inventoryPromoController, player, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.achievementMedalsController, player, backend, game.vipSystemController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.ratingsController, player, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.popupsController, backend, game.toDController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.userSubscriptionsController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.chatImageController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.moderationController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.leaguesController, player, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.leaguesService, player, game.leaguesController.get());
   game.hallOfFameController->backendConnection = backend;
-  game.miniGamesController->SetupDependencies(backend, player, storage);
-  game.miniGamesPeriodicalRewardsController->SetupDependencies(backend, player, storage);
-  game.relationshipController->SetupDependencies(backend, player, modules);
-  game.voiceGameController->SetupDependencies(backend, player, userInfoTutorial);
-  game.fruitRouletteController->SetupDependencies(backend, player);
-  game.lazyNotificationController->SetupDependencies(&game, storage, game.proceduralEventRouter.get());
-  game.saveTheGirlController->SetupDependencies(backend, player, userInfoTutorial);
-  game.toDController->SetupDependencies(backend, game.roomState, player, userInfoTutorial);
-  game.mastersController->SetupDependencies(backend, player);
-  game.proceduralUIController->SetupDependencies(&game, game.proceduralEventRouter.get(), storage);
-  game.socketDialogsController->SetupDependencies(backend, game.vorlUI);
-  game.messageHintService->SetupDependencies(backend, player ? &player->blackList() : nullptr);
-  game.spyController->SetupDependencies(backend, game.roomState, userInfoTutorial, player);
+  VORL_SETUP_DEPENDENCIES(game, game.miniGamesController, backend, player, storage);
+  VORL_SETUP_DEPENDENCIES(game, game.miniGamesPeriodicalRewardsController, backend, player, storage);
+  VORL_SETUP_DEPENDENCIES(game, game.relationshipController, backend, player, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.voiceGameController, backend, player, userInfoTutorial);
+  VORL_SETUP_DEPENDENCIES(game, game.fruitRouletteController, backend, player);
+  VORL_SETUP_DEPENDENCIES(game, game.lazyNotificationController, &game, storage, game.proceduralEventRouter.get());
+  VORL_SETUP_DEPENDENCIES(game, game.saveTheGirlController, backend, player, userInfoTutorial);
+  VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, game.roomState, player, userInfoTutorial);
+  VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
+  VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
+  VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.messageHintService, backend, player ? &player->blackList() : nullptr);
+  VORL_SETUP_DEPENDENCIES(game, game.spyController, backend, game.roomState, userInfoTutorial, player);
   game.spyStatusChecker->backendConnection = backend;
   game.shakeController->backendConnection = backend;
-  game.shakeService->SetupDependencies(game.shakeController.get());
-  game.userPhotoUpdateController->SetupDependencies(backend);
+  VORL_SETUP_DEPENDENCIES(game, game.shakeService, game.shakeController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.userPhotoUpdateController, backend);
   // A photo the server adds to the own gallery joins the player's profile; a push without an
   // address adds nothing.
   if (player)
     game.userPhotoUpdateController->onPhotoGalleryUpdated += [stats = player->weak<PlayerStats>()](const std::string& url) {
       if (auto* p = stats.get(); p && !url.empty()) p->OnPhotoGalleryUpdated(url);
     };
-  game.multiQuestService->SetupDependencies(backend, player, modules);
-  game.profileSettingsController->backendConnection = backend;
-  game.profileSettingsService->SetupDependencies(game.profileSettingsController.get(), modules);
-  game.translationService->SetupDependencies(game.translatorController.get(), notices, game.profileSettingsService.get());
-  game.leagueOnboardingController->SetupDependencies(backend);
-  game.leagueOnboardingService->SetupDependencies(game.leagueOnboardingController.get(), player,
+  VORL_SETUP_DEPENDENCIES(game, game.multiQuestService, backend, player, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.profileSettingsController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.profileSettingsService, game.profileSettingsController.get(), modules);
+  VORL_SETUP_DEPENDENCIES(game, game.translationService, game.translatorController.get(), notices, game.profileSettingsService.get());
+  VORL_SETUP_DEPENDENCIES(game, game.leagueOnboardingController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.leagueOnboardingService, game.leagueOnboardingController.get(), player,
                                                   game.popupsController.get());
   game.emoticonsController->backendConnection = backend;
-  game.emoticonsService->SetupDependencies(game.emoticonsController.get());
-  game.voteService->SetupDependencies(game.mobilePayments.get(), player, backend);
-  game.roomMusicController->SetupDependencies(backend);
-  game.roomMusicService->SetupDependencies(game.roomMusicController.get());
-  game.winStreakService->SetupDependencies(player, modules, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.emoticonsService, game.emoticonsController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.voteService, game.mobilePayments.get(), player, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.roomMusicController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.roomMusicService, game.roomMusicController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.winStreakService, player, modules, backend);
   game.profileGiftsService->backendConnection = backend;
-  game.voiceRecordService->SetupDependencies(game.messagesController.get(), notices,
+  VORL_SETUP_DEPENDENCIES(game, game.voiceRecordService, game.messagesController.get(), notices,
                                              game.microphonePermissionProvider.get());
-  game.rewardTrackService->SetupDependencies(backend, player, modules, game.petsController.get());
-  game.rewardNotificationsController->SetupDependencies(backend);
+  VORL_SETUP_DEPENDENCIES(game, game.rewardTrackService, backend, player, modules, game.petsController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.rewardNotificationsController, backend);
   game.datingRoutesOnboardingController->backendConnection = backend;
   game.datingRoutesOnboardingService->datingRoutesOnboardingController = game.datingRoutesOnboardingController.get();
-  game.retroStoreService->SetupDependencies(player, modules, backend);
-  game.aboutController->SetupDependencies(backend);
-  game.factsController->SetupDependencies(backend);
-  game.aboutService->SetupDependencies(game.aboutController.get(), player);
-  game.factsService->SetupDependencies(game.factsController.get(), player);
-  game.userInfoTutorialController->SetupDependencies(backend, player, game.aboutService.get());
+  VORL_SETUP_DEPENDENCIES(game, game.retroStoreService, player, modules, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.aboutController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.factsController, backend);
+  VORL_SETUP_DEPENDENCIES(game, game.aboutService, game.aboutController.get(), player);
+  VORL_SETUP_DEPENDENCIES(game, game.factsService, game.factsController.get(), player);
+  VORL_SETUP_DEPENDENCIES(game, game.userInfoTutorialController, backend, player, game.aboutService.get());
 }
 
 }  // namespace Vorl::Composition

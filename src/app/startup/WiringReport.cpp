@@ -1,8 +1,15 @@
 #include "app/startup/WiringReport.h"
 
 #include <functional>
+#include <map>
 
 #include "app/Game.h"
+#include "app/shell/AddressableCommonLoader.h"
+#include "auth/accounts/AuthorizationScreen.h"
+#include "data/config/GameConfig.h"
+#include "data/config/SalesConfigRecords.h"
+#include "data/config/SignedInPlayer.h"
+#include "ui/lobby/top/TopPanelOpen.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -70,6 +77,7 @@
 #include "room/extras/ShakeController.h"
 #include "room/extras/ShakeService.h"
 #include "room/extras/VoteService.h"
+#include "room/game/BottleWithFriendController.h"
 #include "room/game/RoomState.h"
 #include "shop/offers/AdsRemarketingController.h"
 #include "shop/offers/Advertising.h"
@@ -124,16 +132,95 @@ static_assert(sizeof(UI::VorlUILinks) == kVorlUILinksSlots * sizeof(std::functio
 class Report {
  public:
   template <class T>
-  void Need(const char* name, const T& value) {
+  void Need(const std::string& name, const T& value) {
+    checked.push_back(name);
     if (!static_cast<bool>(value)) empty.push_back(name);
   }
+  // A member of an object that may be missing: checked either way, empty only when the object is there.
+  template <class F>
+  void NeedOf(const std::string& name, bool ownerThere, F value) {
+    checked.push_back(name);
+    if (ownerThere && !value()) empty.push_back(name);
+  }
   std::vector<std::string> empty;
+  std::vector<std::string> checked;
 };
+
+// The arguments of a call's text, split at its top-level commas.
+std::vector<std::string> SplitArguments(const std::string& text) {
+  std::vector<std::string> out;
+  std::string current;
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') --depth;
+    if (c == ',' && depth == 0) {
+      out.push_back(current);
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  out.push_back(current);
+  return out;
+}
+
+// "game.toDController.get()" reads as "toDController", "&game" as "game".
+std::string PlainName(std::string text) {
+  auto trim = [](std::string& t) {
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\n')) t.erase(t.begin());
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\n')) t.pop_back();
+  };
+  trim(text);
+  if (text.rfind("std::move(", 0) == 0 && text.back() == ')') text = text.substr(10, text.size() - 11);
+  if (!text.empty() && text.front() == '&') text.erase(text.begin());
+  if (text.rfind("game.", 0) == 0) text.erase(0, 5);
+  if (text.size() > 6 && text.compare(text.size() - 6, 6, ".get()") == 0) text.erase(text.size() - 6);
+  return text;
+}
+
+struct Handed {
+  std::string name;
+  bool set = true;
+};
+
+std::map<const Game*, std::vector<Handed>>& HandedByGame() {
+  static std::map<const Game*, std::vector<Handed>> handed;
+  return handed;
+}
+
+void Collect(Report& r, const Game& game);
 
 }  // namespace
 
+void BeginWiring(const Game& game) { HandedByGame()[&game].clear(); }
+
+void NoteHanded(const Game& game, const char* target, const char* argumentsText, const std::vector<bool>& handed) {
+  const std::string owner = PlainName(target);
+  const std::vector<std::string> arguments = SplitArguments(argumentsText);
+  auto& entries = HandedByGame()[&game];
+  for (size_t i = 0; i < handed.size() && i < arguments.size(); ++i)
+    entries.push_back({owner + "." + PlainName(arguments[i]), handed[i]});
+}
+
 std::vector<std::string> EmptyWiring(const Game& game) {
   Report r;
+  Collect(r, game);
+  return r.empty;
+}
+
+std::vector<std::string> CheckedWiring(const Game& game) {
+  Report r;
+  Collect(r, game);
+  return r.checked;
+}
+
+namespace {
+
+void Collect(Report& r, const Game& game) {
+  // What the root handed each controller in its SetupDependencies.
+  if (auto it = HandedByGame().find(&game); it != HandedByGame().end())
+    for (const Handed& h : it->second) r.Need(h.name, h.set);
   // The record's fields.
 #define VORL_FIELD_NEEDED(field) r.Need(#field, game.field)
   VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(proceduralEventRouter);
@@ -201,7 +288,7 @@ std::vector<std::string> EmptyWiring(const Game& game) {
 
   // What the root handed each controller (its SetupDependencies and direct assignments).
 #define VORL_HANDED(field, target) \
-  if (game.field) r.Need(#field "." #target, game.field->target)
+  r.NeedOf(#field "." #target, static_cast<bool>(game.field), [&] { return static_cast<bool>(game.field->target); })
   VORL_HANDED(roomState, playerStats());
   VORL_HANDED(vorlUI, game());
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
@@ -406,6 +493,9 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   VORL_HANDED(factsService, factsController());
   VORL_HANDED(factsService, playerStats());
   VORL_HANDED(rewardNotificationsController, backendConnection());
+  VORL_HANDED(bottleWithFriendController, localize);
+  VORL_HANDED(gameConfig, buildConfig);
+  r.NeedOf("supportService.appVersion", static_cast<bool>(game.supportService), [&] { return !game.supportService->appVersion.empty(); });
 
 #undef VORL_HANDED
 
@@ -430,6 +520,13 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("StartupLinks.tryConnect", UI::StartupLinks::tryConnect);
   r.Need("StartupLinks.tryConnectGameServer", UI::StartupLinks::tryConnectGameServer);
   r.Need("StartupLinks.logoutAsync", UI::StartupLinks::logoutAsync);
+  // The slots of the layers below that their owners fill.
+  r.Need("AddressableLoader.showNoFreeSpace", AddressableLoader::showNoFreeSpace);
+  r.Need("SalesConfig.isActivePetStorageSaleNx", Config::SalesConfig::isActivePetStorageSaleNx);
+  r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
+  r.Need("SignedInPlayer.userId", Config::SignedInPlayer::userId);
+  r.Need("AuthExpButtonsPanel.inputsSource", Auth::AuthExpButtonsPanel::inputsSource);
+  r.Need("TopPanelOpen.openForTests", UI::TopPanelOpen::openForTests);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();
   r.Need("LobbyControllers.sales", lobby.sales);
@@ -437,7 +534,8 @@ std::vector<std::string> EmptyWiring(const Game& game) {
   r.Need("LobbyControllers.salesSlider", lobby.salesSlider);
   r.Need("LobbyControllers.datingRoutes", lobby.datingRoutes);
   r.Need("LobbyControllers.saveTheGirl", lobby.saveTheGirl);
-  return r.empty;
 }
+
+}  // namespace
 
 }  // namespace Vorl::Composition

@@ -25,27 +25,30 @@ using Network::GetUserProfilesRequest;
 using Network::GetUserProfilesResponse;
 
 namespace {
-std::vector<std::string> AdAuthList() {
-  if (AuthorizationController::adAuthSource) return AuthorizationController::adAuthSource();
-  if (auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>()) return config->adAuth;
-  return {};
-}
-std::string AdvertisingId() {
-  auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>();
-  return config ? config->gpsAdId : "";
-}
+// The controller whose methods the account links call; the links are cleared with it.
+const AuthorizationController* linkedController = nullptr;
 }  // namespace
 
+AuthorizationController::~AuthorizationController() {
+  if (linkedController != this) return;
+  UI::Dialogs::AccountLinks::checkAdAuth = nullptr;
+  UI::Dialogs::AccountLinks::loginSocialNetwork = nullptr;
+  linkedController = nullptr;
+}
+
 void AuthorizationController::SetupDependencies(IGameInitializer* gameInitializer,
-                                                Network::BackendConnection* backendConnection) {
+                                                Network::BackendConnection* backendConnection, GameConfig* gameConfig) {
   _gameInitializer = gameInitializer;
   _backendConnection = backendConnection;
+  _gameConfig = gameConfig;
   UI::Dialogs::AccountLinks::checkAdAuth = [this](SocnetType type) { return CheckAdAuth(type); };
   UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) { LoginSocialNetwork(type, isLogout); };
+  linkedController = this;
 }
 
 bool AuthorizationController::CheckAdAuth(SocnetType type) const {
-  const auto list = AdAuthList();
+  if (!_gameConfig) return false;
+  const auto& list = _gameConfig->adAuth;
   return std::find(list.begin(), list.end(), SocnetTypeName(type)) != list.end();
 }
 
@@ -86,7 +89,7 @@ engine::Routine AuthorizationController::GetUserProfiles(ProgressStatePtr state,
   auto answer = state->SubProgressWithResult<std::shared_ptr<GetUserProfilesResponse>>(1.0f);
   GetUserProfilesRequest request;
   request.platform = SocnetTypeName(socnetType);
-  request.adId = AdvertisingId();
+  request.adId = _gameConfig ? _gameConfig->gpsAdId : std::string();
   request.mdId = ChannelUtils::deviceUid();
   request.appsflyerId = AppsFlyerStatistic::GetAppsFlyerId();
   if (_backendConnection)

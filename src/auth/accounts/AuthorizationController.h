@@ -6,6 +6,9 @@
 #include "engine/loop/Routine.h"
 #include "net/records/AccountsRecords.h"
 
+namespace Vorl {
+class GameConfig;
+}
 namespace Vorl::Network {
 class BackendConnection;
 struct GetUserProfilesResponse;
@@ -30,7 +33,13 @@ class IGameInitializer {
 // account's pair becomes the provider's login.
 class AuthorizationController {
  public:
-  void SetupDependencies(IGameInitializer* gameInitializer, Vorl::Network::BackendConnection* backendConnection);
+  AuthorizationController() = default;
+  AuthorizationController(const AuthorizationController&) = delete;
+  AuthorizationController& operator=(const AuthorizationController&) = delete;
+  ~AuthorizationController();
+  // `gameConfig` holds the `adAuth` kinds and the advertising id.
+  void SetupDependencies(IGameInitializer* gameInitializer, Vorl::Network::BackendConnection* backendConnection,
+                         Vorl::GameConfig* gameConfig);
 
   // Whether `adAuth` holds exactly the kind's name.
   bool CheckAdAuth(SocnetType type) const;
@@ -50,12 +59,10 @@ class AuthorizationController {
   engine::Routine GetUserProfiles(Merovint::Utils::ProgressStatePtr state, SocnetType socnetType, bool isLogout);
   void ShowAccountSelectDialog(const Vorl::Network::GetUserProfilesResponse& answer, SocnetType socnetType, bool isLogout);
 
-  // Configuration source of `adAuth` (default: the scene's GameConfig).
-  static inline std::function<std::vector<std::string>()> adAuthSource;
-
  private:
   Vorl::Network::BackendConnection* _backendConnection = nullptr;
   IGameInitializer* _gameInitializer = nullptr;
+  Vorl::GameConfig* _gameConfig = nullptr;
   std::optional<std::string> _cupTemplate;
 };
 

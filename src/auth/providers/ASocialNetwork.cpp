@@ -57,27 +57,18 @@ engine::Routine ASocialNetwork::LoadPhotosInAlbumSdkAsync(PhotosStatePtr state, 
 // ---- ProviderEnvironment
 
 std::vector<std::string> ProviderEnvironment::AdAuth() {
-  if (adAuth) return adAuth();
   if (auto* config = engine::Scene::FindFirstOfType<Vorl::GameConfig>()) return config->adAuth;
   return {};
 }
 
 bool ProviderEnvironment::IsFastLogin() {
-  if (isFastLogin) return isFastLogin();
   if (auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>()) return stats->isFastLogin;
   return false;
 }
 
 std::vector<int64_t> ProviderEnvironment::ExceptVkAlbumIds() {
-  if (exceptVkAlbumIds) return exceptVkAlbumIds();
   if (auto* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>()) return stats->userInfo.exceptVkAlbumIds;
   return {};
-}
-
-void ProviderEnvironment::Reset() {
-  adAuth = nullptr;
-  isFastLogin = nullptr;
-  exceptVkAlbumIds = nullptr;
 }
 
 }  // namespace Merovint::Socnet

@@ -36,17 +36,13 @@ class ASocialNetwork : public ISocialNetworkImpl {
 // What the providers read of the configuration and the player state. The defaults read the scene's
 // GameConfig and PlayerStats; start-up or a test may replace them.
 struct ProviderEnvironment {
-  // The pre-login answer's `adAuth` list (empty when it carried none).
-  static inline std::function<std::vector<std::string>()> adAuth;
-  // The options' fast-login flag (Facebook signs in from its stored pair when set).
-  static inline std::function<bool()> isFastLogin;
-  // VK album ids the player's user info hides.
-  static inline std::function<std::vector<int64_t>()> exceptVkAlbumIds;
-
+  // The pre-login answer's `adAuth` list (empty when it carried none), from the scene's GameConfig.
   static std::vector<std::string> AdAuth();
+  // The options' fast-login flag (Facebook signs in from its stored pair when set), from the
+  // scene's PlayerStats.
   static bool IsFastLogin();
+  // VK album ids the player's user info hides.
   static std::vector<int64_t> ExceptVkAlbumIds();
-  static void Reset();
 };
 
 }  // namespace Merovint::Socnet

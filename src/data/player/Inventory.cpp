@@ -17,7 +17,7 @@ namespace Vorl {
 
 namespace {
 
-int64_t UnixNow() { return static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()); }
+int64_t InventoryUnixNow() { return static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp()); }
 
 template <class T>
 T LoadStored(const char* key) {
@@ -306,7 +306,7 @@ void Inventory::Reset() {
 }
 
 void Inventory::RemoveExpiredGoods() {
-  const int64_t now = UnixNow();
+  const int64_t now = InventoryUnixNow();
   for (InventoryBag* bag : {&framesBag, &hatsBag, &iconsBag}) {
     std::vector<std::string> expired;
     for (const auto& g : bag->goods)

@@ -283,8 +283,6 @@ engine::Routine ClanLeagueData::SendGetPrizes(uint32_t rewardLeagueId, std::shar
   Network::ClanGetPrizeRequest request;
   request.leagueId = rewardLeagueId;
   co_await _backend->SendServerRequestAsync<Network::ClanGetPrizeRequest, IgnoredAnswer>(state, request);
-  // A claim of an account that has logged out takes nothing back from the next one's bag.
-  if (state->error() == Network::BackendConnection::kSessionEndedError) co_return;
   if (state->isFailed()) {
     Logg::LogError("Failed GetAndAcceptRewards in clan league");
     undo->ApplyRevert();

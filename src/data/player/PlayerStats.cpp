@@ -2,6 +2,7 @@
 
 #include "data/config/SignedInPlayer.h"
 
+#include <limits>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -36,6 +37,9 @@ PlayerStats*& LiveStore() {
 }
 
 uint64_t PlayerStatsMinus(uint64_t current, uint64_t amount) { return current > amount ? current - amount : 0; }
+uint64_t PlayerStatsPlus(uint64_t current, uint64_t amount) {
+  return current > std::numeric_limits<uint64_t>::max() - amount ? std::numeric_limits<uint64_t>::max() : current + amount;
+}
 
 uint64_t PlayerStatsUnixNow() { return Utils::DateUtils::TimeNowUnixTimestamp(); }
 
@@ -470,9 +474,13 @@ void PlayerStats::UpdateLeagueStatusAfterVorl() {
 
 Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
   switch (type) {
-    case ProductType::Coins:
-      _money.SetLocal(_money.value() + amount);
-      return Utils::RevertAction([this, amount] { _money.SetLocal(PlayerStatsMinus(_money.value(), amount)); });
+    case ProductType::Coins: {
+      const uint64_t words = _money.serverWords();
+      _money.SetLocal(PlayerStatsPlus(_money.value(), amount));
+      return Utils::RevertAction([held = weak<PlayerStats>(), words, amount] {
+        if (PlayerStats* s = held.get()) s->_money.WithdrawLocal(words, [amount](uint64_t v) { return PlayerStatsMinus(v, amount); });
+      });
+    }
     case ProductType::LeaguePoints:
       _profile->points += amount;
       onProductChanged.Invoke(type, _profile->points);
@@ -525,6 +533,17 @@ Utils::RevertAction PlayerStats::AddProduct(ProductType type, uint64_t amount) {
     if (!counted) return;
     if (auto left = PlayerConfigSource::Current().TakeBackCounter(type, amount)) onProductChanged.Invoke(type, *left);
   });
+}
+
+bool PlayerStats::TakeCoins(uint64_t price, Utils::RevertAction& undo) {
+  undo = Utils::RevertAction();
+  if (_money.value() < price) return false;
+  const uint64_t words = _money.serverWords();
+  _money.SetLocal(_money.value() - price);
+  undo = Utils::RevertAction([held = weak<PlayerStats>(), words, price] {
+    if (PlayerStats* s = held.get()) s->_money.WithdrawLocal(words, [price](uint64_t v) { return PlayerStatsPlus(v, price); });
+  });
+  return true;
 }
 
 bool PlayerStats::SubstractProduct(ProductType type, uint64_t amount, Utils::RevertAction& undo) {

@@ -248,6 +248,10 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   // ---- Product and prize changes; each returns the undo of exactly its change
   Utils::RevertAction AddProduct(ProductType type, uint64_t amount);
   bool SubstractProduct(ProductType type, uint64_t amount, Utils::RevertAction& undo);
+  // Takes `price` from the shown balance at once when the balance holds it. The undo withdraws
+  // exactly this change while no server balance has come since; after one, the server's balance
+  // stands (it either holds the charge or never did).
+  bool TakeCoins(uint64_t price, Utils::RevertAction& undo);
   Utils::RevertAction AddPrizesBasic(const PrizesBasic* bundle);
   Utils::RevertAction AddPrizes(const Basic::Prizes& prizes);
   Utils::RevertAction AddContestPrizes(const ContestPrizes& prizes);

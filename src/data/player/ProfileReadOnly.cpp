@@ -114,7 +114,7 @@ const std::vector<UserFactModel>* ProfileReadOnly::facts() const { return &full(
 const std::vector<UserPhoto>* ProfileReadOnly::photoGallery() const { return &full()->photoGallery; }
 namespace {
 template <class T>
-auto ViewsOf(std::vector<T>* list) {
+auto ProfileReadOnlyViewsOf(std::vector<T>* list) {
   std::vector<std::remove_pointer_t<decltype(std::declval<T&>().readOnly())>*> views;
   if (!list) return views;
   views.reserve(list->size());
@@ -123,24 +123,24 @@ auto ViewsOf(std::vector<T>* list) {
 }
 }  // namespace
 
-std::vector<GiftReadOnly*> ProfileReadOnly::gifts() const { return ViewsOf(isValid() ? &profile().gifts : nullptr); }
+std::vector<GiftReadOnly*> ProfileReadOnly::gifts() const { return ProfileReadOnlyViewsOf(isValid() ? &profile().gifts : nullptr); }
 std::vector<PushSettingReadOnly*> ProfileReadOnly::pushSettings() const {
-  return ViewsOf(isValid() ? &profile().pushSettings : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().pushSettings : nullptr);
 }
 std::vector<CollectionReadOnly*> ProfileReadOnly::collections() const {
-  return ViewsOf(isValid() ? &profile().collections : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().collections : nullptr);
 }
 std::vector<LeagueCupReadOnly*> ProfileReadOnly::leagueCups() const {
-  return ViewsOf(isValid() ? &profile().leagueCups : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().leagueCups : nullptr);
 }
 std::vector<LeagueCupReadOnly*> ProfileReadOnly::superLeagueCups() const {
-  return ViewsOf(isValid() ? &profile().superLeagueCups : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().superLeagueCups : nullptr);
 }
 std::vector<LeagueCupReadOnly*> ProfileReadOnly::clanLeagueCups() const {
-  return ViewsOf(isValid() ? &profile().clanLeagueCups : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().clanLeagueCups : nullptr);
 }
 std::vector<ProductsReadOnly*> ProfileReadOnly::products() const {
-  return ViewsOf(isValid() ? &profile().products : nullptr);
+  return ProfileReadOnlyViewsOf(isValid() ? &profile().products : nullptr);
 }
 uint64_t ProfileReadOnly::GetProductsAmount(ProductType type) const {
   return isValid() ? full()->GetProductsAmount(type) : 0;

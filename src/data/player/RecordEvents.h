@@ -71,8 +71,11 @@ class SyncCounter : public Utils::ServerSyncValue<T> {
     Utils::ServerSyncValue<T> fresh(v);
     auto handlers = this->onChanged;
     const bool changed = !(this->value() == v);
+    // A fresh source speaks for the server too: undos of local changes made before it stand down.
+    const uint64_t words = this->_serverWords + 1;
     static_cast<Utils::ServerSyncValue<T>&>(*this) = fresh;
     this->onChanged = handlers;
+    this->_serverWords = words;
     if (changed) this->onChanged.Invoke(this->value());
   }
 };

@@ -12,7 +12,7 @@ namespace Vorl {
 
 namespace {
 
-const char* SizeName(IconSize size) {
+const char* ShortProfileCardSizeName(IconSize size) {
   switch (size) {
     case IconSize::Header: return "header";
     case IconSize::Large: return "large";
@@ -50,7 +50,7 @@ const InventoryItem* FindItem(const Config::InventoryGroup& group, const std::st
 
 std::string IconUrl(const Config::InventoryGroup& group, IconSize size, const std::string& iconId) {
   std::string url = group.template_;
-  ReplaceAllInCard(url, "{size}", SizeName(size));
+  ReplaceAllInCard(url, "{size}", ShortProfileCardSizeName(size));
   ReplaceAllInCard(url, "{resolution}", Utils::Resolution::currentName());
   ReplaceAllInCard(url, "{id}", iconId);
   return url;

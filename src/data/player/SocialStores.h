@@ -98,6 +98,9 @@ class PersonalDialogDataReadOnly;
 struct PersonalDialogData : Utils::ReadOnlyProvider<PersonalDialogDataReadOnly> {
   uint64_t userId = 0;
   std::vector<Message> messages;
+  // Whether the server's newest page has filled the entry: one that pushes alone made holds
+  // only what arrived since, not the history.
+  bool isPageLoaded = false;
 };
 
 class PersonalDialogDataReadOnly : public Utils::ReadOnlyBase<PersonalDialogData> {

@@ -67,9 +67,7 @@ engine::Routine Tasks::Send(uint32_t taskId, std::vector<std::pair<size_t, Task>
   TRequest request;
   request.taskId = taskId;
   co_await _backend->SendServerRequestAsync<TRequest, TResponse>(state, request);
-  if (state->error() == Network::BackendConnection::kSessionEndedError) {
-    // Sent by an account that has logged out: its list is gone, nothing goes back.
-  } else if (state->isSuccess() && state->result()) {
+  if (state->isSuccess() && state->result()) {
     UpdateTasks(state->result()->tasks, state->result()->availableDailyTasks);
   } else {
     // The server did not take the task: it comes back where it was, unless the list has it again.

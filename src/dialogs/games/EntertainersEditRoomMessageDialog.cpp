@@ -11,20 +11,8 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(EntertainersEditRoomMessageDialog, "EntertainersEditRoomMessageDlg", EntertainersEditRoomMessageDialogView)
 
-engine::Routine EntertainersEditRoomMessageDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  _type = EditRoomMessageDialogType::EntertainersRoom;
-  std::string lastMessage;
-  if (const auto* given = std::any_cast<EntertainersEditRoomMessageDialogParameters>(&parameter)) {
-    _type = given->type;
-    lastMessage = given->lastMessage;
-    _customStatRef = _type == EditRoomMessageDialogType::SpeakersRoom ? "SpeakersRoom" : "EntertainersRoom";
-  }
-  if (auto* view = _view()) view->Initialize(lastMessage);
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
 void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
-  if (_type == EditRoomMessageDialogType::SpeakersRoom) {
+  if (type() == EditRoomMessageDialogType::SpeakersRoom) {
     // The speakers room's admin message comes with the voice rooms' screen.
     Logg::LogWarning("[EntertainersEditRoomMessageDialog] A speakers room's message cannot be sent yet");
     return;

@@ -24,22 +24,24 @@ struct EntertainersEditRoomMessageDialogParameters {
 
 class EntertainersEditRoomMessageDialogView;
 
-class EntertainersEditRoomMessageDialog : public UI::ADialogWithStatistics<EntertainersEditRoomMessageDialogView> {
+class EntertainersEditRoomMessageDialog
+    : public UI::ADialogWith<EntertainersEditRoomMessageDialogParameters, EntertainersEditRoomMessageDialogView> {
  public:
   VORL_UI_MODEL(EntertainersEditRoomMessageDialog)
-  // Takes the parameters, or nothing (an entertainer's label, empty).
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // Sends the text without waiting for the answer.
   void SendMessage(const std::string& text);
-  EditRoomMessageDialogType type() const { return _type; }
+  EditRoomMessageDialogType type() const { return _parameter.type; }
 
- private:
-  EditRoomMessageDialogType _type = EditRoomMessageDialogType::EntertainersRoom;
+ protected:
+  void OnParameter(const EntertainersEditRoomMessageDialogParameters& parameters) override {
+    _customStatRef = parameters.type == EditRoomMessageDialogType::SpeakersRoom ? "SpeakersRoom" : "EntertainersRoom";
+  }
 };
 
 class EntertainersEditRoomMessageDialogView : public UI::AnimatedAppearDialogView<EntertainersEditRoomMessageDialog> {
  public:
   static constexpr int CharacterLimit = 250;
+  void Fill(const EntertainersEditRoomMessageDialogParameters& parameters) { Initialize(parameters.lastMessage); }
   void Initialize(const std::string& lastMessage);
   void OnSendPressed();
 

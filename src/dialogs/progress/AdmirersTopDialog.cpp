@@ -28,15 +28,10 @@ VORL_DIALOG_RESOURCE(AdmirersTopDialog, "AdmirersTopDlg", AdmirersTopDialogView)
 VORL_GALLERY_SAMPLE(AdmirersTopDialog, "default", [] { return std::any(AdmirersTopDialog::ShowParameters{GalleryAdmirers(), {}}); })
 VORL_GALLERY_SAMPLE(AdmirersTopDialog, "empty", [] { return std::any(AdmirersTopDialog::ShowParameters{}); })
 
-engine::Routine AdmirersTopDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* given = std::any_cast<ShowParameters>(&parameter);
-  _onAdmirerPressed = given ? given->onAdmirerPressed : nullptr;
-  if (auto* view = _view()) view->Init(given ? given->admirers : std::vector<ZivEriDuvu>{});
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-}
-
 void AdmirersTopDialog::ShowTargetProfile(const ZivEriDuvu& admirer) {
-  if (_onAdmirerPressed && admirer.profile) _onAdmirerPressed(admirer.profile->readOnly());
+  // A copy: the callback may show this dialog again with another parameter.
+  const auto pressed = _parameter.onAdmirerPressed;
+  if (pressed && admirer.profile) pressed(admirer.profile->readOnly());
   if (auto* view = _view()) view->Hide();
 }
 

@@ -16,25 +16,24 @@ class SceneObject;
 
 namespace Vorl::FeatureDialogs {
 
+struct AdmirersTopDialogParameters {
+  std::vector<ZivEriDuvu> admirers;
+  std::function<void(const ShortProfileReadOnly*)> onAdmirerPressed;
+};
+
 class AdmirersTopDialogView;
 
-class AdmirersTopDialog : public UI::ADialogWithStatistics<AdmirersTopDialogView> {
+class AdmirersTopDialog : public UI::ADialogWith<AdmirersTopDialogParameters, AdmirersTopDialogView> {
  public:
   VORL_UI_MODEL(AdmirersTopDialog)
-  struct ShowParameters {
-    std::vector<ZivEriDuvu> admirers;
-    std::function<void(const ShortProfileReadOnly*)> onAdmirerPressed;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = AdmirersTopDialogParameters;
   void ShowTargetProfile(const ZivEriDuvu& admirer);
   void GoToRoom();
-
- private:
-  std::function<void(const ShortProfileReadOnly*)> _onAdmirerPressed;
 };
 
 class AdmirersTopDialogView : public UI::AnimatedAppearDialogView<AdmirersTopDialog> {
  public:
+  void Fill(const AdmirersTopDialogParameters& parameters) { Init(parameters.admirers); }
   void Init(const std::vector<ZivEriDuvu>& users);
   void OnUserClicked(const ZivEriDuvu& user);
   void OnRoomButtonPressed();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/config/EventContestRecords.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -15,7 +16,11 @@ void EventContestSingleOfferPackView::OnCreated() {
 
 void EventContestSingleOfferPackView::Initialize(const Config::EventContestOfferPack* pack, Purchase purchase) {
   OnCreated();
-  Fill(pack ? pack->sku : std::string(), pack ? pack->products : std::vector<ProductBasic>{}, std::move(purchase));
+  const std::string sku = pack ? pack->sku : std::string();
+  Fill(sku, pack ? pack->products : std::vector<ProductBasic>{}, std::move(purchase));
+  // Without a pack, or with one the store does not price, there is nothing to buy: no empty
+  // button stands in for it.
+  if (auto* button = buyButton()) button->sceneObject()->SetActive(!PriceOf(sku).empty());
   if (!_discountText) return;
   const bool discounted = pack && pack->discountMultiplier > 1;
   _discountText->sceneObject()->SetActive(discounted);

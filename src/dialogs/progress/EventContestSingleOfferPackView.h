@@ -11,7 +11,8 @@ namespace Vorl::FeatureDialogs {
 
 class EventContestSingleOfferPackView : public Payments::OfferPackItemView {
  public:
-  // Without a pack the view shows no product and no price.
+  // Without a pack the view shows no product and no button; a pack the store does not price
+  // shows no button either.
   void Initialize(const Config::EventContestOfferPack* pack, Purchase purchase);
 
  protected:

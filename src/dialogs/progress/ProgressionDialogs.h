@@ -14,6 +14,7 @@
 
 namespace Vorl::Config {
 struct RatingsRewardByInterval;
+enum class RatingTopType;
 }
 namespace Vorl {
 class IDailyTask;
@@ -50,6 +51,8 @@ VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)
   // One place's reward of a finished rating interval.
   struct ShowParameters {
     std::shared_ptr<const Config::RatingsRewardByInterval> rewardByInterval;
+    // The rating the place was won in.
+    Config::RatingTopType type{};
   };
 VORL_PENDING_DIALOG_END
 // The room's multi-quest: the quests of the bottle room or of the truth-or-dare room.

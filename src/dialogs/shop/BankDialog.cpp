@@ -30,7 +30,9 @@
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
+#include "shop/payments/store/PaymentPrivacy.h"
 #include "shop/payments/store/PaymentStore.h"
+#include "shop/payments/store/PaymentUdp.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 
@@ -83,9 +85,14 @@ std::string BankDialog::OutcomeText(const Merovint::Utils::ProgressState& state)
   if (state.isSuccess()) return "Thank you! Your coins are on your balance.";
   const std::string& error = state.error();
   if (error == "UserCancelled") return "The purchase was cancelled.";
-  if (error == Payments::PaymentStore::kDeferredText || error == Payments::PaymentStore::kVerifyingText ||
-      error == Payments::PaymentStore::kBusyText || error == Payments::PaymentStore::kNotSavedText)
-    return error;
+  // A payment still on its way (the store or the page confirming it, an earlier purchase of the
+  // product in the portal, a sign-out that keeps it for the next sign-in) did not fail: the
+  // player is told where it stands, never that it did not go through.
+  for (const char* onItsWay : {Payments::PaymentStore::kDeferredText, Payments::PaymentStore::kVerifyingText,
+                               Payments::PaymentStore::kBusyText, Payments::PaymentStore::kNotSavedText,
+                               Payments::PaymentStore::kLoggedOutText, Payments::PaymentPrivacy::kConfirmingText,
+                               Payments::PaymentUdp::kRepeatedText})
+    if (error == onItsWay) return error;
   return "The purchase did not go through: " + error;
 }
 

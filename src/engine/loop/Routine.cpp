@@ -41,8 +41,10 @@ struct Scheduler {
   bool needsCompaction = false;
 };
 
+// Never destroyed: a component freed at process exit (the scene's leftovers, or one a static
+// holds) still stops its routines here, whatever order the statics go in.
 Scheduler& Sched() {
-  static Scheduler s;
+  static Scheduler& s = *new Scheduler;
   return s;
 }
 
@@ -223,6 +225,23 @@ void WaitWhile::await_suspend(Routine::Handle h) noexcept {
 void WaitFor::await_suspend(Routine::Handle h) const noexcept {
   Suspend(h, WaitKind::Object);
   if (auto* r = h.promise().root) r->object = object;
+}
+
+void EndRoutine::await_suspend(Routine::Handle h) const noexcept {
+  RoutineRoot* r = h.promise().root;
+  if (!r) {
+    // Awaited outside any started routine: it simply never resumes.
+    Log::Write(LogLevel::Error, "A routine ended itself without being started on a component");
+    return;
+  }
+  // While its step runs, the root's frames go as the step returns; otherwise at once, which is
+  // sound now that this routine is suspended.
+  Suspend(h, WaitKind::None);
+  RefreshFrame();
+  Sched().phaseDepth++;
+  FinishRoutine(r);
+  Sched().phaseDepth--;
+  Compact();
 }
 
 RoutineHandle Routines::Start(Component* owner, Routine routine) {

@@ -178,6 +178,15 @@ struct WaitWhile {
   void await_resume() const noexcept {}
 };
 
+// Ends the routine that awaits it there and then, together with every routine it runs inside:
+// nothing after the await runs in any of them, and their locals are destroyed as the frames go.
+// For work whose outcome nobody may see any more.
+struct EndRoutine {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle h) const noexcept;
+  void await_resume() const noexcept {}
+};
+
 // Waits on an object that must outlive the wait.
 struct WaitFor {
   const WaitCondition* object;

@@ -10,6 +10,13 @@
 namespace engine {
 namespace {
 
+void RunDestroyHooks(SceneObject* o);
+void FreeAll(std::vector<std::unique_ptr<SceneObject>>& objects);
+
+// Set once the scene's lists are gone at process exit: a component freed later (one held outside
+// the scene by a static) has nothing left to leave.
+bool g_sceneGone = false;
+
 struct SceneState {
   std::vector<Component*> all;  // creation order; null slots are compacted after each frame
   std::vector<SceneItem*> pendingDestroy;
@@ -17,16 +24,17 @@ struct SceneState {
   bool tearingDown = false;
   std::vector<SceneObject*> rootView;
   std::vector<std::unique_ptr<SceneObject>> roots;
-  // What the exit's Shutdown left (nothing, unless something outlived it) goes before the lists
-  // its destructors search.
+  // Objects asked for after the teardown began: never part of the scene, freed with it.
+  std::vector<std::unique_ptr<SceneObject>> refused;
+  // What the exit's Shutdown left (nothing, unless something outlived it) goes in the same two
+  // phases as a clear, before the lists its destructors search.
   ~SceneState() {
     tearingDown = true;
+    for (auto* root : std::vector<SceneObject*>(rootView)) RunDestroyHooks(root);
     rootView.clear();
-    while (!roots.empty()) {
-      auto last = std::move(roots.back());
-      roots.pop_back();
-      last.reset();
-    }
+    FreeAll(roots);
+    FreeAll(refused);
+    g_sceneGone = true;
   }
 };
 
@@ -85,6 +93,7 @@ void CallEnable(Component* c, bool enable) {
 
 Component::~Component() {
   Routines::StopAllOf(this);
+  if (g_sceneGone) return;
   auto& all = Scenes().all;
   auto it = std::find(all.begin(), all.end(), this);
   if (it != all.end()) {
@@ -125,6 +134,14 @@ void Component::Destroy(Component* component) {
 SceneObject* SceneObject::Create(const std::string& name, SceneObject* parent) {
   auto obj = std::unique_ptr<SceneObject>(new SceneObject(name));
   SceneObject* raw = obj.get();
+  if (Scenes().tearingDown) {
+    // The exit has begun: the object is handed out so its maker can go on, but it is going
+    // already, so none of its components' hooks run and no lookup finds it.
+    Log::Write(LogLevel::Warning, "Scene: \"" + name + "\" was asked for after the exit began; it is not made");
+    raw->_destroyRequested = true;
+    Scenes().refused.push_back(std::move(obj));
+    return raw;
+  }
   if (parent) {
     raw->_parent = parent;
     parent->_children.push_back(std::move(obj));
@@ -145,8 +162,16 @@ SceneObject::~SceneObject() {
 
 namespace {
 void RunDestroyHooks(SceneObject* o) {
-  for (auto* child : o->children()) RunDestroyHooks(child);
+  for (auto* child : std::vector<SceneObject*>(o->children())) RunDestroyHooks(child);
   for (auto* c : o->components()) Lifecycle::Destroyed(c);
+}
+
+void FreeAll(std::vector<std::unique_ptr<SceneObject>>& objects) {
+  while (!objects.empty()) {
+    auto last = std::move(objects.back());
+    objects.pop_back();
+    last.reset();
+  }
 }
 }  // namespace
 
@@ -308,20 +333,41 @@ void Scene::ProcessDestroyed() {
   while (!s.pendingDestroy.empty()) {
     auto batch = std::move(s.pendingDestroy);
     s.pendingDestroy.clear();
+    std::vector<SceneObject*> objects;
+    std::vector<Component*> components;
     for (SceneItem* item : batch) {
-      if (auto* o = dynamic_cast<SceneObject*>(item)) {
-        RunDestroyHooks(o);
-        // Free it: detach from its parent's list.
-        auto& list = o->_parent ? o->_parent->_children : s.roots;
-        auto& view = o->_parent ? o->_parent->_childView : s.rootView;
-        std::erase(view, o);
-        std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
-      } else if (auto* c = static_cast<Component*>(item)) {
-        // A component whose object is being destroyed in the same batch goes with the object.
-        Lifecycle::Destroyed(c);
-        if (auto* go = c->_sceneObject)
-          std::erase_if(go->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-      }
+      if (auto* o = dynamic_cast<SceneObject*>(item))
+        objects.push_back(o);
+      else
+        components.push_back(static_cast<Component*>(item));
+    }
+    const auto inBatch = [&](const SceneObject* from) {
+      for (const SceneObject* o = from; o; o = o->_parent)
+        if (std::find(objects.begin(), objects.end(), o) != objects.end()) return true;
+      return false;
+    };
+    // An object that goes with an ancestor of the same batch, and a component that goes with its
+    // object, are handled through that ancestor or object: once each.
+    std::erase_if(components, [&](const Component* c) { return inBatch(c->_sceneObject); });
+    const std::vector<SceneObject*> asked = objects;
+    std::erase_if(objects, [&](const SceneObject* o) {
+      for (const SceneObject* p = o->_parent; p; p = p->_parent)
+        if (std::find(asked.begin(), asked.end(), p) != asked.end()) return true;
+      return false;
+    });
+    // Every destroy hook of the batch runs before anything of it is freed, so a hook may still
+    // reach whatever else goes with it.
+    for (auto* o : objects) RunDestroyHooks(o);
+    for (auto* c : components) Lifecycle::Destroyed(c);
+    // Components first: their objects are all still there to leave.
+    for (auto* c : components)
+      if (auto* go = c->_sceneObject)
+        std::erase_if(go->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    for (auto* o : objects) {
+      auto& list = o->_parent ? o->_parent->_children : s.roots;
+      auto& view = o->_parent ? o->_parent->_childView : s.rootView;
+      std::erase(view, o);
+      std::erase_if(list, [o](const std::unique_ptr<SceneObject>& p) { return p.get() == o; });
     }
   }
   if (s.hasHoles) {
@@ -348,6 +394,7 @@ void Scene::Clear() {
 void Scene::Shutdown() {
   Scenes().tearingDown = true;
   Clear();
+  FreeAll(Scenes().refused);
 }
 
 bool Scene::isTearingDown() { return Scenes().tearingDown; }
@@ -355,6 +402,7 @@ bool Scene::isTearingDown() { return Scenes().tearingDown; }
 void Scene::ResetForTests() {
   Scenes().tearingDown = false;
   Clear();
+  FreeAll(Scenes().refused);
 }
 
 }  // namespace engine

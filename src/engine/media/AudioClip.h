@@ -26,6 +26,8 @@ struct AudioClip {
 // clip with no louder sample fails ("nothing to trim" in `error`). Both are pure functions, safe
 // on any thread.
 bool EncodeOggVorbis(const AudioClip& clip, bool trimSilence, std::string& out, std::string& error);
-std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string& error);
+// `maxSeconds` above 0 bounds the sound decoded: a longer stream fails ("longer than ...") before
+// its samples are held, whatever length it claims.
+std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string& error, double maxSeconds = 0);
 
 }  // namespace engine

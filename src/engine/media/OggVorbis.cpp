@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 
 #include "engine/media/AudioClip.h"
@@ -144,7 +145,7 @@ bool EncodeOggVorbis(const AudioClip& clip, bool trimSilence, std::string& out, 
   return true;
 }
 
-std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string& error) {
+std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string& error, double maxSeconds) {
   OggMemoryFile file{&bytes};
   OggVorbis_File vf;
   ov_callbacks callbacks{OggReadMemory, OggSeekMemory, nullptr, OggTellMemory};
@@ -156,8 +157,23 @@ std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string
   auto clip = std::make_shared<AudioClip>();
   clip->channels = info ? info->channels : 1;
   clip->frequency = info ? static_cast<int>(info->rate) : 44100;
+  if (clip->channels <= 0 || clip->channels > 8 || clip->frequency <= 0) {
+    error = "an Ogg Vorbis stream of an unplayable layout";
+    ov_clear(&vf);
+    return nullptr;
+  }
+  // The length a stream claims is the stream's word only: room is made for no more than the
+  // limit allows, and the samples that arrive are counted against it.
+  const uint64_t maxFrames =
+      maxSeconds > 0 ? static_cast<uint64_t>(maxSeconds * clip->frequency) : std::numeric_limits<uint64_t>::max();
   const ogg_int64_t total = ov_pcm_total(&vf, -1);
+  if (total > 0 && static_cast<uint64_t>(total) > maxFrames) {
+    error = "an Ogg Vorbis stream longer than " + std::to_string(static_cast<int>(maxSeconds)) + " s";
+    ov_clear(&vf);
+    return nullptr;
+  }
   if (total > 0) clip->samples.reserve(static_cast<size_t>(total) * static_cast<size_t>(clip->channels));
+  uint64_t frames = 0;
   int section = 0;
   while (true) {
     float** pcm = nullptr;
@@ -166,6 +182,19 @@ std::shared_ptr<AudioClip> DecodeOggVorbis(const std::string& bytes, std::string
     if (n < 0) {
       if (n == OV_HOLE) continue;
       error = "a damaged Ogg Vorbis stream";
+      ov_clear(&vf);
+      return nullptr;
+    }
+    // A chained stream may change its layout midway: its samples would be read out of range.
+    const vorbis_info* now = ov_info(&vf, section);
+    if (!now || now->channels != clip->channels) {
+      error = "an Ogg Vorbis stream that changes its channels";
+      ov_clear(&vf);
+      return nullptr;
+    }
+    frames += static_cast<uint64_t>(n);
+    if (frames > maxFrames) {
+      error = "an Ogg Vorbis stream longer than " + std::to_string(static_cast<int>(maxSeconds)) + " s";
       ov_clear(&vf);
       return nullptr;
     }

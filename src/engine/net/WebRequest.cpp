@@ -223,6 +223,8 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
   std::vector<std::pair<std::string, std::string>> responseHeaders;
   uint64_t sentBytes = 0, totalUpload = 0, receivedBytes = 0, totalDownload = 0;
   double lastActivity = 0;
+  uint64_t maxBody = 0;
+  bool tooLarge = false;
 
   static std::vector<Impl*>& Active() {
     static std::vector<Impl*> active;
@@ -260,6 +262,17 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
   }
 
   void Unregister() { std::erase(Active(), this); }
+
+  // Stops an answer past the body limit at once, so its bytes never pile up.
+  void CheckBodyLimit() {
+    if (maxBody == 0 || tooLarge || done) return;
+    if (responseBody.size() <= maxBody && totalDownload <= maxBody && receivedBytes <= maxBody) return;
+    tooLarge = true;
+    if (reply) reply->abort();
+    else if (exchange) exchange->Abort();
+  }
+
+  std::string TooLargeText() const { return "Answer longer than " + std::to_string(maxBody) + " bytes"; }
 
   // Once the request's result is final.
   void NotifyDone() {
@@ -315,7 +328,9 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     // Network-layer failures (below 100) and proxy failures mean no complete answer arrived, even
     // when its status line did (a reset in the middle of the body).
     const bool transportFailure = code != QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied;
-    if (timedOut) {
+    if (tooLarge) {
+      Fail(Result::ConnectionError, TooLargeText());
+    } else if (timedOut) {
       Fail(Result::ConnectionError, "Request timeout");
     } else if (transportFailure) {
       Fail(Result::ConnectionError, TransportErrorText(code));
@@ -434,6 +449,7 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     sentBytes = exchange->bodySent();
     receivedBytes = exchange->received();
     totalDownload = exchange->announced();
+    CheckBodyLimit();
   }
 
   void OnEnd() override {
@@ -450,7 +466,9 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
     responseHeaders = x.headers();
     if (responseBody.capacity() - responseBody.size() < kBodyPadding)
       responseBody.reserve(responseBody.size() + kBodyPadding);
-    if (timedOut) {
+    if (tooLarge) {
+      Fail(Result::ConnectionError, TooLargeText());
+    } else if (timedOut) {
       Fail(Result::ConnectionError, "Request timeout");
     } else if (x.failure() != httpwire::HttpFailure::None) {
       Fail(Result::ConnectionError, PlainFailureText(x.failure()));
@@ -542,14 +560,19 @@ struct WebRequest::Impl final : httpwire::HttpExchange::Listener {
       Touch();
       receivedBytes = static_cast<uint64_t>(std::max<qint64>(received, 0));
       totalDownload = total > 0 ? static_cast<uint64_t>(total) : 0;
+      CheckBodyLimit();
     });
     QObject::connect(r, &QNetworkReply::metaDataChanged, r, [this] {
       Touch();
-      ReserveAnnounced();
+      const QVariant length = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
+      if (length.isValid()) totalDownload = static_cast<uint64_t>(std::max<qint64>(length.toLongLong(), 0));
+      CheckBodyLimit();
+      if (!tooLarge) ReserveAnnounced();
     });
     QObject::connect(r, &QNetworkReply::readyRead, r, [this] {
       Touch();
       ReadArrived();
+      CheckBodyLimit();
     });
     QObject::connect(r, &QNetworkReply::finished, r, [this] { OnFinished(); });
   }
@@ -609,6 +632,7 @@ const std::vector<std::pair<std::string, std::string>>& WebRequest::requestHeade
 
 void WebRequest::SetTimeout(double seconds) { _impl->timeout = seconds; }
 double WebRequest::timeout() const { return _impl->timeout; }
+void WebRequest::SetMaxBodyBytes(uint64_t bytes) { _impl->maxBody = bytes; }
 
 void WebRequest::SetOnDone(std::function<void()> onDone) { _impl->onDone = std::move(onDone); }
 

@@ -65,6 +65,9 @@ class WebRequest final : public WaitCondition {
   // DefaultTimeout(). Takes effect when set before SendWebRequest.
   void SetTimeout(double seconds);
   double timeout() const;
+  // An answer whose body is (or is announced as) longer than this fails as a connection error the
+  // moment it passes the limit, and nothing of it is kept; 0: no limit. Set before SendWebRequest.
+  void SetMaxBodyBytes(uint64_t bytes);
 
   // Run once, on the main thread, the moment the request is done, whatever its result: also
   // between frames, so a caller can hand an answer on without waiting for its next frame. Set it

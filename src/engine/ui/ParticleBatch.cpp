@@ -1,20 +1,22 @@
 #include "engine/ui/ParticleBatch.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSGGeometryNode>
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
-#include <QSGTextureMaterial>
+#include <QSGMaterial>
+#include <QSGMaterialShader>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/loop/Time.h"
 #include "engine/media/TextureImpl.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SpriteRaster.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInternal.h"
 
@@ -38,34 +40,43 @@ struct SpriteFrame {
   std::vector<Sprite> sprites;
 };
 
-// The software scene graph (offscreen runs, the gallery) draws the whole batch in one painter
-// call of pixmap fragments.
+// The software scene graph draws the batch as one layer: the sprites are drawn into it by worker
+// threads from the sync on, and the render lays the finished layer over the frame in one call.
 class SpritePaintNode : public QSGRenderNode {
  public:
   explicit SpritePaintNode(QQuickWindow* window) : _window(window) {}
-  void Sync(const SpriteFrame& frame, QSizeF size) {
+  // `toWindow`: the item's pixels to the window's.
+  void Sync(const SpriteFrame& frame, const QTransform& toWindow, QSizeF size) {
     if (frame.imageGeneration != _generation) {
-      _pixmap = QPixmap::fromImage(frame.image);
+      _raster.SetPicture(frame.image);
       _generation = frame.imageGeneration;
     }
     _size = size;
-    const float w = static_cast<float>(_pixmap.width()), h = static_cast<float>(_pixmap.height());
-    _fragments.clear();
-    _fragments.reserve(frame.sprites.size());
-    for (const Sprite& s : frame.sprites)
-      _fragments.push_back(QPainter::PixmapFragment::create(QPointF(s.x, s.y), QRectF(0, 0, w, h), s.scale, s.scale, s.rotation,
-                                                            s.opacity));
+    _dpr = _window->effectiveDevicePixelRatio();
+    const QTransform toDevice = toWindow * QTransform::fromScale(_dpr, _dpr);
+    // The item is moved and scaled, and at most turned, never sheared.
+    const float k = static_cast<float>(std::hypot(toDevice.m11(), toDevice.m12()));
+    const float turn = static_cast<float>(std::atan2(toDevice.m12(), toDevice.m11()) * 180.0 / M_PI);
+    std::vector<ui::RasterSprite> sprites;
+    sprites.reserve(frame.sprites.size());
+    for (const Sprite& s : frame.sprites) {
+      const QPointF c = toDevice.map(QPointF(s.x, s.y));
+      sprites.push_back({static_cast<float>(c.x()), static_cast<float>(c.y()), s.scale * k, s.rotation + turn, s.opacity});
+    }
+    const QSize device(static_cast<int>(std::ceil(_window->width() * _dpr)), static_cast<int>(std::ceil(_window->height() * _dpr)));
+    _raster.Start(std::move(sprites), QRect(QPoint(0, 0), device));
     markDirty(QSGNode::DirtyMaterial);
   }
   void render(const RenderState* state) override {
-    if (_pixmap.isNull() || _fragments.empty()) return;
+    const QImage& layer = _raster.Finish();
+    if (layer.isNull()) return;
     auto* painter = static_cast<QPainter*>(_window->rendererInterface()->getResource(_window, QSGRendererInterface::PainterResource));
     if (!painter) return;
     if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip, Qt::ReplaceClip);
-    painter->setTransform(matrix()->toTransform());
+    painter->setTransform(QTransform());
     painter->setOpacity(inheritedOpacity());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmapFragments(_fragments.data(), static_cast<int>(_fragments.size()), _pixmap);
+    const QPointF at = QPointF(_raster.layerOrigin()) / _dpr;
+    painter->drawImage(QRectF(at, QSizeF(layer.size()) / _dpr), layer);
   }
   StateFlags changedStates() const override { return {}; }
   RenderingFlags flags() const override { return BoundedRectRendering; }
@@ -73,53 +84,128 @@ class SpritePaintNode : public QSGRenderNode {
 
  private:
   QQuickWindow* _window;
-  QPixmap _pixmap;
+  ui::SpriteRaster _raster;
   int _generation = -1;
+  qreal _dpr = 1;
   QSizeF _size;
-  std::vector<QPainter::PixmapFragment> _fragments;
 };
 
+// A sprite corner as the hardware scene graphs get it: its place, its spot in the picture and the
+// sprite's opacity.
+struct SpriteVertex {
+  float x, y;
+  float u, v;
+  float opacity;
+};
+
+const QSGGeometry::AttributeSet& SpriteAttributes() {
+  static const QSGGeometry::Attribute attributes[] = {
+      QSGGeometry::Attribute::createWithAttributeType(0, 2, QSGGeometry::FloatType, QSGGeometry::PositionAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(1, 2, QSGGeometry::FloatType, QSGGeometry::TexCoordAttribute),
+      QSGGeometry::Attribute::createWithAttributeType(2, 1, QSGGeometry::FloatType, QSGGeometry::UnknownAttribute),
+  };
+  static const QSGGeometry::AttributeSet set = {3, sizeof(SpriteVertex), attributes};
+  return set;
+}
+
+// The stock texture material has one opacity for the whole node; this one multiplies the picture
+// by each sprite's own opacity as well, so every particle fades on its own in the one draw call.
+class SpriteMaterial : public QSGMaterial {
+ public:
+  SpriteMaterial() { setFlag(Blending); }
+  QSGMaterialType* type() const override {
+    static QSGMaterialType type;
+    return &type;
+  }
+  QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
+  int compare(const QSGMaterial* other) const override {
+    const auto* o = static_cast<const SpriteMaterial*>(other);
+    return texture == o->texture ? 0 : (texture < o->texture ? -1 : 1);
+  }
+  QSGTexture* texture = nullptr;
+};
+
+class SpriteShader : public QSGMaterialShader {
+ public:
+  SpriteShader() {
+    setShaderFileName(VertexStage, QStringLiteral(":/vorl/shaders/sprite.vert.qsb"));
+    setShaderFileName(FragmentStage, QStringLiteral(":/vorl/shaders/sprite.frag.qsb"));
+  }
+  bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
+    QByteArray* buffer = state.uniformData();
+    bool changed = false;
+    if (state.isMatrixDirty()) {
+      const QMatrix4x4 m = state.combinedMatrix();
+      std::memcpy(buffer->data(), m.constData(), 64);
+      changed = true;
+    }
+    if (state.isOpacityDirty()) {
+      const float opacity = state.opacity();
+      std::memcpy(buffer->data() + 64, &opacity, 4);
+      changed = true;
+    }
+    return changed;
+  }
+  void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* material, QSGMaterial*) override {
+    if (binding != 1) return;
+    QSGTexture* t = static_cast<SpriteMaterial*>(material)->texture;
+    if (t) t->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
+    *texture = t;
+  }
+};
+
+QSGMaterialShader* SpriteMaterial::createShader(QSGRendererInterface::RenderMode) const { return new SpriteShader(); }
+
 // The hardware scene graphs draw the batch as one textured mesh, two triangles a sprite, which
-// the renderer sends in one draw call. Their stock texture material has no per-vertex opacity, so
-// a fading sprite shows at full strength there until it is gone.
+// the renderer sends in one draw call: a frame only rewrites the vertex buffer.
 class SpriteMeshNode : public QSGGeometryNode {
  public:
-  SpriteMeshNode() : _geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0) {
+  SpriteMeshNode() : _geometry(SpriteAttributes(), 0, 0, QSGGeometry::UnsignedIntType) {
     _geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    _geometry.setVertexDataPattern(QSGGeometry::StreamPattern);
     setGeometry(&_geometry);
     setMaterial(&_material);
-    _material.setFiltering(QSGTexture::Linear);
   }
   void Sync(QQuickWindow* window, const SpriteFrame& frame) {
     if (frame.imageGeneration != _generation) {
       _texture.reset(frame.image.isNull() ? nullptr : window->createTextureFromImage(frame.image));
-      _material.setTexture(_texture.get());
+      if (_texture) _texture->setFiltering(QSGTexture::Linear);
+      _material.texture = _texture.get();
       _generation = frame.imageGeneration;
       markDirty(QSGNode::DirtyMaterial);
     }
     const int count = _texture ? static_cast<int>(frame.sprites.size()) : 0;
-    _geometry.allocate(count * 6);
-    QSGGeometry::TexturedPoint2D* v = _geometry.vertexDataAsTexturedPoint2D();
+    // Four corners a sprite and two triangles over them; the corners' order never changes, so the
+    // indices are written only when the count does.
+    if (_geometry.vertexCount() != count * 4) {
+      _geometry.allocate(count * 4, count * 6);
+      quint32* index = _geometry.indexDataAsUInt();
+      for (quint32 i = 0; i < static_cast<quint32>(count); ++i) {
+        const quint32 b = i * 4;
+        quint32* q = index + i * 6;
+        q[0] = b, q[1] = b + 1, q[2] = b + 2, q[3] = b, q[4] = b + 2, q[5] = b + 3;
+      }
+      _geometry.markIndexDataDirty();
+    }
+    auto* v = static_cast<SpriteVertex*>(_geometry.vertexData());
     const float hw = static_cast<float>(frame.image.width()) / 2, hh = static_cast<float>(frame.image.height()) / 2;
     for (int i = 0; i < count; ++i) {
       const Sprite& s = frame.sprites[static_cast<size_t>(i)];
       const float a = s.rotation * static_cast<float>(M_PI) / 180.0f;
       const float c = std::cos(a) * s.scale, n = std::sin(a) * s.scale;
       auto corner = [&](float dx, float dy, float u, float t) {
-        QSGGeometry::TexturedPoint2D p;
-        p.set(s.x + dx * c - dy * n, s.y + dx * n + dy * c, u, t);
-        return p;
+        return SpriteVertex{s.x + dx * c - dy * n, s.y + dx * n + dy * c, u, t, s.opacity};
       };
-      const auto tl = corner(-hw, -hh, 0, 0), tr = corner(hw, -hh, 1, 0), br = corner(hw, hh, 1, 1), bl = corner(-hw, hh, 0, 1);
-      QSGGeometry::TexturedPoint2D* q = v + i * 6;
-      q[0] = tl, q[1] = tr, q[2] = br, q[3] = tl, q[4] = br, q[5] = bl;
+      SpriteVertex* q = v + i * 4;
+      q[0] = corner(-hw, -hh, 0, 0), q[1] = corner(hw, -hh, 1, 0), q[2] = corner(hw, hh, 1, 1), q[3] = corner(-hw, hh, 0, 1);
     }
+    _geometry.markVertexDataDirty();
     markDirty(QSGNode::DirtyGeometry);
   }
 
  private:
   QSGGeometry _geometry;
-  QSGTextureMaterial _material;
+  SpriteMaterial _material;
   std::unique_ptr<QSGTexture> _texture;
   int _generation = -1;
 };
@@ -148,7 +234,7 @@ class ParticleItem : public QQuickItem {
     QQuickWindow* w = window();
     if (w->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
       auto* node = old ? static_cast<SpritePaintNode*>(old) : new SpritePaintNode(w);
-      node->Sync(frame, size());
+      node->Sync(frame, itemTransform(nullptr, nullptr), size());
       return node;
     }
     auto* node = old ? static_cast<SpriteMeshNode*>(old) : new SpriteMeshNode();

@@ -51,9 +51,10 @@ struct RectTransform::Impl {
 };
 
 namespace {
+// Kept to the very end of the process: items may still be freed while statics are torn down.
 QHash<const QQuickItem*, RectTransform*>& Registry() {
-  static QHash<const QQuickItem*, RectTransform*> map;
-  return map;
+  static auto* map = new QHash<const QQuickItem*, RectTransform*>();
+  return *map;
 }
 
 QObject* MakeTransform(const char* text, QQuickItem* target) {
@@ -95,7 +96,16 @@ void AdoptItem(RectTransform* rt, QQuickItem* item, bool keepItem) {
   if (d.item) Registry().remove(d.item);
   d.item = item;
   d.keepItem = keepItem;
-  if (item) Registry().insert(item, rt);
+  if (!item) return;
+  Registry().insert(item, rt);
+  // QML may free an item before its rectangle goes (a parent item freed with its children, a view
+  // dropping a delegate). Its address must not lead to the rectangle any more: a new item made at
+  // that address would otherwise pass for this one, and a press or a look-up over it would reach a
+  // rectangle that may itself be gone.
+  QObject::connect(item, &QObject::destroyed, [item, rt] {
+    auto& registry = Registry();
+    if (auto it = registry.find(item); it != registry.end() && it.value() == rt) registry.erase(it);
+  });
 }
 
 namespace {

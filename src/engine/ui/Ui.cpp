@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
+#include <QOpenGLContext>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -166,14 +167,43 @@ struct ItemClass {
   }
 };
 
+// The rows, columns and layouts under the canvas, each after the ones inside it, as the last walk
+// of the tree found them. The tree is walked again only once an item in it has gained or lost a
+// child: a walk of a table's few thousand items took over a millisecond, and the list views ran
+// one at every row they added or removed.
+class PolishOrder : public QObject {
+ public:
+  void MarkStale() { _stale = true; }
+  void Polish(QQuickItem* root) {
+    if (!root) return;
+    if (_stale || root != _root) {
+      _stale = false;
+      _root = root;
+      _items.clear();
+      Collect(root);
+    }
+    for (const QPointer<QQuickItem>& item : _items)
+      if (item) item->ensurePolished();
+  }
+
+ private:
+  void Collect(QQuickItem* item) {
+    static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
+    static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
+    if (ui::KeepsItsChildrenToItself(item)) return;
+    connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale, Qt::UniqueConnection);
+    const auto children = item->childItems();
+    for (QQuickItem* c : children) Collect(c);
+    if (positioner.Of(item) || layout.Of(item)) _items.emplace_back(item);
+  }
+  QPointer<QQuickItem> _root;
+  std::vector<QPointer<QQuickItem>> _items;
+  bool _stale = true;
+};
+
 void PolishTree(QQuickItem* item) {
-  if (!item) return;
-  static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
-  static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
-  if (ui::KeepsItsChildrenToItself(item)) return;
-  const auto children = item->childItems();
-  for (QQuickItem* c : children) PolishTree(c);
-  if (positioner.Of(item) || layout.Of(item)) item->ensurePolished();
+  static PolishOrder* order = new PolishOrder();
+  order->Polish(item);
 }
 
 class PointerWatcher : public QObject {
@@ -191,6 +221,24 @@ QmlWarningState& QmlWarnings() {
   return state;
 }
 
+// A player's window draws through the hardware scene graph (OpenGL), and so do the tests, the
+// gallery and offscreen runs wherever an X display gives the offscreen platform its OpenGL
+// (Mesa's llvmpipe under Xvfb there): the glyph cache, texture uploads, meshes and shader
+// effects are the players' own. The software scene graph is left for a run that asks for it
+// (VORL_SOFTWARE_SCENE_GRAPH=1: the gallery's comparison of both paths) and for an offscreen run
+// on a machine with no OpenGL at all, which the log tells.
+QSGRendererInterface::GraphicsApi ChooseGraphicsApi() {
+  if (qEnvironmentVariableIntValue("VORL_SOFTWARE_SCENE_GRAPH") != 0) return QSGRendererInterface::Software;
+  const QString platform = QGuiApplication::platformName();
+  if (platform != "offscreen" && platform != "minimal") return QSGRendererInterface::OpenGL;
+  QOpenGLContext probe;
+  if (probe.create()) return QSGRendererInterface::OpenGL;
+  Log::Write(LogLevel::Warning,
+             "[Ui] No OpenGL on the " + platform.toStdString() +
+                 " platform (no X display?): drawing through the software scene graph");
+  return QSGRendererInterface::Software;
+}
+
 bool Init() {
   auto& s = U();
   if (s.window) return true;
@@ -200,9 +248,10 @@ bool Init() {
   }
   // One render loop on the main thread: frames, QML animations and scene code never race.
   qputenv("QSG_RENDER_LOOP", "basic");
-  const QString platform = QGuiApplication::platformName();
-  if (platform == "offscreen" || platform == "minimal")
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  const QSGRendererInterface::GraphicsApi api = ChooseGraphicsApi();
+  QQuickWindow::setGraphicsApi(api);
+  // Asked for by name: on the offscreen platform Qt Quick would take the software one by itself.
+  if (api != QSGRendererInterface::Software) QQuickWindow::setSceneGraphBackend(QStringLiteral("rhi"));
   QFont font("Inter");
   font.setStyleHint(QFont::SansSerif);
   QGuiApplication::setFont(font);
@@ -388,6 +437,7 @@ bool OnStringSignal(QObject* object, const char* signature, std::function<void(c
 }
 
 QPointF CanvasToScene(Vector2 canvasPoint) { return CanvasToWindow(canvasPoint); }
+Vector2 SceneToCanvas(QPointF scenePoint) { return WindowToCanvas(scenePoint); }
 
 bool OnSignal(QObject* object, const char* signature, std::function<void()> fn) {
   if (!object) return false;
@@ -444,6 +494,31 @@ void Ui::ShowWindow(const std::string& title) {
 }
 
 bool Ui::isWindowShown() { return U().shown; }
+
+bool Ui::RenderFrame() {
+  if (!Init()) return false;
+  QQuickWindow* w = U().window;
+  if (!w->isExposed()) return !w->grabWindow().isNull();
+  // Delivered at once rather than posted: the platform's own request timer would add its idle
+  // wait to the frame and, firing later, draw it twice.
+  w->update();
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(w, &request);
+  return true;
+}
+
+std::string Ui::renderPath() {
+  if (!Init()) return {};
+  switch (U().window->rendererInterface()->graphicsApi()) {
+    case QSGRendererInterface::Unknown: return {};
+    case QSGRendererInterface::Software: return "software";
+    case QSGRendererInterface::OpenGL: return "opengl";
+    case QSGRendererInterface::Vulkan: return "vulkan";
+    case QSGRendererInterface::Direct3D11: return "direct3d11";
+    case QSGRendererInterface::Metal: return "metal";
+    default: return "other";
+  }
+}
 
 void Ui::SetWindowSize(int width, int height) {
   if (!Init()) return;

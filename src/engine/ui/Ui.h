@@ -31,6 +31,13 @@ class Ui {
   // Makes the window visible (the app); the window and canvas exist from their first use.
   static void ShowWindow(const std::string& title = "vorlroom");
   static bool isWindowShown();
+  // Draws a frame now, as the display asks for one: polish, the scene graph's sync and render on
+  // this thread, and for a shown window its present. For benchmarks, which drive the frames
+  // themselves; false when there is nothing to draw into.
+  static bool RenderFrame();
+  // How frames are drawn: "software" for the software scene graph, else the graphics API
+  // ("opengl", "vulkan", ...); empty before the first frame.
+  static std::string renderPath();
   // Window size in device-independent pixels.
   static void SetWindowSize(int width, int height);
   static int windowWidth();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <QRegularExpression>
 #include <QFont>
+#include <QRawFont>
 #include <QQmlEngine>
 
 #include "engine/device/Log.h"
@@ -139,6 +140,47 @@ void Text::SetMarkup(const Markup& markup) {
   Show(markup.str(), rich, shown);
 }
 
+namespace {
+
+// A text drawn with a style (outline, raised, sunken) draws the style from an alpha-mask glyph
+// cache on the hardware scene graph. Asked for the alpha mask of a colour bitmap glyph (the emoji
+// of the colour emoji font, which any player may put in a name), Qt 6.4's FreeType engine writes
+// the glyph's 32-bit rows into the 8-bit mask's smaller buffer and corrupts the heap: the client
+// aborts at a later allocation. So a styled text with a character its own font lacks (drawn from
+// a fallback font, where the colour emoji are) is drawn without its style, on both scene graphs
+// alike; the style the prefab gave comes back with a text its font covers.
+void KeepFallbackGlyphsOffTheStyle(QQuickItem* item, const QString& shown) {
+  QVariant authored = item->property("vorlAuthoredStyle");
+  if (!authored.isValid()) {
+    const int style = item->property("style").toInt();
+    if (style == 0) return;  // Text.Normal, as nearly every text is
+    item->setProperty("vorlAuthoredStyle", style);
+    authored = style;
+  }
+  const QRawFont font = QRawFont::fromFont(item->property("font").value<QFont>());
+  bool fallback = false;
+  for (const char32_t c : shown.toUcs4()) {
+    // Joiners, direction marks, variation selectors and spaces draw no glyph of their own.
+    switch (QChar::category(c)) {
+      case QChar::Other_Format:
+      case QChar::Other_Control:
+      case QChar::Mark_NonSpacing:
+      case QChar::Mark_Enclosing:
+      case QChar::Separator_Space:
+        continue;
+      default:
+        break;
+    }
+    if (!font.supportsCharacter(c)) {
+      fallback = true;
+      break;
+    }
+  }
+  item->setProperty("style", fallback ? 0 : authored.toInt());
+}
+
+}  // namespace
+
 void Text::Show(const std::string& source, bool rich, const std::string& rendered) {
   _textRead = true;
   _text = source;
@@ -152,7 +194,9 @@ void Text::Show(const std::string& source, bool rich, const std::string& rendere
     it->setProperty("text", QString());
     it->setProperty("textFormat", format);
   }
-  it->setProperty("text", QString::fromStdString(rich ? rendered : source));
+  const QString shown = QString::fromStdString(rich ? rendered : source);
+  KeepFallbackGlyphsOffTheStyle(it, shown);
+  it->setProperty("text", shown);
 }
 
 bool Text::showsMarkup() const {

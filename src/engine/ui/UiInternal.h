@@ -68,6 +68,7 @@ bool OnSignal(QObject* object, const char* signature, std::function<void()> fn);
 bool OnStringSignal(QObject* object, const char* signature, std::function<void(const QString&)> fn);
 // A canvas point (layout units, y up) in the window's scene coordinates.
 QPointF CanvasToScene(Vector2 canvasPoint);
+Vector2 SceneToCanvas(QPointF scenePoint);
 
 // Reads a QML property by name; invalid when the item has none.
 QVariant Read(const QObject* object, const char* name);

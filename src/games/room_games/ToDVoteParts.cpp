@@ -27,7 +27,7 @@ std::string ShortCount(int count) {
   return std::to_string(count / 1000000) + "M";
 }
 
-void ReplaceAll(std::string& text, const std::string& key, const std::string& value) {
+void ToDVotePartsReplaceAll(std::string& text, const std::string& key, const std::string& value) {
   for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size())) text.replace(at, key.size(), value);
 }
 
@@ -89,8 +89,8 @@ void ToDVoteMessagePart::Initialize(const std::shared_ptr<ToDVote>& vote, bool i
   if (!vote) return;
   auto config = GameConfig::ModuleConfig<Config::ToDConfig>();
   _imageUrl = config && config->voteInfo ? config->voteInfo->templateUrl : std::string();
-  ReplaceAll(_imageUrl, "{id}", std::to_string(static_cast<int>(vote->id)));
-  ReplaceAll(_imageUrl, "{resolution}", Utils::Resolution::currentName());
+  ToDVotePartsReplaceAll(_imageUrl, "{id}", std::to_string(static_cast<int>(vote->id)));
+  ToDVotePartsReplaceAll(_imageUrl, "{resolution}", Utils::Resolution::currentName());
   if (_voteImage && !_imageUrl.empty()) _voteImage->Load(_imageUrl, 0.3f);
   id = vote->id;
   if (_voteGlyph) {

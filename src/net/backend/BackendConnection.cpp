@@ -4,6 +4,7 @@
 #include "analytics/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/net/Reachability.h"
+#include "engine/net/WebRequest.h"
 
 namespace Vorl::Network {
 
@@ -23,6 +24,14 @@ void BackendConnection::OnCreated() {
 BackendRequestsCache& BackendConnection::requestsCache() {
   if (!_requestsCache) OnCreated();
   return *_requestsCache;
+}
+
+void BackendConnection::EndSession() {
+  ++_sessionGeneration;
+  EndSocketSession();
+  // The backend's session cookie is the account's: nothing sent before the next sign-in carries it.
+  engine::WebRequest::ClearCookies();
+  Logg::Log("Backend: session ended");
 }
 
 void BackendConnection::SetupDependencies(PlayerStats* playerStats) {

@@ -66,9 +66,11 @@ class BackendConnection : public engine::Component, public BackendSession {
 
   BackendRequestsCache& requestsCache();
 
-  // Ends the account's session (logout): an answer to a request sent before arrives as a failure
-  // with kSessionEndedError and is applied nowhere; a callback request's handlers are not called.
-  void EndSession() { ++_sessionGeneration; }
+  // Ends the account's session (logout, or a sign-in as another account): the socket closes and
+  // its loops stop, its pushes reach nobody, and a request it sent never runs its caller's
+  // continuation: the routine that awaits it ends with the answer, and a callback request reports
+  // nothing. The next sign-in connects afresh.
+  void EndSession();
   uint64_t sessionGeneration() const { return _sessionGeneration; }
   static constexpr const char* kSessionEndedError = "The session that sent this request has ended";
 

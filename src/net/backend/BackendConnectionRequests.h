@@ -174,13 +174,13 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
   auto child = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Envelope>>>(state, false, 1.0f);
   co_await child->SafeContinue(request->ProcessTask(child));
 
-  // The account that asked has logged out meanwhile: its answer, good or bad, is not applied.
+  // The account that asked has logged out meanwhile: its answer, good or bad, reaches nobody. The
+  // asking routine ends here with every routine it runs in, so no caller's continuation (its
+  // undo included) runs in the next account's session, and a callback request's task never
+  // reports.
   if (!gone() && self->_sessionGeneration != session) {
     observer.SetFailed(kSessionEndedError);
-    state->SetResult(nullptr);
-    state->SetError(kSessionEndedError);
-    state->Complete();
-    co_return;
+    co_await engine::EndRoutine();
   }
   if (state->isFailed()) {
     Statistic::SendError(ErrorsKeys::failedServerRequest, parameters.requestName(), StatisticData{{"error", state->error()}});
@@ -243,6 +243,12 @@ engine::Routine BackendConnection::ProcessServerRequest(ResponseStatePtr<TRespon
       co_return;
     }
   }
+  if constexpr (std::is_base_of_v<PaidAnswer, TResponse>) {
+    if (response->refused()) {
+      fail("success is false");
+      co_return;
+    }
+  }
   co_await engine::WaitForFrameEnd();
   observer.SetDone();
   state->Complete();
@@ -252,7 +258,7 @@ template <class TRequest, class TResponse>
 engine::Routine BackendConnection::SendServerRequestAsync(ResponseStatePtr<TResponse> state, TRequest parameters) {
   const engine::Weak<BackendConnection> self = weak<BackendConnection>();
   co_await state->SafeContinue(ProcessServerRequest<TRequest, TResponse>(state, std::move(parameters)));
-  if (state->isFailed() && self && state->error() != kSessionEndedError) self->OnErrorOccured();
+  if (state->isFailed() && self) self->OnErrorOccured();
 }
 
 template <class TRequest, class TResponse>
@@ -273,8 +279,6 @@ void BackendConnection::SendServerRequestAsync(TRequest parameters, SuccessHandl
       std::move(parameters));
   task->onCompletedResult.Add(std::move(onSuccess));
   task->onFailed.Add([self, onFailed](const std::string& error) {
-    // The asking account is gone: nothing of its answer reaches the next one.
-    if (error == kSessionEndedError) return;
     if (BackendConnection* backend = self.get()) backend->OnErrorOccured();
     if (onFailed) onFailed(error);
   });

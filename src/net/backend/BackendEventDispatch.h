@@ -115,6 +115,11 @@ class BackendEventDispatch {
   // Replays the held events to the listeners registered now, then stops holding.
   void ProcessDelayedEvents();
   size_t HeldCount() const { return _queuedDelayedEvents.size(); }
+  // The session ended: what it held back is dropped unheard, and nothing more is held.
+  void DropHeldEvents() {
+    _queuedDelayedEvents.clear();
+    _isWaitingFullDataLoading = false;
+  }
 
   Hooks& hooks() { return _hooks; }
 

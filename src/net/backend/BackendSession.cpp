@@ -214,6 +214,23 @@ void BackendSession::Disconnect() {
   StopLoops();
 }
 
+void BackendSession::EndSocketSession() {
+  Disconnect();
+  if (_socket) {
+    _socket->onOpen = nullptr;
+    _socket->onError = nullptr;
+    _socket->onMessage = nullptr;
+    _socket->onClose = nullptr;
+    _socket.reset();
+  }
+  _queuedMessages.clear();
+  _sessionStartId.clear();
+  _sessionId.clear();
+  _sessionUserId = 0;
+  _socketConnectionError.clear();
+  _dispatch.DropHeldEvents();
+}
+
 engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
   SessionStartRequest request;
   request.sex = Get(_env.isDatingAppMode, false) ? 1 : 3;
@@ -446,7 +463,7 @@ engine::Routine BackendSession::CheckSocketsConnectionCoroutine() {
 
 void BackendSession::PingDataReceived(const Ping& pingData) {
   if (pingData.maintenance) Owner().onMaintenance.Invoke(pingData.maintenance->seconds);
-  if (onPingDataReceived) onPingDataReceived(pingData);
+  onPingDataReceived.Invoke(pingData);
 }
 
 void BackendSession::SessionUpdate() {

@@ -73,6 +73,9 @@ class BackendSession {
   // The connect sequence; start-up runs it, retries it and reads its errors.
   engine::Routine Reconnect(Merovint::Utils::ProgressStatePtr state);
   void Disconnect();
+  // The account's session ended: the socket closes for good (its later frames reach nobody, and
+  // no watchdog reopens it), the loops stop, and its queued messages and held pushes are dropped.
+  void EndSocketSession();
   void SendSocketsMessage(const std::string& msg);
   void SendSocketsMessage(const SocketMessageBase& message);
   // Debug: closes the socket so the watchdog reopens it.
@@ -87,8 +90,8 @@ class BackendSession {
   Vorl::Utils::Event<> onSessionSocketStarted;
   // Asked on every fifth ping; the sales feature sets it.
   std::function<std::optional<PingDataStatus>()> getPingData;
-  // Told of every ping echo; the sales feature sets it.
-  std::function<void(const Ping&)> onPingDataReceived;
+  // Every ping echo; the sales feature and the speakers-room popups each register.
+  Vorl::Utils::Event<Ping> onPingDataReceived;
 
   // ---- Push events
   template <class T>

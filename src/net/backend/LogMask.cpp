@@ -2,6 +2,11 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <optional>
+
+#include "analytics/EventStringifier.h"
+#include "core/utils/text/Utf8.h"
 
 namespace Vorl::Network {
 namespace {
@@ -35,6 +40,54 @@ bool EndsQueryValue(char c) {
   return c == '&' || c == '#' || c == '"' || c == '\'' || c == '\\' || std::isspace(static_cast<unsigned char>(c));
 }
 
+// The text of a JSON string's contents (between its quotes); nullopt when it is no valid string.
+std::optional<std::string> Unescaped(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  auto hex4 = [&](size_t at) -> std::optional<uint32_t> {
+    if (at + 4 > s.size()) return std::nullopt;
+    uint32_t v = 0;
+    for (size_t k = at; k < at + 4; ++k) {
+      if (!std::isxdigit(static_cast<unsigned char>(s[k]))) return std::nullopt;
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[k])));
+      v = v * 16 + static_cast<uint32_t>(c <= '9' ? c - '0' : c - 'a' + 10);
+    }
+    return v;
+  };
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] != '\\') {
+      out += s[i];
+      continue;
+    }
+    if (++i >= s.size()) return std::nullopt;
+    switch (s[i]) {
+      case '"': out += '"'; break;
+      case '\\': out += '\\'; break;
+      case '/': out += '/'; break;
+      case 'b': out += '\b'; break;
+      case 'f': out += '\f'; break;
+      case 'n': out += '\n'; break;
+      case 'r': out += '\r'; break;
+      case 't': out += '\t'; break;
+      case 'u': {
+        auto cp = hex4(i + 1);
+        if (!cp) return std::nullopt;
+        i += 4;
+        if (*cp >= 0xD800 && *cp < 0xDC00 && i + 2 < s.size() && s[i + 1] == '\\' && s[i + 2] == 'u') {
+          auto low = hex4(i + 3);
+          if (!low || *low < 0xDC00 || *low >= 0xE000) return std::nullopt;
+          *cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+          i += 6;
+        }
+        Utils::Utf8::Append(out, static_cast<char32_t>(*cp));
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 bool LogMask::IsSecretKey(std::string_view key) {
@@ -49,7 +102,9 @@ bool LogMask::IsSecretKey(std::string_view key) {
 }
 
 std::string LogMask::Value(std::string_view key, std::string_view value) {
-  return IsSecretKey(key) ? std::string(kMask) : std::string(value);
+  // A value under a plain key may itself be a document that holds secrets (a store purchase's
+  // data carries its purchase token).
+  return IsSecretKey(key) ? std::string(kMask) : Text(value);
 }
 
 std::string LogMask::Url(std::string_view text) {
@@ -103,7 +158,22 @@ std::string LogMask::Json(std::string_view text) {
     const std::string_view key = token.substr(1, token.size() - 2);
     ++j;
     while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-    if (j >= text.size() || text[j] != '"' || !IsSecretKey(key)) continue;
+    if (j >= text.size() || text[j] != '"') continue;
+    if (!IsSecretKey(key)) {
+      // A string that is itself a JSON document (a store purchase's data inside the request)
+      // has its own secrets masked too.
+      const size_t valueEnd = stringEnd(j);
+      const std::string_view value = text.substr(j + 1, valueEnd > j + 1 ? valueEnd - j - 2 : 0);
+      if (value.find("\\\"") == std::string_view::npos) continue;
+      const auto inner = Unescaped(value);
+      if (!inner) continue;
+      const std::string masked = Json(*inner);
+      if (masked == *inner) continue;
+      out.append(text.substr(i, j - i));
+      EventStringifier::AppendJsonString(out, masked);
+      i = valueEnd;
+      continue;
+    }
     out.append(text.substr(i, j - i));
     out += '"';
     out += kMask;

@@ -15,7 +15,7 @@ class LogMask {
   // "iv", "signature", "receipt", "authorization", and the personal data of a profile save:
   // "firstName", "birthday", "sex", "pushSettings".
   static bool IsSecretKey(std::string_view key);
-  // The value itself when the key is not secret, else the mask.
+  // The mask when the key is secret, else the value with the secrets it holds masked.
   static std::string Value(std::string_view key, std::string_view value);
   // Query values of secret keys in an address or any text holding one ("...?a=1&token=x").
   static std::string Url(std::string_view text);

@@ -38,7 +38,7 @@ void IEvent::OnDeserialized(simdjson::dom::element) {}
 namespace Vorl::Network {
 
 VORL_RECORD_IMPL(ServerRequestBase, ServerFullUrlRequestBase, ServerResponseBase, ServerResponseErrorBase,
-                 AStatusResponse, ServerResponseUserStatus, ServerResponseMaintenance,
+                 PaidAnswer, AStatusResponse, ServerResponseUserStatus, ServerResponseMaintenance,
                  ServerResponseNewVersionPopup, FileVorl, IEvent, SessionStartRequest, SessionStartResponse)
 
 }  // namespace Vorl::Network

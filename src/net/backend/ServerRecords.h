@@ -85,6 +85,16 @@ struct ServerResponseErrorBase : ServerResponseBase {
 };
 VORL_RECORD_DERIVED(ServerResponseErrorBase, ServerResponseBase, VORL_FIELD(error))
 
+// The answer of a request that spends coins or products. The server refuses it with an error
+// status, or with an answer that says no ("success" or "result" false); the request then fails,
+// so its caller's undo runs. An answer that says neither was taken.
+struct PaidAnswer {
+  std::optional<bool> success;
+  std::optional<bool> result;
+  bool refused() const { return success == false || result == false; }
+};
+VORL_RECORD(PaidAnswer, VORL_FIELD(success), VORL_FIELD(result))
+
 // A success flag the backend client does not check.
 struct AStatusResponse {
   bool success = false;

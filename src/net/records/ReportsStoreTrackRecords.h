@@ -111,11 +111,11 @@ class RobberStealRequest : public ServerRequestBase {
 };
 VORL_RECORD_DERIVED(RobberStealRequest, ServerRequestBase, VORL_FIELD(receiverId))
 
-struct RobberStealResponse {
+struct RobberStealResponse : PaidAnswer {
   // The server spells the key "succes"; "success" does not fill it.
   bool succes = false;
 };
-VORL_RECORD(RobberStealResponse, VORL_FIELD(succes))
+VORL_RECORD_DERIVED(RobberStealResponse, PaidAnswer, VORL_FIELD(succes))
 
 // Reports that the partner's missing answer was shown as yes; the answer is read as raw JSON.
 class FakePositiveAnswerRequest : public ServerRequestBase {

@@ -103,7 +103,7 @@ void ClanEmblemElementWidget::Press() {
 
 namespace {
 template <class Self>
-void OnClick(engine::Button* button, Self* self, void (Self::*action)()) {
+void ClanDialogWidgetsOnClick(engine::Button* button, Self* self, void (Self::*action)()) {
   if (button)
     button->onClick.AddListener([weak = self->template weak<Self>(), action] {
       if (auto* s = weak.get()) (s->*action)();
@@ -131,9 +131,9 @@ void ClanDescriptionView::Bind() {
   parts.BindOptional(_inviteImage, "_inviteButton");
   if (_joinImage) _joinColor = _joinImage->color();
   if (_inviteImage) _inviteColor = _inviteImage->color();
-  OnClick(_joinButton, this, &ClanDescriptionView::OnJoinPressed);
-  OnClick(_inviteButton, this, &ClanDescriptionView::OnInvitePressed);
-  OnClick(parts.Find<engine::Button>("_pointsButton"), this, &ClanDescriptionView::OnClanPointsPressed);
+  ClanDialogWidgetsOnClick(_joinButton, this, &ClanDescriptionView::OnJoinPressed);
+  ClanDialogWidgetsOnClick(_inviteButton, this, &ClanDescriptionView::OnInvitePressed);
+  ClanDialogWidgetsOnClick(parts.Find<engine::Button>("_pointsButton"), this, &ClanDescriptionView::OnClanPointsPressed);
 }
 
 std::string ClanDescriptionView::PointsText(float points) {
@@ -244,8 +244,8 @@ void ClanOptionMenuView::Bind() {
   if (_menu) _animator = _menu->FindComponent<engine::Animator>();
   _leaveEntry = parts.FindObject("_leaveButton");
   _optionsEntry = parts.FindObject("_optionsButton");
-  OnClick(_showButton, this, &ClanOptionMenuView::Show);
-  OnClick(parts.Find<engine::Button>("_hideButton"), this, &ClanOptionMenuView::Hide);
+  ClanDialogWidgetsOnClick(_showButton, this, &ClanOptionMenuView::Show);
+  ClanDialogWidgetsOnClick(parts.Find<engine::Button>("_hideButton"), this, &ClanOptionMenuView::Hide);
   if (auto* leave = parts.Find<engine::Button>("_leaveButton"))
     leave->onClick.AddListener([self = weak<ClanOptionMenuView>()] {
       if (auto* menu = self.get()) menu->Press(MenuType::Leave);

@@ -18,7 +18,7 @@ namespace {
 // Sends the request under a sub-progress of weight 1 and hands back its answer (none when the
 // request failed: its failure is already on `state`).
 template <class TRequest, class TResponse>
-engine::Routine Send(BackendConnection* backend, const ClansController::State& state, TRequest request,
+engine::Routine ClansControllerSend(BackendConnection* backend, const ClansController::State& state, TRequest request,
                      std::shared_ptr<TResponse>* answer) {
   auto child = state->SubProgressWithResult<std::shared_ptr<TResponse>>(1);
   if (!backend) {
@@ -34,7 +34,7 @@ template <class TRequest, class TResponse>
 engine::Routine SendWithError(BackendConnection* backend, ClansController::State state, TRequest request,
                               const std::string& errorPrefix = "") {
   std::shared_ptr<TResponse> answer;
-  co_await Send<TRequest, TResponse>(backend, state, std::move(request), &answer);
+  co_await ClansControllerSend<TRequest, TResponse>(backend, state, std::move(request), &answer);
   if (state->isFailed()) co_return;
   if (!answer) state->OnFailed(errorPrefix.empty() ? "empty result" : errorPrefix + "empty result");
   else if (!answer->error.empty()) state->OnFailed(errorPrefix + answer->error);
@@ -45,7 +45,7 @@ template <class TRequest, class TResponse>
 engine::Routine SendWithCode(BackendConnection* backend, ClansController::State state, TRequest request,
                              const std::string& emptyText) {
   std::shared_ptr<TResponse> answer;
-  co_await Send<TRequest, TResponse>(backend, state, std::move(request), &answer);
+  co_await ClansControllerSend<TRequest, TResponse>(backend, state, std::move(request), &answer);
   if (state->isFailed()) co_return;
   if (!answer) state->OnFailed(emptyText);
   else if (!answer->error.empty() || answer->errorCode > 0) state->OnFailed(answer->error, answer->errorCode);
@@ -53,15 +53,25 @@ engine::Routine SendWithCode(BackendConnection* backend, ClansController::State 
 }  // namespace
 
 ClansController::ClansController() = default;
-ClansController::~ClansController() = default;
+ClansController::~ClansController() { RemoveListeners(); }
 
 void ClansController::SetupDependencies(BackendConnection* backendConnection) {
   _backendConnection = backendConnection;
+  // The listener tables outlive this controller: set up again, it must not listen twice.
+  RemoveListeners();
   BackendConnection::AddEventsListener<ClanJoinReceived>({this, &ClansController::OnJoin});
   BackendConnection::AddEventsListener<ClanLeaveReceived>({this, &ClansController::OnLeave});
   BackendConnection::AddEventsListener<ClanKickReceived>({this, &ClansController::OnKick});
   BackendConnection::AddEventsListener<ClanChatNewMessageReceived>({this, &ClansController::OnChat});
   BackendConnection::AddEventsListener<ClanInviteStateUpdate>({this, &ClansController::OnInvite});
+}
+
+void ClansController::RemoveListeners() {
+  BackendConnection::RemoveListener<ClanJoinReceived>({this, &ClansController::OnJoin});
+  BackendConnection::RemoveListener<ClanLeaveReceived>({this, &ClansController::OnLeave});
+  BackendConnection::RemoveListener<ClanKickReceived>({this, &ClansController::OnKick});
+  BackendConnection::RemoveListener<ClanChatNewMessageReceived>({this, &ClansController::OnChat});
+  BackendConnection::RemoveListener<ClanInviteStateUpdate>({this, &ClansController::OnInvite});
 }
 
 void ClansController::OnJoin(const ClanJoinReceived& e) { onUserJoinReceived.Invoke(e.user); }
@@ -74,7 +84,7 @@ engine::Routine ClansController::GetClanInfo(ResultState<std::shared_ptr<ClanDat
   GetClanRequest request;
   request.id = clanId;
   std::shared_ptr<ClanData> answer;
-  co_await Send<GetClanRequest, ClanData>(_backendConnection, state, request, &answer);
+  co_await ClansControllerSend<GetClanRequest, ClanData>(_backendConnection, state, request, &answer);
   state->SetResult(answer);
 }
 
@@ -100,7 +110,7 @@ engine::Routine ClansController::CheckClanName(State state, std::string name) {
   CheckClanNameRequest request;
   request.name = std::move(name);
   std::shared_ptr<CheckClanNameResponse> answer;
-  co_await Send<CheckClanNameRequest, CheckClanNameResponse>(_backendConnection, state, request, &answer);
+  co_await ClansControllerSend<CheckClanNameRequest, CheckClanNameResponse>(_backendConnection, state, request, &answer);
   if (!answer || !answer->result) co_await engine::NextFrame();
 }
 
@@ -129,7 +139,7 @@ engine::Routine ClansController::InviteToClan(State state, uint64_t userId) {
 
 engine::Routine ClansController::GetFriendsForInvite(ResultState<std::shared_ptr<GetFriendsForInviteResponse>> state) {
   std::shared_ptr<GetFriendsForInviteResponse> answer;
-  co_await Send<GetFriendsForInviteRequest, GetFriendsForInviteResponse>(_backendConnection, state,
+  co_await ClansControllerSend<GetFriendsForInviteRequest, GetFriendsForInviteResponse>(_backendConnection, state,
                                                                          GetFriendsForInviteRequest(), &answer);
   if (state->isFailed()) co_return;
   if (!answer || !answer->success) state->OnFailed("success == false");
@@ -166,7 +176,7 @@ engine::Routine ClansController::CreateClan(ResultState<std::shared_ptr<CreateCl
   request.description = std::move(description);
   request.icon = icon;
   std::shared_ptr<CreateClanResponse> answer;
-  co_await Send<CreateClanRequest, CreateClanResponse>(_backendConnection, state, request, &answer);
+  co_await ClansControllerSend<CreateClanRequest, CreateClanResponse>(_backendConnection, state, request, &answer);
   state->SetResult(answer);
 }
 
@@ -180,7 +190,7 @@ engine::Routine ClansController::UpdateClan(State state, bool isClosed, std::str
 
 engine::Routine ClansController::GetClanChat(ResultState<std::shared_ptr<std::vector<MessageBody>>> state) {
   std::shared_ptr<MessageBodyList> answer;
-  co_await Send<GetClanChatRequest, MessageBodyList>(_backendConnection, state, GetClanChatRequest(), &answer);
+  co_await ClansControllerSend<GetClanChatRequest, MessageBodyList>(_backendConnection, state, GetClanChatRequest(), &answer);
   if (answer) state->SetResult(std::make_shared<std::vector<MessageBody>>(ReadItems(*answer)));
 }
 

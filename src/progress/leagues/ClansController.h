@@ -39,7 +39,7 @@ class ClansController {
   ClansController();
   ~ClansController();
 
-  // Stores the connection and listens to the five clan pushes for the life of the app.
+  // Stores the connection and listens to the five clan pushes until it is destroyed.
   void SetupDependencies(Network::BackendConnection* backendConnection);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
@@ -67,6 +67,7 @@ class ClansController {
   engine::Routine SendMessageToChat(State state, MessageBody message);
 
  private:
+  void RemoveListeners();
   void OnJoin(const Network::Events::ClanJoinReceived& e);
   void OnLeave(const Network::Events::ClanLeaveReceived& e);
   void OnKick(const Network::Events::ClanKickReceived& e);

@@ -29,7 +29,7 @@ void ShowNoVacancy() {
 }
 
 // Runs `routine` as a task: `onDone` after a success, `onFailed` with the code (0 without one).
-void Run(std::function<engine::Routine(ProgressStatePtr)> routine, std::function<void()> onDone,
+void ClansServiceRun(std::function<engine::Routine(ProgressStatePtr)> routine, std::function<void()> onDone,
          std::function<void(int32_t, const std::string&)> onFailed) {
   auto task = std::make_shared<FunctionalTask>(std::move(routine));
   task->Start([onDone] { if (onDone) onDone(); },
@@ -89,7 +89,7 @@ void ClansService::CheckAndCreateClan(const std::string& name, const std::string
   if (!_clansController) return;
   ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
-  Run([clans, name](ProgressStatePtr state) { return clans->CheckClanName(state, name); },
+  ClansServiceRun([clans, name](ProgressStatePtr state) { return clans->CheckClanName(state, name); },
       [this, life, clans, name, description, isPrivate, emblemId, onFailed] {
         if (life.expired()) return;
         using Result = std::shared_ptr<Network::CreateClanResponse>;
@@ -122,7 +122,7 @@ void ClansService::JoinClan(int32_t clanId, Done onCompleted, CodedFailed onFail
   if (!_clansController) return;
   ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
-  Run([clans, clanId](ProgressStatePtr state) { return clans->Join(state, clanId); },
+  ClansServiceRun([clans, clanId](ProgressStatePtr state) { return clans->Join(state, clanId); },
       [this, life, clanId, onCompleted, onFailed] {
         if (life.expired()) return;
         if (_playerStats) _playerStats->TryUpdateClanId(clanId);
@@ -169,7 +169,7 @@ void ClansService::AcceptClanInvite(uint64_t senderId, uint32_t inviteId, int32_
   if (!_clansController) return;
   ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
-  Run([clans, senderId, inviteId, clanId](ProgressStatePtr state) { return clans->AcceptInvite(state, senderId, inviteId, clanId); },
+  ClansServiceRun([clans, senderId, inviteId, clanId](ProgressStatePtr state) { return clans->AcceptInvite(state, senderId, inviteId, clanId); },
       [this, life, clanId, onCompleted] {
         if (life.expired()) return;
         if (_playerStats) _playerStats->TryUpdateClanId(clanId);
@@ -181,7 +181,7 @@ void ClansService::AcceptClanInvite(uint64_t senderId, uint32_t inviteId, int32_
 void ClansService::RejectClanInvite(uint64_t senderId, uint32_t messageId, int32_t clanId, Done onCompleted, Failed onFailed) {
   if (!_clansController) return;
   ClansController* clans = _clansController;
-  Run([clans, senderId, messageId, clanId](ProgressStatePtr state) { return clans->RejectInvite(state, senderId, messageId, clanId); },
+  ClansServiceRun([clans, senderId, messageId, clanId](ProgressStatePtr state) { return clans->RejectInvite(state, senderId, messageId, clanId); },
       onCompleted, TextOnly(onFailed));
 }
 
@@ -226,7 +226,7 @@ void ClansService::ChangeClanOwner(const std::shared_ptr<Profile>& newOwner, Don
   if (!_clansController) return;
   ClansController* clans = _clansController;
   const uint64_t userId = newOwner->userId;
-  Run([clans, userId](ProgressStatePtr state) { return clans->ChangeOwner(state, userId); }, onCompleted, TextOnly(onFailed));
+  ClansServiceRun([clans, userId](ProgressStatePtr state) { return clans->ChangeOwner(state, userId); }, onCompleted, TextOnly(onFailed));
 }
 
 void ClansService::LeaveClan(uint64_t userId, Done onCompleted, Failed onFailed) {
@@ -237,7 +237,7 @@ void ClansService::LeaveClan(uint64_t userId, Done onCompleted, Failed onFailed)
   }
   if (!_clansController) return;
   ClansController* clans = _clansController;
-  Run([clans](ProgressStatePtr state) { return clans->Leave(state); }, onCompleted, TextOnly(onFailed));
+  ClansServiceRun([clans](ProgressStatePtr state) { return clans->Leave(state); }, onCompleted, TextOnly(onFailed));
 }
 
 void ClansService::RemoveClanMember(uint64_t userId, std::function<void(uint64_t)> onCompleted, Failed onFailed) {
@@ -247,7 +247,7 @@ void ClansService::RemoveClanMember(uint64_t userId, std::function<void(uint64_t
   }
   if (!_clansController) return;
   ClansController* clans = _clansController;
-  Run([clans, userId](ProgressStatePtr state) { return clans->RemoveUser(state, userId); },
+  ClansServiceRun([clans, userId](ProgressStatePtr state) { return clans->RemoveUser(state, userId); },
       [onCompleted, userId] { if (onCompleted) onCompleted(userId); }, TextOnly(onFailed));
 }
 
@@ -259,7 +259,7 @@ void ClansService::UpdateClanInfo(bool isClosed, const std::string& description,
   }
   if (!_clansController) return;
   ClansController* clans = _clansController;
-  Run([clans, isClosed, description, icon](ProgressStatePtr state) { return clans->UpdateClan(state, isClosed, description, icon); },
+  ClansServiceRun([clans, isClosed, description, icon](ProgressStatePtr state) { return clans->UpdateClan(state, isClosed, description, icon); },
       onCompleted, TextOnly(onFailed));
 }
 
@@ -282,7 +282,7 @@ void ClansService::SendClanChatMessage(const MessageBody& message, Done onComple
   if (!_clansController) return;
   ClansController* clans = _clansController;
   std::weak_ptr<char> life = _life;
-  Run([clans, message](ProgressStatePtr state) { return clans->SendMessageToChat(state, message); },
+  ClansServiceRun([clans, message](ProgressStatePtr state) { return clans->SendMessageToChat(state, message); },
       [this, life, message, onCompleted] {
         if (life.expired()) return;
         onClanChatNewMessageReceived.Invoke(message);
@@ -314,7 +314,7 @@ void ClansService::GetFriendsForInvite(std::function<void(const std::vector<Invi
 void ClansService::InviteToClan(uint64_t userId, Done onCompleted, Failed onFailed) {
   if (!_clansController) return;
   ClansController* clans = _clansController;
-  Run([clans, userId](ProgressStatePtr state) { return clans->InviteToClan(state, userId); }, onCompleted, TextOnly(onFailed));
+  ClansServiceRun([clans, userId](ProgressStatePtr state) { return clans->InviteToClan(state, userId); }, onCompleted, TextOnly(onFailed));
 }
 
 void ClansService::ShowChangeClanOwnerDialog() {

@@ -117,10 +117,7 @@ void ContestPlayerSot::Setup() {
       _nameText->Reset();
     }
   }
-  if (_avatar) {
-    if (_contestUser) _avatar->LoadAvatar(_contestUser->photo, false);
-    else _avatar->Reset();
-  }
+  LeaguesCommon::ShowPhoto(_avatar, _contestUser.get());
   if (_pointsText) _pointsText->SetText(std::to_string(_contestUser ? _contestUser->contestPoints.value() : 0));
   Shown(_selectOverlayImage, me);
 }

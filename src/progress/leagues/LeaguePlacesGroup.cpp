@@ -37,7 +37,7 @@ using LeaguesCommon::Replaced;
 using LeaguesCommon::Shown;
 
 namespace {
-void LoadCup(engine::SceneObject* cup, uint32_t leagueId) {
+void LeaguePlacesGroupLoadCup(engine::SceneObject* cup, uint32_t leagueId) {
   if (!cup) return;
   auto* image = cup->FindComponentInChildren<RemoteRawImage>(true);
   const GameConfig* config = TheConfig();
@@ -154,10 +154,7 @@ void LeaguePlayerSlot::Initialize(std::shared_ptr<ShortProfile> user, int32_t pl
     row->MoveToBack();
   }
   SetPointsAndPlace(place, points, me);
-  if (_avatar) {
-    if (_user) _avatar->LoadAvatar(_user->photo, false);
-    else _avatar->Reset();
-  }
+  LeaguesCommon::ShowPhoto(_avatar, _user.get());
   if (_nameCaption) {
     if (_user) _nameCaption->SetNameWithAdditionInfo(_user->GetNameWithIconsAndClanEmblemData(IconSize::Small, 0), &_user->achievementMedals);
     else _nameCaption->Reset();
@@ -274,8 +271,8 @@ void LeaguePlacesGroup::Initialize(const LeagueSubgroup& group, bool isLessMinPo
   Shown(_nextCup, cupType == CupType::Next);
   Shown(previous, cupType == CupType::Previous);
   const uint32_t own = OwnLeagueId();
-  if (cupType == CupType::Next && own != 0 && HighestLeagueId() >= own + 1) LoadCup(_nextCup, own + 1);
-  if (cupType == CupType::Previous && own >= 1 && LowestLeagueId() <= own - 1 && own - 1 >= 1) LoadCup(previous, own - 1);
+  if (cupType == CupType::Next && own != 0 && HighestLeagueId() >= own + 1) LeaguePlacesGroupLoadCup(_nextCup, own + 1);
+  if (cupType == CupType::Previous && own >= 1 && LowestLeagueId() <= own - 1 && own - 1 >= 1) LeaguePlacesGroupLoadCup(previous, own - 1);
   Shown(_rightRow, hasPrizes);
   if (hasPrizes) {
     int64_t coins = -1;

@@ -113,7 +113,7 @@ void ContestStatPanel::OnDisable() {
 int64_t LeagueStatPanel::GetValue() {
   auto p = player();
   ProfileReadOnly* profile = p ? p->profile() : nullptr;
-  return profile ? static_cast<int64_t>(profile->tourPoints()) : 0;
+  return profile ? ShownCount(profile->tourPoints()) : 0;
 }
 
 void LeagueStatPanel::SubscribeToValueUpdates() {
@@ -207,7 +207,7 @@ void ClubLeagueStatPanel::OnScoreChanged(const float&) { OnValueChanged(); }
 int64_t ContestStatPanel::GetValue() {
   auto p = player();
   ProfileReadOnly* profile = p ? p->profile() : nullptr;
-  return profile ? static_cast<int64_t>(profile->contestPoints()) : 0;
+  return profile ? ShownCount(profile->contestPoints()) : 0;
 }
 
 void ContestStatPanel::SubscribeToValueUpdates() {

@@ -22,17 +22,17 @@ namespace Vorl {
 
 namespace {
 
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::VorlUI* DailyTaskTargetsUiFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
 UI::UIManager* Manager() { return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; }
 
-UI::IScreenViewModel* Current() {
+UI::IScreenViewModel* DailyTaskTargetsUiCurrent() {
   UI::UIManager* manager = Manager();
   return manager ? manager->currentScreen() : nullptr;
 }
 
 std::string CurrentName() {
-  UI::IScreenViewModel* screen = Current();
+  UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
   return screen ? screen->name() : std::string();
 }
 
@@ -45,7 +45,7 @@ bool OutsideRooms() {
 }
 
 UI::IScreenLobbyView* LobbyShown() {
-  UI::IScreenViewModel* screen = Current();
+  UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
   return screen ? dynamic_cast<UI::IScreenLobbyView*>(screen->view()) : nullptr;
 }
 
@@ -62,7 +62,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 void EnterRoomWithShop(const Room::RoomShopSettings& settings, const std::string& plc) {
-  UI::VorlUI* ui = Facade();
+  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   // The facade makes it a voice room when the voice module asks for one.
   Room::RoomShowParameter room;
@@ -74,21 +74,21 @@ void EnterRoomWithShop(const Room::RoomShopSettings& settings, const std::string
 // The shop takes a profile it may keep: the player's own record, or a copy of another's.
 std::shared_ptr<Profile> SharedProfile(const Profile* profile) {
   if (!profile) return nullptr;
-  Game* game = Facade() ? Facade()->game() : nullptr;
+  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
   if (game && game->playerStats && &game->playerStats->profile() == profile) return game->playerStats->sharedProfile();
   return std::make_shared<Profile>(*profile);
 }
 
 bool InClan() {
-  Game* game = Facade() ? Facade()->game() : nullptr;
+  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
   return game && game->playerStats && game->playerStats->profile().isInClan();
 }
 
 // The collection shop of the shown room at the first seated player who is (isSelf) or is not the
 // player; nothing when no such seat has an icon.
 void OpenCollectionAtSeat(bool isSelf) {
-  UI::VorlUI* ui = Facade();
-  UI::IScreenViewModel* screen = Current();
+  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
   auto* view = screen ? dynamic_cast<Room::RoomScreenView*>(screen->view()) : nullptr;
   Game* game = ui ? ui->game() : nullptr;
   if (!view || !game || !game->playerStats) return;
@@ -121,7 +121,7 @@ void DailyTaskTargetsUi::OpenTargetUi(const std::string& targetUi, const std::ve
     Logg::LogError("DailyTaskPanel: Can't parse TargetUi");
     return;
   }
-  UI::VorlUI* ui = Facade();
+  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   const std::vector<std::string> words = Words(targetUi);
   const std::string& first = words.front();
@@ -165,7 +165,7 @@ void DailyTaskTargetsUi::OpenShop(const std::vector<std::string>& words, const s
   const std::string& last = words.back();
   const std::string& kind = words[1];
   const bool isSelf = words[2] == self;
-  UI::VorlUI* ui = Facade();
+  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   if (kind == gift) {
     if (last == clanLeague && !InClan()) {
@@ -204,18 +204,18 @@ void DailyTaskTargetsUi::TryOpenScreen(const std::string& screenName, std::any p
 }
 
 void DailyTaskTargetsUi::TryOpenScreenWithLoadingScreen(const std::string& screenName, std::any parameter) {
-  UI::VorlUI* ui = Facade();
+  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
   if (!ui || CurrentName() == screenName) return;
   ui->ShowScreenNamed(screenName, std::move(parameter));
 }
 
 void DailyTaskTargetsUi::SetExitRoomAction(std::function<void()> action) {
-  Game* game = Facade() ? Facade()->game() : nullptr;
+  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
   if (game && game->dailyTaskController) game->dailyTaskController->targetsExitRoomAction = std::move(action);
 }
 
 void DailyTaskTargetsUi::ExitRoom() {
-  Game* game = Facade() ? Facade()->game() : nullptr;
+  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
   if (!game || !game->dailyTaskController) return;
   // A copy: the action may clear the stored one while it runs.
   auto action = game->dailyTaskController->targetsExitRoomAction;

@@ -39,7 +39,7 @@ namespace {
 
 std::shared_ptr<Config::VorlPassConfig> PassConfig() { return GameConfig::ModuleConfig<Config::VorlPassConfig>(); }
 bool PassEnabled() { return GameConfig::ModuleEnabled<Config::VorlPassConfig>(); }
-GameConfig* TheGameConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+GameConfig* VorlPassControllerTheGameConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
 template <class Dialog>
 void OpenNow(std::any parameter = {}) {
@@ -47,7 +47,7 @@ void OpenNow(std::any parameter = {}) {
 }
 
 bool DatingRoutesHidePass(const DatingRoutesController* routes) {
-  const GameConfig* config = TheGameConfig();
+  const GameConfig* config = VorlPassControllerTheGameConfig();
   return config && config->datingRoutesEnabled() && config->datingRoutesConfig() && routes &&
          !routes->CheckVorlPassInDatingRoutesActive();
 }
@@ -138,7 +138,7 @@ engine::Routine VorlPassController::UpdateModule(ProgressStatePtr state) {
   auto child = state->SeparateSubProgressWithResult<std::shared_ptr<Network::GetModuleByTypeResponse>>(1);
   co_await _backendConnection->SendServerRequestAsync<Network::GetModuleByTypeRequest, Network::GetModuleByTypeResponse>(child, request);
   if (child->isFailed() || !child->result() || !child->result()->module || session != _session) co_return;
-  if (GameConfig* config = TheGameConfig()) config->UpdateModules({*child->result()->module});
+  if (GameConfig* config = VorlPassControllerTheGameConfig()) config->UpdateModules({*child->result()->module});
 }
 
 void VorlPassController::OnVorlPassPointsUpdated(const VorlPassPointsUpdated& event) {
@@ -199,7 +199,7 @@ void VorlPassController::CheckPromoRewardDialog(int32_t levelId, bool isPremium)
   if (levelId != 0 || isPremium) return;
   const auto config = PassConfig();
   if (!config || !config->seasonInfo || config->seasonInfo->premium) return;
-  if (const GameConfig* game = TheGameConfig(); game && game->datingRoutesEnabled()) return;
+  if (const GameConfig* game = VorlPassControllerTheGameConfig(); game && game->datingRoutesEnabled()) return;
   Config::VorlPassLevel* level = FindLevel(0);
   if (!level) return;
   FeatureDialogs::VorlPassRewardPromoDialog::ShowParameters parameters;
@@ -284,7 +284,7 @@ engine::Routine VorlPassController::UpdateLevelPacks(uint64_t session) {
       state, Network::VorlPassGetLevelPacksRequest{});
   if (session != _session) co_return;
   if (!state->isFailed() && state->result()) {
-    GameConfig* config = TheGameConfig();
+    GameConfig* config = VorlPassControllerTheGameConfig();
     auto products = config ? config->products : nullptr;
     if (products && products->productsIaps && products->productsIaps->coinsPacks) {
       // Packs need a list to live in: an options snapshot without one gets a new one.
@@ -320,7 +320,7 @@ void VorlPassController::ActivateVorlPass() {
 
 void VorlPassController::CheckPromoDialog() {
   ++promoChecks;
-  const GameConfig* config = TheGameConfig();
+  const GameConfig* config = VorlPassControllerTheGameConfig();
   if (!config || config->popupsToShow.empty() || !PassEnabled()) return;
   ++_enterLobbyCount;
   const auto& popups = config->popupsToShow;

@@ -304,7 +304,8 @@ void RoomChatView::SetupCanvasOverrider(bool overrideSorting) {
 }
 
 void RoomChatView::OnEditAdminMessagePressed() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>();
+  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>(
+        FeatureDialogs::EntertainersEditRoomMessageDialogParameters{});
 }
 void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
 

@@ -26,7 +26,7 @@ namespace {
 constexpr int kStackResetThreshold = 4;
 constexpr float kStackLifetime = 30.0f;
 constexpr float kStackAdditionOpen = 25.0f;
-std::string Text(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
+std::string RoomChatViewLinesText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 void AdminStat(const std::string& value, const std::string& stage) { Statistic::Send("admin_message_in_chat", value, stage); }
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
@@ -218,8 +218,8 @@ void RoomChatView::OnTopicReceived(const std::shared_ptr<TopicMessageData>& topi
 void RoomChatView::OnUserChanceIncreased(const ShortProfileReadOnly* player) {
   if (!NoticesOn() || !player) return;
   auto line = std::make_shared<ChatSystemMessageData>();
-  const std::string text = player->gender() == Gender::Male ? Text("increased_chance_male", "{name} increased chance")
-                                                             : Text("increased_chance_female", "{name} increased chance");
+  const std::string text = player->gender() == Gender::Male ? RoomChatViewLinesText("increased_chance_male", "{name} increased chance")
+                                                             : RoomChatViewLinesText("increased_chance_female", "{name} increased chance");
   line->text = Replace(text, "{name}", player->firstName());
   AddLine(line);
 }
@@ -263,16 +263,16 @@ void RoomChatView::ShowAdsChatMessage() {
     AddNotice(line, "");
     return;
   }
-  AddNotice(Notice<AdsMessageData>(Text("ads_chat", "Get coins for free!")), "");
+  AddNotice(Notice<AdsMessageData>(RoomChatViewLinesText("ads_chat", "Get coins for free!")), "");
 }
 
 void RoomChatView::ShowSVipChatMessage() {
   if (!NoticesOn()) return;
   auto line = std::make_shared<SVipMessageData>();
   const bool subscription = GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>();
-  line->text = subscription ? Text("ostrel_vip_subscription_chat_message",
+  line->text = subscription ? RoomChatViewLinesText("ostrel_vip_subscription_chat_message",
                                    "Players with a VIP Subscription win the league <b>{percent}% more often</b>'")
-                            : Text("ostrel_super_vip_success", "Players with Diamond status win the league by <b>{percent}% more </b>");
+                            : RoomChatViewLinesText("ostrel_super_vip_success", "Players with Diamond status win the league by <b>{percent}% more </b>");
   // The redesigned promotion rotates through the configured texts, one a showing.
   if (auto vip = GameConfig::ModuleConfig<Config::VipSubscriptionConfig>();
       vip && vip->vipSubscriptionDesignType == Config::VipRedesignType::redesign) {
@@ -290,14 +290,14 @@ void RoomChatView::ShowSVipChatMessage() {
 
 void RoomChatView::ShowVipSystemChatMessage() {
   if (!NoticesOn()) return;
-  AddNotice(Notice<VipSystemPromoChatMessageData>(Text("ostrel_vip_system_promo_room_msg", "Join the VIP Club and get exclusive benefits"),
+  AddNotice(Notice<VipSystemPromoChatMessageData>(RoomChatViewLinesText("ostrel_vip_system_promo_room_msg", "Join the VIP Club and get exclusive benefits"),
                                                   NoticePress("vip_system", "visited", &RoomChatView::onVipSystemMsgClicked)),
             "");
 }
 
 void RoomChatView::ShowVorlPassChatMessage() {
   if (!NoticesOn()) return;
-  AddNotice(Notice<VorlPassMessageData>(Text("ostrel_vorlpass_chat_promo", "Get a whole mountain of prizes with Vorl Pass!")), "");
+  AddNotice(Notice<VorlPassMessageData>(RoomChatViewLinesText("ostrel_vorlpass_chat_promo", "Get a whole mountain of prizes with Vorl Pass!")), "");
 }
 
 void RoomChatView::ShowEntertainersChatMessage(const std::string& roomLabel) {
@@ -309,7 +309,7 @@ void RoomChatView::ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bo
   if (roomLabel.empty() && !isOwner) return;
   std::string text = roomLabel;
   if (text.empty())
-    text = Replace(Text("ostrel_speaker_room_admin_msg_text",
+    text = Replace(RoomChatViewLinesText("ostrel_speaker_room_admin_msg_text",
                         "You should write a room alert that will be displayed in this chat every {amount} minutes. Click on this "
                         "alert or the call icon to enter a message!"),
                    "{amount}", "5");
@@ -321,7 +321,7 @@ void RoomChatView::ShowSpeakersRoomAdminMessage(const std::string& roomLabel, bo
 void RoomChatView::ShowGoToSpeakersRoomChatMessage() {
   if (!NoticesOn()) return;
   AddNotice(Notice<GoToSpeakersRoomChatMessageData>(
-                Text("ostrel_speakers_room_bottle_room_admin_message", "Do you want some fun? Join the voice rooms!"),
+                RoomChatViewLinesText("ostrel_speakers_room_bottle_room_admin_message", "Do you want some fun? Join the voice rooms!"),
                 NoticePress("go_to_speakers_room", "visited", &RoomChatView::onGoToSpeakersRoomMsgClicked)),
             "go_to_speakers_room");
 }
@@ -363,7 +363,7 @@ void RoomChatView::ShowRoomMusicPlayChatMessage(const Config::RoomMusicVideoQueu
     Logg::LogError("[RoomChatView] ShowRoomMusicPlayChatMessage: Video data is null");
     return;
   }
-  std::string text = Text("ostrel_room_music_chat_play_message", "By request {name} plays {title}");
+  std::string text = RoomChatViewLinesText("ostrel_room_music_chat_play_message", "By request {name} plays {title}");
   text = Replace(text, "{name}", videoInfo->user ? videoInfo->user->firstName : std::string());
   text = Replace(text, "{title}", videoInfo->title);
   ShowRoomMusicChatMessage(text, "room_music_play");

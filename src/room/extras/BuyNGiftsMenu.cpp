@@ -13,6 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "room/extras/CollectionsWidget.h"
 #include "room/extras/GiftItemView.h"
+#include "ui/framework/RequestControls.h"
 
 namespace Vorl {
 
@@ -121,6 +122,7 @@ void BuyNGiftsMenu::Show(GiftItemView* itemView, uint32_t cost, uint32_t points,
   SetMenuPosition(itemView);
   _open = true;
   sceneObject()->SetActive(true);
+  UI::SetTakesInput(sceneObject(), true);
   if (_backBtn) _backBtn->sceneObject()->SetActive(true);
   if (_animator) _animator->SetBool("visible", true);
   StopAllCoroutines();
@@ -214,6 +216,7 @@ void BuyNGiftsMenu::OnNGiftsPressed(uint32_t count) {
 }
 
 void BuyNGiftsMenu::Hide() {
+  UI::SetTakesInput(sceneObject(), false);
   Disable();
   _open = false;
   if (_animator) _animator->SetBool("visible", false);

@@ -19,6 +19,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/widgets/effects/GiftAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -485,6 +486,7 @@ void BuyCollectionContextMenu::Show(engine::RectTransform* parentWidget, int64_t
   _switchOff = {};
   _closing = false;
   sceneObject()->SetActive(true);
+  UI::SetTakesInput(sceneObject(), true);
   _follower = parentWidget ? parentWidget->weak<engine::RectTransform>() : engine::Weak<engine::RectTransform>();
   if (_animator) _animator->SetBool("visible", true);
   const struct {
@@ -507,6 +509,7 @@ void BuyCollectionContextMenu::Show(engine::RectTransform* parentWidget, int64_t
 void BuyCollectionContextMenu::Hide() {
   engine::Routines::Stop(_switchOff);
   _closing = true;
+  UI::SetTakesInput(sceneObject(), false);
   if (_animator) _animator->SetBool("visible", false);
   if (!sceneObject()->isActive()) return;
   _switchOff = engine::Routines::Start(this, [](engine::SceneObject* menu) -> engine::Routine {

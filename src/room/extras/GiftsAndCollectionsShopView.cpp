@@ -502,7 +502,7 @@ bool GiftsAndCollectionsShopView::OpenVipGate() {
     return true;
   }
   if (UI::UIManager::hasInstance())
-    if (UI::UiTypePtr dialog = UI::UiTypes::FindByName("VipSalePointGiftDialog")) UI::UIManager::instance()->ShowDialog(dialog);
+    if (UI::UiTypePtr dialog = UI::UiTypes::FindByName("VipSalePointGiftDialog")) UI::UIManager::instance()->ShowDialogOnce(dialog);
   return true;
 }
 

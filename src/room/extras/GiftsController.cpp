@@ -10,7 +10,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "data/config/SalesConfigRecords.h"
-#include "data/player/IgnoredAnswer.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -50,7 +49,7 @@ const Collection* PlayerCollectionOf(const Profile& profile, uint32_t collection
 }
 
 // One level of a collection at the collection's own prices.
-uint64_t LevelCost(const Config::Collection& collection) {
+uint64_t GiftsControllerLevelCost(const Config::Collection& collection) {
   uint64_t sum = 0;
   for (const Config::CollectionGift& g : collection.gifts)
     sum = SaturatingAdd(sum, SaturatingMul(g.count > 0 ? uint64_t(g.count) : 0, g.cost > 0 ? uint64_t(g.cost) : 0));
@@ -104,13 +103,9 @@ Utils::RevertAction GiftsController::TakeCoins(uint64_t amount) {
   const uint64_t now = stats->money().value();
   // The check before a charge makes this the whole price; a free or unchecked send takes what
   // there is and gives back exactly that.
-  const uint64_t taken = std::min(now, amount);
-  stats->money().SetLocal(now - taken);
-  std::weak_ptr<char> life = _life;
-  return Utils::RevertAction([stats, taken, life] {
-    if (life.expired()) return;
-    stats->money().SetLocal(SaturatingAdd(stats->money().value(), taken));
-  });
+  Utils::RevertAction undo;
+  stats->TakeCoins(std::min(now, amount), undo);
+  return undo;
 }
 
 Utils::RevertAction GiftsController::AddLocalGifts(const ProfilePtr& profile, const std::vector<GiftPack>& gifts,
@@ -206,7 +201,7 @@ engine::Routine GiftsController::GiftsPoolSender() {
     self->AddGiftsRequest(shared->profiles, shared->giftPacks, shared->isNoCheckingMoney, shared->isFreeGiftAnswer,
                           [self, shared, alive](const std::string& error) {
                             if (alive.expired()) return;
-                            if (!self->ReportFailure("Failed to send add gifts request: ", error)) return;
+                            self->ReportFailure("Failed to send add gifts request: ", error);
                             shared->revertAction.ApplyRevert();
                             const Packs packs = ToWirePacks(shared->giftPacks);
                             for (const ProfilePtr& receiver : shared->profiles) {
@@ -221,13 +216,11 @@ engine::Routine GiftsController::GiftsPoolSender() {
   }
 }
 
-bool GiftsController::ReportFailure(const std::string& logPrefix, const std::string& error) {
-  if (error == Network::BackendConnection::kSessionEndedError) return false;
+void GiftsController::ReportFailure(const std::string& logPrefix, const std::string& error) {
   Logg::LogError(logPrefix + error);
   const std::string text = LocalizationData::instance().GetString("error_sending_gift", "Can not send gift");
   // The error toast: the same plain notice the facade shows for other refused actions.
   if (_inGameNotificationController) _inGameNotificationController->CreateModerationErrorToast(text);
-  return true;
 }
 
 namespace {
@@ -264,7 +257,7 @@ void GiftsController::AddGiftsRequest(const std::vector<ProfilePtr>& profiles, c
     if (onFailed) onFailed("No backend connection");
     return;
   }
-  _backendConnection->SendServerRequestAsync<Network::SendGiftsRequest, IgnoredAnswer>(
+  _backendConnection->SendServerRequestAsync<Network::SendGiftsRequest, Network::PaidAnswer>(
       std::move(request), nullptr, [onFailed](const std::string& error) {
         if (onFailed) onFailed(error);
       });
@@ -284,7 +277,7 @@ void GiftsController::AddCollectionsRequest(const ProfilePtr& profile, const Con
     if (onFailed) onFailed("No backend connection");
     return;
   }
-  _backendConnection->SendServerRequestAsync<Network::AddCollectionRequest, IgnoredAnswer>(
+  _backendConnection->SendServerRequestAsync<Network::AddCollectionRequest, Network::PaidAnswer>(
       std::move(request), nullptr, [onFailed](const std::string& error) {
         if (onFailed) onFailed(error);
       });
@@ -401,7 +394,7 @@ bool GiftsController::TrySendCollections(const ProfilePtr& profile, const Config
                                          bool isTutorial) {
   requiredCoinsAmount = 0;
   if (!profile || amount <= 0) return false;
-  requiredCoinsAmount = SaturatingMul(LevelCost(collection), static_cast<uint64_t>(amount));
+  requiredCoinsAmount = SaturatingMul(GiftsControllerLevelCost(collection), static_cast<uint64_t>(amount));
   if (!isTutorial && !HasCoins(requiredCoinsAmount)) return false;
   if (onWillBought) onWillBought(collection, profile, amount);
   // The tutorial sends nothing, so it changes nothing that would need an undo.
@@ -412,7 +405,7 @@ bool GiftsController::TrySendCollections(const ProfilePtr& profile, const Config
     std::weak_ptr<char> alive = _life;
     AddCollectionsRequest(profile, collection, amount, [this, alive, undo, receiver, config, amount, onFailed](const std::string& error) {
       if (alive.expired()) return;
-      if (!ReportFailure("Failed to send add collections request: ", error)) return;
+      ReportFailure("Failed to send add collections request: ", error);
       undo.ApplyRevert();
       if (onFailed) onFailed(error, config, receiver, amount);
     });
@@ -432,7 +425,7 @@ bool GiftsController::TrySendAllCollections(const ProfilePtr& profile, const Con
   if (levels < 0) levels = 0;
   uint64_t giftsCost = 0;
   const std::vector<GiftPack> packs = GetRemainingCollectionGiftsPacks(collection, record, giftsCost);
-  const uint64_t levelsCost = SaturatingMul(LevelCost(collection), static_cast<uint64_t>(levels));
+  const uint64_t levelsCost = SaturatingMul(GiftsControllerLevelCost(collection), static_cast<uint64_t>(levels));
   requiredCoinsAmount = SaturatingAdd(giftsCost, levelsCost);
   if (packs.empty() && levels == 0) return false;
   if (!isTutorial && !HasCoins(requiredCoinsAmount)) return false;
@@ -449,7 +442,7 @@ bool GiftsController::TrySendAllCollections(const ProfilePtr& profile, const Con
     auto fail = [this, alive, receiver, config, wire, levels, onFailed](const char* prefix, const Utils::RevertAction& undo,
                                                                         const std::string& error) {
       if (alive.expired()) return;
-      if (!ReportFailure(prefix, error)) return;
+      ReportFailure(prefix, error);
       undo.ApplyRevert();
       if (onFailed) onFailed(error, config, receiver, wire, levels);
     };

@@ -117,9 +117,8 @@ class GiftsController {
                        bool isFreeGiftAnswer, RequestFailed onFailed);
   void AddCollectionsRequest(const ProfilePtr& profile, const Config::Collection& collection, int amount,
                              RequestFailed onFailed);
-  // Shows the failure toast and logs; false when the answer belongs to an ended session, whose
-  // undo must not touch the next account.
-  bool ReportFailure(const std::string& logPrefix, const std::string& error);
+  // Shows the failure toast and logs.
+  void ReportFailure(const std::string& logPrefix, const std::string& error);
   bool HasCoins(uint64_t amount) const;
   uint64_t sessionGeneration() const;
   static Packs ToWirePacks(const std::vector<GiftPack>& packs);

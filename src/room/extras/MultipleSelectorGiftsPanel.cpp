@@ -17,7 +17,7 @@ namespace {
   return true;
 }();
 
-constexpr const char* kBaseMultiplierKey = "giftShopBaseMultiplier";
+constexpr const char* kMultipleSelectorGiftsPanelBaseMultiplierKey = "giftShopBaseMultiplier";
 }  // namespace
 
 void MultipleSelectorGiftsPanel::Bind() {
@@ -50,11 +50,11 @@ void MultipleSelectorGiftsPanel::Initialize() {
     _toggles[i].giftsAmount = static_cast<int>(counts[i]);
     if (_toggles[i].label) _toggles[i].label->SetText("×" + std::to_string(counts[i]));
   }
-  Select(engine::Preferences::GetInt(kBaseMultiplierKey, 1));
+  Select(engine::Preferences::GetInt(kMultipleSelectorGiftsPanelBaseMultiplierKey, 1));
 }
 
 void MultipleSelectorGiftsPanel::Start() {
-  const int saved = engine::Preferences::GetInt(kBaseMultiplierKey, 1);
+  const int saved = engine::Preferences::GetInt(kMultipleSelectorGiftsPanelBaseMultiplierKey, 1);
   if (saved != 1) Select(saved);
 }
 

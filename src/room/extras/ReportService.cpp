@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "analytics/ChannelUtils.h"
 #include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
 #include "app/shell/Version.h"
@@ -11,17 +10,19 @@
 #include "core/utils/common/FileUtils.h"
 #include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
+#include "net/backend/LogMask.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 
 namespace Vorl {
 
 using Merovint::Utils::ProgressStatePtr;
 
+// The report goes beside logs whose ids are masked: the machine's host name (often the owner's
+// name) stays out of it, and the device id goes masked as the logs have it.
 ReportService::ReportService()
     : _deviceInfo("INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() +
-                  "; INFO_DEVICE_MODEL: " + engine::DeviceInfo::deviceModel() +
-                  "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName()),
-      _deviceId(ChannelUtils::deviceUid()),
+                  "; INFO_DEVICE_MODEL: " + engine::DeviceInfo::deviceModel()),
+      _deviceId(Network::LogMask::kMask),
       _osInfo("OS_INFO: " + engine::DeviceInfo::operatingSystem()) {}
 
 ReportService::~ReportService() = default;

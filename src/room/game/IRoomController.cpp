@@ -11,9 +11,18 @@ engine::Routine IRoomController::RemoveFromQueue(State) { co_return; }
 engine::Routine IRoomController::ExitRoom(State, bool, RoomExitReasonType) { co_return; }
 engine::Routine IRoomController::SendChat(SendChatParameters) { co_return; }
 engine::Routine IRoomController::InitializeChat(State) { co_return; }
-engine::Routine IRoomController::IncrementChance(State) { co_return; }
-engine::Routine IRoomController::KickUser(State, uint64_t) { co_return; }
-engine::Routine IRoomController::KickSaveUser(State, uint64_t) { co_return; }
-engine::Routine IRoomController::SendRobber(State, uint64_t) { co_return; }
+// A room that does not send a paid action fails it, so the caller's undo gives its price back:
+// nothing was sent, so nothing may be kept.
+namespace {
+engine::Routine PaidActionNotSentHere(IRoomController::State state) {
+  if (state) state->SetError("This room does not send it");
+  co_return;
+}
+}  // namespace
+
+engine::Routine IRoomController::IncrementChance(State state) { return PaidActionNotSentHere(std::move(state)); }
+engine::Routine IRoomController::KickUser(State state, uint64_t) { return PaidActionNotSentHere(std::move(state)); }
+engine::Routine IRoomController::KickSaveUser(State state, uint64_t) { return PaidActionNotSentHere(std::move(state)); }
+engine::Routine IRoomController::SendRobber(State state, uint64_t) { return PaidActionNotSentHere(std::move(state)); }
 
 }  // namespace Vorl

@@ -31,7 +31,7 @@ using Merovint::Utils::WaitCallback;
 
 namespace {
 template <class TRequest, class TResponse>
-engine::Routine Send(BackendConnection* backend, ResponseStatePtr<TResponse> state, TRequest request) {
+engine::Routine RoomControllerChatSend(BackendConnection* backend, ResponseStatePtr<TResponse> state, TRequest request) {
   co_await backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request));
 }
 
@@ -58,7 +58,7 @@ engine::Routine RoomController::InitializeChat(State state) {
   RoomChatListRequest request;
   request.roomId = _roomState->roomId;
   std::weak_ptr<char> life = _life;
-  co_await Send<RoomChatListRequest, RoomChatListResponse>(_backendConnection, child, request);
+  co_await RoomControllerChatSend<RoomChatListRequest, RoomChatListResponse>(_backendConnection, child, request);
   if (life.expired()) co_return;
   if (child->isFailed() || !child->result()) {
     Logg::LogError("Failed to initialize room chat:" + child->error());
@@ -84,7 +84,7 @@ engine::Routine RoomController::SendChat(SendChatParameters parameters) {
   auto own = std::make_shared<Merovint::Utils::ProgressState>();
   auto child = own->SeparateSubProgressWithResult<std::shared_ptr<SendChatMessageResponse>>(1);
   std::weak_ptr<char> life = _life;
-  co_await Send<SendChatMessageRequest, SendChatMessageResponse>(_backendConnection, child, request);
+  co_await RoomControllerChatSend<SendChatMessageRequest, SendChatMessageResponse>(_backendConnection, child, request);
   if (life.expired()) co_return;
   const auto& answer = child->result();
   if (child->isSuccess() && answer && answer->result) {
@@ -144,7 +144,7 @@ void RoomController::OnTopicChatMessage(const RoomChatTopic& event) {
 
 engine::Routine RoomController::IncrementChance(State state) {
   // The caller took the price in advance; a failed request fails its state so it can refund.
-  co_await Send<RoomIncrementChanceRequest, IgnoredAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1),
+  co_await RoomControllerChatSend<RoomIncrementChanceRequest, PaidAnswer>(_backendConnection, state->SubProgressWithResult<std::shared_ptr<PaidAnswer>>(1),
                                                            RoomIncrementChanceRequest());
 }
 
@@ -155,7 +155,7 @@ void RoomController::AnswerMePlayer(PlayerAnswer answer) {
 engine::Routine RoomController::SendRobber(State state, uint64_t userId) {
   RobberStealRequest request;
   request.receiverId = userId;
-  co_await Send<RobberStealRequest, RobberStealResponse>(
+  co_await RoomControllerChatSend<RobberStealRequest, RobberStealResponse>(
       _backendConnection, state->SubProgressWithResult<std::shared_ptr<RobberStealResponse>>(1), request);
 }
 

@@ -1,6 +1,5 @@
 #include "room/game/RoomKickController.h"
 
-#include "data/player/IgnoredAnswer.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomRequestsRecords.h"
@@ -32,7 +31,10 @@ void RoomKickController::SetupDependencies(BackendConnection* backendConnection,
 bool RoomKickController::IsRoomCorrect(int roomId) const { return _roomState && _roomState->roomId == roomId; }
 
 engine::Routine RoomKickController::KickUser(Merovint::Utils::ProgressStatePtr state, uint64_t userId) {
-  if (!_backendConnection) co_return;
+  if (!_backendConnection) {
+    state->SetError("No backend connection");
+    co_return;
+  }
   Network::KickKickRequest request;
   request.receiverId = userId;
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::KickKickRequestResponse>>(1);
@@ -44,11 +46,14 @@ engine::Routine RoomKickController::KickUser(Merovint::Utils::ProgressStatePtr s
 }
 
 engine::Routine RoomKickController::KickSaveUser(Merovint::Utils::ProgressStatePtr state, uint64_t userId) {
-  if (!_backendConnection) co_return;
+  if (!_backendConnection) {
+    state->SetError("No backend connection");
+    co_return;
+  }
   Network::KickSaveRequest request;
   request.receiverId = userId;
-  auto child = state->SubProgressWithResult<std::shared_ptr<IgnoredAnswer>>(1);
-  co_await _backendConnection->SendServerRequestAsync<Network::KickSaveRequest, IgnoredAnswer>(child, request);
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::PaidAnswer>>(1);
+  co_await _backendConnection->SendServerRequestAsync<Network::KickSaveRequest, Network::PaidAnswer>(child, request);
 }
 
 void RoomKickController::UpdateGoldenKickEnabled(bool canGoldenKick) {

@@ -69,7 +69,7 @@ UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance()
 
 void ShowCantFindRoom(Vorl::Game* game) {
   if (!game || !game->uiManager) return;
-  if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) game->uiManager->ShowDialog(type);
+  if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) game->uiManager->ShowDialogOnce(type);
 }
 }  // namespace
 

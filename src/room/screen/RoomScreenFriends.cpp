@@ -95,7 +95,7 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
         Logg::LogError("[RoomScreen] Unable to join friend " + std::to_string(chosen->userId) + ": " + join->error());
         if (self->_transitJoinProfile == chosen) self->_transitJoinProfile.reset();
         if (Vorl::Game* g = self->game(); g && g->uiManager)
-          if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialog(type);
+          if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
       } else if (RoomScreenView* view = self->roomScreenView()) {
         view->SetRoomChangingAnimation(true);
       }

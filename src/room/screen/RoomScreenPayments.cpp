@@ -76,15 +76,7 @@ RoomScreen::Price RoomScreen::GetCurrentIncrementChancePrice(int step) const {
 
 bool RoomScreen::TakeCoins(uint64_t price, Utils::RevertAction& revert) {
   PlayerStats* stats = playerStats();
-  if (!stats || stats->money().value() < price) return false;
-  stats->money().SetLocal(stats->money().value() - price);
-  std::weak_ptr<char> life = _gameLife;
-  revert = Utils::RevertAction([stats, price, life] {
-    if (life.expired()) return;
-    const uint64_t now = stats->money().value();
-    stats->money().SetLocal(now > kMax - price ? kMax : now + price);
-  });
-  return true;
+  return stats && stats->TakeCoins(price, revert);
 }
 
 void RoomScreen::ShowNotEnoughMoney(int reason, uint64_t price) {

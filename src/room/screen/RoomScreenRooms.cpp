@@ -32,7 +32,7 @@ void BehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> ro
   else task->Start();
 }
 
-void AsTask(std::function<engine::Routine(UI::ProgressStatePtr)> routine) {
+void StartAsTask(std::function<engine::Routine(UI::ProgressStatePtr)> routine) {
   std::make_shared<Merovint::Utils::FunctionalTask>(std::move(routine))->Start();
 }
 
@@ -46,7 +46,7 @@ void RoomScreen::ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum r
   // The tutorial's last step moves the player to a real room this way too.
   _currentRoomController = g ? g->roomController.get() : nullptr;
   IRoomController* controller = _currentRoomController;
-  AsTask([controller, international, isVoice, roomPlayType](UI::ProgressStatePtr state) -> engine::Routine {
+  StartAsTask([controller, international, isVoice, roomPlayType](UI::ProgressStatePtr state) -> engine::Routine {
     if (controller) return controller->ChangeRoom(state, international, isVoice, roomPlayType);
     return UI::VorlUI::OpenLobbyScreen(state, false);
   });
@@ -84,12 +84,12 @@ void RoomScreen::ExitRoom() {
 }
 
 void RoomScreen::ExitRoomWithoutChangeScreen() {
-  AsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ExitRoomRoutine(state, false); });
+  StartAsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ExitRoomRoutine(state, false); });
 }
 
 void RoomScreen::OnApplicationLostFocus() {
   Logg::Log("-App lost focus");
-  AsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) -> engine::Routine {
+  StartAsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) -> engine::Routine {
     return [](RoomScreen* self, UI::ProgressStatePtr state) -> engine::Routine {
       if (IRoomController* controller = self->_currentRoomController) {
         // The controller keeps the room state and tells the server where the player is.
@@ -107,7 +107,7 @@ void RoomScreen::OnApplicationResume(bool) {
   Logg::Log("+App resume");
   // The permission dialog itself paused the app: the room is still there.
   if (Vorl::Game* g = game(); g && g->microphonePermissionProvider && g->microphonePermissionProvider->isPermissionRequested()) return;
-  AsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ReloadRoom(state); });
+  StartAsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ReloadRoom(state); });
 }
 
 engine::Routine RoomScreen::ReloadRoom(UI::ProgressStatePtr state) {
@@ -124,7 +124,7 @@ engine::Routine RoomScreen::ReloadRoom(UI::ProgressStatePtr state) {
     Logg::Log("Reload room failed - " + state->error());
     if (auto* ui = RoomsFacade()) ui->OpenLobbyScreen();
     if (Vorl::Game* g = game(); g && g->uiManager)
-      if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialog(type);
+      if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
   }
 }
 

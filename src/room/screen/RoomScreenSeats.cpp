@@ -113,10 +113,14 @@ void RoomScreen::OnEmoticonPressed(int slotPosition) {
 
 void RoomScreen::OnEmoticonsReady(int slotIndex) {
   Vorl::Game* g = game();
-  if (!g || !g->emoticonsService) return;
-  const std::vector<EmoticonModel> emoticons = g->emoticonsService->GetEmoticons();
-  // Nothing to pick: the control stays off.
-  if (emoticons.empty()) return;
+  const std::vector<EmoticonModel> emoticons = g && g->emoticonsService ? g->emoticonsService->GetEmoticons()
+                                                                         : std::vector<EmoticonModel>{};
+  // Nothing to pick (a failed or an empty list): no picker, and the control is the player's
+  // again for a later try.
+  if (emoticons.empty()) {
+    if (PlayerSlot* slot = SeatOf(_view(), slotIndex)) slot->SetEmoticonsInteractable(true);
+    return;
+  }
   std::vector<int> ids;
   for (const EmoticonModel& e : emoticons) ids.push_back(e.id);
   auto done = std::make_shared<bool>(false);

@@ -61,7 +61,7 @@ void ShowChild(engine::SceneObject* tile, const char* name, bool shown) {
   if (engine::SceneObject* child = Child(tile, name)) child->SetActive(shown);
 }
 
-GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+GameConfig* RoomScreenViewButtonsConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 }  // namespace
 
 std::string RoomScreenView::MagicVorlTimeLeft(int64_t secondsLeft) {
@@ -146,7 +146,7 @@ void RoomScreenView::UpdateRoomButtons() {
 
 void RoomScreenView::UpdateTasksCounter() {
   PlayerStats* stats = model() ? model()->playerStats() : nullptr;
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   if (!stats) {
     SetSideButton(ButtonTypes::tasks, false);
     return;
@@ -200,7 +200,7 @@ void RoomScreenView::UpdateAlbumsTimer() {
 
 void RoomScreenView::UpdateVorlPassButton() {
   Vorl::Game* g = game();
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   RoomScreen* screen = model();
   const bool on = g && g->vorlPassController && config && config->vorlPassEnabled() && config->vorlPassConfig() && screen &&
                   screen->IsVorlPassActiveInDatingRoutes();
@@ -215,7 +215,7 @@ void RoomScreenView::UpdateVorlPassButton() {
 
 void RoomScreenView::UpdateSuperVipButton() {
   Vorl::Game* g = game();
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   PlayerStats* stats = model() ? model()->playerStats() : nullptr;
   const bool on = config && config->superVipEnabled && stats && !stats->isSuperVip() && config->isVipPurchaseEnabled;
   SetSideButton(ButtonTypes::supervip, on);
@@ -226,7 +226,7 @@ void RoomScreenView::UpdateSuperVipButton() {
 
 void RoomScreenView::UpdateMagicVorlButton() {
   Vorl::Game* g = game();
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   const bool on = g && g->salesController && g->salesController->magicVorl.isActive && !(config && config->offersBlockEnabled);
   if (on) ShowMagicVorlButton();
   else HideMagicVorlButton();
@@ -236,7 +236,7 @@ void RoomScreenView::HideMagicVorlButton() { SetSideButton(ButtonTypes::magicvor
 
 void RoomScreenView::ShowMagicVorlButton() {
   Vorl::Game* g = game();
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   if ((config && config->offersBlockEnabled) || !g || !g->salesController) return;
   SetSideButton(ButtonTypes::magicvorl, true);
   engine::Text* timer = nullptr;
@@ -249,7 +249,7 @@ void RoomScreenView::HideLeaguepassButton() { SetSideButton(ButtonTypes::leaguep
 
 void RoomScreenView::InitializeMagicboxButton() {
   Vorl::Game* g = game();
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   MagicBoxesController* boxes = g ? g->magicBoxesController : nullptr;
   const bool offersBlock = config && config->offersBlockEnabled;
   const auto* packs = config && config->magicBoxesConfig ? &config->magicBoxesConfig->magicBoxPacks : nullptr;
@@ -272,7 +272,7 @@ void RoomScreenView::InitializeLeaguepassButton() {
 }
 
 void RoomScreenView::UpdateStickersBoosterButton() {
-  GameConfig* config = Config();
+  GameConfig* config = RoomScreenViewButtonsConfig();
   PlayerStats* stats = model() ? model()->playerStats() : nullptr;
   SetSideButton(ButtonTypes::stickerBooster,
                 stats && stats->stickersBoosters && config && config->albums && !config->vorlPassEnabled());

@@ -42,7 +42,7 @@ namespace Vorl::Room {
 namespace {
 constexpr float kHideDelay = 0.5f;
 
-GiftsAndCollectionsShop* Shop() {
+GiftsAndCollectionsShop* SelectedUserHUDShop() {
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
   return ui ? ui->giftsAndCollectionsShop.get() : nullptr;
 }
@@ -332,7 +332,7 @@ void SelectedUserHUD::Show(IPlayerSlot* slot, const std::vector<uint32_t>* freeG
   else if (customShortShop == CustomShortShop::DatingSim) _screenViewModel->ShowGiftsAndCollectionsShopDsShortShopGifts(slot->icon(), kPlace);
   else if (customShortShop == CustomShortShop::CongratsLeague) _screenViewModel->ShowGiftsAndCollectionsShopLeague(slot->icon(), kPlace);
   else _screenViewModel->ShowGiftsAndCollectionsShopForUser(slot->icon(), kPlace, category);
-  if (GiftsAndCollectionsShop* shop = Shop(); shop && userShop) shop->SetGiftsTabVisible();
+  if (GiftsAndCollectionsShop* shop = SelectedUserHUDShop(); shop && userShop) shop->SetGiftsTabVisible();
   TakeBackKeyAndShopHide();
   const ProfileReadOnly& target = *slot->player().profile();
   if (_vorlPassHudButtons) {
@@ -355,7 +355,7 @@ void SelectedUserHUD::ShowWithoutRoomSlot(const PlayerReadOnly& player, int slot
   if (_bonusesPanel) _bonusesPanel->SetActive(false);
   Widgets::PlayerIcon* icon = _playerSlot ? _playerSlot->icon() : nullptr;
   if (_screenViewModel && icon) _screenViewModel->ShowGiftsAndCollectionsShopForUserNoRoom(icon, "fromRoomContextMenu", player);
-  if (GiftsAndCollectionsShop* shop = Shop()) {
+  if (GiftsAndCollectionsShop* shop = SelectedUserHUDShop()) {
     shop->SetGiftsTabVisible();
     shop->DisableCollections();
   }
@@ -364,7 +364,7 @@ void SelectedUserHUD::ShowWithoutRoomSlot(const PlayerReadOnly& player, int slot
 
 void SelectedUserHUD::TakeBackKeyAndShopHide() {
   // The card and its shop close together, by the card.
-  if (GiftsAndCollectionsShop* shop = Shop()) shop->SetEnableCloseBack(false);
+  if (GiftsAndCollectionsShop* shop = SelectedUserHUDShop()) shop->SetEnableCloseBack(false);
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
   if (!ui) return;
   auto self = weak<SelectedUserHUD>();
@@ -387,7 +387,7 @@ void SelectedUserHUD::OnShopHide() {
 }
 
 void SelectedUserHUD::AdjustShopRect(int slotPosition) {
-  GiftsAndCollectionsShopView* shopView = Shop() ? Shop()->view() : nullptr;
+  GiftsAndCollectionsShopView* shopView = SelectedUserHUDShop() ? SelectedUserHUDShop()->view() : nullptr;
   engine::RectTransform* shopRect = shopView ? shopView->panelRect() : nullptr;
   if (_isStaticPlayerSlot) {
     if (shopRect && _staticShopRt) {
@@ -438,7 +438,7 @@ void SelectedUserHUD::SetupTutorialStepProfile() {
 void SelectedUserHUD::SetupTutorialStepGift(bool isLockGiftsPressed) {
   SetButtonsInteractable(false);
   _isTutorial = true;
-  if (GiftsAndCollectionsShop* shop = Shop()) {
+  if (GiftsAndCollectionsShop* shop = SelectedUserHUDShop()) {
     shop->SetTutorial();
     shop->DisableCollections();
     shop->SetGiftsCostZero();
@@ -596,7 +596,7 @@ void SelectedUserHUD::Hide() {
   if (_activityStatusesPanel) _activityStatusesPanel->Hide();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  if (ui && Shop() && Shop()->IsVisible()) ui->HideGiftAndCollectionsShop();
+  if (ui && SelectedUserHUDShop() && SelectedUserHUDShop()->IsVisible()) ui->HideGiftAndCollectionsShop();
   if (ui) ui->SetBackButtonHandler(nullptr);
   UI::Dialogs::SetShown(_playerRaycaster, false);
   engine::TemplateParts parts(sceneObject());

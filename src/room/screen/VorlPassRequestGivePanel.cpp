@@ -23,7 +23,7 @@
 namespace Vorl::Room {
 namespace {
 
-const GameConfig* Config() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
+const GameConfig* VorlPassRequestGivePanelConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
 uint64_t OwnUserId() {
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
@@ -72,7 +72,7 @@ void VorlPassRequestGivePanel::OnCreated() {
 void VorlPassRequestGivePanel::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 void VorlPassRequestGivePanel::Setup(const ProfileReadOnly* targetPlayer, std::function<void(bool)> pressRequestGiveBtnHandler) {
-  const GameConfig* config = Config();
+  const GameConfig* config = VorlPassRequestGivePanelConfig();
   if (!config || !config->requestVorlPassEnabled() || !config->vorlPassEnabled()) {
     SetActive(false);
     return;
@@ -231,7 +231,7 @@ void VipSystemBadgePanel::OnCreated() {
 
 void VipSystemBadgePanel::Initialize(const VipSystemController* vipSystemController, Widgets::VipSystemBadgeSize badgeSize) {
   sceneObject()->SetActive(false);
-  const GameConfig* config = Config();
+  const GameConfig* config = VorlPassRequestGivePanelConfig();
   if (!config || !config->vipSystemEnabled() || !vipSystemController) return;
   _vipSystemController = vipSystemController;
   if (_image)

@@ -26,7 +26,7 @@ void ShowVideo(const std::string& point) {
 }
 
 template <class T>
-void OnPress(engine::Button* button, T* owner) {
+void AdsRewardButtonsOnPress(engine::Button* button, T* owner) {
   if (!button) return;
   button->onClick.AddListener([owner, life = std::weak_ptr<void>(owner->lifeToken())] {
     if (!life.expired()) owner->OnAdsButtonPressed();
@@ -54,7 +54,7 @@ void AdsRewardButton::Resolve() {
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();
-    OnPress(_button, this);
+    AdsRewardButtonsOnPress(_button, this);
   }
 }
 
@@ -95,7 +95,7 @@ void AdsRewardIconButton::Resolve() {
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();
-    OnPress(_button, this);
+    AdsRewardButtonsOnPress(_button, this);
   }
 }
 
@@ -127,7 +127,7 @@ void AdsPack::Resolve() {
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();
-    OnPress(_button, this);
+    AdsRewardButtonsOnPress(_button, this);
   }
 }
 
@@ -150,7 +150,7 @@ void HintPopupAds::OnCreated() {
   Widgets::BindPart(_adsPanel, sceneObject(), "_adsPanel");
   if (!_adsButton) {
     Widgets::BindPart(_adsButton, sceneObject(), "_adsButton");
-    OnPress(_adsButton, this);
+    AdsRewardButtonsOnPress(_adsButton, this);
   }
 }
 

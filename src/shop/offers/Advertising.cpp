@@ -107,8 +107,12 @@ const std::vector<std::string>* Advertising::ActivePoints() const {
 
 void Advertising::Initialize() {
   ++initializeCount;
-  // There is no de-initialisation: once on, adverts stay on for the run.
-  if (isInitialized) return;
+  // There is no de-initialisation: once on, adverts stay on for the run, crediting whoever signed
+  // in last.
+  if (isInitialized) {
+    if (_adSource) _adSource->SetUserId(_game && _game->playerStats ? _game->playerStats->profile().userId : 0);
+    return;
+  }
   const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
   if (ads && ads->minRam > 0 && platform::DeviceMemory::systemMemorySizeMb() < static_cast<int>(ads->minRam)) return;
   const auto* points = ActivePoints();
@@ -121,6 +125,7 @@ void Advertising::Initialize() {
                         [this](const std::string& point) {
                           Post([this, point] {
                             Logg::Log("[AD] Reward received at " + point);
+                            ReportAdPointView(point);
                             SendAdStatistic("ads_close", point, "rewarded");
                           });
                         },
@@ -142,6 +147,11 @@ void Advertising::Initialize() {
   engine::Routines::Start(this, RewardedLoadPolling());
   engine::Routines::Start(this, InterstitialLoadPolling());
   if (verboseLogging) Logg::Log("[AD] Advertising initialized");
+}
+
+void Advertising::ClearForLogout() {
+  if (_adSource) _adSource->SetUserId(0);
+  lastInterstitialAdPointToShow.reset();
 }
 
 bool Advertising::IsAdPointAvailable(const std::string& point) const {
@@ -172,7 +182,7 @@ void Advertising::ShowInterstitial(const std::string& point) {
   if (!IsAdPointActive(point)) return;
   static std::mt19937 rng{std::random_device{}()};
   if (InterstitialProbability(point) < std::uniform_real_distribution<double>(0, 1)(rng)) return;
-  interstitialRequests.push_back(point);
+  onInterstitialRequested.Invoke(point);
   SendAdStatistic("ads_pre_show", point, "interstitial");
   if (IsInterstitialLoaded()) {
     SendAdStatistic("ads_show", point, "interstitial");
@@ -185,14 +195,7 @@ void Advertising::ShowInterstitial(const std::string& point) {
 
 void Advertising::ShowRewarded(const std::string& point) {
   if (!IsAdPointActive(point)) return;
-  rewardedRequests.push_back(point);
-  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
-  if (ads && GameConfig::ModuleEnabled<Config::AdsConfig>() && ads->adPointSendingEnabled && _game && _game->backendConnection) {
-    // Reported to the server as the player asks; the answer is not read.
-    Network::SetAdPointViewRequest request;
-    request.pointName = point;
-    _game->backendConnection->SendServerRequestAsync<Network::SetAdPointViewRequest, Records::RawJson>(request, nullptr, nullptr);
-  }
+  onRewardedRequested.Invoke(point);
   SendAdStatistic("ads_pre_show", point, "rewarded");
   if (!IsRewardedLoaded()) {
     Logg::LogError("Rewarded video ads is not loaded yet!");
@@ -202,6 +205,16 @@ void Advertising::ShowRewarded(const std::string& point) {
   engine::Preferences::SetInt(kIsAdsRewardVideoShown, 1);
   SendAdStatistic("ads_show", point, "rewarded");
   _adSource->ShowRewarded(point, true);
+}
+
+// A view counts once the advert was watched to the end (the SDK's reward): an advert the player
+// closed early is never reported, so nothing is paid for it. The answer is not read.
+void Advertising::ReportAdPointView(const std::string& point) {
+  const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
+  if (!ads || !GameConfig::ModuleEnabled<Config::AdsConfig>() || !ads->adPointSendingEnabled || !_game || !_game->backendConnection) return;
+  Network::SetAdPointViewRequest request;
+  request.pointName = point;
+  _game->backendConnection->SendServerRequestAsync<Network::SetAdPointViewRequest, Records::RawJson>(request, nullptr, nullptr);
 }
 
 std::optional<std::string> Advertising::DailyLaunchPoint(const Utils::DateTime& today) {

@@ -40,6 +40,9 @@ class Advertising : public engine::Component {
   void Initialize();
   size_t initializeCount = 0;
   bool isInitialized = false;
+  // The account's session ended: the network credits nobody until the next sign-in's Initialize,
+  // and an interstitial it asked for is not shown.
+  void ClearForLogout();
   bool verboseLogging = false;
 
   bool IsAdPointAvailable(const std::string& point) const;
@@ -54,9 +57,9 @@ class Advertising : public engine::Component {
   // Shows the interstitial of an active point when its probability allows; one asked for before
   // any has loaded is shown at the first load.
   void ShowInterstitial(const std::string& point);
-  // The active points asked to show, in order (whether or not an advert was on hand).
-  std::vector<std::string> rewardedRequests;
-  std::vector<std::string> interstitialRequests;
+  // Each active point asked to show (whether or not an advert was on hand).
+  Utils::Event<std::string> onRewardedRequested;
+  Utils::Event<std::string> onInterstitialRequested;
   std::optional<std::string> lastInterstitialAdPointToShow;
 
   // Asks the server what a watched video earned (after a video, with retries); how often asked.
@@ -85,6 +88,7 @@ class Advertising : public engine::Component {
   engine::Routine RewardCheck(bool repeated);
   void ApplyReward(ProductType product, uint64_t count);
   void OnRewardPush(const Network::Events::RewardedVideoRewardReceived& event);
+  void ReportAdPointView(const std::string& point);
   void OnApplicationPause(bool paused);
   // The source's name in the advert statistics.
   std::string StatName() const;

@@ -254,20 +254,18 @@ void FruitRouletteController::TrySendBet(FruitRouletteLocalBet bet, std::functio
   }
   if (onPrepare) onPrepare();
   // Each bet takes its own coins and gives back only those, whatever the others in flight do.
-  _playerStats->money().SetValue(money - bet.betValue);
-  PlayerStats* player = _playerStats;
-  auto revert = [player, value = bet.betValue] { player->money().SetValue(player->money().value() + value); };
+  Utils::RevertAction revert;
+  _playerStats->TakeCoins(bet.betValue, revert);
   Network::FruitRouletteSetBetRequest request;
   request.slotId = bet.slotId;
   request.betValue = bet.betValue;
   std::weak_ptr<char> life = _life;
   _backendConnection->SendServerRequestAsync<Network::FruitRouletteSetBetRequest, Network::FruitRouletteSetBetResponse>(
       request,
-      [this, life, bet, onComplete, onError](const std::shared_ptr<Network::FruitRouletteSetBetResponse>& response) {
+      [this, life, bet, revert, onComplete, onError](const std::shared_ptr<Network::FruitRouletteSetBetResponse>& response) {
         if (life.expired()) return;
         if (!response || !response->success) {
-          // The refusal came with the server's status, which already holds the balance without
-          // this bet: giving the coins back on top would give them twice.
+          revert.ApplyRevert();
           if (onError) onError();
           return;
         }
@@ -276,9 +274,8 @@ void FruitRouletteController::TrySendBet(FruitRouletteLocalBet bet, std::functio
       },
       [life, revert, onError](const std::string& error) {
         if (life.expired()) return;
-        // A refusal ("success is false") is an answer, and its status already holds the balance
-        // without this bet: only a bet that got no answer gives its coins back here.
-        if (error != "success is false") revert();
+        // A status that came with the refusal stands; without one the bet's own coins come back.
+        revert.ApplyRevert();
         if (onError) onError();
       });
 }

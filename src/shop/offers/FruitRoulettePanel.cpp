@@ -26,7 +26,7 @@ namespace Vorl {
 
 namespace {
 
-std::string Loc(const std::string& key, const std::string& text) {
+std::string FruitRoulettePanelLoc(const std::string& key, const std::string& text) {
   return Shell::LocalizationData::instance().GetString(key, text);
 }
 
@@ -59,10 +59,10 @@ void FruitRouletteStatusPanel::Resolve() {
 
 std::string FruitRouletteStatusPanel::StatusTextFor(FruitRouletteRoundStateEnum state) {
   switch (state) {
-    case FruitRouletteRoundStateEnum::Bet: return Loc("ostrel_fruit_roulette_round_state_choose", "Choose:");
-    case FruitRouletteRoundStateEnum::Spin: return Loc("ostrel_fruit_roulette_round_state_lottery", "Lottery:");
+    case FruitRouletteRoundStateEnum::Bet: return FruitRoulettePanelLoc("ostrel_fruit_roulette_round_state_choose", "Choose:");
+    case FruitRouletteRoundStateEnum::Spin: return FruitRoulettePanelLoc("ostrel_fruit_roulette_round_state_lottery", "Lottery:");
     case FruitRouletteRoundStateEnum::Unknown:
-    case FruitRouletteRoundStateEnum::Reward: return Loc("ostrel_fruit_roulette_round_state_wait", "Wait:");
+    case FruitRouletteRoundStateEnum::Reward: return FruitRoulettePanelLoc("ostrel_fruit_roulette_round_state_wait", "Wait:");
   }
   return {};
 }
@@ -217,7 +217,7 @@ void FruitRouletteJackpotStatesView::SetActiveState(bool active) {
 
 std::string FruitRouletteJackpotStatesView::HintText(uint64_t minValue, bool hasConfig) {
   return Utils::TextUtils::ReplaceAll(
-      Loc("ostrel_fruit_roulette_jackpot_hint",
+      FruitRoulettePanelLoc("ostrel_fruit_roulette_jackpot_hint",
           "Winning the rounds gives you the opportunity to win the jackpot!\n\n Participate in the Grand Jackpot with a bet "
           "greater than {amount}."),
       "{amount}", hasConfig ? std::to_string(minValue) : "");
@@ -330,7 +330,7 @@ void FruitRoulettePanel::Initialize(FruitRoulettePanelInitParameters parameters)
 }
 
 std::string FruitRoulettePanel::RoundTextFor(uint64_t round) {
-  return engine::Markup::Format(Loc("ostrel_fruit_roulette_round_title", "Round {amount} of Today"),
+  return engine::Markup::Format(FruitRoulettePanelLoc("ostrel_fruit_roulette_round_title", "Round {amount} of Today"),
                                 {{"{amount}", engine::Markup("<color=#DEC851>" + std::to_string(round) + "</color>")}})
       .str();
 }

@@ -44,6 +44,12 @@ void MediationAdSource::Initialize(std::function<void(bool finished)> onDelayedC
   platform::AdvertSdk::Initialize(_rewardedUnit, _interstitialUnit);
 }
 
+void MediationAdSource::SetUserId(uint64_t userId) {
+  _userId = userId;
+  // Before the SDK is set up its user id is given at Initialize.
+  if (platform::AdvertSdk::isInitialized()) platform::AdvertSdk::SetUserId(userId ? std::to_string(userId) : std::string());
+}
+
 void MediationAdSource::ShowRewarded(const std::string& adPoint, bool) { platform::AdvertSdk::ShowRewarded(adPoint); }
 void MediationAdSource::ShowInterstitial(const std::string& adPoint) { platform::AdvertSdk::ShowInterstitial(adPoint); }
 bool MediationAdSource::IsRewardedLoaded() { return platform::AdvertSdk::IsRewardedReady(); }

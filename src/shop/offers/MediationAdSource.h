@@ -22,6 +22,8 @@ class IAdSource {
   virtual bool IsInterstitialLoaded() = 0;
   virtual void OnApplicationPause(bool pause) = 0;
   virtual std::string GetStatName() = 0;
+  // The signed-in player whose views the network credits; 0: nobody (signed out).
+  virtual void SetUserId(uint64_t userId) = 0;
 };
 
 class MediationAdSource : public IAdSource {
@@ -40,6 +42,7 @@ class MediationAdSource : public IAdSource {
   bool IsInterstitialLoaded() override;
   void OnApplicationPause(bool) override {}
   std::string GetStatName() override { return "mediation"; }
+  void SetUserId(uint64_t userId) override;
 
  private:
   std::string _sdkKey, _rewardedUnit, _interstitialUnit;

@@ -12,7 +12,7 @@ namespace Vorl {
 
 namespace {
 
-using Host = Merovint::Utils::CoroutinesHost;
+using PayWallRestrictionControllerHost = Merovint::Utils::CoroutinesHost;
 
 std::shared_ptr<Config::RestrictionConfig> PayWallRecord() {
   if (!GameConfig::hasInstance() || !GameConfig::instance()->restrictionEnabled()) return nullptr;
@@ -43,13 +43,13 @@ void PayWallRestrictionController::Initialize() {
     if (running) isRoomRestrictionActive = true;
     StartRoomCycle(running);
   }
-  if (record->message && record->message->isEnabled) _messageRoutine = Host::StartCoroutine(MessageCountdown());
+  if (record->message && record->message->isEnabled) _messageRoutine = PayWallRestrictionControllerHost::StartCoroutine(MessageCountdown());
 }
 
 void PayWallRestrictionController::Clear() {
   initialized = false;
-  Host::StopCoroutine(_roomRoutine);
-  Host::StopCoroutine(_messageRoutine);
+  PayWallRestrictionControllerHost::StopCoroutine(_roomRoutine);
+  PayWallRestrictionControllerHost::StopCoroutine(_messageRoutine);
   _roomRoutine = {};
   _messageRoutine = {};
   // An answer to a start sent by the countdowns being stopped belongs to them.
@@ -68,8 +68,8 @@ size_t PayWallRestrictionController::runningCountdowns() const {
 }
 
 void PayWallRestrictionController::StartRoomCycle(bool restrictionFirst) {
-  Host::StopCoroutine(_roomRoutine);
-  _roomRoutine = Host::StartCoroutine(RoomCycle(restrictionFirst));
+  PayWallRestrictionControllerHost::StopCoroutine(_roomRoutine);
+  _roomRoutine = PayWallRestrictionControllerHost::StartCoroutine(RoomCycle(restrictionFirst));
 }
 
 // The room cycle in one routine, so one handle names it: restriction, wait, start request, the

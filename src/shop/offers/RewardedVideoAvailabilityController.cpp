@@ -14,7 +14,7 @@ using Network::BackendEventDispatch;
 using Network::Events::RewardedVideoDisabled;
 
 namespace {
-std::shared_ptr<Config::RewardedVideoConfig> Record() { return GameConfig::ModuleConfig<Config::RewardedVideoConfig>(); }
+std::shared_ptr<Config::RewardedVideoConfig> RewardedVideoAvailabilityControllerRecord() { return GameConfig::ModuleConfig<Config::RewardedVideoConfig>(); }
 }  // namespace
 
 RewardedVideoAvailabilityController::~RewardedVideoAvailabilityController() { Clear(); }
@@ -23,7 +23,7 @@ void RewardedVideoAvailabilityController::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
-  if (!GameConfig::ModuleEnabled<Config::RewardedVideoConfig>() || !Record()) return;
+  if (!GameConfig::ModuleEnabled<Config::RewardedVideoConfig>() || !RewardedVideoAvailabilityControllerRecord()) return;
   BackendConnection::AddEventsListener<RewardedVideoDisabled>(
       BackendEventDispatch::Listener<RewardedVideoDisabled>(this, &RewardedVideoAvailabilityController::OnDisabled));
   _listening = true;
@@ -46,12 +46,12 @@ bool RewardedVideoAvailabilityController::isCanShow() const {
 }
 
 int RewardedVideoAvailabilityController::GetTimeLeft() const {
-  auto record = Record();
+  auto record = RewardedVideoAvailabilityControllerRecord();
   return record ? record->timeLeft : 0;
 }
 
 void RewardedVideoAvailabilityController::ClearAdsTimeout() {
-  auto record = Record();
+  auto record = RewardedVideoAvailabilityControllerRecord();
   if (!record) return;
   record->timeLeft = 0;
   onRewardedVideoChange.Invoke();
@@ -59,7 +59,7 @@ void RewardedVideoAvailabilityController::ClearAdsTimeout() {
 }
 
 void RewardedVideoAvailabilityController::OnDisabled(const RewardedVideoDisabled& event) {
-  auto record = Record();
+  auto record = RewardedVideoAvailabilityControllerRecord();
   if (!record) return;
   record->timeLeft = event.timeLeft;
   StartTimer();

@@ -89,7 +89,7 @@ void RichEffectOffersController::OnModulesUpdated(const std::vector<std::string>
 }
 
 bool RichEffectOffersController::CheckShowRichEffectOffersDialog(const std::string& fromPlc) {
-  checkedPlaces.push_back(fromPlc);
+  onOfferChecked.Invoke(fromPlc);
   if (!isEnabled()) return false;
   Merovint::Utils::CoroutinesHost::StopCoroutine(_dialogRoutine);
   _dialogRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(ShowWhenStoreReady(fromPlc));

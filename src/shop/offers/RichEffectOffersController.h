@@ -62,7 +62,8 @@ class RichEffectOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
-  std::vector<std::string> checkedPlaces;
+  // Each place the dialog is asked from.
+  Utils::Event<std::string> onOfferChecked;
 
  private:
   void CheckTimer();

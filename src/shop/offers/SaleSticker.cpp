@@ -16,7 +16,7 @@
 namespace Vorl::UI {
 
 namespace {
-std::string Localized(const std::string& key, const char* fallback) {
+std::string SaleStickerLocalized(const std::string& key, const char* fallback) {
   return Shell::LocalizationData::instance().GetString(key, fallback);
 }
 void Show(engine::Graphic* graphic, bool shown) {
@@ -120,8 +120,8 @@ engine::Routine SaleSticker::Resize(float from, float to, float duration, float 
 
 engine::Routine SaleSticker::BonusAnimation() {
   Show(_stickerText, false);
-  if (_animatedText1) _animatedText1->SetText(Localized(collapsedTextKey, "Sale!"));
-  if (_animatedText2) _animatedText2->SetText(Localized(expandedTextKey, "coinsSaleBonus big Sale!"));
+  if (_animatedText1) _animatedText1->SetText(SaleStickerLocalized(collapsedTextKey, "Sale!"));
+  if (_animatedText2) _animatedText2->SetText(SaleStickerLocalized(expandedTextKey, "coinsSaleBonus big Sale!"));
   Fade(_animatedText1, 1);
   Fade(_animatedText2, 0);
   co_await engine::NextFrame();

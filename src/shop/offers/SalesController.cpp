@@ -78,7 +78,7 @@ std::string ActiveText(bool active, int64_t finishTime) {
 
 template <class Dialog>
 void ShowSaleDialog() {
-  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialog<Dialog>();
+  if (UI::UIManager::hasInstance()) UI::UIManager::instance()->ShowDialogOnce<Dialog>();
 }
 
 }  // namespace
@@ -254,15 +254,17 @@ SalesController::SalesController() = default;
 SalesController::~SalesController() {
   if (_game && _game->backendConnection) {
     _game->backendConnection->getPingData = nullptr;
-    _game->backendConnection->onPingDataReceived = nullptr;
+    _game->backendConnection->onPingDataReceived.RemoveRegistration(_pingRegistration);
   }
 }
 
 void SalesController::SetupDependencies(Game* game) {
+  if (_game && _game->backendConnection) _game->backendConnection->onPingDataReceived.RemoveRegistration(_pingRegistration);
+  _pingRegistration = 0;
   _game = game;
   if (!game || !game->backendConnection) return;
   game->backendConnection->getPingData = [this]() -> std::optional<Network::PingDataStatus> { return GetSalesStatus(); };
-  game->backendConnection->onPingDataReceived = [this](const Network::Ping& ping) { PingDataReceived(ping); };
+  _pingRegistration = game->backendConnection->onPingDataReceived.Add([this](const Network::Ping& ping) { PingDataReceived(ping); });
 }
 
 void SalesController::Initialize() {
@@ -293,7 +295,7 @@ int64_t SalesController::combinedSaleFinishTime() const {
 }
 
 void SalesController::CheckSalePercentDialog(bool fastShow) {
-  salePercentChecks.push_back(fastShow);
+  onSalePercentChecked.Invoke(fastShow);
   saleSpeakersRoomPercentController.CheckSalePercentDialog(fastShow);
 }
 

@@ -148,14 +148,15 @@ class SalesController {
   MagicVorlSaleController magicVorl;
   Utils::Event<> onActivatedNewSales;
   Utils::Event<> onActivatedX2Stickers;
-  // The fast flag of each percent-sale check, in order.
-  std::vector<bool> salePercentChecks;
+  // Each percent-sale check, with its fast flag.
+  Utils::Event<bool> onSalePercentChecked;
 
   static constexpr const char* kMagicBoxEnableTimeKey = "magicBoxEnableTime";
 
  private:
   void ApplySales(const SalesInfoData& sales);
   Game* _game = nullptr;
+  uint64_t _pingRegistration = 0;
 };
 
 }  // namespace Vorl

@@ -99,7 +99,7 @@ void TripleOfferController::OnModulesUpdated(const std::vector<std::string>& key
 }
 
 bool TripleOfferController::CheckAndShowOfferDialog(const std::string& fromPlc) {
-  checkedPlaces.push_back(fromPlc);
+  onOfferChecked.Invoke(fromPlc);
   if (!isOfferEnabled()) return false;
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::TripleOfferDialog>(fromPlc);
   return true;

@@ -98,7 +98,7 @@ void ValueOffersController::OnModulesUpdated(const std::vector<std::string>& key
 }
 
 bool ValueOffersController::CheckAndShowActiveOfferDialog(const std::string& fromPlc) {
-  checkedPlaces.push_back(fromPlc);
+  onOfferChecked.Invoke(fromPlc);
   if (!isInitializedConfigAndHasOffer()) return false;
   Merovint::Utils::CoroutinesHost::StopCoroutine(_dialogRoutine);
   _dialogRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(ShowWhenStoreReady(fromPlc));

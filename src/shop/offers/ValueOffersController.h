@@ -69,8 +69,8 @@ class ValueOffersController {
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
-  // The places the dialog was asked from, in order.
-  std::vector<std::string> checkedPlaces;
+  // Each place the dialog is asked from.
+  Utils::Event<std::string> onOfferChecked;
 
  private:
   void CheckTimer();

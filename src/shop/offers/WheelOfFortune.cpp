@@ -10,6 +10,7 @@
 #include "data/config/StoreProductRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
+#include "engine/media/Texture.h"
 #include "engine/ui/MeshGraphic.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -80,6 +81,30 @@ double FlickVelocity(const std::vector<double>& samples, double lastStep, double
   double v = std::clamp(lastStep, -1.0, 1.0) * (sum / static_cast<double>(a)) * 30.0;
   if (std::abs(v) > maxWheelSpeed) v = v > 0 ? maxWheelSpeed : -maxWheelSpeed;
   return v;
+}
+
+std::shared_ptr<engine::Texture> BuildSectorTexture(const MeshTuning& t) {
+  const int width = std::max(8, static_cast<int>(std::lround(t.textureWidth)));
+  constexpr int kHeight = 16;
+  // The border strips show u from 0 to b: that many texels from each side form the stripe.
+  const double b = t.textureWidth > 0 ? t.textureBorder / t.textureWidth / t.borderTexScale : 0;
+  const int stripe = std::max(1, static_cast<int>(std::ceil(b * width)));
+  std::string raw(static_cast<size_t>(width * kHeight * 4), '\0');
+  for (int y = 0; y < kHeight; ++y)  // bottom row first: v = 0, the inner radius
+    for (int x = 0; x < width; ++x) {
+      const bool border = x < stripe || x >= width - stripe;
+      const double shade = border ? 0.55 : 0.8 + 0.2 * y / (kHeight - 1);
+      const auto level = static_cast<char>(static_cast<unsigned char>(std::lround(255 * shade)));
+      const size_t at = static_cast<size_t>((y * width + x) * 4);
+      raw[at] = raw[at + 1] = raw[at + 2] = level;
+      raw[at + 3] = static_cast<char>(255);
+    }
+  auto texture = engine::Texture::Create(width, kHeight);
+  texture->name = "WheelSector";
+  texture->hideAndDontSave = true;
+  texture->LoadRawTextureData(raw);
+  texture->Apply();
+  return texture;
 }
 
 engine::Mesh BuildSectorMesh(int sectors, const MeshTuning& t) {
@@ -182,10 +207,16 @@ void WheelOfFortune::Regenerate() {
   _sectorsCount = static_cast<int>(sectors.size());
   if (_mesh) {
     _mesh->SetMesh(WheelMath::BuildSectorMesh(_sectorsCount, meshTuning));
+    if (!_sectorTexture) _sectorTexture = WheelMath::BuildSectorTexture(meshTuning);
     std::vector<engine::Color> colors;
-    for (int i = 0; i < _sectorsCount; ++i)
-      colors.push_back(sectorLooks.empty() ? engine::Color::white() : sectorLooks[static_cast<size_t>(i) % sectorLooks.size()].material);
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    for (int i = 0; i < _sectorsCount; ++i) {
+      const SectorCfg* look = sectorLooks.empty() ? nullptr : &sectorLooks[static_cast<size_t>(i) % sectorLooks.size()];
+      colors.push_back(look ? look->material : engine::Color::white());
+      textures.push_back(look && look->texture ? look->texture : _sectorTexture);
+    }
     _mesh->SetPartColors(std::move(colors));
+    _mesh->SetPartTextures(std::move(textures));
   }
   engine::SceneObject* templ = piecePrefab;
   if (!templ || _sectorsCount == 0) return;

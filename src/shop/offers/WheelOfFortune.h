@@ -21,6 +21,7 @@ class MeshGraphic;
 struct Mesh;
 class SceneObject;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace Vorl {
@@ -68,13 +69,18 @@ struct MeshTuning {
 };
 // One part per sector: three strips of quads (border, middle, border) between the radii.
 engine::Mesh BuildSectorMesh(int sectors, const MeshTuning& tuning);
+// The picture a sector's look is laid on with (textureWidth wide): a darker stripe where the
+// border strips' u falls on each side, and a body that lightens from the inner to the outer radius.
+std::shared_ptr<engine::Texture> BuildSectorTexture(const MeshTuning& tuning);
 
 }  // namespace WheelMath
 
-// The look of one sector: the colour its mesh part is drawn with and the colour of a prize text.
+// The look of one sector: the colour its mesh part is drawn with (its texture tinted by it) and
+// the colour of a prize text. Without a texture of its own a sector takes the wheel's built one.
 struct SectorCfg {
   engine::Color material = engine::Color::white();
   engine::Color textColor = engine::Color::white();
+  std::shared_ptr<engine::Texture> texture;
 };
 
 // The picture a prize of one product type shows on its sector ("emoji:🪙" or an asset sprite).
@@ -172,6 +178,7 @@ class WheelOfFortune : public engine::Component,
   double _stopElapsed = 0;
   engine::RoutineHandle _spin;
   engine::MeshGraphic* _mesh = nullptr;
+  std::shared_ptr<engine::Texture> _sectorTexture;
   std::vector<engine::SceneObject*> _pieces;
 };
 

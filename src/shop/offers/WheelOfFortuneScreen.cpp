@@ -30,8 +30,6 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
-#include <nlohmann/json.hpp>
-
 namespace Vorl {
 
 namespace {
@@ -120,7 +118,7 @@ engine::Routine WheelOfFortuneScreen::AddFreeSpinTask(UI::ProgressStatePtr state
   state->Complete();
 }
 
-bool WheelOfFortuneScreen::BuySpins(int amount, int cost) {
+bool WheelOfFortuneScreen::CanBuySpins(int amount, int cost) {
   PlayerStats* player = _game ? _game->playerStats : nullptr;
   if (!player || amount <= 0 || cost < 0) return false;
   const uint64_t money = player->money().value();
@@ -130,11 +128,6 @@ bool WheelOfFortuneScreen::BuySpins(int amount, int cost) {
                                    static_cast<int64_t>(cost) - static_cast<int64_t>(money));
     return false;
   }
-  auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
-  Merovint::Utils::CoroutinesHost::StartCoroutine(
-      [](std::shared_ptr<WheelOfFortuneScreen> model, int count, int price) -> engine::Routine {
-        co_await model->BuySpinsRequest(std::make_shared<Merovint::Utils::ProgressState>(), count, price);
-      }(self, amount, cost));
   return true;
 }
 
@@ -145,32 +138,23 @@ engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state
     co_return;
   }
   // Both changes at once, both undone when the server does not take the purchase.
+  Utils::RevertAction paid;
+  if (!player->TakeCoins(static_cast<uint64_t>(cost), paid)) {
+    state->OnFailed("too few coins");
+    co_return;
+  }
   Utils::RevertAction spinsAdded = player->AddProduct(ProductType::WheelOfFortune, static_cast<uint64_t>(amount));
-  const uint64_t paid = player->money().value() - static_cast<uint64_t>(cost);
-  player->money().SetValue(paid);
   if (auto* view = _view()) view->CheckButtonLabel();
   Network::BuyProductRequest request;
   request.type = static_cast<int32_t>(ProductType::WheelOfFortune);
   request.count = amount;
-  auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
-  co_await _game->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Records::RawJson>(answer, request);
-  // A refusal comes as an answer whose "result" is false: the spins were not bought.
-  bool bought = answer->isSuccess();
-  std::string failure = bought ? std::string() : answer->error();
-  if (bought && answer->result()) {
-    const auto body = nlohmann::json::parse(answer->result()->text, nullptr, false);
-    if (body.is_object() && body.contains("result") && body["result"].is_boolean() && !body["result"].get<bool>()) {
-      bought = false;
-      failure = "buying spins failed: result = false";
-    }
-  }
-  if (!bought) {
+  auto answer = std::make_shared<Network::ResponseState<Network::PaidAnswer>>();
+  co_await _game->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Network::PaidAnswer>(answer, request);
+  if (answer->isFailed()) {
     spinsAdded.ApplyRevert();
-    // A refusal carries the server's balance, which has replaced the local one; only a balance
-    // nobody answered for gets the price back.
-    if (player->money().value() == paid) player->money().SetValue(paid + static_cast<uint64_t>(cost));
+    paid.ApplyRevert();
     if (auto* view = _view()) view->CheckButtonLabel();
-    state->OnFailed(failure);
+    state->OnFailed(answer->error());
     co_return;
   }
   state->Complete();
@@ -379,11 +363,11 @@ void WheelOfFortuneScreenView::OnFreeSpinReceived() {
   else _spinsPanel->UpdateValue();
 }
 
-void WheelOfFortuneScreenView::OnPackPressed(int amount, int cost, engine::RectTransform* icon) {
+void WheelOfFortuneScreenView::OnPackPressed(engine::Button* pack, int amount, int cost, engine::RectTransform* icon) {
   auto model = _viewModel();
-  if (!model) return;
+  if (!model || IsRequestRunning(pack) || !model->CanBuySpins(amount, cost)) return;
   _spinsPanel->WillManuallyChangeValue();
-  if (!model->BuySpins(amount, cost)) {
+  if (!StartRequest(pack, [model, amount, cost](UI::ProgressStatePtr state) { return model->BuySpinsRequest(state, amount, cost); })) {
     _spinsPanel->CancelManualChanging();
     _spinsPanel->UpdateValue();
     return;
@@ -433,7 +417,7 @@ void WheelOfFortuneScreenView::UpdateBuyItems() {
       const int count = pack.count, price = pack.cost;
       engine::SceneObject* icon = parts.FindObject("_wheelIcon");
       engine::RectTransform* from = engine::RectTransform::Of(icon ? icon : item);
-      button->onClick.AddListener([this, count, price, from] { OnPackPressed(count, price, from); });
+      button->onClick.AddListener([this, button, count, price, from] { OnPackPressed(button, count, price, from); });
     }
   }
 }

@@ -46,7 +46,7 @@ class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneS
   engine::Routine AddFreeSpinTask(UI::ProgressStatePtr state);
   engine::Routine BuySpinsRequest(UI::ProgressStatePtr state, int amount, int cost);
   // False (and the not-enough-money dialog) when the coins do not cover the pack.
-  bool BuySpins(int amount, int cost);
+  bool CanBuySpins(int amount, int cost);
   void GoToCoinsShop(const std::string& fromPlace);
   void GoPrevScreen();
 
@@ -84,7 +84,7 @@ class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {
   WheelSpinsPanel* spinsPanel() const { return _spinsPanel; }
   CoinsPanel* coinsPanel() const { return _coinsPanel; }
   // A pack button's press: the pack's spins fly from its icon once the purchase has started.
-  void OnPackPressed(int amount, int cost, engine::RectTransform* icon);
+  void OnPackPressed(engine::Button* pack, int amount, int cost, engine::RectTransform* icon);
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;

@@ -124,9 +124,7 @@ void CoinsPanel::UpdateSaleSticker() {
 int64_t CoinsPanel::GetValue() {
   if (!_player) _player = UI::PlayerView();
   if (!_player) return 0;
-  // The balance is unsigned and the panel's value signed: a balance past the signed range shows
-  // as the largest value the panel holds, never wrapped to a negative one.
-  return static_cast<int64_t>(std::min<uint64_t>(_player->money(), std::numeric_limits<int64_t>::max()));
+  return ShownCount(_player->money());
 }
 
 void CoinsPanel::SubscribeToValueUpdates() {

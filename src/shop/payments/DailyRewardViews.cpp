@@ -294,8 +294,10 @@ ADailyRewardView* DailyRewardViewFactory::Create(const Config::FreeNoviceBonusDa
                                                  const std::string& suffix, VipSystemController* vipSystemController,
                                                  std::function<void()> onGetCoins, std::function<void()> onHide,
                                                  engine::SceneObject* parent) {
-  ADailyRewardView* view =
-      ContentProvider::instance()->GetContent<ADailyRewardView>(dailyRewardData.viewType + suffix, FeatureId, parent);
+  // None once the exit has begun.
+  ContentProvider* provider = ContentProvider::instance();
+  if (!provider) return nullptr;
+  ADailyRewardView* view = provider->GetContent<ADailyRewardView>(dailyRewardData.viewType + suffix, FeatureId, parent);
   if (!view) {
     Logg::LogError("[FreeNoviceBonus] no card template for " + dailyRewardData.viewType + suffix);
     return nullptr;

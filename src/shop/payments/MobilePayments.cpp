@@ -70,9 +70,12 @@ void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnec
 
 engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus skus) {
   const GameConfig* config = CurrentConfig();
-  // A new back-end per sign-in; the one before it was reset at the logout. The payment page sells
+  // A new back-end per set-up. Start-up sets purchases up again after a maintenance break or a
+  // lost connection without a logout: the old back-end lets go of its store first, or the new one
+  // would find the store taken and never initialise. The payment page sells
   // when its module is on with its products, the store portal in the editions built for it, the
   // platform store otherwise.
+  Reset();
   std::shared_ptr<Payments::IPayment> backend;
   if (config && config->privacyStoreEnabled() && config->privacyStoreConfig())
     backend = std::make_shared<Payments::PaymentPrivacy>(&storeInitializedAction, &packsUpdated, &onPurchaseSuccess,

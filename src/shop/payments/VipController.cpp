@@ -12,7 +12,7 @@
 namespace Vorl {
 
 namespace {
-using Host = Merovint::Utils::CoroutinesHost;
+using VipControllerHost = Merovint::Utils::CoroutinesHost;
 
 bool SaleModuleOn() { return GameConfig::hasInstance() && GameConfig::instance()->superVipSaleEnabled(); }
 }  // namespace
@@ -27,15 +27,15 @@ void VipController::Initialize() {
   if (!_saleConfig) return;
   finishTime = Utils::DateUtils::ConvertToDateTime(_saleConfig->finishTime);
   const uint64_t now = Network::ServerTime::time();
-  if (now < _saleConfig->startTime) _startTimer = Host::StartCoroutine(EdgeTimer(_saleConfig->startTime - now, true));
-  if (now < _saleConfig->finishTime) _finishTimer = Host::StartCoroutine(EdgeTimer(_saleConfig->finishTime - now, false));
+  if (now < _saleConfig->startTime) _startTimer = VipControllerHost::StartCoroutine(EdgeTimer(_saleConfig->startTime - now, true));
+  if (now < _saleConfig->finishTime) _finishTimer = VipControllerHost::StartCoroutine(EdgeTimer(_saleConfig->finishTime - now, false));
   if (verboseLogging) Logg::Log("[VipController] Initialize!!!");
 }
 
 void VipController::Reset() {
   finishTime = Utils::DateTime{};
-  Host::StopCoroutine(_startTimer);
-  Host::StopCoroutine(_finishTimer);
+  VipControllerHost::StopCoroutine(_startTimer);
+  VipControllerHost::StopCoroutine(_finishTimer);
   _startTimer = {};
   _finishTimer = {};
 }

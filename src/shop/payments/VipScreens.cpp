@@ -31,7 +31,7 @@ VORL_PART_BINDING(Widgets::TimerEx);
 VORL_PART_BINDING(Widgets::PopupWithText);
 
 namespace {
-std::string Localized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+std::string VipScreensLocalized(const char* key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 const GameConfig* VipScreensConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 bool IsSubscriptionEnabled() { return GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>(); }
 VipScreenParameters Resolved(const VipScreenShowParameter& parameter) {
@@ -80,7 +80,6 @@ void VipScreenBase::GoPrevScreen() {
 
 void VipScreenBase::PurchasePack(const std::string& skuId, std::function<void()> onSuccess,
                                  std::function<void(const std::string&)> onFailed) {
-  _onSuccess = std::move(onSuccess);
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
   if (!payments) {
     if (onFailed) onFailed(Payments::PaymentStore::kNotInitializedText);
@@ -89,24 +88,26 @@ void VipScreenBase::PurchasePack(const std::string& skuId, std::function<void()>
   const std::string placeFrom = IsSubscriptionEnabled() ? "vipSubscription" : "superVip";
   const std::string source = _source.empty() ? std::string("fromVipPage") : _source;
   engine::Routines::Start(nullptr, Purchase(std::dynamic_pointer_cast<VipScreenBase>(shared_from_this()), payments, skuId,
-                                            placeFrom, source, std::move(onFailed)));
+                                            placeFrom, source, std::move(onSuccess), std::move(onFailed)));
 }
 
 // The model is held weakly: a screen destroyed meanwhile gets no call, and the failure callback
-// (the tile's, itself guarded) still learns how the purchase ended.
+// (the tile's, itself guarded) still learns how the purchase ended. Each purchase keeps its own
+// callbacks, so a press on another tile meanwhile does not take this one's success over.
 engine::Routine VipScreenBase::Purchase(std::weak_ptr<VipScreenBase> self, MobilePayments* payments, std::string skuId,
-                                        std::string placeFrom, std::string source, std::function<void(const std::string&)> onFailed) {
+                                        std::string placeFrom, std::string source, std::function<void()> onSuccess,
+                                        std::function<void(const std::string&)> onFailed) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   co_await payments->PurchasePack(state, std::move(skuId), std::move(placeFrom), std::move(source));
   if (state->isSuccess()) {
-    if (auto model = self.lock()) model->OnSuccessPurchasePack();
+    if (auto model = self.lock()) model->OnSuccessPurchasePack(onSuccess);
   } else if (onFailed) {
     onFailed(state->error());
   }
 }
 
-void VipScreenBase::OnSuccessPurchasePack() {
-  if (auto onSuccess = _onSuccess) onSuccess();
+void VipScreenBase::OnSuccessPurchasePack(const std::function<void()>& onSuccess) {
+  if (onSuccess) onSuccess();
   if (UI::VorlUI::hasInstance())
     UI::VorlUI::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<FeatureDialogs::VipPromoDialog>());
 }
@@ -127,7 +128,7 @@ void VipScreenBaseView::Initialize() {
   if (!purchases) return;
   if (_loadPacks.IsRunning()) engine::Routines::Stop(_loadPacks);
   _loadPacks = engine::Routines::Start(this, LoadPacks());
-  _platformText->SetText(Localized("ostrel_super_vip_android_rules",
+  _platformText->SetText(VipScreensLocalized("ostrel_super_vip_android_rules",
                                    "Subscriptions are an auto-renewable service with a debit. At the request of the user, the "
                                    "renewal of the subscription can be turned off in Google Play in the \"Subscriptions\" section."));
 }
@@ -301,7 +302,7 @@ void SuperVipScreenView::Initialize() {
   VipScreenBaseView::Initialize();
   Widgets::RichText::RegisterSprites();
   _leagueMaxRewardText->SetMarkup(engine::Markup::Format(
-      Localized("ostrel_supervip_new_win_league", "Each win in the League can bring you up to <b>{amount}</b>:coins:"),
+      VipScreensLocalized("ostrel_supervip_new_win_league", "Each win in the League can bring you up to <b>{amount}</b>:coins:"),
       {{"{amount}", std::to_string(kLeagueMaxReward)}}));
   _dailyRewardAmount->SetText(std::to_string(DailyRewardAmount()));
 }

@@ -51,7 +51,7 @@ class VipScreenBase : public UI::AScreenWith<VipScreenShowParameter, VipScreenBa
   // Buys the product; `onSuccess` runs once the server has verified it, `onFailed` with the
   // facade's error text otherwise.
   void PurchasePack(const std::string& skuId, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed);
-  void OnSuccessPurchasePack();
+  void OnSuccessPurchasePack(const std::function<void()>& onSuccess);
   virtual void InitializeView();
   const std::string& source() const { return _source; }
   // The packs the tiles show: the given ones of a preview, else the VIP controller's.
@@ -66,8 +66,8 @@ class VipScreenBase : public UI::AScreenWith<VipScreenShowParameter, VipScreenBa
 
  private:
   static engine::Routine Purchase(std::weak_ptr<VipScreenBase> self, MobilePayments* payments, std::string skuId,
-                                  std::string placeFrom, std::string source, std::function<void(const std::string&)> onFailed);
-  std::function<void()> _onSuccess;
+                                  std::string placeFrom, std::string source, std::function<void()> onSuccess,
+                                  std::function<void(const std::string&)> onFailed);
   std::string _source;
 };
 

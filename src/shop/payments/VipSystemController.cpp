@@ -175,14 +175,19 @@ void VipSystemController::OnLevelUpdated(const uint32_t& from, const uint32_t& t
 void VipSystemController::OnPointsUpdated() { onPointsUpdated.Invoke(); }
 
 // The level prizes are the client's mirror of what the server grants with the level: the server
-// sends them in no answer or push of their own, and the next user load replaces the whole
-// balance by the server's. So they are added here exactly once per level reached, and nowhere else.
+// sends them in no answer or push of their own. So they are added here exactly once per level
+// reached, and nowhere else; their coins excepted, which like every credit of coins reach the
+// balance only as the server reports it.
 void VipSystemController::AddRewards(const std::vector<const VipSystemLevel*>& reached, std::function<void()> onProfileUpdated) {
   bool looksChange = false;
   for (const VipSystemLevel* level : reached) {
     if (!level) continue;
     for (const auto& benefit : level->benefits) {
-      if (benefit.reward && benefit.reward->prizeReward && _playerStats) _playerStats->AddPrizesBasic(benefit.reward->prizeReward.get());
+      if (benefit.reward && benefit.reward->prizeReward && _playerStats) {
+        PrizesBasic prizes = *benefit.reward->prizeReward;
+        std::erase_if(prizes.products, [](const auto& product) { return product.id == ProductType::Coins; });
+        _playerStats->AddPrizesBasic(&prizes);
+      }
       looksChange = looksChange || benefit.type == BenefitType::nameColor || benefit.type == BenefitType::badge ||
                     benefit.type == BenefitType::messageColor;
     }

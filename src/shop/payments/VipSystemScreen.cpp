@@ -62,10 +62,10 @@ const bool kVipSystemViewsRegistered = [] {
   return true;
 }();
 
-std::string Localized(const std::string& key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
+std::string VipSystemScreenLocalized(const std::string& key, const char* fallback) { return Shell::LocalizationData::instance().GetString(key, fallback); }
 using Utils::TextUtils;
 // A level colour the server sent that does not parse shows white.
-engine::Color ColorOf(const std::shared_ptr<Config::VipSystemLevelColorBlock>& colors, bool benefits) {
+engine::Color VipSystemScreenColorOf(const std::shared_ptr<Config::VipSystemLevelColorBlock>& colors, bool benefits) {
   if (!colors) return engine::Color::white();
   const std::string& code = benefits ? colors->benefitsInfoColorCode : colors->levelInfoColorCode;
   return engine::Color::ParseHtml(code).value_or(engine::Color::white());
@@ -105,10 +105,10 @@ float VipSystemProgressView::FillAmount(uint64_t points, uint64_t goal, bool isL
 
 std::string VipSystemProgressView::GoalText(uint64_t goal, bool isLast, bool isCompleted, float fill) {
   if (!isCompleted)
-    return TextUtils::ReplaceAll(Localized("ostrel_vip_system_lvl_goal_text", "{n} points for promotion >"), "{n}", std::to_string(goal));
-  if (!isLast) return Localized("ostrel_vip_system_new_level_available", "Next level is available >");
+    return TextUtils::ReplaceAll(VipSystemScreenLocalized("ostrel_vip_system_lvl_goal_text", "{n} points for promotion >"), "{n}", std::to_string(goal));
+  if (!isLast) return VipSystemScreenLocalized("ostrel_vip_system_new_level_available", "Next level is available >");
   if (fill >= 1.0f) return {};
-  return TextUtils::ReplaceAll(Localized("ostrel_vip_system_max_lvl_hold", "{points} to hold your level >"), "{points}", std::to_string(goal));
+  return TextUtils::ReplaceAll(VipSystemScreenLocalized("ostrel_vip_system_max_lvl_hold", "{points} to hold your level >"), "{points}", std::to_string(goal));
 }
 
 void VipSystemProgressView::Initialize(engine::Color color, uint64_t currentPoints, bool isLast, uint64_t goal) {
@@ -164,7 +164,7 @@ std::string VipSystemTopWidgetView::PictureUrl(const std::string& contentBase, i
 
 void VipSystemTopWidgetView::Initialize(const Config::VipSystemLevel& level, uint64_t currentPoints, int currentLevel, bool isLast,
                                         uint64_t goal) {
-  const engine::Color color = ColorOf(level.levelColorCodes, false);
+  const engine::Color color = VipSystemScreenColorOf(level.levelColorCodes, false);
   _levelId = level.levelId;
   _cardId = level.levelId - 1;
   _levelTitleText->SetText(Title(level.levelId));
@@ -179,8 +179,8 @@ void VipSystemTopWidgetView::UpdateLevelInfo(uint64_t currentPoints, int current
   // The card of level L (card id L - 1) against the player's level N.
   const bool reached = _cardId < currentLevel;
   const bool next = _cardId == currentLevel;
-  _levelInfoText->SetText(reached ? Localized("ostrel_vip_system_lvl_reached", "Level reached")
-                                  : Localized("ostrel_vip_system_lvl_not_reached", "Level not reached"));
+  _levelInfoText->SetText(reached ? VipSystemScreenLocalized("ostrel_vip_system_lvl_reached", "Level reached")
+                                  : VipSystemScreenLocalized("ostrel_vip_system_lvl_not_reached", "Level not reached"));
   _lockedText->sceneObject()->SetActive(!reached && !next);
   _progressView->SetActive(reached || next);
   _progressView->SetCompleted(reached);
@@ -295,7 +295,7 @@ void BenefitView::OnCreated() {
 }
 
 std::string BenefitView::DescriptionOf(BenefitType type) {
-  return Localized("ostrel_vip_system_benefit_" + std::to_string(static_cast<int>(type)), "Something special");
+  return VipSystemScreenLocalized("ostrel_vip_system_benefit_" + std::to_string(static_cast<int>(type)), "Something special");
 }
 
 void BenefitView::Initialize(BenefitType benefitType, engine::Color color, bool isActive) {
@@ -553,7 +553,7 @@ std::string VipSystemBenefitsPanelView::EndDateText(uint64_t endDate) {
   localtime_r(&at, &local);
   char date[40];
   std::snprintf(date, sizeof date, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
-  return TextUtils::ReplaceAll(Localized("ostrel_vip_system_end_date", "Your level is active until {endDate}"), "{endDate}", date);
+  return TextUtils::ReplaceAll(VipSystemScreenLocalized("ostrel_vip_system_end_date", "Your level is active until {endDate}"), "{endDate}", date);
 }
 
 void VipSystemBenefitsPanelView::Initialize(const Config::VipSystemLevel* level, uint64_t endDate) {
@@ -562,7 +562,7 @@ void VipSystemBenefitsPanelView::Initialize(const Config::VipSystemLevel* level,
   PlayerStats* player = PlayerStats::Current();
   _previewProvider.Initialize(_hint, player ? player->profile().photo : nullptr);
   if (level && _benefitViewPrefab) {
-    const engine::Color color = ColorOf(level->levelColorCodes, true);
+    const engine::Color color = VipSystemScreenColorOf(level->levelColorCodes, true);
     for (const Config::VipBenefit& benefit : level->benefits) {
       // Each level lists each benefit kind once; a repeated kind keeps its first tile.
       if (_benefitDictionary.count(benefit.type)) continue;
@@ -588,7 +588,7 @@ void VipSystemBenefitsPanelView::Initialize(const Config::VipSystemLevel* level,
 void VipSystemBenefitsPanelView::UpdateBenefitsInfo(const Config::VipSystemLevel* level) {
   if (!level) return;
   _level = level;
-  const engine::Color color = ColorOf(level->levelColorCodes, true);
+  const engine::Color color = VipSystemScreenColorOf(level->levelColorCodes, true);
   SetTitleText(std::to_string(level->levelId));
   UpdateCounterText();
   UpdateColor(color);
@@ -602,7 +602,7 @@ void VipSystemBenefitsPanelView::UpdateEndDateText(uint64_t endDate) {
 }
 
 void VipSystemBenefitsPanelView::SetTitleText(const std::string& levelNumber) {
-  _benefitsTitle->SetText(TextUtils::ReplaceAll(Localized("ostrel_vip_system_benefits_title", "Benefits {n}"), "{n}", "VIP" + levelNumber));
+  _benefitsTitle->SetText(TextUtils::ReplaceAll(VipSystemScreenLocalized("ostrel_vip_system_benefits_title", "Benefits {n}"), "{n}", "VIP" + levelNumber));
 }
 
 void VipSystemBenefitsPanelView::UpdateCounterText() {

@@ -29,10 +29,10 @@ std::shared_ptr<Config::ChatImageConfig> ImageModule() {
   const GameConfig* config = TheGameConfig();
   return config ? config->chatImageConfig() : nullptr;
 }
-std::string Localized(const std::string& key, const std::string& defaultText) {
+std::string ChatImageControllerLocalized(const std::string& key, const std::string& defaultText) {
   return Shell::LocalizationData::instance().GetString(key, defaultText);
 }
-void Replace(std::string& text, const std::string& what, const std::string& with) {
+void ChatImageControllerReplace(std::string& text, const std::string& what, const std::string& with) {
   if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
 }
 }  // namespace
@@ -122,21 +122,21 @@ bool ChatImageController::GetImageButtonInteractable(bool canUploadImage, bool i
 
 std::string ChatImageController::GetImageButtonHintText() const {
   if (_banTimeLeft >= 1) {
-    std::string text = Localized("ostrel_send_picture_ban",
+    std::string text = ChatImageControllerLocalized("ostrel_send_picture_ban",
                                  "You tried to submit invalid content. The ability to send images is limited for {time}");
-    Replace(text, "{time}", Utils::TimeSpanExtentions::SecToHumanTimeLeft(_banTimeLeft));
+    ChatImageControllerReplace(text, "{time}", Utils::TimeSpanExtentions::SecToHumanTimeLeft(_banTimeLeft));
     return text;
   }
   if (_isCooldown) {
-    std::string text = Localized("ostrel_send_picture_cooldown", "Please wait {time} before resubmitting");
-    Replace(text, "{time}", std::to_string(CooldownSeconds()) + Localized("sec_short", "s"));
+    std::string text = ChatImageControllerLocalized("ostrel_send_picture_cooldown", "Please wait {time} before resubmitting");
+    ChatImageControllerReplace(text, "{time}", std::to_string(CooldownSeconds()) + ChatImageControllerLocalized("sec_short", "s"));
     return text;
   }
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const int64_t own = stats ? static_cast<int64_t>(stats->league().leagueId) : 0;
   if (AccessLeagueId() == 0 || own >= AccessLeagueId()) return "";
-  std::string text = Localized("ostrel_send_picture_restriction2", "Available to {league} members");
-  Replace(text, "{league}", _accessLeagueName);
+  std::string text = ChatImageControllerLocalized("ostrel_send_picture_restriction2", "Available to {league} members");
+  ChatImageControllerReplace(text, "{league}", _accessLeagueName);
   return text;
 }
 

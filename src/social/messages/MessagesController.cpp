@@ -75,6 +75,8 @@ void MessagesController::SetupDependencies(BackendConnection* backendConnection,
   BackendConnection::AddEventsListener<Events::ClanInviteStateUpdate>({this, &MessagesController::OnClanInviteUpdate});
 }
 
+bool MessagesController::isDialogPageLoaded() const { return _dialogContent && _dialogContent->isPageLoaded; }
+
 uint64_t MessagesController::currentUserId() const { return _dialogContent ? _dialogContent->userId : 0; }
 
 Dialog* MessagesController::FindDialog(uint64_t userId) const {
@@ -86,8 +88,8 @@ Dialog* MessagesController::FindDialog(uint64_t userId) const {
 
 void MessagesController::InitDialog(uint64_t userId) {
   if (!_playerStats) return;
-  auto [entry, created] = _playerStats->dialogsContent().GetOrCreateDialogById(userId, true);
-  if (created) _isMessagesLoaded = false;
+  auto entry = _playerStats->dialogsContent().GetOrCreateDialogById(userId, true).first;
+  _isMessagesLoaded = entry->isPageLoaded;
   _dialogContent = entry;
 }
 
@@ -144,6 +146,8 @@ engine::Routine MessagesController::LoadMessages(ProgressStatePtr state, Config:
   auto child = state->SeparateSubProgressWithResult<std::shared_ptr<PersonalDialogListResponse>>(1);
   co_await _backendConnection->SendServerRequestAsync<PersonalDialogListRequest, PersonalDialogListResponse>(child, request);
   if (life.expired()) co_return;
+  if (child->isSuccess() && request.offset == 0 && _playerStats)
+    _playerStats->dialogsContent().GetOrCreateDialogById(userId, false).first->isPageLoaded = true;
   if (child->isSuccess() && child->result() && !child->result()->messages.empty()) {
     const bool atStart = request.offset > 0;
     auto added = TryCacheMessages(child->result()->messages, userId, atStart, request.offset == 0);
@@ -272,8 +276,13 @@ engine::Routine MessagesController::ClearStory(ProgressStatePtr state) {
   request.id = userId;
   auto child = state->SubProgressWithResult<std::shared_ptr<DialogClearStoryResponse>>(1);
   co_await _backendConnection->SendServerRequestAsync<DialogClearStoryRequest, DialogClearStoryResponse>(child, request);
-  if (life.expired() || child->isFailed() || !_playerStats) co_return;
-  if (child->result() && child->result()->result) {
+  if (life.expired() || child->isFailed()) co_return;
+  // A refusal is no success: the history stays as it is and the caller says so.
+  if (!child->result() || !child->result()->result) {
+    state->OnFailed(kClearStoryRefusedText);
+    co_return;
+  }
+  if (_playerStats) {
     auto& cache = _playerStats->dialogsContent().list;
     cache.erase(std::remove_if(cache.begin(), cache.end(), [&](const auto& d) { return !d || d->userId == userId; }), cache.end());
     auto& list = _playerStats->dialogsInfo;

@@ -59,6 +59,8 @@ class MessagesController {
   PlayerStats* playerStats() const { return _playerStats; }
   ToDController* toDController() const { return _toDController; }
 
+  static constexpr const char* kClearStoryRefusedText = "The history was not cleared";
+
   // (message, isNewDialog)
   Utils::Event<std::shared_ptr<MessageData>, bool> onMessageReceived;
   // (messages added to the cache, an older page)
@@ -68,6 +70,8 @@ class MessagesController {
   Utils::Event<uint64_t, uint32_t, InviteState> onClanInviteUpdate;
 
   const std::shared_ptr<PersonalDialogData>& dialogContent() const { return _dialogContent; }
+  // Whether the open conversation holds the server's newest page (not only pushed messages).
+  bool isDialogPageLoaded() const;
   uint64_t currentUserId() const;
   bool isDialogOpen() const { return _isDialogOpen; }
   void SetOpenDialog(bool value) { _isDialogOpen = value; }

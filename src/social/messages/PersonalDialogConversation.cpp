@@ -161,6 +161,21 @@ INotificationCreator* PersonalDialogConversationModel::notificationCreator() con
   return g && g->inGameNotificationController ? g->inGameNotificationController->notificationCreator() : nullptr;
 }
 
+engine::Routine PersonalDialogConversationModel::ClearHistory(std::shared_ptr<Merovint::Utils::ProgressState> state) {
+  MessagesController* messages = messagesController();
+  if (!messages) {
+    state->OnFailed("no messages controller");
+    co_return;
+  }
+  co_await messages->ClearStory(state);
+  if (!state->isFailed()) co_return;
+  Logg::LogError("Failed to clear the history: " + state->error());
+  if (INotificationCreator* notices = notificationCreator())
+    notices->CreateNotification(NotificationBuilder::CreateNotificationSetting()
+                                    .AddMessage(Text("text_popup_clear_chat_error", "The history could not be cleared"))
+                                    .Build());
+}
+
 ClansService* PersonalDialogConversationModel::clansService() const {
   Game* g = game();
   return g ? g->clansService.get() : nullptr;

@@ -21,6 +21,9 @@
 #include "social/messages/PersonalDialogMessageList.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
+namespace Merovint::Utils {
+class ProgressState;
+}
 namespace engine {
 class Component;
 class InputField;
@@ -79,6 +82,9 @@ class PersonalDialogConversationModel {
   VoiceServices voiceServices() const;
   // The toast pipeline's entry; none in the gallery.
   INotificationCreator* notificationCreator() const;
+  // Clears the history with the partner; a refusal or failure is told to the player as a toast
+  // and leaves `state` failed.
+  engine::Routine ClearHistory(std::shared_ptr<Merovint::Utils::ProgressState> state);
   // The sticker catalogue and the record's lifetime (none in the gallery).
   MessageStickersController* stickerCatalogue() const;
   std::weak_ptr<char> gameLifetime() const;

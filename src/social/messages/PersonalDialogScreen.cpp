@@ -272,7 +272,7 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
   if (!_shakeButtonMediator) _shakeButtonMediator = std::make_unique<ShakeButtonMediator>();
   InitializeShakeButton();
   const bool cachedEmpty = !messages->dialogContent() || messages->dialogContent()->messages.empty();
-  if (cachedEmpty) messages->TryCheckMessages(Config::MessengerSource::PersonalMessageScreen);
+  if (cachedEmpty || !messages->isDialogPageLoaded()) messages->TryCheckMessages(Config::MessengerSource::PersonalMessageScreen);
 }
 
 void PersonalDialogScreen::InitPushDisabledNotification() {
@@ -357,13 +357,8 @@ engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32
 }
 
 engine::Routine PersonalDialogScreen::ClearStory(UI::ProgressStatePtr state) {
-  MessagesController* messages = messagesController();
-  if (!messages) {
-    state->OnFailed("no messages controller");
-    co_return;
-  }
   std::weak_ptr<char> life = _life;
-  co_await messages->ClearStory(state);
+  co_await ClearHistory(state);
   if (!life.expired() && state->isSuccess()) Back();
 }
 

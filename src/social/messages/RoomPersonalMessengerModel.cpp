@@ -174,12 +174,11 @@ void RoomPersonalMessengerModel::Back() {
 }
 
 void RoomPersonalMessengerModel::ClearStory() {
-  MessagesController* messages = messagesController();
   RoomPersonalMessengerView* v = view();
-  if (!messages || !v) return;
+  if (!messagesController() || !v) return;
   std::weak_ptr<char> life = _life;
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
-      [messages](std::shared_ptr<Merovint::Utils::ProgressState> state) { return messages->ClearStory(state); });
+      [this](std::shared_ptr<Merovint::Utils::ProgressState> state) { return ClearHistory(state); });
   task->Start([this, life] { if (!life.expired()) Back(); }, nullptr);
 }
 

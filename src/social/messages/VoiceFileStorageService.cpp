@@ -1,5 +1,6 @@
 #include "social/messages/VoiceFileStorageService.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <chrono>
@@ -61,6 +62,26 @@ void VoiceFileStorageService::Initialize(std::shared_ptr<Config::VoiceRecordConf
   ClearOldFilesAsync(folder, _maxFileLifeTime);
 }
 
+void VoiceFileStorageService::Clear() {
+  ++_run;
+  _cachedAudioClips.clear();
+  _cachedByteData.clear();
+  _clipOrder.clear();
+  _recordingOrder.clear();
+}
+
+double VoiceFileStorageService::maxVoiceSeconds() const {
+  constexpr double kWithoutModule = 60, kMargin = 5;
+  return (_config && _config->maxDuration > 0 ? _config->maxDuration : kWithoutModule) + kMargin;
+}
+
+uint64_t VoiceFileStorageService::maxDownloadBytes() const {
+  constexpr uint64_t kBytesPerSecond = 64 * 1024, kHeaders = 64 * 1024;
+  return static_cast<uint64_t>(maxVoiceSeconds() * kBytesPerSecond) + kHeaders;
+}
+
+bool VoiceFileStorageService::HasOggSignature(std::string_view bytes) { return bytes.substr(0, 4) == "OggS"; }
+
 std::string VoiceFileStorageService::GetRecordsDirPath() const {
   return engine::Folders::temporaryCachePath() + "/Recordings/";
 }
@@ -88,6 +109,7 @@ void VoiceFileStorageService::DeleteRecordByGuid(const std::string& recordId) {
   std::error_code ec;
   if (!path.empty()) fs::remove(path, ec);
   const auto id = CanonicalVoiceId(recordId).value_or(recordId);
+  std::erase(_clipOrder, id);
   if (_cachedAudioClips.erase(id) > 0) Logg::Log("[VoiceRecordService] Record file deleted: " + id);
 }
 
@@ -102,13 +124,14 @@ void VoiceFileStorageService::SaveAudioClipAsync(const std::string& recordId, Cl
   TryAddToCache(*id, audioClip, duration);
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
+  const uint64_t run = _run;
   // The encoder reads the clip on a worker; the microphone has ended, so nothing writes it now.
-  engine::ThreadPool::QueueUserWorkItem([this, life, id = *id, audioClip, duration] {
+  engine::ThreadPool::QueueUserWorkItem([this, life, run, id = *id, audioClip, duration] {
     std::string bytes;
     std::string error;
     const bool ok = engine::EncodeOggVorbis(*audioClip, true, bytes, error);
-    MainThread::Execute([this, life, id, ok, bytes = std::move(bytes), error, duration]() mutable {
-      if (life.expired()) return;
+    MainThread::Execute([this, life, run, id, ok, bytes = std::move(bytes), error, duration]() mutable {
+      if (life.expired() || run != _run) return;
       if (!ok) {
         Logg::LogError("[VoicePlaybackService] Error saving audio file: " + error);
         onFileSaveError(id, VoiceFileState::RecordSaveError);
@@ -121,9 +144,10 @@ void VoiceFileStorageService::SaveAudioClipAsync(const std::string& recordId, Cl
 
 void VoiceFileStorageService::TrySaveByteDataAsync(const std::string& recordId, std::string data, float duration) {
   const auto id = CanonicalVoiceId(recordId);
-  if (!id || data.empty()) {
+  // Bytes from the network are kept only when they are what the file's name says they are.
+  if (!id || !HasOggSignature(data)) {
     Logg::LogError("[VoicePlaybackService] Error saving audio file: " +
-                   std::string(id ? "no bytes" : "not a voice id: " + recordId));
+                   std::string(!id ? "not a voice id: " + recordId : data.empty() ? "no bytes" : "not an Ogg stream"));
     onFileSaveError(recordId, VoiceFileState::DownloadSaveError);
     return;
   }
@@ -132,17 +156,25 @@ void VoiceFileStorageService::TrySaveByteDataAsync(const std::string& recordId, 
 
 void VoiceFileStorageService::WriteAndReport(const std::string& recordId, std::string bytes, float duration,
                                              VoiceFileState saved, VoiceFileState failed) {
-  _cachedByteData.try_emplace(recordId, bytes, duration);
+  // Kept for a re-send; the oldest go past the bound.
+  if (_cachedByteData.try_emplace(recordId, bytes, duration).second) {
+    _recordingOrder.push_back(recordId);
+    while (_recordingOrder.size() > kMaxCachedRecordings) {
+      _cachedByteData.erase(_recordingOrder.front());
+      _recordingOrder.erase(_recordingOrder.begin());
+    }
+  }
   const std::string folder = GetRecordsDirPath();
   const std::string path = GetRecordPath(recordId);
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
-  engine::ThreadPool::QueueUserWorkItem([this, life, recordId, folder, path, bytes = std::move(bytes), duration, saved,
+  const uint64_t run = _run;
+  engine::ThreadPool::QueueUserWorkItem([this, life, run, recordId, folder, path, bytes = std::move(bytes), duration, saved,
                                          failed]() mutable {
     std::string error;
     const bool ok = engine::Folders::EnsureDirectory(folder) && engine::Folders::WriteFileAtomically(path, bytes, &error);
-    MainThread::Execute([this, life, recordId, path, bytes = std::move(bytes), duration, saved, failed, ok, error] {
-      if (life.expired()) return;
+    MainThread::Execute([this, life, run, recordId, path, bytes = std::move(bytes), duration, saved, failed, ok, error] {
+      if (life.expired() || run != _run) return;
       if (!ok) {
         Logg::LogError("[VoicePlaybackService] Error saving audio file: " + (error.empty() ? path : error));
         onFileSaveError(recordId, failed);
@@ -168,14 +200,16 @@ void VoiceFileStorageService::TryLoadRecordByGuid(const std::string& recordId, f
     return;
   }
   std::weak_ptr<char> life = _life;
-  TryGetFromFile(*id, [this, life, id = *id, duration, done = std::move(done)](Clip clip) {
+  const uint64_t run = _run;
+  TryGetFromFile(*id, [this, life, run, id = *id, duration, done = std::move(done)](Clip clip) {
     if (life.expired()) return;
     if (!clip) {
       done(nullptr);
       return;
     }
-    TryAddToCache(id, clip, duration);
-    done(TryGetFromCache(id));
+    // A clip decoded for the last account is handed on, but not kept for the next one.
+    if (run == _run) TryAddToCache(id, clip, duration);
+    done(clip);
   });
 }
 
@@ -194,14 +228,24 @@ void VoiceFileStorageService::LoadAudioClipAsync(const std::string& filePath, st
   if (!done) return;
   EnsureMainThreadQueue();
   std::weak_ptr<char> life = _life;
-  engine::ThreadPool::QueueUserWorkItem([life, filePath, done = std::move(done)] {
+  const double maxSeconds = maxVoiceSeconds();
+  engine::ThreadPool::QueueUserWorkItem([life, filePath, maxSeconds, done = std::move(done)] {
     std::string bytes;
     std::string error;
     Clip clip;
-    if (engine::Folders::ReadFile(filePath, bytes))
-      clip = engine::DecodeOggVorbis(bytes, error);
-    else
-      error = "cannot read " + filePath;
+    // Whatever goes wrong here, the caller hears of it: a throw must not leave it waiting.
+    try {
+      if (engine::Folders::ReadFile(filePath, bytes))
+        clip = engine::DecodeOggVorbis(bytes, error, maxSeconds);
+      else
+        error = "cannot read " + filePath;
+    } catch (const std::exception& e) {
+      clip = nullptr;
+      error = e.what();
+    } catch (...) {
+      clip = nullptr;
+      error = "decoding failed";
+    }
     MainThread::Execute([life, clip, error, done] {
       if (life.expired()) return;
       if (!clip) Logg::LogError("[VoiceRecordService] Error loading audio: " + error);
@@ -224,7 +268,21 @@ VoiceFileStorageService::Clip VoiceFileStorageService::TryGetFromCache(const std
 
 void VoiceFileStorageService::TryAddToCache(const std::string& recordId, Clip clip, float duration) {
   if (!clip) return;
-  _cachedAudioClips.try_emplace(CanonicalVoiceId(recordId).value_or(recordId), std::move(clip), duration);
+  const std::string id = CanonicalVoiceId(recordId).value_or(recordId);
+  if (!_cachedAudioClips.try_emplace(id, std::move(clip), duration).second) return;
+  _clipOrder.push_back(id);
+  auto bytesOf = [](const Clip& c) { return c ? c->samples.size() * sizeof(float) : 0; };
+  size_t total = 0;
+  for (const auto& [key, entry] : _cachedAudioClips) total += bytesOf(entry.first);
+  // The clip just added stays even alone past the bound: it is about to play.
+  while (total > kMaxCachedClipBytes && _clipOrder.size() > 1) {
+    auto it = _cachedAudioClips.find(_clipOrder.front());
+    if (it != _cachedAudioClips.end()) {
+      total -= bytesOf(it->second.first);
+      _cachedAudioClips.erase(it);
+    }
+    _clipOrder.erase(_clipOrder.begin());
+  }
 }
 
 void VoiceFileStorageService::ClearOldFilesAsync(const std::string& recordsDirPath, uint64_t maxFileLifeTime,

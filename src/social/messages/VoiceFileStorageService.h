@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/reactive/Event.h"
 #include "net/records/WheelWinStreakRecords.h"
@@ -44,8 +46,23 @@ class VoiceFileStorageService {
   // Runs at every options load: keeps the lifetime, makes the folder and removes old files on
   // workers (the call does not wait for them).
   void Initialize(std::shared_ptr<Config::VoiceRecordConfig> config);
-  void Clear() {}
+  // Ends the account's run: both memory caches are emptied and work still on the workers reports
+  // to nobody. The files stay (they are named by voice id and expire by age).
+  void Clear();
   uint64_t maxFileLifeTime() const { return _maxFileLifeTime; }
+  // The longest voice message the module allows, with a margin, in seconds: what a download may
+  // hold and a decode may yield.
+  double maxVoiceSeconds() const;
+  // The most bytes a downloaded voice message may take (no Vorbis stream comes near 64 KiB a second).
+  uint64_t maxDownloadBytes() const;
+  // Decoded clips are kept up to this many bytes of samples, encoded voices up to this many
+  // entries; the oldest go first.
+  static constexpr size_t kMaxCachedClipBytes = size_t{24} << 20;
+  static constexpr size_t kMaxCachedRecordings = 16;
+  size_t cachedClipCount() const { return _cachedAudioClips.size(); }
+  size_t cachedRecordingCount() const { return _cachedByteData.size(); }
+  // Whether bytes start as an Ogg stream does.
+  static bool HasOggSignature(std::string_view bytes);
 
   std::string GetRecordsDirPath() const;
   // The file of a voice id; empty for a text that is not a GUID, so server text never names a
@@ -89,6 +106,11 @@ class VoiceFileStorageService {
   uint64_t _maxFileLifeTime = DEFAULT_STORE_TIME;
   std::map<std::string, std::pair<Clip, float>> _cachedAudioClips;
   std::map<std::string, std::pair<std::string, float>> _cachedByteData;
+  // Ids of both caches, oldest first, for their bounds.
+  std::vector<std::string> _clipOrder;
+  std::vector<std::string> _recordingOrder;
+  // Counts the account runs Clear ends: work started in an earlier one is not cached or reported.
+  uint64_t _run = 0;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

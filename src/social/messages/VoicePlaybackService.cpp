@@ -56,9 +56,27 @@ UrlAuthority AuthorityOf(const std::string& url) {
   return out;
 }
 
-bool IsLoopbackHost(const std::string& host) {
-  return host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
+// Only a whole dotted-quad address counts: "127.evil.example" is a name anyone may register.
+bool IsLoopbackIPv4(const std::string& host) {
+  int parts = 0;
+  size_t at = 0;
+  int first = -1;
+  while (at <= host.size()) {
+    const size_t dot = std::min(host.find('.', at), host.size());
+    const std::string part = host.substr(at, dot - at);
+    if (part.empty() || part.size() > 3 || !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return false;
+    const int value = std::stoi(part);
+    if (value > 255) return false;
+    if (parts == 0) first = value;
+    ++parts;
+    at = dot + 1;
+    if (dot == host.size()) break;
+  }
+  return parts == 4 && first == 127;
 }
+
+bool VoicePlaybackServiceIsLoopbackHost(const std::string& host) { return host == "localhost" || host == "[::1]" || IsLoopbackIPv4(host); }
 
 }  // namespace
 
@@ -69,7 +87,7 @@ bool VoicePlaybackService::MayCarryCredentials(const std::string& url) {
   const auto* settings = Network::BackendConnectionSettings::instance();
   const UrlAuthority backend = AuthorityOf(settings->serverUrl());
   // The local test backend serves its files on this machine only.
-  if (backend.valid && IsLoopbackHost(backend.host) && IsLoopbackHost(target.host)) return true;
+  if (backend.valid && VoicePlaybackServiceIsLoopbackHost(backend.host) && VoicePlaybackServiceIsLoopbackHost(target.host)) return true;
   if (target.scheme != "https") return false;
   if (backend.valid && backend.scheme == "https" && backend.host == target.host && backend.port == target.port) return true;
   return std::any_of(settings->contentHosts.begin(), settings->contentHosts.end(), [&](const std::string& entry) {
@@ -93,7 +111,14 @@ void VoicePlaybackService::Initialize(VoiceFileStorageService* voiceFileStorageS
         [this, life](const Network::VoiceFile& file, const uint64_t& createTs, const VoiceFileState& state) {
           if (!life.expired()) OnDownloadedFileSaved(file, createTs, state);
         });
-    _compositeDisposable.push_back([storage = _voiceFileStorageService, saved] { storage->onFileSaved.RemoveRegistration(saved); });
+    const uint64_t failed = _voiceFileStorageService->onFileSaveError.Add([this, life](const std::string& id, const VoiceFileState& state) {
+      if (!life.expired()) OnDownloadSaveError(id, state);
+    });
+    _compositeDisposable.push_back([storage = _voiceFileStorageService, saved, failed, alive = _voiceFileStorageService->lifetime()] {
+      if (alive.expired()) return;
+      storage->onFileSaved.RemoveRegistration(saved);
+      storage->onFileSaveError.RemoveRegistration(failed);
+    });
   }
   if (_voiceRecordService) {
     auto subscription = _voiceRecordService->recordState().Subscribe(
@@ -122,18 +147,20 @@ void VoicePlaybackService::RequestPlayVoiceData(const std::string& recordId, con
     return;
   }
   if (!_voiceFileStorageService) return;
+  _wantedRecordId = recordId;
   std::weak_ptr<char> life = _life;
   _voiceFileStorageService->TryLoadRecordByGuid(recordId, duration, [this, life, recordId, url, duration, from](auto clip) {
     if (life.expired()) return;
-    if (clip)
-      PlayVoiceData(recordId, clip);
-    else
+    if (!clip)
       TryDownloadFileAsync(url, recordId, duration, from);
+    else if (IsWanted(recordId))
+      PlayVoiceData(recordId, clip);
   });
 }
 
 void VoicePlaybackService::PlayVoiceData(const std::string& recordId, std::shared_ptr<engine::AudioClip> audioClip) {
   TryResetCurrentPlayback();
+  _wantedRecordId = recordId;
   if (_micAudioSource) {
     _micAudioSource->SetClip(std::move(audioClip));
     _micAudioSource->Play();
@@ -142,6 +169,8 @@ void VoicePlaybackService::PlayVoiceData(const std::string& recordId, std::share
 }
 
 void VoicePlaybackService::TryResetCurrentPlayback() {
+  // Whatever was asked for last is no longer wanted: a download that ends later stays silent.
+  _wantedRecordId.clear();
   if (!IsPlaybackCanBeReset()) return;
   if (_micAudioSource) _micAudioSource->Stop();
   UpdatePlaybackState(_currentPlayBackState.value().first, PlaybackServiceState::Ready);
@@ -188,8 +217,17 @@ void VoicePlaybackService::TryDownloadFileAsync(const std::string& url, const st
   for (const auto& running : _downloads)
     if (running.first == recordId) return;
   onDownloadStateChanged(recordId, DownloadState::Started);
+  // The address comes with the message: only the web is asked, never a file or another scheme.
+  const UrlAuthority target = AuthorityOf(url);
+  if (!target.valid || (target.scheme != "https" && target.scheme != "http")) {
+    Logg::LogError("[VoicePlaybackService] Error downloading audio: not a web address");
+    onDownloadStateChanged(recordId, DownloadState::Error);
+    Statistic::Send(LogKeys::recordDownloadError, recordId, from);
+    return;
+  }
   Logg::Log("[VoicePlaybackService] Downloading audio from: " + url);
   auto request = engine::WebRequest::Get(url);
+  if (_voiceFileStorageService) request->SetMaxBodyBytes(_voiceFileStorageService->maxDownloadBytes());
   request->SetRequestHeader("User-Agent", Network::BackendConnectionSettings::USER_AGENT);
   if (MayCarryCredentials(url))
     request->SetRequestHeader("Authorization", Network::BackendConnectionSettings::instance()->authBase64());
@@ -203,9 +241,10 @@ void VoicePlaybackService::TryDownloadFileAsync(const std::string& url, const st
     std::shared_ptr<engine::WebRequest> done(std::move(it->second));
     _downloads.erase(it);
     MainThread::Execute([done] {});
-    if (done->result() == engine::WebRequest::Result::Success) {
-      if (_voiceFileStorageService) _voiceFileStorageService->TrySaveByteDataAsync(recordId, done->TakeText(), duration);
-      onDownloadStateChanged(recordId, DownloadState::Finished);
+    // The download is finished once its file is saved and decodes (OnDownloadedFileSaved).
+    if (done->result() == engine::WebRequest::Result::Success && _voiceFileStorageService) {
+      _savingIds[CanonicalVoiceId(recordId).value_or(recordId)] = recordId;
+      _voiceFileStorageService->TrySaveByteDataAsync(recordId, done->TakeText(), duration);
       return;
     }
     Logg::LogError("[VoicePlaybackService] Error downloading audio: " + done->error());
@@ -221,10 +260,50 @@ void VoicePlaybackService::OnDownloadedFileSaved(const Network::VoiceFile& voice
   (void)createTs;
   if (fileState != VoiceFileState::DownloadSaved || !_voiceFileStorageService) return;
   std::weak_ptr<char> life = _life;
-  const std::string id = voiceFile.guid;
+  const std::string id = TakeSavingId(voiceFile.guid);
   _voiceFileStorageService->TryLoadRecordByGuid(id, voiceFile.duration, [this, life, id](auto clip) {
-    if (!life.expired() && clip) PlayVoiceData(id, clip);
+    if (life.expired()) return;
+    if (!clip) {
+      // Saved but unplayable: shown as failed, and its file goes so the next tap downloads again.
+      if (_voiceFileStorageService) _voiceFileStorageService->DeleteRecordByGuid(id);
+      Logg::LogError("[VoicePlaybackService] Downloaded audio cannot be played: " + id);
+      onDownloadStateChanged(id, DownloadState::Error);
+      return;
+    }
+    onDownloadStateChanged(id, DownloadState::Finished);
+    if (IsWanted(id)) PlayVoiceData(id, clip);
   });
+}
+
+void VoicePlaybackService::OnDownloadSaveError(const std::string& recordId, VoiceFileState fileState) {
+  if (fileState != VoiceFileState::DownloadSaveError) return;
+  onDownloadStateChanged(TakeSavingId(recordId), DownloadState::Error);
+}
+
+std::string VoicePlaybackService::TakeSavingId(const std::string& id) {
+  auto it = _savingIds.find(CanonicalVoiceId(id).value_or(id));
+  if (it == _savingIds.end()) return id;
+  std::string raw = std::move(it->second);
+  _savingIds.erase(it);
+  return raw;
+}
+
+bool VoicePlaybackService::IsWanted(const std::string& id) const {
+  if (_wantedRecordId.empty()) return false;
+  return CanonicalVoiceId(_wantedRecordId).value_or(_wantedRecordId) == CanonicalVoiceId(id).value_or(id);
+}
+
+void VoicePlaybackService::ClearForLogout() {
+  TryResetCurrentPlayback();
+  // The last account's downloads end unheard; their requests are released after this call.
+  auto downloads = std::move(_downloads);
+  _downloads.clear();
+  for (auto& [id, request] : downloads) {
+    std::shared_ptr<engine::WebRequest> ended(std::move(request));
+    ended->SetOnDone(nullptr);
+    ended->Abort();
+    MainThread::Execute([ended] {});
+  }
 }
 
 }  // namespace Vorl

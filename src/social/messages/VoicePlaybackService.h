@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -38,6 +39,8 @@ class VoicePlaybackService {
   void Initialize(VoiceFileStorageService* voiceFileStorageService, VoiceRecordService* voiceRecordService);
   void Dispose();
   void Clear() { Dispose(); }
+  // Ends the account's listening: the playback stops and downloads in flight end unheard.
+  void ClearForLogout();
   size_t initializeCount = 0;
   // The source voice messages play on; Initialize takes the game's sound player's when none is set.
   void SetAudioSource(engine::AudioSource* source) { _micAudioSource = source; }
@@ -67,6 +70,10 @@ class VoicePlaybackService {
  private:
   void OnRecordStateChanged(VoiceRecordServiceState state);
   void OnDownloadedFileSaved(const Network::VoiceFile& voiceFile, uint64_t createTs, VoiceFileState fileState);
+  void OnDownloadSaveError(const std::string& recordId, VoiceFileState fileState);
+  // The id a download of `id` was asked under (its own form), taken off the list of saves.
+  std::string TakeSavingId(const std::string& id);
+  bool IsWanted(const std::string& id) const;
 
   RX::ReactiveProperty<PlaybackPair> _currentPlayBackState{PlaybackPair{std::string(), PlaybackServiceState::Ready}};
   VoiceFileStorageService* _voiceFileStorageService = nullptr;
@@ -75,6 +82,10 @@ class VoicePlaybackService {
   std::vector<std::function<void()>> _compositeDisposable;
   // Downloads in flight by voice id: a second tap while one runs starts no other.
   std::vector<std::pair<std::string, std::unique_ptr<engine::WebRequest>>> _downloads;
+  // The voice id the player asked to hear last; a download that ends plays only while it still is.
+  std::string _wantedRecordId;
+  // Downloads being saved: their voice id in file form -> as the message gave it.
+  std::map<std::string, std::string> _savingIds;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -229,7 +229,7 @@ void ProfileSettingsScreen::AccountDelete() {
     Statistic::Send("account_delete_click", "confirmation", "");
     if (auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) screen->AccountDeleteTask();
   };
-  if (_game && _game->uiManager) _game->uiManager->ShowDialog<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+  if (_game && _game->uiManager) _game->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
 }
 
 void ProfileSettingsScreen::AccountDeleteTask() {

@@ -130,13 +130,16 @@ void UserInfoTutorialController::ProcessLoadUser(bool isTutorialComplete) {
 engine::Routine UserInfoTutorialController::AsyncLoadDefaultAvatar(Merovint::Utils::ProgressStatePtr progressState,
                                                                    bool isTutorialComplete) {
   (void)progressState;
-  if (!_backendConnection || !_playerStats) co_return;
   std::weak_ptr<char> life = _life;
-  auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
-  co_await answer->SafeContinue(
-      _backendConnection->SendServerRequestAsync<Network::MeGetRequest, Records::RawJson>(answer, Network::MeGetRequest{}));
-  if (life.expired() || answer->isFailed() || !answer->result()) co_return;
-  if (!_playerStats->Load(answer->result()->text)) co_return;
+  if (_backendConnection && _playerStats) {
+    auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
+    co_await answer->SafeContinue(
+        _backendConnection->SendServerRequestAsync<Network::MeGetRequest, Records::RawJson>(answer, Network::MeGetRequest{}));
+    if (life.expired()) co_return;
+    if (!answer->isFailed() && answer->result()) _playerStats->Load(answer->result()->text);
+  }
+  // The photo step is over whatever the reload answered: the caller's follow-ups must not wait
+  // on a fresh copy of the own record.
   if (isTutorialComplete) TutorialFinished();
 }
 

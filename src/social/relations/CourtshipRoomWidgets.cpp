@@ -23,7 +23,7 @@ namespace {
 
 std::string GroupedPrice(int price) { return Utils::Extensions::ToStringNumberFormat(static_cast<int32_t>(price), " ", "N0"); }
 
-uint64_t OwnUserId() {
+uint64_t CourtshipRoomWidgetsOwnUserId() {
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   return stats ? stats->profile().userId : 0;
 }
@@ -158,7 +158,7 @@ void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, std::f
   Bind();
   _admireButtonPressed = std::move(admireButtonPressed);
   _userId = profile.userId();
-  _isMe = _userId != 0 && _userId == OwnUserId();
+  _isMe = _userId != 0 && _userId == CourtshipRoomWidgetsOwnUserId();
   const auto relationship = profile.relationship();
   const auto flirtation = relationship ? relationship->flirtation : nullptr;
   UI::Dialogs::SetShown(_flirtationWidget, flirtation != nullptr);

@@ -18,7 +18,7 @@ using Widgets::BindPart;
 
 namespace {
 std::string Loc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
-void Show(engine::SceneObject* object, bool on) {
+void FlirtationProfileWidgetsShow(engine::SceneObject* object, bool on) {
   if (object) object->SetActive(on);
 }
 }  // namespace
@@ -119,12 +119,12 @@ void FlirtationProfileWidget::Initialize(std::shared_ptr<const Config::Flirtatio
   _admireButtonPressed = std::move(admireButtonPressed);
   _listButtonPressed = std::move(listButtonPressed);
   _admirerPressed = std::move(admirerPressed);
-  Show(_mainPanel, true);
+  FlirtationProfileWidgetsShow(_mainPanel, true);
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const uint64_t viewer = stats ? stats->profile().userId : 0;
   if (_description) _description->SetMarkup(Description(*_config, sex, isMe, viewer));
   const auto& admirer = _config->admirer;
-  Show(_partnerStub, !admirer);
+  FlirtationProfileWidgetsShow(_partnerStub, !admirer);
   if (_admirerAvatar) {
     _admirerAvatar->sceneObject()->SetActive(admirer != nullptr);
     if (admirer) _admirerAvatar->LoadAvatar(admirer->photo, false);
@@ -134,20 +134,20 @@ void FlirtationProfileWidget::Initialize(std::shared_ptr<const Config::Flirtatio
       Utils::Extensions::ToStringNumberFormat(static_cast<int32_t>(_config->price), " ", "N0");
   if (_buttonPriceText) _buttonPriceText->SetText(price);
   if (_plainPriceText) _plainPriceText->SetText(price);
-  Show(_plainPriceGroup, !_config->canAdmire);
+  FlirtationProfileWidgetsShow(_plainPriceGroup, !_config->canAdmire);
   if (_admireButton) _admireButton->sceneObject()->SetActive(_config->canAdmire);
-  Show(_admirersListPanel, isMe);
+  FlirtationProfileWidgetsShow(_admirersListPanel, isMe);
   if (_hintText)
     _hintText->SetMarkup(engine::Markup::Format(
         Loc("ostrel_flirtation_hint_text", "Develop the relationship to level <color=#EF2058>{level}</color>, to access courtship!"),
         {{"{level}", std::to_string(flirtRewardLevel)}}));
-  Show(_hint, false);
+  FlirtationProfileWidgetsShow(_hint, false);
 }
 
 void FlirtationProfileWidget::OnAdmirePressed() {
   if (_isShowHint) {
     const bool visible = !(_hint && _hint->isActive());
-    Show(_hint, visible);
+    FlirtationProfileWidgetsShow(_hint, visible);
     if (visible) Statistic::Send("hint_show", "flirtation", "");
     return;
   }

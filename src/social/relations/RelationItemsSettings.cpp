@@ -20,7 +20,7 @@ Loaded& State() {
   return state;
 }
 
-std::string Text(const nlohmann::json& entry, const char* key) {
+std::string RelationItemsSettingsText(const nlohmann::json& entry, const char* key) {
   auto it = entry.find(key);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -32,7 +32,7 @@ int Int(const nlohmann::json& entry, const char* key) {
 
 // Colours are written "#rrggbb" or "#rrggbbaa"; anything else keeps `fallback`.
 engine::Color ColorOf(const nlohmann::json& entry, const char* key, engine::Color fallback) {
-  const std::string text = Text(entry, key);
+  const std::string text = RelationItemsSettingsText(entry, key);
   if (text.empty()) return fallback;
   return engine::Color::ParseHtml(text).value_or(fallback);
 }
@@ -42,7 +42,7 @@ engine::Color ColorOf(const nlohmann::json& entry, const char* key, engine::Colo
 bool RelationItemsSettings::Parse(const std::string& text, RelationItemsSettings& out) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (!doc.is_object()) return false;
-  out.defaultIcon = Text(doc, "defaultIcon");
+  out.defaultIcon = RelationItemsSettingsText(doc, "defaultIcon");
   out.defaultColor = ColorOf(doc, "defaultColor", engine::Color::white());
   out.settingsData.clear();
   auto list = doc.find("settingsData");
@@ -52,10 +52,10 @@ bool RelationItemsSettings::Parse(const std::string& text, RelationItemsSettings
     if (!entry.is_object()) continue;
     SettingData data;
     data.id = Int(entry, "id");
-    data.icon = Text(entry, "icon");
+    data.icon = RelationItemsSettingsText(entry, "icon");
     data.color = ColorOf(entry, "color", out.defaultColor);
     data.type = static_cast<Network::RelationSettingType>(Int(entry, "type"));
-    data.skeletonDataAsset = Text(entry, "skeletonDataAsset");
+    data.skeletonDataAsset = RelationItemsSettingsText(entry, "skeletonDataAsset");
     if (auto flag = entry.find("isDefault"); flag != entry.end() && flag->is_boolean()) data.isDefault = flag->get<bool>();
     out.settingsData.push_back(std::move(data));
   }

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "analytics/Logg.h"
+#include "core/utils/images/PhotoUtils.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/SalesConfigRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -100,11 +101,16 @@ void VorlUI::OnCreated() {
     auto* self = weak.get();
     return self && self->IsActivePetStorageSaleNx();
   };
+  // A pick from the gallery without its permission explains first why the app asks.
+  Vorl::Utils::PhotoUtils::SetGalleryPetitionDialog([weak = weak<VorlUI>()] {
+    if (auto* self = weak.get()) self->ShowGalleryPetitionDialog();
+  });
 }
 
 void VorlUI::OnDestroy() {
   engine::ApplicationState::RemovePauseListener(_pauseToken);
   Vorl::Config::SalesConfig::isActivePetStorageSaleNx = nullptr;
+  Vorl::Utils::PhotoUtils::SetGalleryPetitionDialog(nullptr);
 }
 
 WebPage* VorlUI::webPage() const { return _webPage.get(); }
@@ -135,6 +141,12 @@ void VorlUI::SetupDependencies(Vorl::Game* game) {
 
 void VorlUI::Reset() {
   if (giftsAndCollectionsShop) giftsAndCollectionsShop->Reset();
+  // The last account's dialogs, shown or waiting for their moment, never reach the next one.
+  _requiredToShowDialogs.clear();
+  _requiredToShowDialogsImmediately.clear();
+  _requiredToShowDialogsAfterExitScreen.clear();
+  _isShowPopup = false;
+  if (auto* manager = VorlUIManager()) manager->HideAllDialogs();
 }
 
 bool VorlUI::PaymentsInitialized() const { return _game && _game->mobilePayments && _game->mobilePayments->isInitialized(); }
@@ -148,10 +160,6 @@ bool VorlUI::IsDialogPresent(UiTypePtr dialogType) {
 
 void VorlUI::ShowDirect(UiTypePtr dialogType, std::any parameter, bool allowDuplicate) {
   if (!dialogType) return;
-  if (releaseDialog) {
-    releaseDialog(dialogType, parameter);
-    return;
-  }
   auto* manager = VorlUIManager();
   if (!manager) {
     Logg::LogError("[VorlUI] No UIManager to show " + dialogType->name());

@@ -162,9 +162,6 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   bool isShowPopup() const { return _isShowPopup; }
   int32_t maxPopupCounter = 1;
 
-  // Every dialog that leaves the facade goes through this: UIManager::ShowDialog by default.
-  // Tests replace it to see what was released.
-  static inline std::function<void(UiTypePtr, const std::any&)> releaseDialog;
   // The one way a dialog leaves the facade (its lists and its direct shows): a type that is
   // present already (visible, opening or queued) is not shown a second time unless the request
   // allows it; a kept dialog on display takes the new parameter.

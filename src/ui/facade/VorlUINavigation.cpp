@@ -268,7 +268,7 @@ engine::Routine VorlUI::CheckSexDialog() {
   // Shown directly: the choice cannot wait in a list.
   const std::any parameter = wait;
   UiTypePtr type = &UiTypes::Of<Vorl::UI::Dialogs::SexSelectDialog>();
-  if (!releaseDialog && !VorlUINavigationManager()) co_return;
+  if (!VorlUINavigationManager()) co_return;
   ShowDirect(type, parameter);
   co_await engine::WaitFor(*wait);
 }

@@ -45,7 +45,7 @@ size_t VorlUIPopupsWaiting(const UIManager& manager, UiTypePtr type) {
 void VorlUIPopupsShowDirect(UiTypePtr type, std::any parameter) {
   if (!type) return;
   auto* manager = UIManager::hasInstance() ? UIManager::instance() : engine::Scene::FindFirstOfType<UIManager>(true);
-  if (!VorlUI::releaseDialog && manager && VorlUIPopupsWaiting(*manager, type) >= kServerPopupsWaiting) {
+  if (manager && VorlUIPopupsWaiting(*manager, type) >= kServerPopupsWaiting) {
     Logg::LogWarning("[VorlUI] " + type->name() + " dropped: " + std::to_string(kServerPopupsWaiting) +
                      " server popups of its kind are already waiting");
     return;

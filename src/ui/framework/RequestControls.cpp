@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl::UI {
@@ -73,6 +74,16 @@ bool RequestControls::RunOnce(engine::UiControl* control, std::function<void()> 
   return Start(
       control, [action = std::move(action)](Merovint::Utils::ProgressStatePtr state) { return RunAction(action, state); },
       std::move(holder));
+}
+
+void SetTakesInput(engine::SceneObject* object, bool takesInput) {
+  if (!object) return;
+  auto* group = object->FindComponent<engine::CanvasGroup>();
+  if (!group) {
+    if (takesInput) return;
+    group = object->MakeComponent<engine::CanvasGroup>();
+  }
+  group->SetInteractable(takesInput);
 }
 
 bool RequestControls::IsRunning(const engine::UiControl* control) const {

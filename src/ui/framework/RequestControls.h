@@ -12,6 +12,7 @@
 #include "engine/loop/Routine.h"
 
 namespace engine {
+class SceneObject;
 class UiControl;
 }
 
@@ -21,6 +22,10 @@ namespace Vorl::UI {
 using RequestRoutine = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;
 // A request that answers through callbacks: `send` starts it and calls `done` or `failed` once.
 using CallbackRequest = std::function<void(std::function<void()> done, std::function<void(const std::string&)> failed)>;
+
+// A dialog or a menu takes no input from the start of its hide (a tap on an item that is still
+// fading out would act a second time) until it shows again.
+void SetTakesInput(engine::SceneObject* object, bool takesInput);
 
 class RequestControls {
  public:

@@ -56,6 +56,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // ---- Screens
 
   Vorl::Utils::Event<UiTypePtr> onScreenChanged;
+  // Every dialog show the manager takes on (a refused once-only show is not one), with its
+  // parameter, before it loads: for watchers such as the debug tools and tests; it decides nothing.
+  Vorl::Utils::Event<UiTypePtr, std::any> onDialogRequested;
 
   // Starts a task that shows screen T (loading it first when needed).
   template <class T>
@@ -149,6 +152,8 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
     HideDialog(&UiTypes::Of<T>());
   }
   void HideDialog(UiTypePtr dialogType);
+  // Hides every visible dialog and drops every queued one (logout).
+  void HideAllDialogs();
   // The back-key close of the newest dialog.
   bool TryHideDialog();
   template <class T>

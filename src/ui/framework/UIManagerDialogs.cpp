@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/RequestControls.h"
 
 namespace Vorl::UI {
 
@@ -89,6 +90,7 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<I
 }
 
 AsyncTaskPtr UIManager::ShowDialog(UiTypePtr dialogType, std::any parameter) {
+  onDialogRequested.Invoke(dialogType, parameter);
   auto task = std::make_shared<FunctionalTask>(
       [this, dialogType, parameter](ProgressStatePtr state) { return ShowDialogAsync(state, dialogType, parameter); });
   task->Start();
@@ -227,14 +229,7 @@ void UIManager::HideDialog(IDialogViewModel* dialog, bool isCrossHide) {
 }
 
 void UIManager::SetDialogInput(IDialogView* view, bool takesInput) {
-  engine::SceneObject* object = view ? view->sceneObject() : nullptr;
-  if (!object) return;
-  auto* group = object->FindComponent<engine::CanvasGroup>();
-  if (!group) {
-    if (takesInput) return;
-    group = object->MakeComponent<engine::CanvasGroup>();
-  }
-  group->SetInteractable(takesInput);
+  SetTakesInput(view ? view->sceneObject() : nullptr, takesInput);
 }
 
 void UIManager::DestroyLater(engine::SceneObject* object) {
@@ -265,6 +260,15 @@ void UIManager::HideDialog(UiTypePtr dialogType) {
       HideDialog(model.get(), false);
       break;
     }
+}
+
+void UIManager::HideAllDialogs() {
+  std::vector<UiTypePtr> queued;
+  for (const QueuedDialog& q : _queuedDialogs)
+    if (q.type && std::find(queued.begin(), queued.end(), q.type) == queued.end()) queued.push_back(q.type);
+  for (UiTypePtr type : queued) HideDialog(type);
+  const auto visible = _visibleDialogs;
+  for (const auto& model : visible) HideDialog(model.get(), false);
 }
 
 bool UIManager::TryHideDialog() {

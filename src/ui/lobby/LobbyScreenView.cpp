@@ -132,6 +132,11 @@ void LobbyScreenViewBase<T>::BindTemplateParts(const engine::TemplateParts& part
   Bind(_contactsButton, [this] { OnContactsButtonPressed(); });
   Bind(_vipSystemBadgePanel, [this] { OnVipSystemButtonPressed(); });
   if (auto* coins = parts.FindObject("_coinsButton")) Bind(coins, [this] { OnCoinsButtonPressed(); });
+  // The tab bar under the play buttons reaches the conversations, the guests and the own profile
+  // from any lobby, whichever feature buttons the options show.
+  if (auto* messages = parts.FindObject("_messagesTab")) Bind(messages, [this] { OnDialogsListButtonPressed(); });
+  if (auto* guests = parts.FindObject("_guestsTab")) Bind(guests, [this] { OnGuestsButtonPressed(); });
+  if (auto* profile = parts.FindObject("_profileTab")) Bind(profile, [this] { OnProfilePressed(); });
 }
 
 template <class T>
@@ -175,18 +180,7 @@ void LobbyScreenViewBase<T>::OnShow() {
   if (_topPanelComponent) _topPanelComponent->SetupStatisticPlace(STATISTIC_HEADER_PLACE);
   UpdateProfilePanel();
   if (_profilePanel) _profilePanel->UpdateStats();
-  InitializeBottomPanel();
-  CheckContestState();
-  UpdateTasksButton();
-  UpdateGuestButton();
-  UpdateVipButton();
-  UpdateInventoryButton();
-  UpdateClanButton();
-  InitializeWeddingButton();
-  UpdateAlbumsTimer();
-  UpdateFreeMentorsButton();
-  UpdateMastersButtonVisibility();
-  UpdateVipSystemBadge();
+  ShowConfiguredParts();
   UpdateAchievementMedalsPanel();
   CheckChestDialog();
 
@@ -216,20 +210,48 @@ void LobbyScreenViewBase<T>::OnShow() {
     });
   }
   if (GameConfig* config = LobbyScreenViewConfig()) {
-    // Options that load while the lobby shows may switch super VIP on or off.
-    auto loaded = config->optionsLoaded.Add([this] { UpdateVipButton(); });
+    // A new player's first lobby shows while the options are still the app's template; the real
+    // ones decide which cards and buttons the lobby has, so the lobby is built again when they
+    // arrive (and whenever options load while it shows).
+    auto loaded = config->optionsLoaded.Add([this] { OnOptionsLoaded(); });
     auto owner = config->template weak<GameConfig>();
     _showSubscriptions.push_back([owner, loaded] {
       if (auto* c = owner.get()) c->optionsLoaded.RemoveRegistration(loaded);
     });
   }
-  if (_lobbyTopPanelButtonsPanel) {
-    // The hall of fame's first place is not kept on this client yet: the button shows no photo.
-    _lobbyTopPanelButtonsPanel->Initialize(
-        nullptr, [this](LobbyTopPanelButtonsPanel::ButtonType type) { OnTopButtonPressed(static_cast<int>(type)); },
-        LobbyPart(model(), &Game::relationsService) && LobbyPart(model(), &Game::relationsService)->IsAvailable());
-  }
+  InitializeTopButtons();
   AScreenView<T>::OnShow();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::InitializeTopButtons() {
+  if (!_lobbyTopPanelButtonsPanel) return;
+  // The hall of fame's first place is not kept on this client yet: the button shows no photo.
+  _lobbyTopPanelButtonsPanel->Initialize(
+      nullptr, [this](LobbyTopPanelButtonsPanel::ButtonType type) { OnTopButtonPressed(static_cast<int>(type)); },
+      LobbyPart(model(), &Game::relationsService) && LobbyPart(model(), &Game::relationsService)->IsAvailable());
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::ShowConfiguredParts() {
+  InitializeBottomPanel();
+  CheckContestState();
+  UpdateTasksButton();
+  UpdateGuestButton();
+  UpdateVipButton();
+  UpdateInventoryButton();
+  UpdateClanButton();
+  InitializeWeddingButton();
+  UpdateAlbumsTimer();
+  UpdateFreeMentorsButton();
+  UpdateMastersButtonVisibility();
+  UpdateVipSystemBadge();
+}
+
+template <class T>
+void LobbyScreenViewBase<T>::OnOptionsLoaded() {
+  ShowConfiguredParts();
+  InitializeTopButtons();
 }
 
 template <class T>
@@ -651,19 +673,28 @@ void LobbyScreenView::OnShow() {
       });
     }
   }
-  if (_playButtonsPanel) {
-    _playButtonsPanel->Init(
-        [this](bool isVoiceRoom, RoomPlayTypeEnum type) {
-          if (auto* m = model()) m->GoToRoom(isVoiceRoom, type);
-        },
-        [this] {
-          if (auto* m = model()) m->GoToSpeakersRoomSelection();
-        });
-  }
+  InitializePlayButtons();
   TryShowTodButtonHint();
   TryShowRelationsProgress();
   TryShowMentorHint();
   CheckMastersTutorial();
+}
+
+void LobbyScreenView::InitializePlayButtons() {
+  if (!_playButtonsPanel) return;
+  _playButtonsPanel->Init(
+      [this](bool isVoiceRoom, RoomPlayTypeEnum type) {
+        if (auto* m = model()) m->GoToRoom(isVoiceRoom, type);
+      },
+      [this] {
+        if (auto* m = model()) m->GoToSpeakersRoomSelection();
+      });
+}
+
+void LobbyScreenView::OnOptionsLoaded() {
+  LobbyScreenViewBase<LobbyScreen>::OnOptionsLoaded();
+  // Voice rooms and truth or dare stand beside Play as the options say.
+  InitializePlayButtons();
 }
 
 void LobbyScreenView::OnHide() {

@@ -170,6 +170,11 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
   void UpdateVipSystemBadge();
   void CheckChestDialog();
   void OnDisableVipWidget() { _isSVipWidgetIconEnable = false; }
+  // The parts the options decide: the bottom panel's cards and the feature buttons.
+  void ShowConfiguredParts();
+  void InitializeTopButtons();
+  // Options loaded while the lobby shows: the parts they decide are shown again.
+  virtual void OnOptionsLoaded();
 
   // Template parts.
   VORL_DECLARED_OPTIONAL_PART(ProfilePanel, _profilePanel);
@@ -231,6 +236,7 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   void OnShow() override;
   void OnHide() override;
   void Fill();
+  void OnOptionsLoaded() override;
 
   void OnSaleSlideScroll(int tab);
   void OnSaleSlidePressed(const std::string& type);
@@ -244,6 +250,7 @@ class LobbyScreenView : public LobbyScreenViewBase<LobbyScreen> {
   HardLockTutorialPanel* hardLockTutorial() const { return _hardLockTutorial; }
 
  private:
+  void InitializePlayButtons();
   void TryShowTodButtonHint();
   void TryShowRelationsProgress();
   void TryShowMentorHint();

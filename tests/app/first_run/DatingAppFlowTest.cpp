@@ -37,15 +37,17 @@ class DatingAppFlowTest : public StartupTest {
     flow = sandbox::FirstRunWorld::Generate(6);
     sandbox::InstallFirstRunRoutes(server, flow);
     sandbox::InstallFirstRunPrelogin(server, flow);
-    Vorl::UI::VorlUI::releaseDialog = [this](Vorl::UI::UiTypePtr type, const std::any& parameter) {
-      released.emplace_back(type, parameter);
-    };
     DatingAppScreen::links().openRoomScreen = [this](std::any parameter, const std::string& from, const std::string&) {
       rooms.emplace_back(std::any_cast<Vorl::Room::RoomShowParameter>(parameter).refUserId, from);
     };
   }
+  void StartApp() {
+    StartupTest::StartApp();
+    uiManager->onDialogRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+      released.emplace_back(type, parameter);
+    });
+  }
   void TearDown() override {
-    Vorl::UI::VorlUI::releaseDialog = nullptr;
     DatingAppScreen::links() = {};
     StartupTest::TearDown();
     // A new player's run schedules the gift reminder in the data folder; later tests of this
@@ -89,7 +91,7 @@ class DatingAppFlowTest : public StartupTest {
 TEST_F(DatingAppFlowTest, ANewPlayerGoesThroughEveryPageIntoAMatchedPlayersRoom) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "DatingAppScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
-  EXPECT_TRUE(Seen("AuthorizationScreen") == false) << "the flow shows instead of the sign-in screen";
+  EXPECT_NE(initializer->firstScreen(), "AuthorizationScreen") << "the flow shows instead of the sign-in screen";
   EXPECT_EQ(server.RequestCount("api/session"), 0) << "nobody signs in before the flow's sign-in page";
 
   ReachStep(1);

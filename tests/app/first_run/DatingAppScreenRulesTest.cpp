@@ -58,7 +58,7 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     auto* root = engine::SceneObject::Create("UI");
     manager = root->MakeComponent<UIManager>();
     root->MakeComponent<Vorl::UI::VorlUI>();
-    Vorl::UI::VorlUI::releaseDialog = [this](Vorl::UI::UiTypePtr type, const std::any& parameter) { released.emplace_back(type, parameter); };
+    manager->onDialogRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any& parameter) { released.emplace_back(type, parameter); });
     DatingAppScreen::links() = {};
     DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::Disconnected; };
     DatingAppScreen::links().openRoomScreen = [this](std::any parameter, const std::string& from, const std::string&) {
@@ -67,7 +67,6 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     Step();
   }
   void TearDown() override {
-    Vorl::UI::VorlUI::releaseDialog = nullptr;
     DatingAppScreen::links() = {};
     engine::Preferences::DeleteAll();
     EngineTest::TearDown();

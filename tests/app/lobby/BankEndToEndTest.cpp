@@ -12,6 +12,9 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentPrivacy.h"
+#include "shop/payments/store/PaymentStore.h"
+#include "shop/payments/store/PaymentUdp.h"
+#include "platform/PlatformStore.h"
 #include "platform/UrlOpener.h"
 #include "engine/net/WebRequest.h"
 #include "ui/framework/WebPage.h"
@@ -92,6 +95,39 @@ TEST_F(BankEndToEndTest, TheLobbysCoinsOpenTheBankWhereAPackIsBoughtAndTheServer
   EXPECT_TRUE(StepUntil([&] { return Digits(bankCoins) == "1100"; }, 300)) << Digits(bankCoins);
   EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == "1100"; }, 300)) << Digits(Lobby()->coinsText());
   EXPECT_TRUE(first->buyButton()->interactable());
+}
+
+// A deferred payment the store confirms while the player buys another pack is the store's word on
+// that payment only: it is credited by itself, and the pack being bought ends on its own outcome.
+TEST_F(BankEndToEndTest, AStoreDeliveryEndsOnlyThePurchaseItBelongsTo) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300));
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view && view->cells().size() >= 2);
+  auto* status = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_statusText");
+  ASSERT_TRUE(status);
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Deferred, platform::PlatformStore::Outcome::Cancel};
+  view->cells()[0]->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return status->text() == Vorl::Payments::PaymentStore::kDeferredText; }, 600)) << status->text();
+  ASSERT_TRUE(StepUntil([&] { return view->cells()[1]->buyButton()->interactable(); }, 300));
+  // The store confirms the deferred payment while the second purchase waits for the player.
+  platform::PlatformStore::CompleteDeferredPurchases();
+  view->cells()[1]->buyButton()->Click();
+  EXPECT_TRUE(StepUntil([&] { return status->text() == "The purchase was cancelled."; }, 900)) << status->text();
+  EXPECT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the confirmed payment is credited";
+}
+
+// A payment still on its way is never told as one that did not go through.
+TEST(BankOutcome, APaymentStillOnItsWayIsNotToldAsFailed) {
+  for (const char* onItsWay : {Vorl::Payments::PaymentStore::kDeferredText, Vorl::Payments::PaymentPrivacy::kConfirmingText,
+                               Vorl::Payments::PaymentUdp::kRepeatedText, Vorl::Payments::PaymentStore::kLoggedOutText}) {
+    Merovint::Utils::ProgressState state;
+    state.SetError(onItsWay);
+    EXPECT_EQ(BankDialog::OutcomeText(state), onItsWay);
+  }
 }
 
 // The world's running offers in the options: the bank's widget kind is the single value offer.

@@ -125,5 +125,26 @@ TEST_F(HostileNamesEndToEndTest, NamesShowAsTypedInTheLobbyTheRoomAndTheWidgets)
   ExpectNoNameApplied("chat lines");
 }
 
+// The table as a player's window draws it: through OpenGL, every frame, with the bots' names of
+// colour emoji and joiners, a right-to-left override, markup words and long text in the seats,
+// the pair and the chat. A seat's styled name drawn with colour emoji once corrupted the heap
+// there and aborted the client.
+TEST_F(HostileNamesEndToEndTest, TheTableWithHostileNamesDrawsThroughOpenGL) {
+  EnterTable();
+  ASSERT_TRUE(engine::Ui::isWindowShown());
+  bool emojiSeated = false;
+  for (const auto& seat : table->seats())
+    if (seat && seat->isBot && std::find(hostile.begin(), hostile.end(), seat->firstName) != hostile.end()) {
+      emojiSeated = emojiSeated || seat->firstName == hostile.back();
+      table->ChatLine(seat->userId, seat->firstName);
+    }
+  ASSERT_TRUE(emojiSeated) << "the table seats the bot named with colour emoji";
+  // Rounds go on meanwhile: pairs move to the centre with their names.
+  Step(600);
+  ASSERT_TRUE(engine::Ui::SaveScreenshot(vorltest::TestDataRoot() + "/hostile-table.png"));
+  EXPECT_EQ(engine::Ui::renderPath(), "opengl") << "drawn as a player's window draws, on the test display";
+  EXPECT_TRUE(ShownAsTyped(hostile.back()));
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -106,6 +106,24 @@ class MessagesEndToEndTest : public StartupTest {
     }, 900);
     return shown ? View<PersonalDialogScreenView>() : nullptr;
   }
+  // The partner of the long conversation.
+  static std::shared_ptr<ShortProfile> Leo() {
+    auto leo = std::make_shared<ShortProfile>();
+    leo->userId = 7002;
+    leo->firstName = "Leo";
+    return leo;
+  }
+  // Leo's conversation opened with its menu out: its clear button, null when it never showed.
+  engine::Button* OpenLeosClearButton() {
+    auto* view = OpenConversation(Leo());
+    if (!view) return nullptr;
+    auto* more = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_moreButton");
+    auto* clear = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_clearStoryButton");
+    if (!more || !clear) return nullptr;
+    more->Click();
+    Step();
+    return clear;
+  }
   // Another conversation, opened from the list as a player would: back to the list first.
   PersonalDialogScreenView* OpenFromList(std::shared_ptr<ShortProfile> partner) {
     if (At("PersonalDialogScreen")) {
@@ -305,16 +323,8 @@ TEST_F(MessagesEndToEndTest, AMessagePushedWhileTheFirstPageLoadsShowsOnceAfterT
 TEST_F(MessagesEndToEndTest, ClearingTheHistoryPressedTwiceSendsOneRequestAndGoesBackOnceCleared) {
   StartApp();
   OpenListFromLobby();
-  auto leo = std::make_shared<ShortProfile>();
-  leo->userId = 7002;
-  leo->firstName = "Leo";
-  auto* view = OpenConversation(leo);
-  ASSERT_TRUE(view);
-  auto* more = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_moreButton");
-  auto* clear = engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_clearStoryButton");
-  ASSERT_TRUE(more && clear);
-  more->Click();
-  Step();
+  auto* clear = OpenLeosClearButton();
+  ASSERT_TRUE(clear);
   server.HoldAnswers("api/messenger/clear_chat");
   clear->Click();
   clear->Click();
@@ -326,6 +336,47 @@ TEST_F(MessagesEndToEndTest, ClearingTheHistoryPressedTwiceSendsOneRequestAndGoe
   server.StopHolding("api/messenger/clear_chat");
   ASSERT_TRUE(StepUntil([&] { return At("DialogsScreen"); }, 600)) << "the cleared conversation goes back to the list";
   EXPECT_TRUE(messenger->Find(7002)->messages.empty());
+}
+
+TEST_F(MessagesEndToEndTest, AConversationAPushStartedOpensWithItsHistory) {
+  StartApp();
+  OpenListFromLobby();
+  auto* leo = messenger->Find(7002);
+  ASSERT_TRUE(leo);
+  // The newest text of the history (a picture or a sticker is no text row).
+  std::string lastOfHistory;
+  for (auto m = leo->messages.rbegin(); m != leo->messages.rend() && lastOfHistory.empty(); ++m)
+    if (m->value("stickerId", 0) == 0 && !m->contains("image") && !m->contains("attachment")) lastOfHistory = m->value("text", "");
+  ASSERT_FALSE(lastOfHistory.empty());
+  // Leo writes before the player ever opened the conversation: the cache holds that one message.
+  messenger->PushFrom(7002, "are you there?");
+  ASSERT_TRUE(StepUntil([&] { return playerStats->dialogsContent().ContainsDialogById(7002); }, 300));
+  ASSERT_EQ(server.RequestCount("api/messenger/read_messages"), 0);
+  auto* view = OpenConversation(Leo());
+  ASSERT_TRUE(view);
+  ASSERT_TRUE(StepUntil([&] { return Texts(view).size() > 1; }, 600)) << "the history never loaded";
+  const auto texts = Texts(view);
+  EXPECT_EQ(server.RequestCount("api/messenger/read_messages"), 1);
+  EXPECT_NE(std::find(texts.begin(), texts.end(), lastOfHistory), texts.end());
+  EXPECT_EQ(texts.back(), "are you there?");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "are you there?"), 1);
+}
+
+TEST_F(MessagesEndToEndTest, ARefusedClearingKeepsTheHistoryAndTheScreenAndTakesPressesAgain) {
+  StartApp();
+  OpenListFromLobby();
+  auto* clear = OpenLeosClearButton();
+  ASSERT_TRUE(clear);
+  auto* view = View<PersonalDialogScreenView>();
+  const auto shown = Texts(view);
+  server.SetAnswer("api/messenger/clear_chat", sandbox::Answer::Envelope({{"result", false}}));
+  clear->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/messenger/clear_chat") == 1 && clear->interactable(); }, 600))
+      << "the button takes presses again after the refusal";
+  Step(30);
+  EXPECT_TRUE(At("PersonalDialogScreen")) << "a refusal is no success: the screen stays";
+  EXPECT_EQ(Texts(view), shown);
+  EXPECT_FALSE(messenger->Find(7002)->messages.empty());
 }
 
 }  // namespace

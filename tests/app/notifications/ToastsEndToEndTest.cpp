@@ -103,5 +103,19 @@ TEST_F(ToastsEndToEndTest, InTheRoomMessagesShowAndChatMentionsDoNot) {
   EXPECT_EQ(order, (std::vector<CurrentProcessorType>{CurrentProcessorType::Message}));
 }
 
+TEST_F(ToastsEndToEndTest, AToastTheRoomDropsHoldsUpNoOther) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return AtLobby(); }, 900)) << "no lobby";
+  initializer->game().vorlUI->OpenRoomScreen(std::any(), "", "");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "RoomScreen" && !LoadingVisible(); }, 1500)) << CurrentScreen();
+  auto sender = std::make_shared<Vorl::Profile>();
+  sender->userId = 7002;
+  Toasts()->notificationCreator()->CreateNotification(Vorl::NotificationBuilder::CreateNotificationSetting().AddSenderProfile(sender).Build());
+  Step(1);
+  pushes::Send(socket, pushes::Message(notices, notices.senders[0], "Right after the mention"));
+  // A toast's turn is 7 s: the message must not wait out the dropped mention's.
+  ASSERT_TRUE(StepUntil([&] { return Shown() == CurrentProcessorType::Message; }, 150)) << "the dropped toast took a turn";
+}
+
 }  // namespace
 }  // namespace startup_test

@@ -328,6 +328,26 @@ TEST_F(OfferDialogsEndToEndTest, TheBanksVideoEntryPlaysAnAdvertAndTheServersChe
   ASSERT_TRUE(StepUntil([&] { return offers->adPointViews >= 1 && offers->rewardChecks >= 1 && offers->pendingAdReward.is_null(); }, 60 * 20))
       << "the client asks the server for the reward";
   EXPECT_TRUE(StepUntil([&] { return LobbyCoins() == coins + 10; }, 600)) << "the server's coins: " << LobbyCoins();
+
+  // A video the player closes before its end is not reported as a view, so nothing is paid for it.
+  const int views = offers->adPointViews;
+  bank->Hide();
+  ASSERT_TRUE(StepUntil([&] { return Shown<BankDialog>() == nullptr; }, 300));
+  // The stand-in loads the next video meanwhile.
+  ASSERT_TRUE(StepUntil([] { return platform::AdvertSdk::IsRewardedReady(); }, 60 * 20));
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Shown<BankDialog>() != nullptr; }, 300)) << Dialogs();
+  bank = ViewOf<BankDialogView>(Shown<BankDialog>());
+  ASSERT_TRUE(bank && bank->adsRewardButton());
+  video = bank->adsRewardButton()->sceneObject()->FindComponent<engine::Button>();
+  ASSERT_TRUE(video);
+  ASSERT_TRUE(StepUntil([&] { return video->interactable(); }, 60 * 20)) << "the next video loads";
+  video->Click();
+  ASSERT_TRUE(StepUntil([] { return platform::AdvertSdk::isShowing(); }, 120));
+  platform::AdvertSdk::CloseByPlayer();
+  Step(60 * 15);
+  EXPECT_EQ(offers->adPointViews, views) << "a video left early is no view";
+  EXPECT_EQ(LobbyCoins(), coins + 10);
 }
 
 }  // namespace

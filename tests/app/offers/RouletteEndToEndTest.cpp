@@ -134,6 +134,19 @@ TEST_F(RouletteEndToEndTest, ARefusedBetGivesItsOwnCoinsBack) {
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(Money(), before) << "given back once: the refusal's status holds the balance";
   EXPECT_TRUE(Roulette().state().fruitRouletteBets.empty());
+
+  // A refusal whose status cannot be read is not applied: the bet's own coins come back all the same.
+  server.SetAnswerFilter([](const sandbox::ReceivedRequest& request, sandbox::Answer& answer) {
+    if (request.path != "api/fruitRoulette/bet") return;
+    nlohmann::json status = sandbox::Answer::DefaultStatus();
+    status["money"] = "a lot";
+    answer = sandbox::Answer::Envelope({{"success", false}}, status);
+  });
+  Roulette().SetBet(FruitRouletteLocalBet{9, 20, 3}, [&] { ++completed; }, [&] { ++errors; }, {});
+  EXPECT_EQ(Money(), before - 20);
+  ASSERT_TRUE(StepUntil([&] { return errors == 2; }, 600));
+  EXPECT_EQ(Money(), before) << "no balance came with the refusal";
+  server.SetAnswerFilter(nullptr);
   Roulette().RemoveEventsDelegate(&listener);
 }
 

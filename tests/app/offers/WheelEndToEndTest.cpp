@@ -16,6 +16,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/MeshGraphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "sandbox/OffersRoutes.h"
@@ -71,6 +73,7 @@ TEST_F(WheelEndToEndTest, TheWheelLandsOnTheSectorTheServerChose) {
   OpenWheel();
   offers->nextSectors = {5};
   const uint64_t spins = Spins();
+  const uint64_t coins = Money();
   ASSERT_TRUE(SpinButton());
   SpinButton()->Click();
   SpinButton()->Click();
@@ -88,6 +91,8 @@ TEST_F(WheelEndToEndTest, TheWheelLandsOnTheSectorTheServerChose) {
   }
   EXPECT_EQ(Spins(), spins - 1);
   EXPECT_EQ(offers->wheelSpins, static_cast<long long>(spins) - 1);
+  // Sector 5 holds coins: they arrive once, with the server's status.
+  EXPECT_EQ(Money(), coins + 50);
   // The prize has flown; both panels follow the player again.
   ASSERT_TRUE(View()->coinsPanel());
   EXPECT_TRUE(StepUntil([&] { return Settled(View()->coinsPanel(), Money()) && Settled(View()->spinsPanel(), Spins()); }, 60 * 6));
@@ -144,6 +149,31 @@ TEST_F(WheelEndToEndTest, ASpinPackKeepsItsSpinsOnlyWhenTheServerSoldIt) {
   }
 }
 
+// A double tap on a pack buys it once: the pack takes no press until the server has answered.
+TEST_F(WheelEndToEndTest, ADoubleTapOnASpinPackBuysOnePack) {
+  OpenWheel();
+  sandbox::Answer::SetStatusMoney(10000);
+  initializer->game().playerStats->money().SetRemote(10000);
+  ASSERT_FALSE(View()->packButtons().empty());
+  engine::SceneObject* pack = View()->packButtons().front();
+  Step(30);
+  const auto corners = engine::RectTransform::Of(pack)->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const int before = server.RequestCount("api/payment/buyProductForCoins");
+  // The server is slow to answer: both taps come while the first purchase waits.
+  server.HoldAnswers("api/payment/buyProductForCoins");
+  engine::Ui::TapAt(at);
+  Step(6);
+  engine::Ui::TapAt(at);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/buyProductForCoins") >= 1; }, 300));
+  Step(30);
+  server.StopHolding("api/payment/buyProductForCoins");
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/payment/buyProductForCoins"), before + 1) << "tapped twice, bought once";
+  EXPECT_TRUE(pack->FindComponent<engine::Button>()->interactable()) << "the pack takes presses again after the answer";
+}
+
 // A free spin flies to the spins panel while the server grants it; whether the grant comes while
 // the spin flies or after it has landed, the panel ends on the server's count and holds nothing.
 TEST_F(WheelEndToEndTest, AFreeSpinsPanelEndsOnTheServersCountWhenEverTheGrantComes) {
@@ -178,6 +208,8 @@ TEST_F(WheelEndToEndTest, OnlyARoundCoinPrizeAsksForTheInterstitial) {
   OpenWheel();
   Vorl::Advertising* ads = initializer->game().advertising;
   ASSERT_TRUE(ads);
+  auto interstitials = std::make_shared<std::vector<std::string>>();
+  ads->onInterstitialRequested.Add([interstitials](const std::string& point) { interstitials->push_back(point); });
   initializer->game().playerStats->adPointsAvailable.push_back(Vorl::AdPointType::interstitialWheelPrize);
   // A spin for each case, on both sides.
   offers->wheelSpins += 4;
@@ -194,7 +226,7 @@ TEST_F(WheelEndToEndTest, OnlyARoundCoinPrizeAsksForTheInterstitial) {
     sector->type = static_cast<int>(c.type);
     sector->count = c.count;
     offers->nextSectors = {5};
-    const auto asked = std::count(ads->interstitialRequests.begin(), ads->interstitialRequests.end(), Vorl::AdPointType::interstitialWheelPrize);
+    const auto asked = std::count(interstitials->begin(), interstitials->end(), Vorl::AdPointType::interstitialWheelPrize);
     ASSERT_TRUE(StepUntil([&] { return SpinButton()->interactable(); }, 60 * 6));
     const int spun = server.RequestCount("api/wheel/wheelOfFortune");
     SpinButton()->Click();
@@ -202,7 +234,7 @@ TEST_F(WheelEndToEndTest, OnlyARoundCoinPrizeAsksForTheInterstitial) {
     ASSERT_TRUE(StepUntil([&] { return !View()->resultText().empty() && !View()->wheel()->isSpinning(); }, 60 * 30)) << "no stop";
     EXPECT_EQ(server.RequestCount("api/wheel/wheelOfFortune"), spun + 1);
     Step(2);
-    const auto now = std::count(ads->interstitialRequests.begin(), ads->interstitialRequests.end(), Vorl::AdPointType::interstitialWheelPrize);
+    const auto now = std::count(interstitials->begin(), interstitials->end(), Vorl::AdPointType::interstitialWheelPrize);
     EXPECT_EQ(now - asked, c.interstitial ? 1 : 0);
   }
 }
@@ -231,10 +263,10 @@ TEST_F(WheelEndToEndTest, WithoutSpinsTheButtonOffersTheWheelsVideo) {
   const bool doubled = Vorl::GameConfig::instance()->adRewardEnabled();
   EXPECT_EQ(label->text(), doubled ? "For view" : "Spin for free");
   ASSERT_TRUE(SpinButton()->interactable()) << "a loaded video can be watched";
-  const size_t asked = ads->rewardedRequests.size();
+  auto rewarded = std::make_shared<std::vector<std::string>>();
+  ads->onRewardedRequested.Add([rewarded](const std::string& point) { rewarded->push_back(point); });
   SpinButton()->Click();
-  ASSERT_EQ(ads->rewardedRequests.size(), asked + 1);
-  EXPECT_EQ(ads->rewardedRequests.back(), "wheel_of_fortune");
+  EXPECT_EQ(*rewarded, std::vector<std::string>{"wheel_of_fortune"});
   EXPECT_EQ(server.RequestCount("api/wheel/wheelOfFortune"), 0) << "no spin without spins";
 
   auto* coins = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_coinsButton");

@@ -272,6 +272,18 @@ TEST_F(ProfileEndToEndTest, TheRobberTakesCoinsGivesThemBackWhenRefusedAndSendsN
   ASSERT_TRUE(robbed);
   EXPECT_EQ(robbed->Query("receiverId").value_or(""), "610");
 
+  // Another answer carrying the server's balance (which never held the price) arrives before the
+  // refusal: the refusal then has nothing left to give back.
+  server.HoldAnswers("api/products/use_robber");
+  Press("_robberButton");
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/products/use_robber") == 1; }, 300));
+  WalkTo(612);
+  EXPECT_EQ(stats->money().value(), coins) << "the profile's answer carried the server's balance";
+  server.StopHolding("api/products/use_robber");
+  Step(60);
+  EXPECT_EQ(stats->money().value(), coins) << "the price is not given back twice";
+  WalkTo(610);
+
   stats->money().SetLocal(5);
   server.ClearRequests();
   Press("_robberButton");

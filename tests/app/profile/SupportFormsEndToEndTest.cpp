@@ -125,6 +125,24 @@ TEST_F(SupportFormsEndToEndTest, AFailedPhotoComplaintKeepsAPlayerWhoWasBlockedB
   EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(77)) << "only what the complaint hid is shown again";
 }
 
+TEST_F(SupportFormsEndToEndTest, AFailedPhotoComplaintShowsAgainThePlayerItHidEvenWhenTheScreenMovedOn) {
+  ToLobby();
+  profiles.failing = {"api/user/complain"};
+  server.HoldAnswers("api/user/complain");
+  Open("ComplainScreen", uint64_t{612});
+  Handle<engine::Dropdown>("_dropdownSubject")->SetValue(2);
+  Handle<engine::InputField>("_fieldReason")->SetText("Not a real photo");
+  Send();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/user/complain") == 1; }, 900));
+  // The screen is opened for another player, already hidden by the player, before the refusal.
+  ASSERT_TRUE(playerStats->blackList().IsPlayerInBlackList(77));
+  Open("ComplainScreen", uint64_t{77});
+  server.StopHolding("api/user/complain");
+  ASSERT_TRUE(StepUntil([&] { return !playerStats->blackList().IsPlayerInBlackList(612); }, 900))
+      << "the complained-of player stays hidden";
+  EXPECT_TRUE(playerStats->blackList().IsPlayerInBlackList(77)) << "the undo reached the player on screen now";
+}
+
 TEST_F(SupportFormsEndToEndTest, TwoReasonsThatReadTheSameSendTheRowThePlayerChose) {
   // A translation that words "Abuse" and "Swearing" alike: the row chosen still names its reason.
   world.translations["complain_abuse"] = "Insults";

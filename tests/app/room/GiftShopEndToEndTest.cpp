@@ -3,6 +3,8 @@
 // sends to every player at the table; a send the server refuses gives the coins back and says so.
 #include "app/room/TableTestSupport.h"
 #include "data/player/PlayerStats.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/RoomChatView.h"
@@ -120,6 +122,39 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
   EXPECT_EQ(Coins(), before - many->gift().cost * players);
   EXPECT_EQ(sandbox::Answer::StatusMoney(), static_cast<long long>(Coins()));
   EXPECT_TRUE(gifts.refusals.empty()) << gifts.refusals.front();
+}
+
+// A double tap on the buy-N menu's slot: the first tap buys and starts the menu's fade, and the
+// fading menu takes no input, so the second tap sends nothing.
+TEST_F(GiftShopEndToEndTest, ADoubleTapOnTheBuyNMenuSendsOneGift) {
+  EnterTable();
+  auto bot = SeatedBot();
+  ASSERT_TRUE(bot);
+  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true, nullptr, nullptr);
+  Step(30);
+  ASSERT_TRUE(Shop()->IsVisible());
+  Vorl::GiftItemView* gift = AffordableGift(2);
+  ASSERT_NE(gift, nullptr);
+  gift->OnLongPressed();
+  Vorl::BuyNGiftsMenu* menu = ShopView()->buyNGiftsMenu();
+  ASSERT_TRUE(menu && menu->isShown());
+  Step(30);
+  engine::SceneObject* slot = nullptr;
+  for (engine::SceneObject* child : engine::TemplateParts(menu->sceneObject()).FindObject("_slots")->children())
+    if (auto* s = child->FindComponent<Vorl::NGiftsSlot>(); s && child->isActive() && s->giftsAmount() == 1) slot = child;
+  ASSERT_TRUE(slot) << "the menu offers a single gift";
+  auto* button = engine::TemplateParts(slot).Find<engine::Button>("_buyButton");
+  ASSERT_TRUE(button);
+  const auto corners = engine::RectTransform::Of(button->sceneObject())->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  const int sent = server.RequestCount("api/gift/send");
+  engine::Ui::TapAt(at);
+  Step(6);
+  engine::Ui::TapAt(at);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/gift/send") > sent && server.PendingCount() == 0; }, 300));
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/gift/send"), sent + 1) << "tapped twice, sent once";
+  EXPECT_EQ(gifts.accepted.size(), 1u);
 }
 
 TEST_F(GiftShopEndToEndTest, AVipGiftWithoutVipOpensTheVipOfferAndBuysNothing) {

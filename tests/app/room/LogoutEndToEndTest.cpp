@@ -24,6 +24,30 @@
 #include "sandbox/PlayerWorld.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/lobby/LobbyScreen.h"
+#include "core/reactive/ProgressState.h"
+#include "app/Game.h"
+#include "data/config/Gifts.h"
+#include "notifications/InGameNotificationController.h"
+#include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationBuilder.h"
+#include "notifications/NotificationCreator.h"
+#include "notifications/NotificationsShower.h"
+#include "platform/AdvertSdk.h"
+#include "room/extras/GiftsController.h"
+#include "room/extras/VoteService.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/OffersRoutes.h"
+#include "shop/offers/WheelOfFortuneScreen.h"
+#include "ui/facade/VorlUI.h"
+#include "ui/lobby/LobbyScreenView.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "social/messages/VoiceRecordService.h"
+#include "social/messages/VoiceStates.h"
+#include "data/player/ShortProfile.h"
+#include "net/records/DatingMessengerRecords.h"
+#include "net/records/WheelWinStreakRecords.h"
 
 namespace startup_test {
 namespace {
@@ -33,7 +57,6 @@ constexpr uint64_t kAccountB = 5151;
 class LogoutEndToEndTest : public RoomScreenTableTest {
  protected:
   void SetUp() override {
-    recordScreens = false;
     RoomScreenTableTest::SetUp();
     messenger = std::make_unique<sandbox::Messenger>(server, socket, sandbox::Messenger::Options{world.player.userId});
   }
@@ -173,8 +196,9 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
 
   // A's conversation answers arrive now, in B's lobby.
   for (const char* path : heldUntilLobby) server.StopHolding(path);
-  ASSERT_TRUE(StepUntil([&] { return listedAgain && !game.messagesController->isMessagesLoading(); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0 && !game.messagesController->isMessagesLoading(); }, 600));
   Step(30);
+  EXPECT_FALSE(listedAgain) << "the routine that asked for A's list went on in B's session";
   EXPECT_TRUE(ListedPartners().empty()) << "A's conversation list reached B";
   EXPECT_FALSE(game.dialogsController->isLoadedDialogs()) << "B's own list is still to load";
   EXPECT_FALSE(playerStats->dialogsContent().ContainsDialogById(partner)) << "A's conversation is cached for B";
@@ -202,6 +226,232 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   EXPECT_EQ(lobby->facts().coins, 777u);
   EXPECT_EQ(room->roomId, 0) << "B sits at no table";
   EXPECT_TRUE(std::all_of(room->players.begin(), room->players.end(), [](const auto& p) { return p == nullptr; }));
+}
+
+// The same logout with one request of each kind that changes state still unanswered, a toast and
+// a server popup queued, a purchase's check on its way, and the advert network told A's id. The
+// server works every answer out for A (a refusal that would put A's price back, A's balance in its
+// status) and sends it once B is in the lobby; a push goes on A's old socket. Nothing of it
+// reaches B.
+class SessionEndEndToEndTest : public LogoutEndToEndTest {
+ protected:
+  void SetUp() override {
+    LogoutEndToEndTest::SetUp();
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    snapshot["ad_points"].push_back({{"point", "coins_store"}, {"product", 1}, {"count", 10}});
+    snapshot["ad_points_available"].push_back("coins_store");
+    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    offers = std::make_shared<sandbox::OffersWorld>();
+    sandbox::InstallOffersRoutes(server, socket, offers);
+    payments = std::make_shared<sandbox::PaymentWorld>();
+    payments->signingKey = paytest::kSigningKey;
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    std::vector<platform::PlatformStore::CatalogProduct> catalog;
+    for (const auto& pack : packs)
+      catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), std::to_string(pack.value("count", 0)) + " coins", ""});
+    paytest::UseStore(catalog);
+    firstSku = packs.at(0).value("sku", "");
+    setenv("VORL_ADS_SDK_KEY", "k3y-0f-the-edition-0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-abcd", 1);
+  }
+  void TearDown() override {
+    LogoutEndToEndTest::TearDown();
+    paytest::ForgetStore();
+    platform::AdvertSdk::ResetForTests();
+    unsetenv("VORL_ADS_SDK_KEY");
+  }
+  // How many toasts are shown or wait.
+  size_t Toasts() const {
+    auto* notices = initializer->game().inGameNotificationController.get();
+    if (!notices || !notices->settings()) return 0;
+    size_t waiting = notices->settings()->isProcessorsEmpty() ? 0 : 1;
+    return waiting + (notices->shower() && notices->shower()->isNotificationShowed() ? 1 : 0);
+  }
+  size_t Dialogs() const { return uiManager->visibleDialogs().size() + uiManager->queuedDialogs().size(); }
+  // What the player holds: each product's count, then each gift with its sender.
+  std::vector<std::pair<uint64_t, uint64_t>> Holdings() const {
+    std::vector<std::pair<uint64_t, uint64_t>> out;
+    for (const auto& p : playerStats->profile().products) out.emplace_back(static_cast<uint64_t>(p.type), p.count);
+    for (const auto& g : playerStats->profile().gifts) out.emplace_back(g.giftId, g.senderId);
+    return out;
+  }
+
+  Vorl::WheelOfFortuneScreenView* Wheel() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::WheelOfFortuneScreenView*>(screen->view()) : nullptr;
+  }
+
+  std::shared_ptr<sandbox::OffersWorld> offers;
+  std::shared_ptr<sandbox::PaymentWorld> payments;
+  std::string firstSku;
+};
+
+TEST_F(SessionEndEndToEndTest, NothingOfAReachesBWhenAsAnswersAndPushesArriveAfterItLoggedOut) {
+  EnterTable();
+  Vorl::Game& game = initializer->game();
+  // A's requests wait for their answers through the logout and B's sign-in, as on a slow server.
+  engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
+  const uint64_t accountA = world.player.userId;
+  ASSERT_FALSE(server.sessions().empty());
+  const std::string sessionOfA = server.sessions().back();
+  const int socketOfA = socket.connectionsAccepted() - 1;
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600)) << "the store never sold";
+  ASSERT_TRUE(StepUntil([] { return platform::AdvertSdk::isInitialized(); }, 600)) << "the advert network was never set up";
+  EXPECT_EQ(platform::AdvertSdk::userId(), std::to_string(accountA));
+  Vorl::RoomState* room = engine::Scene::FindFirstOfType<Vorl::RoomState>(true);
+  ASSERT_TRUE(room);
+  const uint64_t bot = SomeBot();
+  std::shared_ptr<Vorl::Profile> botProfile;
+  for (const auto& p : room->players)
+    if (p && p->profile && p->profile->userId == bot) botProfile = p->profile;
+  ASSERT_TRUE(botProfile);
+  // A wheel spin from the wheel's screen, whose answer would give the spin back; then back to the
+  // table.
+  ASSERT_FALSE(Vorl::GameConfig::instance()->wheelConfig.empty()) << "no wheel in the options";
+  offers->sectorCount = static_cast<int>(Vorl::GameConfig::instance()->wheelConfig.size());
+  offers->wheelSpins = 0;
+  playerStats->AddProduct(Vorl::ProductType::WheelOfFortune, 3);
+  server.HoldAnswers("api/wheel/wheelOfFortune");
+  game.vorlUI->ShowScreen<Vorl::WheelOfFortuneScreen>();
+  ASSERT_TRUE(StepUntil([&] { return Wheel() && !LoadingVisible(); }, 600)) << CurrentScreen();
+  engine::TemplateParts(Wheel()->sceneObject()).Find<engine::Button>("_spinButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/wheel/wheelOfFortune") == 1; }, 300)) << "no spin went out";
+  game.vorlUI->ShowPreviousScreen();
+  ASSERT_TRUE(StepUntil([&] { return View() && !LoadingVisible(); }, 900)) << "not back at the table: " << CurrentScreen();
+  config->incrementChancesData = {10, 20, 40};
+  ASSERT_TRUE(config->gifts && !config->gifts->list.empty());
+  const uint32_t giftId = config->gifts->list.front().giftId;
+  Vorl::Room::RoomScreen* model = Model();
+  ASSERT_TRUE(model);
+
+  // Whatever A's requests finish with after this is counted here: none of it may run.
+  int continued = 0;
+  std::vector<Merovint::Utils::ProgressStatePtr> states;
+  auto watched = [&]() {
+    auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Vorl::Network::DialogSendMessageResponse>>>();
+    states.push_back(state);
+    return state;
+  };
+  auto purchase = std::make_shared<Merovint::Utils::ProgressState>();
+  struct Kind {
+    const char* name;
+    const char* path;
+    std::function<void()> start;
+  };
+  const Kind kinds[] = {
+      {"a paid table action", "api/kick/kick", [&] { model->KiskUser(bot); }},
+      {"a chance increase", "api/room/incrementChance", [&] { model->TryIncreaseChances(0); }},
+      {"the robber", "api/products/use_robber", [&] { model->SendRobberComfirmed(bot); }},
+      {"a vote", "api/vote/answer",
+       [&] {
+         game.voteService->SendVoteAnswer(Vorl::Config::VoteTypeEnum::FirstPurchase, "1", "", [&] { ++continued; },
+                                          [&](const std::string&) { ++continued; });
+       }},
+      {"a gift", "api/gift/send",
+       [&] {
+         uint64_t required = 0;
+         game.giftsController->TrySendGift({botProfile}, giftId, 1, false, required, nullptr, nullptr,
+                                           [&](const auto&, const auto&) { ++continued; }, false, true, false);
+       }},
+      {"a task claim", "api/tasks/finish", [&] { playerStats->tasks().FinishTask(1); }},
+      // The store ends a purchase it was verifying with the logout itself; it must not succeed.
+      {"a purchase", "api/payment/googlePlay",
+       [&] { Merovint::Utils::CoroutinesHost::StartCoroutine(game.mobilePayments->PurchasePack(purchase, firstSku, "test")); }},
+      {"a message with a picture", "api/messenger/send_message",
+       [&] {
+         Vorl::Network::PrivateMessageData message;
+         message.userId = bot;
+         message.msg = "look";
+         message.image = Vorl::Network::FileVorl("look.jpg", std::vector<uint8_t>(64, 0xAB));
+         Merovint::Utils::CoroutinesHost::StartCoroutine(game.messagesController->SendPersonalMessage(watched(), message));
+       }},
+      {"a voice upload", "api/messenger/send_message",
+       [&] {
+         auto receiver = std::make_shared<Vorl::ShortProfile>();
+         receiver->userId = bot;
+         game.voiceRecordService->onVoiceSendStateChanged.Add(
+             [&](const std::string&, const Vorl::SendState& sent, const bool&) { continued += sent != Vorl::SendState::Sending; });
+         game.voiceRecordService->SendVoiceData(receiver, Vorl::Network::VoiceFile("voice-of-a", std::vector<uint8_t>(256, 7), 1.0f));
+       }},
+  };
+  // Each would put its price back or book a prize: the server refuses all of them.
+  for (const char* path : {"api/kick/kick", "api/room/incrementChance", "api/products/use_robber", "api/gift/send"}) table->FailPath(path);
+  world.player.failing = {"api/tasks/finish"};
+  server.SetAnswer("api/vote/answer", sandbox::Answer::Envelope({{"success", false}, {"error", "refused"}}));
+  server.SetAnswer("api/messenger/send_message", sandbox::Answer::Envelope({{"success", false}, {"error", "refused"}}));
+  std::map<std::string, int> expectedHeld{{"api/wheel/wheelOfFortune", 1}};
+  for (const Kind& kind : kinds) {
+    server.HoldAnswers(kind.path);
+    ++expectedHeld[kind.path];
+  }
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    kind.start();
+  }
+  ASSERT_TRUE(StepUntil([&] {
+    return std::all_of(expectedHeld.begin(), expectedHeld.end(), [&](const auto& e) { return server.HeldCount(e.first) == e.second; });
+  }, 900)) << "not every request of A went out";
+
+  // A toast and a server popup for A.
+  game.inGameNotificationController->notificationCreator()->CreateNotification(
+      Vorl::NotificationBuilder::CreateNotificationSetting().AddMessage("for A only").Build());
+  socket.Push("popup.simple-show", R"({"header_text":"A's news","body_text":"for A","button_text":"OK","type":1,"action":0})");
+  ASSERT_TRUE(StepUntil([&] { return Toasts() > 0 && Dialogs() > 0; }, 300)) << "A's toast and popup never came";
+
+  // A leaves the account from the dialog over the table.
+  uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
+  Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* m : uiManager->visibleDialogs())
+      if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
+    return false;
+  }, 300));
+  Step(30);
+  const size_t requestsBeforeLogout = server.Requests().size();
+  dialog->Logout();
+  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  EXPECT_EQ(socket.openSockets(), 0) << "A's socket stays open on the sign-in screen";
+  Step(200, 0.25f);
+  EXPECT_EQ(socket.openSockets(), 0) << "A's socket was reopened on the sign-in screen";
+
+  world.player = AccountB();
+  sandbox::Answer::SetStatusMoney(777);
+  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
+  Step(60);
+  const auto holdingsOfB = Holdings();
+  ASSERT_EQ(playerStats->money().value(), 777u);
+
+  // A's answers arrive, and a push on A's old socket.
+  for (const auto& [path, count] : expectedHeld) server.StopHolding(path);
+  EXPECT_FALSE(socket.PushTo(socketOfA, "popup.simple-show", R"({"header_text":"late","body_text":"for A","button_text":"OK","type":1,"action":0})"))
+      << "A's old socket is still open";
+  ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+  Step(120);
+
+  EXPECT_EQ(continued, 0) << "a continuation of A's requests ran in B's session";
+  for (const auto& state : states)
+    EXPECT_TRUE(state->error().empty()) << "a request of A was answered into its caller: " << state->error();
+  EXPECT_FALSE(purchase->isSuccess()) << "A's purchase was verified into B's session";
+  EXPECT_EQ(playerStats->profile().userId, kAccountB);
+  EXPECT_EQ(playerStats->money().value(), 777u) << "A's refund or balance reached B";
+  EXPECT_EQ(Holdings(), holdingsOfB) << "A's products, spins or gifts reached B";
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+  EXPECT_EQ(Toasts(), 0u) << "A's toast or an error toast of its requests shows for B";
+  EXPECT_EQ(Dialogs(), 0u) << "A's popup shows for B";
+  EXPECT_EQ(platform::AdvertSdk::userId(), std::to_string(kAccountB)) << "the advert network credits A";
+  const auto requests = server.Requests();
+  for (size_t i = requestsBeforeLogout; i < requests.size(); ++i)
+    EXPECT_NE(requests[i].Cookie(sandbox::Sandbox::kSessionCookie), sessionOfA) << requests[i].path << " was sent with A's session";
+  EXPECT_EQ(room->roomId, 0);
+
+  // B plays: the lobby's Play takes B to the table.
+  auto* lobby = dynamic_cast<Vorl::UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby && lobby->playButtonsPanel() && lobby->playButtonsPanel()->vorlRoomButton());
+  lobby->playButtonsPanel()->vorlRoomButton()->Click();
+  EXPECT_TRUE(StepUntil([&] { return View() && Model()->isEntered() && room->roomId > 0 && !LoadingVisible(); }, 1500))
+      << "B's Play ended on " << CurrentScreen();
 }
 
 }  // namespace

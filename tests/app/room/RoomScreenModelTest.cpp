@@ -63,10 +63,11 @@ class RoomScreenModelTest : public RoomScreenTableTest {
       EXPECT_EQ(static_cast<int>(now[i]), static_cast<int>(expected[i]) + more) << rows[i].name << " " << when;
   }
   uint64_t Coins() const { return playerStats->money().value(); }
-  // The balance on both sides: the server's table and the player's state.
+  // The balance on both sides: the server's table and the player's state, as a fresh record of
+  // the server's brings it (not a local change a later answer could be taken as the echo of).
   void SetCoins(uint64_t coins) {
     table->coins = coins;
-    playerStats->money().SetLocal(coins);
+    playerStats->money().Replace(coins);
   }
   void SetProducts(ProductType type, uint64_t count) {
     auto& products = playerStats->profile().products;
@@ -226,6 +227,57 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
   EXPECT_EQ(Coins(), 1000u);
   EXPECT_EQ(server.RequestCount("api/room/incrementChance"), chances);
   EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+}
+
+// A server may decline a paid action with a plain answer that says no: every paid action takes
+// that as the refusal it is and gives back what it spent, while the balance stays the server's.
+TEST_F(RoomScreenModelTest, APaidActionTheServerDeclinesWithAnAnswerGivesBackWhatItSpent) {
+  EnterTable();
+  RoomScreen* model = Model();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  struct Case {
+    const char* name;
+    const char* path;
+    ProductType product;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"chance increase", "api/room/incrementChance", ProductType::Chance, [&] { model->TryIncreaseChances(0); }},
+      {"kick", "api/kick/kick", ProductType::Kick, [&] { model->KiskUser(bot); }},
+      {"save from a kick", "api/kick/save", ProductType::Kick, [&] { model->KickSaveUser(bot); }},
+      {"robber", "api/products/use_robber", ProductType::Robber, [&] { model->SendRobberComfirmed(bot); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCoins(1000);
+    SetProducts(c.product, 1);
+    table->SayNo(c.path);
+    const int sent = server.RequestCount(c.path);
+    c.act();
+    EXPECT_EQ(ProductCount(c.product), 0u) << "spent at once";
+    AwaitRequests(c.path, sent + 1);
+    EXPECT_EQ(ProductCount(c.product), 1u) << "given back";
+    EXPECT_EQ(Coins(), 1000u);
+    SetProducts(c.product, 0);
+  }
+
+  // The coins of a refusal that carried no balance come back once, onto the balance another
+  // answer reported meanwhile, not onto the charge that answer already undid.
+  SetCoins(1000);
+  table->FailPath("api/products/use_robber");
+  server.HoldAnswers("api/products/use_robber");
+  model->SendRobberComfirmed(bot);
+  ASSERT_EQ(Coins(), 980u);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/products/use_robber") == 1; }, 300));
+  bool answered = false;
+  initializer->game().translationService->SendMsgToTranslator(
+      "hola", "es", "room", [&](const std::string&) { answered = true; }, [&] { answered = true; });
+  ASSERT_TRUE(StepUntil([&] { return answered; }, 300));
+  EXPECT_EQ(Coins(), 1000u) << "the other answer carried the server's balance";
+  server.StopHolding("api/products/use_robber");
+  Step(60);
+  EXPECT_EQ(Coins(), 1000u) << "the refusal gives nothing on top";
 }
 
 // The server keeps one balance: a table's charge is what every later answer reports, wherever it

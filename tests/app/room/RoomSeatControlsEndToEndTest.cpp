@@ -56,6 +56,26 @@ TEST_F(RoomSeatControlsEndToEndTest, ThePickerSendsTheChosenEmoticonOnceAndNoneS
   ASSERT_EQ(extras.emoticonsShown.size(), 1u);
 }
 
+// A list that fails to come opens no picker and leaves the seat's control for a later press,
+// which opens the picker once the list is there.
+TEST_F(RoomSeatControlsEndToEndTest, AFailedEmoticonListLeavesTheControlOn) {
+  EnterTable();
+  const int seat = OwnSeat();
+  ASSERT_GE(seat, 0);
+  auto* control = engine::TemplateParts(View()->playerSlots()[static_cast<size_t>(seat)]->sceneObject())
+                      .Find<engine::Button>("_emoticonsButtonControl");
+  ASSERT_TRUE(control);
+  server.SetAnswer("api/emoticons/get", sandbox::Answer::Error(500, 500, "down"));
+  Model()->OnEmoticonPressed(seat);
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/emoticons/get") == 1 && server.PendingCount() == 0; }, 300));
+  Step(30);
+  EXPECT_FALSE(DialogNamed("EmoticonsDialog"));
+  EXPECT_TRUE(control->interactable()) << "the control stayed off after the failed list";
+  sandbox::InstallRoomExtrasRoutes(server, socket, extras);
+  Model()->OnEmoticonPressed(seat);
+  ASSERT_TRUE(StepUntil([&] { return DialogNamed("EmoticonsDialog"); }, 600)) << "no picker on the later press";
+}
+
 TEST_F(RoomSeatControlsEndToEndTest, ANewPlayerIsAskedForAPhotoAndAPadawanWithoutAQuestOpensNothing) {
   EnterTable();
   const uint64_t bot = SomeBot();

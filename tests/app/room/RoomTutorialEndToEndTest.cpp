@@ -120,6 +120,17 @@ TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTab
   Step(30);
   EXPECT_EQ(CurrentScreen(), "RoomScreen");
 
+  // The tutorial's table sends no kick: one asked for keeps neither the coins nor the product.
+  {
+    const uint64_t coins = playerStats->money().value();
+    ASSERT_GE(coins, 15u) << "a kick the player can pay for";
+    const int kicks = server.RequestCount("api/kick/kick");
+    Model()->KiskUser(View()->playerSlots()[3]->userId());
+    Step(30);
+    EXPECT_EQ(playerStats->money().value(), coins);
+    EXPECT_EQ(server.RequestCount("api/kick/kick"), kicks);
+  }
+
   // Next: the player's bottle turns to a bot and the pair answers in the centre above the shadow.
   Panel()->_nextButton->Click();
   auto* buttons = View()->centralZone()->answerButtons();

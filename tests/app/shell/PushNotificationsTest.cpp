@@ -30,7 +30,7 @@ using Vorl::Notifications::PushNotifications;
 using Vorl::Utils::DateTime;
 using Vorl::Utils::DateTimeKind;
 
-struct StatisticLines : Vorl::IStatisticsChannel {
+struct PushNotificationsStatisticLines : Vorl::IStatisticsChannel {
   std::vector<std::string> lines;
   void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string& reff) override {
     lines.push_back(key + "|" + val + "|" + plc + "|" + reff);
@@ -50,7 +50,7 @@ class PushNotificationsTest : public EngineTest {
     platform::LocalNotifications::ResetForTests();
     platform::LocalNotifications::SetClockForTests([this] { return now.ToUniversalTime().ClockSeconds(); });
     platform::PushMessaging::ResetForTests();
-    statistics = std::make_shared<StatisticLines>();
+    statistics = std::make_shared<PushNotificationsStatisticLines>();
     Vorl::Statistic::AddChannel(statistics);
     Vorl::Statistic::SetDebugStatisticsEnabled(true);
     MainThread::instance()->Init();
@@ -91,7 +91,7 @@ class PushNotificationsTest : public EngineTest {
   }
   DateTime now;
   PushNotifications* push = nullptr;
-  std::shared_ptr<StatisticLines> statistics;
+  std::shared_ptr<PushNotificationsStatisticLines> statistics;
   std::unique_ptr<sandbox::Sandbox> server;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/startup/StartupTestSupport.h"
 #include "auth/providers/MobileDeviceNetwork.h"
+#include "ui/dialogs/account/SignInDialogs.h"
 
 namespace startup_test {
 namespace {
@@ -15,15 +16,19 @@ TEST_F(StartupTest, AnUnreadableCredentialStoreStopsTheDeviceLoginUntilItAnswers
   fs::create_directories(blocked);
   platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
   StartApp();
-  const std::string shown =
-      std::string("SocnetConnectionErrorDialog: ") + Merovint::Socnet::MobileDeviceNetwork::kUnreadableError;
-  ASSERT_TRUE(StepUntil([&] { return Seen(shown); }, 2400, 0.05f)) << (seen.empty() ? "nothing shown" : seen.back());
+  const std::string shown = Merovint::Socnet::MobileDeviceNetwork::kUnreadableError;
+  using Vorl::UI::Dialogs::SocnetConnectionErrorDialog;
+  auto errorShown = [&] {
+    auto* dialog = Dialog<SocnetConnectionErrorDialog>();
+    return dialog && dialog->parameter().description == shown;
+  };
+  ASSERT_TRUE(StepUntil(errorShown, 2400, 0.05f)) << (Dialog<SocnetConnectionErrorDialog>() ? "another error" : "no error shown");
   EXPECT_EQ(server.RequestCount("api/session"), 0) << "no session with a new device token";
 
   fs::remove_all(blocked);
   auto lobby = [this] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); };
   ASSERT_TRUE(StepUntil(lobby, 2400, 0.05f));
-  EXPECT_TRUE(Seen("hide SocnetConnectionErrorDialog"));
+  EXPECT_FALSE(uiManager->IsDialogPresent<Vorl::UI::Dialogs::SocnetConnectionErrorDialog>()) << "the error goes with the fault";
   EXPECT_TRUE(platform::SecretStore::Has("mobileDeviceToken"));
   StopApp();
 }

@@ -47,23 +47,6 @@ std::vector<uint64_t> ShardSeeds(int shard) {
 
 class StartupDamageTest : public StartupTest, public ::testing::WithParamInterface<int> {
  protected:
-  // The analytics and boot objects of main, on the test's deployment settings.
-  void StartRealApp() {
-    Vorl::AppBoot app = Vorl::AppBoot::Create();
-    boot = app.boot;
-    analytics = app.analytics;
-    initializer = app.initializer;
-    auto* settings = boot->FindComponent<Vorl::Network::BackendConnectionSettings>();
-    std::string error;
-    ASSERT_TRUE(settings->LoadSettingsJson(SettingsJson(), &error)) << error;
-    playerStats = boot->FindComponent<Vorl::PlayerStats>();
-    backend = boot->FindComponent<Vorl::Network::BackendConnection>();
-    config = boot->FindComponent<Vorl::GameConfig>();
-    uiManager = boot->FindComponent<Vorl::UI::UIManager>();
-    initializer->connectRetryDelay = {1, 2, 3, 4, 5};
-    Step();
-  }
-
   bool InLobby() const { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }
   bool OnSignIn() const { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }
   static bool PreloginDamaged(const std::vector<std::string>& damage) {
@@ -102,7 +85,7 @@ class StartupDamageTest : public StartupTest, public ::testing::WithParamInterfa
 
   void RunSeed(uint64_t seed) {
     auto damage = std::make_unique<sandbox::Damage>(server, socket, sandbox::Damage::Options{seed});
-    StartRealApp();
+    StartApp();
     const bool ended = StepUntil([&] { return InLobby() || OnSignIn() || OfferedRetry(); }, kFrameBudget);
     ASSERT_TRUE(ended) << "neither the lobby, the sign-in screen nor a retry within " << kFrameBudget << " frames (" << OnDisplay()
                        << "); the damage:\n"
@@ -125,8 +108,6 @@ class StartupDamageTest : public StartupTest, public ::testing::WithParamInterfa
         << "the retry did not reach the lobby (" << OnDisplay() << "); the damage:\n"
         << damages;
   }
-
-  engine::SceneObject* analytics = nullptr;
 };
 
 TEST_P(StartupDamageTest, TheAppReachesTheLobbyOrOffersARetry) {

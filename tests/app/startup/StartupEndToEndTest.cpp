@@ -1,6 +1,8 @@
 // The whole start-up against the sandbox: from an empty data folder to the lobby with the
 // sandbox's player, then a second start from the kept data, each under a frame budget on the
 // stepped clock. The lobby's picture is kept in the build folder (startup_lobby.png).
+#include <limits>
+
 #include "app/startup/StartupTestSupport.h"
 #include "app/shell/GameAudio.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -41,7 +43,7 @@ namespace {
 
 // Frames of 1/60 s the client may take from its first frame to the lobby; the sandbox answers in
 // a few milliseconds, so this is the client's own stepping plus waits on real sockets.
-constexpr int kFrameBudget = 900;
+constexpr int kStartupEndToEndFrameBudget = 900;
 
 class StartupEndToEndTest : public StartupTest {
  protected:
@@ -52,7 +54,7 @@ class StartupEndToEndTest : public StartupTest {
       ++frames;
       return CurrentScreen() == "LobbyScreen" && !LoadingVisible();
     };
-    EXPECT_TRUE(StepUntil(lobby, kFrameBudget)) << "no lobby within " << kFrameBudget << " frames";
+    EXPECT_TRUE(StepUntil(lobby, kStartupEndToEndFrameBudget)) << "no lobby within " << kStartupEndToEndFrameBudget << " frames";
     return frames;
   }
   Vorl::UI::LobbyScreenView* Lobby() const {
@@ -99,6 +101,15 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
     EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
     EXPECT_EQ(game.miniGamesController->carromTokens, 7u);
+    // A take-back of an amount past the signed range empties a counter and never adds to it.
+    for (auto type : {Vorl::ProductType::Food, Vorl::ProductType::EventCurrency, Vorl::ProductType::HelixTry,
+                      Vorl::ProductType::EnergyStg, Vorl::ProductType::CarromToken})
+      source.TakeBackCounter(type, std::numeric_limits<uint64_t>::max());
+    EXPECT_EQ(game.petsController->foodStock, 0u);
+    EXPECT_EQ(game.eventContestController->currentCurrency(), 0u);
+    EXPECT_EQ(game.eventContestController->helixService.tries, 0u);
+    EXPECT_EQ(game.saveTheGirlController->currentEnergy, 0u);
+    EXPECT_EQ(game.miniGamesController->carromTokens, 0u);
     for (int32_t id : {11, 12}) {
       const auto* sticker = game.messageStickersController->GetStickerByStickerId(id);
       EXPECT_TRUE(sticker && sticker->isAvailable) << "sticker " << id << " is unlocked";

@@ -14,29 +14,6 @@ using sandbox::Answer;
 
 class StartupFaultsTest : public StartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    recordScreens = false;
-  }
-  template <class T>
-  T* Dialog() const {
-    for (auto* m : uiManager->visibleDialogs())
-      if (Vorl::UI::UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
-    return nullptr;
-  }
-  bool DialogShown(const char* name) const {
-    const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::FindByName(name);
-    return type && uiManager->IsDialogVisible(type);
-  }
-  // The text a visible dialog of that name shows in its part; empty without one.
-  std::string DialogText(const char* name, const char* part) const {
-    for (auto* m : uiManager->visibleDialogs()) {
-      const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::Find(typeid(*m));
-      if (!type || type->name() != name || !m->view()) continue;
-      if (auto* text = engine::TemplateParts(m->view()->sceneObject()).Find<engine::Text>(part)) return text->text();
-    }
-    return {};
-  }
   bool AnErrorDialogShown() const {
     for (const char* name : {"NoInternetDialog", "SocnetConnectionErrorDialog", "BackendConnectionErrorDialog", "MessageDialog"})
       if (DialogShown(name)) return true;

@@ -6,26 +6,17 @@
 #include "platform/SocialSdk.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/UiTypes.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/StoreTestSupport.h"
 
 namespace startup_test {
 namespace {
 
 class StartupScreensTest : public StartupTest {
  protected:
-  void SetUp() override {
-    StartupTest::SetUp();
-    recordScreens = false;
-  }
-  bool DialogShown(const char* name) const {
-    const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::FindByName(name);
-    return type && uiManager->IsDialogVisible(type);
-  }
-  template <class T>
-  T* Dialog() const {
-    for (auto* m : uiManager->visibleDialogs())
-      if (Vorl::UI::UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
-    return nullptr;
-  }
   int Sessions() const { return server.RequestCount("api/session"); }
 };
 
@@ -112,6 +103,49 @@ TEST_F(StartupScreensTest, TheWaitingScreenAfterALostConnectionTriesUntilAnAttem
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/me/get") >= gets + 2; }, 3000, 0.1f));
   world.player.failing.clear();
   EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen"; }, 3000, 0.1f)) << "current " << CurrentScreen();
+}
+
+// Start-up after a maintenance break or a lost connection sets the store up again without a
+// logout: the store set up before lets go first, so the new set-up sells and the server credits.
+TEST_F(StartupScreensTest, APurchaseWorksAfterAMaintenanceBreakOrALostConnection) {
+  const nlohmann::json packs = nlohmann::json::parse(sandbox::MakeOptionsSnapshot()["products"]["coins"]["packs"].dump());
+  auto payments = std::make_shared<sandbox::PaymentWorld>();
+  payments->signingKey = paytest::kSigningKey;
+  payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+  sandbox::InstallPaymentRoutes(server, packs, payments);
+  std::vector<platform::PlatformStore::CatalogProduct> catalog;
+  for (const auto& pack : packs) catalog.push_back({pack.value("sku", ""), pack.value("price", 0.0), pack.value("sku", ""), ""});
+  const std::string sku = packs.at(0).value("sku", "");
+  struct Case {
+    const char* name;
+    std::function<void()> breakOff;
+    const char* waitingScreen;
+  };
+  const Case cases[] = {
+      {"maintenance", [&] { backend->onMaintenance.Invoke(2); }, "MaintenanceScreen"},
+      {"lost connection", [&] { backend->onConnectionLost.Invoke(); }, "WaitingConnectionScreen"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForgetStoredState();
+    paytest::UseStore(catalog);
+    StartApp();
+    auto& payment = *initializer->game().mobilePayments;
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && payment.isInitialized(); }, 1200));
+    c.breakOff();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == c.waitingScreen; }, 300)) << "current " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 3000, 0.05f))
+        << "current " << CurrentScreen();
+    ASSERT_TRUE(StepUntil([&] { return payment.isInitialized(); }, 600)) << "the store set up again never initialised";
+    const int credits = payments->credits;
+    auto bought = std::make_shared<Merovint::Utils::ProgressState>();
+    auto buying = Merovint::Utils::CoroutinesHost::StartCoroutine(payment.PurchasePack(bought, sku, "test"));
+    ASSERT_TRUE(StepUntil([&] { return !buying.IsRunning(); }, 900)) << "the purchase never ended";
+    EXPECT_TRUE(bought->isSuccess()) << bought->error();
+    EXPECT_EQ(payments->credits, credits + 1) << "the server never credited the pack";
+    StopApp();
+  }
+  paytest::ForgetStore();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // The app's boot object as main builds it, against the sandbox's start-up world, on the stepped
-// clock. What start-up's dialogs and screens would show is recorded instead of opened, unless a
-// test asks for the app's own.
+// clock: the boot main uses, so a test sees the dialogs and screens the player would.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "analytics/Statistic.h"
+#include "app/AppBoot.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "app/OstrelDeeplinks.h"
@@ -28,6 +28,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -40,6 +41,7 @@
 #include "support/TestSupport.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
 
 namespace startup_test {
@@ -109,29 +111,22 @@ class StartupTest : public vorltest::EngineTest {
     EngineTest::TearDown();
   }
 
-  // The boot object of main, with the chain started by the boot component's start step unless
-  // `run` is false (tests that drive one step).
+  // The app's scene as main builds it, on the test's deployment settings, with the chain started
+  // by the boot component's start step unless `run` is false (tests that drive one step).
   void StartApp(bool run = true) {
-    boot = engine::SceneObject::Create("Boot");
-    auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
+    const Vorl::AppBoot app = Vorl::AppBoot::Create();
+    boot = app.boot;
+    analytics = app.analytics;
+    initializer = app.initializer;
+    auto* settings = boot->FindComponent<Vorl::Network::BackendConnectionSettings>();
     std::string error;
     ASSERT_TRUE(settings->LoadSettingsJson(SettingsJson(), &error)) << error;
-    playerStats = boot->MakeComponent<Vorl::PlayerStats>();
-    backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
-    config = boot->MakeComponent<Vorl::GameConfig>();
-    uiManager = boot->MakeComponent<Vorl::UI::UIManager>();
-    boot->MakeComponent<Vorl::RoomState>();
-    boot->MakeComponent<Vorl::UI::VorlUI>();
-    boot->MakeComponent<Vorl::Notifications::PushNotifications>();
-    boot->MakeComponent<Merovint::Socnet::SocialNetwork>();
-    boot->MakeComponent<Vorl::IdfaConfirmationController>();
-    boot->MakeComponent<Vorl::OstrelDeeplinks>();
-    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
-    initializer = boot->MakeComponent<Vorl::GameInitializer>();
-    boot->MakeComponent<Vorl::Config::RemoteSettings>();
+    playerStats = boot->FindComponent<Vorl::PlayerStats>();
+    backend = boot->FindComponent<Vorl::Network::BackendConnection>();
+    config = boot->FindComponent<Vorl::GameConfig>();
+    uiManager = boot->FindComponent<Vorl::UI::UIManager>();
     initializer->runOnStart = run;
     initializer->connectRetryDelay = {1, 2, 3, 4, 5};
-    if (recordScreens) Record(*initializer);
     Step();
   }
 
@@ -142,6 +137,7 @@ class StartupTest : public vorltest::EngineTest {
     engine::Scene::Clear();
     Vorl::Config::ModulesConfig::instance().Reset();
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+    analytics = nullptr;
     boot = nullptr;
     initializer = nullptr;
   }
@@ -152,27 +148,6 @@ class StartupTest : public vorltest::EngineTest {
            server.baseUrl() + R"(","socketUrl":")" + socket.url() + R"("}]})";
   }
 
-  // What the player would see.
-  void Record(Vorl::GameInitializer& init) {
-    auto& s = init.screens;
-    s.showNoInternet = [this](const std::string& d, auto retry) { seen.push_back("NoInternetDialog: " + d), retryAction = retry; };
-    s.hideNoInternet = [this] { seen.push_back("hide NoInternetDialog"); };
-    s.showSocnetError = [this](const std::string& d, auto choose) { seen.push_back("SocnetConnectionErrorDialog: " + d), chooseAction = choose; };
-    s.hideSocnetError = [this] { seen.push_back("hide SocnetConnectionErrorDialog"); };
-    s.showBackendError = [this](const std::string& d, auto retry, bool) { seen.push_back("BackendConnectionErrorDialog"), retryAction = retry, (void)d; };
-    s.hideBackendError = [this] { seen.push_back("hide BackendConnectionErrorDialog"); };
-    s.showBanned = [this] { seen.push_back("YouBannedDialog"); };
-    s.showVersionUpdate = [this](const Vorl::Network::ServerResponseNewVersionPopup& p) {
-      seen.push_back(std::string("VersionUpdateDialog") + (p.canClose ? " closable" : ""));
-    };
-    s.showAuthorization = [this](Merovint::Utils::ProgressStatePtr state, Vorl::SocnetType) -> engine::Routine {
-      seen.push_back("AuthorizationScreen");
-      state->Complete();
-      co_return;
-    };
-  }
-
-  bool Seen(const std::string& what) const { return std::find(seen.begin(), seen.end(), what) != seen.end(); }
   std::string CurrentScreen() const {
     auto* current = uiManager ? uiManager->currentScreen() : nullptr;
     return current ? current->name() : std::string();
@@ -180,6 +155,26 @@ class StartupTest : public vorltest::EngineTest {
   // Steps until `done` or the frame budget is spent; false when it was spent.
   static bool StepUntil(const std::function<bool()>& done, int frames, float dt = engine::Engine::kFrameTime) {
     return engine::Engine::StepUntil(done, frames, dt);
+  }
+  // The visible dialog of that model type, or null.
+  template <class T>
+  T* Dialog() const {
+    for (auto* m : uiManager->visibleDialogs())
+      if (Vorl::UI::UiTypes::Of<T>().IsExactTypeOf(m)) return static_cast<T*>(m);
+    return nullptr;
+  }
+  bool DialogShown(const char* name) const {
+    const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::FindByName(name);
+    return type && uiManager->IsDialogVisible(type);
+  }
+  // The text a visible dialog of that name shows in its part; empty without one.
+  std::string DialogText(const char* name, const char* part) const {
+    for (auto* m : uiManager->visibleDialogs()) {
+      const Vorl::UI::UiTypePtr type = Vorl::UI::UiTypes::Find(typeid(*m));
+      if (!type || type->name() != name || !m->view()) continue;
+      if (auto* text = engine::TemplateParts(m->view()->sceneObject()).Find<engine::Text>(part)) return text->text();
+    }
+    return {};
   }
   bool LoadingVisible() const {
     auto* loading = engine::Scene::FindFirstOfType<Vorl::UI::LoadingScreen>(true);
@@ -190,17 +185,13 @@ class StartupTest : public vorltest::EngineTest {
   sandbox::SessionSocket socket;
   sandbox::StartupWorld world;
   std::shared_ptr<StatisticsLog> statistics;
+  engine::SceneObject* analytics = nullptr;
   engine::SceneObject* boot = nullptr;
   Vorl::Network::BackendConnection* backend = nullptr;
   Vorl::PlayerStats* playerStats = nullptr;
   Vorl::GameConfig* config = nullptr;
   Vorl::UI::UIManager* uiManager = nullptr;
   Vorl::GameInitializer* initializer = nullptr;
-  // False: start-up shows the app's own screens and dialogs, as the player sees them.
-  bool recordScreens = true;
-  std::vector<std::string> seen;
-  std::function<void()> retryAction;
-  std::function<void()> chooseAction;
 };
 
 }  // namespace startup_test

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's run command on a device that has never run the app: the sandbox's world signs the
-# device account in under the loading screen and the client reaches the lobby, offscreen.
+# device account in under the loading screen and the client reaches the lobby, in a window on the
+# test display (OpenGL through Mesa's llvmpipe, as a player's window draws).
 #   run_command_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,7 +12,8 @@ trap 'rm -rf "$data"' EXIT
 status=0
 # Under the sanitizers leaks are not counted (Qt and the font and GL libraries keep memory to exit).
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:new_delete_type_mismatch=0}
-env -u DISPLAY -u WAYLAND_DISPLAY VORL_DATA_DIR="$data/device" VORL_BUILD_DIR="$build" \
+display=$("$root/tests/support/test-display")
+env -u WAYLAND_DISPLAY DISPLAY="$display" VORL_DATA_DIR="$data/device" VORL_BUILD_DIR="$build" \
   timeout 280 "$root/dev" run --frames 1200 > "$log" 2>&1 || status=$?
 if [ "$status" -ne 0 ]; then
   echo "the run command exited with $status"

@@ -12,6 +12,7 @@
 #include "auth/accounts/AuthorizationController.h"
 #include "auth/accounts/FbLoginWarningService.h"
 #include "auth/providers/CredentialPrefs.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
 #include "net/backend/BackendTestSupport.h"
@@ -92,7 +93,8 @@ class AccountFlowsTest : public backend_test::BackendTest {
     AccountDialogs::Set(dialogs);
     Vorl::Config::ModulesConfig::instance().Setup();
     Vorl::Config::ModulesConfig::instance().Reset();
-    authorization.SetupDependencies(&startup, backend);
+    gameConfig = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    authorization.SetupDependencies(&startup, backend, gameConfig);
     controller.SetupDependencies(backend, &authorization);
   }
   void TearDown() override {
@@ -134,6 +136,7 @@ class AccountFlowsTest : public backend_test::BackendTest {
   std::shared_ptr<sandbox::AccountWorld> world;
   std::shared_ptr<RecordingDialogs> dialogs;
   RecordingStartup startup;
+  Vorl::GameConfig* gameConfig = nullptr;
   AuthorizationController authorization;
   AuthUserController controller;
 };
@@ -346,7 +349,7 @@ TEST_F(AccountFlowsTest, AConfirmedEmailWithoutAPasswordAsksForOneAndTheWaitHold
 }
 
 TEST_F(AccountFlowsTest, TheDeviceAccountsAreListedOnlyForDevicesTheStoreLinked) {
-  authorization.adAuthSource = [] { return std::vector<std::string>{"Google"}; };
+  gameConfig->adAuth = {"Google"};
   world->LinkDevice(Vorl::ChannelUtils::deviceUid(), {"Google", "g-1", "g-token", "Ann", 7});
   authorization.LoginSocialNetwork(SocnetType::Google, false);
   ASSERT_TRUE(Until([&] { return !dialogs->opened.empty(); }));
@@ -357,7 +360,17 @@ TEST_F(AccountFlowsTest, TheDeviceAccountsAreListedOnlyForDevicesTheStoreLinked)
   authorization.SetAuthDataPrefs("g-1", "g-token");
   EXPECT_EQ(CredentialPrefs::Get("adAuthToken"), "g-token");
   EXPECT_FALSE(authorization.CheckAdAuth(SocnetType::Facebook));
-  authorization.adAuthSource = nullptr;
+}
+
+TEST_F(AccountFlowsTest, TheAccountLinksGoWithTheControllerThatSetThem) {
+  using Vorl::UI::Dialogs::AccountLinks;
+  {
+    AuthorizationController other;
+    other.SetupDependencies(&startup, backend, gameConfig);
+  }
+  // A sign-in button pressed after the controller went must find nothing to call.
+  EXPECT_FALSE(AccountLinks::checkAdAuth);
+  EXPECT_FALSE(AccountLinks::loginSocialNetwork);
 }
 
 }  // namespace

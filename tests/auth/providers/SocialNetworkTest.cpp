@@ -9,6 +9,7 @@
 #include "auth/providers/AuthNetwork.h"
 #include "auth/providers/CredentialPrefs.h"
 #include "auth/providers/MobileDeviceNetwork.h"
+#include "data/config/GameConfig.h"
 #include "engine/device/Folders.h"
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(SocialNetworkTest, KindsWithoutAProviderAndUnknownRememberedNames) {
 }
 
 TEST_F(SocialNetworkTest, TheAdvertisingAccountPathSignsInFromTheStoredPairWithoutTheSdk) {
-  ProviderEnvironment::adAuth = [] { return std::vector<std::string>{"Google", "facebook"}; };
+  engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>()->adAuth = {"Google", "facebook"};
   CredentialPrefs::Set("adAuthToken", "chosen-token");
   auto state = Login(SocnetType::Google);
   EXPECT_EQ(state->error(), "Login failed: no adAuthToken or adAuthSocialId");

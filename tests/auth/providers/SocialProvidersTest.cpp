@@ -9,6 +9,7 @@
 #include "auth/providers/GoogleSocialNetwork.h"
 #include "auth/providers/OdnoklassnikiSocialNetwork.h"
 #include "auth/providers/VkontakteSocialNetwork.h"
+#include "data/player/PlayerStats.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(SocialProvidersTest, FacebookSignsInAndReadsTheProfile) {
 }
 
 TEST_F(SocialProvidersTest, FacebookNeverSignsInFromTheStoredTokenEvenWithFastLogin) {
-  Merovint::Socnet::ProviderEnvironment::isFastLogin = [] { return true; };
+  engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>()->isFastLogin = true;
   CredentialPrefs::Set("facebookLastLoggedMeUser", R"({"tokenId":"stale-token","socialId":"old-id"})");
   auto state = Login(SocnetType::Facebook);
   ASSERT_TRUE(state->isSuccess()) << state->error();
@@ -184,7 +185,7 @@ TEST_F(SocialProvidersTest, VkRefusalIsACancelAndKeepsTheErrorBodyOutOfTheLog) {
 }
 
 TEST_F(SocialProvidersTest, VkAlbumsLeaveOutHiddenAndCoverlessAlbums) {
-  Merovint::Socnet::ProviderEnvironment::exceptVkAlbumIds = [] { return std::vector<int64_t>{-6}; };
+  engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>()->userInfo.exceptVkAlbumIds = {-6};
   platform::VkClient::script().methods["photos.getAlbums"] = {
       {"", R"({"response":{"items":[{"id":-6,"title":"Wall","thumb_id":3},{"id":10,"title":"Sea","size":4,"thumb_id":7},
                                     {"id":11,"title":"Empty","thumb_id":0},{"id":12,"title":"Sky","thumb_id":9}]}})"}};

@@ -37,6 +37,10 @@ TEST_F(ServerSyncValueTest, ServerValuesEqualToRecentLocalChangesAreEchoes) {
       {"echo after exactly 120 s is absorbed", {{0, true, 90}, {1, true, 80}, {119, false, 90}}, {90, 80, 80}, {90, 80}},
       {"server value equal to the current one", {{0, false, 100}}, {100}, {}},
       {"local change to the current value", {{0, true, 100}, {1, false, 100}}, {100, 100}, {}},
+      // A server value from before both spends replaces them; their answers then set the value
+      // in turn instead of being absorbed into the stale one.
+      {"stale value, then the spends' answers", {{0, true, 90}, {1, true, 80}, {1, false, 100}, {1, false, 90}, {1, false, 80}},
+       {90, 80, 100, 90, 80}, {90, 80, 100, 90, 80}},
   };
   for (const auto& c : cases) {
     engine::Engine::ResetForTests();
@@ -63,6 +67,33 @@ TEST_F(ServerSyncValueTest, StaleEntriesArePrunedOnlyWhenAServerValueArrives) {
   EXPECT_EQ(score.valuesStory().size(), 2u);
   score.SetRemote(5);
   EXPECT_TRUE(score.valuesStory().empty());
+}
+
+// The undo of a spend of 10 from 100, after what came between: it takes exactly its own change
+// back out while no server value has spoken; once one has, the server's value stands.
+TEST_F(ServerSyncValueTest, AnUndoWithdrawsItsOwnChangeOnlyUntilTheServerSpeaks) {
+  struct Case {
+    const char* name;
+    std::vector<Op> between;
+    uint64_t after;
+  };
+  const Case cases[] = {
+      {"nothing came", {}, 100},
+      {"another spend stands", {{0, true, 85}}, 95},
+      {"the server's balance without the spend", {{0, false, 100}}, 100},
+      {"the server's balance with the spend", {{0, false, 90}}, 90},
+      {"a balance that holds it and a later grant", {{0, false, 120}}, 120},
+      {"an echo of the spend while another spend waits", {{0, true, 85}, {0, false, 90}}, 95},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ServerSyncValue<uint64_t> money(100);
+    const uint64_t words = money.serverWords();
+    money.SetLocal(90);
+    for (const Op& op : c.between) op.local ? money.SetLocal(op.value) : money.SetRemote(op.value);
+    money.WithdrawLocal(words, [](uint64_t v) { return v + 10; });
+    EXPECT_EQ(money.value(), c.after);
+  }
 }
 
 // A record and its view, and a derived record whose view is a derived view.

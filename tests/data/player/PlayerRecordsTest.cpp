@@ -16,7 +16,7 @@ using namespace Vorl;
 namespace {
 
 template <class T>
-T Read(const std::string& json) {
+T PlayerRecordsRead(const std::string& json) {
   T out;
   std::string error;
   EXPECT_TRUE(Records::ReadJson(json, out, error)) << error;
@@ -24,7 +24,7 @@ T Read(const std::string& json) {
 }
 
 TEST(PlayerRecords, ProfileReadsCardAndFullKeysAndBuildsProducts) {
-  Profile p = Read<Profile>(R"({"userId":42,"firstName":"Ann","sex":1,"online":true,"clan_id":7,"vip":true,
+  Profile p = PlayerRecordsRead<Profile>(R"({"userId":42,"firstName":"Ann","sex":1,"online":true,"clan_id":7,"vip":true,
     "fake":true,"super_vip":true,"need_confirm":true,"badgeType":15,
     "photo":{"100":"a","orig":"o"},"active_goods":[{"id":"3","type":"animatedBackground"}],
     "active_effects":[{"effectId":5,"effectType":"move_to_center_effect","version":2}],
@@ -77,20 +77,20 @@ TEST(PlayerRecords, ProfileReadsCardAndFullKeysAndBuildsProducts) {
   EXPECT_EQ(json["active_effects"][0]["effectType"], "move_to_center_effect");
   EXPECT_EQ(json["products"]["63"], 7);
   EXPECT_FALSE(json.contains("isMuted"));
-  Profile again = Read<Profile>(json.dump());
+  Profile again = PlayerRecordsRead<Profile>(json.dump());
   EXPECT_EQ(again.activeGoods, p.activeGoods);
   EXPECT_EQ(again.clanPointsTotal, 99u);
 }
 
 TEST(PlayerRecords, ProfileWithoutProductsHasNoneAndBadProductKeysAreSkipped) {
-  Profile empty = Read<Profile>(R"({"userId":1})");
+  Profile empty = PlayerRecordsRead<Profile>(R"({"userId":1})");
   empty.OnDeserialized();
   EXPECT_TRUE(empty.products.empty());
   EXPECT_EQ(empty.GetProductsAmount(ProductType::Coins), 0u);
 
   for (const char* key : {"coins", "", "12x", " 1", "-", "4294967297"}) {
     vorltest::LogCapture log;
-    Profile bad = Read<Profile>(std::string(R"({"products":{"1":500,")") + key + R"(":5,"63":7}})");
+    Profile bad = PlayerRecordsRead<Profile>(std::string(R"({"products":{"1":500,")") + key + R"(":5,"63":7}})");
     EXPECT_NO_THROW(bad.OnDeserialized()) << key;
     ASSERT_EQ(bad.products.size(), 2u) << key;
     EXPECT_EQ(bad.GetProductsAmount(ProductType::Coins), 500u) << key;
@@ -100,13 +100,13 @@ TEST(PlayerRecords, ProfileWithoutProductsHasNoneAndBadProductKeysAreSkipped) {
 }
 
 TEST(PlayerRecords, PrizesMergeEmptinessAndBundleCopies) {
-  Basic::Prizes onlyEffects = Read<Basic::Prizes>(
+  Basic::Prizes onlyEffects = PlayerRecordsRead<Basic::Prizes>(
       R"({"effects":{"room_exit_effect":[{"effectId":1}]},"petBox":{"type":1,"count":1},"benefitId":7})");
   EXPECT_TRUE(onlyEffects.isEmpty());
   EXPECT_EQ(onlyEffects.benefitId, BenefitType::badge);
 
-  Basic::Prizes a = Read<Basic::Prizes>(R"({"place":3,"goods":[{"id":"g1","type":"hats","estimate":60}]})");
-  Basic::Prizes b = Read<Basic::Prizes>(R"({"place":5,"goods":[{"id":"g2","type":"frames"}],"new_gifts":[4],
+  Basic::Prizes a = PlayerRecordsRead<Basic::Prizes>(R"({"place":3,"goods":[{"id":"g1","type":"hats","estimate":60}]})");
+  Basic::Prizes b = PlayerRecordsRead<Basic::Prizes>(R"({"place":5,"goods":[{"id":"g2","type":"frames"}],"new_gifts":[4],
     "products":[{"productId":16,"count":2}]})");
   Basic::Prizes merged(&a, &b);
   EXPECT_EQ(merged.place, 3);
@@ -117,7 +117,7 @@ TEST(PlayerRecords, PrizesMergeEmptinessAndBundleCopies) {
   EXPECT_EQ(Basic::Prizes(nullptr, &b).place, 5);
   EXPECT_TRUE(Basic::Prizes(nullptr, nullptr).isEmpty());
 
-  PrizesBasic bundle = Read<PrizesBasic>(R"({"products":[{"id":1,"count":5}],"stickers":[3],"emoticon":9,
+  PrizesBasic bundle = PlayerRecordsRead<PrizesBasic>(R"({"products":[{"id":1,"count":5}],"stickers":[3],"emoticon":9,
     "effects":{"template":"t","player_choose_effect":[{"effectId":2}]},"petBox":{"type":2,"count":1},
     "pieceItems":[{"type":2,"amount":4}],"pets":[{"id":"p"}]})");
   PrizesBasic copy(bundle);
@@ -134,7 +134,7 @@ TEST(PlayerRecords, PrizesMergeEmptinessAndBundleCopies) {
 }
 
 TEST(PlayerRecords, SubRecordComputations) {
-  UserPhoto photo = Read<UserPhoto>(R"({"200":"p200","1000":"p1000","orig":"o","originalGif":"g"})");
+  UserPhoto photo = PlayerRecordsRead<UserPhoto>(R"({"200":"p200","1000":"p1000","orig":"o","originalGif":"g"})");
   EXPECT_EQ(photo.GetPhoto(150, false), "p200");
   EXPECT_EQ(photo.GetPhoto(999, false), "p1000");
   EXPECT_EQ(photo.GetPhoto(1000, false), "o");
@@ -145,33 +145,33 @@ TEST(PlayerRecords, SubRecordComputations) {
   ColorGradient topLeft{"#fff", "", "#000", ""};
   EXPECT_TRUE(topLeft.IsEmpty());
 
-  InventoryItem item = Read<InventoryItem>(R"({"id":"1","type":"icons","inverse":true})");
+  InventoryItem item = PlayerRecordsRead<InventoryItem>(R"({"id":"1","type":"icons","inverse":true})");
   EXPECT_TRUE(item.isAnimated());
   EXPECT_EQ(item.languages, std::vector<std::string>{"en"});
 
-  ExpiredGood g1 = Read<ExpiredGood>(R"({"id":"5","type":"hats","level":1})");
-  ExpiredGood g2 = Read<ExpiredGood>(R"({"id":"5","type":"hats","level":2})");
+  ExpiredGood g1 = PlayerRecordsRead<ExpiredGood>(R"({"id":"5","type":"hats","level":1})");
+  ExpiredGood g2 = PlayerRecordsRead<ExpiredGood>(R"({"id":"5","type":"hats","level":2})");
   EXPECT_FALSE(g1 == g2);
   EXPECT_EQ(GetTypeString(static_cast<EffectType>(7)), std::string("room_enter_effect"));
 
-  EffectsList list = Read<EffectsList>(R"({"room_enter_effect":[{"effectId":1}],"room_exit_effect":[{"effectId":2}],
+  EffectsList list = PlayerRecordsRead<EffectsList>(R"({"room_enter_effect":[{"effectId":1}],"room_exit_effect":[{"effectId":2}],
     "move_to_center_effect":[{"effectId":3}],"player_choose_effect":[{"effectId":4}]})");
   auto all = list.allEffects();
   ASSERT_EQ(all.size(), 4u);
   EXPECT_EQ(all[1].effectId, 3);
   EXPECT_EQ(all[2].type, EffectType::RoomExit);
 
-  ProductsRange range = Read<ProductsRange>(R"({"productId":1,"range":[5,10]})");
+  ProductsRange range = PlayerRecordsRead<ProductsRange>(R"({"productId":1,"range":[5,10]})");
   EXPECT_EQ(range.min(), 5);
   EXPECT_EQ(range.max(), 10);
-  Task task = Read<Task>(R"({"taskId":36,"subtasks":[{"giftIds":[]},{"giftIds":[3]}]})");
+  Task task = PlayerRecordsRead<Task>(R"({"taskId":36,"subtasks":[{"giftIds":[]},{"giftIds":[3]}]})");
   EXPECT_TRUE(task.isLeagueTask());
   EXPECT_TRUE(task.isNeedHelp());
 
-  Guest guest = Read<Guest>(R"({"user":{"userId":3,"sex":4},"count":2})");
+  Guest guest = PlayerRecordsRead<Guest>(R"({"user":{"userId":3,"sex":4},"count":2})");
   ASSERT_TRUE(guest.user);
   EXPECT_EQ(guest.user->gender, Gender::Bot);
-  GiftReceiver receiver = Read<GiftReceiver>(R"({"receiverId":8,"gifts":[{"giftId":2,"count":3,"goods":{"id":"h"}}]})");
+  GiftReceiver receiver = PlayerRecordsRead<GiftReceiver>(R"({"receiverId":8,"gifts":[{"giftId":2,"count":3,"goods":{"id":"h"}}]})");
   ASSERT_TRUE(receiver.gifts.at(0).goods);
   EXPECT_EQ(receiver.gifts[0].goods->id, "h");
 }

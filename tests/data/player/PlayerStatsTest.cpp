@@ -164,10 +164,16 @@ TEST_F(PlayerStatsTest, UndoAfterALaterChangeTakesOffOnlyItsOwnAmountAndNeverWra
   stats->AddProduct(ProductType::Kick, 4);
   first.ApplyRevert();
   EXPECT_EQ(stats->profile().GetProductsAmount(ProductType::Kick), 4u);
+  // The coins' undo takes its own amount off the balance shown, never below zero; once the server
+  // has reported the balance, that balance stands.
   auto coins = stats->AddProduct(ProductType::Coins, 50);
-  stats->money().SetRemote(10);  // spent meanwhile
+  stats->money().SetLocal(10);  // spent meanwhile
   coins.ApplyRevert();
   EXPECT_EQ(stats->money().value(), 0u);
+  auto credit = stats->AddProduct(ProductType::Coins, 50);
+  stats->money().SetRemote(30);
+  credit.ApplyRevert();
+  EXPECT_EQ(stats->money().value(), 30u);
 }
 
 // A refused claim takes back exactly what its prize added: goods, counters, effects, stickers,

@@ -98,5 +98,33 @@ TEST_F(ClanLeagueRewardsDialogTest, ThePrizeNoticeOpensTheResultAndItsButtonTake
   }
 }
 
+TEST_F(ClanLeagueRewardsDialogTest, TappedTwiceTheNoticeOpensOneResultThatTellsTheServerOnce) {
+  Vorl::ClanLeagueData& league = playerStats->clanLeague();
+  Vorl::ClanLeagueRewards reward;
+  reward.json.text = R"({"level":{"place":2,"leagueId":3,"leagueLevel":1},"prizes":{"products":[{"productId":1,"count":500}]}})";
+  league.clanLeagueRewards.push_back(reward);
+  Vorl::BaseLazyNotificationProvider& notice = PrizeNotice();
+  notice.Activate();
+  league.statusChanged.Invoke();
+  ASSERT_TRUE(notice.active);
+  notice.notification.activateAction();
+  notice.notification.activateAction();
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() != nullptr; }, 300));
+  Step(30);
+  const auto& type = Vorl::UI::UiTypes::Of<ClanLeagueRewardsDialog>();
+  size_t present = 0;
+  for (auto* m : manager->visibleDialogs()) present += type.IsExactTypeOf(m);
+  for (auto* m : manager->loadingDialogs()) present += type.IsExactTypeOf(m);
+  for (const auto& q : manager->queuedDialogs()) present += type.IsExactTypeOf(q.dialog.get());
+  EXPECT_EQ(present, 1u) << "one result, however often it was asked for";
+  Click(Visible<ClanLeagueRewardsDialog>(), "_okButton");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return Visible<ClanLeagueRewardsDialog>() == nullptr; }, 900));
+  Settle();
+  Step(150);
+  EXPECT_EQ(Visible<ClanLeagueRewardsDialog>(), nullptr) << "no second result follows";
+  EXPECT_EQ(server->RequestCount("api/clan/get_prizes"), 1);
+  notice.Deactivate();
+}
+
 }  // namespace
 }  // namespace vorltest::dialogs

@@ -257,7 +257,7 @@ TEST_F(WebRequestTest, InvalidUrlFailsWithoutSending) {
   EXPECT_EQ(request->error(), "Invalid URL");
 }
 
-class Host : public engine::Component {};
+class WebRequestHost : public engine::Component {};
 
 engine::Routine Fetch(std::string url, std::string& out) {
   auto request = WebRequest::Get(std::move(url));
@@ -268,7 +268,7 @@ engine::Routine Fetch(std::string url, std::string& out) {
 
 TEST_F(WebRequestTest, RoutinesWaitForARequest) {
   server.SetAnswer("api/r", Answer::Text("routine"));
-  auto* host = engine::SceneObject::Create("host")->MakeComponent<Host>();
+  auto* host = engine::SceneObject::Create("host")->MakeComponent<WebRequestHost>();
   std::string got;
   auto handle = host->StartCoroutine(Fetch(Url("api/r"), got));
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 600));

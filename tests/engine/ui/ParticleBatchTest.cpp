@@ -16,6 +16,8 @@ class ParticleBatchTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::Ui::SetWindowSize(engine::Ui::kDefaultWindowWidth, engine::Ui::kDefaultWindowHeight);
+    // Under a display (the hardware program's X server) the frame is drawn as a player's window is.
+    if (engine::Application::HasDisplay() && !engine::Ui::isWindowShown()) engine::Ui::ShowWindow();
     auto* object = engine::SceneObject::Create("Particles", engine::Ui::canvas());
     object->MakeComponent<engine::RectTransform>()->SetSize({10, 10});
     batch = object->MakeComponent<engine::ParticleBatch>();
@@ -75,6 +77,26 @@ TEST_F(ParticleBatchTest, EachParticleIsDrawnAtItsPlaceSizeAndTurn) {
 
   batch->Clear();
   EXPECT_FALSE(Green({100, 700})) << "a cleared batch draws nothing";
+}
+
+// Each particle is drawn at its own opacity, beside others of the same batch at theirs: a fading
+// gift fades on every render path, the hardware ones' single draw call included.
+TEST_F(ParticleBatchTest, EachParticleFadesAtItsOwnOpacity) {
+  UseBar();
+  const float opacities[] = {1.0f, 0.6f, 0.3f};
+  std::vector<engine::Particle> particles;
+  for (int i = 0; i < 3; ++i) particles.push_back(At(100 + 150.0f * static_cast<float>(i), 600, 80, 0, opacities[i]));
+  batch->SetParticles(particles, static_cast<int>(particles.size()));
+  const engine::Color behind = engine::Ui::SampleRenderedPixel({100, 200});
+  // Under a display the hardware path draws it (the stock texture material had no opacity of
+  // its own a vertex, so there every particle showed at full strength).
+  if (engine::Application::HasDisplay()) EXPECT_NE(engine::Ui::renderPath(), "software");
+  for (int i = 0; i < 3; ++i) {
+    const engine::Color c = engine::Ui::SampleRenderedPixel({100 + 150.0f * static_cast<float>(i), 600});
+    // The bar's green over what is behind it, weighed by the particle's opacity.
+    const float expected = opacities[i] * (230.0f / 255) + (1 - opacities[i]) * behind.g;
+    EXPECT_NEAR(c.g, expected, 0.06f) << "the particle at opacity " << opacities[i];
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/ui/UiInternal.h"
 #include "engine/ui/UiLayout.h"
 #include "support/TestSupport.h"
 
@@ -125,6 +126,21 @@ TEST_F(PointerEventsTest, ATapClicksButADragStartingOnTheButtonDoesNot) {
   Drag(At("button"), {0, 60}, 3);
   EXPECT_EQ(clicks, 2) << "once a drag began the finger is the drag's";
   EXPECT_EQ(catcher->events.back(), "end");
+}
+
+TEST_F(PointerEventsTest, AnItemThatQmlFreesNoLongerLeadsToItsObject) {
+  // QML frees items on its own (a view dropping a delegate, a parent item freed with its
+  // children); the next item made at the freed address must not pass for the old one, whose
+  // object a press or a look-up would then reach after it is gone.
+  engine::SceneObject* button = root->FindChild("button");
+  QQuickItem* item = engine::ui::ItemOf(button);
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(engine::ui::RectOf(item), engine::RectTransform::Of(button));
+  delete item;
+  EXPECT_EQ(engine::ui::RectOf(item), nullptr);
+  engine::SceneObject::Destroy(button);
+  Step(2);
+  EXPECT_EQ(engine::ui::RectOf(item), nullptr);
 }
 
 TEST_F(PointerEventsTest, TheWheelScrollsTheAreaUnderThePointerOrTheNextOneUp) {

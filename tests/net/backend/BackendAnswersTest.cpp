@@ -7,6 +7,7 @@
 
 #include "net/backend/BackendTestSupport.h"
 #include "net/backend/UrlRequest.h"
+#include "net/records/PurchasesLeaguesRecords.h"
 
 namespace backend_test {
 namespace {
@@ -256,6 +257,22 @@ TEST_F(BackendTest, VerboseLogsMaskSecrets) {
   for (const auto& line : log.Lines())
     for (const char* secret : {"secret-token-1", "secret-password-1", "secret-sid-1", "secret-push-1", "dGVzdGVy"})
       EXPECT_EQ(line.find(secret), std::string::npos) << line;
+}
+
+// A store purchase is verified with its purchase data, a document of its own that carries the
+// purchase token under a member of the request that is not secret itself.
+TEST_F(BackendTest, VerboseLogsMaskThePurchaseTokenInsideThePurchaseData) {
+  settings->urlVerboseLogging = true;
+  server.SetAnswer("api/payment/googlePlay", Answer::Envelope({{"success", true}}));
+  vorltest::LogCapture log;
+  Vorl::Network::BuyProductGooglePlayRequest request;
+  request.response = R"({"orderId":"order-1","productId":"coins_1","purchaseToken":"secret-purchase-1"})";
+  request.signature = "secret-signature-1";
+  auto state = Send<ServerResponseBase>(request);
+  ASSERT_TRUE(state->isSuccess()) << state->error();
+  EXPECT_TRUE(log.Contains("order-1")) << "the purchase data was not logged at all";
+  for (const auto& line : log.Lines())
+    for (const char* secret : {"secret-purchase-1", "secret-signature-1"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "notifications/PopupsController.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -140,6 +142,33 @@ TEST_F(SessionTest, WatchdogReopensAClosedSocketAndRepeatsOnlyTheSocketSessionSt
   EXPECT_EQ(socket.connectionsAccepted(), 2);
 }
 
+TEST_F(SessionTest, AnEndedSessionsSocketClosesForGoodAndItsPushesReachNobody) {
+  std::vector<int> answers;
+  BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered& a) { answers.push_back(a.answer); });
+  ASSERT_TRUE(Connect()->isSuccess());
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !Sent("ping.send").empty(); }, 6000, 0.25f));
+  // One push held while the full data loads, one still on its way as the session ends.
+  vorltest::LogCapture log;
+  socket.Push("test.answered", R"({"answer":1})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return log.Contains("_queuedDelayedEvents_session_test::Answered", engine::LogLevel::Error); }));
+  socket.Push("test.answered", R"({"answer":2})");
+  backend->EndSession();
+  EXPECT_EQ(backend->currentState(), BackendConnection::State::Disconnected);
+  EXPECT_EQ(backend->sessionId(), "");
+  EXPECT_EQ(backend->dispatch().HeldCount(), 0u);
+  EXPECT_EQ(engine::WebRequest::CookieHeaderFor(server.baseUrl()), "") << "the account's session cookie is kept";
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return socket.openSockets() == 0; }, 300)) << "the socket stays open";
+  const size_t pings = Sent("ping.send").size();
+  const int accepted = socket.connectionsAccepted();
+  backend->ProcessDelayedEvents();
+  socket.CloseAll();
+  engine::Engine::Step(160, 0.25f);
+  EXPECT_TRUE(answers.empty()) << "a push of the ended session was heard";
+  EXPECT_EQ(Sent("ping.send").size(), pings) << "the ping loop goes on";
+  EXPECT_EQ(socket.connectionsAccepted(), accepted) << "the watchdog reopened the socket";
+  EXPECT_EQ(backend->queuedMessageCount(), 0u);
+}
+
 TEST_F(SessionTest, SilentServerTimesOutAfterSixtySecondsYetQueuedMessagesGo) {
   socket.SetAnswering(false);
   // Frames of half a second: the HTTP session must not time out on the engine clock meanwhile.
@@ -277,17 +306,27 @@ TEST_F(SessionTest, ThePingEchoRaisesMaintenanceAndReachesTheSalesFeature) {
   std::vector<int> maintenance;
   backend->onMaintenance.Add([&](int seconds) { maintenance.push_back(seconds); });
   int echoes = 0;
-  backend->onPingDataReceived = [&](const Ping& ping) {
+  backend->onPingDataReceived.Add([&](const Ping& ping) {
     ++echoes;
     EXPECT_TRUE(ping.response.has_value());
-  };
+  });
   ASSERT_TRUE(Connect()->isSuccess());
   backend->ProcessDelayedEvents();  // the full data has loaded: echoes are no longer held
+  // The speakers-room popups count the same echoes as rounds, beside the sales feature.
+  int rounds = 0;
+  Vorl::SpeakersRoomWatcher watcher(backend, [&] { ++rounds; });
+  watcher.StartWatch();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return echoes >= 2; }, 6000, 0.25f));
   ASSERT_GE(maintenance.size(), 2u);
   EXPECT_EQ(maintenance.front(), 90);
   // One listener per client: each echo is heard once.
   EXPECT_EQ(maintenance.size(), static_cast<size_t>(echoes));
+  EXPECT_EQ(rounds, echoes);
+  // The watch ending takes only its own listener away.
+  watcher.StopWatch();
+  const int before = echoes;
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return echoes > before; }, 6000, 0.25f)) << "the other listener still hears";
+  EXPECT_EQ(rounds, before);
 }
 
 TEST_F(SessionTest, AReopenedSocketCarriesTheSessionCookieOfTheHttpSession) {

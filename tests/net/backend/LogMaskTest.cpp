@@ -38,11 +38,15 @@ TEST(LogMask, HidesSecretValuesAndNothingElse) {
       {"value that looks like a key", R"({"name":"token"})", R"({"name":"token"})"},
       {"session and push", R"({"sid":"s","pushToken":"t","receipt":"r","signature":"g"})",
        R"({"sid":"********","pushToken":"********","receipt":"********","signature":"********"})"},
+      {"a document inside a string", R"({"response":"{\"orderId\":\"o1\",\"purchaseToken\":\"pt\",\"n\":\"\u00e9\"}","x":1})",
+       R"({"response":"{\"orderId\":\"o1\",\"purchaseToken\":\"********\",\"n\":\"é\"}","x":1})"},
+      {"a string with quotes but no secret stays as it was", R"({"text":"say \"hi\" \u00e9"})", R"({"text":"say \"hi\" \u00e9"})"},
   };
   for (const auto& c : json) EXPECT_EQ(LogMask::Json(c.in), c.out) << c.name;
 
   EXPECT_EQ(LogMask::Value("Authorization", "Basic xyz"), LogMask::kMask);
   EXPECT_EQ(LogMask::Value("text", "hello"), "hello");
+  EXPECT_EQ(LogMask::Value("response", R"({"orderId":"o1","purchaseToken":"pt"})"), R"({"orderId":"o1","purchaseToken":"********"})");
   EXPECT_EQ(LogMask::Text(R"(failed "http://h/x?&token=abc": {"password":"p"})"),
             R"(failed "http://h/x?&token=********": {"password":"********"})");
 }

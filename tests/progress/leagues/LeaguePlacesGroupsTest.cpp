@@ -16,7 +16,7 @@ namespace {
 
 using namespace Vorl;
 
-LeagueUser User(int place, bool up, bool staying, int points = 10) {
+LeagueUser LeaguePlacesGroupsUser(int place, bool up, bool staying, int points = 10) {
   LeagueUser user;
   user.placeId = place;
   user.isGoingUp = up;
@@ -59,17 +59,17 @@ TEST(LeaguePlacesGroupsTest, LevelsSplitWhereTheOutlookChangesOrAPlacePrizeBegin
   };
   const std::vector<Case> cases = {
       {"place prizes 1 to 3 open groups, the rest join the third",
-       {level(1, {User(1, false, true), User(2, false, true), User(3, false, true), User(4, false, true), User(5, false, true),
-                  User(6, false, true)},
+       {level(1, {LeaguePlacesGroupsUser(1, false, true), LeaguePlacesGroupsUser(2, false, true), LeaguePlacesGroupsUser(3, false, true), LeaguePlacesGroupsUser(4, false, true), LeaguePlacesGroupsUser(5, false, true),
+                  LeaguePlacesGroupsUser(6, false, true)},
               {1, 2, 3})},
        {{1}, {2}, {3, 4, 5, 6}}},
-      {"going up then staying splits", {level(1, {User(1, true, false), User(2, false, false)})}, {{1}, {2}}},
-      {"a low level's players without either flag stay together", {level(4, {User(7, false, false), User(8, false, false)})},
+      {"going up then staying splits", {level(1, {LeaguePlacesGroupsUser(1, true, false), LeaguePlacesGroupsUser(2, false, false)})}, {{1}, {2}}},
+      {"a low level's players without either flag stay together", {level(4, {LeaguePlacesGroupsUser(7, false, false), LeaguePlacesGroupsUser(8, false, false)})},
        {{7, 8}}},
       {"in levels 1 and 2 not going up counts as staying",
-       {level(2, {User(3, false, false), User(4, false, true)})}, {{3, 4}}},
+       {level(2, {LeaguePlacesGroupsUser(3, false, false), LeaguePlacesGroupsUser(4, false, true)})}, {{3, 4}}},
       {"an empty top level still shows", {level(1, {}, {1}), level(3, {})}, {{}}},
-      {"an empty lower level shows nothing", {level(2, {}), level(3, {User(9, false, false)})}, {{9}}},
+      {"an empty lower level shows nothing", {level(2, {}), level(3, {LeaguePlacesGroupsUser(9, false, false)})}, {{9}}},
   };
   for (const auto& c : cases) EXPECT_EQ(Places(PreprocessGroupsSuperprize(c.levels)), c.expected) << c.name;
 }
@@ -82,7 +82,7 @@ TEST(LeaguePlacesGroupsTest, AGroupCarriesThePlacePrizeOfThePlayerWhoOpenedIt) {
   ASSERT_EQ(empty.size(), 1u);
   ASSERT_TRUE(empty[0].superprize);
   EXPECT_EQ(empty[0].superprize->place, 1);
-  top.list = {User(1, true, false), User(2, true, false)};
+  top.list = {LeaguePlacesGroupsUser(1, true, false), LeaguePlacesGroupsUser(2, true, false)};
   const auto groups = PreprocessGroupsSuperprize({top});
   ASSERT_EQ(groups.size(), 1u);
   EXPECT_EQ(groups[0].superprize->place, 1);

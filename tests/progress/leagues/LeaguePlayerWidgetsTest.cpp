@@ -15,7 +15,13 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/LeaguePlacesGroup.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
+#include "progress/leagues/ContestScreenWidgets.h"
 #include "progress/leagues/LeagueUserModel.h"
+#include "sandbox/Sandbox.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/ThreadPool.h"
+#include "data/player/ContestStats.h"
+#include "data/player/SocialStores.h"
 #include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -208,6 +214,50 @@ TEST_F(LeaguePlayerWidgetsTest, TheLeaguePassSlotPutsEachWordOfALeagueNameOnALin
   EXPECT_EQ(slot->leagueName()->text(), "Golden\nBottle");
   slot->Initialze(9);
   EXPECT_EQ(slot->leagueName()->text(), "") << "a league the options do not hold";
+}
+
+TEST_F(LeaguePlayerWidgetsTest, LeagueAndContestRowsShowABlackListedPlayersPhotoAsTheUnknownAvatar) {
+  sandbox::Sandbox server;
+  ASSERT_TRUE(server.Start());
+  stats->blackList().usersIds = {8, 18};
+  stats->league().leagueId = 4;
+  auto photographed = [&](uint64_t id) {
+    auto user = std::make_shared<Profile>();
+    user->userId = id;
+    user->firstName = "Rival";
+    user->photo = std::make_shared<UserPhoto>(server.baseUrl() + "content/image/p" + std::to_string(id) + ".png?w=16&h=16");
+    return user;
+  };
+  auto requested = [&](uint64_t id) { return server.RequestCount("content/image/p" + std::to_string(id) + ".png"); };
+  auto settle = [&](uint64_t id) {
+    engine::Engine::StepUntil([&] {
+      engine::ThreadPool::WaitForIdle(1000);
+      return requested(id) > 0;
+    }, 120, engine::Engine::kFrameTime, 5);
+  };
+  // The league row.
+  for (uint64_t id : {7u, 8u}) {
+    auto* slot = Make<LeaguePlayerSlot>("Widgets/hdpi/Leagues/LeaguePlayerSlot");
+    ASSERT_NE(slot, nullptr);
+    slot->Initialize(photographed(id), 5, 50, false);
+    settle(id);
+    engine::SceneObject::Destroy(slot->sceneObject());
+    Step();
+  }
+  EXPECT_EQ(requested(7), 1) << "a league rival's photo";
+  EXPECT_EQ(requested(8), 0) << "a black-listed league rival's photo is not fetched";
+  // The contest row (other players: a photo once fetched is kept).
+  for (uint64_t id : {17u, 18u}) {
+    auto* row = Make<ContestPlayerSot>("Widgets/hdpi/Leagues/ContestPlayerSot");
+    ASSERT_NE(row, nullptr);
+    ContestUser user{photographed(id), 5};
+    row->SetUser(ContestUserReadOnly(user), 5);
+    settle(id);
+    engine::SceneObject::Destroy(row->sceneObject());
+    Step();
+  }
+  EXPECT_EQ(requested(17), 1) << "a contest rival's photo";
+  EXPECT_EQ(requested(18), 0) << "a black-listed contest rival's photo is not fetched";
 }
 
 }  // namespace

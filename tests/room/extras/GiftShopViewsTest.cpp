@@ -431,9 +431,14 @@ TEST_F(GiftShopViewsTest, TheCollectionMenuOffersTheWaysTheLevelsLeftAllowAndClo
   tab->items()[0]->buyButton()->Click();
   Step(30);
   EXPECT_TRUE(menu->isShown()) << "the new opening took the closing back";
+  // A double tap on a row buys once: the closing menu takes no input.
   int bought = 0;
   menu->onBuy5LevelsPressed = [&] { ++bought; };
-  engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_buy5Item")->Click();
+  const auto corners = engine::RectTransform::Of(engine::TemplateParts(menu->sceneObject()).FindObject("_buy5Item"))->GetWorldCorners();
+  const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::Ui::TapAt(at);
+  Step(6);
+  engine::Ui::TapAt(at);
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(menu->isShown());
   Step(30);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "net/backend/LogMask.h"
+#include "engine/device/DeviceInfo.h"
 #include "analytics/LogHandler.h"
 #include "analytics/Logg.h"
 #include "engine/device/Folders.h"
@@ -108,6 +110,11 @@ TEST_F(ReportServiceTest, TheMaskedLogFolderGoesOnceWithTheDeviceFactsAndNoArchi
     EXPECT_NE(sent->Part(field), nullptr) << field;
   EXPECT_EQ(sent->Part("device_info")->data.rfind("INFO_PROCESSOR_TYPE: ", 0), 0u);
   EXPECT_NE(sent->Part("device_info")->data.find("; INFO_DEVICE_MODEL: "), std::string::npos);
+  // Nothing that names the machine or the device goes beside the masked logs.
+  EXPECT_EQ(sent->Part("device_info")->data.find("INFO_DEVICE_NAME"), std::string::npos);
+  if (const std::string host = engine::DeviceInfo::deviceName(); !host.empty())
+    EXPECT_EQ(sent->Part("device_info")->data.find(host), std::string::npos);
+  EXPECT_EQ(sent->Part("device_id")->data, Vorl::Network::LogMask::kMask);
   EXPECT_EQ(sent->Part("os_info")->data.rfind("OS_INFO: ", 0), 0u);
   const auto* archive = sent->Part("logFile");
   ASSERT_NE(archive, nullptr);

@@ -60,6 +60,7 @@ class AdvertControllersTest : public facade::VorlUITest {
                                  "interstitial_second_visit"};
     game->playerStats = player;
     advertising = boot->MakeComponent<Vorl::Advertising>();
+    advertising->onInterstitialRequested.Add([this](const std::string& point) { interstitialRequests.push_back(point); });
     advertising->SetupDependencies(game.get());
   }
   void TearDown() override {
@@ -85,6 +86,8 @@ class AdvertControllersTest : public facade::VorlUITest {
   engine::SceneObject* boot = nullptr;
   Vorl::PlayerStats* player = nullptr;
   Vorl::Advertising* advertising = nullptr;
+  // The points the interstitials were asked for, in order.
+  std::vector<std::string> interstitialRequests;
   std::unique_ptr<sandbox::Sandbox> server;
 };
 
@@ -227,7 +230,7 @@ TEST_F(AdvertControllersTest, AdvertsFollowTheSdksLoadsAndItsEventsFromItsOwnThr
   EXPECT_FALSE(platform::AdvertSdk::isShowing());
   ASSERT_TRUE(engine::Engine::StepUntil([] { return platform::AdvertSdk::isShowing(); }, 5 * 60)) << "shown at the first load";
   EXPECT_EQ(loaded, 1);
-  EXPECT_EQ(advertising->interstitialRequests,
+  EXPECT_EQ(interstitialRequests,
             (std::vector<std::string>{"interstitial_after_x_chat_message", "interstitial_after_x_chat_message"}));
   platform::AdvertSdk::FinishShowing();
   Step();
@@ -322,9 +325,21 @@ TEST_F(AdvertControllersTest, TheServersRewardNewsAndAReconnectCheckTheRewardAnd
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return checks == 2; }, 5 * 60));
   EXPECT_EQ(received.size(), 1u) << "nothing pending, nothing granted";
 
-  // With the module's reporting on, a rewarded show tells the server its point.
+  // With the module's reporting on, a rewarded video tells the server its point once it was
+  // watched to the end; one the player left early is no view.
   Ads(R"({"adPointSendingEnabled":true})");
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return advertising->IsRewardedLoaded(); }, 5 * 60));
+  platform::AdvertSdk::behaviour().watchToTheEnd = false;
   advertising->ShowRewarded("room_ribbon");
+  ASSERT_TRUE(platform::AdvertSdk::isShowing());
+  platform::AdvertSdk::CloseByPlayer();
+  Step(60);
+  EXPECT_EQ(server->RequestCount("api/advertisement/setAdPointView"), 0) << "left early";
+  platform::AdvertSdk::behaviour().watchToTheEnd = true;
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return advertising->IsRewardedLoaded(); }, 5 * 60));
+  advertising->ShowRewarded("room_ribbon");
+  EXPECT_EQ(server->RequestCount("api/advertisement/setAdPointView"), 0) << "not before its end";
+  platform::AdvertSdk::FinishShowing();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return server->RequestCount("api/advertisement/setAdPointView") == 1; }, 5 * 60));
   const auto sent = server->LastRequest("api/advertisement/setAdPointView");
   ASSERT_TRUE(sent);
@@ -356,7 +371,7 @@ TEST_F(AdvertControllersTest, EachAccountCountsItsOwnActionsToTheNextInterstitia
     SCOPED_TRACE(s.why);
     player->profile().userId = s.account;
     for (int i = 0; i < s.actions; ++i) intervals.IncrementCounterVal(round, point);
-    EXPECT_EQ(advertising->interstitialRequests.size(), s.interstitialsAfter);
+    EXPECT_EQ(interstitialRequests.size(), s.interstitialsAfter);
   }
   // The counts are kept across runs: a new controller over the same preferences goes on.
   Vorl::AdsIntervalShowingController later;
@@ -370,7 +385,7 @@ TEST_F(AdvertControllersTest, EachAccountCountsItsOwnActionsToTheNextInterstitia
   // A maximum of 0 keeps counting but never asks for an advert.
   for (int i = 0; i < 4; ++i) later.IncrementCounterVal("chatCount", "interstitial_after_x_chat_message");
   EXPECT_EQ(later.CounterValue("chatCount"), 4u);
-  EXPECT_EQ(advertising->interstitialRequests.size(), 3u);
+  EXPECT_EQ(interstitialRequests.size(), 3u);
 }
 
 TEST_F(AdvertControllersTest, TheOptionsStepActivatesTheRemarketingBoxOnceTheStoreCanSell) {

@@ -128,6 +128,22 @@ TEST_F(BankWidgetsTest, TheControllerShowsTheConfiguredKindAndTheBanksAdditional
       << "one view serves the several-item kinds";
 }
 
+// A pack the store prices shows its price on its button; one it does not (no pack at all, or a
+// product the store does not sell) shows no button, never an empty one.
+TEST_F(BankWidgetsTest, TheEventPackShowsNoButtonWithoutAPrice) {
+  for (const char* packs : {R"([])", R"([{"sku":"not_in_the_store","discountMultiplier":2,"products":[{"id":63,"count":50}]}])"}) {
+    SCOPED_TRACE(packs);
+    modules.Reset();
+    Modules({{"event_contest_single_offer", true, {std::string(R"({"widgetTitle":"Event pack","packs":)") + packs + "}"}}});
+    widgets->ActivateCurrentWidget(true);
+    ASSERT_EQ(Shown(), std::set<std::string>{"_eventContestOffer"});
+    auto* view = widgets->GetWidget(Config::BankWidgetType::EventContestSingleOffer)->sceneObject();
+    auto* button = view->FindChild("_buyButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isActiveInTree());
+  }
+}
+
 TEST_F(BankWidgetsTest, SeveralItemsRepeatTheFirstContentAndAFailedPurchaseGivesTheButtonsBack) {
   Modules({{"bank", true, {R"({"widget":{"type":2}})"}}, {"value_offer", true, {Offer(2)}}});
   LogCapture log;

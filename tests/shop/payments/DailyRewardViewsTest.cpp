@@ -70,6 +70,12 @@ class DailyRewardViewsTest : public EngineTest {
   VipSystemController vip;
 };
 
+// Once the exit has begun no content provider is made again: a card asked for then is none.
+TEST_F(DailyRewardViewsTest, ACardAskedForDuringTheExitIsNone) {
+  engine::Scene::Shutdown();
+  EXPECT_EQ(Card(Day("DayCard", 0, {Coins(100)}), 0), nullptr);
+}
+
 TEST_F(DailyRewardViewsTest, TheCardsNameTodayTomorrowAndLaterDaysAndMarkThePastOnes) {
   struct Row {
     int day;

@@ -23,13 +23,13 @@ namespace {
 
 using Vorl::Config::SalesConfig;
 
-constexpr int64_t kNow = 1'900'000'000;
+constexpr int64_t kMobilePaymentsNow = 1'900'000'000;
 
 class MobilePaymentsTest : public facade::VorlUITest {
  protected:
   void SetUp() override {
     VorlUITest::SetUp();
-    Vorl::Network::ServerTime::Initialize(kNow);
+    Vorl::Network::ServerTime::Initialize(kMobilePaymentsNow);
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   }
   void TearDown() override {

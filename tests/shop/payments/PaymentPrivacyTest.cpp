@@ -3,6 +3,7 @@
 // payment was still being confirmed, and sells one product at a time.
 #include <gtest/gtest.h>
 
+#include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
@@ -21,6 +22,14 @@ namespace {
 
 using Vorl::Payments::PaymentPrivacy;
 using Vorl::Payments::VorlPrivacyStatus;
+
+// The place each purchase statistic is sent with.
+struct PrivacyPurchasePlaces : Vorl::IStatisticsChannel {
+  std::vector<std::string> places;
+  void Send(const std::string& keyName, int, const std::string&, const std::string& plc, const std::string&) override {
+    if (keyName == "purchase_success") places.push_back(plc);
+  }
+};
 
 class PaymentPrivacyTest : public facade::VorlUITest {
  protected:
@@ -52,13 +61,13 @@ class PaymentPrivacyTest : public facade::VorlUITest {
     std::shared_ptr<bool> ended = std::make_shared<bool>(false);
     Merovint::Utils::ProgressState* operator->() const { return state.get(); }
   };
-  static engine::Routine Run(std::shared_ptr<PaymentPrivacy> payments, Purchase purchase, std::string sku) {
-    co_await payments->PurchasePack(purchase.state, sku, "bank", 0, "", 0);
+  static engine::Routine Run(std::shared_ptr<PaymentPrivacy> payments, Purchase purchase, std::string sku, std::string place) {
+    co_await payments->PurchasePack(purchase.state, sku, place, 0, "", 0);
     *purchase.ended = true;
   }
-  Purchase Buy(const std::string& sku) {
+  Purchase Buy(const std::string& sku, const std::string& place = "bank") {
     Purchase purchase;
-    engine::Routines::Start(nullptr, Run(payments, purchase, sku));
+    engine::Routines::Start(nullptr, Run(payments, purchase, sku, place));
     Step();
     return purchase;
   }
@@ -135,14 +144,20 @@ TEST_F(PaymentPrivacyTest, PagesOutsideThePaymentHostsUnknownProductsAndASecondP
               {"https://pay.example.com.evil.org/x", false}, {"javascript:alert(1)", false}};
   for (const auto& u : urls) EXPECT_EQ(PaymentPrivacy::IsAllowedPageUrl(u.url), u.allowed) << u.url;
 
-  auto first = Buy("coins.100");
-  auto second = Buy("coins.100");
+  auto places = std::make_shared<PrivacyPurchasePlaces>();
+  Vorl::Statistic::AddChannel(places);
+  Vorl::Statistic::SetDebugStatisticsEnabled(true);
+  auto first = Buy("coins.100", "bank");
+  auto second = Buy("coins.100", "gift_shop");
   EXPECT_EQ(second->error(), Vorl::Payments::PaymentStore::kBusyText);
   EXPECT_FALSE(Ended(first)) << "the first goes on";
   Complete("coins.100", true);
   Step(2);
   ASSERT_TRUE(Ended(first));
   EXPECT_TRUE(first->isSuccess());
+  EXPECT_EQ(places->places, std::vector<std::string>{"bank"}) << "the refused attempt does not relabel the running one";
+  Vorl::Statistic::RemoveChannel(places);
+  Vorl::Statistic::SetDebugStatisticsEnabled(false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "engine/loop/Engine.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
@@ -45,7 +46,12 @@ inline void ForgetStore() {
   Vorl::Payments::PaymentStore::ForgetStoreForTests();
 }
 
-// A backend client on `boot` talking to `serverUrl`, with the player state it applies statuses to.
+// The account the payments tests are signed in as: purchases, their files and a logout belong to a
+// real player, never to the empty id.
+inline constexpr uint64_t kSignedInUserId = 424242;
+
+// A backend client on `boot` talking to `serverUrl`, with the player state it applies statuses to,
+// signed in as kSignedInUserId.
 inline Vorl::Network::BackendConnection* MakeBackend(engine::SceneObject* boot, const std::string& serverUrl,
                                                      int timeoutSeconds = 2, Vorl::PlayerStats** player = nullptr) {
   auto* settings = boot->MakeComponent<Vorl::Network::BackendConnectionSettings>();
@@ -57,6 +63,7 @@ inline Vorl::Network::BackendConnection* MakeBackend(engine::SceneObject* boot, 
                                          &error))
       << error;
   auto* stats = boot->MakeComponent<Vorl::PlayerStats>();
+  stats->profile().userId = kSignedInUserId;
   if (player) *player = stats;
   auto* backend = boot->MakeComponent<Vorl::Network::BackendConnection>();
   backend->SetupDependencies(stats);

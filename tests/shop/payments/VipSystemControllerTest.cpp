@@ -7,6 +7,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "data/player/ProfileSubRecords.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -20,11 +21,11 @@ namespace {
 using Vorl::BenefitType;
 using Vorl::Config::Module;
 
-// Levels 1 to 3: level 1 a badge, level 2 a prize of 50 coins and an active golden kick, level 3 a
-// prize of 200 coins and a name colour.
+// Levels 1 to 3: level 1 a badge, level 2 a prize of 50 coins and 2 kicks and an active golden
+// kick, level 3 a prize of 200 coins and a name colour.
 const char* kLevels = R"("levels":[
   {"levelId":1,"benefits":[{"type":7,"isActive":true}]},
-  {"levelId":2,"benefits":[{"type":15,"isActive":true},{"type":5,"isActive":false,"reward":{"prizeReward":{"products":[{"count":50,"id":1}]}}}]},
+  {"levelId":2,"benefits":[{"type":15,"isActive":true},{"type":5,"isActive":false,"reward":{"prizeReward":{"products":[{"count":50,"id":1},{"count":2,"id":4}]}}}]},
   {"levelId":3,"benefits":[{"type":6,"isActive":true,"reward":{"prizeReward":{"products":[{"count":200,"id":1}]},
      "nonPrizeReward":{"nameColorGradient":{"topColorCode":"#ff0000","bottomColorCode":"#00ff00"}}}}]}])";
 
@@ -111,12 +112,14 @@ TEST_F(VipSystemControllerTest, ALevelPushGrantsEachReachedLevelOnceAndAPointsPu
   EXPECT_EQ(controller.currentPoints(), 40u);
   EXPECT_EQ(player->money().value(), before);
 
-  // A jump from 1 to 3 passes level 2: both prizes, each once.
+  // A jump from 1 to 3 passes level 2: both prizes, each once; their coins are the server's to
+  // credit with its balance, the other products are mirrored.
   Push(3, 900);
   EXPECT_EQ(levelUps, 1);
   EXPECT_EQ(pointUpdates, 2);
   EXPECT_EQ(controller.currentLevelNumber(), 3);
-  EXPECT_EQ(player->money().value(), before + 250);
+  EXPECT_EQ(player->money().value(), before);
+  EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::Kick), 2u);
   ASSERT_NE(controller.levels(), nullptr);
   EXPECT_EQ(controller.levels()->size(), 3u) << "the push keeps the level list";
 
@@ -125,7 +128,7 @@ TEST_F(VipSystemControllerTest, ALevelPushGrantsEachReachedLevelOnceAndAPointsPu
   Push(2, 950);
   EXPECT_EQ(levelUps, 1);
   EXPECT_EQ(pointUpdates, 4);
-  EXPECT_EQ(player->money().value(), before + 250);
+  EXPECT_EQ(player->profile().GetProductsAmount(Vorl::ProductType::Kick), 2u);
 
   // With the module switched off a push is dropped.
   Record(std::string("{\"currentLevel\":2,") + kLevels + "}", false);

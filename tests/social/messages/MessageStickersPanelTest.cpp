@@ -8,7 +8,7 @@ namespace {
 
 using namespace Vorl;
 
-std::vector<int32_t> Ids(const std::vector<MessageStickerPack>& sections) {
+std::vector<int32_t> MessageStickersPanelIds(const std::vector<MessageStickerPack>& sections) {
   std::vector<int32_t> out;
   for (const auto& s : sections) out.push_back(s.id);
   return out;
@@ -39,7 +39,7 @@ TEST(MessageStickersSections, RecentAndEmojiComeFirstOnlyWhenTheyHaveSomethingTo
     config.emoji->emojis = c.emojis;
     bool isRecent = !c.isRecent;
     const auto sections = MessageStickersPanel::BuildSections(config, c.emojiEnabledByOwner, isRecent);
-    EXPECT_EQ(Ids(sections), c.sections) << c.name;
+    EXPECT_EQ(MessageStickersPanelIds(sections), c.sections) << c.name;
     EXPECT_EQ(isRecent, c.isRecent) << c.name;
     if (!sections.empty() && sections.size() > 1 && sections[1].id == kEmojiSectionId)
       EXPECT_EQ(sections[1].emojis, c.emojis) << c.name;

@@ -33,6 +33,7 @@
 #include "social/messages/VoiceFileStorageService.h"
 #include "social/messages/VoicePlaybackService.h"
 #include "social/messages/VoiceRecordService.h"
+#include "sandbox/Sandbox.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -42,6 +43,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kIdA = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
 constexpr const char* kIdB = "9b2c1d3e-0000-4a4a-8b8b-0123456789ab";
+constexpr const char* kIdC = "c0ffee00-1234-4abc-9def-00000000000c";
 
 std::shared_ptr<engine::AudioClip> Tone(float hz, float amplitude, float seconds, int rate = 44100) {
   auto clip = std::make_shared<engine::AudioClip>();
@@ -360,7 +362,8 @@ TEST_F(VoicePlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadP
   EXPECT_FALSE(source->isPlaying());
   // A saved download plays once, not once per options load.
   const int before = source->playCount();
-  storage.TrySaveByteDataAsync(kIdB, [] {
+  playback.RequestPlayVoiceData(kIdC, "", 1.0f, "fromPersonalDialog");
+  storage.TrySaveByteDataAsync(kIdC, [] {
     std::string bytes, error;
     engine::EncodeOggVorbis(*Tone(880, 0.5f, 1.0f), true, bytes, error);
     return bytes;
@@ -368,7 +371,107 @@ TEST_F(VoicePlaybackTest, AVoicePlaysToItsEndInStepWithTheClockAndARepeatedLoadP
   ASSERT_TRUE(Until([&] { return source->playCount() > before; }));
   Step(10);
   EXPECT_EQ(source->playCount(), before + 1);
-  EXPECT_EQ(pairs.back(), (Pair{kIdB, PlaybackServiceState::Playing}));
+  EXPECT_EQ(pairs.back(), (Pair{kIdC, PlaybackServiceState::Playing}));
+}
+
+std::string OggTone(float seconds) {
+  std::string bytes, error;
+  engine::EncodeOggVorbis(*Tone(660, 0.5f, seconds), false, bytes, error);
+  return bytes;
+}
+
+// Downloads from a real server on this machine: what a message's address and its answer may be.
+class VoiceDownloadTest : public VoicePlaybackTest {
+ protected:
+  void SetUp() override {
+    VoicePlaybackTest::SetUp();
+    ASSERT_TRUE(server.Start());
+    storage.Initialize(Module(true, 10, 0));
+    playback.onDownloadStateChanged += [this](const std::string& id, const DownloadState& state) {
+      if (id == kIdC) states.push_back(state);
+    };
+  }
+  void TearDown() override {
+    server.Stop();
+    VoicePlaybackTest::TearDown();
+  }
+  std::string Url(const std::string& name) const { return server.baseUrl() + "content/voice/" + name; }
+  bool Ended() const { return !states.empty() && states.back() != DownloadState::Started; }
+  sandbox::Sandbox server;
+  std::vector<DownloadState> states;
+};
+
+TEST_F(VoiceDownloadTest, OnlyAWebAddressWithAPlayableOggStreamWithinTheSizeIsKeptAndPlayed) {
+  struct Case {
+    const char* name;
+    std::string url;
+    std::string body;
+    bool plays;
+  };
+  std::string huge = "OggS";
+  huge.resize(static_cast<size_t>(storage.maxDownloadBytes()) + 4096, '\0');
+  const std::vector<Case> cases = {
+      {"a file on the device", "file:///etc/passwd", "", false},
+      {"another scheme", "ftp://127.0.0.1/a.ogg", "", false},
+      {"bytes that are no Ogg stream", Url("text.ogg"), "<html>not a voice</html>", false},
+      {"an Ogg signature over garbage", Url("broken.ogg"), std::string("OggS") + std::string(4000, '\x7f'), false},
+      {"more bytes than the longest voice takes", Url("huge.ogg"), huge, false},
+      {"a voice message", Url("good.ogg"), OggTone(1.0f), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    states.clear();
+    storage.DeleteRecordByGuid(kIdC);
+    if (!c.body.empty()) server.SetAnswer(c.url.substr(server.baseUrl().size()), sandbox::Answer::Text(c.body, 200, "audio/ogg"));
+    const int before = source->playCount();
+    playback.RequestPlayVoiceData(kIdC, c.url, 1.0f, "fromPersonalDialog");
+    ASSERT_TRUE(Until([&] { return Ended(); }));
+    Step(5);
+    EXPECT_EQ(states.back(), c.plays ? DownloadState::Finished : DownloadState::Error);
+    EXPECT_EQ(source->playCount(), before + (c.plays ? 1 : 0));
+    EXPECT_EQ(storage.IsRecordExists(kIdC), c.plays) << "nothing unplayable stays on the device";
+    playback.TryResetCurrentPlayback();
+  }
+}
+
+TEST_F(VoiceDownloadTest, ADownloadThatEndsAfterThePlayerMovedOnIsKeptButNotPlayed) {
+  server.SetAnswer("content/voice/late.ogg", sandbox::Answer::Text(OggTone(1.0f), 200, "audio/ogg"));
+  server.HoldAnswers("content/voice/late.ogg");
+  playback.RequestPlayVoiceData(kIdC, Url("late.ogg"), 1.0f, "fromPersonalDialog");
+  ASSERT_TRUE(Until([&] { return server.HeldCount("content/voice/late.ogg") == 1; }));
+  // Another voice, then the conversation closes: the late one is not the one asked for any more.
+  playback.RequestPlayVoiceData(kIdA, "", 2.0f, "fromPersonalDialog");
+  playback.TryResetCurrentPlayback();
+  const int before = source->playCount();
+  server.StopHolding("content/voice/late.ogg");
+  ASSERT_TRUE(Until([&] { return Ended(); }));
+  Step(5);
+  EXPECT_EQ(states.back(), DownloadState::Finished);
+  EXPECT_EQ(source->playCount(), before) << "nothing plays where the player no longer listens";
+  EXPECT_FALSE(source->isPlaying());
+  // Asked for again, it plays from the device.
+  playback.RequestPlayVoiceData(kIdC, Url("late.ogg"), 1.0f, "fromPersonalDialog");
+  ASSERT_TRUE(Until([&] { return playback.IsRecordPlaying(kIdC); }));
+  EXPECT_EQ(server.RequestCount("content/voice/late.ogg"), 1);
+}
+
+TEST_F(VoiceDownloadTest, DecodedVoicesAreBoundedAndTheAccountsEndEmptiesThem) {
+  // Two clips of a minute and more each (10 MB of samples apiece) and the oldest go first.
+  const char* ids[] = {"00000000-0000-4000-8000-000000000001", "00000000-0000-4000-8000-000000000002",
+                       "00000000-0000-4000-8000-000000000003"};
+  for (const char* id : ids) storage.TryAddToCache(id, Tone(100, 0.1f, 65.0f), 65.0f);
+  size_t held = 0;
+  for (const char* id : {kIdA, kIdB, ids[0], ids[1], ids[2]})
+    if (auto clip = storage.TryGetFromCache(id)) held += clip->samples.size() * sizeof(float);
+  EXPECT_LE(held, VoiceFileStorageService::kMaxCachedClipBytes);
+  EXPECT_TRUE(storage.TryGetFromCache(ids[2])) << "the newest stays";
+  EXPECT_FALSE(storage.TryGetFromCache(kIdA)) << "the oldest went";
+  storage.SaveAudioClipAsync(kIdC, Tone(440, 0.5f, 1.0f), 1.0f);
+  ASSERT_TRUE(Until([&] { return storage.TryGetCachedOggDataByGuid(kIdC).first.has_value() && storage.IsRecordExists(kIdC); }));
+  storage.Clear();
+  EXPECT_EQ(storage.cachedClipCount(), 0u);
+  EXPECT_EQ(storage.cachedRecordingCount(), 0u);
+  EXPECT_TRUE(storage.IsRecordExists(kIdC)) << "the file stays for its lifetime";
 }
 
 TEST_F(VoicePlaybackTest, WhereRecordingIsOffAReceivedVoiceStillShowsItsPlaybackAndStopsWithTheConversation) {
@@ -432,6 +535,7 @@ TEST_F(VoiceCredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerC
                                          {"https://cdn.vorlroom.invalid.evil.example/a.ogg", false},
                                          {"ftp://cdn.vorlroom.invalid/a.ogg", false},
                                          {"http://127.0.0.1:8080/voice/a.ogg", false},
+                                         {"http://127.evil.example:8080/voice/a.ogg", false},
                                          {"not an address", false}})
     EXPECT_EQ(VoicePlaybackService::MayCarryCredentials(c.url), c.carries) << c.url;
   // Against the local test backend, its own loopback address is the one place files come from.
@@ -439,6 +543,11 @@ TEST_F(VoiceCredentialsTest, OnlyTheBackendAndContentHostsOverHttpsGetTheServerC
       "defaultServerName":"Product"})", &error));
   EXPECT_TRUE(VoicePlaybackService::MayCarryCredentials("http://127.0.0.1:8080/content/voice/a.ogg"));
   EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials("http://10.0.0.1/content/voice/a.ogg"));
+  // A name that only starts like a loopback address is somebody's host.
+  for (const char* url : {"http://127.evil.example/a.ogg", "http://127.0.0.1.evil.example/a.ogg", "http://127.0.0/a.ogg",
+                          "http://127.0.0.256/a.ogg"})
+    EXPECT_FALSE(VoicePlaybackService::MayCarryCredentials(url)) << url;
+  EXPECT_TRUE(VoicePlaybackService::MayCarryCredentials("http://127.1.2.3/a.ogg")) << "the whole 127 block is this machine";
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ class LinkFlowTest : public AccountRequestsTest {
   void SetUp() override {
     AccountRequestsTest::SetUp();
     platform::ResetSocialSdksForTests();
-    Merovint::Socnet::ProviderEnvironment::Reset();
     provider = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
     GoogleAccount("g-100");
     AccountLinks::logout = [this](ProgressStatePtr state, std::optional<Vorl::SocnetType>) -> engine::Routine {

@@ -1,5 +1,8 @@
 // The named dialog-opening operations and the notification manager.
 #include "app/shell/PushNotifications.h"
+#include "core/utils/images/PhotoUtils.h"
+#include "net/backend/ServerRecords.h"
+#include "platform/GalleryPicker.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -85,6 +88,8 @@ TEST_F(CatalogueTest, SeasonPassNeedsTheStoreAndTheFullScreenPromoComesOncePerSe
   Step();
   ui->CheckFullscreenPromoDialog();
   EXPECT_TRUE(ui->requiredToShowDialogsImmediately().empty()) << "same season";
+  // The player closes the season's promotion; the next season brings its own.
+  CloseDialogs();
   season(13);
   ui->CheckFullscreenPromoDialog();
   EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u);
@@ -117,6 +122,14 @@ TEST_F(CatalogueTest, ThePushPetitionRestsThePromptAndStartsPushMessagingWithout
   EXPECT_EQ(ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0)->title, "Enable notifications?");
   EXPECT_TRUE(game->pushNotifications->IsIOSPopupsCooldownActive());
   EXPECT_EQ(started, 1);
+}
+
+TEST_F(CatalogueTest, AGalleryPickWithoutPermissionExplainsWhyTheAppAsks) {
+  platform::GalleryPicker::SetPermissionForTests(false, true);
+  Vorl::Utils::PhotoUtils::GetPhoto([](const Vorl::Network::FileVorl&, bool) {});
+  ASSERT_EQ(released, (std::vector<std::string>{"MessageDialog"}));
+  EXPECT_EQ(ParameterAt<Vorl::UI::Dialogs::MessageDialogData>(0)->title, "Need permission");
+  platform::GalleryPicker::ResetForTests();
 }
 
 TEST_F(CatalogueTest, TaskListOpensTheDailyTabAndReportsTheClick) {
@@ -160,11 +173,17 @@ TEST_F(CatalogueTest, BannedDialogQuitsFromTheButtonAndFromClosing) {
 }
 
 TEST_F(CatalogueTest, ConfirmationsCarryTheirFixedColoursAndKeys) {
+  using Vorl::UI::Dialogs::MessageConfirmationDialogData;
   ui->ShowSubscriptionDeleteWarning("Mia", nullptr, nullptr, "ignored");
   ui->ShowMiniGameLeaveMatchWarning("back.png", nullptr, nullptr, "carrom_leave");
-  const auto* unsubscribe = ParameterAt<Vorl::UI::Dialogs::MessageConfirmationDialogData>(0);
-  const auto* leave = ParameterAt<Vorl::UI::Dialogs::MessageConfirmationDialogData>(1);
-  ASSERT_TRUE(unsubscribe && leave);
+  EXPECT_EQ(released.size(), 1u) << "a confirmation on display takes no second one";
+  ASSERT_NE(ParameterAt<MessageConfirmationDialogData>(0), nullptr);
+  const MessageConfirmationDialogData kept = *ParameterAt<MessageConfirmationDialogData>(0);
+  const auto* unsubscribe = &kept;
+  CloseDialogs();
+  ui->ShowMiniGameLeaveMatchWarning("back.png", nullptr, nullptr, "carrom_leave");
+  const auto* leave = ParameterAt<MessageConfirmationDialogData>(1);
+  ASSERT_NE(leave, nullptr);
   EXPECT_EQ(unsubscribe->description, "Are you sure want to unsubscribe Mia?");
   EXPECT_EQ(unsubscribe->onShownStatisticKey, "unsubscribe_warning_shown");
   EXPECT_TRUE(unsubscribe->colorYesButton == engine::Color::FromBytes(245, 52, 98, 255));

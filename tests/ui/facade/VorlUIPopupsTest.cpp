@@ -38,17 +38,16 @@ class PopupPushTest : public BackendTest {
     VorlUILinks::Reset();
     BackendEventDispatch::ClearAllListenersForTests();
     sandbox::InstallPopupRoutes(server);
-    VorlUI::releaseDialog = [this](UiTypePtr type, const std::any& p) {
+    auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    manager->onDialogRequested.Add([this](const UiTypePtr& type, const std::any& p) {
       released.push_back(type->name());
       parameters.push_back(p);
-    };
-    engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    });
     ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
     ui->SetupDependencies(nullptr);
     Step();
   }
   void TearDown() override {
-    VorlUI::releaseDialog = nullptr;
     VorlUILinks::Reset();
     Vorl::Config::ModulesConfig::instance().Reset();
     BackendEventDispatch::ClearAllListenersForTests();
@@ -132,7 +131,6 @@ TEST_F(PopupPushTest, PushesOfAMissingModuleAreIgnoredAndDuplicateOffersDropped)
 // and the real popup template: one dialog is built and shown, a few wait unbuilt, the rest are
 // dropped, and the player reads them one after the other.
 TEST_F(PopupPushTest, ABurstOfServerPopupsBuildsOneDialogAndKeepsAFewWaiting) {
-  VorlUI::releaseDialog = nullptr;
   auto* manager = UIManager::instance();
   int arrived = 0;
   BackendEventDispatch::AddEventsListener<Vorl::Network::Events::PopupSimpleShow>(

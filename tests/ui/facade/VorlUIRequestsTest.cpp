@@ -105,7 +105,6 @@ TEST_F(VorlUITest, AShowOfTheScreenAlreadyCurrentIsNoNewVisit) {
 TEST_F(VorlUITest, ATypeWaitingInTheManagersQueueIsNotRequestedAgain) {
   using framework::DefaultDialog;
   using framework::Weight1Dialog;
-  VorlUI::releaseDialog = nullptr;
   manager->ShowDialog<DefaultDialog>();
   manager->ShowDialog<Weight1Dialog>();
   Step(2);

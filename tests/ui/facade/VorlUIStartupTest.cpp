@@ -53,7 +53,6 @@ class BackKeyTest : public VorlUITest {
   }
   template <class T>
   void ShowReal() {
-    VorlUI::releaseDialog = nullptr;
     manager->ShowDialog<T>();
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->IsDialogVisible<T>(); }, 120));
   }
@@ -163,6 +162,10 @@ class StartupTest : public VorlUITest {
     game->magicBoxesController = boxes;
     advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
     game->advertising = advertising;
+    game->valueOffersController->onOfferChecked.Add([this](const std::string& p) { valueOffers.push_back(p); });
+    game->richEffectOffersController->onOfferChecked.Add([this](const std::string& p) { richEffects.push_back(p); });
+    game->tripleOfferController->onOfferChecked.Add([this](const std::string& p) { triple.push_back(p); });
+    game->salesController->onSalePercentChecked.Add([this](bool fast) { salePercent.push_back(fast); });
     SetLeague(3, 10 * 3600);
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -179,17 +182,17 @@ class StartupTest : public VorlUITest {
     };
     for (bool fromStartup : game->landingPageController->purchaseChecks) asked.push_back(fromStartup ? "landing startup" : "landing");
     for (const auto& p : game->petOffersController->checkedPlaces) asked.push_back("pet offers " + p);
-    for (const auto& p : game->valueOffersController->checkedPlaces) asked.push_back("value offers " + p);
+    for (const auto& p : valueOffers) asked.push_back("value offers " + p);
     for (const auto& p : game->eventContestOffersController->checkedPlaces) asked.push_back("contest offer " + p);
-    for (const auto& p : game->richEffectOffersController->checkedPlaces) asked.push_back("rich effects " + p);
+    for (const auto& p : richEffects) asked.push_back("rich effects " + p);
     add(game->eventContestController->startedDialogChecks > 0, "contest started");
-    for (const auto& p : game->tripleOfferController->checkedPlaces) asked.push_back("triple " + p);
+    for (const auto& p : triple) asked.push_back("triple " + p);
     add(game->vorlPassController->endIsNearChecks > 0, "pass end");
     add(game->playerStats && !game->playerStats->tasks().onTaskFinished.empty(), "task subscribe");
     for (const auto& [place, update] : boxes->dialogRequests) asked.push_back("chest " + place + (update ? " updating" : ""));
     for (const auto& place : boxes->leaguePassRequests) asked.push_back("league pass " + place);
     add(advertising->adsRewardChecks > 0, "ads");
-    for (bool fast : game->salesController->salePercentChecks) asked.push_back(fast ? "sale percent fast" : "sale percent");
+    for (bool fast : salePercent) asked.push_back(fast ? "sale percent fast" : "sale percent");
     for (const auto& check : game->petsController->dialogChecks) asked.push_back("pets " + check);
     add(game->dailyTaskController->tasksDialogChecks > 0, "daily tasks");
     add(game->achievementMedalsController->promoChecks > 0, "medals");
@@ -204,6 +207,9 @@ class StartupTest : public VorlUITest {
   }
   Vorl::MagicBoxesController* boxes = nullptr;
   Vorl::Advertising* advertising = nullptr;
+  // What the offers and the sales were asked, as their events told it.
+  std::vector<std::string> valueOffers, richEffects, triple;
+  std::vector<bool> salePercent;
 };
 
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {

@@ -24,11 +24,11 @@ void VorlUITest::SetUp() {
   platform::BackKey::ResetForTests();
   platform::UrlOpener::ResetForTests();
   Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
-  VorlUI::releaseDialog = [this](UiTypePtr type, const std::any& parameter) {
+  manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  manager->onDialogRequested.Add([this](const UiTypePtr& type, const std::any& parameter) {
     released.push_back(type->name());
     parameters.push_back(parameter);
-  };
-  manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+  });
   ui = engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>();
   game = std::make_unique<Vorl::Game>();
   ui->SetupDependencies(game.get());
@@ -63,9 +63,16 @@ void VorlUITest::SetSuperVip(bool on) {
   UsePlayer()->UpdateState(status);
 }
 
+void VorlUITest::CloseDialogs(bool byCloseControl) {
+  for (int frame = 0; frame < 600 && (manager->hasVisibleDialogs() || !manager->queuedDialogs().empty()); ++frame) {
+    for (auto* dialog : manager->visibleDialogs()) manager->HideDialog(dialog, byCloseControl);
+    Step();
+  }
+  ASSERT_FALSE(manager->hasVisibleDialogs()) << "a dialog did not close";
+}
+
 void VorlUITest::TearDown() {
   UseWebEdition(false);
-  VorlUI::releaseDialog = nullptr;
   VorlUILinks::Reset();
   Vorl::Config::ModulesConfig::instance().Reset();
   Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();

@@ -84,6 +84,9 @@ class VorlUITest : public vorltest::EngineTest {
   static void UseWebEdition(bool web);
   // The player's super VIP state as an answer's status carries it (an hour left while on).
   void SetSuperVip(bool on);
+  // Closes every dialog on display, and those waiting behind them: by their close control, or
+  // as their own answer closes them.
+  void CloseDialogs(bool byCloseControl = true);
 
   std::string Released(size_t i) const { return i < released.size() ? released[i] : std::string("<none>"); }
   template <class T>

@@ -211,6 +211,7 @@ TEST_F(LobbyTest, ShowTimeChecksFollowTheModules) {
     presenceUi.showWhyLeaveRoomInfoDialog = [&](const RoomInfoParameters&) { ran.push_back("presence"); };
     game->userPresenceController->SetUi(presenceUi);
     game->userPresenceController->SetupEnableRoomDialog(false, RoomPlayTypeEnum::bottleRoom);
+    game->valueOffersController->onOfferChecked.Add([&](const std::string& place) { ran.push_back("value offers " + place); });
     auto model = Lobby();
     Show(*model);
     auto addRuns = [&](size_t count, const std::string& name) { ran.insert(ran.end(), count, name); };
@@ -218,7 +219,6 @@ TEST_F(LobbyTest, ShowTimeChecksFollowTheModules) {
     for (const auto& place : game->toDController->tutorialCheckPlaces) ran.push_back("tod " + place);
     for (const auto& place : game->spyController->tutorialCheckPlaces) ran.push_back("spy " + place);
     addRuns(game->vorlPassController->promoChecks, "pass promo");
-    for (const auto& place : game->valueOffersController->checkedPlaces) ran.push_back("value offers " + place);
     std::sort(ran.begin(), ran.end());
     auto expected = row.checks;
     std::sort(expected.begin(), expected.end());

@@ -232,6 +232,8 @@ TEST_F(TopPanelTest, AHandChangeLiftsTheLeaguePanelForItselfAndALiftOnRequestSta
   EXPECT_EQ(league->value(), 99);
 }
 
+// The coins, the tour points and the contest points are unsigned: past the signed range each panel
+// shows the largest value it holds, never a negative one.
 TEST_F(TopPanelTest, ABalancePastTheSignedRangeShowsAsTheLargestValueNeverNegative) {
   TopPanel* panel = MakePanel();
   constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
@@ -244,6 +246,13 @@ TEST_F(TopPanelTest, ABalancePastTheSignedRangeShowsAsTheLargestValueNeverNegati
     SCOPED_TRACE(c.money);
     playerStats->money().Replace(c.money);
     EXPECT_EQ(panel->_coinsPanel->value(), c.shown);
+    playerStats->profile().tourPoints.Replace(c.money);
+    EXPECT_EQ(panel->_leaguePanel->value(), c.shown) << "league";
+    if (panel->_contestPanel) {
+      playerStats->profile().contestPoints.Replace(c.money);
+      panel->_contestPanel->UpdateValue();
+      EXPECT_EQ(panel->_contestPanel->value(), c.shown) << "contest";
+    }
   }
 }
 

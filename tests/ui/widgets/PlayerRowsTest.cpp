@@ -33,7 +33,7 @@ namespace {
 
 using namespace Vorl::Widgets;
 
-struct StatLog : Vorl::IStatisticsChannel {
+struct PlayerRowsStatLog : Vorl::IStatisticsChannel {
   std::vector<std::string> sent;  // "key|value|place"
   void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
     sent.push_back(key + "|" + val + "|" + plc);
@@ -89,7 +89,7 @@ TEST_F(PlayerRowsTest, SpinnerButtonHidesAndRestoresItsItems) {
 }
 
 TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {
-  auto stats = std::make_shared<StatLog>();
+  auto stats = std::make_shared<PlayerRowsStatLog>();
   Vorl::Statistic::AddChannel(stats);
   Vorl::Statistic::SetDebugStatisticsEnabled(true);
   auto* root = Make("Widgets/hdpi/SmallButtons");

@@ -30,7 +30,7 @@ class RowItem : public PoolItemBase<RowData> {
 
 class RowsPanel : public PoolPanelBase<RowItem, RowData> {};
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kPoolsRegistered = [] {
   engine::ComponentRegistry::Register<RowItem>("PoolsTestRowItem");
   return true;
 }();

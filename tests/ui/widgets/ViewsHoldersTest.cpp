@@ -45,7 +45,7 @@ class ClickWidget : public AScrollElementWidget {
   std::shared_ptr<AScrollElementData> shown;
 };
 
-[[maybe_unused]] const bool kRegistered = [] {
+[[maybe_unused]] const bool kViewsHoldersRegistered = [] {
   engine::ComponentRegistry::Register<FittedItemView>("FittedItemView");
   engine::ComponentRegistry::Register<TestFittedAdapter>("TestFittedAdapter");
   engine::ComponentRegistry::Register<ClickWidget>("ClickElementWidget");

@@ -1,5 +1,6 @@
 #include "core/utils/images/PhotoUtils.h"
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,14 @@ bool ReadAll(const std::string& path, std::string& bytes) {
   }
 }
 
+bool HasGifName(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".gif";
+}
+
+bool HasGifSignature(const std::string& bytes) { return bytes.rfind("GIF87a", 0) == 0 || bytes.rfind("GIF89a", 0) == 0; }
+
 void Deliver(const std::string& name, const std::string& bytes, bool isGif) {
   if (name.empty() || bytes.empty() || !OnGetPhoto()) return;
   // Copied, so a callback that starts a new pick cannot pull itself from under its own call.
@@ -69,10 +78,18 @@ void PhotoUtils::OnPicked(const std::string& path) {
     Logg::LogError("File not found at " + path);
     return;
   }
+  // The size first: a gallery may hold files far larger than any photo, and none is read whole
+  // only to be refused.
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec || size > kMaxPickedBytes) {
+    Logg::LogError("Picked file is too large to send: " + path);
+    return;
+  }
   const std::string name = fs::path(path).filename().string();
   std::string bytes;
   if (!ReadAll(path, bytes)) return;
-  if (fs::path(path).extension() == ".gif") {
+  // A GIF goes as it is, so its bytes must be one; anything else is decoded, which checks them.
+  if (HasGifName(path) && HasGifSignature(bytes)) {
     Deliver(name, bytes, true);
     return;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,9 +21,12 @@ class PhotoUtils {
   // The pixel length of a photo's shorter side after resizing.
   static constexpr float _allowPhotoSize = 1440;
 
-  // Lets the user pick one image. A ".gif" file is passed as it is (isGif true); any other image
-  // is decoded, resized and re-encoded as JPEG under the picked name. A cancel, a missing or
-  // unreadable file calls nothing back.
+  // A picked file larger than this is refused unread.
+  static constexpr uintmax_t kMaxPickedBytes = uintmax_t{20} << 20;
+
+  // Lets the user pick one image. A GIF (a ".gif" name in any case and GIF bytes) is passed as it
+  // is (isGif true); any other PNG or JPEG picture is decoded, resized and re-encoded as JPEG under
+  // the picked name. A cancel, a missing, too large, unreadable or undecodable file calls nothing back.
   static void GetPhoto(PhotoCallback callback);
 
   // JPEG bytes (quality 75) of the texture scaled so that its shorter side is 1440 pixels.

@@ -9,6 +9,7 @@
 #include "core/utils/images/RemoteTextureCache.h"
 #include "core/utils/images/RemoteTexturesRevisor.h"
 #include "engine/media/Texture.h"
+#include "engine/ui/WebView.h"
 #include "net/backend/UrlRequest.h"
 
 namespace Vorl::Utils {
@@ -97,8 +98,13 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
   } else {
     container = MakeContainer(url);
     std::weak_ptr<Container> weak = container;
-    // No cache once the app's exit has begun: the container then never becomes ready.
-    if (auto* cache = RemoteTextureCache::instance())
+    // Addresses come from the server: a picture is fetched over the web only, never read from a
+    // local file or through another scheme the web request would follow.
+    if (!engine::WebView::IsWebAddress(url)) {
+      container->error = "Picture address is not a web address";
+      container->isReady = true;
+      TextureVerbose("Loading remote texture from " + url + " refused: not a web address");
+    } else if (auto* cache = RemoteTextureCache::instance())
       cache->LoadImageDataFromDisk(url, [weak](std::shared_ptr<engine::Texture> texture) {
         auto c = weak.lock();
         if (!c) return;

@@ -15,7 +15,7 @@ std::string TutorialRoomAdapterReplace(std::string text, const std::string& what
   if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
   return text;
 }
-Gender OwnGender() {
+Gender TutorialRoomAdapterOwnGender() {
   const Profile* own = PlayerStats::OwnProfile();
   return own && own->userId != 0 ? own->gender : Gender::Male;
 }
@@ -159,9 +159,9 @@ engine::Routine TutorialRoomAdapter::ProcessTutorial5Step() {
   Card(5, "tutorial_step_5_1_caption", "Press slot", "tutorial_step_5_1_description", "Press slot");
   if (_screen->hasOwnSeat()) _screen->LiftSeat(-1, true);
   const double deadline = engine::Time::time() + maxSeatWaitSeconds;
-  auto seated = [this, deadline] { return !_screen->SeatsOfOtherSex(OwnGender()).empty() || engine::Time::time() >= deadline; };
+  auto seated = [this, deadline] { return !_screen->SeatsOfOtherSex(TutorialRoomAdapterOwnGender()).empty() || engine::Time::time() >= deadline; };
   co_await engine::WaitUntil(seated);
-  const std::vector<int> seats = _screen->SeatsOfOtherSex(OwnGender());
+  const std::vector<int> seats = _screen->SeatsOfOtherSex(TutorialRoomAdapterOwnGender());
   if (!seats.empty()) {
     const int seat = seats[std::uniform_int_distribution<size_t>(0, seats.size() - 1)(random)];
     _screen->ShowHand(TutorialHand::ProfileSlot, TutorialHandTarget::Seat, seat);

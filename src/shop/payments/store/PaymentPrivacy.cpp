@@ -111,7 +111,6 @@ bool PaymentPrivacy::IsAllowedPageUrl(const std::string& url) {
 
 engine::Routine PaymentPrivacy::PurchasePack(ProgressStatePtr state, std::string skuId, std::string placeFrom, int32_t, std::string,
                                              uint64_t idUserTo) {
-  _placeFrom = placeFrom;
   // One purchase at a time: a second one is refused, the first goes on.
   if (_current && _current->status == VorlPrivacyStatus::Pending && !_answered) {
     state->OnFailed(PaymentStore::kBusyText);
@@ -153,6 +152,8 @@ engine::Routine PaymentPrivacy::PurchasePack(ProgressStatePtr state, std::string
   }
   auto payment = std::make_shared<VorlPrivacyPayment>(VorlPrivacyPayment{product->sku, ToPayProduct(*product), VorlPrivacyStatus::Pending});
   _current = payment;
+  // The place is the running purchase's own: a refused or failed attempt never relabels it.
+  _placeFrom = placeFrom;
   _processingSku = *payment;
   _answered = false;
   _pageClosed = false;

@@ -92,6 +92,7 @@ void PaymentStore::OnInitializeFailed(platform::InitializationFailureReason reas
 
 engine::Routine PaymentStore::BuyProductById(ProgressStatePtr state, std::string productId) {
   _purchaseSync = std::make_shared<WaitCallback>();
+  _purchaseSku = productId;
   _purchaseError.clear();
   const auto& store = StoreHandle();
   if (!store || !_unreleasedPayments) {
@@ -119,13 +120,12 @@ platform::PurchaseProcessingResult PaymentStore::ProcessPurchase(const platform:
   const std::string& sku = purchased.definition.id;
   // The receipt is a secret: only the product goes into the log.
   LogInfo("Process purchase: " + sku);
-  auto sync = _purchaseSync;
   if (!_unreleasedPayments) {
     // Not ours to keep: the store delivers it again at the next initialisation.
     return platform::PurchaseProcessingResult::Pending;
   }
   UnreleasedPaymentsDataPtr record = KeepReceipt(purchased.receipt, sku, "");
-  if (sync) sync->Continue();
+  ReleaseBuyer(sku, "");
   // Unwritten, the purchase stays the store's: it is not confirmed and comes back at the next start.
   if (!record) return platform::PurchaseProcessingResult::Pending;
   StartVerification(record);

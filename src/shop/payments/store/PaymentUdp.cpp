@@ -71,6 +71,7 @@ void PaymentUdp::OnQueryInventoryFailed(const std::string& message) {
 
 engine::Routine PaymentUdp::BuyProductById(ProgressStatePtr state, std::string productId) {
   _purchaseSync = std::make_shared<WaitCallback>();
+  _purchaseSku = productId;
   _purchaseError.clear();
   if (!isInitialized() || !_unreleasedPayments) {
     Statistic::SendError("purchases_not_initialized", "");
@@ -113,10 +114,9 @@ void PaymentUdp::VerifyKept(const platform::PortalPurchaseInfo& purchase) {
 
 void PaymentUdp::OnPurchase(const platform::PortalPurchaseInfo& purchase) {
   Logg::DebugLog("[PaymentUdp] Purchase done: " + purchase.productId);
-  auto sync = _purchaseSync;
   // A subscription is never consumed: it goes to the server at once.
   KeepPurchase(purchase, !IsSubscriptionSku(purchase.productId));
-  if (sync) sync->Continue();
+  ReleaseBuyer(purchase.productId, "");
 }
 
 void PaymentUdp::OnPurchaseConsumed(const platform::PortalPurchaseInfo& purchase) { VerifyKept(purchase); }

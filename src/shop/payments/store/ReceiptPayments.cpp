@@ -157,8 +157,14 @@ void ReceiptPayments::EndStorePurchase(const std::string& sku, const std::string
   if (_unreleasedPayments)
     for (const auto& r : _unreleasedPayments->GetPaymentsBySku(sku))
       if (r->filePath.empty()) _unreleasedPayments->RemovePayment(r);
+  ReleaseBuyer(sku, error);
+}
+
+void ReceiptPayments::ReleaseBuyer(const std::string& sku, const std::string& error) {
+  if (!_purchaseSync || sku != _purchaseSku) return;
+  _purchaseSku.clear();
   _purchaseError = error;
-  if (_purchaseSync) _purchaseSync->Continue();
+  _purchaseSync->Continue();
 }
 
 // ---- Verification
@@ -257,7 +263,7 @@ void ReceiptPayments::ShowCantPurchaseDialog(const std::string& purchaseInfo, co
   FailedPurchaseInfo info;
   if (auto product = GetStoreProductInfoById(sku)) info.packName = product->metadata.localizedTitle;
   info.transactionId = TransactionIdOf(purchaseInfo, "", [this](const std::string& m) { LogFault(m); });
-  if (_uiManager) _uiManager->ShowDialog<FeatureDialogs::CantPurchaseDialog>(info);
+  if (_uiManager) _uiManager->ShowDialogOnce<FeatureDialogs::CantPurchaseDialog>(info);
   Statistic::Send("cant_purchase_shown", sku, "");
   _wasShowedError = true;
 }
@@ -314,6 +320,7 @@ void ReceiptPayments::EndSignIn() {
       }
   _unreleasedPayments.reset();
   _purchaseRunning = false;
+  _purchaseSku.clear();
   _purchaseError = kLoggedOutText;
   if (_purchaseSync) _purchaseSync->Continue();
 }

@@ -101,7 +101,8 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   // The first verification of a kept receipt, on the task host.
   void StartVerification(UnreleasedPaymentsDataPtr record);
   // The store failed or held back the purchase of `sku`: its records without a receipt go, and
-  // the buying routine hears `error`.
+  // the buying routine hears `error` when it waits for that product.
+  void ReleaseBuyer(const std::string& sku, const std::string& error);
   void EndStorePurchase(const std::string& sku, const std::string& error);
   // Ends the verifications and the retry loop of this sign-in and tells every waiting buyer.
   void EndSignIn();
@@ -119,6 +120,9 @@ class ReceiptPayments : public IPayment, public std::enable_shared_from_this<Rec
   Network::BackendConnection* _backendConnection = nullptr;
   UI::UIManager* _uiManager = nullptr;
   Merovint::Utils::WaitCallbackPtr _purchaseSync;
+  // The product the waiting buyer asked the store for: only the store's word on that product
+  // releases the buyer (an earlier, deferred purchase may be delivered meanwhile).
+  std::string _purchaseSku;
   std::string _purchaseError;
   bool _purchaseRunning = false;
   std::string _placeFrom;

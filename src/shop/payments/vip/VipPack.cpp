@@ -93,7 +93,7 @@ void VipPack::Initialize(const VipPackData& data) {
   std::string costInWeek = TextUtils::ReplaceAll(Localized("money_in_time", "{amount} in week"), "{currency}", "");
   _costInWeek->SetText(TextUtils::ReplaceAll(costInWeek, "{amount}", weekly));
   _title->SetText(price + " / " + period);
-  _buyButton->SetInteractable(true);
+  if (!_presses.IsRunning(_buyButton)) _buyButton->SetInteractable(true);
   const std::string sticker = StickerText(data.pack.discount);
   if (_stickerText) _stickerText->SetText(sticker);
   if (_sticker) _sticker->SetActive(!sticker.empty());
@@ -101,27 +101,29 @@ void VipPack::Initialize(const VipPackData& data) {
 
 void VipPack::OnBuyButtonPressed() {
   if (!buyPack) return;
-  _buyButton->SetInteractable(false);
   auto self = weak<VipPack>();
-  buyPack(
-      _data.pack.sku,
-      [self] {
-        if (auto* tile = self.get()) tile->OnPurchased();
+  _presses.StartCallback(
+      _buyButton,
+      [self, buy = buyPack, sku = _data.pack.sku](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        buy(
+            sku,
+            [self, done] {
+              done();
+              if (auto* tile = self.get()) tile->OnPurchased();
+            },
+            [self, failed](const std::string& error) {
+              failed(error);
+              if (auto* tile = self.get()) tile->OnFailed(error);
+            });
       },
-      [self](const std::string& error) {
-        if (auto* tile = self.get()) tile->OnFailed(error);
-      });
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 void VipPack::OnPurchased() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (config && config->superVipEnabled && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowSuperVipCongratsDialog();
-  _buyButton->SetInteractable(true);
 }
 
-void VipPack::OnFailed(const std::string& error) {
-  (void)error;
-  _buyButton->SetInteractable(true);
-}
+void VipPack::OnFailed(const std::string& error) { (void)error; }
 
 }  // namespace Vorl::Payments

@@ -8,6 +8,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "shop/payments/vip/VipPackData.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -59,6 +60,7 @@ class VipPack : public Utils::ValidateComponent {
   engine::SceneObject* _sticker = nullptr;
   engine::Text* _stickerText = nullptr;
   engine::CanvasGroup* _canvasGroup = nullptr;
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl::Payments

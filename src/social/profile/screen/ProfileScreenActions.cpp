@@ -201,7 +201,7 @@ void ProfileScreen::BlockUser() {
     if (!life.expired()) AddToBlackList();
   };
   data.onButtonNoPressed = [id] { Statistic::Send("profile_user_block", id, FROM_PLACE, "click_no_confirmation_dialog"); };
-  _game->uiManager->ShowDialog<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+  _game->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
 }
 
 void ProfileScreen::AddToBlackList() {

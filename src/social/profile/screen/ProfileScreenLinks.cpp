@@ -138,15 +138,10 @@ void ProfileScreen::SendRobberComfirmed(uint64_t userId) {
   if (stats->profile().GetProductsAmount(ProductType::Robber) > 0) {
     stats->SubstractProduct(ProductType::Robber, 1, revert);
   } else {
-    const uint64_t coins = stats->money().value();
-    if (coins < price) {
-      ShowNotEnoughMoney(NotEnoughMoneyReason::TryRobber, price, coins);
+    if (!stats->TakeCoins(price, revert)) {
+      ShowNotEnoughMoney(NotEnoughMoneyReason::TryRobber, price, stats->money().value());
       return;
     }
-    stats->money().SetLocal(coins - price);
-    revert = Utils::RevertAction([price, held = stats->weak<PlayerStats>()] {
-      if (PlayerStats* s = held.get()) s->money().SetLocal(s->money().value() + price);
-    });
   }
   auto run = [](Network::BackendConnection* backend, uint64_t userId, Utils::RevertAction revert) -> engine::Routine {
     auto answer = std::make_shared<Network::ResponseState<Network::RobberStealResponse>>();

@@ -67,18 +67,20 @@ void ComplainScreen::SendComplaint(int32_t reason, const std::string& comment) {
   // and shown again should the complaint not reach the server.
   bool hidden = false;
   if (reason == kPhotoReason && _game && _game->playerStats) hidden = _game->playerStats->blackList().AddToBlackListLocal(_userId);
-  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(reason, comment, hidden));
+  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(_userId, reason, comment, hidden));
 }
 
-engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment, bool hidLocally) {
+// The player is taken when the send starts: reopening the screen for someone else while the
+// answer is on its way must not move the complaint, or its undo, onto them.
+engine::Routine ComplainScreen::TrySend(uint64_t userId, int32_t reason, std::string comment, bool hidLocally) {
   auto keep = shared_from_this();
   if (_isVerbose)
-    Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(_userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
+    Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
   Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
   auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
   if (backend) {
     Network::ComplainSendRequest request;
-    request.userId = _userId;
+    request.userId = userId;
     request.reason = reason;
     request.comment = comment;
     co_await backend->SendServerRequestAsync<Network::ComplainSendRequest, Network::ComplainSendResponse>(answer, request);
@@ -87,7 +89,7 @@ engine::Routine ComplainScreen::TrySend(int32_t reason, std::string comment, boo
   }
   auto* view = _view();
   if (answer->isFailed()) {
-    if (hidLocally && _game && _game->playerStats) _game->playerStats->blackList().RemoveFromBlackListLocal(_userId);
+    if (hidLocally && _game && _game->playerStats) _game->playerStats->blackList().RemoveFromBlackListLocal(userId);
     SupportForms::ShowSendError();
     if (view) view->OnSendEnded(false);
     co_return;

@@ -45,7 +45,7 @@ class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainS
   void OnParameter(const ComplainScreenParameter& parameter) override;
 
  private:
-  engine::Routine TrySend(int32_t reason, std::string comment, bool hidLocally);
+  engine::Routine TrySend(uint64_t userId, int32_t reason, std::string comment, bool hidLocally);
   engine::Routine DelayExit();
   uint64_t _userId = 0;
   engine::RoutineHandle _hidingCoroutine;

@@ -32,7 +32,7 @@ bool IsValidEmail(const std::string& email) {
   static const std::regex _emailValidation(
       "[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
       "@([A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?\\.)+"
-      "[a-z]{2,}([a-z-]*[a-z])?");
+      "[A-Za-z]{2,}([A-Za-z-]*[A-Za-z])?");
   return std::regex_match(email, _emailValidation);
 }
 

@@ -41,7 +41,7 @@ namespace {
   return true;
 }();
 
-constexpr float kFadeIn = 0.3f;
+constexpr float kPhotoAlbumsScreenFadeIn = 0.3f;
 
 Merovint::Socnet::SocialNetwork* Providers() {
   return Merovint::Socnet::SocialNetwork::hasInstance() ? Merovint::Socnet::SocialNetwork::instance() : nullptr;
@@ -96,7 +96,7 @@ void PhotoAlbumItem::Setup() {
   SetText(_countText, ReplaceAll(Loc("n_photo", "{amount} photo"), "{amount}", std::to_string(_photoAlbum.count)));
   if (_coverImage && _photoAlbum.coverPhoto) {
     const std::string link = LinkFor(*_photoAlbum.coverPhoto, _coverImage);
-    if (!link.empty()) _coverImage->Load(link, kFadeIn);
+    if (!link.empty()) _coverImage->Load(link, kPhotoAlbumsScreenFadeIn);
   }
 }
 
@@ -185,7 +185,7 @@ void PhotoItem::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& da
   if (!_image) return;
   const std::string link = LinkFor(_photoData->photo, _image);
   if (link.empty()) _image->Reset();
-  else _image->Load(link, kFadeIn);
+  else _image->Load(link, kPhotoAlbumsScreenFadeIn);
 }
 
 void PhotoItem::SetChosen(bool isChosen) { SetShown(_selectedImage, isChosen); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"
+#include "platform/SoftKeyboard.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiLayout.h"
@@ -83,7 +84,7 @@ void MobileKeyboardListener::Start() {
 
 int MobileKeyboardListener::KeyboardHeight() const {
   if (_isManuallyChange) return _manuallyHeight;
-  const float pixels = platformKeyboardPixels ? platformKeyboardPixels() : 0.0f;
+  const float pixels = static_cast<float>(platform::SoftKeyboard::keyboardHeight());
   return static_cast<int>(std::nearbyint(pixels * _canvasAspect));
 }
 

@@ -54,8 +54,6 @@ class MobileKeyboardListener : public Vorl::Utils::ValidateComponent {
   void CancelManualChanging();
   // The keyboard's height in canvas units (0 where the device reports none).
   int KeyboardHeight() const;
-  // The platform's keyboard height in screen pixels; none on the desktop. Tests set one.
-  static inline std::function<float()> platformKeyboardPixels;
 
  protected:
   void Start() override;

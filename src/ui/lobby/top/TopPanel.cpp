@@ -149,7 +149,7 @@ void TopPanelOpen::Open(const std::string& what, std::any parameter) {
   if (what == "LeagueRewards") ui->CheckLeaguesReward(false, nullptr);
   else if (what == "ContestRewards") ui->CheckContestRewards();
   else if (what == "ClanLeagueRewardsDialog") {
-    if (UIManager::hasInstance()) UIManager::instance()->ShowDialog<FeatureDialogs::ClanLeagueRewardsDialog>(std::move(parameter));
+    if (UIManager::hasInstance()) UIManager::instance()->ShowDialogOnce<FeatureDialogs::ClanLeagueRewardsDialog>(std::move(parameter));
   } else ui->ShowScreenNamed(what, std::move(parameter));
 }
 

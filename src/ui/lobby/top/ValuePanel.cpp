@@ -1,5 +1,8 @@
 #include "ui/lobby/top/ValuePanel.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/utils/common/Extensions.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +14,10 @@
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl::UI {
+
+int64_t ValuePanel::ShownCount(uint64_t count) {
+  return static_cast<int64_t>(std::min<uint64_t>(count, static_cast<uint64_t>(std::numeric_limits<int64_t>::max())));
+}
 
 namespace {
 // The shortened forms take no sign; a negative value keeps its own in front of them.

@@ -49,6 +49,10 @@ class ValuePanel : public Vorl::Utils::ValidateComponent {
   bool willManuallyChanged() const { return _willManuallyChanged; }
   bool waitForUpdate() const { return _waitForUpdate; }
 
+  // An unsigned count as a panel's signed value: a count past the signed range shows as the
+  // largest value a panel holds, never wrapped to a negative one.
+  static int64_t ShownCount(uint64_t count);
+
  protected:
   virtual int64_t GetValue() = 0;
   virtual void SubscribeToValueUpdates() = 0;

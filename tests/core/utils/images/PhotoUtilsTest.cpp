@@ -84,7 +84,11 @@ TEST_F(PhotoUtilsTest, PickedImageIsReencodedAndGifPassesAsItIs) {
   EXPECT_EQ(gif->file.fileName, "dance.gif");
   EXPECT_EQ(std::string(gif->file.data.data.begin(), gif->file.data.data.end()), gifBytes);
 
-  // An upper-case extension is not a GIF: the picture is decoded and re-encoded, name kept.
+  // The name's case does not matter; the bytes decide.
+  auto shouted = Pick(File("DANCE.GIF", gifBytes));
+  ASSERT_TRUE(shouted);
+  EXPECT_TRUE(shouted->isGif);
+  // A picture named like a GIF is decoded and re-encoded, name kept.
   auto upper = Pick(File("photo.GIF", Png(30, 20)));
   ASSERT_TRUE(upper);
   EXPECT_FALSE(upper->isGif);
@@ -103,6 +107,12 @@ TEST_F(PhotoUtilsTest, CancelMissingOrBrokenFilesCallNothingBack) {
   EXPECT_TRUE(log.Contains("File not found at " + (dir / "gone.png").string(), engine::LogLevel::Error));
   EXPECT_FALSE(Pick(File("broken.png", "not a picture")));
   EXPECT_FALSE(Pick(File("empty.gif", "")));
+  EXPECT_FALSE(Pick(File("fake.gif", "<script>not a gif</script>"))) << "a GIF's name alone sends nothing";
+  // Past the size limit nothing is read, however good its start.
+  const std::string big = File("big.gif", "GIF89a\x01\x00\x01\x00");
+  fs::resize_file(big, PhotoUtils::kMaxPickedBytes + 1);
+  EXPECT_FALSE(Pick(big));
+  EXPECT_TRUE(log.Contains("Picked file is too large to send: " + big, engine::LogLevel::Error));
 }
 
 TEST_F(PhotoUtilsTest, MissingPermissionExplainsAsksAndStillPicks) {

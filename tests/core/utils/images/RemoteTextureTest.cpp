@@ -1,5 +1,6 @@
 #include "core/utils/images/RemoteTexture.h"
 
+#include <fstream>
 #include <thread>
 
 #include "ImageTestSupport.h"
@@ -57,6 +58,21 @@ TEST_F(RemoteTextureTest, RequestsForOneUrlShareOneContainer) {
   EXPECT_EQ(a->texture(), b->texture());
   EXPECT_EQ(a->texture()->width(), 12);
   EXPECT_EQ(server.RequestCount("content/image/share.png"), 1);
+}
+
+// A picture address the server sends is fetched only over http or https: a local file or another
+// scheme fails at once, and nothing is read.
+TEST_F(RemoteTextureTest, APictureAddressThatIsNoWebAddressFailsWithoutAFetch) {
+  const std::string file = vorltest::TestDataRoot() + "/local.png";
+  { std::ofstream(file, std::ios::binary) << imagetest::Png(4, 4); }
+  for (const std::string& url : std::vector<std::string>{"file://" + file, "FILE://" + file, "ftp://127.0.0.1/x.png", "qrc:/x.png"}) {
+    SCOPED_TRACE(url);
+    auto ref = RemoteTexture::GetTexture(url, nullptr);
+    EXPECT_TRUE(ref->isReady());
+    EXPECT_TRUE(ref->isFailed());
+    Step(5);
+    EXPECT_EQ(ref->texture(), nullptr);
+  }
 }
 
 TEST_F(RemoteTextureTest, ReleasedTextureIsUnloadedUnlessReferencedAgain) {

@@ -10,10 +10,10 @@
 
 namespace {
 
-using ErrorType = WebImageDownloaderError::ErrorType;
-using Bytes = WebImageManager::Bytes;
-constexpr auto kDisk = WebImageOptions::DiskCache;
-constexpr auto kBoth = WebImageOptions::MemoryCache | WebImageOptions::DiskCache;
+using WebImageManagerErrorType = WebImageDownloaderError::ErrorType;
+using WebImageManagerBytes = WebImageManager::Bytes;
+constexpr auto kWebImageManagerDisk = WebImageOptions::DiskCache;
+constexpr auto kWebImageManagerBoth = WebImageOptions::MemoryCache | WebImageOptions::DiskCache;
 
 // One requesting view: what its completions brought.
 struct Requester {
@@ -23,10 +23,10 @@ struct Requester {
   std::vector<float> progress;
   int answers() const { return static_cast<int>(bytes.size() + errors.size()); }
 
-  void Load(const std::string& url, WebImageOptions options = kDisk) {
+  void Load(const std::string& url, WebImageOptions options = kWebImageManagerDisk) {
     WebImageManager::instance()->LoadImageWithURL(
         url, id, options, [this](float p) { progress.push_back(p); },
-        [this](const std::optional<WebImageDownloaderError>& error, Bytes b) {
+        [this](const std::optional<WebImageDownloaderError>& error, WebImageManagerBytes b) {
           if (error) errors.push_back(*error);
           else bytes.push_back(b ? *b : std::string("<null>"));
         });
@@ -68,7 +68,7 @@ class WebImageManagerTest : public imagetest::ImageTest {
 TEST_F(WebImageManagerTest, DownloadsOnceThenAnswersFromTheCaches) {
   const std::string path = "content/gif/hit.gif";
   Requester a;
-  a.Load(Url(path), kBoth);
+  a.Load(Url(path), kWebImageManagerBoth);
   ASSERT_TRUE(WaitFor([&] { return a.answers() == 1; }));
   ASSERT_EQ(a.bytes.size(), 1u);
   EXPECT_TRUE(a.bytes[0] == ServedGif("hit.gif"));
@@ -77,14 +77,14 @@ TEST_F(WebImageManagerTest, DownloadsOnceThenAnswersFromTheCaches) {
 
   // From memory, before the call returns.
   Requester b;
-  b.Load(Url(path), kBoth);
+  b.Load(Url(path), kWebImageManagerBoth);
   EXPECT_EQ(b.answers(), 1);
 
   // From disk at the next run.
   engine::ThreadPool::WaitForIdle(10000);
   engine::Engine::ResetForTests();
   Requester c;
-  c.Load(Url(path), kDisk);
+  c.Load(Url(path), kWebImageManagerDisk);
   EXPECT_EQ(c.answers(), 0);
   ASSERT_TRUE(WaitFor([&] { return c.answers() == 1; }));
   EXPECT_TRUE(c.bytes.at(0) == a.bytes[0]);
@@ -129,19 +129,19 @@ TEST_F(WebImageManagerTest, FailuresForGoodAreRemembered) {
   struct Case {
     const char* name;
     std::string url;
-    ErrorType first;
+    WebImageManagerErrorType first;
     bool remembered;
     int transfers;
   };
   const std::vector<Case> cases = {
-      {"missing file", Url("content/gif/gone.gif?status=404"), ErrorType::NotFound, true, 1},
-      {"a png body", Url("content/image/still.png"), ErrorType::FailedURL, true, 1},
-      {"a text body", Url("content/text/readme"), ErrorType::FailedURL, true, 1},
-      {"an empty body", Url("content/gif/empty.gif?damage=empty"), ErrorType::FailedURL, true, 1},
-      {"ftp address", "ftp://127.0.0.1/a.gif", ErrorType::InvalidURL, true, 0},
-      {"two characters", "ab", ErrorType::InvalidURL, true, 0},
-      {"server error", Url("content/gif/busy.gif?status=500"), ErrorType::Unknown, false, 2},
-      {"connection reset", Url("content/gif/reset.gif?reset=1&w=300&h=300"), ErrorType::Unknown, false, 2},
+      {"missing file", Url("content/gif/gone.gif?status=404"), WebImageManagerErrorType::NotFound, true, 1},
+      {"a png body", Url("content/image/still.png"), WebImageManagerErrorType::FailedURL, true, 1},
+      {"a text body", Url("content/text/readme"), WebImageManagerErrorType::FailedURL, true, 1},
+      {"an empty body", Url("content/gif/empty.gif?damage=empty"), WebImageManagerErrorType::FailedURL, true, 1},
+      {"ftp address", "ftp://127.0.0.1/a.gif", WebImageManagerErrorType::InvalidURL, true, 0},
+      {"two characters", "ab", WebImageManagerErrorType::InvalidURL, true, 0},
+      {"server error", Url("content/gif/busy.gif?status=500"), WebImageManagerErrorType::Unknown, false, 2},
+      {"connection reset", Url("content/gif/reset.gif?reset=1&w=300&h=300"), WebImageManagerErrorType::Unknown, false, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -158,7 +158,7 @@ TEST_F(WebImageManagerTest, FailuresForGoodAreRemembered) {
     if (c.remembered) {
       // At once, without the network.
       ASSERT_EQ(again.errors.size(), 1u);
-      EXPECT_EQ(again.errors[0].type, ErrorType::FailedURL);
+      EXPECT_EQ(again.errors[0].type, WebImageManagerErrorType::FailedURL);
       EXPECT_EQ(again.errors[0].description, "Unable to convert downloaded data into texture");
     } else {
       ASSERT_TRUE(WaitFor([&] { return again.answers() == 1; }));
@@ -173,7 +173,7 @@ TEST_F(WebImageManagerTest, TransientFailuresAreTriedAgain) {
   Requester offline;
   offline.Load(url);
   ASSERT_EQ(offline.errors.size(), 1u);
-  EXPECT_EQ(offline.errors[0].type, ErrorType::NoInternet);
+  EXPECT_EQ(offline.errors[0].type, WebImageManagerErrorType::NoInternet);
   EXPECT_EQ(offline.errors[0].description, "No internet connection");
   EXPECT_EQ(server.RequestCount("content/gif/later.gif"), 0);
 
@@ -189,7 +189,7 @@ TEST_F(WebImageManagerTest, TransientFailuresAreTriedAgain) {
   engine::Engine::Step(25, 1.0f);
   EXPECT_EQ(stalled.answers(), 0);
   ASSERT_TRUE(WaitFor([&] { return stalled.answers() == 1; }, 600));
-  EXPECT_EQ(stalled.errors.at(0).type, ErrorType::RequestTimedOut);
+  EXPECT_EQ(stalled.errors.at(0).type, WebImageManagerErrorType::RequestTimedOut);
   EXPECT_EQ(WebImageManager::instance()->failedURLs().count(Url("content/gif/stuck.gif?stall=1")), 0u);
 }
 
@@ -198,15 +198,15 @@ TEST_F(WebImageManagerTest, AskingAgainCancelsTheRequestersOlderCallbacks) {
   const std::string cached = "content/gif/cached.gif";
   // Put one picture in memory first.
   Requester warm;
-  warm.Load(Url(cached), kBoth);
+  warm.Load(Url(cached), kWebImageManagerBoth);
   ASSERT_TRUE(WaitFor([&] { return warm.answers() == 1; }));
   imagetest::Settle();
 
   // A recycled view: it asked for the slow picture, then for the cached one.
   Requester view, other;
-  view.Load(Url(slow), kBoth);
-  other.Load(Url(slow), kBoth);
-  view.Load(Url(cached), kBoth);
+  view.Load(Url(slow), kWebImageManagerBoth);
+  other.Load(Url(slow), kWebImageManagerBoth);
+  view.Load(Url(cached), kWebImageManagerBoth);
   ASSERT_EQ(view.bytes.size(), 1u);  // the cached picture, at once
   ASSERT_TRUE(WaitFor([&] { return other.answers() == 1; }));
   imagetest::Settle();
@@ -218,8 +218,8 @@ TEST_F(WebImageManagerTest, AskingAgainCancelsTheRequestersOlderCallbacks) {
   engine::ThreadPool::WaitForIdle(10000);
   engine::Engine::ResetForTests();
   Requester recycled;
-  recycled.Load(Url(cached), kDisk);
-  recycled.Load(Url("content/gif/new.gif"), kDisk);
+  recycled.Load(Url(cached), kWebImageManagerDisk);
+  recycled.Load(Url("content/gif/new.gif"), kWebImageManagerDisk);
   ASSERT_TRUE(WaitFor([&] { return recycled.answers() >= 1; }));
   imagetest::Settle();
   ASSERT_EQ(recycled.answers(), 1);
@@ -238,19 +238,19 @@ TEST_F(WebImageManagerTest, AskingAgainCancelsTheRequestersOlderCallbacks) {
 TEST_F(WebImageManagerTest, RequestersAreForgottenOnceTheirLatestRequestEnds) {
   const std::string onDisk = Url("content/gif/disk.gif"), inMemory = Url("content/gif/memory.gif");
   Requester warmDisk, warmMemory;
-  warmDisk.Load(onDisk, kDisk);
-  warmMemory.Load(inMemory, kBoth);
+  warmDisk.Load(onDisk, kWebImageManagerDisk);
+  warmMemory.Load(inMemory, kWebImageManagerBoth);
   ASSERT_TRUE(WaitFor([&] { return warmDisk.answers() == 1 && warmMemory.answers() == 1; }));
   imagetest::Settle();
   EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 0u);
 
   // A recycled view: a disk answer still on its way, a memory answer at once, then a download.
   Requester view;
-  view.Load(onDisk, kDisk);
-  view.Load(inMemory, kBoth);
+  view.Load(onDisk, kWebImageManagerDisk);
+  view.Load(inMemory, kWebImageManagerBoth);
   ASSERT_EQ(view.answers(), 1);
   EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 0u);
-  view.Load(Url("content/gif/fresh.gif?delayMs=100"), kDisk);
+  view.Load(Url("content/gif/fresh.gif?delayMs=100"), kWebImageManagerDisk);
   EXPECT_EQ(WebImageManager::instance()->pendingRequesters(), 1u);
   ASSERT_TRUE(WaitFor([&] { return view.answers() == 2; }));
   imagetest::Settle();

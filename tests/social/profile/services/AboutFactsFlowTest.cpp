@@ -68,11 +68,13 @@ class ProfileEditorsTest : public facade::VorlUITest {
   void Push(const std::string& method, const json& data) {
     dispatch.OnSocketsRecieved(json{{"version", 1}, {"id", method}, {"method", method}, {"data", data}}.dump());
   }
-  // The dialogs released since the last call, by name.
+  // The dialogs released since the last call, by name. The test answers for them through the
+  // services, as their buttons would, and the answer closes them.
   std::vector<std::string> Opened() {
     Step(2);
     std::vector<std::string> out(released.begin() + static_cast<long>(seen), released.end());
     seen = released.size();
+    CloseDialogs(false);
     return out;
   }
   template <class T>

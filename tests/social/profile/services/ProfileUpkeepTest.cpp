@@ -49,9 +49,12 @@ class ProfileUpkeepTest : public facade::VorlUITest {
     record->tutorialData = std::make_shared<Config::UserInfoTutorialData>(Config::UserInfoTutorialData{name, photo, age});
     configtest::SetModule(record);
   }
+  // The next dialog released; the test answers for it through its parameter, as its buttons
+  // would, and the answer closes it.
   std::string NextDialog() {
     Step(2);
     if (seen >= released.size()) return "";
+    CloseDialogs(false);
     return released[seen++];
   }
   int Reloads() const { return server.RequestCount("api/me/get"); }
@@ -73,15 +76,19 @@ TEST_F(ProfileUpkeepTest, EachMissingStepOpensItsDialogInTurnAndTheCallerIsToldO
     const char* name;
     bool needName, needAge, needPhoto;
     std::vector<std::string> dialogs;
+    bool reloadRefused = false;
   };
   const std::vector<Case> cases = {
       {"nothing missing", false, false, false, {}},
       {"age only", false, true, false, {"ChangeAgeDialog"}},
       {"photo only", false, false, true, {"ChangePhotoDialog"}},
       {"all three", true, true, true, {"ChangeNameDialog", "ChangeAgeDialog", "ChangePhotoDialog"}},
+      {"photo, the reload fails", false, false, true, {"ChangePhotoDialog"}, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // The last row: the player routes' own record is not needed after it.
+    if (c.reloadRefused) server.SetAnswer("api/me/get", sandbox::Answer::InvalidJson());
     Needs(c.needName, c.needAge, c.needPhoto);
     finished = 0;
     const int reloadsBefore = Reloads();

@@ -19,7 +19,8 @@ TEST(SupportFormsTest, AnAddressIsAcceptedOnlyWhole) {
       {"@example.com", false},            // no local part
       {"name@example", false},            // no label ending in a dot
       {"name@-bad.com", false},           // a label starts with a hyphen
-      {"name@example.COM", false},        // the top level is lower case
+      {"name@EXAMPLE.COM", true},         // domains are case-blind
+      {"Name@Example.Org", true},
       {"name..dots@example.com", false},  // an empty run in the local part
       {"mira@example.com trailing", false},
       {"mira@example.com\nother@x.org", false},

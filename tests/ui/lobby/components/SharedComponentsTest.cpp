@@ -2,12 +2,15 @@
 // animated helpers and the input and layout helpers, on the stepped clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/utils/text/DateTime.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "platform/SoftKeyboard.h"
 #include "support/TestSupport.h"
 #include "ui/lobby/components/AnimatedComponents.h"
 #include "ui/lobby/components/InputLayoutComponents.h"
@@ -293,7 +296,15 @@ TEST_F(SharedComponentsTest, KeyboardShrinksThePanelByItsHeightAndTheMargin) {
   }
   listener->CancelManualChanging();
   Step();
-  EXPECT_FLOAT_EQ(rt->height(), 600) << "no keyboard on this device";
+  EXPECT_FLOAT_EQ(rt->height(), 600) << "no keyboard open";
+  // The device's keyboard lifts the panel by its height in canvas units.
+  const float aspect = engine::Ui::windowHeight() > 0 ? engine::Ui::canvasHeight() / static_cast<float>(engine::Ui::windowHeight()) : 1.0f;
+  platform::SoftKeyboard::ReportKeyboardHeight(200);
+  Step();
+  EXPECT_FLOAT_EQ(rt->height(), 600 - std::nearbyint(200 * aspect) - 20);
+  platform::SoftKeyboard::ReportKeyboardHeight(0);
+  Step();
+  EXPECT_FLOAT_EQ(rt->height(), 600) << "the keyboard closed";
 }
 
 TEST_F(SharedComponentsTest, GridFillsRowsAndLeavesTheRestWhereTheyAre) {

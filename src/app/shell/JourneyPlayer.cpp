@@ -1,0 +1,379 @@
+#include "app/shell/JourneyPlayer.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "analytics/Logg.h"
+#include "engine/device/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiProbe.h"
+#include "ui/framework/DialogContracts.h"
+#include "ui/framework/LoadingScreen.h"
+#include "ui/framework/ScreenContracts.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
+
+namespace Vorl::Journeys {
+namespace {
+
+constexpr int kDragFrames = 12;
+// The frames from a screen's or dialog's appearing on that may take longer, and how much longer.
+constexpr int kTransitionFrames = 3;
+constexpr double kTransitionAllowance = 4.0;
+// A standing tap waits this long before it presses again: its part may take a moment to go.
+constexpr float kWheneverQuiet = 1.0f;
+constexpr size_t kShownTextsInReport = 24;
+constexpr const char* kLastStepPicture = "last-step";
+
+double MainThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
+
+UI::UIManager* Manager() { return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; }
+
+bool LoadingCovers() {
+  auto* loading = UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance() : nullptr;
+  return loading && loading->visible();
+}
+
+std::string CurrentScreen() {
+  auto* manager = Manager();
+  auto* screen = manager ? manager->currentScreen() : nullptr;
+  return screen ? screen->name() : std::string();
+}
+
+std::vector<std::string> ShownDialogs() {
+  std::vector<std::string> names;
+  if (auto* manager = Manager())
+    for (UI::IDialogViewModel* dialog : manager->visibleDialogs())
+      if (dialog)
+        if (UI::UiTypePtr type = UI::UiTypes::Find(typeid(*dialog))) names.push_back(type->name());
+  return names;
+}
+
+std::optional<engine::Vector2> TapPointOf(const Target& target) {
+  return target.isText ? engine::UiProbe::TapPointOfText(target.value) : engine::UiProbe::TapPointOfObject(target.value);
+}
+
+bool IsShown(const Target& target) {
+  return target.isText ? engine::UiProbe::IsTextShown(target.value) : engine::UiProbe::IsObjectShown(target.value);
+}
+
+std::string Describe(const Target& target) { return target.isText ? "\"" + target.value + "\"" : target.value; }
+
+std::string Joined(const std::vector<std::string>& items, size_t most) {
+  std::string out;
+  for (size_t i = 0; i < items.size() && i < most; ++i) out += (i ? ", " : "") + items[i];
+  if (items.size() > most) out += ", …";
+  return out.empty() ? "none" : out;
+}
+
+// What the window shows, for a failure's line in the log.
+std::string Situation() {
+  std::string screen = CurrentScreen();
+  if (LoadingCovers()) screen += " (under the loading screen)";
+  return "screen " + (screen.empty() ? std::string("none") : screen) + ", dialogs " + Joined(ShownDialogs(), 8) +
+         ", texts " + Joined(engine::UiProbe::ShownTexts(), kShownTextsInReport);
+}
+
+}  // namespace
+
+JourneyPlayer* JourneyPlayer::Start(const std::string& scriptPath, const std::string& outputFolder) {
+  auto* object = engine::SceneObject::Create("Journey");
+  object->keepAcrossLoads = true;
+  auto* player = object->MakeComponent<JourneyPlayer>();
+  player->Load(scriptPath, outputFolder);
+  return player;
+}
+
+void JourneyPlayer::OnCreated() {
+  if (const char* limit = std::getenv("VORL_JOURNEY_FRAME_LIMIT_MS"); limit && std::atoi(limit) > 0)
+    _limitSeconds = std::atoi(limit) / 1000.0;
+  auto mutex = _logMutex;
+  auto lines = _logLines;
+  _logListener = engine::Log::AddListener([mutex, lines](engine::LogLevel, const std::string& line) {
+    if (line.rfind("[Journey]", 0) == 0) return;
+    std::lock_guard lock(*mutex);
+    lines->push_back(line);
+  });
+  auto warnings = _qmlWarnings;
+  engine::Ui::SetQmlWarningHandler([warnings](const std::string& warning) { warnings->push_back(warning); });
+}
+
+void JourneyPlayer::OnDestroy() {
+  engine::Log::RemoveListener(_logListener);
+  engine::Ui::SetQmlWarningHandler({});
+}
+
+void JourneyPlayer::Load(const std::string& scriptPath, const std::string& outputFolder) {
+  _folder = outputFolder.empty() ? std::string(".") : outputFolder;
+  std::error_code ec;
+  std::filesystem::create_directories(_folder, ec);
+  std::ifstream in(scriptPath, std::ios::binary);
+  if (!in) {
+    Logg::LogError("[Journey] Cannot read the journey " + scriptPath);
+    _unreadable = true;
+    return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  _script = ParseScript(text.str());
+  if (!_script.error.empty()) {
+    Logg::LogError("[Journey] " + scriptPath + ", " + _script.error);
+    _unreadable = true;
+    return;
+  }
+  Logg::Log("[Journey] Playing " + scriptPath + ": " + std::to_string(_script.steps.size()) + " steps");
+}
+
+void JourneyPlayer::Update() {
+  if (_finished) return;
+  // The loop only runs from the first frame on: an exit asked for before it would be lost.
+  if (_unreadable) return Finish(2);
+  NoteWhatShows();
+  CheckFrameTime();
+  if (!_qmlWarnings->empty()) return Fail("a QML warning: " + _qmlWarnings->front());
+  if (_finished) return;
+  if (_next >= _script.steps.size()) {
+    Logg::Log("[Journey] Passed: " + std::to_string(_script.steps.size()) + " steps, the longest frame " +
+              std::to_string(static_cast<int>(_longestFrame * 1000)) + " ms of the main thread");
+    return Finish(0);
+  }
+  const Step& step = _script.steps[_next];
+  if (!_stepBegun) BeginStep(step);
+  RunWhenever();
+  if (Play(step)) {
+    ++_next;
+    _stepBegun = false;
+    return;
+  }
+  if (!_finished && step.kind != StepKind::Pause && Now() - _stepStarted > step.seconds) {
+    switch (step.kind) {
+      case StepKind::Tap:
+      case StepKind::Drag:
+      case StepKind::Hold:
+        return Fail("nothing to tap: " + Describe(step.targets.front()));
+      case StepKind::Type:
+        return Fail("no text field has the keyboard");
+      default:
+        return Fail("gave up waiting after " + std::to_string(static_cast<int>(step.seconds)) + " s");
+    }
+  }
+}
+
+void JourneyPlayer::NoteWhatShows() {
+  // Screens and dialogs as they come and go, so a journey's author can read where a tap led.
+  std::string shows = CurrentScreen() + (LoadingCovers() ? " (loading)" : "");
+  for (const std::string& dialog : ShownDialogs()) shows += " + " + dialog;
+  if (shows == _shows) return;
+  _shows = shows;
+  _transitionFrames = kTransitionFrames;
+  Logg::Log("[Journey] Showing " + shows);
+}
+
+void JourneyPlayer::CheckFrameTime() {
+  const double cpu = MainThreadCpuSeconds();
+  const double frame = cpu - _lastCpu;
+  _lastCpu = cpu;
+  // Start-up compiles and loads most of what the app shows; frames count once a screen shows.
+  if (!_countingFrames) {
+    _countingFrames = !CurrentScreen().empty() && !LoadingCovers();
+    return;
+  }
+  if (_skipFrame) {
+    _skipFrame = false;
+    return;
+  }
+  // A screen or dialog that appears is made in the frames around its first showing (its prefab
+  // compiled and built, its pictures and glyphs uploaded), often under the loading cover: those
+  // frames may take a few times longer. Every other frame is held to the limit.
+  const bool transition = _transitionFrames > 0 || LoadingCovers();
+  if (_transitionFrames > 0) --_transitionFrames;
+  const double limit = transition ? _limitSeconds * kTransitionAllowance : _limitSeconds;
+  if (!transition) _longestFrame = std::max(_longestFrame, frame);
+  // Frames past a fifth of the limit are noted, so a slow spot shows before it fails a journey.
+  if (frame > _limitSeconds / 5)
+    Logg::Log("[Journey] A frame took " + std::to_string(static_cast<int>(frame * 1000)) + " ms of the main thread" +
+              (transition ? " (a screen or dialog appearing)" : ""));
+  if (frame > limit)
+    Fail("a frame kept the main thread busy for " + std::to_string(static_cast<int>(frame * 1000)) + " ms (limit " +
+         std::to_string(static_cast<int>(limit * 1000)) + " ms" + (transition ? ", as a screen or dialog appeared)" : ")"));
+}
+
+void JourneyPlayer::BeginStep(const Step& step) {
+  _stepBegun = true;
+  _stepStarted = Now();
+  _seenTarget = false;
+  _dragFrame = -1;
+  {
+    std::lock_guard lock(*_logMutex);
+    _logLines->clear();
+  }
+  Logg::Log("[Journey] Step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + "): " + step.source);
+  const bool acts = step.kind == StepKind::Tap || step.kind == StepKind::Type || step.kind == StepKind::Enter ||
+                    step.kind == StepKind::Drag || step.kind == StepKind::Hold || step.kind == StepKind::Back;
+  if (acts) TakePicture(kLastStepPicture);
+}
+
+bool JourneyPlayer::Play(const Step& step) {
+  switch (step.kind) {
+    case StepKind::Tap: {
+      const auto point = TapPointOf(step.targets.front());
+      if (!point) {
+        _seenTarget = false;
+        return false;
+      }
+      // Pressed once it holds still: a part sliding in could move out from under the finger.
+      const bool settled = _seenTarget && std::abs(point->x - _seenAt.x) < 0.5f && std::abs(point->y - _seenAt.y) < 0.5f;
+      _seenTarget = true;
+      _seenAt = *point;
+      if (!settled) return false;
+      engine::Ui::TapAt(*point);
+      return true;
+    }
+    case StepKind::Drag: {
+      if (_dragFrame < 0) {
+        const auto point = TapPointOf(step.targets.front());
+        if (!point) return false;
+        _dragFrom = *point;
+        engine::PointerEvents::SendPointerDown(_dragFrom);
+        _dragFrame = 0;
+        return false;
+      }
+      ++_dragFrame;
+      const float part = static_cast<float>(_dragFrame) / kDragFrames;
+      const engine::Vector2 at{_dragFrom.x + step.dx * part, _dragFrom.y + step.dy * part};
+      if (_dragFrame < kDragFrames) {
+        engine::PointerEvents::SendPointerMove(at);
+        return false;
+      }
+      engine::PointerEvents::SendPointerUp(at);
+      return true;
+    }
+    case StepKind::Hold: {
+      if (_dragFrame < 0) {
+        const auto point = TapPointOf(step.targets.front());
+        if (!point) return false;
+        _dragFrom = *point;
+        _holdUntil = Now() + step.hold;
+        engine::PointerEvents::SendPointerDown(_dragFrom);
+        _dragFrame = 0;
+        return false;
+      }
+      if (Now() < _holdUntil) return false;
+      engine::PointerEvents::SendPointerUp(_dragFrom);
+      return true;
+    }
+    case StepKind::Type:
+      return engine::UiProbe::TypeText(step.text);
+    case StepKind::Enter:
+      engine::UiProbe::PressEnter();
+      return true;
+    case StepKind::Back:
+      engine::UiProbe::PressBackKey();
+      return true;
+    case StepKind::WaitScreen:
+      return CurrentScreen() == step.text && !LoadingCovers();
+    case StepKind::WaitDialog: {
+      const auto shown = ShownDialogs();
+      return std::find(shown.begin(), shown.end(), step.text) != shown.end();
+    }
+    case StepKind::WaitNoDialog:
+      return ShownDialogs().empty();
+    case StepKind::WaitText:
+      return engine::UiProbe::IsTextShown(step.text);
+    case StepKind::WaitGone:
+      return !IsShown(step.targets.front());
+    case StepKind::WaitTappable:
+      return TapPointOf(step.targets.front()).has_value();
+    case StepKind::WaitLog:
+      return LoggedSinceStep(step.text) >= step.count;
+    case StepKind::Pause:
+      return Now() - _stepStarted >= step.seconds;
+    case StepKind::Screenshot:
+      if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
+      return true;
+    case StepKind::Whenever:
+      _whenever.push_back(Whenever{step.targets, step.text});
+      return true;
+    case StepKind::WheneverOff:
+      _whenever.clear();
+      return true;
+  }
+  return false;
+}
+
+void JourneyPlayer::RunWhenever() {
+  // Not in the middle of a drag: a tap would end the finger's gesture.
+  if (_dragFrame >= 0) return;
+  for (Whenever& rule : _whenever) {
+    if (Now() < rule.quietUntil) continue;
+    if (!rule.dialog.empty()) {
+      const auto shown = ShownDialogs();
+      if (std::find(shown.begin(), shown.end(), rule.dialog) == shown.end()) continue;
+      Logg::Log("[Journey] Whenever: closing " + rule.dialog);
+      engine::UiProbe::PressBackKey();
+      rule.quietUntil = Now() + kWheneverQuiet;
+      continue;
+    }
+    for (size_t i = 0; i < rule.targets.size(); ++i) {
+      const size_t at = (rule.next + i) % rule.targets.size();
+      const auto point = TapPointOf(rule.targets[at]);
+      if (!point) continue;
+      Logg::Log("[Journey] Whenever: tapping " + Describe(rule.targets[at]));
+      engine::Ui::TapAt(*point);
+      rule.next = at + 1;
+      rule.quietUntil = Now() + kWheneverQuiet;
+      break;
+    }
+  }
+}
+
+int JourneyPlayer::LoggedSinceStep(const std::string& fragment) {
+  std::lock_guard lock(*_logMutex);
+  int count = 0;
+  for (const std::string& line : *_logLines) count += line.find(fragment) != std::string::npos ? 1 : 0;
+  return count;
+}
+
+std::string JourneyPlayer::PicturePath(const std::string& name) const {
+  return (std::filesystem::path(_folder) / (name + ".png")).string();
+}
+
+bool JourneyPlayer::TakePicture(const std::string& name) {
+  // Rendering the window for a picture is the journey's own work, not the app's.
+  _skipFrame = true;
+  return engine::Ui::SaveScreenshot(PicturePath(name));
+}
+
+void JourneyPlayer::Fail(const std::string& why) {
+  if (_finished) return;
+  std::string where = "before the first step";
+  if (_next < _script.steps.size()) {
+    const Step& step = _script.steps[_next];
+    where = "at step " + std::to_string(_next + 1) + " (line " + std::to_string(step.line) + ": " + step.source + ")";
+  }
+  TakePicture("failed");
+  Logg::LogError("[Journey] Failed " + where + ": " + why + "; " + Situation() + "; picture " + PicturePath("failed"));
+  Finish(1);
+}
+
+void JourneyPlayer::Finish(int code) {
+  _finished = true;
+  engine::Application::Quit(code);
+}
+
+}  // namespace Vorl::Journeys

@@ -1,0 +1,92 @@
+#pragma once
+// Plays a journey (JourneyScript.h) through the running app as a player would: taps, typing, drags
+// and the back key go to the window, and waits watch what the window shows. Developer and test
+// builds only: a release build has neither this class nor the option that starts it.
+//
+// The journey fails, with the step and a picture of the window ("failed.png" in its folder), when
+// a step finds nothing to press, a wait runs out, a QML warning is reported, or, from the first
+// screen after start-up on, a frame keeps the main thread busy for longer than the frame limit
+// (250 ms of the main thread's own processor time unless VORL_JOURNEY_FRAME_LIMIT_MS says
+// otherwise: time taken by other processes on a busy machine does not count). Start-up's loading
+// frames, and the frames in which the journey itself takes a picture, are not counted. Before each
+// step that acts, the window's picture is kept as "last-step.png", so a crash leaves the screen it
+// happened on. The app then exits: 0 when every step passed, 1 when one failed, 2 when the script
+// could not be read.
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/shell/JourneyScript.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+
+namespace Vorl::Journeys {
+
+class JourneyPlayer : public engine::Component {
+ public:
+  // Reads the script and plays it from the next frame on; pictures go to `outputFolder`.
+  static JourneyPlayer* Start(const std::string& scriptPath, const std::string& outputFolder);
+
+  // The step being played (index into the script), for tests of the player itself.
+  size_t currentStep() const { return _next; }
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  struct Whenever {
+    std::vector<Target> targets;
+    std::string dialog;  // a dialog to close with the back key
+    size_t next = 0;
+    float quietUntil = 0;
+  };
+
+  void Load(const std::string& scriptPath, const std::string& outputFolder);
+  void CheckFrameTime();
+  void NoteWhatShows();
+  void RunWhenever();
+  // True when the current step is done.
+  bool Play(const Step& step);
+  void BeginStep(const Step& step);
+  void Fail(const std::string& why);
+  void Finish(int code);
+  std::string PicturePath(const std::string& name) const;
+  bool TakePicture(const std::string& name);
+  int LoggedSinceStep(const std::string& fragment);
+
+  Script _script;
+  std::string _folder;
+  size_t _next = 0;
+  bool _stepBegun = false;
+  bool _finished = false;
+  bool _unreadable = false;
+  float _stepStarted = 0;
+  // A tap waits for its target to stay in one place for two frames (nothing mid-animation).
+  bool _seenTarget = false;
+  engine::Vector2 _seenAt;
+  // A drag or hold in progress: frames played so far (the finger is down from frame 0 on).
+  int _dragFrame = -1;
+  engine::Vector2 _dragFrom;
+  float _holdUntil = 0;
+  std::vector<Whenever> _whenever;
+  std::string _shows;
+
+  // Frame times: counted from the first screen on.
+  bool _countingFrames = false;
+  bool _skipFrame = false;
+  double _lastCpu = 0;
+  double _limitSeconds = 0.25;
+  double _longestFrame = 0;
+  int _transitionFrames = 0;
+
+  // Log lines since the current step began (the log is written from any thread).
+  int _logListener = 0;
+  std::shared_ptr<std::mutex> _logMutex = std::make_shared<std::mutex>();
+  std::shared_ptr<std::vector<std::string>> _logLines = std::make_shared<std::vector<std::string>>();
+  std::shared_ptr<std::vector<std::string>> _qmlWarnings = std::make_shared<std::vector<std::string>>();
+};
+
+}  // namespace Vorl::Journeys

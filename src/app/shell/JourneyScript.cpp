@@ -1,0 +1,199 @@
+#include "app/shell/JourneyScript.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace Vorl::Journeys {
+namespace {
+
+struct Token {
+  std::string text;
+  bool quoted = false;
+};
+
+// Words split at blanks; a double-quoted text is one token with its escapes undone.
+std::optional<std::vector<Token>> Tokenize(const std::string& line, std::string& why) {
+  std::vector<Token> tokens;
+  size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+      continue;
+    }
+    Token token;
+    if (line[i] == '"') {
+      token.quoted = true;
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const char c = line[i++];
+        if (c == '"') {
+          closed = true;
+          break;
+        }
+        if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
+          token.text += line[i++];
+          continue;
+        }
+        token.text += c;
+      }
+      if (!closed) {
+        why = "a text is not closed with \"";
+        return std::nullopt;
+      }
+    } else {
+      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') token.text += line[i++];
+    }
+    tokens.push_back(std::move(token));
+  }
+  return tokens;
+}
+
+std::optional<float> Number(const Token& token) {
+  if (token.quoted) return std::nullopt;
+  float value = 0;
+  const char* end = token.text.data() + token.text.size();
+  auto [ptr, ec] = std::from_chars(token.text.data(), end, value);
+  if (ec != std::errc() || ptr != end || value < 0) return std::nullopt;
+  return value;
+}
+
+Target TargetOf(const Token& token) { return Target{token.text, token.quoted}; }
+
+// Reads one line's step; false with `why` when the line is not a step.
+bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
+  step.seconds = kDefaultTimeout;
+  // "within SECONDS" closes any step that waits.
+  if (t.size() >= 2 && !t[t.size() - 2].quoted && t[t.size() - 2].text == "within") {
+    const auto limit = Number(t.back());
+    if (!limit || *limit <= 0) {
+      why = "\"within\" takes a number of seconds";
+      return false;
+    }
+    step.seconds = *limit;
+    t.resize(t.size() - 2);
+  }
+  const std::string verb = t[0].quoted ? std::string() : t[0].text;
+  const size_t n = t.size();
+  auto word = [&](size_t i, const char* w) { return i < n && !t[i].quoted && t[i].text == w; };
+  if (verb == "tap" && n == 2) {
+    step.kind = StepKind::Tap;
+    step.targets = {TargetOf(t[1])};
+  } else if (verb == "type" && n == 2 && t[1].quoted) {
+    step.kind = StepKind::Type;
+    step.text = t[1].text;
+  } else if (verb == "enter" && n == 1) {
+    step.kind = StepKind::Enter;
+  } else if (verb == "back" && n == 1) {
+    step.kind = StepKind::Back;
+  } else if (verb == "drag" && n == 4) {
+    const auto units = Number(t[3]);
+    if (!units) {
+      why = "a drag goes a number of layout units";
+      return false;
+    }
+    step.kind = StepKind::Drag;
+    step.targets = {TargetOf(t[1])};
+    if (word(2, "up")) step.dy = *units;
+    else if (word(2, "down")) step.dy = -*units;
+    else if (word(2, "left")) step.dx = -*units;
+    else if (word(2, "right")) step.dx = *units;
+    else {
+      why = "a drag goes up, down, left or right";
+      return false;
+    }
+  } else if (verb == "hold" && n == 3) {
+    const auto seconds = Number(t[2]);
+    if (!seconds || *seconds <= 0) {
+      why = "a hold lasts a number of seconds";
+      return false;
+    }
+    step.kind = StepKind::Hold;
+    step.targets = {TargetOf(t[1])};
+    step.hold = *seconds;
+  } else if (verb == "screenshot" && n == 2) {
+    step.kind = StepKind::Screenshot;
+    step.text = t[1].text;
+    if (step.text.empty() || step.text.find_first_of("/\\") != std::string::npos || step.text[0] == '.') {
+      why = "a screenshot's name is a plain file name";
+      return false;
+    }
+  } else if (verb == "whenever" && n == 2 && word(1, "off")) {
+    step.kind = StepKind::WheneverOff;
+  } else if (verb == "whenever" && n == 4 && word(1, "dialog") && !t[2].quoted && word(3, "back")) {
+    step.kind = StepKind::Whenever;
+    step.text = t[2].text;
+  } else if (verb == "whenever" && n >= 3 && word(1, "tap")) {
+    step.kind = StepKind::Whenever;
+    for (size_t i = 2; i < n; ++i) step.targets.push_back(TargetOf(t[i]));
+  } else if (verb == "wait" && n == 2 && Number(t[1])) {
+    step.kind = StepKind::Pause;
+    step.seconds = *Number(t[1]);
+  } else if (verb == "wait" && n == 3 && word(1, "screen") && !t[2].quoted) {
+    step.kind = StepKind::WaitScreen;
+    step.text = t[2].text;
+  } else if (verb == "wait" && n == 3 && word(1, "dialog") && !t[2].quoted) {
+    step.kind = StepKind::WaitDialog;
+    step.text = t[2].text;
+  } else if (verb == "wait" && n == 3 && word(1, "no") && word(2, "dialog")) {
+    step.kind = StepKind::WaitNoDialog;
+  } else if (verb == "wait" && n == 3 && word(1, "text") && t[2].quoted) {
+    step.kind = StepKind::WaitText;
+    step.text = t[2].text;
+  } else if (verb == "wait" && n == 3 && word(1, "gone")) {
+    step.kind = StepKind::WaitGone;
+    step.targets = {TargetOf(t[2])};
+  } else if (verb == "wait" && n == 3 && word(1, "tap")) {
+    step.kind = StepKind::WaitTappable;
+    step.targets = {TargetOf(t[2])};
+  } else if (verb == "wait" && (n == 3 || n == 4) && word(1, "log") && t[2].quoted) {
+    step.kind = StepKind::WaitLog;
+    step.text = t[2].text;
+    if (n == 4) {
+      const auto count = Number(t[3]);
+      if (!count || *count < 1 || *count != static_cast<float>(static_cast<int>(*count))) {
+        why = "a log wait counts whole lines";
+        return false;
+      }
+      step.count = static_cast<int>(*count);
+    }
+  } else {
+    why = "not a step: " + step.source;
+    return false;
+  }
+  for (const Target& target : step.targets)
+    if (target.value.empty()) {
+      why = "a part needs a name or a text";
+      return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+Script ParseScript(const std::string& text) {
+  Script script;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    const size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    Step step;
+    step.line = number;
+    step.source = line.substr(first);
+    while (!step.source.empty() && (step.source.back() == '\r' || step.source.back() == ' ')) step.source.pop_back();
+    std::string why;
+    auto tokens = Tokenize(line, why);
+    if (!tokens || !ReadStep(std::move(*tokens), step, why)) {
+      script.error = "line " + std::to_string(number) + ": " + why;
+      script.steps.clear();
+      return script;
+    }
+    script.steps.push_back(std::move(step));
+  }
+  return script;
+}
+
+}  // namespace Vorl::Journeys

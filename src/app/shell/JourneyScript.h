@@ -1,0 +1,84 @@
+#pragma once
+// A journey: the steps a player takes through the running app, one a line, read from a text file.
+//
+//   tap NAME | tap "TEXT"            press the part of that object name, or the text shown
+//   type "TEXT"                      type into the field that has focus
+//   enter                            the enter key
+//   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
+//   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
+//   back                             the back key
+//   wait screen NAME                 until that screen shows, with no loading cover
+//   wait dialog NAME                 until a dialog of that type is shown
+//   wait no dialog                   until no dialog is shown
+//   wait text "TEXT"                 until a shown text contains TEXT
+//   wait gone NAME|"TEXT"            until no such part or text shows
+//   wait tap NAME|"TEXT"             until the part can be pressed (without pressing it)
+//   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
+//                                    since the step began
+//   wait SECONDS                     let the app run
+//   screenshot NAME                  keep a picture of the window as NAME.png
+//   whenever tap TARGET...           from now on, press the next of these parts in turn whenever
+//                                    it can be pressed (answers that come at unknown times)
+//   whenever dialog NAME back        from now on, close that dialog with the back key whenever it
+//                                    shows (an offer the server pushes at unknown times)
+//   whenever off                     stop that
+//
+// A wait or a tap gives up after 10 seconds unless it ends with "within SECONDS". Blank lines
+// and lines starting with '#' are skipped. Texts are in double quotes (\" and \\ inside).
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Vorl::Journeys {
+
+enum class StepKind {
+  Tap,
+  Type,
+  Enter,
+  Drag,
+  Hold,
+  Back,
+  WaitScreen,
+  WaitDialog,
+  WaitNoDialog,
+  WaitText,
+  WaitGone,
+  WaitTappable,
+  WaitLog,
+  Pause,
+  Screenshot,
+  Whenever,
+  WheneverOff,
+};
+
+// A part is named by its object name, or by the text it shows.
+struct Target {
+  std::string value;
+  bool isText = false;
+  bool operator==(const Target&) const = default;
+};
+
+struct Step {
+  int line = 0;
+  std::string source;
+  StepKind kind = StepKind::Pause;
+  std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more
+  std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
+                                // (a whenever's dialog)
+  int count = 1;                // wait log
+  float dx = 0, dy = 0;         // drag, layout units with y up
+  float hold = 0;               // hold: seconds the finger stays down
+  float seconds = 0;            // wait SECONDS; else the time-out
+};
+
+struct Script {
+  std::vector<Step> steps;
+  // The first line that could not be read, as "line N: why"; empty when all could.
+  std::string error;
+};
+
+constexpr float kDefaultTimeout = 10.0f;
+
+Script ParseScript(const std::string& text);
+
+}  // namespace Vorl::Journeys

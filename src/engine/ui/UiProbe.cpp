@@ -1,0 +1,191 @@
+#include "engine/ui/UiProbe.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTextDocumentFragment>
+#include <algorithm>
+
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiInternal.h"
+
+namespace engine {
+namespace {
+
+// One item a player can see, and where it shows (window coordinates, cut by the window and every
+// clipping parent).
+struct SeenItem {
+  QQuickItem* item;
+  QRectF shown;
+};
+
+// Visits the shown items in painting order (later ones are drawn over earlier ones).
+template <class Visit>
+void WalkShown(QQuickItem* item, QRectF clip, qreal opacity, const Visit& visit) {
+  if (!item || !item->isVisible()) return;
+  opacity *= item->opacity();
+  if (opacity <= 0.01) return;
+  // An inactive scene object's item is hidden (isVisible above); the scene's own tree is not walked
+  // here, so an object on its way out at the end of the frame is never touched.
+  const QRectF bounds = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+  const QRectF shown = bounds.intersected(clip);
+  if (shown.width() > 0.5 && shown.height() > 0.5) visit(SeenItem{item, shown});
+  if (item->clip()) clip = shown;
+  if (ui::KeepsItsChildrenToItself(item)) return;
+  QList<QQuickItem*> children = item->childItems();
+  std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+  for (QQuickItem* child : children) WalkShown(child, clip, opacity, visit);
+}
+
+template <class Visit>
+void ForEachShown(const Visit& visit) {
+  QQuickWindow* w = ui::window();
+  QQuickItem* canvas = ui::canvasItem();
+  if (!w || !canvas) return;
+  Ui::ProcessPendingUiWork();
+  WalkShown(canvas, QRectF(0, 0, w->width(), w->height()), 1.0, visit);
+}
+
+bool IsTextItem(const QQuickItem* item) {
+  return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+}
+
+// The text an item shows as a player reads it, or none for a non-text item and a password field.
+std::optional<std::string> ShownText(const QQuickItem* item) {
+  if (!IsTextItem(item)) return std::nullopt;
+  // TextInput.Normal is 0; every other echo mode hides what was typed.
+  if (ui::Has(item, "echoMode") && ui::Read(item, "echoMode").toInt() != 0) return std::nullopt;
+  QString text = ui::Read(item, "text").toString();
+  // Text.PlainText is 0; the other formats read as the document they make.
+  if (ui::Has(item, "textFormat") && ui::Read(item, "textFormat").toInt() != 0 && text.contains('<'))
+    text = QTextDocumentFragment::fromHtml(text).toPlainText();
+  text = text.trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  return text.toStdString();
+}
+
+// The item a press at the point goes to, as the window delivers it: the topmost enabled item there
+// that takes the left button (an item drawn fully transparent still takes it).
+QQuickItem* ReceiverAt(QQuickItem* item, QPointF scenePoint) {
+  if (!item || !item->isVisible() || !item->isEnabled()) return nullptr;
+  const QPointF local = item->mapFromScene(scenePoint);
+  if (item->clip() && !item->contains(local)) return nullptr;
+  if (!ui::KeepsItsChildrenToItself(item)) {
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+      if (QQuickItem* receiver = ReceiverAt(*it, scenePoint)) return receiver;
+  }
+  // A text takes a press only on a link in it, and passes every other press to what lies below.
+  if (item->inherits("QQuickText")) return nullptr;
+  return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(local) ? item : nullptr;
+}
+
+// The root item of the outermost prefab an item was made in (its screen, the dialogs' layer, a
+// toast): rows and parts made from prefabs of their own sit inside it.
+QQuickItem* OutermostPrefabRootOf(QQuickItem* item) {
+  QQuickItem* root = nullptr;
+  for (QQuickItem* at = item; at; at = at->parentItem())
+    if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && rt->sceneObject()->FindComponent<PrefabInstance>())
+      root = at;
+  return root;
+}
+
+// A tap at the middle of what shows reaches the part when the press goes to the part itself, to
+// an item inside it, or to an item of the same control within its screen or dialog (a button's
+// mouse area beside its caption, a list row's button under its texts). A press that would go to
+// something of another screen, dialog or layer, or to an item spread over the whole screen the
+// part is on, means the part is covered.
+std::optional<Vector2> Reachable(const SeenItem& seen) {
+  QQuickItem* canvas = ui::canvasItem();
+  QQuickItem* receiver = ReceiverAt(canvas, seen.shown.center());
+  if (!receiver || receiver == canvas) return std::nullopt;
+  const Vector2 point = ui::SceneToCanvas(seen.shown.center());
+  if (receiver == seen.item || seen.item->isAncestorOf(receiver)) return point;
+  QQuickItem* shared = receiver->parentItem();
+  while (shared && !shared->isAncestorOf(seen.item)) shared = shared->parentItem();
+  QQuickItem* root = OutermostPrefabRootOf(seen.item);
+  if (!shared || !root || shared == root || !root->isAncestorOf(shared)) return std::nullopt;
+  return point;
+}
+
+template <class Match>
+std::optional<Vector2> TopmostReachable(const Match& match) {
+  std::vector<SeenItem> found;
+  ForEachShown([&](const SeenItem& seen) {
+    if (match(seen)) found.push_back(seen);
+  });
+  for (auto it = found.rbegin(); it != found.rend(); ++it)
+    if (auto point = Reachable(*it)) return point;
+  return std::nullopt;
+}
+
+bool NamedPart(const SeenItem& seen, const std::string& name) {
+  const RectTransform* rt = ui::RectOf(seen.item);
+  return rt && rt->sceneObject() && rt->sceneObject()->name() == name;
+}
+
+void SendKey(int key, const QString& text) {
+  QQuickWindow* w = ui::window();
+  if (!w) return;
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QCoreApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+std::optional<Vector2> UiProbe::TapPointOfObject(const std::string& name) {
+  return TopmostReachable([&](const SeenItem& seen) { return NamedPart(seen, name); });
+}
+
+std::optional<Vector2> UiProbe::TapPointOfText(const std::string& text) {
+  if (auto exact = TopmostReachable([&](const SeenItem& seen) { return ShownText(seen.item) == text; })) return exact;
+  return TopmostReachable([&](const SeenItem& seen) {
+    const auto shown = ShownText(seen.item);
+    return shown && shown->find(text) != std::string::npos;
+  });
+}
+
+bool UiProbe::IsObjectShown(const std::string& name) {
+  bool shown = false;
+  ForEachShown([&](const SeenItem& seen) { shown = shown || NamedPart(seen, name); });
+  return shown;
+}
+
+bool UiProbe::IsTextShown(const std::string& text) {
+  bool shown = false;
+  ForEachShown([&](const SeenItem& seen) {
+    if (shown) return;
+    const auto t = ShownText(seen.item);
+    shown = t && t->find(text) != std::string::npos;
+  });
+  return shown;
+}
+
+std::vector<std::string> UiProbe::ShownTexts() {
+  std::vector<std::string> texts;
+  ForEachShown([&](const SeenItem& seen) {
+    if (auto t = ShownText(seen.item)) texts.push_back(*t);
+  });
+  return texts;
+}
+
+bool UiProbe::TypeText(const std::string& text) {
+  QQuickWindow* w = ui::window();
+  QQuickItem* focus = w ? w->activeFocusItem() : nullptr;
+  if (!focus || !IsTextItem(focus)) return false;
+  const QString all = QString::fromStdString(text);
+  for (char32_t c : all.toUcs4()) SendKey(0, QString::fromUcs4(&c, 1));
+  return true;
+}
+
+void UiProbe::PressEnter() { SendKey(Qt::Key_Return, "\r"); }
+
+void UiProbe::PressBackKey() { SendKey(Qt::Key_Escape, QString()); }
+
+}  // namespace engine

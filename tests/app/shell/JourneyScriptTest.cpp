@@ -1,0 +1,90 @@
+// The journey scripts as people write them: each line's step, and the line a mistake is on.
+#include <gtest/gtest.h>
+
+#include "app/shell/JourneyScript.h"
+
+namespace journey_script_test {
+namespace {
+
+using Vorl::Journeys::ParseScript;
+using Vorl::Journeys::StepKind;
+using Vorl::Journeys::Target;
+
+struct StepCase {
+  const char* line;
+  StepKind kind;
+  std::vector<Target> targets;
+  std::string text;
+  float seconds;
+  float dx = 0, dy = 0;
+  int count = 1;
+  float hold = 0;
+};
+
+TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
+  const std::vector<StepCase> cases = {
+      {"tap _playButton", StepKind::Tap, {{"_playButton", false}}, "", 10},
+      {"tap \"Play\" within 30", StepKind::Tap, {{"Play", true}}, "", 30},
+      {"  tap \"say \\\"hi\\\" \\\\ there\"", StepKind::Tap, {{"say \"hi\" \\ there", true}}, "", 10},
+      {"type \"Hello, 👋 world\"", StepKind::Type, {}, "Hello, 👋 world", 10},
+      {"enter", StepKind::Enter, {}, "", 10},
+      {"back", StepKind::Back, {}, "", 10},
+      {"drag _list up 300", StepKind::Drag, {{"_list", false}}, "", 10, 0, 300},
+      {"drag \"Day\" left 120.5", StepKind::Drag, {{"Day", true}}, "", 10, -120.5f, 0},
+      {"hold _micButton 2 within 5", StepKind::Hold, {{"_micButton", false}}, "", 5, 0, 0, 1, 2},
+      {"wait screen LobbyScreen within 60", StepKind::WaitScreen, {}, "LobbyScreen", 60},
+      {"wait dialog TasksDialog", StepKind::WaitDialog, {}, "TasksDialog", 10},
+      {"wait no dialog", StepKind::WaitNoDialog, {}, "", 10},
+      {"wait text \"Room 101\"", StepKind::WaitText, {}, "Room 101", 10},
+      {"wait gone _hint", StepKind::WaitGone, {{"_hint", false}}, "", 10},
+      {"wait tap \"Send\"", StepKind::WaitTappable, {{"Send", true}}, "", 10},
+      {"wait log \"reset round\" 5 within 90", StepKind::WaitLog, {}, "reset round", 90, 0, 0, 5},
+      {"wait 2.5", StepKind::Pause, {}, "", 2.5f},
+      {"screenshot lobby-first", StepKind::Screenshot, {}, "lobby-first", 10},
+      {"whenever tap _yesButton _noButton", StepKind::Whenever, {{"_yesButton", false}, {"_noButton", false}}, "", 10},
+      {"whenever dialog ValueOffersDialog back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
+      {"whenever off", StepKind::WheneverOff, {}, "", 10},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto script = ParseScript(std::string("# a comment\n\n") + c.line + "\r\n");
+    ASSERT_EQ(script.error, "");
+    ASSERT_EQ(script.steps.size(), 1u);
+    const auto& step = script.steps[0];
+    EXPECT_EQ(step.line, 3);
+    EXPECT_EQ(step.kind, c.kind);
+    EXPECT_EQ(step.targets, c.targets);
+    EXPECT_EQ(step.text, c.text);
+    EXPECT_FLOAT_EQ(step.seconds, c.seconds);
+    EXPECT_FLOAT_EQ(step.dx, c.dx);
+    EXPECT_FLOAT_EQ(step.dy, c.dy);
+    EXPECT_EQ(step.count, c.count);
+    EXPECT_FLOAT_EQ(step.hold, c.hold);
+  }
+}
+
+TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"tap", "line 2: not a step: tap"},
+      {"tap \"Play", "line 2: a text is not closed with \""},
+      {"tap \"\"", "line 2: a part needs a name or a text"},
+      {"type Hello", "line 2: not a step: type Hello"},
+      {"drag _list sideways 3", "line 2: a drag goes up, down, left or right"},
+      {"drag _list up far", "line 2: a drag goes a number of layout units"},
+      {"hold _micButton 0", "line 2: a hold lasts a number of seconds"},
+      {"wait screen LobbyScreen within soon", "line 2: \"within\" takes a number of seconds"},
+      {"wait log \"x\" 2.5", "line 2: a log wait counts whole lines"},
+      {"screenshot ../elsewhere", "line 2: a screenshot's name is a plain file name"},
+      {"wait -3", "line 2: not a step: wait -3"},
+      {"jump _playButton", "line 2: not a step: jump _playButton"},
+  };
+  for (const auto& [line, error] : cases) {
+    SCOPED_TRACE(line);
+    const auto script = ParseScript(std::string("back\n") + line + "\nback\n");
+    EXPECT_EQ(script.error, error);
+    EXPECT_TRUE(script.steps.empty());
+  }
+}
+
+}  // namespace
+}  // namespace journey_script_test

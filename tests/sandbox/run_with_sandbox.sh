@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the sandbox backend and the client against it, as `./dev run` does, and ends the sandbox
+# when the client ends; exits with the client's code.
+#   run_with_sandbox.sh BUILD_DIR [client args]
+# VORL_SANDBOX_ARGS passes options to the sandbox ("--first-run": the pre-login answer brings the
+# first-run flow; "--payment-page": the coin packs are paid on the sandbox's payment page).
+set -uo pipefail
+build=$1
+shift
+port_file=$(mktemp)
+socket_port_file=$(mktemp)
+store_file=$(mktemp)
+# shellcheck disable=SC2086
+"$build/tests/vorl_sandbox_server" --port-file "$port_file" --socket-port-file "$socket_port_file" --store-file "$store_file" ${VORL_SANDBOX_ARGS:-} &
+sandbox=$!
+trap 'kill $sandbox 2>/dev/null || true; wait $sandbox 2>/dev/null; rm -f "$port_file" "$socket_port_file" "$store_file"' EXIT
+for _ in $(seq 100); do [ -s "$port_file" ] && break; sleep 0.1; done
+if [ ! -s "$port_file" ]; then
+  echo "the sandbox did not start" >&2
+  exit 1
+fi
+port=$(cat "$port_file")
+# The client reaches the sandbox's socket at ws://127.0.0.1:$port/v1, the address it derives from
+# the server's (the same socket listens on the socket port too).
+# The client's store stand-in sells what the sandbox's store file lists, signed with its key.
+# The advert SDK stand-in wants a key of the edition's form; the run makes one afresh.
+ads_key=${VORL_ADS_SDK_KEY:-$(head -c 4096 /dev/urandom | LC_ALL=C tr -dc 'A-Za-z0-9-' | cut -c1-86)}
+# The sandbox's payment page ("--payment-page") opens from the sandbox's own address.
+# VORL_CLIENT_WRAPPER runs the client under another program, e.g. "gdb -batch -ex run -ex bt --args".
+# shellcheck disable=SC2086
+VORL_PAYMENT_HOSTS="127.0.0.1:$port" VORL_ADS_SDK_KEY="$ads_key" VORL_STORE_SETTINGS="$store_file" VORL_SERVER_URL="http://127.0.0.1:$port/" VORL_EVENT_LOG_URL="http://127.0.0.1:$port/eventlog" \
+  VORL_CONTENT_URL="http://127.0.0.1:$port/content/groups/" ${VORL_CLIENT_WRAPPER:-} "$build/src/vorlroom" "$@"
