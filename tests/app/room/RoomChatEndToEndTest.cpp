@@ -15,6 +15,7 @@
 #include "social/messages/ChatImageButton.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "support/TestSupport.h"
+#include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatPopupMenu.h"

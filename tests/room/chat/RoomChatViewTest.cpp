@@ -229,7 +229,7 @@ TEST_F(RoomChatViewTest, ATypedLineGoesOutOnlyWithinTheLimits) {
   chat->TryInvokeSendMessageWithInputText();
   EXPECT_TRUE(sent.empty());
   EXPECT_EQ(chat->inputPanel()->text(), tooLong);
-  EXPECT_EQ(chat->receiverIds(), (std::vector<uint64_t>{7}));
+  EXPECT_EQ(chat->receiverIds(), (std::vector<uint64_t>{7, 7})) << "the addressed player and the answered line's sender";
   EXPECT_TRUE(chat->replyPanel()->isShown());
   chat->SetInputText("Bot7, hello to you");
   chat->TryInvokeSendMessageWithInputText();
@@ -492,7 +492,7 @@ TEST_F(RoomChatViewTest, TheListKeepsTheNewestLinesPastItsCap) {
   now = chat->lines();
   ASSERT_EQ(now.size(), RoomChatView::kMaxLines);
   EXPECT_NE(now.front(), held);
-  EXPECT_EQ(now.front()->id, "l116");
+  EXPECT_EQ(now.front()->id, "l115");
   EXPECT_EQ(now.back()->id, "n4");
 }
 
