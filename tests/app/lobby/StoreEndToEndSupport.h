@@ -1,9 +1,11 @@
 #pragma once
 // A started app against the sandbox whose store stand-in sells what a test lists, and whose
 // server verifies the receipts in `payments`.
+#include <filesystem>
 #include <memory>
 
 #include "app/room/TableTestSupport.h"
+#include "engine/device/Folders.h"
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/lobby/LobbyScreenView.h"
@@ -14,6 +16,10 @@ class StoreEndToEndTest : public TableStartupTest {
  protected:
   void SetUp() override {
     TableStartupTest::SetUp();
+    // The store's own files outlive a run as on a device: purchases an earlier test of this process
+    // left unfinished would be delivered at this start.
+    for (const char* file : {"/storeTransactions.json", "/portalPurchases.json"})
+      std::filesystem::remove(engine::Folders::persistentDataPath() + file);
     payments = std::make_shared<sandbox::PaymentWorld>();
     payments->signingKey = paytest::kSigningKey;
   }
