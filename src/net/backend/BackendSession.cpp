@@ -66,7 +66,15 @@ BackendSession::BackendSession() {
   // A session start is confirmed only by the reply to the start now waiting: a reply carrying
   // another start's id, or any reply once the start has ended, confirms nothing. A reply without
   // an id is the waiting start's, the only one there is.
+  // The replies to "room.change", "room.exit" and "channel.subscribe" are acted on only while
+  // such a message of the client's waits for one: each reply answers one message.
   hooks.isStrayReply = [this](const std::string& method, const std::string& id) {
+    if (IsAwaitedReplyMethod(method)) {
+      auto waiting = _awaitedReplies.find(method);
+      if (waiting == _awaitedReplies.end() || waiting->second <= 0) return true;
+      --waiting->second;
+      return false;
+    }
     if (method != SessionStart::kMethodName) return false;
     return _sessionStartId.empty() || (!id.empty() && id != _sessionStartId);
   };
@@ -169,6 +177,8 @@ engine::Routine BackendSession::OpenSockets(ProgressStatePtr state, bool resetSo
   CloseSockets();
   if (Verbose()) Logg::Log("Opening sockets...");
   auto* settings = Settings();
+  // Messages sent on the last socket are answered there or never.
+  _awaitedReplies.clear();
   _socket = std::make_unique<engine::WebSocket>(settings ? settings->socketUrl() : std::string());
   // The wait belongs to this open only; a later error of the same socket must not write onto a
   // state that has already completed.
@@ -224,6 +234,7 @@ void BackendSession::EndSocketSession() {
     _socket.reset();
   }
   _queuedMessages.clear();
+  _awaitedReplies.clear();
   _sessionStartId.clear();
   _sessionId.clear();
   _sessionUserId = 0;
@@ -373,9 +384,14 @@ void BackendSession::RestartPresence() {
 
 // ---- Outgoing messages
 
+bool BackendSession::IsAwaitedReplyMethod(const std::string& method) {
+  return method == RoomChange::kMethodName || method == RoomExit::kMethodName || method == ChannelSubscribe::kMethodName;
+}
+
 void BackendSession::SendSocketsMessage(const std::string& msg) {
   if (_socket && _socket->isOpen()) {
     if (Verbose()) Logg::LogWarning(">> Socket send msg:" + LogMask::Json(msg));
+    if (const std::string method = BackendEventDispatch::MethodOf(msg); IsAwaitedReplyMethod(method)) ++_awaitedReplies[method];
     _socket->SendText(msg);
     return;
   }

@@ -121,6 +121,17 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
                        " outside the table");
         continue;
       }
+      // One player, one seat: a user listed twice keeps the first seat, and a seat given twice
+      // keeps its first player; the answers and vorls of a round go to that one player.
+      if (FindUserPlayer(entry->userId)) {
+        Logg::LogError("Room: player " + std::to_string(entry->userId) + " is listed twice; the second entry dropped");
+        continue;
+      }
+      if (const std::shared_ptr<Player>& taken = players[static_cast<size_t>(position)]; taken && taken->profile) {
+        Logg::LogError("Room: seat " + std::to_string(position) + " is given to " + std::to_string(taken->userId()) +
+                       " and " + std::to_string(entry->userId) + "; the second dropped");
+        continue;
+      }
       players[static_cast<size_t>(position)] = std::make_shared<Player>(profile, static_cast<int>(position), kicked, golden);
     }
     // The round players belong to the old seats: kept, they would answer for players who no
@@ -174,6 +185,14 @@ void RoomState::OnUserEnter(std::shared_ptr<Profile> user, int position) {
     players[static_cast<size_t>(oldSeat)] = nullptr;
     _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(oldSeat, seated); });
     LogVerbose("Room: user " + std::to_string(userId) + " left " + std::to_string(oldSeat) + " for another seat");
+  }
+  // A seat taken by somebody else frees first: its player is told gone before the new one sits.
+  if (std::shared_ptr<Player> other = players[static_cast<size_t>(position)];
+      other && other->profile && other->userId() != userId) {
+    players[static_cast<size_t>(position)] = nullptr;
+    _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(position, other); });
+    LogVerbose("Room: user " + std::to_string(other->userId()) + " gave seat " + std::to_string(position) + " to " +
+               std::to_string(userId));
   }
   players[static_cast<size_t>(position)] = std::make_shared<Player>(std::move(user), position);
   const std::shared_ptr<Player> seated = players[static_cast<size_t>(position)];

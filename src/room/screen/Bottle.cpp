@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::Room {
 
@@ -17,6 +18,11 @@ void Bottle::OnCreated() {
   _rect = engine::RectTransform::Of(sceneObject());
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_shadow, "_shadow");
+  parts.BindOptional(_picture, "_bottleImage");
+}
+
+void Bottle::ShowPicture(const std::string& url) {
+  if (_picture) _picture->Load(url);
 }
 
 float Bottle::angle() const {

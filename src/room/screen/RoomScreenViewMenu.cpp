@@ -1,5 +1,6 @@
 // The change-room menu on the table: opened from the room's menu control, its choices go to the
 // model, and its countdown follows the room's exit lock.
+#include "analytics/Logg.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -162,6 +163,19 @@ void RoomScreenView::OnChangeRoomPressed(bool international, bool isVoice, RoomP
   ClearRoomToChange();
   model->ChangeRoom(international, isVoice, roomPlayType);
   if (Chat::RoomChatView* chat = chatView()) chat->HideReplyPanel();
+  if (!_roomChangeTimeout.empty()) StopCoroutine(_roomChangeTimeout);
+  _roomChangeTimeout = StartCoroutine(EndRoomChangeWithoutTable(_roomEntries));
+}
+
+engine::Routine RoomScreenView::EndRoomChangeWithoutTable(int entries) {
+  co_await engine::WaitSeconds(kRoomChangeTimeoutSeconds);
+  if (!_roomChanging || _roomEntries != entries) co_return;
+  Logg::LogWarning("[RoomScreenView] No table came " + std::to_string(kRoomChangeTimeoutSeconds) +
+                   " s after the room change; the player stays at this table");
+  _roomChanging = false;
+  // The table the player still sits at shows its round again.
+  RoomState* r = room();
+  if (_centralZone && r && !r->isTutorial && r->roomPlayType() == RoomPlayTypeEnum::bottleRoom) _centralZone->ShowCurrentState();
 }
 
 void RoomScreenView::ClearRoomToChange() {
