@@ -82,15 +82,6 @@ void BackendEventDispatch::Deliver(std::type_index type, const std::shared_ptr<I
   for (const auto& l : listeners) l.invoke(record.get());
 }
 
-std::string BackendEventDispatch::MethodOf(const std::string& frame) {
-  simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  if (parser.parse(frame).get(root)) return {};
-  std::string_view method;
-  if (root.is_object() && !root["method"].get(method)) return std::string(method);
-  return {};
-}
-
 void BackendEventDispatch::OnSocketsRecieved(const std::string& msg) {
   const std::string text = _hooks.testSocketMessageFail ? std::string("incorrect data") : msg;
   if (_hooks.verboseSocketLogging) Logg::LogWarning("Socket received: " + LogMask::Text(text));

@@ -107,8 +107,6 @@ class BackendEventDispatch {
   static void ClearAllListenersForTests();
 
   // ---- Dispatch
-  // The "method" of a message frame; empty when the text is no frame or names none.
-  static std::string MethodOf(const std::string& frame);
   // Handles one websocket text message completely before returning.
   void OnSocketsRecieved(const std::string& msg);
   // Holding starts with an HTTP session start that asks for it and ends with ProcessDelayedEvents.

@@ -4,7 +4,6 @@
 // BackendConnection derives from it, so features call these on the backend client itself.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -161,10 +160,6 @@ class BackendSession {
   engine::RoutineHandle _pingSocketsCoroutine;
   engine::RoutineHandle _checkSocketsCoroutine;
   std::vector<std::string> _queuedMessages;
-  // The room and channel messages sent on the open socket whose reply has not come yet, by
-  // method: a reply while none waits answers nothing the client asked.
-  std::map<std::string, int> _awaitedReplies;
-  static bool IsAwaitedReplyMethod(const std::string& method);
   std::string _sessionId;
   uint64_t _sessionUserId = 0;
   BackendEventDispatch _dispatch;

@@ -88,10 +88,6 @@ void RoomLoopContainer::OnRoundStarted(uint64_t fromUserId, int roomId, const st
   _roomUserEventsContainer->SetIncreaseChanceFactors(increaseChanceFactors);
   _roomUserEventsContainer->CheckSpinningPlayer(fromUserId);
   _roomUserEventsContainer->CheckSpinnedToPlayer(0);
-  if (roundId.empty() || roundId != _answersRoundId) {
-    _answersRoundId = roundId;
-    _answeredUserIds.clear();
-  }
   _roundId = roundId;
   _roundOpen = true;
   roundState.SetRoundState(RoundStateEnum::Begin);
@@ -141,16 +137,6 @@ void RoomLoopContainer::OnPlayerAnswered(int answer, int, uint64_t fromUserId, u
                    _roundId + (_roundOpen ? "" : " is over"));
     return;
   }
-  // Who answered is kept by user id for the round: a player the server seated again meanwhile is
-  // a new object with no answer on it, and must not answer twice for that.
-  if (_answersRoundId != roundId) {
-    _answersRoundId = roundId;
-    _answeredUserIds.clear();
-  }
-  if (_answeredUserIds.count(senderId)) {
-    Logg::LogError("Room: player " + std::to_string(senderId) + " already answered in round " + roundId + "; repeat dropped");
-    return;
-  }
   std::shared_ptr<Player> sender = _roomState->FindUserPlayer(senderId);
   const bool roundPlayer = sender && (sender == _roomUserEventsContainer->spinningPlayer() ||
                                       sender == _roomUserEventsContainer->spinnedToPlayer());
@@ -176,7 +162,6 @@ void RoomLoopContainer::OnPlayerAnswered(int answer, int, uint64_t fromUserId, u
     return;
   }
   sender->OnAnswered(value);
-  _answeredUserIds.insert(senderId);
   _roomLoopEvents.ForEach([&](IRoomLoopEvents& l) { l.OnRoundPlayerAnswered(sender->position, value); });
   if (value == PlayerAnswer::Yes) {
     if (auto receiver = _roomState->FindUserPlayer(receiverId)) ++receiver->profile->vorlesCount;
@@ -188,7 +173,6 @@ void RoomLoopContainer::OnCompleteRound() {
   _roomState->LogVerbose("__Reset__");
   _roomUserEventsContainer->TryResetAnswers();
   _roomUserEventsContainer->ResetPlayers();
-  _answeredUserIds.clear();
   _roundOpen = false;
   roundState.SetRoundState(RoundStateEnum::WaitingNextRound);
   _roomState->LogVerbose("Room: round " + _roundId + " completed");
@@ -202,11 +186,6 @@ bool RoomLoopContainer::IsAnswerOfCurrentRound(const std::string& roundId) const
 
 void RoomLoopContainer::ResetRound(const std::string& roundInPlay) {
   _roomUserEventsContainer->ResetPlayers();
-  // A new table's round in play keeps what was counted of it; any other round starts afresh.
-  if (roundInPlay != _answersRoundId) {
-    _answersRoundId.clear();
-    _answeredUserIds.clear();
-  }
   _roundId = roundInPlay;
   _roundOpen = !roundInPlay.empty();
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "engine/loop/Routine.h"
@@ -56,9 +55,6 @@ class RoomLoopContainer {
   bool IsAnswerOfCurrentRound(const std::string& roundId) const;
 
   std::string _roundId;
-  // The users whose answer counted in round `_answersRoundId`.
-  std::string _answersRoundId;
-  std::set<uint64_t> _answeredUserIds;
   // False once the current round is over; answers of it are then stale.
   bool _roundOpen = false;
   RoomState* _roomState;

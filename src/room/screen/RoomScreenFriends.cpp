@@ -90,8 +90,8 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
       self->_transitJoinProfile = chosen;
       // The server may seat the player at the friend's table before it answers the join: an
       // answer that comes after that entry changes nothing more on the table.
-      RoomScreenView* pressedOn = self->roomScreenView();
-      const int entries = pressedOn ? pressedOn->roomEntries() : 0;
+      RoomState* room = self->roomState();
+      const int pressedInRoom = room ? room->roomId : 0;
       auto join = state->SeparateSubProgress(1);
       co_await self->JoinFriend(join, chosen->userId);
       if (life.expired()) co_return;
@@ -100,7 +100,7 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
         if (self->_transitJoinProfile == chosen) self->_transitJoinProfile.reset();
         if (Vorl::Game* g = self->game(); g && g->uiManager)
           if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
-      } else if (RoomScreenView* view = self->roomScreenView(); view && view->roomEntries() == entries) {
+      } else if (RoomScreenView* view = self->roomScreenView(); view && self->roomState() && self->roomState()->roomId == pressedInRoom) {
         view->SetRoomChangingAnimation(true);
       }
       state->Complete();
@@ -209,10 +209,10 @@ void RoomScreen::OnJoinInteractionUserPressed(const ShortProfile& partner) {
   HideJoinFriendDialog();
   const uint64_t partnerId = partner.userId;
   _transitJoinProfile = std::make_shared<ShortProfile>(partner);
-  RoomScreenView* pressedOn = roomScreenView();
-  const int entries = pressedOn ? pressedOn->roomEntries() : 0;
-  AsTask([this, keep = shared_from_this(), partnerId, entries](UI::ProgressStatePtr state) -> engine::Routine {
-    return [](RoomScreen* self, UI::ProgressStatePtr state, uint64_t partnerId, int entries) -> engine::Routine {
+  RoomState* room = roomState();
+  const int pressedInRoom = room ? room->roomId : 0;
+  AsTask([this, keep = shared_from_this(), partnerId, pressedInRoom](UI::ProgressStatePtr state) -> engine::Routine {
+    return [](RoomScreen* self, UI::ProgressStatePtr state, uint64_t partnerId, int pressedInRoom) -> engine::Routine {
       std::weak_ptr<char> life = self->_life;
       auto join = state->SeparateSubProgress(1);
       co_await self->JoinFriend(join, partnerId);
@@ -220,11 +220,12 @@ void RoomScreen::OnJoinInteractionUserPressed(const ShortProfile& partner) {
       // A refused join leaves the player at this table: the change it began is over, unless an
       // entry has ended it already.
       if (join->isFailed())
-        if (RoomScreenView* view = self->roomScreenView(); view && view->roomEntries() == entries) view->SetRoomChangingAnimation(false);
+        if (RoomScreenView* view = self->roomScreenView(); view && self->roomState() && self->roomState()->roomId == pressedInRoom)
+          view->SetRoomChangingAnimation(false);
       state->Complete();
-    }(this, state, partnerId, entries);
+    }(this, state, partnerId, pressedInRoom);
   });
-  if (pressedOn) pressedOn->SetRoomChangingAnimation(true);
+  if (RoomScreenView* view = roomScreenView()) view->SetRoomChangingAnimation(true);
 }
 
 // ---- Change with photos

@@ -1,6 +1,7 @@
 #include "room/screen/RoomScreenView.h"
 
 #include <charconv>
+#include <optional>
 
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/screen/RoomSmallViews.h"
@@ -171,8 +172,6 @@ void RoomScreenView::OnHide() {
   // A change that has not brought a table by now never will for this screen: the next Play is an
   // entry of its own, and the change control takes presses again.
   _roomChanging = false;
-  if (!_roomChangeTimeout.empty()) StopCoroutine(_roomChangeTimeout);
-  _roomChangeTimeout = {};
   if (auto* rich = RichEffects()) rich->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
 }
@@ -202,9 +201,27 @@ void RoomScreenView::PlaySound(int type) const {
 
 // ---- Entering and leaving
 
+namespace {
+
+// The id of the local player's active bottle; none without one.
+std::optional<int> RoomViewOwnBottleId(Vorl::Game* g) {
+  if (!g || !g->playerStats || !g->playerStats->profile().userId) return std::nullopt;
+  const ExpiredGood* bottle = g->playerStats->profile().GetActiveBottle();
+  if (!bottle) return std::nullopt;
+  int id = 0;
+  const std::string& text = bottle->id;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    Logg::LogError("[RoomScreenView] The active bottle's id \"" + text + "\" is no number; the usual bottle shows");
+    return std::nullopt;
+  }
+  return id;
+}
+
+}  // namespace
+
 void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int chance, int spinning, int answer,
                                  int afterAnswer, int, bool isResuming, const std::string& roomLabel, int roomPlayType) {
-  ++_roomEntries;
   if (_viewModel()) _viewModel()->EnterRoom();
   // A tutorial that was cut short does not follow the player into an ordinary room.
   if (_isTutorial && room() && !room()->isTutorial) SetTutorial(false);
@@ -274,7 +291,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
       _roomDropdown->ResetTimer(static_cast<float>(config->changeRoomCountdown), false);
   if (_bottle)
     if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
-      _bottle->ShowPicture(config->GetBottleImageUrl(OwnBottleId()));
+      _bottle->ShowPicture(config->GetBottleImageUrl(RoomViewOwnBottleId(game())));
   float revealWait = 0;
   // The table uncovers after a change, or shows itself on the first entry; then the player's
   // own enter effect plays. A room change, a kick of the local player or a friend's table ends
@@ -295,21 +312,6 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   }
   co_await PlayOwnRoomEffect(EffectType::RoomEnter, isResuming, revealWait);
   _roomChanging = false;
-}
-
-std::optional<int> RoomScreenView::OwnBottleId() const {
-  Vorl::Game* g = game();
-  if (!g || !g->playerStats || !g->playerStats->profile().userId) return std::nullopt;
-  const ExpiredGood* bottle = g->playerStats->profile().GetActiveBottle();
-  if (!bottle) return std::nullopt;
-  int id = 0;
-  const std::string& text = bottle->id;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    Logg::LogError("[RoomScreenView] The active bottle's id \"" + text + "\" is no number; the usual bottle shows");
-    return std::nullopt;
-  }
-  return id;
 }
 
 bool RoomScreenView::OwnProfileIsDeveloper() const {

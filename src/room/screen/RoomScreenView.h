@@ -4,7 +4,6 @@
 // the round into what the table shows (the spinner's mark, the bottle's turn, the pair in the
 // centre, the answers and the vorl), and hands every player action to the model.
 
-#include <optional>
 #include <functional>
 #include <memory>
 #include <string>
@@ -199,10 +198,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void ShowHardExitMenu();
   bool isHardExitMenuShown() const { return _hardExitMenuShown; }
   bool isRoomChanging() const { return _roomChanging; }
-  // How many room entries the view has begun; an answer that started before one is late for it.
-  int roomEntries() const { return _roomEntries; }
-  // How long a change waits for the next table before the table is the player's again.
-  static constexpr float kRoomChangeTimeoutSeconds = 30.0f;
   bool isTutorial() const { return _isTutorial; }
 
   // ---- The tutorial room
@@ -447,8 +442,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   static constexpr float kOwnEnterEffectDelay = 0.5f;
   engine::Animator* tableAnimator() const;
   bool OwnProfileIsDeveloper() const;
-  // The id of the local player's active bottle; none without one.
-  std::optional<int> OwnBottleId() const;
   bool isFirstRoomEnter() const { return _firstRoomEnter; }
 
   // ---- Room music
@@ -573,9 +566,6 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // partner selection, or a kick of the local player). The first entry is no change: there is no
   // last table to cover, so it shows its table at once and only reveals it.
   bool _roomChanging = false;
-  int _roomEntries = 0;
-  engine::RoutineHandle _roomChangeTimeout;
-  engine::Routine EndRoomChangeWithoutTable(int entries);
   bool _firstRoomEnter = true;
   bool _isTutorial = false;
   bool _exitToMeta = false;

@@ -23,6 +23,11 @@
 
 namespace Vorl::Room {
 
+namespace {
+// How long a change waits for the next table before the table is the player's again.
+constexpr float kRoomChangeWaitSeconds = 30.0f;
+}  // namespace
+
 void RoomScreenView::InitDropdown() {
   if (!_dropDownView) return;
   // The form laid out for photos of matched players when the room settings have the change with
@@ -163,19 +168,20 @@ void RoomScreenView::OnChangeRoomPressed(bool international, bool isVoice, RoomP
   ClearRoomToChange();
   model->ChangeRoom(international, isVoice, roomPlayType);
   if (Chat::RoomChatView* chat = chatView()) chat->HideReplyPanel();
-  if (!_roomChangeTimeout.empty()) StopCoroutine(_roomChangeTimeout);
-  _roomChangeTimeout = StartCoroutine(EndRoomChangeWithoutTable(_roomEntries));
-}
-
-engine::Routine RoomScreenView::EndRoomChangeWithoutTable(int entries) {
-  co_await engine::WaitSeconds(kRoomChangeTimeoutSeconds);
-  if (!_roomChanging || _roomEntries != entries) co_return;
-  Logg::LogWarning("[RoomScreenView] No table came " + std::to_string(kRoomChangeTimeoutSeconds) +
-                   " s after the room change; the player stays at this table");
-  _roomChanging = false;
-  // The table the player still sits at shows its round again.
+  // A change that brings no table ends after a while: the player is at this table still, and
+  // the control takes presses again.
   RoomState* r = room();
-  if (_centralZone && r && !r->isTutorial && r->roomPlayType() == RoomPlayTypeEnum::bottleRoom) _centralZone->ShowCurrentState();
+  StartCoroutine([](RoomScreenView* self, int fromRoomId) -> engine::Routine {
+    co_await engine::WaitSeconds(kRoomChangeWaitSeconds);
+    RoomState* now = self->room();
+    if (!self->_roomChanging || !now || now->roomId != fromRoomId) co_return;
+    Logg::LogWarning("[RoomScreenView] No table came " + std::to_string(static_cast<int>(kRoomChangeWaitSeconds)) +
+                     " s after the room change; the player stays at room " + std::to_string(fromRoomId));
+    self->_roomChanging = false;
+    // The table the player still sits at shows its round again.
+    if (self->_centralZone && !now->isTutorial && now->roomPlayType() == RoomPlayTypeEnum::bottleRoom)
+      self->_centralZone->ShowCurrentState();
+  }(this, r ? r->roomId : 0));
 }
 
 void RoomScreenView::ClearRoomToChange() {
