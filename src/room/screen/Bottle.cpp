@@ -18,11 +18,16 @@ void Bottle::OnCreated() {
   _rect = engine::RectTransform::Of(sceneObject());
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_shadow, "_shadow");
-  parts.BindOptional(_picture, "_bottleImage");
+}
+
+RemoteRawImage* Bottle::picture() {
+  // The picture's own component is made with its object, after the bottle's.
+  if (!_picture) engine::TemplateParts(sceneObject()).BindOptional(_picture, "_bottleImage");
+  return _picture;
 }
 
 void Bottle::ShowPicture(const std::string& url) {
-  if (_picture) _picture->Load(url);
+  if (RemoteRawImage* image = picture()) image->Load(url);
 }
 
 float Bottle::angle() const {

@@ -41,7 +41,7 @@ class Bottle : public engine::Component {
   void PointAt(int targetPosition);
   // The bottle's picture ("_bottleImage"): the drawn bottle shows until it has arrived.
   void ShowPicture(const std::string& url);
-  RemoteRawImage* picture() const { return _picture; }
+  RemoteRawImage* picture();
 
   int currentTargetPosition() const { return _currentTargetPosition; }
   float angle() const;

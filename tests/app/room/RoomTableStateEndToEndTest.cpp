@@ -3,16 +3,21 @@
 // a change the server refuses or never answers leaves the change control working, a reload answer
 // of a left table keeps the player out, the player's own bottle stands on the table, and the
 // player's mutual vorl asks for a store rating.
+#include <ostream>
 #include <set>
 
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Animator.h"
 #include "room/game/Player.h"
+#include "sandbox/OptionsWorld.h"
 #include "room/game/RoomState.h"
 #include "room/screen/Bottle.h"
+#include "room/screen/PlayerSlot.h"
+#include "room/screen/SelectedUserHUD.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/AnswerButtons.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -28,7 +33,7 @@ class RoomTableStateEndToEndTest : public RoomScreenTableTest {
     options.botAnswerDelay = 1000;
     options.timeoutAnswer = 8;
   }
-  Vorl::RoomState* Room() const { return Model() ? Model()->roomState() : nullptr; }
+  static Vorl::RoomState* Room() { return engine::Scene::FindFirstOfType<Vorl::RoomState>(true); }
   uint64_t ClientVorles(uint64_t userId) const {
     auto player = Room() ? Room()->FindUserPlayer(userId) : nullptr;
     return player && player->profile ? player->profile->vorlesCount : 0;
@@ -219,6 +224,34 @@ TEST_F(RoomTableStateEndToEndTest, AReloadAnswerAfterTheLeaveKeepsThePlayerOut) 
   EXPECT_FALSE(cantFind && uiManager->IsDialogVisible(cantFind));
 }
 
+// A name longer than the options let a screen show arrives cut: the seat and the card show the
+// cut name, as the room keeps it.
+TEST_F(RoomTableStateEndToEndTest, ANameTooLongForTheScreensArrivesCut) {
+  EnterTable();
+  const uint64_t bot = SomeBot();
+  const int seat = table->SeatOf(bot);
+  const int32_t limit = Vorl::GameConfig::instance()->maxNameLength;
+  ASSERT_GT(limit, 0) << "the options name a longest name";
+  const std::string name = std::string(static_cast<size_t>(limit) * 3, 'W') + " Longname";
+  nlohmann::json card = *table->SeatCard(bot);
+  card["firstName"] = name;
+  table->Push("room.userEnter", {{"position", seat}, {"roomId", table->roomId()}, {"user", card},
+                                 {"decorInfo", {{"backgroundId", 0}, {"isBackgroundChanged", false}}}});
+  const std::string cut = AsShown(name);
+  ASSERT_LT(cut.size(), name.size());
+  auto* slot = View()->playerSlots()[static_cast<size_t>(seat)];
+  ASSERT_TRUE(StepUntil([&] {
+    auto player = Room()->FindUserPlayer(bot);
+    return player && player->profile && player->profile->firstName.rfind("WWW", 0) == 0;
+  }, 120)) << "the new name never arrived";
+  EXPECT_EQ(slot->shownName(), cut);
+  EXPECT_EQ(Room()->FindUserPlayer(bot)->profile->firstName, cut) << "the room keeps the name whole";
+  engine::TemplateParts(slot->sceneObject()).Find<engine::Button>("_seatButton")->Click();
+  auto* hud = View()->selectedUserHud();
+  ASSERT_TRUE(StepUntil([&] { return hud->visible(); }, 120)) << "no card";
+  EXPECT_EQ(hud->shownName(), cut);
+}
+
 // The table's bottle is the player's active one, and the usual one without.
 class OwnBottleEndToEndTest : public RoomTableStateEndToEndTest, public ::testing::WithParamInterface<bool> {};
 
@@ -248,28 +281,25 @@ struct RatingRow {
   const char* dialog;  // "" when none is asked for
 };
 
+void PrintTo(const RatingRow& row, std::ostream* out) { *out << row.name; }
+
 class RatingEndToEndTest : public RoomTableStateEndToEndTest, public ::testing::WithParamInterface<RatingRow> {};
 
 TEST_P(RatingEndToEndTest, AMutualVorlOfThePlayersAsksForARating) {
   const RatingRow row = GetParam();
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["popups"].push_back("rate_us");
   if (row.emoji)
-    server.SetAnswerFilter([](const sandbox::ReceivedRequest& request, sandbox::Answer& answer) {
-      if (request.path != "api/modules") return;
-      auto body = nlohmann::json::parse(answer.body, nullptr, false);
-      if (!body.is_object()) return;
-      std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& node) {
-        if (node.is_object() && node.value("type", std::string()) == "popups") {
-          node["parameters"]["rateUs"] = {{"popupType", 1}};
-          return;
-        }
-        if (node.is_structured())
-          for (auto& child : node) walk(child);
-      };
-      walk(body);
-      answer.body = body.dump();
-    });
+    for (auto& module : options["modules"])
+      if (module.value("type", std::string()) == "popups") module["parameters"]["rateUs"] = {{"popupType", 1}};
+  sandbox::SetOptionsSnapshot(server, options);
   std::vector<std::string> requested;
-  EnterTable();
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900));
+  Step(120);
+  // A player who never declined the prompt and was never asked.
+  for (const char* key : {"rateUsDontShow", "rateUsCooldown", "rateUsShowedDate"}) engine::Preferences::DeleteKey(key);
+  PressPlay();
   uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any&) {
     if (type) requested.push_back(type->name());
   });
@@ -291,6 +321,9 @@ TEST_P(RatingEndToEndTest, AMutualVorlOfThePlayersAsksForARating) {
   }
   ASSERT_EQ(table->Answer(spinner, 2), "");
   ASSERT_TRUE(StepUntil([&] { return place->isVorling(); }, 900)) << "no vorl shown";
+  Step(10);
+  // The offer is noted at once and the prompt opens a few seconds later.
+  EXPECT_EQ(engine::Preferences::HasKey("rateUsShowedDate"), *row.dialog != '\0');
   Step(60 * 6);
   server.SetAnswerFilter(nullptr);
   int rated = 0;

@@ -259,16 +259,17 @@ TEST_F(SessionTest, RoomAndChannelRepliesCountOnlyWhileTheirMessageWaits) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.method);
     vorltest::LogCapture log;
+    const std::string dropped = std::string("Dropped a ") + row.method + " reply";
     socket.Push(row.method, row.unasked);
-    Step(30);
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return log.Contains(dropped); })) << "the unasked reply never came";
     EXPECT_EQ(*row.heard, 0) << "an unasked reply was acted on";
-    EXPECT_TRUE(log.Contains(std::string("Dropped a ") + row.method + " reply"));
     const size_t sent = Sent(row.method).size();
     row.send();
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return *row.heard == 1; })) << "the message's own reply was dropped";
     EXPECT_EQ(Sent(row.method).size(), sent + 1);
+    vorltest::LogCapture later;
     socket.Push(row.method, row.unasked);
-    Step(30);
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return later.Contains(dropped); })) << "the second reply never came";
     EXPECT_EQ(*row.heard, 1) << "a second reply to one message was acted on";
   }
 }
