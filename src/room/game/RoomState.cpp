@@ -121,17 +121,15 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
                        " outside the table");
         continue;
       }
-      // One player, one seat: a user listed twice keeps the first seat, and a seat given twice
-      // keeps its first player; the answers and vorls of a round go to that one player.
+      // One player, one seat: a user listed twice keeps the first seat (the answers and vorls of
+      // a round go to that one player), and a seat given twice goes to the one listed last.
       if (FindUserPlayer(entry->userId)) {
         Logg::LogError("Room: player " + std::to_string(entry->userId) + " is listed twice; the second entry dropped");
         continue;
       }
-      if (const std::shared_ptr<Player>& taken = players[static_cast<size_t>(position)]; taken && taken->profile) {
+      if (const std::shared_ptr<Player>& taken = players[static_cast<size_t>(position)]; taken && taken->profile)
         Logg::LogError("Room: seat " + std::to_string(position) + " is given to " + std::to_string(taken->userId()) +
-                       " and " + std::to_string(entry->userId) + "; the second dropped");
-        continue;
-      }
+                       " and " + std::to_string(entry->userId) + "; the last one sits there");
       players[static_cast<size_t>(position)] = std::make_shared<Player>(profile, static_cast<int>(position), kicked, golden);
     }
     // The round players belong to the old seats: kept, they would answer for players who no

@@ -90,7 +90,7 @@ TEST_F(RoomTableStateEndToEndTest, APlayerSeatedAgainAnswersOnceInARound) {
 }
 
 // A snapshot that lists a player twice (once without a seat of their own) and gives one seat to
-// two players: every player sits once, a seat holds its first player.
+// two players: every player sits once, and a seat holds one player, the one listed last.
 class ContradictorySnapshotEndToEndTest : public RoomTableStateEndToEndTest {
  protected:
   void Configure(sandbox::RoomTable::Options& options) override {
@@ -144,13 +144,13 @@ TEST_F(ContradictorySnapshotEndToEndTest, EveryPlayerSitsOnceAndASeatHoldsOnePla
   for (uint64_t id : shown) EXPECT_EQ(shown.count(id), 1u) << "player " << id << " sits at two seats";
   EXPECT_EQ(slots[static_cast<size_t>(twiceSeat)]->userId(), twice);
   EXPECT_NE(slots[static_cast<size_t>(twiceSeat)]->shownName(), "Ghost");
-  EXPECT_EQ(slots[static_cast<size_t>(sharedSeat)]->userId(), first) << "the seat's first player lost it";
-  EXPECT_TRUE(slots[static_cast<size_t>(secondSeat)]->isEmpty());
+  EXPECT_EQ(slots[static_cast<size_t>(sharedSeat)]->userId(), second) << "the seat is the last listed player's";
+  EXPECT_TRUE(slots[static_cast<size_t>(secondSeat)]->isEmpty()) << "the moved player also kept the old seat";
   for (size_t i = 0; i < slots.size(); ++i) {
     auto player = i < Room()->players.size() ? Room()->players[i] : nullptr;
     if (player && player->profile) EXPECT_EQ(player->position, static_cast<int>(i));
   }
-  EXPECT_EQ(Room()->FindUserPlayer(second), nullptr);
+  EXPECT_EQ(Room()->FindUserPlayer(first), nullptr);
 }
 
 // The server refuses the change: the player is back in the lobby, and the next Play is an entry
