@@ -34,8 +34,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
     {"speakersRoomController.nullptr", "voice rooms run without a voice-room object"},
-    {"AuthExpButtonsPanel.inputsSource", "the sign-in screen reads the device's own inputs unless the gallery sets them"},
-    {"TopPanelOpen.openForTests", "the lobby's taps open through the facade unless a test records them"},
 };
 
 // The sources of the tree this test program was built from: found above the program's folder.

@@ -92,8 +92,6 @@ void GameInitializer::OnDestroy() {
   HangStatistics::SetEnvironment({});
   ExpermentHelper::SetExperimentsSource(nullptr);
   if (Statistic::backendConnection() == _game->backendConnection) Statistic::SetBackendConnection(nullptr);
-  AddressableLoader::nativeProxy = nullptr;
-  AddressableLoader::showNoFreeSpace = nullptr;
   // The slots and the bridge read this record's services.
   PlayerConfigSource::Install(nullptr);
   UI::VorlUILinks::Reset();

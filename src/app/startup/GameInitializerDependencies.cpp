@@ -184,6 +184,7 @@ void GameInitializer::InitializeDependencies() {
   // ---- 6. Wiring, in the order the features hear shared pushes.
   game.supportService->backendConnection = game.backendConnection;
   VORL_SETUP_DEPENDENCIES(game, game.backendProxyController, game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.addressableCommonLoader, game.nativeProxy.get(), game.uiManager);
   {
     RoomControllerDependencies room;
     room.roomState = game.roomState;
@@ -431,7 +432,6 @@ void GameInitializer::InitializeDependencies() {
   if (!empty.empty()) Logg::LogWarning("[Game] Left empty by the composition root: " + empty);
 #endif
   Statistic::SetBackendConnection(game.backendConnection);
-  AddressableLoader::nativeProxy = game.nativeProxy.get();
 }
 
 }  // namespace Vorl

@@ -126,17 +126,6 @@ void GameInitializer::ShowGameSelect(Merovint::Utils::WaitCallbackPtr wait) {
 // The links the service dialogs call back through.
 void GameInitializer::InstallScreens() {
   using namespace UI::Dialogs;
-  UI::UIManager* manager = _game->uiManager;
-  auto show = [manager](UI::UiTypePtr type, std::any parameter) {
-    if (manager) manager->ShowDialogOnce(type, std::move(parameter));
-  };
-  if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
-    show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
-  };
-  if (!AddressableLoader::showNoFreeSpace) AddressableLoader::showNoFreeSpace = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    show(&UI::UiTypes::Of<NoFreeSpaceDialog>(), std::move(wait));
-  };
-
   std::weak_ptr<char> life = _life;
   AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
     if (life.expired()) return {};

@@ -8,8 +8,6 @@
 #include "auth/accounts/AuthorizationScreen.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
-#include "data/config/SignedInPlayer.h"
-#include "ui/lobby/top/TopPanelOpen.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -521,12 +519,8 @@ void Collect(Report& r, const Game& game) {
   r.Need("StartupLinks.tryConnectGameServer", UI::StartupLinks::tryConnectGameServer);
   r.Need("StartupLinks.logoutAsync", UI::StartupLinks::logoutAsync);
   // The slots of the layers below that their owners fill.
-  r.Need("AddressableLoader.showNoFreeSpace", AddressableLoader::showNoFreeSpace);
   r.Need("SalesConfig.isActivePetStorageSaleNx", Config::SalesConfig::isActivePetStorageSaleNx);
   r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
-  r.Need("SignedInPlayer.userId", Config::SignedInPlayer::userId);
-  r.Need("AuthExpButtonsPanel.inputsSource", Auth::AuthExpButtonsPanel::inputsSource);
-  r.Need("TopPanelOpen.openForTests", UI::TopPanelOpen::openForTests);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();
   r.Need("LobbyControllers.sales", lobby.sales);

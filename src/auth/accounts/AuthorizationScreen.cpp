@@ -130,7 +130,6 @@ void AuthorizationScreen::ShowSignInUnavailable() {
 // ---- Buttons panel
 
 AuthExpButtonsPanel::Inputs AuthExpButtonsPanel::CurrentInputs() {
-  if (inputsSource) return inputsSource();
   Inputs inputs;
   inputs.isSng = IsSngLanguage();
   inputs.isIos = engine::DeviceInfo::platform() == "IOS";
@@ -161,8 +160,9 @@ void AuthExpButtonsPanel::Bind(const engine::TemplateParts& parts) {
   parts.Bind(_btnAuthShort, "_btnAuthShort");
 }
 
-void AuthExpButtonsPanel::Initialize() {
-  const Inputs in = CurrentInputs();
+void AuthExpButtonsPanel::Initialize() { Apply(CurrentInputs()); }
+
+void AuthExpButtonsPanel::Apply(const Inputs& in) {
   const bool ios = in.isIos;
   if (!in.isSng) SetupButton(!ios, false, false, ios, true, true, ios, true, false, true, false);
   else SetupButton(false, true, !ios, ios, true, false, true, ios, false, false, true);

@@ -5,6 +5,7 @@
 #include "analytics/Statistic.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthorizationScreen.h"
+#include "engine/device/Culture.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -33,20 +34,19 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
     };
   }
   void TearDown() override {
-    AuthExpButtonsPanel::inputsSource = nullptr;
+    engine::Culture::SetForTests("");
     Vorl::UI::Dialogs::AccountLinks::loginSocialNetwork = nullptr;
     Vorl::Auth::AccountDialogs::Set(nullptr);
     EngineTest::TearDown();
   }
   // The buttons shown for the inputs, in the panel's order of SetupButton.
   std::vector<bool> Shown(AuthExpButtonsPanel::Inputs inputs) {
-    AuthExpButtonsPanel::inputsSource = [inputs] { return inputs; };
     auto* root = engine::Prefabs::Instantiate("Scenes/hdpi/AuthorizationScreen");
     EXPECT_TRUE(root);
     engine::TemplateParts parts(root);
     auto* panel = root->MakeComponent<AuthExpButtonsPanel>();
     panel->Bind(parts);
-    panel->Initialize();
+    panel->Apply(inputs);
     std::vector<bool> shown;
     for (auto* button : {panel->_btnGgLong, panel->_btnVkLong, panel->_btnOkLong, panel->_btnAiLong, panel->_btnMdLong,
                          panel->_btnVkShort, panel->_btnGgShort, panel->_btnOkShort, panel->_btnAiShort,
@@ -85,7 +85,7 @@ TEST_F(AuthorizationScreenTest, TheButtonsFollowRegionPlatformAndBuild) {
 // keep the scripted answers.
 TEST_F(AuthorizationScreenTest, WithoutScriptedSdksTheirButtonsSayTheSignInIsUnavailable) {
   using namespace Vorl::UI;
-  AuthExpButtonsPanel::inputsSource = [] { return AuthExpButtonsPanel::Inputs{true, false, true, false, false, false}; };
+  engine::Culture::SetForTests("ru_RU");  // a Russian-speaking device: the regional buttons
   auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
   engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>()->SetupDependencies(nullptr);
   Step();

@@ -36,7 +36,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/VipSystemController.h"
 #include "social/relations/RelationsService.h"
-#include "ui/lobby/LobbyNavigation.h"
+#include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
@@ -68,23 +68,20 @@ class LobbyTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyNavigation::Reset();
     modules.Setup();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     stats = std::make_shared<StatLog>();
     Statistic::AddChannel(stats);
     Statistic::SetDebugStatisticsEnabled(true);
-    auto& n = LobbyNavigation::Get();
-    n.openScreen = [this](const std::string& name, std::any) { opened.push_back("screen " + name); };
-    n.openDialog = [this](const std::string& name, std::any) { opened.push_back("dialog " + name); };
     game = std::make_unique<Game>();
     game->magicBoxesController = engine::SceneObject::Create("Boot")->MakeComponent<MagicBoxesController>();
+    watch = std::make_unique<vorltest::lobby::LobbyNavigationWatch>(game.get());
   }
   void TearDown() override {
     Statistic::ClearChannels();
+    watch.reset();
     game.reset();
-    LobbyNavigation::Reset();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     EngineTest::TearDown();
@@ -110,8 +107,10 @@ class LobbyTest : public vorltest::EngineTest {
 
   Config::ModulesConfig& modules = Config::ModulesConfig::instance();
   std::shared_ptr<StatLog> stats;
-  std::vector<std::string> opened;
   std::unique_ptr<Game> game;
+  // What the navigation asked the app's screens and dialogs to show, through the facade.
+  std::unique_ptr<vorltest::lobby::LobbyNavigationWatch> watch;
+  const std::vector<std::string>& opened() const { return watch->requests; }
 };
 
 TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
@@ -151,11 +150,11 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    opened.clear();
+    watch->Clear();
     stats->sent.clear();
     auto model = Lobby();
     row.call(*model);
-    EXPECT_EQ(opened, row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
+    EXPECT_EQ(opened(), row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
     EXPECT_EQ(stats->sent, row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
   }
 }
@@ -171,7 +170,7 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   game->magicBoxesController->boxesAvailable = true;
   model->ShowMagicBoxDialog("", true);
   model->ShowMagicBoxDialog("fromMetaBanner", false);
-  EXPECT_EQ(opened, (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
+  EXPECT_EQ(opened(), (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
   EXPECT_EQ(stats->sent, (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
   EXPECT_EQ(game->magicBoxesController->dialogRequests,
             (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
@@ -435,9 +434,9 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   auto click = [&](engine::SceneObject* within, const char* part) {
     auto* button = within ? engine::TemplateParts(within).Find<engine::Button>(part) : nullptr;
     EXPECT_TRUE(button) << part;
-    opened.clear();
+    watch->Clear();
     if (button) button->Click();
-    return opened.empty() ? std::string("nothing") : opened.back();
+    return opened().empty() ? std::string("nothing") : opened().back();
   };
   ASSERT_TRUE(view->profilePanel());
   ASSERT_TRUE(view->topButtonsPanel());
