@@ -504,8 +504,6 @@ void Collect(Report& r, const Game& game) {
   // The dialogs' links to the layers above them.
   using namespace UI::Dialogs;
   r.Need("AccountLinks.authUser", AccountLinks::authUser);
-  r.Need("AccountLinks.checkAdAuth", AccountLinks::checkAdAuth);
-  r.Need("AccountLinks.loginSocialNetwork", AccountLinks::loginSocialNetwork);
   r.Need("AccountLinks.logout", AccountLinks::logout);
   r.Need("AccountLinks.showAuthorizationScreen", AccountLinks::showAuthorizationScreen);
   r.Need("AccountLinks.saveCredentials", AccountLinks::saveCredentials);

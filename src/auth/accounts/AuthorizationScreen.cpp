@@ -3,7 +3,9 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
+#include "app/Game.h"
 #include "auth/accounts/AccountDialogs.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
@@ -108,7 +110,7 @@ void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
     ShowSignInUnavailable();
     return;
   }
-  if (UI::Dialogs::AccountLinks::loginSocialNetwork) UI::Dialogs::AccountLinks::loginSocialNetwork(type, false);
+  if (auto* authorization = _game ? _game->authorizationController.get() : nullptr) authorization->LoginSocialNetwork(type, false);
   else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
 }
 

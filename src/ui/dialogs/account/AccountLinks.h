@@ -68,11 +68,6 @@ SocnetType CurrentSocnet();
 struct AccountLinks {
   static inline IAuthUserActions* authUser = nullptr;
 
-  // ---- The authorisation controller installs these when it is set up.
-  // AuthorizationController.CheckAdAuth(type) and LoginSocialNetwork(type, isLogout).
-  static inline std::function<bool(SocnetType)> checkAdAuth;
-  static inline std::function<void(SocnetType, bool)> loginSocialNetwork;
-
   // ---- Start-up (GameInitializer) and shell
   // GameInitializer.Logout(state, type): resets the session and opens the sign-in screen.
   static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, std::optional<SocnetType>)> logout;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
+#include "app/Game.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "room/game/RoomState.h"
 #include "ui/facade/VorlUI.h"
 #include "analytics/Logg.h"
@@ -173,8 +175,9 @@ void LinkSocnetDialog::PressProvider(SocnetType type) {
 }
 
 engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, SocnetType type) {
-  if (AccountLinks::checkAdAuth && AccountLinks::checkAdAuth(type)) {
-    if (AccountLinks::loginSocialNetwork) AccountLinks::loginSocialNetwork(type, true);
+  Auth::AuthorizationController* authorization = _game ? _game->authorizationController.get() : nullptr;
+  if (authorization && authorization->CheckAdAuth(type)) {
+    authorization->LoginSocialNetwork(type, true);
     if (auto* view = _view()) view->Hide();
     state->Complete();
     co_return;
