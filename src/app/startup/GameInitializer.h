@@ -15,6 +15,7 @@
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "app/first_run/DatingAppStartup.h"
 #include "auth/accounts/AuthorizationController.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
@@ -58,7 +59,7 @@ struct ErrorMessage {
 };
 VORL_RECORD(ErrorMessage, VORL_FIELD(code), VORL_FIELD(message))
 
-class GameInitializer : public engine::Component, public Auth::IGameInitializer {
+class GameInitializer : public engine::Component, public Auth::IGameInitializer, public UI::DatingAppScreen::IDatingAppStartup {
  public:
   GameInitializer();
   ~GameInitializer() override;
@@ -135,6 +136,13 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   bool lastConnectSucceeded() const { return _lastConnectSucceeded; }
   // The name of the first screen the last connection showed ("" when none).
   const std::string& firstScreen() const { return _firstScreen; }
+
+  // What the first-run flow asks of start-up (GameInitializerScreens.cpp): its sign-in lets the
+  // flow move on only when the connection reached its end.
+  engine::Routine SignIn(SocnetType type, Merovint::Utils::ProgressStatePtr state) override;
+  SocnetType LastLoggedNetwork() const override;
+  std::shared_ptr<Config::UserInfoTutorialData> TutorialData() const override;
+  void OpenRoom(const Room::RoomShowParameter& parameter, const std::string& from) override;
 
   // A routine started as a task of its own, nobody watching its outcome.
   void Schedule(std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> routine);

@@ -54,6 +54,7 @@
 #include "room/game/BottleWithFriendController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
+#include "room/screen/RoomShowParameter.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/OffersController.h"
 #include "social/profile/SupportService.h"
@@ -162,20 +163,32 @@ engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::func
     state->Complete();
     co_return;
   }
-  std::weak_ptr<char> life = _life;
-  // The sign-in page connects through the chain; only a connection that reached its finale lets
-  // the flow move on, so a failed sign-in leaves the player on the sign-in page.
-  DatingAppScreen::links().loginSocialNetworkAsync = [this, life](SocnetType type, ProgressStatePtr login) -> engine::Routine {
-    if (life.expired()) co_return;
-    co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
-    if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
-  };
-  DatingAppScreen::links().tutorialData = [this, life]() -> std::shared_ptr<Config::UserInfoTutorialData> {
-    if (life.expired() || !_game->userInfoTutorialController) return nullptr;
-    return _game->userInfoTutorialController->tutorialData();
-  };
-  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
+  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service, this};
   co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
+}
+
+// The sign-in page connects through the chain; only a connection that reached its end lets the
+// flow move on, so a failed sign-in leaves the player on the sign-in page.
+engine::Routine GameInitializer::SignIn(SocnetType type, ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  if (!_game->authorizationController) {
+    state->OnFailed("not connected");
+    co_return;
+  }
+  co_await state->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, state));
+  if (!life.expired() && !_lastConnectSucceeded && !state->isFailed()) state->OnFailed("not connected");
+}
+
+SocnetType GameInitializer::LastLoggedNetwork() const {
+  return Socnet() ? Socnet()->GetLastLoggedNetwork() : SocnetType::Disconnected;
+}
+
+std::shared_ptr<Config::UserInfoTutorialData> GameInitializer::TutorialData() const {
+  return _game->userInfoTutorialController ? _game->userInfoTutorialController->tutorialData() : nullptr;
+}
+
+void GameInitializer::OpenRoom(const Room::RoomShowParameter& parameter, const std::string& from) {
+  if (_game->vorlUI) _game->vorlUI->OpenRoomScreen(std::any(parameter), from, "");
 }
 
 // Push permission as the operating system reports it.
