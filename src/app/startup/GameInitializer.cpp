@@ -81,7 +81,6 @@ void GameInitializer::OnCreated() {}
 // The process-wide hooks the root set point into this record: they go with it.
 void GameInitializer::OnDestroy() {
   if (!_dependenciesInitialized) return;
-  UI::StartupLinks::Reset();
   UI::Dialogs::AppStateLinks::ResetForTests();
   UI::Dialogs::AccountLinks::showAuthorizationScreen = nullptr;
   UI::Dialogs::AccountLinks::logout = nullptr;

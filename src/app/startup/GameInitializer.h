@@ -17,6 +17,7 @@
 #include "engine/loop/Scene.h"
 #include "app/first_run/DatingAppStartup.h"
 #include "auth/accounts/AuthorizationController.h"
+#include "ui/facade/StartupLinks.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 
@@ -59,7 +60,10 @@ struct ErrorMessage {
 };
 VORL_RECORD(ErrorMessage, VORL_FIELD(code), VORL_FIELD(message))
 
-class GameInitializer : public engine::Component, public Auth::IGameInitializer, public UI::DatingAppScreen::IDatingAppStartup {
+class GameInitializer : public engine::Component,
+                        public Auth::IGameInitializer,
+                        public UI::IStartupConnection,
+                        public UI::DatingAppScreen::IDatingAppStartup {
  public:
   GameInitializer();
   ~GameInitializer() override;
@@ -83,7 +87,10 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer,
   engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override;
   // One attempt at a time: a call while one runs (a dialog's retry, a waiting screen) joins it and
   // ends with its outcome.
-  engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors);
+  engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) override;
+  std::vector<int> ConnectRetryDelays() const override { return connectRetryDelay; }
+  // The sign-out of the provider signed in (the low-age screen's); nothing without the providers.
+  engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) override;
   void OnSocialNetworkWasSelected() override { _socialNetworkWasSelected = true; }
   void OnServerSelected();
   void SendLoadingProgress(LoadingProgressPhases phase);

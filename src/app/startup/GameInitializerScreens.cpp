@@ -167,6 +167,11 @@ engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::func
   co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
 }
 
+engine::Routine GameInitializer::LogoutAsync(ProgressStatePtr state) {
+  if (Socnet()) co_await Socnet()->LogoutAsync(std::move(state));
+  else if (state) state->Complete();
+}
+
 // The sign-in page connects through the chain; only a connection that reached its end lets the
 // flow move on, so a failed sign-in leaves the player on the sign-in page.
 engine::Routine GameInitializer::SignIn(SocnetType type, ProgressStatePtr state) {

@@ -221,7 +221,7 @@ void Collect(Report& r, const Game& game) {
     for (const Handed& h : it->second) r.Need(h.name, h.set);
   // The record's fields.
 #define VORL_FIELD_NEEDED(field) r.Need(#field, game.field)
-  VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(proceduralEventRouter);
+  VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(startupConnection); VORL_FIELD_NEEDED(proceduralEventRouter);
   VORL_FIELD_NEEDED(proceduralDataSourceStorage); VORL_FIELD_NEEDED(gameInitializer); VORL_FIELD_NEEDED(playerStats);
   VORL_FIELD_NEEDED(backendConnection); VORL_FIELD_NEEDED(gameConfig); VORL_FIELD_NEEDED(modulesConfig);
   VORL_FIELD_NEEDED(uiManager); VORL_FIELD_NEEDED(roomState); VORL_FIELD_NEEDED(vorlUI);
@@ -513,9 +513,6 @@ void Collect(Report& r, const Game& game) {
   r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
   r.Need("SupportLinks.reopenRestrictedLogin", SupportLinks::reopenRestrictedLogin);
   r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
-  r.Need("StartupLinks.tryConnect", UI::StartupLinks::tryConnect);
-  r.Need("StartupLinks.tryConnectGameServer", UI::StartupLinks::tryConnectGameServer);
-  r.Need("StartupLinks.logoutAsync", UI::StartupLinks::logoutAsync);
   // The slots of the layers below that their owners fill.
   r.Need("SalesConfig.isActivePetStorageSaleNx", Config::SalesConfig::isActivePetStorageSaleNx);
   r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);

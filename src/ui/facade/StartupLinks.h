@@ -1,31 +1,24 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "net/records/AccountsRecords.h"
 
 namespace Vorl::UI {
 
-// What the service screens call of start-up and login: the start-up's connection routines, its
-// retry delays and the last login provider. Start-up sits above this layer, so it hands these
-// in when it wires the services (tests set them too); an unset routine ends at once.
-struct StartupLinks {
-  // GameInitializer.TryConnect(state, providerType): the full connection routine.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, int)> tryConnect;
-  // GameInitializer.TryConnectGameServer(state, showErrors): the backend step onwards.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, bool)> tryConnectGameServer;
-  // GameInitializer.connectRetryDelay: whole seconds.
-  static inline std::vector<int> connectRetryDelay{3, 5, 10};
-  // SocialNetwork.LogoutAsync(state).
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> logoutAsync;
-
-  static void Reset() {
-    tryConnect = nullptr;
-    tryConnectGameServer = nullptr;
-    connectRetryDelay = {3, 5, 10};
-    logoutAsync = nullptr;
-  }
+// What the service screens ask of start-up, which sits above this layer: the full connection
+// routine with a provider, the game-server step with its retry delays, and the sign-out. The
+// screens reach it through the record they are made with (`startupConnection`); without one a
+// reconnect ends at once.
+class IStartupConnection {
+ public:
+  virtual ~IStartupConnection() = default;
+  virtual engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) = 0;
+  virtual engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) = 0;
+  // Whole seconds between the game-server attempts; the first is the waiting screen's.
+  virtual std::vector<int> ConnectRetryDelays() const = 0;
+  virtual engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) = 0;
 };
 
 }  // namespace Vorl::UI

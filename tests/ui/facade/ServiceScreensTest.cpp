@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/Reachability.h"
@@ -22,20 +23,42 @@ namespace {
 using Merovint::Utils::AsyncTask;
 using Merovint::Utils::ProgressStatePtr;
 
+// The start-up the service screens ask, answering as each test says.
+struct ScriptedStartup : IStartupConnection {
+  std::function<engine::Routine(ProgressStatePtr, Vorl::SocnetType)> tryConnect;
+  std::function<engine::Routine(ProgressStatePtr, bool)> tryConnectGameServer;
+  std::vector<int> delays{3, 5, 10};
+  std::function<engine::Routine(ProgressStatePtr)> logoutAsync;
+  // An answer the test did not script ends at once.
+  engine::Routine TryConnect(ProgressStatePtr state, Vorl::SocnetType provider) override {
+    return tryConnect ? tryConnect(std::move(state), provider) : engine::Routine{};
+  }
+  engine::Routine TryConnectGameServer(ProgressStatePtr state, bool showErrors) override {
+    return tryConnectGameServer ? tryConnectGameServer(std::move(state), showErrors) : engine::Routine{};
+  }
+  std::vector<int> ConnectRetryDelays() const override { return delays; }
+  engine::Routine LogoutAsync(ProgressStatePtr state) override {
+    return logoutAsync ? logoutAsync(std::move(state)) : engine::Routine{};
+  }
+};
+
 class ServiceScreensTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    StartupLinks::Reset();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
     manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    // The screens are made with a record whose start-up is the test's.
+    game = std::make_unique<Vorl::Game>();
+    game->startupConnection = &startup;
+    manager->SetupDependencies(game.get());
     Step();
   }
   void TearDown() override {
-    StartupLinks::Reset();
     engine::Reachability::ClearOverride();
     FrameworkStatistics::SetListenerForTests(nullptr);
     EngineTest::TearDown();
+    game.reset();
   }
   template <class T>
   AsyncTaskPtr Show(std::any parameter = {}) {
@@ -48,6 +71,8 @@ class ServiceScreensTest : public EngineTest {
     return (timer->endTime() - Vorl::Utils::DateTime::Now()).ticks / Vorl::Utils::DateTime::kTicksPerSecond;
   }
   UIManager* manager = nullptr;
+  ScriptedStartup startup;
+  std::unique_ptr<Vorl::Game> game;
 };
 
 TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) {
@@ -56,8 +81,8 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
   engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
   engine::Preferences::SetString(Merovint::Socnet::SocialNetwork::kLastUsedNetworkKey, "MobileDeviceNetwork");
   const int device = static_cast<int>(Vorl::SocnetType::MobileDevice);
-  StartupLinks::tryConnect = [&](ProgressStatePtr state, int provider) -> engine::Routine {
-    connects.push_back(provider);
+  startup.tryConnect = [&](ProgressStatePtr state, Vorl::SocnetType provider) -> engine::Routine {
+    connects.push_back(static_cast<int>(provider));
     state->Complete();
     co_return;
   };
@@ -80,7 +105,7 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
 
 TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEntersTheHistory) {
   int connects = 0;
-  StartupLinks::tryConnect = [&](ProgressStatePtr, int) -> engine::Routine {
+  startup.tryConnect = [&](ProgressStatePtr, Vorl::SocnetType) -> engine::Routine {
     ++connects;
     co_return;
   };
@@ -94,9 +119,9 @@ TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEnte
 }
 
 TEST_F(ServiceScreensTest, WaitingScreenRetriesUntilAnAttemptEndsAndShowsTheOfflineNotice) {
-  StartupLinks::connectRetryDelay = {2, 5};
+  startup.delays = {2, 5};
   int attempts = 0;
-  StartupLinks::tryConnectGameServer = [&](ProgressStatePtr, bool showErrors) -> engine::Routine {
+  startup.tryConnectGameServer = [&](ProgressStatePtr, bool showErrors) -> engine::Routine {
     EXPECT_FALSE(showErrors);
     if (++attempts < 3) throw std::runtime_error("socket closed");
     co_return;
@@ -122,7 +147,7 @@ TEST_F(ServiceScreensTest, LowAgeScreenReportsLogsOutAndOffersNoWayBack) {
     if (line.rfind("send|", 0) == 0) sent.push_back(line);
   });
   int logouts = 0;
-  StartupLinks::logoutAsync = [&](ProgressStatePtr state) -> engine::Routine {
+  startup.logoutAsync = [&](ProgressStatePtr state) -> engine::Routine {
     ++logouts;
     if (state) state->Complete();
     co_return;
