@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/shell/AddressableCommonLoader.h"
+#include "app/startup/GameInitializerHooks.h"
 #include "auth/accounts/AuthorizationScreen.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
@@ -496,6 +497,28 @@ void Collect(Report& r, const Game& game) {
   r.NeedOf("supportService.appVersion", static_cast<bool>(game.supportService), [&] { return !game.supportService->appVersion.empty(); });
 
 #undef VORL_HANDED
+
+  // The hook bundles the root builds for the room, presence and tutorial controllers: every hook
+  // of each, named after the builder ("RoomHooks.localize").
+  {
+    Game& g = const_cast<Game&>(game);
+    const RoomUiHooks room = RoomHooks(g);
+    const UserPresenceController::Ui presence = PresenceHooks(g);
+    const TutorialUi tutorial = TutorialHooks(g);
+#define VORL_HOOK(builder, bundle, member) r.Need(#builder "." #member, bundle.member)
+    VORL_HOOK(RoomHooks, room, localize); VORL_HOOK(RoomHooks, room, showToast);
+    VORL_HOOK(RoomHooks, room, showErrorNotice); VORL_HOOK(RoomHooks, room, openLobbyWithCantFindRoomDialog);
+    VORL_HOOK(RoomHooks, room, openLobby); VORL_HOOK(RoomHooks, room, isRoomScreenCurrent);
+    VORL_HOOK(RoomHooks, room, openRoomScreen); VORL_HOOK(RoomHooks, room, showVipVorlLimitReachedDialog);
+    VORL_HOOK(RoomHooks, room, applyModuleUpdate); VORL_HOOK(RoomHooks, room, onChatMessageSent);
+    VORL_HOOK(RoomHooks, room, checkStartupDialogs);
+    VORL_HOOK(PresenceHooks, presence, currentScreenName); VORL_HOOK(PresenceHooks, presence, showUserInactivityDialog);
+    VORL_HOOK(PresenceHooks, presence, showWhyLeaveRoomInfoDialog); VORL_HOOK(PresenceHooks, presence, roomId);
+    VORL_HOOK(TutorialHooks, tutorial, canShowChangeNameDialog); VORL_HOOK(TutorialHooks, tutorial, showChangeNameDialog);
+    VORL_HOOK(TutorialHooks, tutorial, canShowChangeAgeDialog); VORL_HOOK(TutorialHooks, tutorial, showChangeAgeDialog);
+    VORL_HOOK(TutorialHooks, tutorial, checkStartupDialogs); VORL_HOOK(TutorialHooks, tutorial, openProfileSettings);
+#undef VORL_HOOK
+  }
 
   // The facade's slots.
   const UI::VorlUILinks& l = UI::VorlUILinks::Get();
