@@ -537,7 +537,6 @@ void Collect(Report& r, const Game& game) {
   r.Need("SupportLinks.reopenRestrictedLogin", SupportLinks::reopenRestrictedLogin);
   r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
   // The slots of the layers below that their owners fill.
-  r.Need("SalesConfig.isActivePetStorageSaleNx", Config::SalesConfig::isActivePetStorageSaleNx);
   r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();
