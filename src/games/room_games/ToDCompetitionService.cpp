@@ -80,7 +80,8 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
     return;
   }
   state->isFinished = true;
-  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female);
+  const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
+  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female, ownUserId);
   // A winner's own result is the winner's line; anybody else's comes with the push.
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;
