@@ -81,11 +81,7 @@ void GameInitializer::OnCreated() {}
 // The process-wide hooks the root set point into this record: they go with it.
 void GameInitializer::OnDestroy() {
   if (!_dependenciesInitialized) return;
-  UI::Dialogs::AppStateLinks::ResetForTests();
-  UI::Dialogs::AccountLinks::showAuthorizationScreen = nullptr;
-  UI::Dialogs::AccountLinks::logout = nullptr;
   Auth::AccountDialogs::Set(nullptr);
-  UI::Dialogs::SupportLinks::ResetForTests();
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});

@@ -89,6 +89,9 @@ class GameInitializer : public engine::Component,
   // ends with its outcome.
   engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) override;
   std::vector<int> ConnectRetryDelays() const override { return connectRetryDelay; }
+  engine::Routine TryConnectLastProvider(Merovint::Utils::ProgressStatePtr state) override;
+  engine::Routine ShowAuthorizationScreen(Merovint::Utils::ProgressStatePtr state) override;
+  engine::Routine LogoutAndSignIn(Merovint::Utils::ProgressStatePtr state, std::optional<SocnetType> relogin) override;
   // The sign-out of the provider signed in (the low-age screen's); nothing without the providers.
   engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) override;
   void OnSocialNetworkWasSelected() override { _socialNetworkWasSelected = true; }
@@ -182,7 +185,6 @@ class GameInitializer : public engine::Component,
                                    std::any parameter = {});
   engine::Routine OpenRoomScreen(Merovint::Utils::ProgressStatePtr state);
   void CheckStartupDialogs();
-  void InstallScreens();
   // The screens and dialogs start-up opens (GameInitializerScreens.cpp). A retry or choice the
   // player presses runs the action given; the wait objects are released when the dialog is done.
   using Action = std::function<void()>;

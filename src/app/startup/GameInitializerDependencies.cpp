@@ -407,7 +407,6 @@ void GameInitializer::InitializeDependencies() {
   };
   VORL_SETUP_DEPENDENCIES(game, game.statisticEventObserver, game.statisticService, std::move(profile));
 
-  InstallScreens();
   WireLobby(game);
   // The account services open their dialogs through the facade.
   Auth::AccountDialogs::Set(std::make_shared<UI::Dialogs::AccountDialogsOpener>());

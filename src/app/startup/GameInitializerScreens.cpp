@@ -124,31 +124,21 @@ void GameInitializer::ShowGameSelect(Merovint::Utils::WaitCallbackPtr wait) {
   else wait->Continue();
 }
 
-// The links the service dialogs call back through.
-void GameInitializer::InstallScreens() {
-  using namespace UI::Dialogs;
-  std::weak_ptr<char> life = _life;
-  AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return TryConnectGameServer(std::move(state), true);
-  };
-  AppStateLinks::tryConnectLastProvider = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired() || !Socnet()) return {};
-    return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
-  };
-  UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
-  };
-  // The support form goes back to the sign-in screen or the restricted-login dialog it came from.
-  UI::Dialogs::SupportLinks::showAuthorizationScreen = UI::Dialogs::AccountLinks::showAuthorizationScreen;
-  UI::Dialogs::SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
-    Auth::AccountDialogs::Get().ShowFbLoginRestrictedDialog(Auth::FbLoginRestrictedParameters{login, "", isPayingUser});
-  };
-  UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
-    if (life.expired()) return {};
-    return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
-  };
+
+engine::Routine GameInitializer::TryConnectLastProvider(ProgressStatePtr state) {
+  if (!Socnet()) {
+    if (state) state->Complete();
+    return {};
+  }
+  return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
+}
+
+engine::Routine GameInitializer::ShowAuthorizationScreen(ProgressStatePtr state) {
+  return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
+}
+
+engine::Routine GameInitializer::LogoutAndSignIn(ProgressStatePtr state, std::optional<SocnetType> relogin) {
+  return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
 }
 
 // ---- What the chain asks of features built later (each answers "no" until its feature lands)

@@ -527,15 +527,9 @@ void Collect(Report& r, const Game& game) {
   // The dialogs' links to the layers above them.
   using namespace UI::Dialogs;
   r.Need("AccountLinks.authUser", AccountLinks::authUser);
-  r.Need("AccountLinks.logout", AccountLinks::logout);
-  r.Need("AccountLinks.showAuthorizationScreen", AccountLinks::showAuthorizationScreen);
   r.Need("AccountLinks.saveCredentials", AccountLinks::saveCredentials);
   r.Need("AccountLinks.resetAutofill", AccountLinks::resetAutofill);
   r.Need("AccountDialogs", Auth::AccountDialogs::isInstalled());
-  r.Need("AppStateLinks.tryConnectGameServer", AppStateLinks::tryConnectGameServer);
-  r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
-  r.Need("SupportLinks.reopenRestrictedLogin", SupportLinks::reopenRestrictedLogin);
-  r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
   // The slots of the layers below that their owners fill.
   r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
   // The controllers the lobby's widgets and the room screen hold outside the record.

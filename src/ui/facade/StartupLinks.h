@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
@@ -7,17 +8,24 @@
 
 namespace Vorl::UI {
 
-// What the service screens ask of start-up, which sits above this layer: the full connection
-// routine with a provider, the game-server step with its retry delays, and the sign-out. The
-// screens reach it through the record they are made with (`startupConnection`); without one a
-// reconnect ends at once.
+// What the service screens and the connection and account dialogs ask of start-up, which sits
+// above them: the full connection routine with a provider, the game-server step with its retry
+// delays, the sign-in screen, the logout and the provider's sign-out. They reach it through the
+// record they are made with (`startupConnection`); without one nothing is tried.
 class IStartupConnection {
  public:
   virtual ~IStartupConnection() = default;
   virtual engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) = 0;
+  // The full connection with the provider signed in last.
+  virtual engine::Routine TryConnectLastProvider(Merovint::Utils::ProgressStatePtr state) = 0;
   virtual engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) = 0;
   // Whole seconds between the game-server attempts; the first is the waiting screen's.
   virtual std::vector<int> ConnectRetryDelays() const = 0;
+  // The sign-in screen, inside the caller's task.
+  virtual engine::Routine ShowAuthorizationScreen(Merovint::Utils::ProgressStatePtr state) = 0;
+  // Ends the session and opens the sign-in screen, signing into `relogin` afterwards when given.
+  virtual engine::Routine LogoutAndSignIn(Merovint::Utils::ProgressStatePtr state, std::optional<SocnetType> relogin) = 0;
+  // The sign-out of the provider signed in, without ending the session here.
   virtual engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) = 0;
 };
 

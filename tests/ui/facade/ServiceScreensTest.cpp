@@ -8,6 +8,7 @@
 #include "engine/net/Reachability.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "support/ScriptedStartup.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/FrameworkTestScreens.h"
@@ -23,24 +24,7 @@ namespace {
 using Merovint::Utils::AsyncTask;
 using Merovint::Utils::ProgressStatePtr;
 
-// The start-up the service screens ask, answering as each test says.
-struct ScriptedStartup : IStartupConnection {
-  std::function<engine::Routine(ProgressStatePtr, Vorl::SocnetType)> tryConnect;
-  std::function<engine::Routine(ProgressStatePtr, bool)> tryConnectGameServer;
-  std::vector<int> delays{3, 5, 10};
-  std::function<engine::Routine(ProgressStatePtr)> logoutAsync;
-  // An answer the test did not script ends at once.
-  engine::Routine TryConnect(ProgressStatePtr state, Vorl::SocnetType provider) override {
-    return tryConnect ? tryConnect(std::move(state), provider) : engine::Routine{};
-  }
-  engine::Routine TryConnectGameServer(ProgressStatePtr state, bool showErrors) override {
-    return tryConnectGameServer ? tryConnectGameServer(std::move(state), showErrors) : engine::Routine{};
-  }
-  std::vector<int> ConnectRetryDelays() const override { return delays; }
-  engine::Routine LogoutAsync(ProgressStatePtr state) override {
-    return logoutAsync ? logoutAsync(std::move(state)) : engine::Routine{};
-  }
-};
+using vorltest::ScriptedStartup;
 
 class ServiceScreensTest : public EngineTest {
  protected:

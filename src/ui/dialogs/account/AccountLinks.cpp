@@ -6,8 +6,6 @@ namespace Vorl::UI::Dialogs {
 
 void AccountLinks::ResetForTests() {
   authUser = nullptr;
-  logout = nullptr;
-  showAuthorizationScreen = nullptr;
   saveCredentials = nullptr;
   resetAutofill = nullptr;
 }
