@@ -19,17 +19,19 @@ namespace UI {
 class UIManager;
 }
 
+// What a download asks of the device and of the player: the free space (unknown without the
+// proxy: every group fits) and the no-free-space dialog, shown with a wait its retry button
+// releases (without the manager the check fails without a dialog).
+struct ContentDevice {
+  Platform::INativeProxy* nativeProxy = nullptr;
+  UI::UIManager* uiManager = nullptr;
+};
+
 // One group's download through the content-group service: size, free space, download, timing.
 class AddressableLoader {
  public:
   static inline bool verboseLogging = true;
-  // What a download asks of the device and of the player: the free space (unknown without the
-  // proxy: every group fits) and the no-free-space dialog, shown with a wait its retry button
-  // releases (without the manager the check fails without a dialog).
-  struct Device {
-    Platform::INativeProxy* nativeProxy = nullptr;
-    UI::UIManager* uiManager = nullptr;
-  };
+  using Device = ContentDevice;
   static void SetRemoteLoadPath(const std::string& path);
   static std::string remoteLoadPath();
   // The content server of the deployment (VORL_CONTENT_URL; empty when unset), which an options

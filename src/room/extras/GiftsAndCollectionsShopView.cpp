@@ -229,7 +229,7 @@ void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
   tourPointsMultiplier = contestPointsMultiplier = clanPointsMultiplier = 1;
   if (config && config->sales) {
     const Config::SalesConfig& sales = *config->sales;
-    Game* game = _model ? _model->game() : nullptr;
+    auto* game = _model ? _model->game() : nullptr;
     const bool petStorageSaleNx = game && game->vorlUI && game->vorlUI->IsActivePetStorageSaleNx();
     tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient(petStorageSaleNx) : sales.giftsLeaguePointsCoefficient(petStorageSaleNx);
     contestPointsMultiplier = self ? sales.selfGiftsContestPointsCoefficient() : sales.giftsContestPointsCoefficient();
