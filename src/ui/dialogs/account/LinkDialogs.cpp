@@ -281,7 +281,7 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   co_await SendMergeRequest(merge, answer, &result);
   if (merge->isFailed() || result == "error" || result == "conflict") co_return;
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
-  LogoutUnderLoadingScreen(_game, CurrentSocnet());
+  LogoutUnderLoadingScreen(nullptr, CurrentSocnet());
   if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
   state->Complete();
 }
