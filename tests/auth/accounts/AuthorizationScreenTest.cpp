@@ -25,7 +25,7 @@ using Vorl::Auth::AuthExpButtonsPanel;
 using Vorl::SocnetType;
 
 // The start-up the login controller connects through: it records the provider of each connection.
-struct RecordingStartup : Vorl::Auth::IGameInitializer {
+struct ProviderRecordingStartup : Vorl::Auth::IGameInitializer {
   std::vector<SocnetType> connected;
   engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override {
     connected.push_back(provider);
@@ -68,7 +68,7 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
     engine::SceneObject::Destroy(root);
     return shown;
   }
-  RecordingStartup startup;
+  ProviderRecordingStartup startup;
   std::unique_ptr<Vorl::Game> game;
   // The providers the screen's presses connected with.
   const std::vector<SocnetType>& logins() const { return startup.connected; }
