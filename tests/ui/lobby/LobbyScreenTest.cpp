@@ -87,6 +87,13 @@ class LobbyTest : public vorltest::EngineTest {
     EngineTest::TearDown();
   }
   void Modules(const std::vector<Module>& list) { modules.UpdateModules(list); }
+  // The statistics the lobby sent: a dialog it opened reports its own show, which is the dialog's.
+  std::vector<std::string> LobbyStatistics() const {
+    std::vector<std::string> out;
+    for (const std::string& line : stats->sent)
+      if (line.rfind("popup_show|", 0) != 0) out.push_back(line);
+    return out;
+  }
   // A lobby model handed the test's record, as the screen framework hands it the app's.
   std::shared_ptr<LobbyScreen> Lobby(IScreenView* view = nullptr) {
     auto model = std::make_shared<LobbyScreen>();
@@ -154,8 +161,9 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
     stats->sent.clear();
     auto model = Lobby();
     row.call(*model);
+    Step();  // the facade releases a dialog at its next frame
     EXPECT_EQ(opened(), row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
-    EXPECT_EQ(stats->sent, row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
+    EXPECT_EQ(LobbyStatistics(), row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
   }
 }
 
@@ -164,6 +172,7 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   paytest::UseStore();
   ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   model->GoToCoinsShop("fromMetaBanner");
+  Step();  // the facade releases the dialog at its next frame
   engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   Modules({{"vip_system", true, {R"({"currentLevel":3,"levels":[{"levelId":1},{"levelId":2},{"levelId":3}]})"}}});
   model->GoToVipSystemScreen("fromMetaWidget");
@@ -171,7 +180,7 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   model->ShowMagicBoxDialog("", true);
   model->ShowMagicBoxDialog("fromMetaBanner", false);
   EXPECT_EQ(opened(), (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
-  EXPECT_EQ(stats->sent, (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
+  EXPECT_EQ(LobbyStatistics(), (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
   EXPECT_EQ(game->magicBoxesController->dialogRequests,
             (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
 

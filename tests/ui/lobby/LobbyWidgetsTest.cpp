@@ -105,6 +105,7 @@ TEST_F(LobbyWidgetsTest, EachStateHoldsExactlyItsOwnTapHandler) {
   watch->Clear();
   league->InitializeResultsState("", "Reward");
   league->OnPress();
+  Step();  // the facade releases the reward dialog at its next frame
   EXPECT_EQ(watch->requests, (std::vector<std::string>{"dialog LeagueRewardDialog"}));
 
   watch->Clear();
@@ -113,6 +114,7 @@ TEST_F(LobbyWidgetsTest, EachStateHoldsExactlyItsOwnTapHandler) {
   contest->OnPress();
   contest->InitializeResultsState("", "Reward");
   contest->OnPress();
+  Step();
   EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen ContestScreen", "dialog ContestRewardsDialog"}));
 }
 
@@ -125,6 +127,7 @@ TEST_F(LobbyWidgetsTest, TheSuperVipFaceLastsOneTapAndGivesTheDoubleMarkerBack) 
   EXPECT_TRUE(sVip->isActive());
   EXPECT_FALSE(x2->isActive()) << "the icon takes the double marker's place";
   league->OnPress();
+  Step();  // the facade releases the promotion at its next frame
   EXPECT_EQ(watch->requests, (std::vector<std::string>{"dialog VipPromoDialog"}));
   EXPECT_EQ(watch->texts, (std::vector<std::string>{"fromBottomWidget"}));
   EXPECT_EQ(disabled, 1);

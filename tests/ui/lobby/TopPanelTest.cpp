@@ -161,6 +161,7 @@ TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
   panel->_leaguePanel->OnPressed();
   playerStats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
   panel->_leaguePanel->OnPressed();
+  Step();  // the facade releases the reward dialog at its next frame
   playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
   panel->_clubLeaguePanel->OnPressed();
   playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);
