@@ -144,6 +144,7 @@ class BackendConnection;
 class ChannelFactory;
 }
 namespace UI {
+class IStartupConnection;
 class UIManager;
 class VorlUI;
 }
@@ -195,6 +196,8 @@ class Game {
   Utils::Owned<Procedural::ProceduralDataSourceStorage> proceduralDataSourceStorage;
 
   GameInitializer* gameInitializer = nullptr;
+  // The same start-up, as the service screens ask it.
+  UI::IStartupConnection* startupConnection = nullptr;
   PlayerStats* playerStats = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   GameConfig* gameConfig = nullptr;

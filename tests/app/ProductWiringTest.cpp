@@ -34,8 +34,6 @@ const std::map<std::string, std::string> kLeftEmpty = {
     {"AccountLinks.saveCredentials", "the platform's credential autofill (none on a desktop yet)"},
     {"VorlUILinks.quitApp", "unset on purpose: the facade then quits through the engine; tests catch the quit"},
     {"speakersRoomController.nullptr", "voice rooms run without a voice-room object"},
-    {"AuthExpButtonsPanel.inputsSource", "the sign-in screen reads the device's own inputs unless the gallery sets them"},
-    {"TopPanelOpen.openForTests", "the lobby's taps open through the facade unless a test records them"},
 };
 
 // The sources of the tree this test program was built from: found above the program's folder.
@@ -148,6 +146,45 @@ TEST_F(ProductWiringSourcesTest, TheReportCoversEverySlotAndCollaboratorTheCodeD
     }
   }
   EXPECT_GT(declaring, 50) << "the controller pattern found too few: it no longer matches the code";
+
+  // Every field of the record is checked, so a new one cannot be left out of the report.
+  size_t fields = 0;
+  for (const auto& [type, names] : fieldsByClass)
+    for (const std::string& name : names) {
+      ++fields;
+      EXPECT_TRUE(covered(name)) << name << " is a field of the record the report does not check";
+    }
+  EXPECT_GT(fields, 100u) << "the field pattern found too few: it no longer matches the record";
+
+  // Every hook of each bundle the root builds ("RoomUiHooks RoomHooks(Game& game);") is checked as
+  // "RoomHooks.member": the bundle's functions are read from the header that declares it.
+  const std::string hooksText = ReadText(root / "src/app/startup/GameInitializerHooks.h");
+  static const std::regex builder(R"(\n([\w:]+)\s+(\w+)\(Game& game\);)");
+  static const std::regex include(R"re(#include\s+"([^"]+)")re");
+  std::vector<std::string> headers;
+  for (auto it = std::sregex_iterator(hooksText.begin(), hooksText.end(), include); it != std::sregex_iterator(); ++it)
+    headers.push_back(ReadText(root / "src" / (*it)[1].str()));
+  static const std::regex hook(R"(\n\s*std::function<[^;]*>\s+(\w+)\s*;)");
+  size_t bundles = 0;
+  for (auto it = std::sregex_iterator(hooksText.begin(), hooksText.end(), builder); it != std::sregex_iterator(); ++it) {
+    std::string type = (*it)[1].str();
+    if (type == "void") continue;
+    if (auto colon = type.rfind("::"); colon != std::string::npos) type = type.substr(colon + 2);
+    const std::string name = (*it)[2].str();
+    size_t members = 0;
+    for (const std::string& text : headers) {
+      const Scopes scopes(text);
+      for (auto m = std::sregex_iterator(text.begin(), text.end(), hook); m != std::sregex_iterator(); ++m) {
+        if (scopes.owner[static_cast<size_t>(m->position())] != type) continue;
+        ++members;
+        const std::string checkedName = name + "." + (*m)[1].str();
+        EXPECT_TRUE(covered(checkedName)) << checkedName << " is a hook the root builds and the report does not check";
+      }
+    }
+    EXPECT_GT(members, 0u) << type << ": no hooks found for " << name;
+    ++bundles;
+  }
+  EXPECT_GE(bundles, 3u) << "the hook builders' pattern found too few: it no longer matches the code";
 
   // What the root assigns to a controller's members by hand.
   static const std::regex assigned(R"(\bgame\.(\w+)->(\w+)\s*=[^=])");

@@ -45,11 +45,6 @@ std::string DatingAppScreenTypeName(PageType type) { return Records::EnumName(ty
 
 }  // namespace
 
-DatingAppScreen::Links& DatingAppScreen::links() {
-  static Links links;
-  return links;
-}
-
 bool DatingAppScreen::IsDatingAppEnabled() const {
   return _parameter.datingAppService && _parameter.datingAppService->IsActive();
 }
@@ -175,9 +170,7 @@ void DatingAppScreen::PreparePage(ADatingAppPage* page) {
   _currentPageView = page;
   const PageModelPtr& model = page->GetPageModel();
   if (model->GetPageType() == PageType::Auth) {
-    SocnetType last = SocnetType::Disconnected;
-    if (links().lastLoggedNetwork) last = links().lastLoggedNetwork();
-    else if (Merovint::Socnet::SocialNetwork::hasInstance()) last = Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork();
+    const SocnetType last = _parameter.startup ? _parameter.startup->LastLoggedNetwork() : SocnetType::Disconnected;
     if (last != SocnetType::Disconnected) LoginSocialNetwork(last, std::nullopt);
     return;
   }
@@ -292,12 +285,12 @@ void DatingAppScreen::OnAuthButtonPressed(const ButtonModel& button) {
 }
 
 void DatingAppScreen::LoginSocialNetwork(SocnetType type, std::optional<ButtonModel> button) {
-  auto login = links().loginSocialNetworkAsync;
-  if (!login) {
+  IDatingAppStartup* startup = _parameter.startup;
+  if (!startup) {
     Logg::LogError("[DatingAppScreen] Signing in is not available in this build");
     return;
   }
-  auto task = std::make_shared<FunctionalTask>([login, type](ProgressStatePtr state) { return login(type, state); });
+  auto task = std::make_shared<FunctionalTask>([startup, type](ProgressStatePtr state) { return startup->SignIn(type, state); });
   std::weak_ptr<char> life = _life;
   task->onCompleted.Add([this, life, button] {
     if (!life.expired()) OnLoginFinished(button);
@@ -308,7 +301,7 @@ void DatingAppScreen::LoginSocialNetwork(SocnetType type, std::optional<ButtonMo
 
 void DatingAppScreen::OnLoginFinished(std::optional<ButtonModel> button) {
   std::shared_ptr<Config::UserInfoTutorialData> data;
-  if (links().tutorialData) data = links().tutorialData();
+  if (_parameter.startup) data = _parameter.startup->TutorialData();
   else if (auto profile = Config::ModulesConfig::instance().GetModuleConfig<Config::UserProfileConfig>()) data = profile->tutorialData;
   if (data && _parameter.pagesModel) _parameter.pagesModel->TryCompleteStepsByUserData(*data);
   GoToNextPage(std::move(button));
@@ -350,7 +343,7 @@ void DatingAppScreen::OpenRoom(std::optional<uint64_t> refUserId, const std::str
   parameter.isVoiceRoom = false;
   parameter.roomPlayType = RoomPlayTypeEnum::bottleRoom;
   if (refUserId) parameter.refUserId = *refUserId;
-  if (links().openRoomScreen) links().openRoomScreen(std::any(parameter), from, "");
+  if (_parameter.startup) _parameter.startup->OpenRoom(parameter, from);
   else if (VorlUI::hasInstance()) VorlUI::instance()->OpenRoomScreen(std::any(parameter), from, "");
 }
 

@@ -14,6 +14,7 @@
 #include "app/first_run/DatingAppModel.h"
 #include "app/first_run/DatingAppPages.h"
 #include "app/first_run/DatingAppSettings.h"
+#include "app/first_run/DatingAppStartup.h"
 #include "app/first_run/DatingAppStatisticHelper.h"
 #include "net/records/AccountsRecords.h"
 #include "ui/framework/ScreenContracts.h"
@@ -21,6 +22,7 @@
 namespace Vorl::Config {
 struct UserInfoTutorialData;
 }
+
 namespace Vorl::DatingApp {
 class DatingAppService;
 }
@@ -29,11 +31,13 @@ namespace Vorl::UI::DatingAppScreen {
 
 class DatingAppScreenView;
 
-// The flow to run: its pages, what ends it and the service it reports to.
+// The flow to run: its pages, what ends it, the service it reports to and the start-up it asks.
+// Without a start-up (the gallery) nothing signs in and a chosen room opens through the facade.
 struct DatingAppShowParameters {
   std::shared_ptr<DatingApp::DatingAppModel> pagesModel;
   std::function<void()> onExit;
   DatingApp::DatingAppService* datingAppService = nullptr;
+  IDatingAppStartup* startup = nullptr;
 };
 
 class DatingAppScreen : public AScreenWith<DatingAppShowParameters, DatingAppScreenView> {
@@ -42,20 +46,6 @@ class DatingAppScreen : public AScreenWith<DatingAppShowParameters, DatingAppScr
   static constexpr const char* FROM_SURVEY = "survey";
   static constexpr const char* STAT_PLACE = "_datingApp";
   using ShowParameters = DatingAppShowParameters;
-
-  // What the screen asks of the services above the feature layer; the composition root fills
-  // them. The defaults read the login facade, the user-profile module and the UI facade.
-  struct Links {
-    // AuthorizationController::LoginSocialNetworkAsync(type, false, state).
-    std::function<engine::Routine(SocnetType, Merovint::Utils::ProgressStatePtr)> loginSocialNetworkAsync;
-    // UserInfoTutorialController.tutorialData.
-    std::function<std::shared_ptr<Config::UserInfoTutorialData>()> tutorialData;
-    // SocialNetwork.GetLastLoggedNetwork().
-    std::function<SocnetType()> lastLoggedNetwork;
-    // VorlUI.OpenRoomScreen(parameter, from, val).
-    std::function<void(std::any, const std::string&, const std::string&)> openRoomScreen;
-  };
-  static Links& links();
 
   engine::Routine OnHiding(ProgressStatePtr state) override;
 

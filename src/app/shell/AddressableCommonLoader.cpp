@@ -14,6 +14,8 @@
 #include "platform/ContentGroupService.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/NativeProxy.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/UIManager.h"
 
 namespace Vorl {
 
@@ -60,7 +62,7 @@ void AddressableLoader::SetRemoteLoadPath(const std::string& path) {
 std::string AddressableLoader::remoteLoadPath() { return Service().remoteLoadPath(); }
 
 engine::Routine AddressableLoader::InitByGroup(ProgressStatePtr state, std::string groupName,
-                                               std::function<void()> onDownloadStarted) {
+                                               std::function<void()> onDownloadStarted, Device device) {
   state->IncreaseProgress(0.05f);
   if (verboseLogging) Logg::Log("[AddressableLoader] Initializing content for " + groupName);
   auto init = Service().Initialize();
@@ -72,12 +74,12 @@ engine::Routine AddressableLoader::InitByGroup(ProgressStatePtr state, std::stri
   if (verboseLogging) Logg::Log("[AddressableLoader] Content initialized for " + groupName);
   state->IncreaseProgress(0.05f);
   auto download = state->SubProgress(0.85f);
-  co_await state->SafeContinue(CheckAndDownloadResources(download, groupName, std::move(onDownloadStarted)));
+  co_await state->SafeContinue(CheckAndDownloadResources(download, groupName, std::move(onDownloadStarted), device));
   if (state->isSuccess()) state->Complete();
 }
 
 engine::Routine AddressableLoader::CheckAndDownloadResources(ProgressStatePtr state, std::string groupName,
-                                                             std::function<void()> onDownloadStarted) {
+                                                             std::function<void()> onDownloadStarted, Device device) {
   if (verboseLogging) Logg::Log("DownloadResources for " + groupName + " Start (CheckAndDownloadResources)");
   auto& service = Service();
   auto size = service.GetDownloadSize(groupName);
@@ -96,11 +98,11 @@ engine::Routine AddressableLoader::CheckAndDownloadResources(ProgressStatePtr st
   if (verboseLogging)
     Logg::Log("getDownloadSize for " + groupName + " in MB: " + std::to_string(static_cast<double>(size->bytes) / 1048576.0));
   // Free space in 64 bits: a group above 410 MiB is weighed against the real free space.
-  const int64_t available = nativeProxy ? nativeProxy->GetAvailableSpace() : std::numeric_limits<int64_t>::max();
+  const int64_t available = device.nativeProxy ? device.nativeProxy->GetAvailableSpace() : std::numeric_limits<int64_t>::max();
   if (available / 5 < size->bytes) {
-    if (showNoFreeSpace) {
+    if (device.uiManager) {
       auto wait = std::make_shared<Merovint::Utils::WaitCallback>();
-      showNoFreeSpace(wait);
+      device.uiManager->ShowDialogOnce<UI::Dialogs::NoFreeSpaceDialog>(wait);
       co_await engine::WaitFor(*wait);
     }
     state->OnFailed("NoFreeSpace");
@@ -178,7 +180,7 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
                                                                 std::function<void()> onDownloadStarted,
                                                                 bool setBundleReady) {
   auto first = state->SeparateSubProgress(1.0f);
-  co_await state->SafeContinue(AddressableLoader::InitByGroup(first, groupName, onDownloadStarted));
+  co_await state->SafeContinue(AddressableLoader::InitByGroup(first, groupName, onDownloadStarted, {_nativeProxy, _uiManager}));
   if (first->isSuccess()) {
     if (setBundleReady) isBundleReady = true;
     state->Complete();
@@ -191,7 +193,7 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
   while (true) {
     co_await engine::WaitSeconds(_delayTry[i]);
     auto retry = state->SeparateSubProgress(1.0f);
-    co_await state->SafeContinue(AddressableLoader::InitByGroup(retry, groupName, onDownloadStarted));
+    co_await state->SafeContinue(AddressableLoader::InitByGroup(retry, groupName, onDownloadStarted, {_nativeProxy, _uiManager}));
     if (retry->isSuccess()) {
       if (setBundleReady) isBundleReady = true;
       state->Complete();
@@ -206,11 +208,11 @@ engine::Routine AddressableCommonLoader::DownloadLoopErrorCheck(ProgressStatePtr
         co_return;
       }
       _loopLoadedSync->Reset();
-      if (showNoResources) {
-        showNoResources([index, sync = _loopLoadedSync] {
+      if (_uiManager) {
+        _uiManager->ShowDialogOnce<UI::Dialogs::NoResourcesDialog>(UI::Dialogs::NoResourcesDialogParameters{[index, sync = _loopLoadedSync] {
           *index = 0;
           sync->Continue();
-        });
+        }});
         co_await engine::WaitFor(*_loopLoadedSync);
       } else {
         i = 0;

@@ -81,19 +81,12 @@ void GameInitializer::OnCreated() {}
 // The process-wide hooks the root set point into this record: they go with it.
 void GameInitializer::OnDestroy() {
   if (!_dependenciesInitialized) return;
-  UI::StartupLinks::Reset();
-  UI::Dialogs::AppStateLinks::ResetForTests();
-  UI::Dialogs::AccountLinks::showAuthorizationScreen = nullptr;
-  UI::Dialogs::AccountLinks::logout = nullptr;
   Auth::AccountDialogs::Set(nullptr);
-  UI::Dialogs::SupportLinks::ResetForTests();
   SessionStatsHandler::SetEnvironment({});
   ChannelUtils::SetEnvironment({});
   HangStatistics::SetEnvironment({});
   ExpermentHelper::SetExperimentsSource(nullptr);
   if (Statistic::backendConnection() == _game->backendConnection) Statistic::SetBackendConnection(nullptr);
-  AddressableLoader::nativeProxy = nullptr;
-  AddressableLoader::showNoFreeSpace = nullptr;
   // The slots and the bridge read this record's services.
   PlayerConfigSource::Install(nullptr);
   UI::VorlUILinks::Reset();

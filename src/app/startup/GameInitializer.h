@@ -15,7 +15,9 @@
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "app/first_run/DatingAppStartup.h"
 #include "auth/accounts/AuthorizationController.h"
+#include "ui/facade/StartupLinks.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 
@@ -58,7 +60,10 @@ struct ErrorMessage {
 };
 VORL_RECORD(ErrorMessage, VORL_FIELD(code), VORL_FIELD(message))
 
-class GameInitializer : public engine::Component, public Auth::IGameInitializer {
+class GameInitializer : public engine::Component,
+                        public Auth::IGameInitializer,
+                        public UI::IStartupConnection,
+                        public UI::DatingAppScreen::IDatingAppStartup {
  public:
   GameInitializer();
   ~GameInitializer() override;
@@ -82,7 +87,13 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override;
   // One attempt at a time: a call while one runs (a dialog's retry, a waiting screen) joins it and
   // ends with its outcome.
-  engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors);
+  engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) override;
+  std::vector<int> ConnectRetryDelays() const override { return connectRetryDelay; }
+  engine::Routine TryConnectLastProvider(Merovint::Utils::ProgressStatePtr state) override;
+  engine::Routine ShowAuthorizationScreen(Merovint::Utils::ProgressStatePtr state) override;
+  engine::Routine LogoutAndSignIn(Merovint::Utils::ProgressStatePtr state, std::optional<SocnetType> relogin) override;
+  // The sign-out of the provider signed in (the low-age screen's); nothing without the providers.
+  engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) override;
   void OnSocialNetworkWasSelected() override { _socialNetworkWasSelected = true; }
   void OnServerSelected();
   void SendLoadingProgress(LoadingProgressPhases phase);
@@ -136,6 +147,13 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
   // The name of the first screen the last connection showed ("" when none).
   const std::string& firstScreen() const { return _firstScreen; }
 
+  // What the first-run flow asks of start-up (GameInitializerScreens.cpp): its sign-in lets the
+  // flow move on only when the connection reached its end.
+  engine::Routine SignIn(SocnetType type, Merovint::Utils::ProgressStatePtr state) override;
+  SocnetType LastLoggedNetwork() const override;
+  std::shared_ptr<Config::UserInfoTutorialData> TutorialData() const override;
+  void OpenRoom(const Room::RoomShowParameter& parameter, const std::string& from) override;
+
   // A routine started as a task of its own, nobody watching its outcome.
   void Schedule(std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> routine);
 
@@ -167,7 +185,6 @@ class GameInitializer : public engine::Component, public Auth::IGameInitializer 
                                    std::any parameter = {});
   engine::Routine OpenRoomScreen(Merovint::Utils::ProgressStatePtr state);
   void CheckStartupDialogs();
-  void InstallScreens();
   // The screens and dialogs start-up opens (GameInitializerScreens.cpp). A retry or choice the
   // player presses runs the action given; the wait objects are released when the dialog is done.
   using Action = std::function<void()>;

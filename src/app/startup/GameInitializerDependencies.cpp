@@ -125,6 +125,7 @@ void GameInitializer::InitializeDependencies() {
   Composition::BeginWiring(game);
   // 1. The record's own boot component; 2. the objects the wiring needs beside the record.
   game.gameInitializer = this;
+  game.startupConnection = this;
   // The room state reaches the party games' channels through the factory.
   auto channelProvider = std::make_shared<Network::ChannelProvider>();
   channelProvider->SetupDependencies(game.toDController.get(), game.spyController.get());
@@ -184,6 +185,7 @@ void GameInitializer::InitializeDependencies() {
   // ---- 6. Wiring, in the order the features hear shared pushes.
   game.supportService->backendConnection = game.backendConnection;
   VORL_SETUP_DEPENDENCIES(game, game.backendProxyController, game.backendConnection);
+  VORL_SETUP_DEPENDENCIES(game, game.addressableCommonLoader, game.nativeProxy.get(), game.uiManager);
   {
     RoomControllerDependencies room;
     room.roomState = game.roomState;
@@ -405,22 +407,6 @@ void GameInitializer::InitializeDependencies() {
   };
   VORL_SETUP_DEPENDENCIES(game, game.statisticEventObserver, game.statisticService, std::move(profile));
 
-  // What the service screens call back into.
-  UI::StartupLinks::tryConnect = [this, life = std::weak_ptr<char>(_life)](ProgressStatePtr state, int provider) -> engine::Routine {
-    if (life.expired()) return {};
-    return TryConnect(std::move(state), static_cast<SocnetType>(provider));
-  };
-  UI::StartupLinks::tryConnectGameServer = [this, life = std::weak_ptr<char>(_life)](ProgressStatePtr state, bool showErrors) -> engine::Routine {
-    if (life.expired()) return {};
-    return TryConnectGameServer(std::move(state), showErrors);
-  };
-  UI::StartupLinks::connectRetryDelay = connectRetryDelay;
-  UI::StartupLinks::logoutAsync = [](ProgressStatePtr state) -> engine::Routine {
-    if (!Socnet()) return {};
-    return Socnet()->LogoutAsync(std::move(state));
-  };
-
-  InstallScreens();
   WireLobby(game);
   // The account services open their dialogs through the facade.
   Auth::AccountDialogs::Set(std::make_shared<UI::Dialogs::AccountDialogsOpener>());
@@ -431,7 +417,6 @@ void GameInitializer::InitializeDependencies() {
   if (!empty.empty()) Logg::LogWarning("[Game] Left empty by the composition root: " + empty);
 #endif
   Statistic::SetBackendConnection(game.backendConnection);
-  AddressableLoader::nativeProxy = game.nativeProxy.get();
 }
 
 }  // namespace Vorl

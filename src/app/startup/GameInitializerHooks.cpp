@@ -158,7 +158,8 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     auto* c = Config();
     if (!c || !c->sales) return std::nullopt;
     const Config::SalesConfig& s = *c->sales;
-    return GiftPointsCoefficients{s.giftsLeaguePointsCoefficient(), s.selfGiftsLeaguePointsCoefficient(),
+    const bool petStorageSaleNx = _game.petsController && _game.petsController->petsSaleNxService.isSalesNxActive;
+    return GiftPointsCoefficients{s.giftsLeaguePointsCoefficient(petStorageSaleNx), s.selfGiftsLeaguePointsCoefficient(petStorageSaleNx),
                                   s.giftsContestPointsCoefficient(), s.selfGiftsContestPointsCoefficient()};
   }
   bool hasCollections() const override {

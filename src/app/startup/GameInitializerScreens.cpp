@@ -54,6 +54,7 @@
 #include "room/game/BottleWithFriendController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
+#include "room/screen/RoomShowParameter.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/OffersController.h"
 #include "social/profile/SupportService.h"
@@ -123,42 +124,21 @@ void GameInitializer::ShowGameSelect(Merovint::Utils::WaitCallbackPtr wait) {
   else wait->Continue();
 }
 
-// The links the service dialogs call back through.
-void GameInitializer::InstallScreens() {
-  using namespace UI::Dialogs;
-  UI::UIManager* manager = _game->uiManager;
-  auto show = [manager](UI::UiTypePtr type, std::any parameter) {
-    if (manager) manager->ShowDialogOnce(type, std::move(parameter));
-  };
-  if (!_game->addressableCommonLoader->showNoResources) _game->addressableCommonLoader->showNoResources = [show](std::function<void()> onRetry) {
-    show(&UI::UiTypes::Of<NoResourcesDialog>(), NoResourcesDialog::ShowParameters{std::move(onRetry)});
-  };
-  if (!AddressableLoader::showNoFreeSpace) AddressableLoader::showNoFreeSpace = [show](Merovint::Utils::WaitCallbackPtr wait) {
-    show(&UI::UiTypes::Of<NoFreeSpaceDialog>(), std::move(wait));
-  };
 
-  std::weak_ptr<char> life = _life;
-  AppStateLinks::tryConnectGameServer = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return TryConnectGameServer(std::move(state), true);
-  };
-  AppStateLinks::tryConnectLastProvider = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired() || !Socnet()) return {};
-    return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
-  };
-  UI::Dialogs::AccountLinks::showAuthorizationScreen = [this, life](ProgressStatePtr state) -> engine::Routine {
-    if (life.expired()) return {};
-    return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
-  };
-  // The support form goes back to the sign-in screen or the restricted-login dialog it came from.
-  UI::Dialogs::SupportLinks::showAuthorizationScreen = UI::Dialogs::AccountLinks::showAuthorizationScreen;
-  UI::Dialogs::SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
-    Auth::AccountDialogs::Get().ShowFbLoginRestrictedDialog(Auth::FbLoginRestrictedParameters{login, "", isPayingUser});
-  };
-  UI::Dialogs::AccountLinks::logout = [this, life](ProgressStatePtr state, std::optional<SocnetType> relogin) -> engine::Routine {
-    if (life.expired()) return {};
-    return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
-  };
+engine::Routine GameInitializer::TryConnectLastProvider(ProgressStatePtr state) {
+  if (!Socnet()) {
+    if (state) state->Complete();
+    return {};
+  }
+  return TryConnect(std::move(state), Socnet()->GetLastLoggedNetwork());
+}
+
+engine::Routine GameInitializer::ShowAuthorizationScreen(ProgressStatePtr state) {
+  return ShowAuthorization(std::move(state), static_cast<SocnetType>(0));
+}
+
+engine::Routine GameInitializer::LogoutAndSignIn(ProgressStatePtr state, std::optional<SocnetType> relogin) {
+  return Logout(std::move(state), relogin.value_or(static_cast<SocnetType>(0)));
 }
 
 // ---- What the chain asks of features built later (each answers "no" until its feature lands)
@@ -173,20 +153,37 @@ engine::Routine GameInitializer::ShowDatingApp(ProgressStatePtr state, std::func
     state->Complete();
     co_return;
   }
-  std::weak_ptr<char> life = _life;
-  // The sign-in page connects through the chain; only a connection that reached its finale lets
-  // the flow move on, so a failed sign-in leaves the player on the sign-in page.
-  DatingAppScreen::links().loginSocialNetworkAsync = [this, life](SocnetType type, ProgressStatePtr login) -> engine::Routine {
-    if (life.expired()) co_return;
-    co_await login->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, login));
-    if (!life.expired() && !_lastConnectSucceeded && !login->isFailed()) login->OnFailed("not connected");
-  };
-  DatingAppScreen::links().tutorialData = [this, life]() -> std::shared_ptr<Config::UserInfoTutorialData> {
-    if (life.expired() || !_game->userInfoTutorialController) return nullptr;
-    return _game->userInfoTutorialController->tutorialData();
-  };
-  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service};
+  std::any parameter = DatingAppScreen::ShowParameters{service->GetModel(), std::move(onExit), service, this};
   co_await state->SafeContinue(_game->uiManager->ShowScreenAsync<DatingAppScreen>(state, parameter, false));
+}
+
+engine::Routine GameInitializer::LogoutAsync(ProgressStatePtr state) {
+  if (Socnet()) co_await Socnet()->LogoutAsync(std::move(state));
+  else if (state) state->Complete();
+}
+
+// The sign-in page connects through the chain; only a connection that reached its end lets the
+// flow move on, so a failed sign-in leaves the player on the sign-in page.
+engine::Routine GameInitializer::SignIn(SocnetType type, ProgressStatePtr state) {
+  std::weak_ptr<char> life = _life;
+  if (!_game->authorizationController) {
+    state->OnFailed("not connected");
+    co_return;
+  }
+  co_await state->SafeContinue(_game->authorizationController->LoginSocialNetworkAsync(type, false, state));
+  if (!life.expired() && !_lastConnectSucceeded && !state->isFailed()) state->OnFailed("not connected");
+}
+
+SocnetType GameInitializer::LastLoggedNetwork() const {
+  return Socnet() ? Socnet()->GetLastLoggedNetwork() : SocnetType::Disconnected;
+}
+
+std::shared_ptr<Config::UserInfoTutorialData> GameInitializer::TutorialData() const {
+  return _game->userInfoTutorialController ? _game->userInfoTutorialController->tutorialData() : nullptr;
+}
+
+void GameInitializer::OpenRoom(const Room::RoomShowParameter& parameter, const std::string& from) {
+  if (_game->vorlUI) _game->vorlUI->OpenRoomScreen(std::any(parameter), from, "");
 }
 
 // Push permission as the operating system reports it.

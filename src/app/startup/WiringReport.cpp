@@ -5,11 +5,10 @@
 
 #include "app/Game.h"
 #include "app/shell/AddressableCommonLoader.h"
+#include "app/startup/GameInitializerHooks.h"
 #include "auth/accounts/AuthorizationScreen.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
-#include "data/config/SignedInPlayer.h"
-#include "ui/lobby/top/TopPanelOpen.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -223,7 +222,7 @@ void Collect(Report& r, const Game& game) {
     for (const Handed& h : it->second) r.Need(h.name, h.set);
   // The record's fields.
 #define VORL_FIELD_NEEDED(field) r.Need(#field, game.field)
-  VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(proceduralEventRouter);
+  VORL_FIELD_NEEDED(channelFactory); VORL_FIELD_NEEDED(startupConnection); VORL_FIELD_NEEDED(proceduralEventRouter);
   VORL_FIELD_NEEDED(proceduralDataSourceStorage); VORL_FIELD_NEEDED(gameInitializer); VORL_FIELD_NEEDED(playerStats);
   VORL_FIELD_NEEDED(backendConnection); VORL_FIELD_NEEDED(gameConfig); VORL_FIELD_NEEDED(modulesConfig);
   VORL_FIELD_NEEDED(uiManager); VORL_FIELD_NEEDED(roomState); VORL_FIELD_NEEDED(vorlUI);
@@ -499,6 +498,28 @@ void Collect(Report& r, const Game& game) {
 
 #undef VORL_HANDED
 
+  // The hook bundles the root builds for the room, presence and tutorial controllers: every hook
+  // of each, named after the builder ("RoomHooks.localize").
+  {
+    Game& g = const_cast<Game&>(game);
+    const RoomUiHooks room = RoomHooks(g);
+    const UserPresenceController::Ui presence = PresenceHooks(g);
+    const TutorialUi tutorial = TutorialHooks(g);
+#define VORL_HOOK(builder, bundle, member) r.Need(#builder "." #member, bundle.member)
+    VORL_HOOK(RoomHooks, room, localize); VORL_HOOK(RoomHooks, room, showToast);
+    VORL_HOOK(RoomHooks, room, showErrorNotice); VORL_HOOK(RoomHooks, room, openLobbyWithCantFindRoomDialog);
+    VORL_HOOK(RoomHooks, room, openLobby); VORL_HOOK(RoomHooks, room, isRoomScreenCurrent);
+    VORL_HOOK(RoomHooks, room, openRoomScreen); VORL_HOOK(RoomHooks, room, showVipVorlLimitReachedDialog);
+    VORL_HOOK(RoomHooks, room, applyModuleUpdate); VORL_HOOK(RoomHooks, room, onChatMessageSent);
+    VORL_HOOK(RoomHooks, room, checkStartupDialogs);
+    VORL_HOOK(PresenceHooks, presence, currentScreenName); VORL_HOOK(PresenceHooks, presence, showUserInactivityDialog);
+    VORL_HOOK(PresenceHooks, presence, showWhyLeaveRoomInfoDialog); VORL_HOOK(PresenceHooks, presence, roomId);
+    VORL_HOOK(TutorialHooks, tutorial, canShowChangeNameDialog); VORL_HOOK(TutorialHooks, tutorial, showChangeNameDialog);
+    VORL_HOOK(TutorialHooks, tutorial, canShowChangeAgeDialog); VORL_HOOK(TutorialHooks, tutorial, showChangeAgeDialog);
+    VORL_HOOK(TutorialHooks, tutorial, checkStartupDialogs); VORL_HOOK(TutorialHooks, tutorial, openProfileSettings);
+#undef VORL_HOOK
+  }
+
   // The facade's slots.
   const UI::VorlUILinks& l = UI::VorlUILinks::Get();
   r.Need("VorlUILinks.quitApp", l.quitApp);
@@ -506,27 +527,11 @@ void Collect(Report& r, const Game& game) {
   // The dialogs' links to the layers above them.
   using namespace UI::Dialogs;
   r.Need("AccountLinks.authUser", AccountLinks::authUser);
-  r.Need("AccountLinks.checkAdAuth", AccountLinks::checkAdAuth);
-  r.Need("AccountLinks.loginSocialNetwork", AccountLinks::loginSocialNetwork);
-  r.Need("AccountLinks.logout", AccountLinks::logout);
-  r.Need("AccountLinks.showAuthorizationScreen", AccountLinks::showAuthorizationScreen);
   r.Need("AccountLinks.saveCredentials", AccountLinks::saveCredentials);
   r.Need("AccountLinks.resetAutofill", AccountLinks::resetAutofill);
   r.Need("AccountDialogs", Auth::AccountDialogs::isInstalled());
-  r.Need("AppStateLinks.tryConnectGameServer", AppStateLinks::tryConnectGameServer);
-  r.Need("AppStateLinks.tryConnectLastProvider", AppStateLinks::tryConnectLastProvider);
-  r.Need("SupportLinks.reopenRestrictedLogin", SupportLinks::reopenRestrictedLogin);
-  r.Need("SupportLinks.showAuthorizationScreen", SupportLinks::showAuthorizationScreen);
-  r.Need("StartupLinks.tryConnect", UI::StartupLinks::tryConnect);
-  r.Need("StartupLinks.tryConnectGameServer", UI::StartupLinks::tryConnectGameServer);
-  r.Need("StartupLinks.logoutAsync", UI::StartupLinks::logoutAsync);
   // The slots of the layers below that their owners fill.
-  r.Need("AddressableLoader.showNoFreeSpace", AddressableLoader::showNoFreeSpace);
-  r.Need("SalesConfig.isActivePetStorageSaleNx", Config::SalesConfig::isActivePetStorageSaleNx);
   r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
-  r.Need("SignedInPlayer.userId", Config::SignedInPlayer::userId);
-  r.Need("AuthExpButtonsPanel.inputsSource", Auth::AuthExpButtonsPanel::inputsSource);
-  r.Need("TopPanelOpen.openForTests", UI::TopPanelOpen::openForTests);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();
   r.Need("LobbyControllers.sales", lobby.sales);

@@ -24,26 +24,13 @@ using Merovint::Utils::ProgressStatePtr;
 using Network::GetUserProfilesRequest;
 using Network::GetUserProfilesResponse;
 
-namespace {
-// The controller whose methods the account links call; the links are cleared with it.
-const AuthorizationController* linkedController = nullptr;
-}  // namespace
-
-AuthorizationController::~AuthorizationController() {
-  if (linkedController != this) return;
-  UI::Dialogs::AccountLinks::checkAdAuth = nullptr;
-  UI::Dialogs::AccountLinks::loginSocialNetwork = nullptr;
-  linkedController = nullptr;
-}
+AuthorizationController::~AuthorizationController() = default;
 
 void AuthorizationController::SetupDependencies(IGameInitializer* gameInitializer,
                                                 Network::BackendConnection* backendConnection, GameConfig* gameConfig) {
   _gameInitializer = gameInitializer;
   _backendConnection = backendConnection;
   _gameConfig = gameConfig;
-  UI::Dialogs::AccountLinks::checkAdAuth = [this](SocnetType type) { return CheckAdAuth(type); };
-  UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) { LoginSocialNetwork(type, isLogout); };
-  linkedController = this;
 }
 
 bool AuthorizationController::CheckAdAuth(SocnetType type) const {

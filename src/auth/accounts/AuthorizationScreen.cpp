@@ -3,7 +3,9 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
+#include "app/Game.h"
 #include "auth/accounts/AccountDialogs.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
@@ -108,7 +110,7 @@ void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
     ShowSignInUnavailable();
     return;
   }
-  if (UI::Dialogs::AccountLinks::loginSocialNetwork) UI::Dialogs::AccountLinks::loginSocialNetwork(type, false);
+  if (auto* authorization = _game ? _game->authorizationController.get() : nullptr) authorization->LoginSocialNetwork(type, false);
   else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
 }
 
@@ -130,7 +132,6 @@ void AuthorizationScreen::ShowSignInUnavailable() {
 // ---- Buttons panel
 
 AuthExpButtonsPanel::Inputs AuthExpButtonsPanel::CurrentInputs() {
-  if (inputsSource) return inputsSource();
   Inputs inputs;
   inputs.isSng = IsSngLanguage();
   inputs.isIos = engine::DeviceInfo::platform() == "IOS";
@@ -161,8 +162,9 @@ void AuthExpButtonsPanel::Bind(const engine::TemplateParts& parts) {
   parts.Bind(_btnAuthShort, "_btnAuthShort");
 }
 
-void AuthExpButtonsPanel::Initialize() {
-  const Inputs in = CurrentInputs();
+void AuthExpButtonsPanel::Initialize() { Apply(CurrentInputs()); }
+
+void AuthExpButtonsPanel::Apply(const Inputs& in) {
   const bool ios = in.isIos;
   if (!in.isSng) SetupButton(!ios, false, false, ios, true, true, ios, true, false, true, false);
   else SetupButton(false, true, !ios, ios, true, false, true, ios, false, false, true);

@@ -75,11 +75,12 @@ class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
   };
   // What the running app gives: the device's region, platform, the restore link and the build.
   static Inputs CurrentInputs();
-  // Tests and the gallery may replace the inputs.
-  static inline std::function<Inputs()> inputsSource;
 
   void Bind(const engine::TemplateParts& parts);
+  // Shows the buttons for the running app's inputs.
   void Initialize();
+  // Shows the buttons the inputs call for.
+  void Apply(const Inputs& in);
   // The active state of, in order: Google, VK, Odnoklassniki, Apple, device large; VK, Google,
   // Odnoklassniki, Apple small; own-account large, own-account small.
   void SetupButton(bool ggLong, bool vkLong, bool okLong, bool aiLong, bool mdLong, bool vkShort, bool ggShort,

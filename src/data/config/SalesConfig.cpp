@@ -116,16 +116,18 @@ float SalesConfig::CheckCombinedXnSale() {
   return static_cast<float>(factor);
 }
 
-float SalesConfig::CheckXnSale() const {
+float SalesConfig::CheckXnSale(bool petStorageSaleNx) const {
   if (!_isPetStorageEnabled()) return isLeagueX2SaleActive() ? 2.0f : 1.0f;
-  if (isActivePetStorageSaleNx && isActivePetStorageSaleNx()) return CheckCombinedXnSale();
+  if (petStorageSaleNx) return CheckCombinedXnSale();
   return 1.0f;
 }
 
-float SalesConfig::giftsLeaguePointsCoefficient() const { return CheckXnSale(); }
+float SalesConfig::giftsLeaguePointsCoefficient(bool petStorageSaleNx) const { return CheckXnSale(petStorageSaleNx); }
 float SalesConfig::giftsClanLeaguePointsCoefficient() const { return isClanLeagueX2SaleActive() ? 2.0f : 1.0f; }
 float SalesConfig::giftsContestPointsCoefficient() const { return isContestX2SaleActive() ? 2.0f : 1.0f; }
-float SalesConfig::selfGiftsLeaguePointsCoefficient() const { return CheckXnSale() * selfGiftSendingCoefficient; }
+float SalesConfig::selfGiftsLeaguePointsCoefficient(bool petStorageSaleNx) const {
+  return CheckXnSale(petStorageSaleNx) * selfGiftSendingCoefficient;
+}
 float SalesConfig::selfGiftsContestPointsCoefficient() const {
   return giftsContestPointsCoefficient() * selfGiftSendingCoefficient;
 }

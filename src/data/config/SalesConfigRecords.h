@@ -133,11 +133,12 @@ struct SalesConfig {
   void UpdateStickersSaleConfig(std::shared_ptr<StickersSale> sale);
 
   // Factors of the points a sent gift carries.
-  float giftsLeaguePointsCoefficient() const;
+  // petStorageSaleNx: whether the pets' storage xN sale runs (the pets controller knows).
+  float giftsLeaguePointsCoefficient(bool petStorageSaleNx) const;
   float giftsClanLeaguePointsCoefficient() const;
   float giftsContestPointsCoefficient() const;
   float giftsSuperLeaguePointsCoefficient() const { return 1; }
-  float selfGiftsLeaguePointsCoefficient() const;
+  float selfGiftsLeaguePointsCoefficient(bool petStorageSaleNx) const;
   float selfGiftsClanLeaguePointsCoefficient() const { return giftsClanLeaguePointsCoefficient(); }
   float selfGiftsContestPointsCoefficient() const;
   float selfGiftsSuperLeaguePointsCoefficient() const { return selfGiftSendingCoefficient; }
@@ -150,12 +151,11 @@ struct SalesConfig {
   // Pets on, with a pets record that has a storage; and its combined sale flag.
   static bool _isPetStorageEnabled();
   static bool _isCombinedSaleEnabled();
-  float CheckXnSale() const;
+  float CheckXnSale(bool petStorageSaleNx) const;
   static float CheckCombinedXnSale();
 
-  // The feature layer installs these: whether the pet-storage xN sale runs, and the purchase
-  // facade's coin-pack refresh that ends a sale. Unset, the xN sale is off and no refresh runs.
-  static inline std::function<bool()> isActivePetStorageSaleNx;
+  // The purchase facade's coin-pack refresh that ends a sale, installed by the facade and cleared
+  // with it. Unset, no refresh runs.
   static inline std::function<engine::Routine()> updatePacks;
 };
 VORL_RECORD(SalesConfig, VORL_FIELD_AS(selfGiftSendingCoefficient, "self_gift_sending_coefficient"),

@@ -2,12 +2,11 @@
 #include "data/config/SpyGameRecords.h"
 
 #include "core/utils/common/Resolution.h"
-#include "data/config/SignedInPlayer.h"
 #include "data/config/TemplateText.h"
 
 namespace Vorl::Config {
 
-bool SpySlotInfo::IsMe() const { return SignedInPlayer::Is(userId); }
+bool SpySlotInfo::IsMe(uint64_t ownUserId) const { return ownUserId != 0 && userId == ownUserId; }
 
 std::vector<SpyFaqCategory> SpyGameConfig::GetSpyFaqDataFromConfig(const std::string& gameType) const {
   std::vector<SpyFaqCategory> pages;

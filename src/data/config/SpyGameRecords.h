@@ -42,8 +42,8 @@ struct SpySlotInfo {
               SpyUserGameStatus game, SpyPlayerRole playerRole)
       : slotId(slot), userId(user), user(std::move(profile)), onlineStatus(online), gameStatus(game), role(playerRole) {}
 
-  // The seat is the signed-in player's.
-  bool IsMe() const;
+  // The seat is that of the signed-in player, whose id is given (0: nobody is signed in).
+  bool IsMe(uint64_t ownUserId) const;
 };
 VORL_RECORD(SpySlotInfo, VORL_FIELD(slotId), VORL_FIELD(userId), VORL_FIELD(user), VORL_FIELD(onlineStatus),
             VORL_FIELD(gameStatus), VORL_FIELD(role))

@@ -1,7 +1,6 @@
 #include "data/config/TruthOrDareRecords.h"
 
 #include "core/mapping/RecordImpl.h"
-#include "data/config/SignedInPlayer.h"
 
 namespace Vorl::Config {
 
@@ -11,21 +10,21 @@ VORL_RECORD_IMPL(ChoiceInfoBase, ToDActivity, ToDMatchingCounters, ToDCompetitio
 
 namespace {
 
-bool IsPlayer(const std::shared_ptr<ToDCompetitionLeader>& leader) {
-  return leader && leader->user && SignedInPlayer::Is(leader->user->userId);
+bool IsPlayer(const std::shared_ptr<ToDCompetitionLeader>& leader, uint64_t ownUserId) {
+  return leader && leader->user && ownUserId != 0 && leader->user->userId == ownUserId;
 }
 
 }  // namespace
 
 ToDCompetitionLeaderPair::ToDCompetitionLeaderPair(std::shared_ptr<ToDCompetitionLeader> maleLeader,
-                                                   std::shared_ptr<ToDCompetitionLeader> femaleLeader)
-    : male(std::move(maleLeader)), female(std::move(femaleLeader)) {
+                                                   std::shared_ptr<ToDCompetitionLeader> femaleLeader, uint64_t ownUserId)
+    : male(std::move(maleLeader)), female(std::move(femaleLeader)), _ownUserId(ownUserId) {
   CheckIsMe(male);
   CheckIsMe(female);
 }
 
 void ToDCompetitionLeaderPair::CheckIsMe(const std::shared_ptr<ToDCompetitionLeader>& leader) {
-  if (IsPlayer(leader)) _isMe = true;
+  if (IsPlayer(leader, _ownUserId)) _isMe = true;
 }
 
 int32_t ToDCompetitionLeaderPair::place() const {
@@ -35,8 +34,8 @@ int32_t ToDCompetitionLeaderPair::place() const {
 }
 
 std::shared_ptr<ToDCompetitionLeader> ToDCompetitionLeaderPair::GetMe() const {
-  if (IsPlayer(male)) return male;
-  if (IsPlayer(female)) return female;
+  if (IsPlayer(male, _ownUserId)) return male;
+  if (IsPlayer(female, _ownUserId)) return female;
   return nullptr;
 }
 

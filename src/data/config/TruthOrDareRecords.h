@@ -181,7 +181,9 @@ struct ToDCompetitionLeaderPair : PoolItemDataBase {
   std::shared_ptr<ToDCompetitionLeader> male;
   std::shared_ptr<ToDCompetitionLeader> female;
 
-  ToDCompetitionLeaderPair(std::shared_ptr<ToDCompetitionLeader> maleLeader, std::shared_ptr<ToDCompetitionLeader> femaleLeader);
+  // ownUserId: the signed-in player's id (0: nobody is signed in).
+  ToDCompetitionLeaderPair(std::shared_ptr<ToDCompetitionLeader> maleLeader, std::shared_ptr<ToDCompetitionLeader> femaleLeader,
+                           uint64_t ownUserId);
   bool isMe() const { return _isMe; }
   // Sets the flag when the leader is the signed-in player; never clears it.
   void CheckIsMe(const std::shared_ptr<ToDCompetitionLeader>& leader);
@@ -191,6 +193,7 @@ struct ToDCompetitionLeaderPair : PoolItemDataBase {
   std::shared_ptr<ToDCompetitionLeader> GetMe() const;
 
  private:
+  uint64_t _ownUserId = 0;
   bool _isMe = false;
 };
 

@@ -1,6 +1,5 @@
 #include "data/player/PlayerStats.h"
 
-#include "data/config/SignedInPlayer.h"
 
 #include <limits>
 #include <algorithm>
@@ -90,11 +89,6 @@ PlayerStats* PlayerStats::Current() { return LiveStore(); }
 
 void PlayerStats::OnCreated() {
   LiveStore() = this;
-  // The records that tell whether an entry is the player's own ask the live store.
-  Config::SignedInPlayer::userId = [] {
-    PlayerStats* stats = PlayerStats::Current();
-    return stats ? stats->profile().userId : uint64_t{0};
-  };
   Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>::OnCreated();
   _leaguesStats.SetValue(nullptr);
   clan.reset();

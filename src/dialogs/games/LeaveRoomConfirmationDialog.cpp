@@ -6,14 +6,9 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(LeaveRoomConfirmationDialog, "LeaveRoomConfirmationDlg", LeaveRoomConfirmationDialogView)
 
-engine::Routine LeaveRoomConfirmationDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* given = std::any_cast<ShowParameters>(&parameter)) _confirmAction = given->confirmAction;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
 void LeaveRoomConfirmationDialog::OnYesPressed() {
   // Taken first: the action may leave the room, and the dialog with it.
-  if (auto action = _confirmAction) action();
+  if (auto action = _parameter.confirmAction) action();
 }
 
 void LeaveRoomConfirmationDialogView::OnYesPressed() {

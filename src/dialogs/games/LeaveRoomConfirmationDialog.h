@@ -12,24 +12,24 @@ namespace Vorl::FeatureDialogs {
 
 class LeaveRoomConfirmationDialogView;
 
-class LeaveRoomConfirmationDialog : public UI::ADialogWithStatistics<LeaveRoomConfirmationDialogView> {
+struct LeaveRoomConfirmationParameters {
+  std::function<void()> confirmAction;
+};
+
+// Another parameter, or none, keeps the action as it was.
+class LeaveRoomConfirmationDialog : public UI::ADialogWith<LeaveRoomConfirmationParameters, LeaveRoomConfirmationDialogView> {
  public:
   VORL_UI_MODEL(LeaveRoomConfirmationDialog)
-  struct ShowParameters {
-    std::function<void()> confirmAction;
-  };
-  // Another parameter, or none, keeps the action as it was.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = LeaveRoomConfirmationParameters;
   // Runs the confirmed action, when there is one.
   void OnYesPressed();
   void SendButtonStat(const std::string& button) const { SendPopupButtonClick(button); }
-
- private:
-  std::function<void()> _confirmAction;
 };
 
 class LeaveRoomConfirmationDialogView : public UI::AnimatedAppearDialogView<LeaveRoomConfirmationDialog> {
  public:
+  // The template's texts stand; only the action is the show's.
+  void Fill(const LeaveRoomConfirmationParameters&) {}
   void OnYesPressed();
   void OnNoPressed();
 

@@ -32,19 +32,21 @@ bool HasPrizes(const std::shared_ptr<Basic::Prizes>& prizes) { return prizes && 
 
 }  // namespace
 
-engine::Routine ClanLeagueRewardsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+void ClanLeagueRewardsDialog::OnParameter(const ClanLeagueRewardsShow& parameter) {
   onHide.RemoveRegistration(_onHideRegistration);
   _onHideRegistration = 0;
-  _reward.reset();
   // The dialog keeps a copy: the pending list may drop the reward while the dialog waits its turn.
-  if (const auto* reward = std::any_cast<ClanLeagueRewards>(&parameter)) {
-    _reward = *reward;
-  } else if (const auto* given = std::any_cast<ClanLeagueRewardDialogParameter>(&parameter)) {
+  if (const auto* given = std::get_if<ClanLeagueRewardDialogParameter>(&parameter)) {
     _reward = given->reward;
     if (given->onHide) _onHideRegistration = onHide.Add(given->onHide);
+  } else {
+    _reward = std::get<ClanLeagueRewards>(parameter);
   }
-  if (auto* view = _view()) view->Initialize(_reward ? _reward->readOnly() : nullptr);
+}
+
+void ClanLeagueRewardsDialogView::Fill(const ClanLeagueRewardsShow&) {
+  auto* model = _model();
+  Initialize(model ? model->shownReward() : nullptr);
 }
 
 void ClanLeagueRewardsDialog::GetReward() {
@@ -92,16 +94,14 @@ void ClanLeagueRewardsDialogView::Initialize(ClanLeagueRewardsReadOnly* rewards)
   }
   const bool takes = hasPrizes && level.subgroupId() < 4;
   SetText(_buttonText, takes ? Loc("take_reward", "Get reward") : Loc("close", "Close"));
-  if (_okButton) _okButton->SetInteractable(true);
 }
 
 void ClanLeagueRewardsDialogView::OnGetRewardPressed() {
-  auto* model = _model();
-  if (!model) return;
   // The prizes are booked at once; the dialog goes as soon as they are.
-  if (_okButton) _okButton->SetInteractable(false);
-  model->GetReward();
-  Hide();
+  RunOnce(_okButton, [this] {
+    if (auto* model = _model()) model->GetReward();
+    Hide();
+  });
 }
 
 }  // namespace Vorl::FeatureDialogs

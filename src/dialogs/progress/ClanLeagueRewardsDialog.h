@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "net/records/LeaguesClansRecords.h"
 #include "notifications/RewardsPanel.h"
@@ -26,18 +27,24 @@ struct ClanLeagueRewardDialogParameter {
   std::function<void()> onHide;
 };
 
+// A show takes a `ClanLeagueRewards` (a copy of a pending reward, read through its view) or a
+// `ClanLeagueRewardDialogParameter`.
+using ClanLeagueRewardsShow = std::variant<ClanLeagueRewardDialogParameter, ClanLeagueRewards>;
+
 class ClanLeagueRewardsDialogView;
 
-class ClanLeagueRewardsDialog : public UI::ADialogWithStatistics<ClanLeagueRewardsDialogView> {
+class ClanLeagueRewardsDialog : public UI::ADialogWith<ClanLeagueRewardsShow, ClanLeagueRewardsDialogView> {
  public:
   VORL_UI_MODEL(ClanLeagueRewardsDialog)
   int32_t queueWeight() const override { return 10; }
-  // Takes a `ClanLeagueRewards` (a copy of a pending reward, read through its view) or a
-  // `ClanLeagueRewardDialogParameter`.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // Books the reward's prizes and tells the server (the booking is taken back if it refuses).
   void GetReward();
   const std::optional<ClanLeagueRewards>& reward() const { return _reward; }
+  // The reward shown, read through its view; none before a show with one.
+  ClanLeagueRewardsReadOnly* shownReward() { return _reward ? _reward->readOnly() : nullptr; }
+
+ protected:
+  void OnParameter(const ClanLeagueRewardsShow& parameter) override;
 
  private:
   std::optional<ClanLeagueRewards> _reward;
@@ -46,6 +53,7 @@ class ClanLeagueRewardsDialog : public UI::ADialogWithStatistics<ClanLeagueRewar
 
 class ClanLeagueRewardsDialogView : public UI::AnimatedAppearDialogView<ClanLeagueRewardsDialog> {
  public:
+  void Fill(const ClanLeagueRewardsShow& parameter);
   void Initialize(ClanLeagueRewardsReadOnly* rewards);
   void OnGetRewardPressed();
 

@@ -19,10 +19,8 @@ namespace {
 Utils::DateTime EndOf(int64_t unixSeconds) { return Utils::DateTime::FromUnixSeconds(unixSeconds, Utils::DateTimeKind::Utc); }
 }  // namespace
 
-engine::Routine EventGalleryDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* p = std::any_cast<ShowParameters>(&parameter)) _customStatPlc = p->placeFrom;
+void EventGalleryDialog::OnShownWithoutParameter() {
   if (auto* view = _view()) view->Initialize();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 WinStreakService* EventGalleryDialog::winStreakService() const { return _game ? _game->winStreakService.get() : nullptr; }

@@ -23,13 +23,15 @@ namespace Vorl::FeatureDialogs {
 
 class EventGalleryDialogView;
 
-class EventGalleryDialog : public UI::ADialogWithStatistics<EventGalleryDialogView> {
+// Where the gallery was opened from, for its statistics.
+struct EventGalleryParameters {
+  std::string placeFrom;
+};
+
+class EventGalleryDialog : public UI::ADialogWith<EventGalleryParameters, EventGalleryDialogView> {
  public:
   VORL_UI_MODEL(EventGalleryDialog)
-  struct ShowParameters {
-    std::string placeFrom;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = EventGalleryParameters;
   void OpenWinStreak();
   void OpenRewardTrackOcean() { OpenRewardTrack(RewardTrackEventType::Ocean); }
   void OpenRewardTrackSpace() { OpenRewardTrack(RewardTrackEventType::Space); }
@@ -38,12 +40,18 @@ class EventGalleryDialog : public UI::ADialogWithStatistics<EventGalleryDialogVi
   WinStreakService* winStreakService() const;
   RewardTrackService* rewardTrackService() const;
 
+ protected:
+  void OnParameter(const EventGalleryParameters& parameters) override { _customStatPlc = parameters.placeFrom; }
+  // The events are listed whether or not the opener said where it was.
+  void OnShownWithoutParameter() override;
+
  private:
   void OpenRewardTrack(RewardTrackEventType type);
 };
 
 class EventGalleryDialogView : public UI::AnimatedAppearDialogView<EventGalleryDialog> {
  public:
+  void Fill(const EventGalleryParameters&) { Initialize(); }
   void Initialize();
   bool isWinStreakActive() const;
   bool isStickerRushActive() const;

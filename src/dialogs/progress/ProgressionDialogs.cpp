@@ -41,10 +41,8 @@ VORL_GALLERY_SAMPLE(RatingsHelpDialog, "coins", [] {
   return std::any(RatingsHelpDialog::ShowParameters{Config::RatingTopType::PurchaseCoins});
 })
 
-engine::Routine RatingsHelpDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-  const auto* given = std::any_cast<ShowParameters>(&parameter);
-  if (auto* view = _view()) view->Init(given ? given->type : Config::RatingTopType::SendGift);
+void RatingsHelpDialog::OnShownWithoutParameter() {
+  if (auto* view = _view()) view->Fill(RatingsHelpParameters{});
 }
 
 void RatingsHelpDialogView::Init(Config::RatingTopType type) {

@@ -18,13 +18,18 @@ namespace Vorl::FeatureDialogs {
 
 class RatingsHelpDialogView;
 
-class RatingsHelpDialog : public UI::ADialogWithStatistics<RatingsHelpDialogView> {
+// The category to explain; a show without one explains the gifts sent.
+struct RatingsHelpParameters {
+  Config::RatingTopType type = Config::RatingTopType::SendGift;
+};
+
+class RatingsHelpDialog : public UI::ADialogWith<RatingsHelpParameters, RatingsHelpDialogView> {
  public:
   VORL_UI_MODEL(RatingsHelpDialog)
-  struct ShowParameters {
-    Config::RatingTopType type = Config::RatingTopType::SendGift;
-  };
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  using ShowParameters = RatingsHelpParameters;
+
+ protected:
+  void OnShownWithoutParameter() override;
 };
 
 struct RatingsHelpData {
@@ -37,6 +42,7 @@ class RatingsHelpDialogView : public UI::AnimatedAppearDialogView<RatingsHelpDia
   std::vector<RatingsHelpData> _sprites = {{Config::RatingTopType::SendGift, "emoji:🎁"},
                                            {Config::RatingTopType::ReceiveGift, "emoji:💝"},
                                            {Config::RatingTopType::PurchaseCoins, "emoji:🪙"}};
+  void Fill(const RatingsHelpParameters& parameters) { Init(parameters.type); }
   void Init(Config::RatingTopType type);
   engine::Text* description() const { return _description; }
 

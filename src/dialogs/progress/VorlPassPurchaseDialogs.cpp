@@ -86,20 +86,29 @@ uint64_t VorlPassDialog::receiverUserId() const {
   return _type == VorlPassDialogsType::requestVp && _vpReceiverProfile ? _vpReceiverProfile->userId() : 0;
 }
 
-engine::Routine VorlPassDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* given = std::any_cast<Config::VorlPassDialogsOpenParameters>(&parameter)) {
+void VorlPassDialog::OnParameter(const VorlPassDialogShow& parameter) {
+  if (const auto* given = std::get_if<Config::VorlPassDialogsOpenParameters>(&parameter)) {
     _type = given->type;
     _vpReceiverProfile = given->vpReceiver;
+  } else {
+    _type = std::get<VorlPassPacksPreview>(parameter).type;
   }
-  const auto* preview = std::any_cast<VorlPassPacksPreview>(&parameter);
-  if (preview) _type = preview->type;
   _customStatVal = StatsValueOf(_type, _customStatVal);
-  std::vector<Payments::VorlPassPackData> packs;
-  if (preview) packs = preview->premium;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void VorlPassDialog::OnShownWithoutParameter() {
+  if (auto* view = _view()) view->Fill(_parameter);
+}
+
+std::vector<Payments::VorlPassPackData> VorlPassDialog::ShownPacks() const {
+  if (const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter)) return preview->premium;
   VorlPassController* c = controller();
-  if (c && !preview) packs = _type == VorlPassDialogsType::requestVp ? c->GetVorlPassPremiumGiftedPackData() : c->GetVorlPassPremiumPackData();
-  if (auto* view = _view()) view->Initialize(packs, _type, _vpReceiverProfile.get());
+  if (!c) return {};
+  return _type == VorlPassDialogsType::requestVp ? c->GetVorlPassPremiumGiftedPackData() : c->GetVorlPassPremiumPackData();
+}
+
+void VorlPassDialogView::Fill(const VorlPassDialogShow&) {
+  if (auto* model = _model()) Initialize(model->ShownPacks(), model->type(), model->receiver());
 }
 
 void VorlPassDialog::PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess,
@@ -160,23 +169,30 @@ void VorlPassDialogView::InfoPressed(engine::RectTransform* infoTransform, int l
 
 VorlPassController* VorlPassLevelsDialog::controller() const { return _game ? _game->vorlPassController.get() : nullptr; }
 
-engine::Routine VorlPassLevelsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
+void VorlPassLevelsDialog::OnParameter(const VorlPassDialogShow& parameter) {
   const auto record = PassRecord();
   const bool sale = record && record->saleInfo && record->saleInfo->isLevelsSaleEnabled;
   _customStatVal = sale ? "VorlPassLevelsSaleDialog" : "";
-  if (const auto* given = std::any_cast<Config::VorlPassDialogsOpenParameters>(&parameter)) {
+  if (const auto* given = std::get_if<Config::VorlPassDialogsOpenParameters>(&parameter)) {
     if (given->type == VorlPassDialogsType::requestVp) _customStatVal = "VorlPassAskForVpPremiumDialog";
     if (given->type == VorlPassDialogsType::standard) _customStatVal.clear();
   } else {
     _customStatVal.clear();
   }
-  std::vector<Payments::VorlPassLevelsPackData> packs;
-  const auto* preview = std::any_cast<VorlPassPacksPreview>(&parameter);
-  if (preview) packs = preview->levels;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+}
+
+void VorlPassLevelsDialog::OnShownWithoutParameter() {
+  if (auto* view = _view()) view->Fill(_parameter);
+}
+
+std::vector<Payments::VorlPassLevelsPackData> VorlPassLevelsDialog::ShownPacks() const {
+  if (const auto* preview = std::get_if<VorlPassPacksPreview>(&_parameter)) return preview->levels;
   VorlPassController* c = controller();
-  if (c && !preview) packs = c->GetVorlPassLevelsPackData();
-  if (auto* view = _view()) view->Initialize(packs);
+  return c ? c->GetVorlPassLevelsPackData() : std::vector<Payments::VorlPassLevelsPackData>{};
+}
+
+void VorlPassLevelsDialogView::Fill(const VorlPassDialogShow&) {
+  if (auto* model = _model()) Initialize(model->ShownPacks());
 }
 
 void VorlPassLevelsDialog::PurchasePack(const Config::VorlPassLevelsPackInfo& pack, std::function<void()> onSuccess,

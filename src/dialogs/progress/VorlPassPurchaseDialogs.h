@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "data/config/SeasonPassRecords.h"
@@ -44,15 +45,25 @@ struct VorlPassPacksPreview {
   Config::VorlPassDialogsType type = Config::VorlPassDialogsType::standard;
 };
 
-class VorlPassDialog : public UI::ADialogWithStatistics<VorlPassDialogView> {
+// A show opens the controller's packs for a kind of dialog, or shows a preview's packs.
+using VorlPassDialogShow = std::variant<Config::VorlPassDialogsOpenParameters, VorlPassPacksPreview>;
+
+class VorlPassDialog : public UI::ADialogWith<VorlPassDialogShow, VorlPassDialogView> {
  public:
   VORL_UI_MODEL(VorlPassDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void PurchasePack(const Config::VorlPassPremiumPackInfo& pack, std::function<void()> onSuccess, PurchaseFailed onFailed);
   void SendButtonClickStat(const std::string& plc) { SendPopupButtonClick(plc); }
   Config::VorlPassDialogsType type() const { return _type; }
   // The player who receives a gift; 0 for the player's own pass.
   uint64_t receiverUserId() const;
+  const ProfileReadOnly* receiver() const { return _vpReceiverProfile.get(); }
+  // The packs to show: the preview's, else the controller's for the dialog's kind.
+  std::vector<Payments::VorlPassPackData> ShownPacks() const;
+
+ protected:
+  void OnParameter(const VorlPassDialogShow& parameter) override;
+  // The player's own pass, with the controller's packs.
+  void OnShownWithoutParameter() override;
 
  private:
   VorlPassController* controller() const;
@@ -62,6 +73,7 @@ class VorlPassDialog : public UI::ADialogWithStatistics<VorlPassDialogView> {
 
 class VorlPassDialogView : public UI::AnimatedAppearDialogView<VorlPassDialog> {
  public:
+  void Fill(const VorlPassDialogShow& parameter);
   void Initialize(const std::vector<Payments::VorlPassPackData>& packs, Config::VorlPassDialogsType type,
                   const ProfileReadOnly* receiver);
   const std::vector<VorlPassPack*>& packs() const { return _packs; }
@@ -79,12 +91,17 @@ class VorlPassDialogView : public UI::AnimatedAppearDialogView<VorlPassDialog> {
   std::vector<VorlPassPack*> _packs;
 };
 
-class VorlPassLevelsDialog : public UI::ADialogWithStatistics<VorlPassLevelsDialogView> {
+class VorlPassLevelsDialog : public UI::ADialogWith<VorlPassDialogShow, VorlPassLevelsDialogView> {
  public:
   VORL_UI_MODEL(VorlPassLevelsDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // Level packs are always bought for the player.
   void PurchasePack(const Config::VorlPassLevelsPackInfo& pack, std::function<void()> onSuccess, PurchaseFailed onFailed);
+  // The packs to show: the preview's, else the controller's.
+  std::vector<Payments::VorlPassLevelsPackData> ShownPacks() const;
+
+ protected:
+  void OnParameter(const VorlPassDialogShow& parameter) override;
+  void OnShownWithoutParameter() override;
 
  private:
   VorlPassController* controller() const;
@@ -92,6 +109,7 @@ class VorlPassLevelsDialog : public UI::ADialogWithStatistics<VorlPassLevelsDial
 
 class VorlPassLevelsDialogView : public UI::AnimatedAppearDialogView<VorlPassLevelsDialog> {
  public:
+  void Fill(const VorlPassDialogShow&);
   void Initialize(const std::vector<Payments::VorlPassLevelsPackData>& packs);
   const std::vector<VorlPassLevelsPack*>& packs() const { return _packs; }
   void PurchaseItem(const Config::VorlPassLevelsPackInfo& pack, engine::UiControl* button);

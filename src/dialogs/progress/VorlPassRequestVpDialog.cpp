@@ -15,12 +15,6 @@ namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(VorlPassRequestVpDialog, "VorlPassRequestVpDlg", VorlPassRequestVpDialogView)
 
-engine::Routine VorlPassRequestVpDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  const auto* id = std::any_cast<uint64_t>(&parameter);
-  _gifterId = id ? *id : 0;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-}
-
 void VorlPassRequestVpDialog::SendRequestVpRequest(const std::string& text) {
   SendPopupButtonClick("ask");
   VorlPassController* pass = _game ? _game->vorlPassController.get() : nullptr;
@@ -28,7 +22,7 @@ void VorlPassRequestVpDialog::SendRequestVpRequest(const std::string& text) {
     Logg::LogError("[VorlPassRequestVpDialog] No season pass controller to send the request");
     return;
   }
-  pass->SendRequestVpRequest(text, _gifterId);
+  pass->SendRequestVpRequest(text, _parameter);
 }
 
 void VorlPassRequestVpDialogView::OnShow() {

@@ -19,21 +19,18 @@ namespace Vorl::FeatureDialogs {
 
 class VorlPassRequestVpDialogView;
 
-class VorlPassRequestVpDialog : public UI::ADialogWithStatistics<VorlPassRequestVpDialogView> {
+// The parameter is the asked player's user id; 0 without one.
+class VorlPassRequestVpDialog : public UI::ADialogWith<uint64_t, VorlPassRequestVpDialogView> {
  public:
   VORL_UI_MODEL(VorlPassRequestVpDialog)
-  // Takes the asked player's user id (a uint64_t); 0 without one.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // Sends the request with the text as typed (possibly empty) to the asked player.
   void SendRequestVpRequest(const std::string& text);
-  uint64_t gifterId() const { return _gifterId; }
-
- private:
-  uint64_t _gifterId = 0;
+  uint64_t gifterId() const { return _parameter; }
 };
 
 class VorlPassRequestVpDialogView : public UI::AnimatedAppearDialogView<VorlPassRequestVpDialog> {
  public:
+  void Fill(uint64_t) {}
   void OnShow() override;
   void OnAskButtonPressed();
   // The season picture's address; empty when the pass has no season.

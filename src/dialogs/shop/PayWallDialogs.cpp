@@ -77,19 +77,11 @@ std::string PayWallDialogs::WaitText(float seconds) {
 
 // ---- Held messages
 
-engine::Routine PayWallMesageRestrictionDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  _customStatVal = "PaywallMsgRestrictionDialog";
-  const auto* response = std::any_cast<Network::RestrictionStartResponse>(&parameter);
-  if (response) _customStatRef = std::to_string(response->photos ? response->photos->size() : 0);
-  const std::optional<Network::RestrictionStartResponse> shown = response ? std::optional(*response) : std::nullopt;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-  auto* view = _view();
-  if (!shown || !view) {
-    HideDialog(_view());
-    co_return;
-  }
-  view->Initialize(*shown);
+void PayWallMesageRestrictionDialog::OnParameter(const Network::RestrictionStartResponse& response) {
+  _customStatRef = std::to_string(response.photos ? response.photos->size() : 0);
 }
+
+void PayWallMesageRestrictionDialog::OnShownWithoutParameter() { HideDialog(_view()); }
 
 engine::Routine PayWallMesageRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
   std::optional<Config::RestrictionPackData> pack;
@@ -190,18 +182,7 @@ void PayWallMessageRestrictionDialogView::OnBuyingFailed() {
 
 // ---- Room restriction
 
-engine::Routine PayWallRoomRestrictionDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  _customStatVal = "PaywallRoomRestrictionDialog";
-  const auto* seconds = std::any_cast<float>(&parameter);
-  const std::optional<float> shown = seconds ? std::optional(*seconds) : std::nullopt;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
-  auto* view = _view();
-  if (!shown || !view) {
-    HideDialog(_view());
-    co_return;
-  }
-  view->Initialize(*shown);
-}
+void PayWallRoomRestrictionDialog::OnShownWithoutParameter() { HideDialog(_view()); }
 
 engine::Routine PayWallRoomRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
   std::optional<Config::RestrictionPackData> pack;

@@ -37,20 +37,27 @@ class PayWallDialogs {
 // ---- Held messages
 
 class PayWallMessageRestrictionDialogView;
-class PayWallMesageRestrictionDialog : public UI::ADialogWithStatistics<PayWallMessageRestrictionDialogView> {
+class PayWallMesageRestrictionDialog
+    : public UI::ADialogWith<Network::RestrictionStartResponse, PayWallMessageRestrictionDialogView> {
  public:
   VORL_UI_MODEL(PayWallMesageRestrictionDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  PayWallMesageRestrictionDialog() { _customStatVal = "PaywallMsgRestrictionDialog"; }
   engine::Routine LoadPack(UI::ProgressStatePtr state);
   engine::Routine BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack);
   void DeleteMessages();
   void HideAfterClick(bool answer);
   // The store ready wait: 15 s of 0.5 s waits.
   static constexpr float kStoreWaitSeconds = 15.0f;
+
+ protected:
+  void OnParameter(const Network::RestrictionStartResponse& response) override;
+  // Nothing to show: the dialog closes.
+  void OnShownWithoutParameter() override;
 };
 
 class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<PayWallMesageRestrictionDialog> {
  public:
+  void Fill(const Network::RestrictionStartResponse& response) { Initialize(response); }
   void Initialize(const Network::RestrictionStartResponse& response);
   void InitializePack(const Config::RestrictionPackData& pack);
   void BuyRestriction();
@@ -78,17 +85,23 @@ class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<
 // ---- Room restriction
 
 class PayWallRoomRestrictionDialogView;
-class PayWallRoomRestrictionDialog : public UI::ADialogWithStatistics<PayWallRoomRestrictionDialogView> {
+// The parameter is the seconds the restriction has left.
+class PayWallRoomRestrictionDialog : public UI::ADialogWith<float, PayWallRoomRestrictionDialogView> {
  public:
   VORL_UI_MODEL(PayWallRoomRestrictionDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
+  PayWallRoomRestrictionDialog() { _customStatVal = "PaywallRoomRestrictionDialog"; }
   engine::Routine LoadPack(UI::ProgressStatePtr state);
   engine::Routine BuyRestriction(UI::ProgressStatePtr state, Config::RestrictionPackData packData);
   void OnWaitClick();
+
+ protected:
+  // Nothing to show: the dialog closes.
+  void OnShownWithoutParameter() override;
 };
 
 class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<PayWallRoomRestrictionDialog> {
  public:
+  void Fill(float seconds) { Initialize(seconds); }
   void Initialize(float seconds);
   void InitializePack(const Config::RestrictionPackData& pack);
   void BuyPack();

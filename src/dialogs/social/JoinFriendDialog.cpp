@@ -4,6 +4,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
 #include "room/screen/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
@@ -11,8 +12,6 @@
 namespace Vorl::FeatureDialogs {
 
 void JoinFriendDialog::OnUserPressed(const ShortProfile& profile) {
-  if (_pressed) return;
-  _pressed = true;
   SendPopupButtonClick("", "");
   // The opener may move the player at once; the dialog goes whatever it does.
   const auto onUserPressed = _parameter.onUserPressed;
@@ -51,7 +50,9 @@ void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
     if (!element) continue;
     element->Initialize(player);
     // A press reaches the model through the view, so an element outliving the dialog does nothing.
-    element->onButtonClick = UI::WhileAlive(this, [](JoinFriendDialogView& view, const ShortProfile& p) { view.OnElementPressed(p); });
+    element->onButtonClick = UI::WhileAlive(this, [made = element->weak<Room::JoinFriendElementWidget>()](JoinFriendDialogView& view, const ShortProfile& p) {
+      view.OnElementPressed(p, made.get());
+    });
     _elements.push_back(element->weak<Room::JoinFriendElementWidget>());
   }
   const int rows = Rows(static_cast<int>(_elements.size()), _contentGrid->constraintCount());
@@ -64,8 +65,13 @@ void JoinFriendDialogView::Fill(const FriendListDialogData& data) {
   _contentGrid->ForceRebuild();
 }
 
-void JoinFriendDialogView::OnElementPressed(const ShortProfile& profile) {
-  if (auto* m = _model()) m->OnUserPressed(profile);
+void JoinFriendDialogView::OnElementPressed(const ShortProfile& profile, Room::JoinFriendElementWidget* element) {
+  engine::UiControl* control = element ? element->button() : nullptr;
+  if (!control) return;
+  // The press hides the dialog, which stops the other rows' input at once.
+  RunOnce(control, [this, profile] {
+    if (auto* m = _model()) m->OnUserPressed(profile);
+  });
 }
 
 Room::JoinFriendElementWidget* JoinFriendDialogView::element(size_t i) const {

@@ -22,14 +22,8 @@ class JoinFriendDialog : public UI::ADialogWith<FriendListDialogData, JoinFriend
  public:
   VORL_UI_MODEL(JoinFriendDialog)
   using ShowParameters = FriendListDialogData;
-  // The first press of a showing counts: the dialog is on its way out after it.
+  // Hands the friend to the opener and closes the dialog.
   void OnUserPressed(const ShortProfile& profile);
-
- protected:
-  void OnParameter(const FriendListDialogData&) override { _pressed = false; }
-
- private:
-  bool _pressed = false;
 };
 
 class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialog> {
@@ -49,7 +43,9 @@ class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialo
   float listHeight() const;
 
  private:
-  void OnElementPressed(const ShortProfile& profile);
+  // The first press of a showing counts (through the request helper): the dialog is on its way
+  // out after it.
+  void OnElementPressed(const ShortProfile& profile, Room::JoinFriendElementWidget* element);
   VORL_PART(engine::Text, _title);
   VORL_PART(engine::Text, _descriptionError);
   VORL_BUTTON(_button, HideClick());

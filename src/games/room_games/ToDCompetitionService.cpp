@@ -4,7 +4,7 @@
 
 #include "analytics/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SignedInPlayer.h"
+#include "data/player/PlayerStats.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
@@ -43,8 +43,10 @@ void ToDCompetitionService::OnCompetitionStatus(const ToDCompetitionStatus& even
   state->isActive = true;
   activeState = state;
   isActive = true;
-  isLockToExitRoom = std::any_of(event.usersAnswered.begin(), event.usersAnswered.end(),
-                                 [](const std::optional<uint64_t>& id) { return id && Config::SignedInPlayer::Is(*id); });
+  const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
+  isLockToExitRoom = std::any_of(event.usersAnswered.begin(), event.usersAnswered.end(), [ownUserId](const std::optional<uint64_t>& id) {
+    return id && ownUserId != 0 && *id == ownUserId;
+  });
   onCompetitionStatusChanged.Invoke();
   // A plain update refreshes the state only; a start or a new round is told in the chat.
   if (event.type == "update") return;
@@ -78,7 +80,8 @@ void ToDCompetitionService::OnCompetitionFinish(const ToDCompetitionFinish& even
     return;
   }
   state->isFinished = true;
-  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female);
+  const uint64_t ownUserId = _playerStats ? _playerStats->profile().userId : 0;
+  auto leaderPair = std::make_shared<Config::ToDCompetitionLeaderPair>(event.male, event.female, ownUserId);
   // A winner's own result is the winner's line; anybody else's comes with the push.
   const bool won = leaderPair->isMe();
   const std::shared_ptr<Config::ToDCompetitionLeader> mine = won ? leaderPair->GetMe() : event.myResult;

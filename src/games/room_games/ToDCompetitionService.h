@@ -11,6 +11,7 @@
 
 namespace Vorl {
 
+class PlayerStats;
 namespace Config {
 struct ToDCompetitionLeaderPair;
 struct ToDCompetitionUserRankItem;
@@ -71,6 +72,9 @@ class ToDCompetitionService {
   }
   int clearedStateContainers = 0;
 
+  // The player whose answers lock the room (the controller's own).
+  void SetupDependencies(PlayerStats* playerStats) { _playerStats = playerStats; }
+  PlayerStats* playerStats() const { return _playerStats; }
   // Follows the competition pushes; repeatable, Clear first.
   void Initialize();
   void Clear();
@@ -86,6 +90,7 @@ class ToDCompetitionService {
 
  private:
   ListenerSet<IToDCompetitionEvents> _listeners;
+  PlayerStats* _playerStats = nullptr;
   bool _listening = false;
 };
 

@@ -60,6 +60,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
     _roomState = roomState;
     _playerStats = playerStats;
     _userInfoTutorialController = userInfoTutorialController;
+    toDCompetitionService.SetupDependencies(playerStats);
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   RoomState* roomState() const { return _roomState; }

@@ -229,7 +229,9 @@ void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
   tourPointsMultiplier = contestPointsMultiplier = clanPointsMultiplier = 1;
   if (config && config->sales) {
     const Config::SalesConfig& sales = *config->sales;
-    tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient() : sales.giftsLeaguePointsCoefficient();
+    auto* game = _model ? _model->game() : nullptr;
+    const bool petStorageSaleNx = game && game->vorlUI && game->vorlUI->IsActivePetStorageSaleNx();
+    tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient(petStorageSaleNx) : sales.giftsLeaguePointsCoefficient(petStorageSaleNx);
     contestPointsMultiplier = self ? sales.selfGiftsContestPointsCoefficient() : sales.giftsContestPointsCoefficient();
     clanPointsMultiplier = sales.giftsClanLeaguePointsCoefficient();
   }

@@ -28,6 +28,8 @@ class JoinFriendElementWidget : public engine::Component {
   std::string shownName() const;
   bool hasAvatar() const;
   const ShortProfile& user() const { return _user; }
+  // The control a press comes through (none before the element is made).
+  engine::Button* button() const { return _playerButton; }
   void Press();
 
  protected:

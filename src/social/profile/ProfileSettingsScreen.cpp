@@ -209,7 +209,7 @@ void ProfileSettingsScreen::Logout() {
   Statistic::Send("profile_settings_exit_click", "", "");
   auto* ui = SettingsUi();
   if (ui && ui->CheckShowLinkDialogs()) return;
-  UI::Dialogs::LogoutUnderLoadingScreen(SocnetType::Disconnected);
+  UI::Dialogs::LogoutUnderLoadingScreen(_game, SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::AccountDelete() {
@@ -260,7 +260,7 @@ engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr sta
 
 void ProfileSettingsScreen::ClearPrefsAndLogout() {
   DebugUtils::ClearPrefsKeepingAuthUrl();
-  UI::Dialogs::LogoutUnderLoadingScreen(SocnetType::Disconnected);
+  UI::Dialogs::LogoutUnderLoadingScreen(_game, SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::BindPhone() {

@@ -8,6 +8,7 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
+#include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"
 #include "ui/facade/StartupLinks.h"
 #include "ui/widgets/TimerBase.h"
@@ -36,19 +37,23 @@ LoadingScreen* FindLoadingScreen() {
 
 void MaintenanceScreen::Initialize(int seconds) {
   CoroutinesHost::StopCoroutine(_reconnectRoutine);
-  // On the persistent host: the reconnect is due even when the screen is left meanwhile.
-  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds) -> engine::Routine {
+  // On the persistent host: the reconnect is due even when the screen is left meanwhile, and
+  // start-up is asked only while its record lives.
+  IStartupConnection* startup = _game ? _game->startupConnection : nullptr;
+  std::weak_ptr<char> life = _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
+  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds, IStartupConnection* startup, std::weak_ptr<char> life) -> engine::Routine {
     co_await engine::WaitSeconds(seconds);
+    if (!startup || life.expired()) co_return;
     // The provider of the last successful sign-in; none without the providers.
-    const int provider = Merovint::Socnet::SocialNetwork::hasInstance()
-                             ? static_cast<int>(Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork())
-                             : 0;
-    auto task = std::make_shared<FunctionalTask>([provider](ProgressStatePtr state) -> engine::Routine {
-      if (StartupLinks::tryConnect) co_await StartupLinks::tryConnect(state, provider);
+    const SocnetType provider = Merovint::Socnet::SocialNetwork::hasInstance()
+                                    ? Merovint::Socnet::SocialNetwork::instance()->GetLastLoggedNetwork()
+                                    : SocnetType::Disconnected;
+    auto task = std::make_shared<FunctionalTask>([provider, startup, life](ProgressStatePtr state) -> engine::Routine {
+      if (!life.expired()) co_await startup->TryConnect(state, provider);
     });
     if (LoadingScreen* loading = FindLoadingScreen()) loading->Show(task, true, false);
     else task->Start();
-  }(seconds));
+  }(seconds, startup, life));
   if (auto* view = _view()) view->Initialize(seconds);
 }
 
@@ -63,17 +68,20 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
   (void)parameter;
   // One cycle at a time: a second show must not start a second line of connection attempts.
   CoroutinesHost::StopCoroutine(_reconnectCycle);
-  _reconnectCycle = CoroutinesHost::StartCoroutine([]() -> engine::Routine {
+  IStartupConnection* startup = _game ? _game->startupConnection : nullptr;
+  std::weak_ptr<char> life = _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
+  _reconnectCycle = CoroutinesHost::StartCoroutine([](IStartupConnection* startup, std::weak_ptr<char> life) -> engine::Routine {
     while (true) {
-      const int delay = StartupLinks::connectRetryDelay.empty() ? 1 : StartupLinks::connectRetryDelay.front();
-      co_await engine::WaitSeconds(delay);
-      if (!StartupLinks::tryConnectGameServer) co_return;
+      if (!startup || life.expired()) co_return;
+      const std::vector<int> delays = startup->ConnectRetryDelays();
+      co_await engine::WaitSeconds(delays.empty() ? 1 : delays.front());
+      if (life.expired()) co_return;
       // Until an attempt succeeds: one that fails without throwing tries again after the delay.
       auto attempt = std::make_shared<ProgressState>();
-      std::exception_ptr escaped = co_await engine::Catch(StartupLinks::tryConnectGameServer(attempt, false));
+      std::exception_ptr escaped = co_await engine::Catch(startup->TryConnectGameServer(attempt, false));
       if (!escaped && attempt->isSuccess()) co_return;
     }
-  }());
+  }(startup, life));
   co_return;
 }
 
@@ -103,7 +111,7 @@ engine::Routine LowAgeScreen::OnShowing(ProgressStatePtr state, std::any paramet
   // Named, not a temporary of the awaited call: g++ 12 destroys a conditional's temporary inside
   // co_await twice.
   ProgressStatePtr logoutState = state ? state->SubProgress(0.5f) : nullptr;
-  if (StartupLinks::logoutAsync) co_await StartupLinks::logoutAsync(logoutState);
+  if (IStartupConnection* startup = _game ? _game->startupConnection : nullptr) co_await startup->LogoutAsync(logoutState);
 }
 
 }  // namespace Vorl::UI

@@ -1,31 +1,32 @@
 #pragma once
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "net/records/AccountsRecords.h"
 
 namespace Vorl::UI {
 
-// What the service screens call of start-up and login: the start-up's connection routines, its
-// retry delays and the last login provider. Start-up sits above this layer, so it hands these
-// in when it wires the services (tests set them too); an unset routine ends at once.
-struct StartupLinks {
-  // GameInitializer.TryConnect(state, providerType): the full connection routine.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, int)> tryConnect;
-  // GameInitializer.TryConnectGameServer(state, showErrors): the backend step onwards.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, bool)> tryConnectGameServer;
-  // GameInitializer.connectRetryDelay: whole seconds.
-  static inline std::vector<int> connectRetryDelay{3, 5, 10};
-  // SocialNetwork.LogoutAsync(state).
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)> logoutAsync;
-
-  static void Reset() {
-    tryConnect = nullptr;
-    tryConnectGameServer = nullptr;
-    connectRetryDelay = {3, 5, 10};
-    logoutAsync = nullptr;
-  }
+// What the service screens and the connection and account dialogs ask of start-up, which sits
+// above them: the full connection routine with a provider, the game-server step with its retry
+// delays, the sign-in screen, the logout and the provider's sign-out. They reach it through the
+// record they are made with (`startupConnection`); without one nothing is tried.
+class IStartupConnection {
+ public:
+  virtual ~IStartupConnection() = default;
+  virtual engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) = 0;
+  // The full connection with the provider signed in last.
+  virtual engine::Routine TryConnectLastProvider(Merovint::Utils::ProgressStatePtr state) = 0;
+  virtual engine::Routine TryConnectGameServer(Merovint::Utils::ProgressStatePtr state, bool showErrors) = 0;
+  // Whole seconds between the game-server attempts; the first is the waiting screen's.
+  virtual std::vector<int> ConnectRetryDelays() const = 0;
+  // The sign-in screen, inside the caller's task.
+  virtual engine::Routine ShowAuthorizationScreen(Merovint::Utils::ProgressStatePtr state) = 0;
+  // Ends the session and opens the sign-in screen, signing into `relogin` afterwards when given.
+  virtual engine::Routine LogoutAndSignIn(Merovint::Utils::ProgressStatePtr state, std::optional<SocnetType> relogin) = 0;
+  // The sign-out of the provider signed in, without ending the session here.
+  virtual engine::Routine LogoutAsync(Merovint::Utils::ProgressStatePtr state) = 0;
 };
 
 }  // namespace Vorl::UI

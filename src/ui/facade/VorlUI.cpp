@@ -96,11 +96,6 @@ void VorlUI::OnCreated() {
   _pauseToken = engine::ApplicationState::AddPauseListener([weak = weak<VorlUI>()](bool paused) {
     if (auto* self = weak.get()) self->OnApplicationPause(paused);
   });
-  // The sales' league factor asks the facade whether the pet-storage xN sale runs.
-  Vorl::Config::SalesConfig::isActivePetStorageSaleNx = [weak = weak<VorlUI>()] {
-    auto* self = weak.get();
-    return self && self->IsActivePetStorageSaleNx();
-  };
   // A pick from the gallery without its permission explains first why the app asks.
   Vorl::Utils::PhotoUtils::SetGalleryPetitionDialog([weak = weak<VorlUI>()] {
     if (auto* self = weak.get()) self->ShowGalleryPetitionDialog();
@@ -109,7 +104,6 @@ void VorlUI::OnCreated() {
 
 void VorlUI::OnDestroy() {
   engine::ApplicationState::RemovePauseListener(_pauseToken);
-  Vorl::Config::SalesConfig::isActivePetStorageSaleNx = nullptr;
   Vorl::Utils::PhotoUtils::SetGalleryPetitionDialog(nullptr);
 }
 

@@ -178,12 +178,14 @@ template <class TParameter, class TView, class TBase = ADialogWithStatistics<TVi
 class ADialogWith : public TBase {
  public:
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    if (ReadShowParameter(parameter, _parameter)) {
+    const bool given = ReadShowParameter(parameter, _parameter);
+    if (given) {
       OnParameter(_parameter);
       if (auto* view = this->_view()) view->Fill(_parameter);
       OnFilled(_parameter);
     }
     co_await TBase::OnShow(std::move(state), std::move(parameter));
+    if (!given) OnShownWithoutParameter();
   }
   // The parameter of the latest show (a default one before the first).
   const TParameter& parameter() const { return _parameter; }
@@ -192,6 +194,8 @@ class ADialogWith : public TBase {
   virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
   // After the view's fill: the model drops what it must not keep (a password the form shows).
   virtual void OnFilled(TParameter& kept) { (void)kept; }
+  // After a show without a TParameter: a dialog that means nothing without one closes itself here.
+  virtual void OnShownWithoutParameter() {}
   TParameter _parameter{};
 };
 

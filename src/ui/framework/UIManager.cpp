@@ -228,6 +228,7 @@ engine::Routine UIManager::ShowScreenAsync(ProgressStatePtr state, UiTypePtr scr
     state->SetError("Exception: not a declared screen model type");
     co_return;
   }
+  onScreenRequested.Invoke(screenType, parameter);
   std::string intervalId = std::string(PerformanceKeys::screenLoadingTime) + "_" + screenType->name();
   if (auto model = FindScreen(screenType)) {
     FrameworkStatistics::StartInterval(intervalId);

@@ -59,6 +59,9 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // Every dialog show the manager takes on (a refused once-only show is not one), with its
   // parameter, before it loads: for watchers such as the debug tools and tests; it decides nothing.
   Vorl::Utils::Event<UiTypePtr, std::any> onDialogRequested;
+  // Every screen show the manager takes on, with its parameter, before it loads or changes
+  // anything: for the same watchers; it decides nothing.
+  Vorl::Utils::Event<UiTypePtr, std::any> onScreenRequested;
 
   // Starts a task that shows screen T (loading it first when needed).
   template <class T>

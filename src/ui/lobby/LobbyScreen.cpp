@@ -44,7 +44,6 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/VorlUI.h"
 #include "dialogs/progress/EventGalleryDialog.h"
-#include "ui/lobby/LobbyNavigation.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 
@@ -66,7 +65,6 @@ VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] {
 using namespace Vorl::Config;
 
 namespace {
-LobbyNavigation& Nav() { return LobbyNavigation::Get(); }
 VorlUI* LobbyScreenFacade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
 PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 uint64_t OwnUserId() {
@@ -77,14 +75,9 @@ uint64_t OwnUserId() {
 }  // namespace
 
 void LobbyScreenModel::OpenScreenNamed(const std::string& name, std::any parameter) {
-  if (Nav().openScreen) Nav().openScreen(name, std::move(parameter));
-  else if (auto* ui = LobbyScreenFacade()) ui->ShowScreenNamed(name, std::move(parameter));
+  if (auto* ui = LobbyScreenFacade()) ui->ShowScreenNamed(name, std::move(parameter));
 }
 void LobbyScreenModel::OpenDialogNamed(const std::string& name, std::any parameter) {
-  if (Nav().openDialog) {
-    Nav().openDialog(name, std::move(parameter));
-    return;
-  }
   UiTypePtr type = UiTypes::FindByName(name);
   if (!type) {
     Logg::LogWarning("[LobbyScreen] The dialog " + name + " is not available in this build");
@@ -577,10 +570,5 @@ void LobbyScreen::ShowRelationsSummary() {
 }
 
 #undef VORL_LOBBY_PART
-
-LobbyNavigation& LobbyNavigation::Get() {
-  static LobbyNavigation navigation;
-  return navigation;
-}
 
 }  // namespace Vorl::UI

@@ -37,18 +37,24 @@ class DatingAppFlowTest : public StartupTest {
     flow = sandbox::FirstRunWorld::Generate(6);
     sandbox::InstallFirstRunRoutes(server, flow);
     sandbox::InstallFirstRunPrelogin(server, flow);
-    DatingAppScreen::links().openRoomScreen = [this](std::any parameter, const std::string& from, const std::string&) {
-      rooms.emplace_back(std::any_cast<Vorl::Room::RoomShowParameter>(parameter).refUserId, from);
-    };
   }
   void StartApp() {
     StartupTest::StartApp();
     uiManager->onDialogRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
       released.emplace_back(type, parameter);
     });
+    // The room the flow ends in, as the app opens it: the room screen with the chosen player, and
+    // the place its entry statistic names.
+    uiManager->onScreenRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+      if (type->name() != "RoomScreen") return;
+      const auto* room = std::any_cast<Vorl::Room::RoomShowParameter>(&parameter);
+      std::string from;
+      for (const auto& e : statistics->sent)
+        if (e.key == "room_enter") from = e.plc;
+      rooms.emplace_back(room ? room->refUserId : 0, from);
+    });
   }
   void TearDown() override {
-    DatingAppScreen::links() = {};
     StartupTest::TearDown();
     // A new player's run schedules the gift reminder in the data folder; later tests of this
     // process expect a first start to schedule it again.

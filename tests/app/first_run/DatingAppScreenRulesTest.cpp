@@ -49,6 +49,23 @@ json Flow(int n, std::map<int, json> buttons = {}) {
   return {{"bgUrlTemplate", "http://127.0.0.1:9/{imgName}"}, {"multiButtonPages", {{"steps", steps}}}};
 }
 
+// The start-up the flow asks: it signs in as the test says and records the rooms the flow ends in.
+struct FlowStartup : IDatingAppStartup {
+  Vorl::SocnetType last = Vorl::SocnetType::Disconnected;
+  std::function<void(Vorl::SocnetType, Merovint::Utils::ProgressStatePtr)> signIn;
+  std::vector<std::pair<uint64_t, std::string>>* rooms = nullptr;
+  engine::Routine SignIn(Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) override {
+    if (signIn) signIn(type, state);
+    else state->OnFailed("no sign-in");
+    co_return;
+  }
+  Vorl::SocnetType LastLoggedNetwork() const override { return last; }
+  std::shared_ptr<Vorl::Config::UserInfoTutorialData> TutorialData() const override { return nullptr; }
+  void OpenRoom(const Vorl::Room::RoomShowParameter& parameter, const std::string& from) override {
+    if (rooms) rooms->emplace_back(parameter.refUserId, from);
+  }
+};
+
 class DatingAppScreenRulesTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
@@ -59,15 +76,11 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     manager = root->MakeComponent<UIManager>();
     root->MakeComponent<Vorl::UI::VorlUI>();
     manager->onDialogRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any& parameter) { released.emplace_back(type, parameter); });
-    DatingAppScreen::links() = {};
-    DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::Disconnected; };
-    DatingAppScreen::links().openRoomScreen = [this](std::any parameter, const std::string& from, const std::string&) {
-      rooms.emplace_back(std::any_cast<Vorl::Room::RoomShowParameter>(parameter).refUserId, from);
-    };
+    startup = FlowStartup{};
+    startup.rooms = &rooms;
     Step();
   }
   void TearDown() override {
-    DatingAppScreen::links() = {};
     engine::Preferences::DeleteAll();
     EngineTest::TearDown();
   }
@@ -88,7 +101,7 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
     EXPECT_TRUE(Vorl::Records::ReadJson(questions.dump(), *config, error)) << error;
     model = std::make_shared<DatingAppModel>(config);
     service.SetModel(model);
-    auto task = manager->ShowScreen<DatingAppScreen>(DatingAppScreen::ShowParameters{model, [this] { ++exits; }, &service});
+    auto task = manager->ShowScreen<DatingAppScreen>(DatingAppScreen::ShowParameters{model, [this] { ++exits; }, &service, &startup});
     return engine::Engine::StepUntil([&] { return task->state() != Merovint::Utils::AsyncTask::State::Processing &&
                                                   task->state() != Merovint::Utils::AsyncTask::State::Waiting; },
                                      240) &&
@@ -118,6 +131,7 @@ class DatingAppScreenRulesTest : public vorltest::EngineTest {
   int exits = 0;
   std::vector<std::pair<Vorl::UI::UiTypePtr, std::any>> released;
   std::vector<std::pair<uint64_t, std::string>> rooms;
+  FlowStartup startup;
 };
 
 TEST_F(DatingAppScreenRulesTest, ButtonsMoveBetweenPagesByTheirRules) {
@@ -193,11 +207,10 @@ TEST_F(DatingAppScreenRulesTest, PagesFadeInAndOut) {
 
 TEST_F(DatingAppScreenRulesTest, TheSignInPageComesBackAndSignsInWithTheProviderUsedBefore) {
   std::vector<Vorl::SocnetType> logins;
-  DatingAppScreen::links().lastLoggedNetwork = [] { return Vorl::SocnetType::MobileDevice; };
-  DatingAppScreen::links().loginSocialNetworkAsync = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+  startup.last = Vorl::SocnetType::MobileDevice;
+  startup.signIn = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) {
     logins.push_back(type);
     state->Complete();
-    co_return;
   };
   json questions = Flow(2);
   questions["registrationPage"] = {{"steps", json::array({{{"stepId", 2}, {"stepName", "auth"}, {"bgName", ""}}})}};
@@ -211,11 +224,10 @@ TEST_F(DatingAppScreenRulesTest, TheSignInPageComesBackAndSignsInWithTheProvider
 
 TEST_F(DatingAppScreenRulesTest, SignInButtonsPickTheirProvider) {
   std::vector<Vorl::SocnetType> logins;
-  DatingAppScreen::links().loginSocialNetworkAsync = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+  startup.signIn = [&](Vorl::SocnetType type, Merovint::Utils::ProgressStatePtr state) {
     logins.push_back(type);
     if (type == Vorl::SocnetType::Google) state->OnFailed("cancelled");
     else state->Complete();
-    co_return;
   };
   json questions = Flow(1);
   questions["registrationPage"] = {{"steps", json::array({{{"stepId", 0}, {"stepName", "auth"}, {"bgName", ""}, {"isLabelEnabled", false}}})}};

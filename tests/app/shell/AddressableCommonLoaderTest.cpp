@@ -1,6 +1,7 @@
 // Content groups from the sandbox's content server: sizes, free space, checksums, the retry ladder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,7 +10,12 @@
 #include "engine/loop/Engine.h"
 #include "platform/ContentGroupService.h"
 #include "platform/NativeProxy.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
 #include "sandbox/StartupWorld.h"
+#include "ui/dialogs/common/AppStateDialogs.h"
+#include "ui/framework/UIManager.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -28,15 +34,10 @@ class ContentGroupsTest : public vorltest::EngineTest {
     sandbox::InstallStartupRoutes(server, socket, world);
     ContentGroupService::instance().SetRemoteLoadPath(server.baseUrl() + "content/groups/");
     proxy = Vorl::Platform::NativeProxyFactory().Create();
-    AddressableLoader::nativeProxy = proxy.get();
-    AddressableLoader::showNoFreeSpace = [this](Merovint::Utils::WaitCallbackPtr wait) {
-      ++noFreeSpaceDialogs;
-      wait->Continue();  // the player presses retry at once
-    };
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
+    manager->onDialogRequested.Add([this](const Vorl::UI::UiTypePtr& type, const std::any&) { shown.push_back(type->name()); });
   }
   void TearDown() override {
-    AddressableLoader::nativeProxy = nullptr;
-    AddressableLoader::showNoFreeSpace = nullptr;
     Vorl::Platform::NativeProxyFactory::ClearForTests();
     ContentGroupService::instance().SetRemoteLoadPath("");
     std::filesystem::remove_all(ContentGroupService::CacheFolder());
@@ -47,16 +48,36 @@ class ContentGroupsTest : public vorltest::EngineTest {
     std::function<void()> onStarted = [started] {
       if (started) ++*started;
     };
-    auto handle = engine::Routines::Start(nullptr, AddressableLoader::InitByGroup(state, group, onStarted));
-    auto done = [&] { return !handle.IsRunning(); };
+    auto handle = engine::Routines::Start(nullptr, AddressableLoader::InitByGroup(state, group, onStarted, {proxy.get(), manager}));
+    // The player presses a dialog's retry as soon as it shows.
+    auto done = [&] {
+      PressRetry();
+      return !handle.IsRunning();
+    };
     EXPECT_TRUE(engine::Engine::StepUntil(done, 1200));
     return state;
   }
+  // Presses the retry button of the no-free-space or no-resources dialog on display; true when one was pressed.
+  bool PressRetry() {
+    for (auto* model : manager->visibleDialogs()) {
+      auto* view = model ? model->view() : nullptr;
+      auto* object = view ? view->sceneObject() : nullptr;
+      if (auto* retry = object ? engine::TemplateParts(object).Find<engine::Button>("_retryButton") : nullptr;
+          retry && retry->interactable()) {
+        retry->Click();
+        return true;
+      }
+    }
+    return false;
+  }
+  int Shown(const std::string& name) const { return static_cast<int>(std::count(shown.begin(), shown.end(), name)); }
   sandbox::Sandbox server;
   sandbox::SessionSocket socket;
   sandbox::StartupWorld world;
   std::unique_ptr<Vorl::Platform::INativeProxy> proxy;
-  int noFreeSpaceDialogs = 0;
+  // The dialogs shown through the manager, by name.
+  Vorl::UI::UIManager* manager = nullptr;
+  std::vector<std::string> shown;
 };
 
 TEST_F(ContentGroupsTest, AGroupIsDownloadedCheckedAndKept) {
@@ -80,15 +101,13 @@ TEST_F(ContentGroupsTest, FreeSpaceOfFiveTimesTheSizePassesOneByteLessAsksThePla
   for (const auto& [name, bytes] : world.contentGroups["pets_2"]) size += static_cast<int64_t>(bytes.size());
   Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(5 * size - 1);
   proxy = Vorl::Platform::NativeProxyFactory().Create();
-  AddressableLoader::nativeProxy = proxy.get();
   auto refused = Download("pets_2");
   EXPECT_EQ(refused->error(), "NoFreeSpace");
-  EXPECT_EQ(noFreeSpaceDialogs, 1);
+  EXPECT_EQ(Shown("NoFreeSpaceDialog"), 1);
   Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(5 * size);
   proxy = Vorl::Platform::NativeProxyFactory().Create();
-  AddressableLoader::nativeProxy = proxy.get();
   EXPECT_TRUE(Download("pets_2")->isSuccess());
-  EXPECT_EQ(noFreeSpaceDialogs, 1);
+  EXPECT_EQ(Shown("NoFreeSpaceDialog"), 1);
 }
 
 TEST_F(ContentGroupsTest, AGroupAbove410MiBIsWeighedAgainstTheRealFreeSpace) {
@@ -100,11 +119,10 @@ TEST_F(ContentGroupsTest, AGroupAbove410MiBIsWeighedAgainstTheRealFreeSpace) {
   ContentGroupService::instance().Reset();
   Vorl::Platform::NativeProxyFactory::SetAvailableSpaceForTests(3LL << 30);
   proxy = Vorl::Platform::NativeProxyFactory().Create();
-  AddressableLoader::nativeProxy = proxy.get();
   auto state = Download("big");
   EXPECT_TRUE(state->isFailed());
   EXPECT_NE(state->error(), "NoFreeSpace");
-  EXPECT_EQ(noFreeSpaceDialogs, 0);
+  EXPECT_EQ(Shown("NoFreeSpaceDialog"), 0);
 }
 
 TEST_F(ContentGroupsTest, AFileThatDoesNotMatchItsChecksumIsNotKept) {
@@ -144,14 +162,15 @@ TEST_F(ContentGroupsTest, TheLadderAsksAfterFourFailuresAgainAfterTwoAndGivesUpB
   ContentGroupService::instance().Reset();
   AddressableCommonLoader loader;
   loader.maxDialogRounds = 2;
+  loader.SetupDependencies(nullptr, manager);
   std::vector<int> attemptsAtDialog;
-  loader.showNoResources = [&](std::function<void()> retry) {
-    attemptsAtDialog.push_back(server.RequestCount("content/groups/manifest.json"));
-    retry();
-  };
   auto state = std::make_shared<ProgressState>();
   auto handle = engine::Routines::Start(nullptr, loader.DownloadSingleGroup(state, "wedding_rings"));
-  auto done = [&] { return !handle.IsRunning(); };
+  auto done = [&] {
+    const int attempts = server.RequestCount("content/groups/manifest.json");
+    if (PressRetry()) attemptsAtDialog.push_back(attempts);
+    return !handle.IsRunning();
+  };
   ASSERT_TRUE(engine::Engine::StepUntil(done, 4000, 0.25f)) << "the loop ends";
   EXPECT_EQ(attemptsAtDialog, (std::vector<int>{4, 6})) << "the first try and three on the ladder, then two more";
 }

@@ -1,6 +1,7 @@
 // What the player sees when start-up meets each scripted fault of the backend, and that start-up
 // always ends: connected, or waiting on its retry screen or dialog. Stepped clock, real sockets.
 #include "app/startup/StartupTestSupport.h"
+#include "ui/facade/StartupLinks.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/account/SignInDialogs.h"
@@ -116,8 +117,11 @@ TEST_F(StartupFaultsTest, ARetryFromTheDialogNeverOpensASecondConnectionBesideTh
   world.faults.dropSession = false;
   // A second TryConnectGameServer starts while the endless loop is running, then the dialog's
   // retry is pressed.
-  ASSERT_TRUE(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer);
-  std::make_shared<Merovint::Utils::FunctionalTask>(Vorl::UI::Dialogs::AppStateLinks::tryConnectGameServer)->Start();
+  Vorl::UI::IStartupConnection* startup = initializer->game().startupConnection;
+  ASSERT_TRUE(startup);
+  std::make_shared<Merovint::Utils::FunctionalTask>([startup](Merovint::Utils::ProgressStatePtr state) {
+    return startup->TryConnectGameServer(std::move(state), true);
+  })->Start();
   auto* retry = Dialog<Vorl::UI::Dialogs::BackendConnectionErrorDialog>();
   ASSERT_TRUE(retry);
   retry->RetryConnection();

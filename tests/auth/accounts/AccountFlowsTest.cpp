@@ -362,15 +362,4 @@ TEST_F(AccountFlowsTest, TheDeviceAccountsAreListedOnlyForDevicesTheStoreLinked)
   EXPECT_FALSE(authorization.CheckAdAuth(SocnetType::Facebook));
 }
 
-TEST_F(AccountFlowsTest, TheAccountLinksGoWithTheControllerThatSetThem) {
-  using Vorl::UI::Dialogs::AccountLinks;
-  {
-    AuthorizationController other;
-    other.SetupDependencies(&startup, backend, gameConfig);
-  }
-  // A sign-in button pressed after the controller went must find nothing to call.
-  EXPECT_FALSE(AccountLinks::checkAdAuth);
-  EXPECT_FALSE(AccountLinks::loginSocialNetwork);
-}
-
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "analytics/Statistic.h"
+#include "app/Game.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthorizationScreen.h"
+#include "engine/device/Culture.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -21,32 +24,42 @@ namespace {
 using Vorl::Auth::AuthExpButtonsPanel;
 using Vorl::SocnetType;
 
+// The start-up the login controller connects through: it records the provider of each connection.
+struct ProviderRecordingStartup : Vorl::Auth::IGameInitializer {
+  std::vector<SocnetType> connected;
+  engine::Routine TryConnect(Merovint::Utils::ProgressStatePtr state, SocnetType provider) override {
+    connected.push_back(provider);
+    state->Complete();
+    co_return;
+  }
+  void OnSocialNetworkWasSelected() override {}
+};
+
 class AuthorizationScreenTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     // The account services open their dialogs through the facade, as the app installs them.
     Vorl::Auth::AccountDialogs::Set(std::make_shared<Vorl::UI::Dialogs::AccountDialogsOpener>());
-    Vorl::UI::Dialogs::AccountLinks::loginSocialNetwork = [this](SocnetType type, bool isLogout) {
-      logins.push_back(type);
-      EXPECT_FALSE(isLogout);
-    };
+    // The screen signs in through the record's login controller, which connects through start-up.
+    game = std::make_unique<Vorl::Game>();
+    game->authorizationController = std::make_unique<Vorl::Auth::AuthorizationController>();
+    game->authorizationController->SetupDependencies(&startup, nullptr, nullptr);
   }
   void TearDown() override {
-    AuthExpButtonsPanel::inputsSource = nullptr;
-    Vorl::UI::Dialogs::AccountLinks::loginSocialNetwork = nullptr;
+    engine::Culture::SetForTests("");
     Vorl::Auth::AccountDialogs::Set(nullptr);
     EngineTest::TearDown();
+    game.reset();
   }
   // The buttons shown for the inputs, in the panel's order of SetupButton.
   std::vector<bool> Shown(AuthExpButtonsPanel::Inputs inputs) {
-    AuthExpButtonsPanel::inputsSource = [inputs] { return inputs; };
     auto* root = engine::Prefabs::Instantiate("Scenes/hdpi/AuthorizationScreen");
     EXPECT_TRUE(root);
     engine::TemplateParts parts(root);
     auto* panel = root->MakeComponent<AuthExpButtonsPanel>();
     panel->Bind(parts);
-    panel->Initialize();
+    panel->Apply(inputs);
     std::vector<bool> shown;
     for (auto* button : {panel->_btnGgLong, panel->_btnVkLong, panel->_btnOkLong, panel->_btnAiLong, panel->_btnMdLong,
                          panel->_btnVkShort, panel->_btnGgShort, panel->_btnOkShort, panel->_btnAiShort,
@@ -55,7 +68,10 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
     engine::SceneObject::Destroy(root);
     return shown;
   }
-  std::vector<SocnetType> logins;
+  ProviderRecordingStartup startup;
+  std::unique_ptr<Vorl::Game> game;
+  // The providers the screen's presses connected with.
+  const std::vector<SocnetType>& logins() const { return startup.connected; }
 };
 
 TEST_F(AuthorizationScreenTest, TheButtonsFollowRegionPlatformAndBuild) {
@@ -85,9 +101,10 @@ TEST_F(AuthorizationScreenTest, TheButtonsFollowRegionPlatformAndBuild) {
 // keep the scripted answers.
 TEST_F(AuthorizationScreenTest, WithoutScriptedSdksTheirButtonsSayTheSignInIsUnavailable) {
   using namespace Vorl::UI;
-  AuthExpButtonsPanel::inputsSource = [] { return AuthExpButtonsPanel::Inputs{true, false, true, false, false, false}; };
+  engine::Culture::SetForTests("ru_RU");  // a Russian-speaking device: the regional buttons
   auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
-  engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>()->SetupDependencies(nullptr);
+  manager->SetupDependencies(game.get());
+  engine::SceneObject::Create("VorlUI")->MakeComponent<VorlUI>()->SetupDependencies(game.get());
   Step();
   auto task = manager->ShowScreen<Vorl::Auth::AuthorizationScreen>();
   ASSERT_TRUE(engine::Engine::StepUntil([&] { return manager->currentScreen() && manager->currentScreen()->view(); }, 600));
@@ -113,17 +130,17 @@ TEST_F(AuthorizationScreenTest, WithoutScriptedSdksTheirButtonsSayTheSignInIsUna
     SCOPED_TRACE(button);
     press(button);
     EXPECT_EQ(shownMessage(), "This way of signing in is not available on this device. Please choose another one.");
-    EXPECT_TRUE(logins.empty()) << "no sign-in started";
+    EXPECT_TRUE(logins().empty()) << "no sign-in started";
     for (auto* dialog : manager->visibleDialogs()) manager->HideDialog(dialog, false);
     Step(30);
   }
   press("_btnMdLong");
-  EXPECT_EQ(logins, std::vector<SocnetType>{SocnetType::MobileDevice});
+  EXPECT_EQ(logins(), std::vector<SocnetType>{SocnetType::MobileDevice});
 
   platform::SocialSdks::UseScriptedAnswers(true);
-  logins.clear();
+  startup.connected.clear();
   press("_btnVkLong");
-  EXPECT_EQ(logins, std::vector<SocnetType>{SocnetType::VKontakte});
+  EXPECT_EQ(logins(), std::vector<SocnetType>{SocnetType::VKontakte});
   EXPECT_EQ(shownMessage(), "");
 }
 

@@ -35,7 +35,6 @@ class SalesConfigTest : public vorltest::EngineTest {
   }
   void TearDown() override {
     SalesConfig::updatePacks = nullptr;
-    SalesConfig::isActivePetStorageSaleNx = nullptr;
     configtest::ResetModules();
     EngineTest::TearDown();
   }
@@ -139,13 +138,12 @@ TEST_F(SalesConfigTest, GiftPointCoefficients) {
   for (const auto& row : rows) {
     configtest::SetModule<PetsConfig>(nullptr, false);
     if (row.petStorage) EnablePetStorage(row.petStorage, row.combined);
-    SalesConfig::isActivePetStorageSaleNx = [&] { return row.xnActive; };
     const auto sales = Read<SalesConfig>(row.sales);
-    EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), row.league) << row.name;
+    EXPECT_EQ(sales.giftsLeaguePointsCoefficient(row.xnActive), row.league) << row.name;
     EXPECT_EQ(sales.giftsClanLeaguePointsCoefficient(), row.clan) << row.name;
     EXPECT_EQ(sales.giftsContestPointsCoefficient(), row.contest) << row.name;
     EXPECT_EQ(sales.giftsSuperLeaguePointsCoefficient(), 1.0f) << row.name;
-    EXPECT_EQ(sales.selfGiftsLeaguePointsCoefficient(), row.selfLeague) << row.name;
+    EXPECT_EQ(sales.selfGiftsLeaguePointsCoefficient(row.xnActive), row.selfLeague) << row.name;
     EXPECT_EQ(sales.selfGiftsClanLeaguePointsCoefficient(), row.selfClan) << row.name;
     EXPECT_EQ(sales.selfGiftsContestPointsCoefficient(), row.selfContest) << row.name;
     EXPECT_EQ(sales.selfGiftsSuperLeaguePointsCoefficient(), row.selfSuper) << row.name;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/config/SignedInPlayer.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
@@ -53,17 +52,16 @@ TEST(TruthOrDareRecords, LeaderPairs) {
     l->place = place;
     return l;
   };
-  SignedInPlayer::userId = [] { return uint64_t{7}; };
-  const ToDCompetitionLeaderPair femaleOnly(nullptr, leader(7, 4));
+  const ToDCompetitionLeaderPair femaleOnly(nullptr, leader(7, 4), 7);
   EXPECT_EQ(femaleOnly.place(), 4);
   EXPECT_TRUE(femaleOnly.isMe());
   EXPECT_EQ(femaleOnly.GetMe()->place, 4);
-  const ToDCompetitionLeaderPair neither(leader(1, 2), leader(2, 3));
+  const ToDCompetitionLeaderPair neither(leader(1, 2), leader(2, 3), 7);
   EXPECT_EQ(neither.place(), 2);
   EXPECT_FALSE(neither.isMe());
   EXPECT_EQ(neither.GetMe(), nullptr);
-  EXPECT_EQ(ToDCompetitionLeaderPair(nullptr, nullptr).place(), 0);
-  SignedInPlayer::userId = nullptr;
+  EXPECT_EQ(ToDCompetitionLeaderPair(nullptr, nullptr, 7).place(), 0);
+  EXPECT_FALSE(ToDCompetitionLeaderPair(leader(0, 1), nullptr, 0).isMe()) << "nobody signed in is no leader";
 }
 
 TEST(TruthOrDareRecords, ParsersByActivityKind) {

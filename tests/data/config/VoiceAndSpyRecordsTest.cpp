@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/common/Resolution.h"
-#include "data/config/SignedInPlayer.h"
 #include "data/config/SpyGameRecords.h"
 #include "data/config/VoiceRoomRecords.h"
 #include "engine/device/DeviceInfo.h"
@@ -71,10 +70,9 @@ TEST(VoiceAndSpyRecords, ImageAddressesAndSeats) {
   engine::DeviceInfo::ResetForTests();
 
   const SpySlotInfo seat(1, 42, nullptr, SpyUserOnlineStatus::Ready, SpyUserGameStatus::Standard, SpyPlayerRole::Spy);
-  EXPECT_FALSE(seat.IsMe()) << "no signed-in player";
-  SignedInPlayer::userId = [] { return uint64_t{42}; };
-  EXPECT_TRUE(seat.IsMe());
-  SignedInPlayer::userId = nullptr;
+  EXPECT_FALSE(seat.IsMe(0)) << "no signed-in player";
+  EXPECT_FALSE(seat.IsMe(41));
+  EXPECT_TRUE(seat.IsMe(42));
 
   SpeakersRoomShort room;
   room.SetUserCount(3);

@@ -681,7 +681,7 @@ TEST_F(RoomChatViewTest, ACompetitionLineShowsItsTypesTextButtonWinnersAndResult
     l->place = place;
     return l;
   };
-  auto pair = std::make_shared<Config::ToDCompetitionLeaderPair>(leader(1, 1), nullptr);
+  auto pair = std::make_shared<Config::ToDCompetitionLeaderPair>(leader(1, 1), nullptr, kOwn);
   auto rank = std::make_shared<Config::ToDCompetitionRankInfo>();
   rank->title = "Daredevil";
   auto result = std::make_shared<Config::ToDCompetitionUserRankItem>(leader(kOwn, 3), rank);

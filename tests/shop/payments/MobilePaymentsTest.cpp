@@ -115,13 +115,9 @@ TEST_F(MobilePaymentsTest, TheLeagueFactorAsksTheFacadeForThePetStorageSale) {
   const SalesConfig sales;
   for (const bool active : {true, false}) {
     game->petsController->petsSaleNxService.isSalesNxActive = active;
-    EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), active ? 5.0f : 1.0f) << active;
+    EXPECT_EQ(ui->IsActivePetStorageSaleNx(), active);
+    EXPECT_EQ(sales.giftsLeaguePointsCoefficient(ui->IsActivePetStorageSaleNx()), active ? 5.0f : 1.0f) << active;
   }
-  game->petsController->petsSaleNxService.isSalesNxActive = true;
-  engine::SceneObject::Destroy(ui->sceneObject());
-  ui = nullptr;
-  Step();
-  EXPECT_EQ(sales.giftsLeaguePointsCoefficient(), 1.0f) << "without the facade the xN sale is off";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "social/messages/DialogBadgeView.h"
 #include "social/messages/PersonalDialogWidgets.h"
 #include "social/messages/DialogsScreenView.h"
+#include "social/messages/MessagesController.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/RoomDialogsListView.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"

@@ -26,7 +26,6 @@ class AccountFormsTest : public DialogTest {
   }
   void TearDown() override {
     AccountLinks::ResetForTests();
-    SupportLinks::ResetForTests();
     DialogTest::TearDown();
   }
   // The text of a shown line, or "" when the line is hidden.

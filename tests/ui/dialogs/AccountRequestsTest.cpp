@@ -11,6 +11,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "notifications/InGameNotificationController.h"
 #include "platform/SocialSdk.h"
+#include "support/ScriptedStartup.h"
 #include "ui/facade/VorlUI.h"
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/PhotoUtils.h"
@@ -108,7 +109,10 @@ class LinkFlowTest : public AccountRequestsTest {
     platform::ResetSocialSdksForTests();
     provider = engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
     GoogleAccount("g-100");
-    AccountLinks::logout = [this](ProgressStatePtr state, std::optional<Vorl::SocnetType>) -> engine::Routine {
+    // The record's start-up, whose logout the flow asks for.
+    Toasts();
+    game->startupConnection = &startup;
+    startup.logoutAndSignIn = [this](ProgressStatePtr state, std::optional<Vorl::SocnetType>) -> engine::Routine {
       ++gameLogouts;
       state->Complete();
       co_return;
@@ -125,6 +129,7 @@ class LinkFlowTest : public AccountRequestsTest {
     script.account.idToken = "secret-merge-token";
   }
   Merovint::Socnet::SocialNetwork* provider = nullptr;
+  vorltest::ScriptedStartup startup;
   int gameLogouts = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/ScriptedStartup.h"
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -35,7 +36,6 @@ class CountingNativeProxy : public Vorl::Platform::INativeProxy {
 class AppStateDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
-    AppStateLinks::ResetForTests();
     Vorl::UI::VorlUILinks::Reset();
     Vorl::Config::ModulesConfig::instance().Reset();
     Vorl::Statistic::SetDevelopmentBuildForTests(std::nullopt);
@@ -45,10 +45,13 @@ class AppStateDialogsTest : public DialogTest {
   // The facade with the record the dialogs reach the shell's services through.
   Vorl::Game& UseRecord() {
     game = std::make_unique<Vorl::Game>();
+    game->startupConnection = &startup;
     engine::SceneObject::Create("VorlUI")->MakeComponent<Vorl::UI::VorlUI>()->SetupDependencies(game.get());
     return *game;
   }
   std::unique_ptr<Vorl::Game> game;
+  // The start-up of the record, which the retries ask.
+  vorltest::ScriptedStartup startup;
 };
 
 TEST_F(AppStateDialogsTest, InactivityDialogAnswersNoOnceWhenTheTimeRunsOutAndYesWhenPressed) {
@@ -114,11 +117,13 @@ TEST_F(AppStateDialogsTest, NoFreeSpaceDialogIgnoresTheBackKeyAndItsRetryRelease
 }
 
 TEST_F(AppStateDialogsTest, ConnectionErrorRetriesOnceAndShowsItsErrorTextOnlyInDevelopmentBuilds) {
+  UseRecord();
   for (bool development : {false, true}) {
     SCOPED_TRACE(development);
     Vorl::Statistic::SetDevelopmentBuildForTests(development);
     int attempts = 0, callerStopped = 0;
-    AppStateLinks::tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+    startup.tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state, bool showErrors) -> engine::Routine {
+      EXPECT_TRUE(showErrors);
       ++attempts;
       state->Complete();
       co_return;
@@ -150,7 +155,7 @@ TEST_F(AppStateDialogsTest, ConnectionErrorReportSendsTheTypedEmailAndRetriesWha
   UseRecord().reportService = std::make_unique<Vorl::ReportService>();
   game->reportService->SetupDependencies(backend);
   int attempts = 0;
-  AppStateLinks::tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+  startup.tryConnectGameServer = [&](Merovint::Utils::ProgressStatePtr state, bool) -> engine::Routine {
     ++attempts;
     state->Complete();
     co_return;

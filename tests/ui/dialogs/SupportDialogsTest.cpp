@@ -16,15 +16,17 @@ using namespace Vorl::UI::Dialogs;
 class SupportDialogsTest : public DialogTest {
  protected:
   void TearDown() override {
-    SupportLinks::ResetForTests();
     DialogTest::TearDown();
     game.reset();
   }
   std::unique_ptr<Vorl::Game> game;
+  // The form as the restricted-login dialog opens it, with its way back.
   ContactSupportDialog* ShowSupport(std::string login = "") {
-    return Show<ContactSupportDialog>(
-        ContactSupportDialog::ShowParameters{std::move(login), ContactSupportDialog::ReturnType::HardDialog, true});
+    return Show<ContactSupportDialog>(ContactSupportDialog::ShowParameters{
+        std::move(login), ContactSupportDialog::ReturnType::HardDialog, true,
+        [this](const std::string& shownLogin, bool paying) { reopened.push_back(shownLogin + (paying ? ":paying" : "")); }});
   }
+  std::vector<std::string> reopened;
 };
 
 TEST_F(SupportDialogsTest, SupportFormNeedsALoginSendsOnceAndSwitchesToSentState) {
@@ -52,10 +54,6 @@ TEST_F(SupportDialogsTest, SupportFormNeedsALoginSendsOnceAndSwitchesToSentState
   EXPECT_EQ(TextOf(dialog, "_title"), "Message sent successfully");
   EXPECT_EQ(TextOf(dialog, "_buttonText"), "Ok");
 
-  std::vector<std::string> reopened;
-  SupportLinks::reopenRestrictedLogin = [&](const std::string& login, bool paying) {
-    reopened.push_back(login + (paying ? ":paying" : ""));
-  };
   Click(dialog, "_button");
   Step();
   EXPECT_EQ(reopened, std::vector<std::string>{":paying"}) << "the record's login, not the typed one";

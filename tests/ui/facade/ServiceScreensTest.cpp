@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 
+#include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"
 #include "engine/device/Preferences.h"
 #include "engine/net/Reachability.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "support/ScriptedStartup.h"
 #include "support/TestSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/FrameworkTestScreens.h"
@@ -22,20 +24,25 @@ namespace {
 using Merovint::Utils::AsyncTask;
 using Merovint::Utils::ProgressStatePtr;
 
+using vorltest::ScriptedStartup;
+
 class ServiceScreensTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    StartupLinks::Reset();
     engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
     manager = engine::SceneObject::Create("UIManager")->MakeComponent<UIManager>();
+    // The screens are made with a record whose start-up is the test's.
+    game = std::make_unique<Vorl::Game>();
+    game->startupConnection = &startup;
+    manager->SetupDependencies(game.get());
     Step();
   }
   void TearDown() override {
-    StartupLinks::Reset();
     engine::Reachability::ClearOverride();
     FrameworkStatistics::SetListenerForTests(nullptr);
     EngineTest::TearDown();
+    game.reset();
   }
   template <class T>
   AsyncTaskPtr Show(std::any parameter = {}) {
@@ -48,6 +55,8 @@ class ServiceScreensTest : public EngineTest {
     return (timer->endTime() - Vorl::Utils::DateTime::Now()).ticks / Vorl::Utils::DateTime::kTicksPerSecond;
   }
   UIManager* manager = nullptr;
+  ScriptedStartup startup;
+  std::unique_ptr<Vorl::Game> game;
 };
 
 TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) {
@@ -56,8 +65,8 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
   engine::SceneObject::Create("SocialNetwork")->MakeComponent<Merovint::Socnet::SocialNetwork>();
   engine::Preferences::SetString(Merovint::Socnet::SocialNetwork::kLastUsedNetworkKey, "MobileDeviceNetwork");
   const int device = static_cast<int>(Vorl::SocnetType::MobileDevice);
-  StartupLinks::tryConnect = [&](ProgressStatePtr state, int provider) -> engine::Routine {
-    connects.push_back(provider);
+  startup.tryConnect = [&](ProgressStatePtr state, Vorl::SocnetType provider) -> engine::Routine {
+    connects.push_back(static_cast<int>(provider));
     state->Complete();
     co_return;
   };
@@ -80,7 +89,7 @@ TEST_F(ServiceScreensTest, MaintenanceCountsDownAndANewNoticeMovesTheReconnect) 
 
 TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEntersTheHistory) {
   int connects = 0;
-  StartupLinks::tryConnect = [&](ProgressStatePtr, int) -> engine::Routine {
+  startup.tryConnect = [&](ProgressStatePtr, Vorl::SocnetType) -> engine::Routine {
     ++connects;
     co_return;
   };
@@ -94,9 +103,9 @@ TEST_F(ServiceScreensTest, MaintenanceWithoutSecondsSchedulesNothingAndNeverEnte
 }
 
 TEST_F(ServiceScreensTest, WaitingScreenRetriesUntilAnAttemptEndsAndShowsTheOfflineNotice) {
-  StartupLinks::connectRetryDelay = {2, 5};
+  startup.delays = {2, 5};
   int attempts = 0;
-  StartupLinks::tryConnectGameServer = [&](ProgressStatePtr, bool showErrors) -> engine::Routine {
+  startup.tryConnectGameServer = [&](ProgressStatePtr, bool showErrors) -> engine::Routine {
     EXPECT_FALSE(showErrors);
     if (++attempts < 3) throw std::runtime_error("socket closed");
     co_return;
@@ -122,7 +131,7 @@ TEST_F(ServiceScreensTest, LowAgeScreenReportsLogsOutAndOffersNoWayBack) {
     if (line.rfind("send|", 0) == 0) sent.push_back(line);
   });
   int logouts = 0;
-  StartupLinks::logoutAsync = [&](ProgressStatePtr state) -> engine::Routine {
+  startup.logoutAsync = [&](ProgressStatePtr state) -> engine::Routine {
     ++logouts;
     if (state) state->Complete();
     co_return;

@@ -19,7 +19,8 @@
 #include "shop/offers/SalesSliderController.h"
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyControllers.h"
-#include "ui/lobby/top/TopPanelOpen.h"
+#include "app/Game.h"
+#include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/lobby/widgets/ProfilePanel.h"
 #include "ui/lobby/widgets/SaleSlides.h"
@@ -37,17 +38,16 @@ class LobbyButtonsTest : public vorltest::EngineTest {
     modules.Setup();
     modules.Reset();
     engine::Preferences::DeleteKey(WeddingLobbyButton::kHintShownKey);
-    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
-      opened.push_back(what);
-      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
-    };
+    game = std::make_unique<Vorl::Game>();
+    watch = std::make_unique<vorltest::lobby::LobbyNavigationWatch>(game.get());
   }
   void TearDown() override {
-    TopPanelOpen::openForTests = nullptr;
     LobbyControllers::Reset();
     modules.Reset();
     engine::Preferences::DeleteKey(WeddingLobbyButton::kHintShownKey);
     EngineTest::TearDown();
+    watch.reset();
+    game.reset();
   }
   static engine::SceneObject* Object(const char* name, engine::SceneObject* parent = nullptr) {
     auto* o = engine::SceneObject::Create(name, parent ? parent : engine::Ui::canvas());
@@ -55,8 +55,9 @@ class LobbyButtonsTest : public vorltest::EngineTest {
     return o;
   }
   Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
-  std::vector<std::string> opened;
-  std::vector<std::string> openedWith;
+  // What the taps asked the app's screens and dialogs to show, through the facade.
+  std::unique_ptr<Vorl::Game> game;
+  std::unique_ptr<vorltest::lobby::LobbyNavigationWatch> watch;
 };
 
 TEST_F(LobbyButtonsTest, WeddingIconsFollowTheStateAndTheHintShowsOncePerInstallation) {
@@ -203,7 +204,7 @@ TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
   card->Initialize(&controller);
   EXPECT_TRUE(log.Contains("[DatingRoutesLobbyWidget] datingRoutesConfig is null or _datingRoutesController is null"));
   card->OnPress();
-  EXPECT_TRUE(opened.empty()) << "no configuration: no tap handler";
+  EXPECT_TRUE(watch->requests.empty()) << "no configuration: no tap handler";
   struct Case {
     const char* config;
     bool currentDialog;
@@ -225,8 +226,9 @@ TEST_F(LobbyButtonsTest, TheDatingRoutesCardFollowsTheRoutes) {
   }
   card->OnPress();
   card->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"DatingRoutesScreen", "DatingRoutesScreen"}));
-  EXPECT_EQ(openedWith.back(), "from_meta");
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen DatingRoutesScreen", "screen DatingRoutesScreen"}));
+  ASSERT_FALSE(watch->texts.empty());
+  EXPECT_EQ(watch->texts.back(), "from_meta");
 }
 
 }  // namespace

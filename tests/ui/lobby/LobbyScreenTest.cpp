@@ -36,7 +36,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "shop/payments/VipSystemController.h"
 #include "social/relations/RelationsService.h"
-#include "ui/lobby/LobbyNavigation.h"
+#include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/ContestStats.h"
 #include "data/player/LeagueRecords.h"
@@ -68,28 +68,32 @@ class LobbyTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    LobbyNavigation::Reset();
     modules.Setup();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     stats = std::make_shared<StatLog>();
     Statistic::AddChannel(stats);
     Statistic::SetDebugStatisticsEnabled(true);
-    auto& n = LobbyNavigation::Get();
-    n.openScreen = [this](const std::string& name, std::any) { opened.push_back("screen " + name); };
-    n.openDialog = [this](const std::string& name, std::any) { opened.push_back("dialog " + name); };
     game = std::make_unique<Game>();
     game->magicBoxesController = engine::SceneObject::Create("Boot")->MakeComponent<MagicBoxesController>();
+    watch = std::make_unique<vorltest::lobby::LobbyNavigationWatch>(game.get());
   }
   void TearDown() override {
     Statistic::ClearChannels();
+    watch.reset();
     game.reset();
-    LobbyNavigation::Reset();
     modules.Reset();
     Network::BackendEventDispatch::ClearAllListenersForTests();
     EngineTest::TearDown();
   }
   void Modules(const std::vector<Module>& list) { modules.UpdateModules(list); }
+  // The statistics the lobby sent: a dialog it opened reports its own show, which is the dialog's.
+  std::vector<std::string> LobbyStatistics() const {
+    std::vector<std::string> out;
+    for (const std::string& line : stats->sent)
+      if (line.rfind("popup_show|", 0) != 0) out.push_back(line);
+    return out;
+  }
   // A lobby model handed the test's record, as the screen framework hands it the app's.
   std::shared_ptr<LobbyScreen> Lobby(IScreenView* view = nullptr) {
     auto model = std::make_shared<LobbyScreen>();
@@ -110,8 +114,10 @@ class LobbyTest : public vorltest::EngineTest {
 
   Config::ModulesConfig& modules = Config::ModulesConfig::instance();
   std::shared_ptr<StatLog> stats;
-  std::vector<std::string> opened;
   std::unique_ptr<Game> game;
+  // What the navigation asked the app's screens and dialogs to show, through the facade.
+  std::unique_ptr<vorltest::lobby::LobbyNavigationWatch> watch;
+  const std::vector<std::string>& opened() const { return watch->requests; }
 };
 
 TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
@@ -151,12 +157,13 @@ TEST_F(LobbyTest, EachNavigationOpensItsScreenOrDialogAfterItsStatistic) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    opened.clear();
+    watch->Clear();
     stats->sent.clear();
     auto model = Lobby();
     row.call(*model);
-    EXPECT_EQ(opened, row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
-    EXPECT_EQ(stats->sent, row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
+    Step();  // the facade releases a dialog at its next frame
+    EXPECT_EQ(opened(), row.opens.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.opens});
+    EXPECT_EQ(LobbyStatistics(), row.statistic.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.statistic});
   }
 }
 
@@ -165,14 +172,15 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   paytest::UseStore();
   ASSERT_TRUE(paytest::InitializeStore(*game->mobilePayments, {"coins.100"}));
   model->GoToCoinsShop("fromMetaBanner");
+  Step();  // the facade releases the dialog at its next frame
   engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   Modules({{"vip_system", true, {R"({"currentLevel":3,"levels":[{"levelId":1},{"levelId":2},{"levelId":3}]})"}}});
   model->GoToVipSystemScreen("fromMetaWidget");
   game->magicBoxesController->boxesAvailable = true;
   model->ShowMagicBoxDialog("", true);
   model->ShowMagicBoxDialog("fromMetaBanner", false);
-  EXPECT_EQ(opened, (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
-  EXPECT_EQ(stats->sent, (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
+  EXPECT_EQ(opened(), (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));
+  EXPECT_EQ(LobbyStatistics(), (std::vector<std::string>{"vip_system_screen_click|3|fromMetaWidget"}));
   EXPECT_EQ(game->magicBoxesController->dialogRequests,
             (std::vector<std::pair<std::string, bool>>{{"fromMeta", true}, {"fromMetaBanner", false}}));
 
@@ -435,9 +443,9 @@ TEST_F(LobbyViewTest, TheCardsAndButtonsOfThePrefabReachTheNavigation) {
   auto click = [&](engine::SceneObject* within, const char* part) {
     auto* button = within ? engine::TemplateParts(within).Find<engine::Button>(part) : nullptr;
     EXPECT_TRUE(button) << part;
-    opened.clear();
+    watch->Clear();
     if (button) button->Click();
-    return opened.empty() ? std::string("nothing") : opened.back();
+    return opened().empty() ? std::string("nothing") : opened().back();
   };
   ASSERT_TRUE(view->profilePanel());
   ASSERT_TRUE(view->topButtonsPanel());

@@ -10,7 +10,9 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/top/TopPanelOpen.h"
+#include "app/Game.h"
+#include "data/player/ContestStats.h"
+#include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"
 #include "ui/lobby/widgets/VorlPassLobbyWidget.h"
 #include "ui/widgets/TimerBase.h"
@@ -25,14 +27,16 @@ class LobbyWidgetsTest : public vorltest::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
-      opened.push_back(what);
-      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
-    };
+    stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
+    Step();
+    game = std::make_unique<Vorl::Game>();
+    game->playerStats = stats;
+    watch = std::make_unique<vorltest::lobby::LobbyNavigationWatch>(game.get());
   }
   void TearDown() override {
-    TopPanelOpen::openForTests = nullptr;
     EngineTest::TearDown();
+    watch.reset();
+    game.reset();
   }
   template <class W>
   W* Make() {
@@ -54,8 +58,10 @@ class LobbyWidgetsTest : public vorltest::EngineTest {
     timerObject->MakeComponent<Vorl::Widgets::Timer>();
     return root;
   }
-  std::vector<std::string> opened;
-  std::vector<std::string> openedWith;
+  // The player the facade reads the rewards of, and what the taps asked the facade to show.
+  Vorl::PlayerStats* stats = nullptr;
+  std::unique_ptr<Vorl::Game> game;
+  std::unique_ptr<vorltest::lobby::LobbyNavigationWatch> watch;
   engine::Text* title = nullptr;
   engine::Text* details = nullptr;
   engine::SceneObject* x2 = nullptr;
@@ -90,22 +96,26 @@ TEST_F(LobbyWidgetsTest, CompetitionCardsSwitchBetweenTheirLooks) {
 TEST_F(LobbyWidgetsTest, EachStateHoldsExactlyItsOwnTapHandler) {
   auto* league = Make<LeagueLobbyWidget>();
   const auto later = Vorl::Widgets::TimerBase::Now().AddSeconds(60);
+  stats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
+  stats->contestStats().rewards.push_back(Vorl::ContestReward{"spring", "c1", {}});
   league->Initialize("", "League", later);
   league->Initialize("", "League", later);
   league->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"})) << "initialised twice, opened once";
-  opened.clear();
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen LeaguesScreen"})) << "initialised twice, opened once";
+  watch->Clear();
   league->InitializeResultsState("", "Reward");
   league->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"LeagueRewards"}));
+  Step();  // the facade releases the reward dialog at its next frame
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"dialog LeagueRewardDialog"}));
 
-  opened.clear();
+  watch->Clear();
   auto* contest = Make<ContestLobbyWidget>();
   contest->Initialize("", "Spring cup", later);
   contest->OnPress();
   contest->InitializeResultsState("", "Reward");
   contest->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"ContestScreen", "ContestRewards"}));
+  Step();
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen ContestScreen", "dialog ContestRewardsDialog"}));
 }
 
 TEST_F(LobbyWidgetsTest, TheSuperVipFaceLastsOneTapAndGivesTheDoubleMarkerBack) {
@@ -117,26 +127,26 @@ TEST_F(LobbyWidgetsTest, TheSuperVipFaceLastsOneTapAndGivesTheDoubleMarkerBack) 
   EXPECT_TRUE(sVip->isActive());
   EXPECT_FALSE(x2->isActive()) << "the icon takes the double marker's place";
   league->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"VipPromoDialog"}));
-  EXPECT_EQ(openedWith, (std::vector<std::string>{"fromBottomWidget"}));
+  Step();  // the facade releases the promotion at its next frame
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"dialog VipPromoDialog"}));
+  EXPECT_EQ(watch->texts, (std::vector<std::string>{"fromBottomWidget"}));
   EXPECT_EQ(disabled, 1);
   EXPECT_FALSE(sVip->isActive());
   EXPECT_TRUE(x2->isActive());
   league->OnPress();
-  EXPECT_EQ(opened.back(), "LeaguesScreen") << "the league handler is back";
+  ASSERT_FALSE(watch->requests.empty());
+  EXPECT_EQ(watch->requests.back(), "screen LeaguesScreen") << "the league handler is back";
 }
 
 TEST_F(LobbyWidgetsTest, TheClubLeagueTapReadsTheStatusWhenItHappens) {
-  auto* stats = engine::SceneObject::Create("Player")->MakeComponent<Vorl::PlayerStats>();
-  Step();
   stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
   auto* club = Make<ClubLeagueLobbyWidget>();
   club->Initialize("", "Club league", Vorl::Widgets::TimerBase::Now().AddSeconds(60));
   club->OnPress();
   stats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);  // joined a clan, no re-initialising
   club->OnPress();
-  EXPECT_EQ(opened, (std::vector<std::string>{"ClanSearchScreen", "ClanLeagueScreen"}));
-  EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaWidget"}));
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen ClanSearchScreen", "screen ClanLeagueScreen"}));
+  EXPECT_EQ(watch->texts, (std::vector<std::string>{"", "fromMetaWidget"}));
 }
 
 TEST(VorlPassWidgetStatesTest, SecondsLeftAreComparedSigned) {
@@ -184,7 +194,7 @@ TEST_F(LobbyWidgetsTest, ASeasonPassWithoutConfigurationLogsAndHasNoTap) {
   pass->Initialize();
   EXPECT_TRUE(log.Contains("[vorlPassConfig] seasonInfo or finishInfo is null"));
   pass->OnPress();
-  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(watch->requests.empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The header bar against a real player state: what each competition panel shows, where its tap
 // leads, the double-points shine, and the server's "widget.change" through the session socket.
+#include <algorithm>
 #include <any>
 #include <limits>
 
@@ -25,7 +26,8 @@
 #include "shop/payments/CoinsPanel.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/top/TopPanel.h"
-#include "ui/lobby/top/TopPanelOpen.h"
+#include "app/Game.h"
+#include "ui/lobby/LobbyNavigationWatch.h"
 
 namespace {
 
@@ -51,21 +53,21 @@ class TopPanelTest : public BackendTest {
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     LobbyControllers::Get().sales = &sales;
     LobbyControllers::Get().eventContest = &eventContest;
-    TopPanelOpen::openForTests = [this](const std::string& what, const std::any& parameter) {
-      opened.push_back(what);
-      if (const auto* text = std::any_cast<std::string>(&parameter)) openedWith.push_back(*text);
-    };
+    game = std::make_unique<Vorl::Game>();
+    game->playerStats = playerStats;
+    watch = std::make_unique<vorltest::lobby::LobbyNavigationWatch>(game.get());
     playerStats->profile().vorlesCount = 50;
     playerStats->league().leagueId = 2;
     playerStats->league().expire = 3600;
     playerStats->league().SetStatus(LeagueStatus::active);
   }
   void TearDown() override {
-    TopPanelOpen::openForTests = nullptr;
     LobbyControllers::Reset();
     Vorl::Config::ModulesConfig::instance().Reset();
     BackendEventDispatch::ClearAllListenersForTests();
     BackendTest::TearDown();
+    watch.reset();
+    game.reset();
   }
   TopPanel* MakePanel() {
     engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/TopPanel", engine::Ui::canvas());
@@ -84,8 +86,9 @@ class TopPanelTest : public BackendTest {
   Vorl::GameConfig* config = nullptr;
   Vorl::SalesController sales;
   Vorl::EventContestController eventContest;
-  std::vector<std::string> opened;
-  std::vector<std::string> openedWith;
+  // What the taps asked the app's screens and dialogs to show, through the facade.
+  std::unique_ptr<Vorl::Game> game;
+  std::unique_ptr<vorltest::lobby::LobbyNavigationWatch> watch;
 };
 
 TEST_F(TopPanelTest, LeaguePanelByStatusRewardsAndVorles) {
@@ -158,17 +161,19 @@ TEST_F(TopPanelTest, TapsOpenWhatTheStateCallsFor) {
   panel->_leaguePanel->OnPressed();
   playerStats->league().rewards.push_back(Vorl::Reward{{R"({"prevLeagueId":3})"}});
   panel->_leaguePanel->OnPressed();
+  Step();  // the facade releases the reward dialog at its next frame
   playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::haventClan);
   panel->_clubLeaguePanel->OnPressed();
   playerStats->clanLeague().SetNewStatus(Vorl::ClanLeagueStatus::active);
   panel->_clubLeaguePanel->OnPressed();
   panel->_contestPanel->OnPressed();
-  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen", "LeagueRewards", "ClanSearchScreen", "ClanLeagueScreen", "ContestScreen"}));
-  EXPECT_EQ(openedWith, (std::vector<std::string>{"", "fromMetaHeaderInfo"}));
-  opened.clear();
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen LeaguesScreen", "dialog LeagueRewardDialog", "screen ClanSearchScreen",
+                                                        "screen ClanLeagueScreen", "screen ContestScreen"}));
+  EXPECT_EQ(watch->texts, (std::vector<std::string>{"", "fromMetaHeaderInfo"}));
+  watch->Clear();
   panel->eneabledClickOnleagueWidget = false;
   panel->_leaguePanel->OnPressed();
-  EXPECT_TRUE(opened.empty()) << "a layout may switch the league tap off";
+  EXPECT_TRUE(watch->requests.empty()) << "a layout may switch the league tap off";
 }
 
 TEST_F(TopPanelTest, DoublePointsSalesLightTheirPanels) {
@@ -302,7 +307,8 @@ TEST_F(TopPanelTest, TheServerTurnsTheLeaguePanelIntoTheSuperVipFaceAndTheListen
   EXPECT_TRUE(league->shining()) << "25 frames later the cup gives way to the shine";
   league->OnPressed();
   EXPECT_FALSE(league->isSuperVipShown()) << "a tap puts the league face back";
-  EXPECT_TRUE(opened.empty()) << "that tap opens the promotion, not the leagues";
+  EXPECT_EQ(std::count(watch->requests.begin(), watch->requests.end(), "screen LeaguesScreen"), 0)
+      << "that tap opens the promotion, not the leagues";
 
   engine::SceneObject::Destroy(panel->sceneObject());
   Step();
@@ -370,7 +376,7 @@ TEST_F(TopPanelTest, ThePartialPanelRunsTheLeagueCheckAndTap) {
   StartSale(sales.x2League);
   EXPECT_TRUE(partial->_leaguePanel->shining());
   partial->_leaguePanel->OnPressed();
-  EXPECT_EQ(opened, (std::vector<std::string>{"LeaguesScreen"}));
+  EXPECT_EQ(watch->requests, (std::vector<std::string>{"screen LeaguesScreen"}));
   partial->SetActiveAll(false);
   EXPECT_FALSE(partial->_leaguePanel->sceneObject()->isActive());
   EXPECT_FALSE(root->isActive());

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Vorl::Widgets;
 
-std::vector<VerticalScrollerOsaAdapter::Data> Lines(int from, int n) {
+std::vector<VerticalScrollerOsaAdapter::Data> ScrollerLines(int from, int n) {
   std::vector<VerticalScrollerOsaAdapter::Data> out;
   for (int i = from; i < from + n; ++i)
     out.push_back(std::make_shared<SimpleTextElementData>(i % 10 == 0 ? "notice" : "line", "P" + std::to_string(i),
@@ -34,14 +34,14 @@ class ListsTest : public vorltest::EngineTest {
 
 TEST_F(ListsTest, RowsFollowTheirKindAndNewLinesKeepTheEndInSight) {
   ASSERT_NE(adapter, nullptr);
-  adapter->InsertItemsAtEnd(Lines(0, 200));
+  adapter->InsertItemsAtEnd(ScrollerLines(0, 200));
   Step(2);
   EXPECT_TRUE(adapter->list()->atEnd()) << "a list at its end stays there when lines arrive";
   EXPECT_LT(adapter->list()->createdItemViews(), 40) << "only the rows in sight exist";
   engine::SceneObject* last = adapter->list()->ViewForIndex(199);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(last->FindComponentInChildren<engine::Text>(true)->text(), "<b>P199</b>  line 199");
-  adapter->InsertItemsAtEnd(Lines(200, 5));
+  adapter->InsertItemsAtEnd(ScrollerLines(200, 5));
   Step(2);
   EXPECT_TRUE(adapter->list()->atEnd());
   EXPECT_NE(adapter->list()->ViewForIndex(204), nullptr);
@@ -51,7 +51,7 @@ TEST_F(ListsTest, RowsFollowTheirKindAndNewLinesKeepTheEndInSight) {
 
 TEST_F(ListsTest, HiddenListBuffersAndEdgesReportOnce) {
   root->SetActive(false);
-  adapter->InsertItemsAtEnd(Lines(0, 50));
+  adapter->InsertItemsAtEnd(ScrollerLines(0, 50));
   EXPECT_EQ(adapter->count(), 0);
   EXPECT_EQ(adapter->buffered(), 50u);
   root->SetActive(true);

@@ -6,10 +6,6 @@ namespace Vorl::UI::Dialogs {
 
 void AccountLinks::ResetForTests() {
   authUser = nullptr;
-  checkAdAuth = nullptr;
-  loginSocialNetwork = nullptr;
-  logout = nullptr;
-  showAuthorizationScreen = nullptr;
   saveCredentials = nullptr;
   resetAutofill = nullptr;
 }

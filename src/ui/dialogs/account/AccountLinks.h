@@ -17,6 +17,10 @@
 #include "net/records/AccountsRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
+namespace Vorl {
+class Game;
+}
+
 namespace Vorl::UI::Dialogs {
 
 using Vorl::AuthUserType;
@@ -68,16 +72,7 @@ SocnetType CurrentSocnet();
 struct AccountLinks {
   static inline IAuthUserActions* authUser = nullptr;
 
-  // ---- The authorisation controller installs these when it is set up.
-  // AuthorizationController.CheckAdAuth(type) and LoginSocialNetwork(type, isLogout).
-  static inline std::function<bool(SocnetType)> checkAdAuth;
-  static inline std::function<void(SocnetType, bool)> loginSocialNetwork;
-
-  // ---- Start-up (GameInitializer) and shell
-  // GameInitializer.Logout(state, type): resets the session and opens the sign-in screen.
-  static inline std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, std::optional<SocnetType>)> logout;
-  // UIManager.ShowScreenAsync<AuthorizationScreen>.
-  static inline TaskRoutine showAuthorizationScreen;
+  // ---- The shell
   // The input platform's autofill: save the entered credentials, reset the autofill state.
   static inline std::function<void(const std::string& login, const std::string& password)> saveCredentials;
   static inline std::function<void()> resetAutofill;
@@ -88,9 +83,9 @@ struct AccountLinks {
 // The password rules of the account forms, the login's own (Auth::ValidatePasswordHelper): at
 // least eight characters, then both entries equal. The error codes name the localisation keys
 // "ostrel_password_validate_error_" + code.
-// Logs out under the loading screen through the start-up's logout (`AccountLinks::logout`),
-// signing into `type` afterwards when one is given; nothing while start-up has installed none.
-void LogoutUnderLoadingScreen(std::optional<SocnetType> type);
+// Logs out under the loading screen through the start-up of the record (`startupConnection`),
+// signing into `type` afterwards when one is given; nothing without a record or its start-up.
+void LogoutUnderLoadingScreen(Vorl::Game* game, std::optional<SocnetType> type);
 
 namespace PasswordRules {
 inline constexpr const char* kTooShort = Auth::ValidatePasswordHelper::DONT_VALIDATE_MAX_LEN;

@@ -1,6 +1,9 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
+#include "app/Game.h"
+#include "auth/accounts/AuthorizationController.h"
 #include "room/game/RoomState.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 #include "analytics/Logg.h"
 #include "auth/providers/SocialNetwork.h"
@@ -11,6 +14,7 @@
 #include "engine/device/Preferences.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
@@ -43,9 +47,11 @@ Merovint::Socnet::SocialNetwork& LoginProviders() { return *Merovint::Socnet::So
 
 }  // namespace
 
-void LogoutUnderLoadingScreen(std::optional<SocnetType> type) {
-  if (!AccountLinks::logout) return;
-  RunUnderLoadingScreen([type](ProgressStatePtr state) { return AccountLinks::logout(state, type); }, true, false);
+void LogoutUnderLoadingScreen(Vorl::Game* game, std::optional<SocnetType> type) {
+  if (!game && VorlUI::hasInstance()) game = VorlUI::instance()->game();
+  IStartupConnection* startup = game ? game->startupConnection : nullptr;
+  if (!startup) return;
+  RunUnderLoadingScreen([startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); }, true, false);
 }
 
 LinkIdentity CurrentLinkIdentity() {
@@ -132,7 +138,7 @@ engine::Routine SocialLinkFlow::RequestLink(ProgressStatePtr state, SocnetType t
     co_return;
   }
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
-  LogoutUnderLoadingScreen(type);
+  LogoutUnderLoadingScreen(nullptr, type);
   state->Complete();
   if (hideDialog) hideDialog();
 }
@@ -173,8 +179,9 @@ void LinkSocnetDialog::PressProvider(SocnetType type) {
 }
 
 engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, SocnetType type) {
-  if (AccountLinks::checkAdAuth && AccountLinks::checkAdAuth(type)) {
-    if (AccountLinks::loginSocialNetwork) AccountLinks::loginSocialNetwork(type, true);
+  Auth::AuthorizationController* authorization = _game ? _game->authorizationController.get() : nullptr;
+  if (authorization && authorization->CheckAdAuth(type)) {
+    authorization->LoginSocialNetwork(type, true);
     if (auto* view = _view()) view->Hide();
     state->Complete();
     co_return;
@@ -274,7 +281,7 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   co_await SendMergeRequest(merge, answer, &result);
   if (merge->isFailed() || result == "error" || result == "conflict") co_return;
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
-  LogoutUnderLoadingScreen(CurrentSocnet());
+  LogoutUnderLoadingScreen(nullptr, CurrentSocnet());
   if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
   state->Complete();
 }

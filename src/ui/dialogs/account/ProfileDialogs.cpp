@@ -71,7 +71,7 @@ engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any para
 
 void PersonalDataDialog::Logout() {
   if (_parameter.tutorialBreak) _parameter.tutorialBreak();
-  LogoutUnderLoadingScreen(std::nullopt);
+  LogoutUnderLoadingScreen(_game, std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
@@ -363,7 +363,7 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
 }
 
 void SexSelectDialog::Logout() {
-  LogoutUnderLoadingScreen(std::nullopt);
+  LogoutUnderLoadingScreen(_game, std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 

@@ -5,6 +5,8 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/SupportDialogs.h"
+#include "app/Game.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
@@ -132,7 +134,9 @@ void AuthDialogView::OnRecoveryPressed() {
 // ---- SocnetConnectionErrorDialog
 
 void SocnetConnectionErrorDialog::ChooseOtherSocnet() {
-  if (AccountLinks::showAuthorizationScreen) RunUnderLoadingScreen(AccountLinks::showAuthorizationScreen, true, false);
+  Vorl::Game* game = _game ? _game : (VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr);
+  if (IStartupConnection* startup = game ? game->startupConnection : nullptr)
+    RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
   if (_parameter.onChooseOtherSocnet) _parameter.onChooseOtherSocnet();
 }
 
@@ -270,15 +274,14 @@ void FbLoginRestrictedDialog::SaveLoginDataSucceed(const std::string& login, con
 void FbLoginRestrictedDialog::ShowSupportModal() {
   SendPopupButtonClick("support");
   // The way back from support: this dialog again, with the login, no password and the flag.
-  if (!SupportLinks::reopenRestrictedLogin)
-    SupportLinks::reopenRestrictedLogin = [](const std::string& login, bool isPayingUser) {
-      ShowParameters parameters{login, "", isPayingUser};
-      if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
-      else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<FbLoginRestrictedDialog>(parameters);
-    };
+  auto reopen = [](const std::string& login, bool isPayingUser) {
+    ShowParameters parameters{login, "", isPayingUser};
+    if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
+    else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<FbLoginRestrictedDialog>(parameters);
+  };
   if (auto* manager = UIManager::instance())
     manager->ShowDialogOnce<ContactSupportDialog>(ContactSupportDialog::ShowParameters{
-        _parameter.login, ContactSupportDialog::ReturnType::HardDialog, _parameter.isPayingUser});
+        _parameter.login, ContactSupportDialog::ReturnType::HardDialog, _parameter.isPayingUser, reopen});
 }
 
 void FbLoginRestrictedDialogView::BindTemplateParts(const engine::TemplateParts& parts) {

@@ -16,35 +16,44 @@
 #include "platform/NativeProxy.h"
 #include "platform/UrlOpener.h"
 #include "room/extras/ReportService.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
 
-void AppStateLinks::ResetForTests() {
-  tryConnectGameServer = nullptr;
-  tryConnectLastProvider = nullptr;
-}
-
 namespace {
 // The record the facade got from Game; none without a facade.
 Vorl::Game* AppStateRecord() { return VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr; }
-// The retry starts a fresh attempt under the loading screen, then tells the caller's own retry
-// loop to stop, so that only one attempt runs.
-void RetryWith(const TaskRoutine& attempt, const std::function<void()>& onRetry) {
-  if (attempt) RunUnderLoadingScreen(attempt, true, false);
+// The retry starts a fresh attempt of the record's start-up under the loading screen, then tells
+// the caller's own retry loop to stop, so that only one attempt runs.
+void RetryWith(std::function<engine::Routine(IStartupConnection&, ProgressStatePtr)> attempt, const std::function<void()>& onRetry) {
+  Vorl::Game* game = AppStateRecord();
+  if (IStartupConnection* startup = game ? game->startupConnection : nullptr) {
+    std::weak_ptr<char> life = game->lifetime;
+    RunUnderLoadingScreen([startup, life, attempt](ProgressStatePtr state) -> engine::Routine {
+      if (life.expired()) return {};
+      return attempt(*startup, std::move(state));
+    }, true, false);
+  }
   if (onRetry) onRetry();
+}
+engine::Routine ConnectGameServer(IStartupConnection& startup, ProgressStatePtr state) {
+  return startup.TryConnectGameServer(std::move(state), true);
+}
+engine::Routine ConnectLastProvider(IStartupConnection& startup, ProgressStatePtr state) {
+  return startup.TryConnectLastProvider(std::move(state));
 }
 }  // namespace
 
 // ---- BackendConnectionErrorDialog
 
-void BackendConnectionErrorDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry); }
+void BackendConnectionErrorDialog::RetryConnection() { RetryWith(ConnectGameServer, _parameter.onRetry); }
 
 void BackendConnectionErrorDialog::SendReport(const std::string& email) {
   // The report travels to the backend that could not be reached, so the connection is tried
   // again at once rather than after a send that may never succeed.
   if (Vorl::Game* game = AppStateRecord(); game && game->reportService) game->reportService->SendReport(email, nullptr);
-  RetryWith(AppStateLinks::tryConnectGameServer, _parameter.onRetry);
+  RetryWith(ConnectGameServer, _parameter.onRetry);
 }
 
 void BackendConnectionErrorDialogView::Fill(const BackendConnectionErrorDialogParameters& parameters) {
@@ -69,7 +78,7 @@ void BackendConnectionErrorDialogView::OnSendReportPressed() {
 
 // ---- NoInternetDialog
 
-void NoInternetDialog::RetryConnection() { RetryWith(AppStateLinks::tryConnectLastProvider, _parameter.onRetry); }
+void NoInternetDialog::RetryConnection() { RetryWith(ConnectLastProvider, _parameter.onRetry); }
 
 void NoInternetDialogView::Fill(const NoInternetDialogParameters& parameters) {
   ShowDevelopmentText(_description, parameters.description);

@@ -19,16 +19,9 @@
 
 namespace Vorl::UI::Dialogs {
 
-// The connection retries these dialogs ask of the start-up, which sits above them: the start-up
-// sets both when it wires its screens. An empty slot does nothing (tests fill what they need). The
-// report, the storage settings and the quit go to the facade's record.
-struct AppStateLinks {
-  // GameInitializer.TryConnectGameServer(state, showErrors: true).
-  static inline TaskRoutine tryConnectGameServer;
-  // GameInitializer.TryConnect(state, SocialNetwork.GetLastLoggedNetwork()).
-  static inline TaskRoutine tryConnectLastProvider;
-  static void ResetForTests();
-};
+// The connection retries these dialogs ask of the start-up of the facade's record
+// (`startupConnection`), as do the report, the storage settings and the quit; without a record
+// a retry only tells the caller.
 
 // ---- BackendConnectionErrorDialog
 

@@ -6,14 +6,10 @@
 #include "engine/ui/UiElements.h"
 #include "app/Game.h"
 #include "social/profile/SupportService.h"
+#include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
-
-void SupportLinks::ResetForTests() {
-  reopenRestrictedLogin = nullptr;
-  showAuthorizationScreen = nullptr;
-}
 
 // ---- ContactSupportDialog
 
@@ -43,11 +39,12 @@ void ContactSupportDialog::OnRequestComplete() {
 
 void ContactSupportDialog::ReturnToInitialScreen() {
   if (_parameter.returnType == ReturnType::HardDialog) {
-    if (SupportLinks::reopenRestrictedLogin)
-      SupportLinks::reopenRestrictedLogin(_parameter.login, _parameter.isPayingUser);
-  } else if (SupportLinks::showAuthorizationScreen) {
-    RunUnderLoadingScreen(SupportLinks::showAuthorizationScreen, true, false);
+    if (_parameter.returnToRestrictedLogin) _parameter.returnToRestrictedLogin(_parameter.login, _parameter.isPayingUser);
+    return;
   }
+  Vorl::Game* game = _game ? _game : (VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr);
+  if (IStartupConnection* startup = game ? game->startupConnection : nullptr)
+    RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
 }
 
 void ContactSupportDialogView::Fill(const ContactSupportDialogParameters& parameters) {

@@ -19,23 +19,17 @@ class SupportService;
 
 namespace Vorl::UI::Dialogs {
 
-// What these dialogs ask of the account flow and the shell, set by whoever owns them.
-struct SupportLinks {
-  // Opens the restricted-login dialog again (the account dialogs install it).
-  static inline std::function<void(const std::string& login, bool isPayingUser)> reopenRestrictedLogin;
-  // UIManager.ShowScreenAsync<AuthorizationScreen>: the sign-in screen, inside the caller's task.
-  static inline TaskRoutine showAuthorizationScreen;
-  static void ResetForTests();
-};
-
 // ---- ContactSupportDialog
 
 enum class ContactSupportReturnType { AuthScreen = 0, HardDialog = 1 };
 
+// The way back: the sign-in screen of the record's start-up, or the dialog the form came from,
+// which the opener gives (`returnToRestrictedLogin`, told the form's login and paying flag).
 struct ContactSupportDialogParameters {
   std::string login;
   ContactSupportReturnType returnType = ContactSupportReturnType::AuthScreen;
   bool isPayingUser = false;
+  std::function<void(const std::string& login, bool isPayingUser)> returnToRestrictedLogin;
 };
 
 class ContactSupportDialogView;

@@ -140,10 +140,6 @@ void PressLeague(bool enabled, const std::string& place) {
 }  // namespace
 
 void TopPanelOpen::Open(const std::string& what, std::any parameter) {
-  if (openForTests) {
-    openForTests(what, parameter);
-    return;
-  }
   if (!VorlUI::hasInstance()) return;
   VorlUI* ui = VorlUI::instance();
   if (what == "LeagueRewards") ui->CheckLeaguesReward(false, nullptr);

@@ -1,6 +1,5 @@
 #pragma once
 #include <any>
-#include <functional>
 #include <string>
 
 namespace Vorl::UI {
@@ -9,8 +8,6 @@ namespace Vorl::UI {
 // "ContestRewards" and "ClanLeagueRewardsDialog" for the reward dialogs.
 struct TopPanelOpen {
   static void Open(const std::string& what, std::any parameter = {});
-  // Tests see what a tap opened instead.
-  static inline std::function<void(const std::string&, const std::any&)> openForTests;
 };
 
 }  // namespace Vorl::UI

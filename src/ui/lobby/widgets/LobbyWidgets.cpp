@@ -214,8 +214,7 @@ void LeagueLobbyWidget::OnSVipPressed() {
   if (_disableSVipIcon) _disableSVipIcon();
   if (_x2HiddenBySVip && _x2Image) _x2Image->SetActive(true);
   _x2HiddenBySVip = false;
-  if (TopPanelOpen::openForTests) TopPanelOpen::openForTests("VipPromoDialog", std::string("fromBottomWidget"));
-  else if (VorlUI::hasInstance())
+  if (VorlUI::hasInstance())
     VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromBottomWidget"));
   SetHandler(_stateHandler ? _stateHandler : std::function<void()>(OpenLeagues));
   Statistic::Send("s_vip_widget_click", "bottom", "");
