@@ -192,7 +192,8 @@ void BankPack::SetData(const BankPackData& data, engine::RectTransform* viewport
     _packIcon->SetPreserveAspect(true);
   }
   SetBonusIcon(pack);
-  if (_buyButton) _buyButton->SetInteractable(true);
+  // New data while a purchase runs leaves the button off until that purchase ends.
+  if (_buyButton && !_presses.IsRunning(_buyButton)) _buyButton->SetInteractable(true);
   if (_countText && sceneObject()->isActiveInTree())
     if (auto* layout = _countText->sceneObject()->parent() ? _countText->sceneObject()->parent()->FindComponent<engine::LayoutGroup>()
                                                            : nullptr)
@@ -266,22 +267,28 @@ void BankPack::HoldCoinsPanel(bool hold) {
 }
 
 void BankPack::OnBuyButtonPressed() {
-  if (!_hasData || !buyPack) return;
+  if (!_hasData || !buyPack || (_buyButton && !_buyButton->interactable())) return;
   HoldCoinsPanel(true);
-  if (_buyButton) _buyButton->SetInteractable(false);
   std::weak_ptr<char> life = _life;
-  buyPack(
-      _data.pack.sku, _data.pack.saleBonus,
-      [this, life] {
-        if (!life.expired()) OnPurchaseSucceed();
+  _presses.StartCallback(
+      _buyButton,
+      [this, life, buy = buyPack, sku = _data.pack.sku, bonus = _data.pack.saleBonus](std::function<void()> done,
+                                                                                      std::function<void(const std::string&)> failed) {
+        buy(
+            sku, bonus,
+            [this, life, done] {
+              done();
+              if (!life.expired()) OnPurchaseSucceed();
+            },
+            [this, life, failed](const std::string& error) {
+              failed(error);
+              if (!life.expired()) OnPurchaseFailed(error);
+            });
       },
-      [this, life](const std::string& error) {
-        if (!life.expired()) OnPurchaseFailed(error);
-      });
+      UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }});
 }
 
 void BankPack::OnPurchaseSucceed() {
-  if (_buyButton) _buyButton->SetInteractable(true);
   auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
   if (!animator) {
     // Nothing flies: the panel follows the balance again at once.
@@ -300,7 +307,6 @@ void BankPack::OnPurchaseSucceed() {
 
 void BankPack::OnPurchaseFailed(const std::string& error) {
   Logg::Log("OnPurchaseFailed " + error);
-  if (_buyButton) _buyButton->SetInteractable(true);
   HoldCoinsPanel(false);
 }
 
