@@ -100,21 +100,21 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
        [&]() -> engine::SceneObject* {
          uiManager->HideAllDialogs();
          game.vorlUI->OpenVorlPassScreen("test");
-         auto* pass = [&] { return ScreenView<Vorl::VorlPassScreenView>(); };
+         auto pass = [&] { return ScreenView<Vorl::VorlPassScreenView>(); };
          if (!StepUntil([&] { return ShowsScreen("VorlPassScreen") && pass() && pass()->RowOfLevel(3); }, 900)) return nullptr;
          return pass()->RowOfLevel(3)->freePrize()->button()->sceneObject();
        }},
       {"a spin pack of the wheel", "api/payment/buyProductForCoins",
        [&]() -> engine::SceneObject* {
          game.vorlUI->ShowScreen<Vorl::WheelOfFortuneScreen>();
-         auto* wheel = [&] { return ScreenView<Vorl::WheelOfFortuneScreenView>(); };
+         auto wheel = [&] { return ScreenView<Vorl::WheelOfFortuneScreenView>(); };
          if (!StepUntil([&] { return wheel() && !LoadingVisible() && !wheel()->packButtons().empty(); }, 600)) return nullptr;
          return wheel()->packButtons().front();
        }},
       {"a super-VIP tile", "api/payment/googlePlay",
        [&]() -> engine::SceneObject* {
          game.vorlUI->ShowVipScreen("test", "");
-         auto* vip = [&] { return ScreenView<Vorl::VipSubscriptionScreenView>(); };
+         auto vip = [&] { return ScreenView<Vorl::VipSubscriptionScreenView>(); };
          if (!StepUntil([&] { return ShowsScreen("VipSubscriptionScreen") && vip() && vip()->packsAmount() > 0; }, 600)) return nullptr;
          return vip()->packs().front()->buyButton()->sceneObject();
        }},

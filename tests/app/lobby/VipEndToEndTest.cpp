@@ -110,18 +110,20 @@ TEST_F(VipEndToEndTest, ASecondTilesPressDoesNotTakeTheFirstPurchasesSuccessOver
   server.HoldAnswers("api/payment/googlePlay");
   week->buyButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600)) << "the store paid the first";
-  EXPECT_FALSE(week->buyButton()->interactable());
+  EXPECT_TRUE(week->isBuying());
   // The second tile's purchase is cancelled in the store while the first waits for the server.
   platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
   ASSERT_TRUE(month->buyButton()->interactable());
   month->buyButton()->Click();
-  ASSERT_TRUE(StepUntil([&] { return month->buyButton()->interactable(); }, 600)) << "the second purchase ended";
-  EXPECT_FALSE(week->buyButton()->interactable()) << "the first still waits";
+  ASSERT_TRUE(StepUntil([&] { return !month->isBuying() && month->buyButton()->interactable(); }, 600)) << "the second purchase ended";
+  EXPECT_TRUE(week->isBuying()) << "the first still waits";
+  EXPECT_FALSE(week->buyButton()->interactable());
   EXPECT_FALSE(uiManager->IsDialogVisible<Vorl::FeatureDialogs::VipCongratsDialog>());
 
   ASSERT_TRUE(server.ReleaseHeld("api/payment/googlePlay"));
   ASSERT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 900));
-  EXPECT_TRUE(StepUntil([&] { return week->buyButton()->interactable(); }, 300)) << "the first purchase's success reached its own tile";
+  EXPECT_TRUE(StepUntil([&] { return !week->isBuying(); }, 300)) << "the first purchase's success reached its own tile";
+  EXPECT_FALSE(month->isBuying());
   EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::VipCongratsDialog>(); }, 300));
   EXPECT_EQ(payments->credits, 1);
   EXPECT_EQ(payments->verifications, 1) << "the cancelled purchase reached no server";

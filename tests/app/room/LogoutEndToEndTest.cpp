@@ -43,6 +43,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/store/PaymentStore.h"
 #include "social/messages/VoiceRecordService.h"
 #include "social/messages/VoiceStates.h"
 #include "data/player/ShortProfile.h"
@@ -498,7 +499,8 @@ TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAn
 
   logout();
   if (HasFatalFailure()) return;
-  EXPECT_FALSE(purchase->isSuccess());
+  EXPECT_TRUE(StepUntil([&] { return purchase->isFailed(); }, 300)) << "the buyer is left waiting";
+  EXPECT_EQ(purchase->error(), Vorl::Payments::PaymentStore::kLoggedOutText) << "the buyer learns the purchase is kept";
   signIn(AccountB(), 777);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600)) << "B's store never sold";
