@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
+#include <QSet>
 #include <QSGRendererInterface>
 #include <atomic>
 #include <cstdlib>
@@ -191,13 +192,20 @@ class PolishOrder : public QObject {
     static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
     static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
     if (ui::KeepsItsChildrenToItself(item)) return;
-    connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale, Qt::UniqueConnection);
+    // Each item is watched once (a unique connection would scan the item's connections at every
+    // collect, and a list whose rows come and go collects often).
+    if (!_watched.contains(item)) {
+      _watched.insert(item);
+      connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale);
+      connect(item, &QObject::destroyed, this, [this, item] { _watched.remove(item); });
+    }
     const auto children = item->childItems();
     for (QQuickItem* c : children) Collect(c);
     if (positioner.Of(item) || layout.Of(item)) _items.emplace_back(item);
   }
   QPointer<QQuickItem> _root;
   std::vector<QPointer<QQuickItem>> _items;
+  QSet<const QQuickItem*> _watched;
   bool _stale = true;
 };
 
