@@ -48,7 +48,7 @@ void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& dat
   if (_costText) _costText->SetText(product->metadata.localizedPriceString);
   if (_coinsText) _coinsText->SetText(std::to_string(static_cast<int64_t>(data.count) + data.freeCoins));
   if (_oldCoinsText) _oldCoinsText->SetText(std::to_string(data.count));
-  if (_buyButton && !_presses.IsRunning(_buyButton)) _buyButton->SetInteractable(true);
+  if (_buyButton) _buyButton->SetInteractable(true);
 }
 
 void MagicalVorlPack::OnBuyButtonPressed() {

@@ -192,8 +192,7 @@ void BankPack::SetData(const BankPackData& data, engine::RectTransform* viewport
     _packIcon->SetPreserveAspect(true);
   }
   SetBonusIcon(pack);
-  // New data while a purchase runs leaves the button off until that purchase ends.
-  if (_buyButton && !_presses.IsRunning(_buyButton)) _buyButton->SetInteractable(true);
+  if (_buyButton) _buyButton->SetInteractable(true);
   if (_countText && sceneObject()->isActiveInTree())
     if (auto* layout = _countText->sceneObject()->parent() ? _countText->sceneObject()->parent()->FindComponent<engine::LayoutGroup>()
                                                            : nullptr)
