@@ -52,28 +52,23 @@ void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& dat
 }
 
 void MagicalVorlPack::OnBuyButtonPressed() {
-  if (!buyPack || (_buyButton && !_buyButton->interactable())) return;
+  if (!buyPack) return;
   // The balance is counted up by the coins' flight, not by the server's answer.
   if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->WillManuallyChangeValue();
+  if (_buyButton) _buyButton->SetInteractable(false);
   auto self = weak<MagicalVorlPack>();
-  _presses.StartCallback(
-      _buyButton,
-      [self, buy = buyPack, sku = _data.sku](std::function<void()> done, std::function<void(const std::string&)> failed) {
-        buy(
-            sku,
-            [self, done] {
-              done();
-              if (auto* pack = self.get()) pack->OnBought();
-            },
-            [self, failed](const std::string& error) {
-              failed(error);
-              if (auto* pack = self.get()) pack->OnBuyFailed();
-            });
+  buyPack(
+      _data.sku,
+      [self] {
+        if (auto* pack = self.get()) pack->OnBought();
       },
-      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
+      [self](const std::string&) {
+        if (auto* pack = self.get()) pack->OnBuyFailed();
+      });
 }
 
 void MagicalVorlPack::OnBought() {
+  if (_buyButton) _buyButton->SetInteractable(true);
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if (!animator || !_coinsIcon) return;
   animator->Animate(ProductType::Coins, _coinsIcon, static_cast<int64_t>(_data.count) + _data.freeCoins, nullptr);
@@ -81,6 +76,7 @@ void MagicalVorlPack::OnBought() {
 }
 
 void MagicalVorlPack::OnBuyFailed() {
+  if (_buyButton) _buyButton->SetInteractable(true);
   if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->CancelManualChanging();
 }
 

@@ -9,7 +9,6 @@
 #include "data/config/SalesConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
-#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -50,8 +49,6 @@ class MagicalVorlPack : public engine::Component {
   engine::RectTransform* _coinsIcon = nullptr;
   Config::MagicVorl::MagicVorlPackData _data;
   engine::RoutineHandle _coinsAnimation;
-  // The buy button is off from its press until the dialog reports the purchase's end.
-  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl::Offers
