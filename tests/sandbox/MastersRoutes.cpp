@@ -11,13 +11,17 @@ namespace sandbox {
 
 using Json = nlohmann::ordered_json;
 
+namespace {
+constexpr int kMastersQuestCoins = 20;
+}
+
 Json MastersQuests(const OptionsWorldSpec& spec) {
   Json quests = Json::array();
   for (size_t i = 0; i < spec.padawans.size(); ++i) {
     const uint32_t id = 901 + static_cast<uint32_t>(i);
     quests.push_back({{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3}, {"completed_stages", i == 0 ? 0 : 1},
                       {"title", "Play three rounds together"}, {"description", "Sit at one table with your mentor and spin"},
-                      {"target_ui", "room"}, {"prize", {{"products", {{{"id", 1}, {"count", 20}}}}}},
+                      {"target_ui", "room"}, {"prize", {{"products", {{{"id", 1}, {"count", kMastersQuestCoins}}}}}},
                       {"padawanProfile", {{"userId", spec.padawans[i]}, {"firstName", "Padawan"}}},
                       {"endTime", spec.serverTime + 2 * 86400}, {"taskIdStat", id}, {"isFirstQuest", true},
                       {"isWaitingToStart", i == 0}, {"isNeedShowDialog", false}});
@@ -51,6 +55,8 @@ void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
     const auto taskId = static_cast<uint32_t>(number(r, "taskId"));
     // A quest the world pushed later (ids from 950) may be collected too.
     if (taskId < 950 && state->uncollected.erase(taskId) == 0) return refuse("no such reward");
+    // The prize's coins are the player's now: the answer's status carries them.
+    Answer::SetStatusMoney(Answer::StatusMoney() + kMastersQuestCoins);
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/masters/removePadawan", [&server, state, refuse, number](const ReceivedRequest& r) {

@@ -32,11 +32,17 @@ int CoinsOf(const Json& prizes) {
   return coins;
 }
 
-// The coins go to the world's balance once the answer is made: that answer's status still tells
-// the balance before, so the client's own addition of the prize is what the next status confirms.
-Answer Credit(Answer answer, int coins) {
+// The coins are the player's before the answer is made, so the answer's status carries the
+// balance after the credit, as every paying route's does (unless the world plays a server whose
+// status is taken before the credit).
+Answer Credit(const SeasonWorld& world, const Json& response, int coins) {
+  if (world.statusBeforeCredit) {
+    Answer answer = Answer::Envelope(response);
+    if (coins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + coins);
+    return answer;
+  }
   if (coins > 0) Answer::SetStatusMoney(Answer::StatusMoney() + coins);
-  return answer;
+  return Answer::Envelope(response);
 }
 
 Answer Refuse(SeasonWorld& world, const std::string& why) {
@@ -124,7 +130,7 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
           break;
         }
     }
-    return Credit(Answer::Envelope(answer), CoinsOf(task["prize"]));
+    return Credit(*world, answer, CoinsOf(task["prize"]));
   });
   server.SetHandler("api/dailytasks/accept_super_reward", [world](const ReceivedRequest& request) {
     const Json body = request.Json();
@@ -137,7 +143,7 @@ void InstallDailyTasks(Sandbox& server, SessionSocket& socket, std::shared_ptr<S
     if (quests.value(flag, false)) return Refuse(*world, "The super prize was collected");
     quests[flag] = true;
     ++world->rewardsCredited;
-    return Credit(Answer::Envelope({{"success", true}}), CoinsOf(quests[type == 1 ? "super_prize" : "event_super_prize"]));
+    return Credit(*world, {{"success", true}}, CoinsOf(quests[type == 1 ? "super_prize" : "event_super_prize"]));
   });
   server.SetHandler("api/dailytasks/trigger", [world, &socket](const ReceivedRequest& request) {
     const Json body = request.Json();
@@ -164,7 +170,7 @@ void InstallPass(Sandbox& server, SessionSocket& socket, std::shared_ptr<SeasonW
     reward["status"] = 2;
     ++world->rewardsCredited;
     if (levelId == Season(*world).value("levelId", 0)) Season(*world)["hasReward"] = false;
-    return Credit(Answer::Envelope({{"error", ""}}), CoinsOf(reward["prizes"]));
+    return Credit(*world, {{"error", ""}}, CoinsOf(reward["prizes"]));
   });
   server.SetHandler("api/vorlPass/requestVorlPass", [world](const ReceivedRequest& request) {
     const Json body = request.Json();
@@ -211,7 +217,7 @@ void InstallWinStreak(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
     if (prev.contains("reward"))
       for (const auto& p : prev["reward"].value("currentRewards", Json::array()))
         if (p.value("id", 0) == 1) coins += p.value("count", 0);
-    return Credit(Answer::Envelope({{"success", true}}), coins);
+    return Credit(*world, {{"success", true}}, coins);
   });
 }
 
@@ -249,7 +255,7 @@ void InstallRewardTrack(Sandbox& server, std::shared_ptr<SeasonWorld> world) {
         if (l.value("status", 0) != 1) return Refuse(*world, "The prize is not available");
         l["status"] = 2;
         ++world->rewardsCredited;
-        return Credit(Answer::Envelope({{"success", true}}), CoinsOf(l["prizes"]));
+        return Credit(*world, {{"success", true}}, CoinsOf(l["prizes"]));
       }
     return Refuse(*world, "No such level");
   });

@@ -59,6 +59,8 @@ struct SeasonWorld {
   // Counts of what was credited (coins go to the world's balance).
   int rewardsCredited = 0;
   int refusals = 0;
+  // A collect's answer tells the balance from before its credit (the next answer's tells it).
+  bool statusBeforeCredit = false;
 
   static std::shared_ptr<SeasonWorld> Generate(uint64_t ownUserId, const std::string& contentBase = {});
 

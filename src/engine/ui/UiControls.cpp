@@ -48,7 +48,16 @@ bool UiControl::interactable() const {
 }
 
 void UiControl::SetInteractable(bool v) {
-  if (QQuickItem* it = ItemFor(this)) it->setEnabled(v);
+  _wanted = v;
+  if (QQuickItem* it = ItemFor(this)) it->setEnabled(v && !_awaiting);
+}
+
+void UiControl::SetAwaitingAnswer(bool awaiting) {
+  if (awaiting == _awaiting) return;
+  QQuickItem* it = ItemFor(this);
+  if (awaiting && it) _wanted = it->isEnabled();
+  _awaiting = awaiting;
+  if (it) it->setEnabled(_wanted && !_awaiting);
 }
 
 // ---- Button

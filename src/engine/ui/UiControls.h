@@ -17,6 +17,11 @@ class UiControl : public UiBehaviour {
   // Whether the control takes input (a non-interactable control looks disabled).
   bool interactable() const;
   void SetInteractable(bool v);
+  // A control whose press started a request waits for its answer: it takes no input until the
+  // wait ends, whatever its owner sets meanwhile (a refill of its data, say); what was set last
+  // applies when the wait ends.
+  void SetAwaitingAnswer(bool awaiting);
+  bool awaitingAnswer() const { return _awaiting; }
 
   struct Links;
 
@@ -24,6 +29,10 @@ class UiControl : public UiBehaviour {
   void OnCreated() override;
   virtual void Connect() {}
   std::unique_ptr<Links> _links;
+
+ private:
+  bool _awaiting = false;
+  bool _wanted = true;
 };
 
 // A control that is clicked: a Button, a MouseArea or any item with a clicked() signal.

@@ -1,4 +1,5 @@
 #include "progress/mentors/DailyTaskMastersService.h"
+#include "data/player/GrantedPrizes.h"
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -98,7 +99,7 @@ void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::fu
   request->Start(
       [this, life, taskId, taskData, onComplete = std::move(onComplete)] {
         if (life.expired()) return;
-        if (auto prize = taskData ? taskData->GetPrize() : nullptr; prize && _playerStats) _playerStats->AddPrizesBasic(prize.get());
+        if (auto prize = taskData ? taskData->GetPrize() : nullptr; prize && _playerStats) AddGrantedPrizes(*_playerStats, prize.get());
         if (_dailyTaskContext) _dailyTaskContext->RemoveTask(taskId);
         if (auto config = GameConfig::ModuleConfig<Config::MastersConfig>()) config->RemoveTask(taskId);
         if (onComplete) onComplete();

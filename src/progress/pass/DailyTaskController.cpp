@@ -1,4 +1,5 @@
 #include "progress/pass/DailyTaskController.h"
+#include "data/player/GrantedPrizes.h"
 
 #include <chrono>
 
@@ -252,7 +253,7 @@ void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::fu
       }
     }
     if (onCompleted) onCompleted();
-    if (_playerStats) _playerStats->AddPrizesBasic(taskData->GetPrize().get());
+    if (_playerStats) AddGrantedPrizes(*_playerStats, taskData->GetPrize().get());
   });
   task->onFailed.Add([this, key, session](const std::string&) {
     if (session == _session) _collecting.erase(key);
@@ -288,8 +289,8 @@ void DailyTaskController::CollectDailyTaskSuperReward(std::function<void()> onCo
     if (onComplete) onComplete();
     if (auto* context = GetDailyTaskContext(type)) context->SetRewardCollected(true);
     if (const auto cfg = config(); cfg && _playerStats) {
-      if (type == DailyTaskType::Regular) _playerStats->AddPrizesBasic(cfg->superPrize.get());
-      else if (type == DailyTaskType::EventContest) _playerStats->AddPrizesBasic(cfg->eventSuperPrize.get());
+      if (type == DailyTaskType::Regular) AddGrantedPrizes(*_playerStats, cfg->superPrize.get());
+      else if (type == DailyTaskType::EventContest) AddGrantedPrizes(*_playerStats, cfg->eventSuperPrize.get());
     }
     StatusPass();
   });

@@ -1,4 +1,5 @@
 #include "progress/pass/QuestGroups.h"
+#include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
 
@@ -74,7 +75,7 @@ void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void(
     if (session != _session) return;
     _collecting.erase(key);
     if (auto* s = ShortDataOf(taskData.get())) s->SetRewardCollected(true);
-    if (_playerStats) _playerStats->AddPrizesBasic(taskData->GetPrize().get());
+    if (_playerStats) AddGrantedPrizes(*_playerStats, taskData->GetPrize().get());
     if (auto* list = GetDailyTaskContext(key.first)) list->RemoveTask(key.second);
     if (onComplete) onComplete();
   });

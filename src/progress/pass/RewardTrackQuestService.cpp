@@ -1,4 +1,5 @@
 #include "progress/pass/RewardTrackQuestService.h"
+#include "data/player/GrantedPrizes.h"
 
 #include "core/reactive/FunctionalTask.h"
 #include "progress/pass/DailyTaskController.h"
@@ -110,7 +111,7 @@ void RewardTrackQuestService::CollectDailyTaskSuperReward(std::function<void()> 
     if (!group) return;
     group->context()->SetRewardCollected(true);
     group->context()->UpdateStatus();
-    if (_playerStats) _playerStats->AddPrizesBasic(group->questsGroupInfo().superPrize.get());
+    if (_playerStats) AddGrantedPrizes(*_playerStats, group->questsGroupInfo().superPrize.get());
   });
   task->Start();
 }

@@ -1,4 +1,5 @@
 #include "progress/pass/RewardTrackService.h"
+#include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
 
@@ -243,7 +244,7 @@ void RewardTrackService::ReceiveReward(RewardTrackEventType type, RewardTrackLev
     auto model = GetModelByType(type);
     RewardTrackLevel* current = model ? model->FindLevel(levelId) : nullptr;
     if (!current) return;
-    if (_playerStats) _playerStats->AddPrizesBasic(current->prizes.get());
+    if (_playerStats) AddGrantedPrizes(*_playerStats, current->prizes.get());
     current->SetStatus(Config::RewardTrackRewardStatus::received);
     model->TryUpdateHasReward();
     if (onCompleted) onCompleted();

@@ -1,4 +1,5 @@
 #include "progress/pass/VorlPassScreen.h"
+#include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -350,7 +351,7 @@ void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransfor
     return;
   }
   if (auto* view = _view()) view->PlayRewardAnimate(reward, rect);
-  if (_game && _game->playerStats) _game->playerStats->AddPrizesBasic(reward->prizes.get());
+  if (_game && _game->playerStats) AddGrantedPrizes(*_game->playerStats, reward->prizes.get());
 }
 
 void VorlPassScreen::TryShowStaticAd() {

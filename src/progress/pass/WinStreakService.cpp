@@ -1,4 +1,5 @@
 #include "progress/pass/WinStreakService.h"
+#include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -231,7 +232,7 @@ void WinStreakService::GetReward(std::function<void()> onCompleted, Failure onEr
       [this, onCompleted = std::move(onCompleted)] {
         const auto cfg = config();
         if (cfg && cfg->previousTour && cfg->previousTour->reward && _playerStats)
-          for (const auto& product : cfg->previousTour->reward->currentRewards) _playerStats->AddProduct(product.id, product.count);
+          AddGrantedProducts(*_playerStats, cfg->previousTour->reward->currentRewards);
         if (onCompleted) onCompleted();
       },
       std::move(onError));

@@ -18,7 +18,10 @@ struct RequestControls::Run {
   void End() {
     if (!running) return;
     running = false;
-    if (auto* c = control.get(); c && holder.onDisplay && holder.onDisplay()) c->SetInteractable(true);
+    if (auto* c = control.get(); c && holder.onDisplay && holder.onDisplay()) {
+      c->SetAwaitingAnswer(false);
+      c->SetInteractable(true);
+    }
     holder = {};
   }
 };
@@ -44,7 +47,7 @@ std::shared_ptr<RequestControls::Run> RequestControls::Begin(engine::UiControl* 
   auto run = std::make_shared<Run>();
   run->holder = std::move(holder);
   if (control) {
-    control->SetInteractable(false);
+    control->SetAwaitingAnswer(true);
     run->control = control->weak<engine::UiControl>();
     std::erase_if(_runs, [&](const std::shared_ptr<Run>& r) { return !r->control || r->control.get() == control; });
     _runs.push_back(run);
@@ -95,7 +98,10 @@ bool RequestControls::IsRunning(const engine::UiControl* control) const {
 
 void RequestControls::Restore() {
   for (auto& r : _runs)
-    if (auto* c = r->control.get(); c && !r->running) c->SetInteractable(true);
+    if (auto* c = r->control.get(); c && !r->running) {
+      c->SetAwaitingAnswer(false);
+      c->SetInteractable(true);
+    }
   std::erase_if(_runs, [](const std::shared_ptr<Run>& r) { return !r->control || !r->running; });
 }
 

@@ -18,6 +18,7 @@
 #include "shop/payments/VipScreens.h"
 #include "shop/payments/VipController.h"
 #include "shop/payments/vip/VipPack.h"
+#include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyScreenView.h"
 
 namespace startup_test {
@@ -90,6 +91,42 @@ TEST_F(VipEndToEndTest, TheLobbysVipTileOpensTheSubscriptionWhereAPackMakesThePl
   EXPECT_LE(left, 30LL * 86400);
   EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::VipCongratsDialog>(); }, 300))
       << "the purchase is congratulated";
+}
+
+// A press on the other tile while the first purchase waits for the server's word: the first
+// purchase's success stays its own (its tile takes presses again once it has gone through), the
+// second purchase ends on its own outcome, and one purchase is credited.
+TEST_F(VipEndToEndTest, ASecondTilesPressDoesNotTakeTheFirstPurchasesSuccessOver) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  initializer->game().vorlUI->ShowVipScreen("test", "");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "VipSubscriptionScreen" && !LoadingVisible() && Screen(); }, 600));
+  VipSubscriptionScreenView* view = Screen();
+  ASSERT_TRUE(StepUntil([&] { return view->packsAmount() == 2; }, 300));
+  Vorl::Payments::VipPack* week = view->packs()[0];
+  Vorl::Payments::VipPack* month = view->packs()[1];
+
+  server.HoldAnswers("api/payment/googlePlay");
+  week->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600)) << "the store paid the first";
+  EXPECT_TRUE(week->isBuying());
+  // The second tile's purchase is cancelled in the store while the first waits for the server.
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  ASSERT_TRUE(month->buyButton()->interactable());
+  month->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !month->isBuying() && month->buyButton()->interactable(); }, 600)) << "the second purchase ended";
+  EXPECT_TRUE(week->isBuying()) << "the first still waits";
+  EXPECT_FALSE(week->buyButton()->interactable());
+  EXPECT_FALSE(uiManager->IsDialogVisible<Vorl::FeatureDialogs::VipCongratsDialog>());
+
+  ASSERT_TRUE(server.ReleaseHeld("api/payment/googlePlay"));
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().playerStats->isSuperVip(); }, 900));
+  EXPECT_TRUE(StepUntil([&] { return !week->isBuying(); }, 300)) << "the first purchase's success reached its own tile";
+  EXPECT_FALSE(month->isBuying());
+  EXPECT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::VipCongratsDialog>(); }, 300));
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_EQ(payments->verifications, 1) << "the cancelled purchase reached no server";
 }
 
 }  // namespace

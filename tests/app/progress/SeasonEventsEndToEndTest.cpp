@@ -14,7 +14,9 @@
 #include "progress/pass/StickerRushHeaderView.h"
 #include "ui/framework/UiTypes.h"
 #include "progress/pass/RewardTrackService.h"
+#include "progress/pass/DailyTaskController.h"
 #include "progress/pass/WinStreakService.h"
+#include "data/config/GameConfig.h"
 #include "sandbox/SeasonRoutes.h"
 
 namespace startup_test {
@@ -154,6 +156,99 @@ TEST_F(SeasonEventsEndToEndTest, TheStickerRushDialogCollectsAReachedPrizeOnceAn
   EXPECT_EQ(tracks.GetModelByType(rush)->levels[1].status, Vorl::Config::RewardTrackRewardStatus::available);
   EXPECT_EQ(season->rewardsCredited, 1);
 }
+
+
+// What a collected task, task list, track level or won run pays, whether its answer's status
+// tells the balance after the credit (as the sandbox's routes do) or from before it: the coins
+// show once, never twice, and the other products of a prize still arrive.
+class GrantedCoinsEndToEndTest : public SeasonEventsEndToEndTest {
+ protected:
+  void CollectEachOnce(bool statusBeforeCredit) {
+    ReachLobby();
+    auto& game = initializer->game();
+    Vorl::RewardTrackService& tracks = *game.rewardTrackService;
+    ASSERT_TRUE(StepUntil([&] { return tracks.isActive() && tracks.GetModelByType(Vorl::RewardTrackEventType::Ocean); }, 900));
+    bool loaded = false;
+    tracks.GetRewardTrack(Vorl::RewardTrackEventType::Ocean, [&] { loaded = true; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return loaded; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return game.winStreakService->model() != nullptr; }, 900));
+    season->statusBeforeCredit = statusBeforeCredit;
+
+    struct Row {
+      const char* name;
+      uint64_t coins;
+      std::function<void(std::function<void()> done)> collect;
+    };
+    const std::vector<Row> rows = {
+        {"a task", 20,
+         [&](std::function<void()> done) {
+           for (auto& task : season->dailyQuests["tasks_data"])
+             if (task.value("id", 0) == 3) task["completed_stages"] = 1;
+           auto* list = game.dailyTaskController->GetDailyTaskContext(Vorl::DailyTaskType::Regular);
+           ASSERT_TRUE(list && list->FindTask(3));
+           game.dailyTaskController->CollectTaskReward(list->FindTask(3)->taskData(), done);
+         }},
+        {"a task list's super prize", 200,
+         [&](std::function<void()> done) {
+           for (auto& task : season->dailyQuests["tasks_data"])
+             if (task.value("type", 0) == 1) task["reward_collected"] = true;
+           game.dailyTaskController->CollectDailyTaskSuperReward(done, Vorl::DailyTaskType::Regular);
+         }},
+        {"a track level", 30,
+         [&](std::function<void()> done) {
+           season->trackLevels[0]["status"] = 1;
+           auto& first = tracks.GetModelByType(Vorl::RewardTrackEventType::Ocean)->levels.front();
+           first.SetStatus(Vorl::Config::RewardTrackRewardStatus::available);
+           tracks.ReceiveReward(Vorl::RewardTrackEventType::Ocean, first, done, nullptr);
+         }},
+        {"a won run", 40,
+         [&](std::function<void()> done) {
+           // The module update after a won run carries its result; the server keeps the same.
+           const nlohmann::json tour = {{"status", 4}, {"playersCount", 5},
+                                        {"reward", {{"mainRewards", {{{"id", 1}, {"count", 5000}}}},
+                                                    {"currentRewards", {{{"id", 1}, {"count", 40}}, {{"id", 3}, {"count", 2}}}}}}};
+           season->winStreak["previousTour"] = tour;
+           auto config = Vorl::GameConfig::ModuleConfig<Vorl::Config::WinStreakConfig>();
+           ASSERT_TRUE(config);
+           config->previousTour = std::make_shared<Vorl::Config::WinStreakTourInfo>();
+           config->previousTour->status = Vorl::WinStreakStatus::reward;
+           config->previousTour->reward = std::make_shared<Vorl::Config::WinStreakReward>();
+           config->previousTour->reward->currentRewards = {Vorl::ProductBasic{40, Vorl::ProductType::Coins},
+                                                            Vorl::ProductBasic{2, Vorl::ProductType::Chance}};
+           game.winStreakService->GetReward(done, nullptr);
+         }},
+    };
+    auto& money = game.playerStats->money();
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.name);
+      const uint64_t before = money.value();
+      const uint64_t chances = game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance);
+      uint64_t highest = before;
+      const uint64_t watch = money.onChanged.Add([&](const uint64_t& v) { highest = std::max(highest, v); });
+      const int credited = season->rewardsCredited;
+      bool done = false;
+      row.collect([&] { done = true; });
+      ASSERT_TRUE(StepUntil([&] { return done; }, 600)) << "never collected";
+      EXPECT_EQ(season->rewardsCredited, credited + 1);
+      Step(10);
+      if (!statusBeforeCredit) EXPECT_EQ(money.value(), before + row.coins) << "the answer's status holds the credit";
+      // The next answer's status tells the balance as the server holds it now.
+      bool next = false;
+      tracks.GetRewardTrack(Vorl::RewardTrackEventType::Ocean, [&] { next = true; }, nullptr);
+      ASSERT_TRUE(StepUntil([&] { return next; }, 600));
+      Step(10);
+      EXPECT_EQ(money.value(), before + row.coins);
+      EXPECT_LE(highest, before + row.coins) << "the coins never showed twice";
+      money.onChanged.RemoveRegistration(watch);
+      if (std::string(row.name) == "a won run")
+        EXPECT_EQ(game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 2) << "the run's other products";
+    }
+  }
+};
+
+TEST_F(GrantedCoinsEndToEndTest, CoinsOfACollectShowOnceWhenItsAnswerTellsTheBalanceAfterTheCredit) { CollectEachOnce(false); }
+
+TEST_F(GrantedCoinsEndToEndTest, CoinsOfACollectShowOnceWhenItsAnswerTellsTheBalanceFromBeforeTheCredit) { CollectEachOnce(true); }
 
 }  // namespace
 }  // namespace startup_test

@@ -43,6 +43,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/store/PaymentStore.h"
 #include "social/messages/VoiceRecordService.h"
 #include "social/messages/VoiceStates.h"
 #include "data/player/ShortProfile.h"
@@ -452,6 +453,75 @@ TEST_F(SessionEndEndToEndTest, NothingOfAReachesBWhenAsAnswersAndPushesArriveAft
   lobby->playButtonsPanel()->vorlRoomButton()->Click();
   EXPECT_TRUE(StepUntil([&] { return View() && Model()->isEntered() && room->roomId > 0 && !LoadingVisible(); }, 1500))
       << "B's Play ended on " << CurrentScreen();
+}
+
+// A purchase the store has paid and the server has not yet verified when A logs out: its receipt
+// stays A's. B's session neither sends it nor shows its coins; A's next sign-in verifies it and A
+// gets the coins, once.
+TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAndNeverForTheNext) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << CurrentScreen();
+  Vorl::Game& game = initializer->game();
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600)) << "the store never sold";
+  const sandbox::PlayerWorld accountA = world.player;
+  ASSERT_EQ(playerStats->profile().userId, accountA.userId);
+  ASSERT_NE(accountA.userId, 0u);
+  const long long coinsOfA = sandbox::Answer::StatusMoney();
+  const long long packCoins = payments->coinsBySku[firstSku];
+  ASSERT_GT(packCoins, 0);
+
+  // The store takes the payment; the server never answers its verification, and the app waits
+  // for it through the logout.
+  engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
+  payments->stallNext = 1;
+  auto purchase = std::make_shared<Merovint::Utils::ProgressState>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(game.mobilePayments->PurchasePack(purchase, firstSku, "test"));
+  ASSERT_TRUE(StepUntil([&] { return payments->verifications == 1; }, 600)) << "the receipt never went to the server";
+
+  auto logout = [&] {
+    uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
+    Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+      for (auto* m : uiManager->visibleDialogs())
+        if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
+      return false;
+    }, 300));
+    Step(30);
+    dialog->Logout();
+    ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  };
+  auto signIn = [&](const sandbox::PlayerWorld& account, long long coins) {
+    world.player = account;
+    sandbox::Answer::SetStatusMoney(coins);
+    engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+    ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "the sign-in ended on " << CurrentScreen();
+  };
+
+  logout();
+  if (HasFatalFailure()) return;
+  EXPECT_TRUE(StepUntil([&] { return purchase->isFailed(); }, 300)) << "the buyer is left waiting";
+  EXPECT_EQ(purchase->error(), Vorl::Payments::PaymentStore::kLoggedOutText) << "the buyer learns the purchase is kept";
+  signIn(AccountB(), 777);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return game.mobilePayments->isInitialized(); }, 600)) << "B's store never sold";
+  Step(300, 0.25f);
+  EXPECT_EQ(playerStats->profile().userId, kAccountB);
+  EXPECT_EQ(payments->verifications, 1) << "A's receipt was sent in B's session";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(playerStats->money().value(), 777u) << "A's purchase reached B";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), 777);
+
+  logout();
+  if (HasFatalFailure()) return;
+  signIn(accountA, coinsOfA);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 2400)) << "A's receipt was never verified for A";
+  EXPECT_EQ(payments->verifications, 2);
+  EXPECT_TRUE(StepUntil([&] { return playerStats->money().value() == static_cast<uint64_t>(coinsOfA + packCoins); }, 600))
+      << playerStats->money().value();
+  Step(300, 0.25f);
+  EXPECT_EQ(payments->credits, 1) << "credited once";
+  EXPECT_EQ(playerStats->profile().userId, accountA.userId);
 }
 
 }  // namespace

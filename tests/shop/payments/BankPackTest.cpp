@@ -149,6 +149,27 @@ TEST_F(BankPackTest, APurchaseLocksTheButtonUntilItsOutcomeAndCreditsNothingItse
   fail("late");
 }
 
+// The packs are filled again while a purchase runs (a sale ends, the server's prices come): the
+// pack being bought still takes no press until its purchase has ended.
+TEST_F(BankPackTest, ARefillWhileThePurchaseRunsLeavesTheButtonOff) {
+  int purchases = 0;
+  BankPack::Failure fail;
+  cell->buyPack = [&](const std::string&, std::shared_ptr<Config::SaleBonus>, BankPack::Success, BankPack::Failure failed) {
+    ++purchases;
+    fail = failed;
+  };
+  cell->SetData(Pack(300));
+  cell->buyButton()->Click();
+  cell->SetData(Pack(300));
+  EXPECT_FALSE(cell->buyButton()->interactable()) << "the refill gave the button back";
+  cell->buyButton()->Click();
+  EXPECT_EQ(purchases, 1);
+  fail("UserCancelled");
+  EXPECT_TRUE(cell->buyButton()->interactable());
+  cell->buyButton()->Click();
+  EXPECT_EQ(purchases, 2);
+}
+
 TEST_F(BankPackTest, TheSaleBonusIsMirroredWithoutItsCoins) {
   auto* stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<PlayerStats>();
   stats->money().SetValue(1000);

@@ -266,22 +266,28 @@ void BankPack::HoldCoinsPanel(bool hold) {
 }
 
 void BankPack::OnBuyButtonPressed() {
-  if (!_hasData || !buyPack) return;
+  if (!_hasData || !buyPack || (_buyButton && !_buyButton->interactable())) return;
   HoldCoinsPanel(true);
-  if (_buyButton) _buyButton->SetInteractable(false);
   std::weak_ptr<char> life = _life;
-  buyPack(
-      _data.pack.sku, _data.pack.saleBonus,
-      [this, life] {
-        if (!life.expired()) OnPurchaseSucceed();
+  _presses.StartCallback(
+      _buyButton,
+      [this, life, buy = buyPack, sku = _data.pack.sku, bonus = _data.pack.saleBonus](std::function<void()> done,
+                                                                                      std::function<void(const std::string&)> failed) {
+        buy(
+            sku, bonus,
+            [this, life, done] {
+              done();
+              if (!life.expired()) OnPurchaseSucceed();
+            },
+            [this, life, failed](const std::string& error) {
+              failed(error);
+              if (!life.expired()) OnPurchaseFailed(error);
+            });
       },
-      [this, life](const std::string& error) {
-        if (!life.expired()) OnPurchaseFailed(error);
-      });
+      UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }});
 }
 
 void BankPack::OnPurchaseSucceed() {
-  if (_buyButton) _buyButton->SetInteractable(true);
   auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
   if (!animator) {
     // Nothing flies: the panel follows the balance again at once.
@@ -300,7 +306,6 @@ void BankPack::OnPurchaseSucceed() {
 
 void BankPack::OnPurchaseFailed(const std::string& error) {
   Logg::Log("OnPurchaseFailed " + error);
-  if (_buyButton) _buyButton->SetInteractable(true);
   HoldCoinsPanel(false);
 }
 

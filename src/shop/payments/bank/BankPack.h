@@ -16,6 +16,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "shop/payments/bank/BankPackData.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -135,6 +136,8 @@ class BankPack : public Utils::ValidateComponent {
   engine::Image* _infoIcon = nullptr;
   engine::Image* _coinsIcon = nullptr;
   engine::RoutineHandle _coinsAnimationRoutine;
+  // The buy button is off from its press until the host reports the purchase's end.
+  UI::RequestControls _presses;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 

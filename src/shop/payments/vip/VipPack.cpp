@@ -119,6 +119,8 @@ void VipPack::OnBuyButtonPressed() {
       UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
+bool VipPack::isBuying() const { return _presses.IsRunning(_buyButton); }
+
 void VipPack::OnPurchased() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (config && config->superVipEnabled && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowSuperVipCongratsDialog();

@@ -29,6 +29,8 @@ class VipPack : public Utils::ValidateComponent {
   bool visible() const { return _visible; }
   const VipPackData& data() const { return _data; }
   engine::Button* buyButton() const { return _buyButton; }
+  // A purchase started from this tile has not reported its end yet.
+  bool isBuying() const;
   // The screen's purchase of this tile's product.
   PurchaseAction buyPack;
 
