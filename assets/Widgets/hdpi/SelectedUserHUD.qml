@@ -18,15 +18,16 @@ Item {
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: "#8c1a0b2b" }
+    // A tap beside the card closes it; in the plain form the gift shop below keeps its own taps.
     Item {
         objectName: "_closeButton"
         property var components: ["Button"]
         signal clicked()
-        anchors.fill: parent
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: card.universal ? parent.bottom : staticShop.top }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     // Where the gift shop stands beside the plain form.
-    Item { objectName: card.universal ? "" : "_staticShopRt"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
+    Item { id: staticShop; objectName: card.universal ? "" : "_staticShopRt"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
 
     // The universal form's places, one per seat position: the seat copy on the seat, the name line
     // and the buttons on the seat's side of the table, the shop at the foot.
@@ -258,7 +259,14 @@ Item {
         }
         // The season-pass choices are made here when the card wakes.
         Item { id: vorlPassSlot; objectName: "_vorlPassSlot"; anchors.top: buttonsFlow.bottom; anchors.topMargin: 8
-               width: parent.width; height: visibleChildren.length > 0 ? childrenRect.height : 0 }
+               width: parent.width
+               // The shown panel's own height: its children's layout never feeds back into it.
+               height: {
+                   let h = 0;
+                   for (let i = 0; i < children.length; ++i)
+                       if (children[i].visible) h = Math.max(h, children[i].y + children[i].height);
+                   return h;
+               } }
     }
 
     // The universal form's courtship: the player's admirer, the price to court and the love house.

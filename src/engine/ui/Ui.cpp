@@ -19,6 +19,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
+#include <QSet>
 #include <QSGRendererInterface>
 #include <atomic>
 #include <cstdlib>
@@ -191,19 +192,40 @@ class PolishOrder : public QObject {
     static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
     static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
     if (ui::KeepsItsChildrenToItself(item)) return;
-    connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale, Qt::UniqueConnection);
+    // Each item is watched once: a list that adds rows walks the tree again at every row, and a
+    // connection made (or checked for) at every walk kept the main thread busy for most of a
+    // player card's opening.
+    if (!_watched.contains(item)) {
+      _watched.insert(item);
+      connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale);
+      connect(item, &QObject::destroyed, this, [this, item] { _watched.remove(item); });
+    }
     const auto children = item->childItems();
     for (QQuickItem* c : children) Collect(c);
     if (positioner.Of(item) || layout.Of(item)) _items.emplace_back(item);
   }
   QPointer<QQuickItem> _root;
   std::vector<QPointer<QQuickItem>> _items;
+  QSet<const QObject*> _watched;
   bool _stale = true;
 };
 
 void PolishTree(QQuickItem* item) {
   static PolishOrder* order = new PolishOrder();
   order->Polish(item);
+}
+
+bool IsPositionerOrLayout(const QQuickItem* item) {
+  static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
+  static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
+  return positioner.Of(item) || layout.Of(item);
+}
+
+// The rows, columns and layouts of a subtree, each after the ones inside it.
+void CollectSubtree(QQuickItem* item, std::vector<QQuickItem*>& out) {
+  if (ui::KeepsItsChildrenToItself(item)) return;
+  for (QQuickItem* c : item->childItems()) CollectSubtree(c, out);
+  if (IsPositionerOrLayout(item)) out.push_back(item);
 }
 
 class PointerWatcher : public QObject {
@@ -610,6 +632,23 @@ int Ui::qmlNetworkRequestCount() { return g_qmlNetworkRequests.load(); }
 
 void Ui::SetQmlWarningHandler(std::function<void(const std::string&)> handler) {
   QmlWarnings().handler = std::move(handler);
+}
+
+void ui::ProcessPendingUiWorkAround(QQuickItem* item) {
+  if (!item || !item->window()) return Ui::ProcessPendingUiWork();
+  QCoreApplication::sendPostedEvents();
+  std::vector<QPointer<QQuickItem>> order;
+  {
+    std::vector<QQuickItem*> inside;
+    CollectSubtree(item, inside);
+    for (QQuickItem* i : inside) order.emplace_back(i);
+  }
+  for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+    if (IsPositionerOrLayout(above)) order.emplace_back(above);
+  // Twice, as for the whole window: a change inside may grow a parent.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const QPointer<QQuickItem>& i : order)
+      if (i) i->ensurePolished();
 }
 
 void Ui::ProcessPendingUiWork() {
