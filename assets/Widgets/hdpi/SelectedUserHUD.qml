@@ -18,16 +18,17 @@ Item {
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: "#8c1a0b2b" }
-    // A tap beside the card closes it; in the plain form the gift shop below keeps its own taps.
+    // A tap beside the card closes it (the gift shop that opens with it is drawn above and keeps
+    // its own taps).
     Item {
         objectName: "_closeButton"
         property var components: ["Button"]
         signal clicked()
-        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: card.universal ? parent.bottom : staticShop.top }
+        anchors.fill: parent
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
     // Where the gift shop stands beside the plain form.
-    Item { id: staticShop; objectName: card.universal ? "" : "_staticShopRt"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
+    Item { objectName: card.universal ? "" : "_staticShopRt"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
 
     // The universal form's places, one per seat position: the seat copy on the seat, the name line
     // and the buttons on the seat's side of the table, the shop at the foot.
@@ -73,8 +74,9 @@ Item {
     Rectangle {
         objectName: "_card"
         visible: !card.universal
-        // Over the chat, below the table: the seats, the chosen one among them, stay in view.
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        // Over the top of the table: the gift shop that opens with the card fills the lower part of
+        // the screen and stays in reach.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         width: Math.min(parent.width - 40, 340); height: 150 + buttonsFlow.height + vorlPassSlot.height
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
@@ -98,7 +100,7 @@ Item {
         property bool kickedGold: false
         property bool presence: false
         x: card.universal ? 0 : (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-        y: card.universal ? 0 : card.height - 20 - (150 + buttonsFlow.height + vorlPassSlot.height) + 18
+        y: card.universal ? 0 : 8 + 18
         width: 84; height: 84
         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
@@ -191,7 +193,7 @@ Item {
         }
     }
     Item { id: playerSlotCopy; x: (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-           y: card.height - 20 - (150 + buttonsFlow.height + vorlPassSlot.height) + 18 }
+           y: 8 + 18 }
 
     // The actions, the courtship button among them.
     Item {
