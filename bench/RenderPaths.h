@@ -102,11 +102,13 @@ inline int Main(int argc, char** argv, const std::function<void(const benchgoals
   }
   const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
   setenv("QT_QPA_PLATFORM", display ? "xcb" : "offscreen", 1);
+  // The engine draws through OpenGL wherever it can; the software scene graph only when asked.
   if (std::string(path) == "hardware") {
     setenv("QSG_RHI_BACKEND", "opengl", 1);
     unsetenv("QT_QUICK_BACKEND");
+    unsetenv("VORL_SOFTWARE_SCENE_GRAPH");
   } else {
-    setenv("QT_QUICK_BACKEND", "software", 1);
+    setenv("VORL_SOFTWARE_SCENE_GRAPH", "1", 1);
   }
   // The benchmark asks for each frame itself (Ui::RenderFrame): the platform's own frame timer
   // is held off.

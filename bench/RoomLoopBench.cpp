@@ -5,76 +5,46 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "RoomBenchSupport.h"
-#include "data/player/PlayerStats.h"
+#include "RoomTableBenchSupport.h"
 #include "engine/loop/Engine.h"
-#include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/PushEventTable.h"
-#include "room/game/RoomController.h"
-#include "room/game/RoomState.h"
 
 namespace {
 
-constexpr int kRoomId = 7;
-
-std::vector<std::string> PushStream() { return roombench::PushStream(kRoomId, true); }
-
-struct Room {
-  Vorl::PlayerStats* stats = nullptr;
-  Vorl::RoomState* room = nullptr;
-  std::unique_ptr<Vorl::RoomController> controller;
+// Nobody listening: the same pushes go through the dispatch alone.
+void PlainFrames(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
   Vorl::Network::BackendEventDispatch dispatch;
-
-  explicit Room(bool listening) {
-    engine::Time::UseManualClock(true);
-    engine::Engine::ResetForTests();
-    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
-    dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
-    if (!listening) return;
-    auto* boot = engine::SceneObject::Create("Boot");
-    stats = boot->MakeComponent<Vorl::PlayerStats>();
-    stats->profile().userId = 1;
-    room = boot->MakeComponent<Vorl::RoomState>();
-    room->SetupDependencies(stats, nullptr);
-    room->verboseLogging = false;
-    controller = std::make_unique<Vorl::RoomController>();
-    Vorl::RoomControllerDependencies deps;
-    deps.roomState = room;
-    deps.playerStats = stats;
-    controller->SetupDependencies(std::move(deps));
-    auto snapshot = std::make_shared<Vorl::RoomStartState>();
-    snapshot->roomId = kRoomId;
-    snapshot->gameSettings = std::make_shared<Vorl::RoomStartState::GameSettings>(Vorl::RoomState::LocalSettings());
-    for (uint64_t u = 1; u <= 12; ++u) {
-      auto p = std::make_shared<Vorl::Profile>();
-      p->userId = u;
-      snapshot->players.push_back(p);
-    }
-    room->InitializeRoom(snapshot, false, false);
-  }
-  ~Room() {
-    controller.reset();
-    Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
-    engine::Engine::ResetForTests();
-  }
-};
-
-void RunFrames(benchmark::State& state, bool listening) {
-  Room room(listening);
-  const std::vector<std::string> pushes = PushStream();
+  dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });
+  const std::vector<std::string> pushes = roombench::PushStream(roombench::kRoomId, true);
   size_t next = 0;
   for (auto _ : state) {
-    room.dispatch.OnSocketsRecieved(pushes[next]);
+    dispatch.OnSocketsRecieved(pushes[next]);
     next = (next + 1) % pushes.size();
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+  }
+  state.SetItemsProcessed(state.iterations());
+  Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
+  engine::Engine::ResetForTests();
+}
+
+void RunFrames(benchmark::State& state, bool listening) {
+  engine::Time::UseManualClock(true);
+  if (!listening) return PlainFrames(state);
+  roombench::TableOptions options;
+  options.withScreen = false;
+  options.withVorles = true;
+  roombench::Table table(options);
+  for (auto _ : state) {
+    table.PushNext();
     engine::Engine::Frame(engine::Engine::kFrameTime);
   }
   state.SetItemsProcessed(state.iterations());

@@ -33,6 +33,8 @@ struct TableOptions {
   // "http://host:port/": the seats' photos are that server's content pictures.
   std::string photosFrom;
   int chatLines = 0;
+  // The rounds' pushes carry the pair's answers too.
+  bool withVorles = false;
 };
 
 struct Table {
@@ -42,10 +44,10 @@ struct Table {
   Vorl::Network::BackendEventDispatch dispatch;
   engine::SceneObject* screen = nullptr;
   Vorl::Room::RoomScreenView* view = nullptr;
-  std::vector<std::string> pushes = PushStream(kRoomId, false);
+  std::vector<std::string> pushes;
   size_t next = 0;
 
-  explicit Table(const TableOptions& options) {
+  explicit Table(const TableOptions& options) : pushes(PushStream(kRoomId, options.withVorles)) {
     engine::Engine::ResetForTests();
     Vorl::Network::BackendEventDispatch::ClearAllListenersForTests();
     dispatch.RegisterTable([](auto&& v) { Vorl::Network::VisitPushEvents(v); });

@@ -153,6 +153,13 @@ Rectangle {
                 Rectangle { x: 6; y: 46; width: 40; height: 46; radius: 4; color: "#f6eadb"
                             Text { anchors.centerIn: parent; text: "❤"; color: Theme.accent; font.pixelSize: 26 } }
             }
+            // The player's own bottle, or the table's usual one, over the drawn one once it loaded.
+            Image {
+                objectName: "_bottleImage"
+                property var components: ["RawImage", "RemoteRawImage"]
+                anchors.fill: parent
+                fillMode: Image.PreserveAspectFit
+            }
         }
 
         // Twelve seats on a ring round the table, the first at the top, clockwise.

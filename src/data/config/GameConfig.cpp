@@ -6,6 +6,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "data/config/TaskRecords.h"
+#include "data/player/ProfileNameLimit.h"
 #include "data/player/Tasks.h"
 #include "net/records/OptionsRecords.h"
 
@@ -520,6 +521,7 @@ void GameConfig::CopyPlainValues(Network::OptionsGetResponse& r, bool owned) {
   clans = r.clans;
   adultAge = r.adultAge;
   maxNameLength = r.maxNameLength;
+  SetProfileNameLimit(r.maxNameLength);
   commissions = r.commissions;
   interactionsTopConfig = r.interactionsTopConfig;
   interactionTopEnabled = r.interactionTopEnabled;

@@ -4,6 +4,7 @@
 
 #include "analytics/Logg.h"
 #include "core/mapping/RecordImpl.h"
+#include "data/player/ProfileNameLimit.h"
 
 namespace Vorl {
 
@@ -20,6 +21,18 @@ void Profile::OnDeserialized() {
   }
 }
 
-VORL_RECORD_IMPL(Profile)
+// As a short profile's, the readers cut the name as they read it.
+bool VorlReadRecord(const Records::JsonNode& node, Profile& out, Records::ReadContext& ctx) {
+  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
+  CutProfileName(out.firstName);
+  return ok;
+}
+bool VorlReadRecord(const Records::MsgPackNode& node, Profile& out, Records::ReadContext& ctx) {
+  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
+  CutProfileName(out.firstName);
+  return ok;
+}
+Records::Json VorlRecordToJson(const Profile& value) { return Records::detail::RecordToJsonOf(value); }
+const Records::RecordOps& VorlRecordOps(const Profile*) { return Records::detail::OpsOf<Profile>(); }
 
 }  // namespace Vorl

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QQmlComponent>
-#include <QQmlListReference>
+#include <QMatrix4x4>
+#include <QQuickItem>
 #include <cmath>
 
 #include "engine/device/Log.h"
@@ -11,6 +11,43 @@
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
+namespace {
+
+// An element's scale and rotation about its pivot, one transform of the item: set from C++ at
+// frame rate (flights and particles move hundreds a frame), so its values are plain members and
+// the origin follows the item's size without a binding.
+class PivotTransform final : public QQuickTransform {
+ public:
+  explicit PivotTransform(QQuickItem* target) : QQuickTransform(target), _target(target) {
+    QObject::connect(target, &QQuickItem::widthChanged, this, [this] { update(); });
+    QObject::connect(target, &QQuickItem::heightChanged, this, [this] { update(); });
+    appendToItem(target);
+  }
+  void Set(Vector2 pivot, float xScale, float yScale, float angle) {
+    if (pivot.x == _pivot.x && pivot.y == _pivot.y && xScale == _xScale && yScale == _yScale && angle == _angle) return;
+    _pivot = pivot;
+    _xScale = xScale;
+    _yScale = yScale;
+    _angle = angle;
+    update();
+  }
+  // Scaled first, then turned, both about the pivot (y counted from the bottom).
+  void applyTo(QMatrix4x4* matrix) const override {
+    const float ox = _target ? static_cast<float>(_target->width()) * _pivot.x : 0;
+    const float oy = _target ? static_cast<float>(_target->height()) * (1 - _pivot.y) : 0;
+    matrix->translate(ox, oy);
+    if (_angle != 0) matrix->rotate(_angle, 0, 0, 1);
+    if (_xScale != 1 || _yScale != 1) matrix->scale(_xScale, _yScale);
+    matrix->translate(-ox, -oy);
+  }
+
+ private:
+  QPointer<QQuickItem> _target;
+  Vector2 _pivot{0.5f, 0.5f};
+  float _xScale = 1, _yScale = 1, _angle = 0;
+};
+
+}  // namespace
 
 struct RectTransform::Impl {
   RectTransform* self = nullptr;
@@ -22,7 +59,7 @@ struct RectTransform::Impl {
   // Once code placed the element, these offsets hold and are applied again on parent resizes.
   bool driven = false;
   Vector2 offMin, offMax;
-  QPointer<QObject> scaleT, rotT;
+  QPointer<PivotTransform> pivotT;
   Vector3 scale{1, 1, 1};
   Quaternion rotation;
   float z = 0;
@@ -57,23 +94,6 @@ QHash<const QQuickItem*, RectTransform*>& Registry() {
   return *map;
 }
 
-QObject* MakeTransform(const char* text, QQuickItem* target) {
-  static QHash<QByteArray, QQmlComponent*> cache;
-  QByteArray key(text);
-  QQmlComponent*& c = cache[key];
-  if (!c) {
-    c = new QQmlComponent(ui::qml());
-    c->setData(key, QUrl("qrc:/engine/transform.qml"));
-  }
-  QObject* o = c->create();
-  if (!o) {
-    Log::Write(LogLevel::Error, "[RectTransform] " + c->errorString().toStdString());
-    return nullptr;
-  }
-  o->setParent(target);
-  o->setProperty("target", QVariant::fromValue(target));
-  return o;
-}
 }  // namespace
 
 namespace ui {
@@ -289,35 +309,13 @@ void RectTransform::Impl::Reapply() {
 }
 
 void RectTransform::Impl::EnsureTransforms() {
-  if (scaleT && rotT) return;
-  QQuickItem* it = Item();
-  if (!it) return;
-  static const char* kScale =
-      "import QtQuick\nScale { property Item target; property real px: 0.5; property real py: 0.5\n"
-      " origin.x: target ? target.width * px : 0; origin.y: target ? target.height * (1 - py) : 0 }";
-  static const char* kRotation =
-      "import QtQuick\nRotation { property Item target; property real px: 0.5; property real py: 0.5\n"
-      " origin.x: target ? target.width * px : 0; origin.y: target ? target.height * (1 - py) : 0 }";
-  scaleT = MakeTransform(kScale, it);
-  rotT = MakeTransform(kRotation, it);
-  QQmlListReference list(it, "transform");
-  if (scaleT) list.append(scaleT);
-  if (rotT) list.append(rotT);
+  if (pivotT) return;
+  if (QQuickItem* it = Item()) pivotT = new PivotTransform(it);
 }
 
 void RectTransform::Impl::PushTransforms() {
   EnsureTransforms();
-  if (scaleT) {
-    scaleT->setProperty("px", pivot.x);
-    scaleT->setProperty("py", pivot.y);
-    scaleT->setProperty("xScale", scale.x);
-    scaleT->setProperty("yScale", scale.y);
-  }
-  if (rotT) {
-    rotT->setProperty("px", pivot.x);
-    rotT->setProperty("py", pivot.y);
-    rotT->setProperty("angle", -rotation.zDegrees());
-  }
+  if (pivotT) pivotT->Set(pivot, scale.x, scale.y, -rotation.zDegrees());
 }
 
 // ---- placement
@@ -355,7 +353,7 @@ void RectTransform::SetAnchorMax(Vector2 v) {
 
 void RectTransform::SetPivot(Vector2 v) {
   _impl->pivot = v;
-  if (_impl->scaleT) _impl->PushTransforms();
+  if (_impl->pivotT) _impl->PushTransforms();
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
@@ -461,7 +459,7 @@ void RectTransform::SetPosition(Vector3 target) {
 }
 
 Quaternion RectTransform::localRotation() const {
-  if (_impl->rotT || !_impl->item) return _impl->rotation;
+  if (_impl->pivotT || !_impl->item) return _impl->rotation;
   return Quaternion::Euler(0, 0, -static_cast<float>(_impl->item->rotation()));
 }
 
@@ -487,7 +485,7 @@ void RectTransform::SetWorldEulerZ(float degrees) {
 }
 
 Vector3 RectTransform::localScale() const {
-  if (_impl->scaleT || !_impl->item) return _impl->scale;
+  if (_impl->pivotT || !_impl->item) return _impl->scale;
   const float s = static_cast<float>(_impl->item->scale());
   return {s, s, 1};
 }

@@ -192,9 +192,8 @@ class PolishOrder : public QObject {
     static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
     static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
     if (ui::KeepsItsChildrenToItself(item)) return;
-    // Each item is watched once: a list that adds rows walks the tree again at every row, and a
-    // connection made (or checked for) at every walk kept the main thread busy for most of a
-    // player card's opening.
+    // Each item is watched once (a unique connection would scan the item's connections at every
+    // collect, and a list whose rows come and go collects often).
     if (!_watched.contains(item)) {
       _watched.insert(item);
       connect(item, &QQuickItem::childrenChanged, this, &PolishOrder::MarkStale);
@@ -206,7 +205,7 @@ class PolishOrder : public QObject {
   }
   QPointer<QQuickItem> _root;
   std::vector<QPointer<QQuickItem>> _items;
-  QSet<const QObject*> _watched;
+  QSet<const QQuickItem*> _watched;
   bool _stale = true;
 };
 

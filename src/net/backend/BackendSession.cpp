@@ -1,7 +1,11 @@
 #include "net/backend/BackendSession.h"
 
 #include <locale>
+#include <map>
+#include <memory>
 #include <sstream>
+
+#include <simdjson.h>
 
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
@@ -45,6 +49,44 @@ auto Get(const F& f, decltype(f()) fallback) {
   return f ? f() : fallback;
 }
 
+// The "method" of a message frame; empty when the text is no frame or names none.
+std::string SessionFrameMethod(const std::string& frame) {
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  if (parser.parse(frame).get(root) || !root.is_object()) return {};
+  std::string_view method;
+  if (root["method"].get(method)) return {};
+  return std::string(method);
+}
+
+// Which replies to the client's own socket messages count: a "session.start" reply only while
+// its start waits (a reply carrying another start's id, or any reply once the start has ended,
+// confirms nothing; a reply without an id is the waiting start's, the only one there is), and a
+// "room.change", "room.exit" or "channel.subscribe" reply only while such a message sent on this
+// socket waits for one, each reply answering one message.
+struct SessionStrayReplies {
+  const std::string* sessionStartId;
+  std::shared_ptr<std::map<std::string, int>> awaited = std::make_shared<std::map<std::string, int>>();
+
+  static bool IsAwaitedMethod(const std::string& method) {
+    return method == RoomChange::kMethodName || method == RoomExit::kMethodName || method == ChannelSubscribe::kMethodName;
+  }
+  void Sent(const std::string& frame) const {
+    if (const std::string method = SessionFrameMethod(frame); IsAwaitedMethod(method)) ++(*awaited)[method];
+  }
+  void Forget() const { awaited->clear(); }
+  bool operator()(const std::string& method, const std::string& id) const {
+    if (IsAwaitedMethod(method)) {
+      auto waiting = awaited->find(method);
+      if (waiting == awaited->end() || waiting->second <= 0) return true;
+      --waiting->second;
+      return false;
+    }
+    if (method != SessionStart::kMethodName) return false;
+    return sessionStartId->empty() || (!id.empty() && id != *sessionStartId);
+  }
+};
+
 }  // namespace
 
 BackendSession::BackendSession() {
@@ -63,13 +105,7 @@ BackendSession::BackendSession() {
   hooks.disconnect = [this] { Disconnect(); };
   hooks.socketError = [this](const std::string& e) { _socketConnectionError = e; };
   hooks.sendError = [](const std::string& key, const std::string& value) { Statistic::SendError(key, value); };
-  // A session start is confirmed only by the reply to the start now waiting: a reply carrying
-  // another start's id, or any reply once the start has ended, confirms nothing. A reply without
-  // an id is the waiting start's, the only one there is.
-  hooks.isStrayReply = [this](const std::string& method, const std::string& id) {
-    if (method != SessionStart::kMethodName) return false;
-    return _sessionStartId.empty() || (!id.empty() && id != _sessionStartId);
-  };
+  hooks.isStrayReply = SessionStrayReplies{&_sessionStartId};
   hooks.statisticsProbability = [this] { return _env.statisticsProbability ? _env.statisticsProbability() : 0.0; };
   hooks.sampledStatistic = [](const std::string& method, const std::string& place, double p) {
     std::ostringstream probability;
@@ -169,6 +205,8 @@ engine::Routine BackendSession::OpenSockets(ProgressStatePtr state, bool resetSo
   CloseSockets();
   if (Verbose()) Logg::Log("Opening sockets...");
   auto* settings = Settings();
+  // Messages sent on the last socket are answered there or never.
+  if (auto* replies = _dispatch.hooks().isStrayReply.target<SessionStrayReplies>()) replies->Forget();
   _socket = std::make_unique<engine::WebSocket>(settings ? settings->socketUrl() : std::string());
   // The wait belongs to this open only; a later error of the same socket must not write onto a
   // state that has already completed.
@@ -224,6 +262,7 @@ void BackendSession::EndSocketSession() {
     _socket.reset();
   }
   _queuedMessages.clear();
+  if (auto* replies = _dispatch.hooks().isStrayReply.target<SessionStrayReplies>()) replies->Forget();
   _sessionStartId.clear();
   _sessionId.clear();
   _sessionUserId = 0;
@@ -376,6 +415,7 @@ void BackendSession::RestartPresence() {
 void BackendSession::SendSocketsMessage(const std::string& msg) {
   if (_socket && _socket->isOpen()) {
     if (Verbose()) Logg::LogWarning(">> Socket send msg:" + LogMask::Json(msg));
+    if (auto* replies = _dispatch.hooks().isStrayReply.target<SessionStrayReplies>()) replies->Sent(msg);
     _socket->SendText(msg);
     return;
   }

@@ -85,11 +85,20 @@ engine::Routine RoomController::ReloadCurrentRoom(State state) {
       co_return;
     }
   } else {
+    const int reloadedRoomId = _roomState->roomId;
     auto child = state->SubProgressWithResult<std::shared_ptr<RoomStartState>>(0.9f);
     RoomGetRequest request;
     request.isVoice = isVoice;
     request.roomPlayType = static_cast<int>(playType);
     co_await RoomControllerRoomsSend<RoomGetRequest, RoomStartState>(_backendConnection, child, request);
+    // The player left meanwhile, or was moved on (that room's own snapshot seats the player):
+    // this answer is of a table the player no longer sits at.
+    if (_roomState->roomId != reloadedRoomId) {
+      Log("Room reload answer of room " + std::to_string(reloadedRoomId) + " dropped: the player is in room " +
+          std::to_string(_roomState->roomId) + " now");
+      state->Complete();
+      co_return;
+    }
     if (child->isFailed() || !child->result()) {
       state->SetError("Failed to reload room");
       state->Complete();

@@ -121,6 +121,15 @@ void RoomState::InitializeRoom(std::shared_ptr<const RoomStartState> data, bool 
                        " outside the table");
         continue;
       }
+      // One player, one seat: a user listed twice keeps the first seat (the answers and vorls of
+      // a round go to that one player), and a seat given twice goes to the one listed last.
+      if (FindUserPlayer(entry->userId)) {
+        Logg::LogError("Room: player " + std::to_string(entry->userId) + " is listed twice; the second entry dropped");
+        continue;
+      }
+      if (const std::shared_ptr<Player>& taken = players[static_cast<size_t>(position)]; taken && taken->profile)
+        Logg::LogError("Room: seat " + std::to_string(position) + " is given to " + std::to_string(taken->userId()) +
+                       " and " + std::to_string(entry->userId) + "; the last one sits there");
       players[static_cast<size_t>(position)] = std::make_shared<Player>(profile, static_cast<int>(position), kicked, golden);
     }
     // The round players belong to the old seats: kept, they would answer for players who no
@@ -168,15 +177,32 @@ void RoomState::OnUserEnter(std::shared_ptr<Profile> user, int position) {
     if (std::find(askList.begin(), askList.end(), own) != askList.end()) user->isAskPhotoAvailable = true;
   }
   const uint64_t userId = user->userId;
-  // The server may announce a seated player again (at another seat): one player, one seat.
-  if (std::shared_ptr<Player> seated = FindUserPlayer(userId); seated && seated->position != position) {
-    const int oldSeat = seated->position;
+  // The server may announce a seated player again, at that seat or another: one player, one
+  // seat. The player stays the same object, so what the round holds of them (the answer given,
+  // the chance bought, a kick) stays theirs and is not counted again for a fresh copy.
+  std::shared_ptr<Player> again = FindUserPlayer(userId);
+  if (again && again->position != position) {
+    const int oldSeat = again->position;
     players[static_cast<size_t>(oldSeat)] = nullptr;
-    _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(oldSeat, seated); });
+    _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(oldSeat, again); });
     LogVerbose("Room: user " + std::to_string(userId) + " left " + std::to_string(oldSeat) + " for another seat");
   }
-  players[static_cast<size_t>(position)] = std::make_shared<Player>(std::move(user), position);
-  const std::shared_ptr<Player> seated = players[static_cast<size_t>(position)];
+  // A seat taken by somebody else frees first: its player is told gone before the new one sits.
+  if (std::shared_ptr<Player> other = players[static_cast<size_t>(position)];
+      other && other->profile && other->userId() != userId) {
+    players[static_cast<size_t>(position)] = nullptr;
+    _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserExit(position, other); });
+    LogVerbose("Room: user " + std::to_string(other->userId()) + " gave seat " + std::to_string(position) + " to " +
+               std::to_string(userId));
+  }
+  if (again) {
+    again->profile = std::move(user);
+    again->position = position;
+  } else {
+    again = std::make_shared<Player>(std::move(user), position);
+  }
+  players[static_cast<size_t>(position)] = again;
+  const std::shared_ptr<Player> seated = again;
   _transportEvents.ForEach([&](IRoomTransportEvents& l) { l.OnUserEnter(position, seated); });
   LogVerbose("Room: user " + std::to_string(userId) + " entered to position " + std::to_string(position));
   if (HangStatistics::hasInstance()) HangStatistics::instance()->UserEnteredRoom(userId);

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::Room {
 
@@ -17,6 +18,16 @@ void Bottle::OnCreated() {
   _rect = engine::RectTransform::Of(sceneObject());
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_shadow, "_shadow");
+}
+
+RemoteRawImage* Bottle::picture() {
+  // The picture's own component is made with its object, after the bottle's.
+  if (!_picture) engine::TemplateParts(sceneObject()).BindOptional(_picture, "_bottleImage");
+  return _picture;
+}
+
+void Bottle::ShowPicture(const std::string& url) {
+  if (RemoteRawImage* image = picture()) image->Load(url);
 }
 
 float Bottle::angle() const {

@@ -3,6 +3,8 @@
 // turns clockwise along an ease curve, stops pointing at that seat, pauses and raises
 // onSpinFinished; when the chosen seat changes while it turns, it turns on to the new seat.
 
+#include <string>
+
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
@@ -11,6 +13,7 @@
 namespace engine {
 class RectTransform;
 }
+class RemoteRawImage;
 
 namespace Vorl::Room {
 
@@ -36,6 +39,9 @@ class Bottle : public engine::Component {
   void Reset();
   // Points at the seat at once (a table entered after the spin).
   void PointAt(int targetPosition);
+  // The bottle's picture ("_bottleImage"): the drawn bottle shows until it has arrived.
+  void ShowPicture(const std::string& url);
+  RemoteRawImage* picture();
 
   int currentTargetPosition() const { return _currentTargetPosition; }
   float angle() const;
@@ -54,6 +60,7 @@ class Bottle : public engine::Component {
   RoomScreenView* _view = nullptr;
   engine::RectTransform* _rect = nullptr;
   engine::RectTransform* _shadow = nullptr;
+  RemoteRawImage* _picture = nullptr;
   int _currentTargetPosition = -1;
   float _targetAngle = 0;
 };

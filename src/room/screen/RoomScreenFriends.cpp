@@ -88,6 +88,10 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
       // The friend is known before the answer: a full table queues the player while the join is
       // still under way, and the queue takes the friend from here.
       self->_transitJoinProfile = chosen;
+      // The server may seat the player at the friend's table before it answers the join: an
+      // answer that comes after that entry changes nothing more on the table.
+      RoomState* room = self->roomState();
+      const int pressedInRoom = room ? room->roomId : 0;
       auto join = state->SeparateSubProgress(1);
       co_await self->JoinFriend(join, chosen->userId);
       if (life.expired()) co_return;
@@ -96,7 +100,7 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
         if (self->_transitJoinProfile == chosen) self->_transitJoinProfile.reset();
         if (Vorl::Game* g = self->game(); g && g->uiManager)
           if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
-      } else if (RoomScreenView* view = self->roomScreenView()) {
+      } else if (RoomScreenView* view = self->roomScreenView(); view && self->roomState() && self->roomState()->roomId == pressedInRoom) {
         view->SetRoomChangingAnimation(true);
       }
       state->Complete();
@@ -205,7 +209,22 @@ void RoomScreen::OnJoinInteractionUserPressed(const ShortProfile& partner) {
   HideJoinFriendDialog();
   const uint64_t partnerId = partner.userId;
   _transitJoinProfile = std::make_shared<ShortProfile>(partner);
-  AsTask([this, keep = shared_from_this(), partnerId](UI::ProgressStatePtr state) { return JoinFriend(state, partnerId); });
+  RoomState* room = roomState();
+  const int pressedInRoom = room ? room->roomId : 0;
+  AsTask([this, keep = shared_from_this(), partnerId, pressedInRoom](UI::ProgressStatePtr state) -> engine::Routine {
+    return [](RoomScreen* self, UI::ProgressStatePtr state, uint64_t partnerId, int pressedInRoom) -> engine::Routine {
+      std::weak_ptr<char> life = self->_life;
+      auto join = state->SeparateSubProgress(1);
+      co_await self->JoinFriend(join, partnerId);
+      if (life.expired()) co_return;
+      // A refused join leaves the player at this table: the change it began is over, unless an
+      // entry has ended it already.
+      if (join->isFailed())
+        if (RoomScreenView* view = self->roomScreenView(); view && self->roomState() && self->roomState()->roomId == pressedInRoom)
+          view->SetRoomChangingAnimation(false);
+      state->Complete();
+    }(this, state, partnerId, pressedInRoom);
+  });
   if (RoomScreenView* view = roomScreenView()) view->SetRoomChangingAnimation(true);
 }
 

@@ -8,6 +8,8 @@
 
 #include "analytics/Logg.h"
 #include "data/config/NoviceBonusRecords.h"
+#include "ui/dialogs/common/RateUsDialogs.h"
+#include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "games/room_games/ToDLoopPanel.h"
@@ -170,6 +172,13 @@ void RoomScreenView::CheckAnswers() {
   if (a1 == PlayerAnswer::Yes && a2 == PlayerAnswer::Yes) {
     _centralZone->PlayVorlingAnimation();
     onMutualVorlHappened.Invoke();
+    // The local player's own mutual vorl is the moment to ask for a store rating; each look of
+    // the prompt decides for itself whether it is due.
+    auto isOwn = [this](const std::shared_ptr<Player>& p) { return p && p->profile && IsMe(p->profile->readOnly()); };
+    if (isOwn(spinner) || isOwn(chosen)) {
+      if (UI::FacadeConfig::RateUsIsEmoji()) UI::Dialogs::RateUsSexyDialog::CheckDlg();
+      else UI::Dialogs::RateUsDialog::CheckDlg();
+    }
   }
 }
 

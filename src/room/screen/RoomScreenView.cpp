@@ -1,4 +1,8 @@
 #include "room/screen/RoomScreenView.h"
+
+#include <charconv>
+#include <optional>
+
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/screen/RoomSmallViews.h"
 #include "shop/offers/RichEffectsRoomPlayer.h"
@@ -165,6 +169,9 @@ void RoomScreenView::OnHide() {
   // Back from the lobby the table shows itself again as on the first entry.
   _firstRoomEnter = _exitToMeta;
   _exitToMeta = false;
+  // A change that has not brought a table by now never will for this screen: the next Play is an
+  // entry of its own, and the change control takes presses again.
+  _roomChanging = false;
   if (auto* rich = RichEffects()) rich->Clear();
   UI::AScreenView<RoomScreen>::OnHide();
 }
@@ -194,6 +201,25 @@ void RoomScreenView::PlaySound(int type) const {
 
 // ---- Entering and leaving
 
+namespace {
+
+// The id of the local player's active bottle; none without one.
+std::optional<int> RoomViewOwnBottleId(Vorl::Game* g) {
+  if (!g || !g->playerStats || !g->playerStats->profile().userId) return std::nullopt;
+  const ExpiredGood* bottle = g->playerStats->profile().GetActiveBottle();
+  if (!bottle) return std::nullopt;
+  int id = 0;
+  const std::string& text = bottle->id;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    Logg::LogError("[RoomScreenView] The active bottle's id \"" + text + "\" is no number; the usual bottle shows");
+    return std::nullopt;
+  }
+  return id;
+}
+
+}  // namespace
+
 void RoomScreenView::OnRoomEnter(const std::vector<std::shared_ptr<Player>>& players, int chance, int spinning, int answer,
                                  int afterAnswer, int, bool isResuming, const std::string& roomLabel, int roomPlayType) {
   if (_viewModel()) _viewModel()->EnterRoom();
@@ -221,8 +247,11 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   }
   ResetView();
   TryInitializeRoomMusic();
-  // The seats first, so that a round already under way finds its pair seated.
+  // The seats first, so that a round already under way finds its pair seated. They come from the
+  // room as it stands now: players who came or went while the table was covered are pushed into
+  // the room's list, and the list the entry began with no longer shows them.
   RoomScreen* model = _viewModel();
+  if (RoomState* current = room()) players = current->players;
   for (size_t i = 0; i < _playerSlots.size(); ++i) {
     PlayerSlot* slot = _playerSlots[i];
     if (!slot) continue;
@@ -260,6 +289,9 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
   if (_roomChanging && _roomDropdown && !OwnProfileIsDeveloper())
     if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
       _roomDropdown->ResetTimer(static_cast<float>(config->changeRoomCountdown), false);
+  if (_bottle)
+    if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
+      _bottle->ShowPicture(config->GetBottleImageUrl(RoomViewOwnBottleId(game())));
   float revealWait = 0;
   // The table uncovers after a change, or shows itself on the first entry; then the player's
   // own enter effect plays. A room change, a kick of the local player or a friend's table ends

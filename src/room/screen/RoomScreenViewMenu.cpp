@@ -1,5 +1,6 @@
 // The change-room menu on the table: opened from the room's menu control, its choices go to the
 // model, and its countdown follows the room's exit lock.
+#include "analytics/Logg.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -21,6 +22,11 @@
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {
+
+namespace {
+// How long a change waits for the next table before the table is the player's again.
+constexpr float kRoomChangeWaitSeconds = 30.0f;
+}  // namespace
 
 void RoomScreenView::InitDropdown() {
   if (!_dropDownView) return;
@@ -162,6 +168,20 @@ void RoomScreenView::OnChangeRoomPressed(bool international, bool isVoice, RoomP
   ClearRoomToChange();
   model->ChangeRoom(international, isVoice, roomPlayType);
   if (Chat::RoomChatView* chat = chatView()) chat->HideReplyPanel();
+  // A change that brings no table ends after a while: the player is at this table still, and
+  // the control takes presses again.
+  RoomState* r = room();
+  StartCoroutine([](RoomScreenView* self, int fromRoomId) -> engine::Routine {
+    co_await engine::WaitSeconds(kRoomChangeWaitSeconds);
+    RoomState* now = self->room();
+    if (!self->_roomChanging || !now || now->roomId != fromRoomId) co_return;
+    Logg::LogWarning("[RoomScreenView] No table came " + std::to_string(static_cast<int>(kRoomChangeWaitSeconds)) +
+                     " s after the room change; the player stays at room " + std::to_string(fromRoomId));
+    self->_roomChanging = false;
+    // The table the player still sits at shows its round again.
+    if (self->_centralZone && !now->isTutorial && now->roomPlayType() == RoomPlayTypeEnum::bottleRoom)
+      self->_centralZone->ShowCurrentState();
+  }(this, r ? r->roomId : 0));
 }
 
 void RoomScreenView::ClearRoomToChange() {

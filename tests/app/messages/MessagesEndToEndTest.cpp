@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/utils/common/Extensions.h"
 #include "analytics/Statistic.h"
 #include "app/startup/StartupTestSupport.h"
 #include "data/player/SocialStores.h"
@@ -171,9 +172,9 @@ class MessagesEndToEndTest : public StartupTest {
 TEST_F(MessagesEndToEndTest, FromTheLobbyAConversationLoadsPagesSendsAndHearsTheAnswer) {
   StartApp();
   OpenListFromLobby();
-  // Newest conversation first; every name shows as typed.
+  // Newest conversation first; every name shows as typed, cut to the longest name the options allow.
   const auto hostile = sandbox::RoomTable::HostileNames(server.baseUrl());
-  EXPECT_EQ(Row(0)->dialog.userInfo->firstName, hostile[0]);
+  EXPECT_EQ(Row(0)->dialog.userInfo->firstName, Vorl::Utils::Extensions::GetShortString(hostile[0], Vorl::GameConfig::instance()->maxNameLength));
   EXPECT_EQ(Row(1)->dialog.userInfo->firstName, "Leo");
   EXPECT_EQ(DialogElementWidget::LastMessageText(Row(1)->dialog), "🖼️");
 
@@ -265,10 +266,10 @@ TEST_F(MessagesEndToEndTest, APushFromAnotherPartnerStaysOutOfTheOpenConversatio
   const auto hostile = sandbox::RoomTable::HostileNames(server.baseUrl());
   // The hostile partner's conversation holds a link to a local file.
   auto profile = Row(0)->dialog.userInfo;
-  ASSERT_EQ(profile->firstName, hostile[0]);
+  ASSERT_EQ(profile->firstName, Vorl::Utils::Extensions::GetShortString(hostile[0], Vorl::GameConfig::instance()->maxNameLength));
   auto* view = OpenConversation(profile);
   ASSERT_TRUE(view);
-  EXPECT_EQ(view->nameText()->text(), hostile[0] + ", 22");
+  EXPECT_EQ(view->nameText()->text(), Vorl::Utils::Extensions::GetShortString(hostile[0], Vorl::GameConfig::instance()->maxNameLength) + ", 22");
   EXPECT_FALSE(view->nameText()->showsMarkup());
   std::shared_ptr<PersonalDialogLinkMessageData> link;
   for (const auto& e : view->messageList()->elements())

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/utils/common/Extensions.h"
 #include "app/startup/StartupTestSupport.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -154,7 +155,7 @@ TEST_F(ProfileEndToEndTest, TheLobbyOpensTheOwnProfileAndAnotherPlayersIsFetched
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(610);
-  EXPECT_EQ(TextOf("_nameText"), "<img src=x onerror=alert(1)>, ");
+  EXPECT_EQ(TextOf("_nameText"), Vorl::Utils::Extensions::GetShortString(std::string("<img src=x onerror=alert(1)>"), Vorl::GameConfig::instance()->maxNameLength) + ", ");
   EXPECT_TRUE(Shown("_optionsButton"));
   EXPECT_FALSE(Shown("_settingsButton"));
   EXPECT_FALSE(Shown("_changePhotoButton"));

@@ -5,6 +5,7 @@
 // the server has it; the accounts page names the provider the player signed in with; the push
 // switches follow the entries the profile has; the black list shows the server's list and
 // unblocks row by row.
+#include "core/utils/common/Extensions.h"
 #include "app/Game.h"
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
@@ -399,7 +400,9 @@ TEST_F(ProfileSettingsEndToEndTest, TheBlackListShowsTheServersListAndUnblocksRo
   ASSERT_TRUE(StepUntil([&] { return rows().size() == 2; }, 60));
   std::vector<std::string> names;
   for (auto* row : rows()) names.push_back(row->sceneObject()->FindChild("_nameText")->FindComponent<engine::Text>()->text());
-  EXPECT_EQ(names, (std::vector<std::string>{"Blocked Bob", "<img src=x onerror=alert(1)>"})) << "full names, as they stand";
+  // Names as typed, cut to the longest name the options allow.
+  const std::string hostile = Vorl::Utils::Extensions::GetShortString(std::string("<img src=x onerror=alert(1)>"), Vorl::GameConfig::instance()->maxNameLength);
+  EXPECT_EQ(names, (std::vector<std::string>{"Blocked Bob", hostile}));
 
   // Unblocking the first row: it leaves the screen and the list at once, and the server hears of it.
   rows()[0]->sceneObject()->FindChild("_removeButton")->FindComponent<engine::Button>()->Click();
@@ -409,7 +412,7 @@ TEST_F(ProfileSettingsEndToEndTest, TheBlackListShowsTheServersListAndUnblocksRo
   ASSERT_TRUE(StepUntil([&] { return world.player.blackList == std::vector<uint64_t>{610}; }, 900));
   ASSERT_TRUE(StepUntil([&] { return rows().size() == 1; }, 60));
 
-  EXPECT_EQ(rows()[0]->sceneObject()->FindChild("_nameText")->FindComponent<engine::Text>()->text(), "<img src=x onerror=alert(1)>");
+  EXPECT_EQ(rows()[0]->sceneObject()->FindChild("_nameText")->FindComponent<engine::Text>()->text(), hostile);
   // The last row too: the screen stays, empty.
   rows()[0]->sceneObject()->FindChild("_removeButton")->FindComponent<engine::Button>()->Click();
   ASSERT_TRUE(StepUntil([&] { return world.player.blackList.empty(); }, 900));

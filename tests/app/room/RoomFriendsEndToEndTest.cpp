@@ -141,5 +141,48 @@ TEST_F(RoomFriendsEndToEndTest, AFriendWhoWentOfflineKeepsThePlayerAtTheTable) {
   ExpectSeatsMatchTable();
 }
 
+// The server seats the player beside the friend before it answers the join: the late answer
+// starts no change, so the change control still works at the friend's table.
+TEST_F(RoomFriendsEndToEndTest, AJoinAnswerAfterTheEntryStartsNoChange) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  JoinFriendDialogView* dialog = OpenFriends();
+  ASSERT_TRUE(dialog && dialog->elementCount() == 1u);
+  server.HoldAnswers("api/room/sit_down_to_friend");
+  dialog->element(0)->Press();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/room/sit_down_to_friend") == 1; }, 300));
+  ExpectBesideFriend(501, firstRoom);
+  server.StopHolding("api/room/sit_down_to_friend");
+  Step(60);
+  EXPECT_FALSE(View()->isRoomChanging()) << "the late answer started a change";
+  auto sentChanges = [&] {
+    int n = 0;
+    for (const auto& m : socket.receivedMethods()) n += m == "room.change";
+    return n;
+  };
+  auto* change = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_changeRoomButton");
+  ASSERT_TRUE(change);
+  change->Click();
+  EXPECT_TRUE(StepUntil([&] { return sentChanges() == 1; }, 120)) << "the change control ignored the press";
+}
+
+// A recent partner who went offline: the join is refused, and the change it began is over.
+TEST_F(RoomFriendsEndToEndTest, ARefusedJoinOfARecentPartnerEndsTheChange) {
+  EnterTable();
+  const int firstRoom = table->roomId();
+  PressMenuControl();
+  auto* partners = Menu()->interactionsList();
+  ASSERT_TRUE(partners);
+  ASSERT_TRUE(StepUntil([&] { return partners->isShown(); }, 300)) << "no recent partners in the menu";
+  ASSERT_EQ(partners->elementCount(), 1u);
+  table->options().onlineFriends.clear();
+  partners->element(0)->Press();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/sit_down_to_friend") == 1; }, 300));
+  Step(60);
+  EXPECT_EQ(table->roomId(), firstRoom);
+  EXPECT_TRUE(AtTable());
+  EXPECT_FALSE(View()->isRoomChanging()) << "the refused join left the change on";
+}
+
 }  // namespace
 }  // namespace startup_test

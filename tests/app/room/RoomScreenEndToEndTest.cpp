@@ -140,6 +140,24 @@ TEST_F(RoomScreenEndToEndTest, PlayARoundChangeTablesLeaveAndPlayAgain) {
   change->Click();
   // The table is covered while the next one is set, and uncovered once it is.
   ASSERT_TRUE(StepUntil([&] { return cover->GetBool(RoomScreenView::kRoomChangingParameter); }, 900)) << "the change did not cover the table";
+  // Under the cover, once the next table's snapshot is in: two of its players leave and a new one
+  // sits down in one of their seats. The seats show the table as it is then, not as it was.
+  auto* roomState = engine::Scene::FindFirstOfType<Vorl::RoomState>(true);
+  ASSERT_TRUE(roomState);
+  ASSERT_TRUE(StepUntil([&] {
+    return table->roomId() != first && roomState->isRoomReady && roomState->roomId == table->roomId() && view->isEntering() &&
+           cover->GetBool(RoomScreenView::kRoomChangingParameter);
+  }, 900)) << "the next table never came under the cover";
+  std::vector<uint64_t> leaving;
+  for (const auto& seat : table->seats())
+    if (seat && seat->isBot && leaving.size() < 2) leaving.push_back(seat->userId);
+  ASSERT_EQ(leaving.size(), 2u);
+  const int freed = table->SeatOf(leaving[0]);
+  for (uint64_t gone : leaving) table->BotLeaves(gone);
+  const uint64_t newcomer = table->BotEnters(freed, 1);
+  ASSERT_NE(newcomer, 0u);
+  ASSERT_TRUE(StepUntil([&] { return roomState->FindUserPlayer(newcomer) != nullptr; }, 120)) << "the newcomer never arrived";
+  ASSERT_TRUE(view->isEntering()) << "the pushes landed after the cover";
   ASSERT_TRUE(StepUntil([&] { return table->roomId() != first && AtTable(); }, 900)) << "no new table";
   EXPECT_FALSE(cover->GetBool(RoomScreenView::kRoomChangingParameter)) << "the next table stayed covered";
   EXPECT_FALSE(view->isRoomChanging());

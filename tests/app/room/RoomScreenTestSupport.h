@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/room/TableTestSupport.h"
+#include "core/utils/common/Extensions.h"
+#include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "room/screen/PlayerSlot.h"
@@ -45,6 +47,11 @@ class RoomScreenTableTest : public TableStartupTest {
     leave->Click();
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the leave button did not lead to the lobby, current " << CurrentScreen();
   }
+  // A name as the screens show it: cut to the options' longest name.
+  static std::string AsShown(const std::string& name) {
+    const int32_t limit = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance()->maxNameLength : 0;
+    return Vorl::Utils::Extensions::GetShortString(name, limit);
+  }
   // Every seat of the screen shows the sandbox's player of that seat, or an empty seat.
   void ExpectSeatsMatchTable() const {
     const auto& seats = table->seats();
@@ -55,7 +62,7 @@ class RoomScreenTableTest : public TableStartupTest {
       ASSERT_TRUE(slots[i]);
       if (i < seats.size() && seats[i]) {
         EXPECT_EQ(slots[i]->userId(), seats[i]->userId);
-        EXPECT_EQ(slots[i]->shownName(), seats[i]->firstName);
+        EXPECT_EQ(slots[i]->shownName(), AsShown(seats[i]->firstName));
         ASSERT_TRUE(slots[i]->player().profile());
         EXPECT_EQ(static_cast<int>(slots[i]->player().profile()->gender()), seats[i]->gender);
       } else {

@@ -3,6 +3,8 @@
 // spin, the own yes, the vorl) into the second round; a tutorial saved at its last step ends on
 // the completion card, whose button takes the player to a real table, and the next Play goes
 // straight to a real table.
+#include "data/config/GameConfig.h"
+#include "core/utils/common/Extensions.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
@@ -103,12 +105,13 @@ TEST_F(RoomTutorialEndToEndTest, TheFirstPlayPlaysTheTutorialsFirstRoundOnTheTab
   PressPlayIntoTutorial();
   ASSERT_TRUE(StepUntil([&] { return CardShows("Your turn"); }, 600)) << "no first card";
   EXPECT_TRUE(Panel()->isHandShown(RoomTutorialPanel::Hand::Next));
-  // The tutorial's players sit where the server put them, their names as typed.
+  // The tutorial's players sit where the server put them, their names as typed (cut to the
+  // longest name the options allow).
   const auto& players = table->tutorialData["players"];
   for (size_t i = 0; i < 12; ++i) {
     SCOPED_TRACE("seat " + std::to_string(i));
     EXPECT_EQ(View()->playerSlots()[i]->userId(), players[i].value("userId", 0ull));
-    EXPECT_EQ(View()->playerSlots()[i]->shownName(), players[i].value("firstName", std::string()));
+    EXPECT_EQ(View()->playerSlots()[i]->shownName(), Vorl::Utils::Extensions::GetShortString(players[i].value("firstName", std::string()), Vorl::GameConfig::instance()->maxNameLength));
     ASSERT_TRUE(View()->playerSlots()[i]->player().profile());
     EXPECT_EQ(static_cast<int>(View()->playerSlots()[i]->player().profile()->gender()), players[i].value("sex", -1));
   }

@@ -230,6 +230,50 @@ TEST_F(SessionTest, OnlyTheReplyToTheWaitingSessionStartConfirmsIt) {
   EXPECT_EQ(engine::Preferences::GetString("userId", ""), "4242");
 }
 
+// The replies to the client's room and channel messages are acted on only while such a message
+// waits for one: an unasked reply (an error of "room.change" would send the player to the lobby)
+// is logged and dropped, a message's own reply arrives, and a second reply to it is dropped too.
+TEST_F(SessionTest, RoomAndChannelRepliesCountOnlyWhileTheirMessageWaits) {
+  ASSERT_TRUE(Connect()->isSuccess());
+  backend->ProcessDelayedEvents();
+  int changes = 0, exits = 0, subscribes = 0;
+  BackendConnection::AddEventsListener<RoomChange>([&](const RoomChange&) { ++changes; });
+  BackendConnection::AddEventsListener<RoomExit>([&](const RoomExit&) { ++exits; });
+  BackendConnection::AddEventsListener<ChannelSubscribe>([&](const ChannelSubscribe&) { ++subscribes; });
+  struct Row {
+    const char* method;
+    const char* unasked;
+    int* heard;
+    std::function<void()> send;
+  };
+  ChannelSubscribeData subscribe;
+  subscribe.data.channelName = "tod_9";
+  const std::vector<Row> rows = {
+      {"room.change", R"({"response":{"success":false,"error":"no rooms"}})", &changes,
+       [&] { backend->SendSocketsMessage(RoomChangeData(false, false, 0, std::nullopt)); }},
+      {"room.exit", R"({"response":{"result":true}})", &exits,
+       [&] { backend->SendSocketsMessage(RoomExitData(true, RoomExitReasonType::Default, "", std::nullopt)); }},
+      {"channel.subscribe", R"({"response":{"type":"tod","contextData":"{}"}})", &subscribes,
+       [&] { backend->SendSocketsMessage(Vorl::Records::ToJson(subscribe).dump()); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.method);
+    vorltest::LogCapture log;
+    const std::string dropped = std::string("Dropped a ") + row.method + " reply";
+    socket.Push(row.method, row.unasked);
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return log.Contains(dropped); })) << "the unasked reply never came";
+    EXPECT_EQ(*row.heard, 0) << "an unasked reply was acted on";
+    const size_t sent = Sent(row.method).size();
+    row.send();
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return *row.heard == 1; })) << "the message's own reply was dropped";
+    EXPECT_EQ(Sent(row.method).size(), sent + 1);
+    vorltest::LogCapture later;
+    socket.Push(row.method, row.unasked);
+    EXPECT_TRUE(engine::Engine::StepUntil([&] { return later.Contains(dropped); })) << "the second reply never came";
+    EXPECT_EQ(*row.heard, 1) << "a second reply to one message was acted on";
+  }
+}
+
 TEST_F(SessionTest, BadPushesAreDroppedAndLaterOnesStillArrive) {
   std::vector<int> answers;
   BackendConnection::AddEventsListener<session_test::Answered>([&](const session_test::Answered& a) { answers.push_back(a.answer); });
