@@ -40,7 +40,7 @@ void RoomTable::InstallChatRoutes() {
       Refuse("api/chat/send", "the player has no seat");
       return Answer::Error(403, 403, "sandbox: the player has no seat");
     }
-    const std::string message = ChatField(r, "message");
+    std::string message = ChatField(r, "message");
     const FormPart* image = r.Part("image");
     sentChat.push_back({{"message", message}, {"replyId", ChatField(r, "replyId")}, {"receivers", ChatField(r, "receivers")},
                         {"stickerId", ChatField(r, "stickerId")}, {"image", image ? image->data.size() : 0}});
@@ -50,6 +50,10 @@ void RoomTable::InstallChatRoutes() {
     for (char c : message) lines += c == '\n';
     if (Utf16Units(message) > 4000 || lines > 100) return ok({{"result", false}, {"error", "message_too_long"}});
     if (message.empty() && !image) return ok({{"result", false}, {"error", "empty_message"}});
+    if (_options.chatTrimmed) {
+      const size_t first = message.find_first_not_of(" \t\n");
+      message = first == std::string::npos ? std::string() : message.substr(first, message.find_last_not_of(" \t\n") - first + 1);
+    }
     const Seat* own = FindSeat(_options.ownUserId);
     nlohmann::json line{{"id", "line-" + std::to_string(_chat.size() + 1)}, {"text", message},
                         {"user", SeatProfile(*own)}, {"stickerId", std::atoi(ChatField(r, "stickerId").c_str())},

@@ -86,6 +86,8 @@ class RoomTable {
     int goldenKicks = 0;
     // The player may not write in chats: every line is refused.
     bool chatBanned = false;
+    // The server keeps a line without the blanks around it, and tells everybody that copy.
+    bool chatTrimmed = false;
     // A music room: its players share a queue of videos.
     bool isMusicRoom = false;
     // Seconds between the bots' chat lines while the table plays by itself (0: bots keep quiet).

@@ -13,6 +13,7 @@
 
 #include "engine/loop/Engine.h"
 #include "engine/device/Log.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,10 @@ bool FileDialog::OpenFile(const std::string& title, const std::vector<std::strin
     callback("");
     return false;
   }
+  // The dialog opens a window of its own. The app's window is made first (asking its render path
+  // makes it), so the scene graph starts on the graphics interface the app chooses: the first
+  // Qt Quick window fixes it for the process, and the dialog's would take the software one.
+  (void)Ui::renderPath();
   QQmlComponent component(&DialogEngine());
   component.setData(kDialogQml, QUrl());
   QObject* dialog = component.create();

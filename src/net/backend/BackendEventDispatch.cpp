@@ -1,5 +1,6 @@
 #include "net/backend/BackendEventDispatch.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -73,13 +74,30 @@ std::string BackendEventDispatch::GetChannelDataByType(const std::string& kind) 
   return it == _channelDataTypes.end() ? std::string() : it->second.name;
 }
 
-void BackendEventDispatch::Deliver(std::type_index type, const std::shared_ptr<IEvent>& record) {
-  auto it = Listeners().find(type);
-  if (it == Listeners().end() || it->second.empty()) return;
-  // The listeners of the class being delivered must not change while it is walked; a copy makes
-  // such a change harmless instead of undefined.
+uint64_t BackendEventDispatch::NextInvokerId() {
+  static uint64_t next = 0;
+  return ++next;
+}
+
+void BackendEventDispatch::InvokeRegistered(std::map<std::type_index, std::vector<Invoker>>& table, std::type_index type,
+                                            const void* event) {
+  auto it = table.find(type);
+  if (it == table.end() || it->second.empty()) return;
+  // A listener may add or remove listeners while it runs, so the walk goes over a copy; a listener
+  // removed meanwhile is looked for in the live list before its call, since whoever removed it may
+  // have destroyed its owner too.
   const auto listeners = it->second;
-  for (const auto& l : listeners) l.invoke(record.get());
+  for (const auto& l : listeners) {
+    auto live = table.find(type);
+    if (live == table.end()) return;
+    const auto& now = live->second;
+    if (std::none_of(now.begin(), now.end(), [&](const Invoker& i) { return i.id == l.id; })) continue;
+    l.invoke(event);
+  }
+}
+
+void BackendEventDispatch::Deliver(std::type_index type, const std::shared_ptr<IEvent>& record) {
+  InvokeRegistered(Listeners(), type, record.get());
 }
 
 void BackendEventDispatch::OnSocketsRecieved(const std::string& msg) {
@@ -148,8 +166,7 @@ void BackendEventDispatch::DeliverChannelSnapshot(const std::string& kind, const
       std::string error;
       auto snapshot = type->second.read(contextData, error);
       if (!snapshot) throw MessageFailure(error);
-      const auto copy = listeners->second;
-      for (const auto& l : copy) l.invoke(snapshot.get());
+      InvokeRegistered(ChannelListeners(), type->second.type, snapshot.get());
       return;
     }
   }

@@ -3,6 +3,7 @@
 // type, the held-event queue and the channel-snapshot listeners. Records are made and read through
 // their own functions (RecordOps), in BackendEventDispatch.cpp.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,7 +82,7 @@ class BackendEventDispatch {
     Listeners()[std::type_index(typeid(T))].push_back(Invoker{
         [action](const void* e) { action(*static_cast<const T*>(e)); }, [action](const void* other) {
           return *static_cast<const Listener<T>*>(other) == action;
-        }});
+        }, NextInvokerId()});
   }
   template <class T>
   static void RemoveListener(const Listener<T>& action) {
@@ -95,7 +96,7 @@ class BackendEventDispatch {
     ChannelListeners()[std::type_index(typeid(T))].push_back(Invoker{
         [action](const void* e) { action(*static_cast<const T*>(e)); }, [action](const void* other) {
           return *static_cast<const Listener<T>*>(other) == action;
-        }});
+        }, NextInvokerId()});
   }
   template <class T>
   static void RemoveChannelListener(const Listener<T>& action) {
@@ -127,7 +128,13 @@ class BackendEventDispatch {
   struct Invoker {
     std::function<void(const void*)> invoke;
     std::function<bool(const void*)> equals;
+    // Tells a registration from a later one of the same handler.
+    uint64_t id = 0;
   };
+  static uint64_t NextInvokerId();
+  // Calls every listener of `type` registered when the delivery began and still registered when
+  // its turn comes: one removed by an earlier listener (its owner may be gone) is not called.
+  static void InvokeRegistered(std::map<std::type_index, std::vector<Invoker>>& table, std::type_index type, const void* event);
   struct ChannelType {
     std::type_index type;
     std::string name;

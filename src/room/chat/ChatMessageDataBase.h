@@ -225,6 +225,8 @@ class SVipMessageData : public ChatNoticeMessageData {
  public:
   std::string type() const override { return "SVipChatMessage"; }
   bool isRedesign = false;
+  // The text is one of the module's configured texts (shown plain), not our localised one.
+  bool isConfiguredText = false;
 };
 
 class LinkChatMessageData : public ChatNoticeMessageData {

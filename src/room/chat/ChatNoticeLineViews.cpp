@@ -346,7 +346,7 @@ void SVipChatMessageView::SetupData(const LineData& data) {
   if (_text) {
     _text->SetColor(line->isRedesign ? _redesignTextColor : _defTextColor);
     // Our localised promotion carries its own emphasis; a configured text is shown as it is.
-    if (line->isRedesign) _text->SetText(line->text);
+    if (line->isConfiguredText) _text->SetText(line->text);
     else _text->SetMarkup(engine::Markup(line->text));
   }
   BindLate(sceneObject(), _sVipButton, "_sVipButton");

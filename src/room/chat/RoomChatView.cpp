@@ -3,6 +3,7 @@
 #include "games/voice_rooms/AVoicePanel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "analytics/Logg.h"
 #include "analytics/Statistic.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/Utf8.h"
 #include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/ChatMessageParts.h"
@@ -265,6 +267,8 @@ void RoomChatView::Initialize(const std::vector<std::shared_ptr<ChatMessageData>
                               bool isAutoTranslationOn) {
   BindParts();
   _deletableLocalMessages.clear();
+  _pendingEchoes.clear();
+  _heldCopies.clear();
   _isAutoTranslationOn = isAutoTranslationOn;
   std::vector<std::shared_ptr<ChatMessageDataBase>> history;
   // Only the newest lines of a long history are kept, as the list keeps at most kMaxLines.
@@ -450,15 +454,65 @@ void RoomChatView::LinkReply(const std::shared_ptr<ChatReplyMessageDataBase>& li
 
 std::string RoomChatView::NextEchoId() { return std::string(kLocalEchoId) + ":" + std::to_string(++_echoCounter); }
 
-std::shared_ptr<ChatMessageData> RoomChatView::FindLocalEcho(const ChatMessageData& confirmed) const {
-  // The server's copy of an own line takes the place of the oldest pending echo of the same line;
-  // a failed echo is never confirmed, and each echo is confirmed once.
-  for (const auto& base : lines()) {
-    auto echo = std::dynamic_pointer_cast<ChatMessageData>(base);
-    if (!echo || echo->isError || !IsEchoId(echo->id)) continue;
-    if (echo->text == confirmed.text && echo->stickerId == confirmed.stickerId && echo->replyId == confirmed.replyId) return echo;
+bool RoomChatView::TakeOwnCopy(const std::shared_ptr<ChatMessageData>& copy) {
+  // Pictures have no echo: their placeholder goes when any picture arrives.
+  if (copy->hasImage()) return false;
+  std::erase_if(_pendingEchoes, [](const PendingEcho& e) { return e.line.expired(); });
+  // The server's copies come in the order the lines were sent: an accepted echo still waiting
+  // for its copy takes it; with only unanswered echoes the copy waits for their answers.
+  for (auto it = _pendingEchoes.begin(); it != _pendingEchoes.end(); ++it)
+    if (it->answered) {
+      auto echo = it->line.lock();
+      _pendingEchoes.erase(it);
+      ClaimCopy(echo, copy);
+      return true;
+    }
+  if (_pendingEchoes.empty()) return false;
+  _heldCopies.push_back(copy);
+  return true;
+}
+
+void RoomChatView::ClaimCopy(const std::shared_ptr<ChatMessageData>& echo, const std::shared_ptr<ChatMessageData>& copy) {
+  if (!echo || !copy) return;
+  // The line as the server keeps it (it may have trimmed or changed the text).
+  echo->id = copy->id;
+  echo->text = copy->text;
+  if (!copy->lang.empty()) echo->lang = copy->lang;
+  Refresh(echo);
+}
+
+void RoomChatView::ForgetEcho(const std::shared_ptr<ChatMessageData>& echo) {
+  std::erase_if(_pendingEchoes, [&](const PendingEcho& e) { return e.line.expired() || e.line.lock() == echo; });
+  ReleaseHeldCopies();
+}
+
+void RoomChatView::ReleaseHeldCopies() {
+  const bool waiting = std::any_of(_pendingEchoes.begin(), _pendingEchoes.end(), [](const PendingEcho& e) { return !e.answered; });
+  if (waiting || _heldCopies.empty()) return;
+  // No request is waiting for its answer any more: what is still held came from elsewhere.
+  auto held = std::move(_heldCopies);
+  _heldCopies.clear();
+  for (const auto& copy : held) OnNewChatMessage(copy);
+}
+
+void RoomChatView::ConfirmOwnMessage(const std::string& echoId) {
+  if (echoId.empty()) return;
+  std::erase_if(_pendingEchoes, [](const PendingEcho& e) { return e.line.expired(); });
+  auto it = std::find_if(_pendingEchoes.begin(), _pendingEchoes.end(), [&](const PendingEcho& e) {
+    auto line = e.line.lock();
+    return line && !e.answered && line->id == echoId;
+  });
+  if (it == _pendingEchoes.end()) return;
+  if (!_heldCopies.empty()) {
+    auto echo = it->line.lock();
+    _pendingEchoes.erase(it);
+    auto copy = _heldCopies.front();
+    _heldCopies.erase(_heldCopies.begin());
+    ClaimCopy(echo, copy);
+  } else {
+    it->answered = true;
   }
-  return nullptr;
+  ReleaseHeldCopies();
 }
 
 void RoomChatView::OnNewChatMessage(const Vorl::ChatMessageData& message) {
@@ -469,13 +523,11 @@ void RoomChatView::OnNewChatMessage(const std::shared_ptr<ChatMessageData>& mess
   BindParts();
   if (!message || !_chatScroller) return;
   if (IsOwnKind(message->type())) {
-    if (message->id.empty()) {
-      message->id = NextEchoId();
-    } else if (!IsEchoId(message->id)) {
-      if (auto echo = FindLocalEcho(*message)) {
-        echo->id = message->id;
-        return;
-      }
+    if (message->id.empty()) message->id = NextEchoId();
+    if (IsEchoId(message->id)) {
+      if (!message->hasImage() && !message->isError) _pendingEchoes.push_back({message, false});
+    } else if (TakeOwnCopy(message)) {
+      return;
     }
   }
   PrepareLine(message);
@@ -496,12 +548,22 @@ void RoomChatView::AddLine(const std::shared_ptr<ChatMessageDataBase>& line, boo
 
 void RoomChatView::TrimOldLines() {
   if (!_messagesScroll || _messagesScroll->count() <= static_cast<int>(kMaxLines)) return;
-  // The oldest lines leave from the top; a line whose menu is open stays until the menu closes.
-  while (_messagesScroll->count() > static_cast<int>(kMaxLines)) {
-    auto top = std::dynamic_pointer_cast<ChatMessageDataBase>(_messagesScroll->GetItem(0));
-    if (top && (top == _currentErrorData || top == _currentTranslatorData)) break;
-    _messagesScroll->RemoveElement(0);
+  // The oldest lines leave from the top; a line whose menu is open stays until the menu closes,
+  // and the lines after it leave in its place.
+  int at = 0;
+  while (_messagesScroll->count() > static_cast<int>(kMaxLines) && at < _messagesScroll->count()) {
+    auto line = std::dynamic_pointer_cast<ChatMessageDataBase>(_messagesScroll->GetItem(at));
+    if (line && IsHeldByMenu(line)) {
+      ++at;
+      continue;
+    }
+    _messagesScroll->RemoveElement(at);
   }
+}
+
+bool RoomChatView::IsHeldByMenu(const std::shared_ptr<ChatMessageDataBase>& line) const {
+  if (!ChatPopupMenu::isShown()) return false;
+  return line == _currentErrorData || line == _currentTranslatorData;
 }
 
 void RoomChatView::CheckScrollingToNewMessage() {
@@ -541,6 +603,7 @@ void RoomChatView::MarkIncorrectMessage(const std::shared_ptr<ChatMessageData>& 
   echo->isError = true;
   PrepareLine(echo);
   Refresh(echo);
+  ForgetEcho(echo);
 }
 
 void RoomChatView::RefreshChat() {
@@ -578,9 +641,27 @@ void RoomChatView::ResetAfterSend() {
   HideReplyPanel();
 }
 
+std::string RoomChatView::UnsendableReason(const std::string& text, const std::string& senderPreMessage) {
+  if (text.empty() || IsBlank(text) || text == senderPreMessage) return {};
+  if (IsSendable(text, senderPreMessage)) return {};
+  std::string reason = LocalizationData::instance().GetString(
+      "ostrel_chat_message_too_long", "The message is too long: at most {characters} characters and {lines} lines");
+  for (const auto& [key, value] : {std::pair<std::string, int>{"{characters}", kCharacterLimit}, {"{lines}", kLineLimit}})
+    if (const size_t at = reason.find(key); at != std::string::npos) reason.replace(at, key.size(), std::to_string(value));
+  return reason;
+}
+
 void RoomChatView::OnSendPressed(const std::string& text) {
-  if (IsSendable(text, _senderPreMessage)) onSendMessage.Invoke(ParametersFor(text, _currentReplyData));
-  // Whether sent or not, the next line starts afresh.
+  // A line that cannot go out stays in the input, with its addressing and its answered line, so
+  // the player can shorten it; one too long says why.
+  if (!IsSendable(text, _senderPreMessage)) {
+    const std::string reason = UnsendableReason(text, _senderPreMessage);
+    if (!reason.empty() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(reason);
+    return;
+  }
+  _keepUnsentInput = false;
+  onSendMessage.Invoke(ParametersFor(text, _currentReplyData));
+  if (std::exchange(_keepUnsentInput, false)) return;
   ResetAfterSend();
   ClearTextInput();
 }
@@ -695,8 +776,11 @@ void RoomChatView::OnTranslatePressed(const std::shared_ptr<ChatMessageDataBase>
   if (!text) return;
   _currentTranslatorData = text;
   if (text->translationStatus != MessageTranslationStatus::Original || text->translatedText.empty()) {
-    if (text->isAutoTranslationOn) text->translationStatus = MessageTranslationStatus::InProgress;
-    onTranslate.Invoke(text->text, text->lang, "room");
+    if (text->isAutoTranslationOn) {
+      text->translationStatus = MessageTranslationStatus::InProgress;
+      Refresh(text);
+    }
+    onTranslate.Invoke(text->text, text->lang, "room", text);
   } else {
     text->translationStatus = MessageTranslationStatus::Translated;
     Refresh(text);
@@ -730,7 +814,11 @@ void RoomChatView::OnCancelButtonPressed() {
     text->isSelected = false;
     Refresh(text);
   }
+  // The menu is closed: no line is held for it any more.
+  _currentTranslatorData = nullptr;
+  _currentErrorData = nullptr;
   HideTranslatorTutorial();
+  TrimOldLines();
 }
 
 // ---- Translations
@@ -745,6 +833,17 @@ void RoomChatView::ApplyTranslation(const std::shared_ptr<ChatMessageData>& line
 
 void RoomChatView::SetTranslateText(const std::string& text) {
   ApplyTranslation(std::dynamic_pointer_cast<ChatMessageData>(_currentTranslatorData), text);
+}
+
+void RoomChatView::OnTranslated(const std::shared_ptr<ChatMessageData>& line, const std::string& text) {
+  ApplyTranslation(line, text);
+}
+
+void RoomChatView::OnTranslationFailed(const std::shared_ptr<ChatMessageData>& line) {
+  if (line && line->translationStatus == MessageTranslationStatus::InProgress) {
+    line->translationStatus = MessageTranslationStatus::Original;
+    Refresh(line);
+  }
 }
 
 void RoomChatView::SetAutoTranslatedText(const std::string& lineId, const std::string& text) {

@@ -87,7 +87,9 @@ class RoomChatView : public engine::Component {
   Utils::Event<SendChatParameters> onSendMessage;
   Utils::Event<> onChatExpanded;
   Utils::Event<std::string> onMentioned;
-  Utils::Event<std::string, std::string, std::string> onTranslate;
+  // A translation asked for a line: its text, language, place and the line, which the answer or
+  // the failure is handed back with (`OnTranslated`, `OnTranslationFailed`).
+  Utils::Event<std::string, std::string, std::string, std::shared_ptr<ChatMessageData>> onTranslate;
   Utils::Event<std::string, uint64_t, std::string> onDeleteMsgClicked;
   Utils::Event<std::string, uint64_t> onComplainMsgClicked;
   Utils::Event<std::shared_ptr<Profile>> onAvatarClicked;
@@ -148,6 +150,11 @@ class RoomChatView : public engine::Component {
   void OnNewChatMessage(const Vorl::ChatMessageData& message);
   void MarkIncorrectMessage(const std::shared_ptr<ChatMessageData>& message, bool isImage);
   void MarkIncorrectMessage(const Vorl::ChatMessageData& message, bool isImage);
+  // The server accepted the own line whose echo has this local id: the echo takes the server's
+  // copy of it (which may come before or after the answer) in place of a second line.
+  void ConfirmOwnMessage(const std::string& echoId);
+  // The owner refused the line being sent (a message ban): the input keeps what was typed.
+  void KeepUnsentInput() { _keepUnsentInput = true; }
   void RefreshChat();
   void DeleteMessage(uint64_t userId, const std::string& text);
 
@@ -188,6 +195,10 @@ class RoomChatView : public engine::Component {
   // ---- Translations
   void SetTranslateText(const std::string& text);
   void SetAutoTranslatedText(const std::string& lineId, const std::string& text);
+  // The answer to a translation the line asked for, and its failure: the line that asked shows
+  // the translation, or goes back to its original.
+  void OnTranslated(const std::shared_ptr<ChatMessageData>& line, const std::string& text);
+  void OnTranslationFailed(const std::shared_ptr<ChatMessageData>& line);
   void OnCancelButtonPressed();
 
   // ---- Input and layout
@@ -279,6 +290,9 @@ class RoomChatView : public engine::Component {
   void CheckScrollingToNewMessage();
   // The validation of a typed line: not blank, not only the addressing prefix, within the limits.
   static bool IsSendable(const std::string& text, const std::string& senderPreMessage);
+  // Why a typed line cannot go out, for the player; empty when it can, or when there is nothing
+  // to send (blank, or only the addressing prefix).
+  static std::string UnsendableReason(const std::string& text, const std::string& senderPreMessage);
 
  protected:
   void OnCreated() override;
@@ -297,7 +311,14 @@ class RoomChatView : public engine::Component {
                  const std::vector<std::shared_ptr<ChatMessageDataBase>>& among);
   void AddLine(const std::shared_ptr<ChatMessageDataBase>& line, bool scroll = true);
   void TrimOldLines();
-  std::shared_ptr<ChatMessageData> FindLocalEcho(const ChatMessageData& confirmed) const;
+  // The server's copy of an own line: taken by the echo it belongs to; true when taken or held.
+  bool TakeOwnCopy(const std::shared_ptr<ChatMessageData>& copy);
+  void ClaimCopy(const std::shared_ptr<ChatMessageData>& echo, const std::shared_ptr<ChatMessageData>& copy);
+  // Copies held for echoes whose answers have not come, shown once no echo waits any more.
+  void ReleaseHeldCopies();
+  void ForgetEcho(const std::shared_ptr<ChatMessageData>& echo);
+  // The line whose menu is open, kept while the list is trimmed.
+  bool IsHeldByMenu(const std::shared_ptr<ChatMessageDataBase>& line) const;
   void OnMessagePressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line);
   void OnErrorPressed(engine::Rect rect, const std::shared_ptr<ChatMessageDataBase>& line);
   void ShowMenu(const std::shared_ptr<ChatMessageDataBase>& line, const ChatPopupMenuSettings& settings, engine::Rect rect);
@@ -401,6 +422,15 @@ class RoomChatView : public engine::Component {
   bool _isChatTutorial = false;
   bool _lowSide = false;
   uint64_t _echoCounter = 0;
+  // Own lines sent and not yet matched with the server's copy, oldest first; `answered` once the
+  // request that sent it succeeded.
+  struct PendingEcho {
+    std::weak_ptr<ChatMessageData> line;
+    bool answered = false;
+  };
+  std::vector<PendingEcho> _pendingEchoes;
+  std::vector<std::shared_ptr<ChatMessageData>> _heldCopies;
+  bool _keepUnsentInput = false;
   // In characters from the start of the input text.
   int _aifCaretPosition = 0;
 

@@ -13,6 +13,7 @@
 #include "data/config/AdvertRecords.h"
 #include "data/config/RoomMusicRecords.h"
 #include "data/config/VipRecords.h"
+#include "engine/net/HostAllowList.h"
 #include "platform/UrlOpener.h"
 #include "room/chat/ChatMessageParts.h"
 #include "room/chat/QuizMessageData.h"
@@ -279,7 +280,10 @@ void RoomChatView::ShowSVipChatMessage() {
     line->isRedesign = true;
     if (!vip->adminMessageTexts.empty()) {
       const size_t at = _currentVipSubAdminMsgTxtShowIndex % vip->adminMessageTexts.size();
-      if (!vip->adminMessageTexts[at].empty()) line->text = vip->adminMessageTexts[at];
+      if (!vip->adminMessageTexts[at].empty()) {
+        line->text = vip->adminMessageTexts[at];
+        line->isConfiguredText = true;
+      }
       _currentVipSubAdminMsgTxtShowIndex = (at + 1) % vip->adminMessageTexts.size();
     }
   }
@@ -330,8 +334,12 @@ void RoomChatView::ShowLinkChatMessage() {
   if (!NoticesOn() || !GameConfig::hasInstance()) return;
   auto link = GameConfig::instance()->linkChatMessageConfig();
   if (!link) return;
-  // The configured address opens only when it is a web address (http or https).
-  const std::string uri = link->SafeUri();
+  // The configured address opens only as an https address on the content hosts.
+  std::string uri = link->SafeUri();
+  if (!uri.empty() && !engine::IsAddressOnHosts(uri, GameConfig::instance()->dependencies().contentHosts)) {
+    Logg::LogError("[RoomChatView] The link line's address is not on the content hosts; its press opens nothing");
+    uri.clear();
+  }
   auto line = Notice<LinkChatMessageData>(link->text, [uri] {
     AdminStat("link_chat_message", "visited");
     if (!uri.empty()) platform::UrlOpener::Open(uri);

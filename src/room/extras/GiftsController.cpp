@@ -172,7 +172,7 @@ void GiftsController::PoolGifts(const std::vector<ProfilePtr>& profiles, const s
       entry->giftPacks.push_back(pack);
     }
   }
-  if (onFailed) entry->onFailed.push_back(onFailed);
+  if (onFailed) entry->senders.push_back(PooledInfo::Sender{onFailed, giftPacks});
   for (const ProfilePtr& receiver : entry->profiles)
     entry->revertAction = entry->revertAction + AddLocalGifts(receiver, giftPacks, false);
 }
@@ -203,11 +203,11 @@ engine::Routine GiftsController::GiftsPoolSender() {
                             if (alive.expired()) return;
                             self->ReportFailure("Failed to send add gifts request: ", error);
                             shared->revertAction.ApplyRevert();
-                            const Packs packs = ToWirePacks(shared->giftPacks);
-                            for (const ProfilePtr& receiver : shared->profiles) {
-                              if (!receiver) continue;
-                              for (const auto& failed : shared->onFailed)
-                                if (failed) failed(receiver, packs);
+                            for (const auto& sender : shared->senders) {
+                              if (!sender.onFailed) continue;
+                              const Packs packs = ToWirePacks(sender.giftPacks);
+                              for (const ProfilePtr& receiver : shared->profiles)
+                                if (receiver) sender.onFailed(receiver, packs);
                             }
                           });
     GameConfig* config = GameConfigOf();

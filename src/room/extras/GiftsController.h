@@ -48,7 +48,13 @@ class GiftsController {
     bool isNoCheckingMoney = false;
     bool isFreeGiftAnswer = false;
     Utils::RevertAction revertAction;
-    std::vector<std::function<void(const ProfilePtr&, const Packs&)>> onFailed;
+    // Each merged send's failure report with the packs that send added, so a failure tells each
+    // sender only its own gifts.
+    struct Sender {
+      std::function<void(const ProfilePtr&, const Packs&)> onFailed;
+      std::vector<GiftPack> giftPacks;
+    };
+    std::vector<Sender> senders;
     // The session that pooled it; a pool entry never outlives its account.
     uint64_t sessionGeneration = 0;
   };

@@ -88,6 +88,7 @@ engine::Routine RoomController::SendChat(SendChatParameters parameters) {
   if (life.expired()) co_return;
   const auto& answer = child->result();
   if (child->isSuccess() && answer && answer->result) {
+    if (!isImage) _roomState->OnChatMessageSent(line);
     if (_ui.onChatMessageSent) _ui.onChatMessageSent("interstitial_after_x_chat_message", "chatCount", parameters.message);
     co_return;
   }

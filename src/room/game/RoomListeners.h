@@ -48,6 +48,8 @@ class IChatEvents {
   virtual void OnChatInitialized(const std::vector<ChatMessageData>& messages) = 0;
   virtual void OnNewChatMessage(const ChatMessageData& message) = 0;
   virtual void OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) = 0;
+  // The server accepted the own line whose echo this is.
+  virtual void OnChatMessageSent(const ChatMessageData&) {}
   virtual void OnNewQuizChatMessage(const QuizMessageData& message) = 0;
   virtual void OnNewTopicChatMessage(const TopicMessageData& message) = 0;
   virtual void OnRoomBackgroundChangeChatMessage(const ShortProfile& profile) = 0;

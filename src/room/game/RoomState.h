@@ -129,6 +129,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   void OnChatInitialized(const std::vector<ChatMessageData>& messages);
   void OnChatMessage(const ChatMessageData& message);
   void OnIncorrectChatMessage(const ChatMessageData& message, bool isImage);
+  void OnChatMessageSent(const ChatMessageData& echo);
   void OnQuizChatMessage(const QuizMessageData& message);
   void OnTopicChatMessage(const TopicMessageData& message);
   void OnRoomBackgroundChangeMessage(const ShortProfile& profile);

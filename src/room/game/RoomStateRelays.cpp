@@ -121,6 +121,10 @@ void RoomState::OnChatInitialized(const std::vector<ChatMessageData>& messages) 
 void RoomState::OnChatMessage(const ChatMessageData& message) {
   _chatEvents.ForEach([&](IChatEvents& l) { l.OnNewChatMessage(message); });
 }
+void RoomState::OnChatMessageSent(const ChatMessageData& echo) {
+  _chatEvents.ForEach([&](IChatEvents& l) { l.OnChatMessageSent(echo); });
+}
+
 void RoomState::OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) {
   _chatEvents.ForEach([&](IChatEvents& l) { l.OnIncorrectChatMessage(message, isImage); });
 }

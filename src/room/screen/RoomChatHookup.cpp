@@ -131,17 +131,25 @@ void RoomChatHookup::Listen() {
   keep(chat->onComplainMsgClicked, chat->onComplainMsgClicked.Add([screen](const std::string& message, uint64_t userId) {
     if (RoomScreen* model = screen()) model->SendComplainSilently(userId, message);
   }));
-  keep(chat->onTranslate, chat->onTranslate.Add([self, life](const std::string& msg, const std::string& lang, const std::string& place) {
+  // The answer goes to the line that asked, whichever line was pressed since.
+  keep(chat->onTranslate, chat->onTranslate.Add([self, life](const std::string& msg, const std::string& lang, const std::string& place,
+                                                             const std::shared_ptr<Chat::ChatMessageData>& line) {
     RoomChatHookup* hookup = self.get();
     TranslationService* translation = hookup ? hookup->Translation() : nullptr;
-    if (!translation) return;
+    if (!translation) {
+      if (RoomChatView* view = life.get()) view->OnTranslationFailed(line);
+      return;
+    }
+    std::weak_ptr<Chat::ChatMessageData> asked = line;
     translation->SendMsgToTranslator(
         msg, lang, place,
-        [life](const std::string& text) {
-          if (RoomChatView* view = life.get()) view->SetTranslateText(text);
+        [life, asked](const std::string& text) {
+          RoomChatView* view = life.get();
+          if (auto l = asked.lock(); view && l) view->OnTranslated(l, text);
         },
-        [life] {
-          if (RoomChatView* view = life.get()) view->OnCancelButtonPressed();
+        [life, asked] {
+          RoomChatView* view = life.get();
+          if (auto l = asked.lock(); view && l) view->OnTranslationFailed(l);
         });
   }));
   keep(chat->onDeleteMsgClicked, chat->onDeleteMsgClicked.Add([screen](const std::string& msg, uint64_t userId, const std::string& place) {
@@ -257,6 +265,12 @@ void RoomChatHookup::OnNewChatMessage(const ChatMessageData& message) {
 
 void RoomChatHookup::OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) {
   if (RoomChatView* chat = chatView()) chat->MarkIncorrectMessage(message, isImage);
+}
+
+void RoomChatHookup::OnChatMessageSent(const ChatMessageData& echo) {
+  RoomChatView* chat = chatView();
+  if (!chat) return;
+  if (auto line = Chat::ReadChatLine(echo)) chat->ConfirmOwnMessage(line->id);
 }
 
 void RoomChatHookup::OnNewQuizChatMessage(const QuizMessageData& message) {

@@ -62,6 +62,7 @@ class RoomChatHookup : public engine::Component,
   void OnChatInitialized(const std::vector<ChatMessageData>& messages) override;
   void OnNewChatMessage(const ChatMessageData& message) override;
   void OnIncorrectChatMessage(const ChatMessageData& message, bool isImage) override;
+  void OnChatMessageSent(const ChatMessageData& echo) override;
   void OnNewQuizChatMessage(const QuizMessageData& message) override;
   void OnNewTopicChatMessage(const TopicMessageData& message) override;
   void OnRoomBackgroundChangeChatMessage(const ShortProfile& profile) override;

@@ -401,6 +401,8 @@ void RoomScreen::SendChatMessage(const SendChatParameters& parameters) {
   // A player barred from writing sees how long the ban still runs, and nothing goes out.
   if (Vorl::Game* g = game(); g && g->moderationController && g->moderationController->isMessageBanActive()) {
     if (auto* ui = Facade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
+    // The typed line stays for when the ban is over.
+    if (RoomScreenView* view = _view(); view && view->chatView()) view->chatView()->KeepUnsentInput();
     return;
   }
   if (!_currentRoomController) return;

@@ -15,6 +15,7 @@
 #include "social/messages/ChatImageButton.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "support/TestSupport.h"
+#include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatPopupMenu.h"
@@ -22,6 +23,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "sandbox/RoomTable.h"
+#include "ui/dialogs/common/ToastDialog.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
 
@@ -51,6 +53,28 @@ class RoomChatEndToEndTest : public TableStartupTest {
   template <class View>
   View* RowOf(const std::shared_ptr<ChatMessageData>& line) const {
     return Chat()->chatScroller()->FindWidget<View>([&](const View& v) { return v.data() == line; });
+  }
+  // Presses the row of the line's open menu that shows `key`.
+  bool PressMenuRow(const std::shared_ptr<ChatMessageData>& line, const std::string& key) const {
+    if (!Chat()->shownMenu()) return false;
+    const auto rows = Chat()->shownMenu()->VisibleRows(line);
+    auto at = std::find(rows.begin(), rows.end(), key);
+    if (at == rows.end()) return false;
+    size_t visible = 0;
+    for (auto* r : ChatPopupMenu::GetMenuInstance()->rows()) {
+      if (!r->sceneObject()->isActive()) continue;
+      if (visible++ == static_cast<size_t>(at - rows.begin())) {
+        r->OnClick();
+        return true;
+      }
+    }
+    return false;
+  }
+  std::vector<std::string> ToastTexts() const {
+    std::vector<std::string> out;
+    for (auto* dialog : uiManager->visibleDialogs())
+      if (auto* toast = dynamic_cast<Vorl::UI::Dialogs::ToastDialog*>(dialog)) out.push_back(Vorl::UI::Dialogs::ToastDialog::TextOf(toast->parameter()));
+    return out;
   }
   uint64_t SomeBot() const {
     for (const auto& s : table->seats())
@@ -92,6 +116,56 @@ TEST_F(RoomChatEndToEndTest, ALineIsEchoedConfirmedRefusedAndRetried) {
   EXPECT_FALSE(ChatPopupMenu::isShown());
   ASSERT_TRUE(StepUntil([&] { return Confirmed("can you hear me?"); }, 300)) << "the retried line is sent and confirmed once";
   EXPECT_EQ(table->sentChat.size(), 3u);
+}
+
+TEST_F(RoomChatEndToEndTest, ALineTheServerTrimsIsConfirmedOnceAndALineTooLongStaysTyped) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  // The echo is confirmed by the answer of its own request, whatever the server made of its text.
+  table->options().chatTrimmed = true;
+  chat->SetInputText("  padded line  ");
+  chat->TryInvokeSendMessageWithInputText();
+  ASSERT_TRUE(StepUntil([&] { return table->sentChat.size() == 1 && Confirmed("padded line"); }, 300));
+  EXPECT_EQ(table->sentChat[0]["message"], "  padded line  ");
+  Step(30);
+  EXPECT_TRUE(Lines("  padded line  ").empty()) << "the echo shows the server's copy";
+  EXPECT_TRUE(Confirmed("padded line")) << "one line, not the echo and a second copy";
+
+  // A line past the limits stays typed and the player is told why; nothing goes out.
+  const std::string tooLong(4001, 'a');
+  chat->SetInputText(tooLong);
+  chat->TryInvokeSendMessageWithInputText();
+  Step(10);
+  EXPECT_EQ(chat->inputPanel()->text(), tooLong);
+  EXPECT_EQ(table->sentChat.size(), 1u);
+  EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"The message is too long: at most 4000 characters and 100 lines"}));
+}
+
+TEST_F(RoomChatEndToEndTest, EachTranslationReachesTheLineThatAskedForIt) {
+  EnterTable();
+  RoomChatView* chat = Chat();
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  table->ChatLine(bot, "hola");
+  table->ChatLine(bot, "adios");
+  ASSERT_TRUE(StepUntil([&] { return Lines("hola").size() == 1 && Lines("adios").size() == 1; }, 300));
+  auto first = Lines("hola")[0], second = Lines("adios")[0];
+  Step(5);
+  server.HoldAnswers("api/translator/translate");
+  for (const auto& line : {first, second}) {
+    line->onMsgPressed({}, line);
+    ASSERT_TRUE(PressMenuRow(line, "ostrel_show_translate"));
+  }
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/translator/translate") == 2; }, 300));
+  // The answers come back in the other order; each goes to the line that asked.
+  ASSERT_TRUE(server.ReleaseHeld("api/translator/translate", 1));
+  ASSERT_TRUE(StepUntil([&] { return !second->translatedText.empty(); }, 300));
+  EXPECT_EQ(second->translatedText, "[en] adios");
+  EXPECT_TRUE(first->translatedText.empty());
+  server.StopHolding("api/translator/translate");
+  ASSERT_TRUE(StepUntil([&] { return !first->translatedText.empty(); }, 300));
+  EXPECT_EQ(first->translatedText, "[en] hola");
+  EXPECT_EQ(second->translatedText, "[en] adios");
 }
 
 TEST_F(RoomChatEndToEndTest, ABotsHostileLineShowsInertAndCanBeAnsweredAndTranslated) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "notifications/InGameNotificationController.h"
+#include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ModerationController.h"
@@ -55,6 +56,7 @@ TEST_F(RoomExtrasEndToEndTest, AMessageBanRefusesLinesWithItsNoticeUntilItEnds) 
   Chat()->TryInvokeSendMessageWithInputText();
   Step(60);
   EXPECT_FALSE(Sent("let me speak")) << "nothing goes out while the ban runs";
+  EXPECT_EQ(Chat()->inputPanel()->text(), "let me speak") << "the refused line stays typed";
   ASSERT_FALSE(toasts.empty());
   EXPECT_NE(toasts.back().find("Sending messages is temporarily blocked"), std::string::npos) << toasts.back();
   EXPECT_NE(toasts.back().find("Remaining: 1m."), std::string::npos) << "it names the time left: " << toasts.back();

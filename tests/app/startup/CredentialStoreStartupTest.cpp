@@ -13,6 +13,8 @@ namespace {
 TEST_F(StartupTest, AnUnreadableCredentialStoreStopsTheDeviceLoginUntilItAnswersAgain) {
   namespace fs = std::filesystem;
   const std::string blocked = platform::SecretStore::fallbackFilePath();  // a directory in the file's place
+  // What an earlier start of this process stored goes first: its file would stand in the way.
+  fs::remove_all(blocked);
   fs::create_directories(blocked);
   platform::SecretStore::ResetForTests(platform::SecretStore::Backend::UserFile);
   StartApp();

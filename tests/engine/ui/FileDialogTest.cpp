@@ -3,7 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/loop/Engine.h"
 #include "engine/ui/FileDialog.h"
+#include "engine/ui/Ui.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -22,6 +24,8 @@ TEST_F(FileDialogTest, OpensWithoutBlockingTheFrameLoop) {
   Step(5);
   EXPECT_TRUE(opened) << (log.Lines().empty() ? std::string() : log.Lines().back());
   EXPECT_EQ(answers, 0);
+  // The dialog's window came after the app's: the app still draws as a player's window draws.
+  if (engine::Application::HasDisplay()) EXPECT_EQ(engine::Ui::renderPath(), "opengl");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -138,6 +139,37 @@ TEST_F(DispatchTest, RemovingAHandlerRegisteredTwiceRemovesBoth) {
   BackendEventDispatch::RemoveListener<Answered>(BackendEventDispatch::Listener<Answered>(&counter, &Counter::On));
   dispatch.OnSocketsRecieved(R"({"method":"room.answered","data":{}})");
   EXPECT_EQ(counter.n, 2);
+}
+
+TEST_F(DispatchTest, AListenerRemovedByAnEarlierOneDuringADeliveryIsNotCalled) {
+  // The first listener ends the second's owner (as a logout or a screen change does): the owner
+  // removes its listener and is gone before the delivery reaches it. Held events replay the same way.
+  auto owner = std::make_unique<Counter>();
+  BackendEventDispatch::Listener<Answered> ownerHandler(owner.get(), &Counter::On);
+  BackendEventDispatch::AddEventsListener<Answered>([&](const Answered&) {
+    calls.push_back("first");
+    if (!owner) return;
+    BackendEventDispatch::RemoveListener<Answered>(ownerHandler);
+    owner.reset();
+  });
+  BackendEventDispatch::AddEventsListener<Answered>(ownerHandler);
+  BackendEventDispatch::AddEventsListener<Answered>([&](const Answered&) { calls.push_back("third"); });
+  dispatch.SetWaitingFullDataLoading(true);
+  dispatch.OnSocketsRecieved(R"({"method":"room.answered","data":{}})");
+  dispatch.ProcessDelayedEvents();
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
+  EXPECT_EQ(owner, nullptr);
+
+  // A listener added during a delivery hears the next one, not this one.
+  calls.clear();
+  BackendEventDispatch::ClearAllListenersForTests();
+  BackendEventDispatch::AddEventsListener<Answered>([&](const Answered&) {
+    calls.push_back("adder");
+    if (calls.size() == 1) BackendEventDispatch::AddEventsListener<Answered>([&](const Answered&) { calls.push_back("added"); });
+  });
+  dispatch.OnSocketsRecieved(R"({"method":"room.answered","data":{}})");
+  dispatch.OnSocketsRecieved(R"({"method":"room.answered","data":{}})");
+  EXPECT_EQ(calls, (std::vector<std::string>{"adder", "adder", "added"}));
 }
 
 TEST_F(DispatchTest, ChannelSnapshotsGoToTheirListenersOrLogTheMissingType) {

@@ -75,12 +75,17 @@ TEST_F(ChatLoopsTest, ThePromotionLineComesAMinuteInAndThenEveryTenMinutes) {
 }
 
 TEST_F(ChatLoopsTest, TheLinkLineOpensOnlyAWebAddress) {
+  GameConfigDependencies dependencies;
+  dependencies.contentHosts = {"example.org"};
+  GameConfig::instance()->SetupDependencies(dependencies);
   struct Row {
     const char* name;
     const char* uri;
     bool opened;
   };
-  const Row rows[] = {{"https", "https://example.org/offer", true},
+  const Row rows[] = {{"https on a content host", "https://example.org/offer", true},
+                      {"https on any other host", "https://example.org.evil.test/offer", false},
+                      {"plain http on a content host", "http://example.org/offer", false},
                       {"another scheme", "intent://settings#Intent;end", false},
                       {"a script", "javascript:alert(1)", false}};
   for (const Row& r : rows) {

@@ -209,17 +209,42 @@ TEST_F(RoomChatViewTest, ATypedLineGoesOutOnlyWithinTheLimits) {
     EXPECT_EQ(RoomChatView::IsSendable(r.text, "Eve, "), r.sendable);
   }
 
-  // Whether sent or not, the input, the receivers and the answered line start afresh.
+  // Why a line cannot go out: said for a line past the limits, nothing to say for an empty one.
+  EXPECT_EQ(RoomChatView::UnsendableReason(std::string(4001, 'a'), ""),
+            "The message is too long: at most 4000 characters and 100 lines");
+  EXPECT_EQ(RoomChatView::UnsendableReason(hundredAndOne, ""), RoomChatView::UnsendableReason(std::string(4001, 'a'), ""));
+  EXPECT_EQ(RoomChatView::UnsendableReason("  ", ""), "");
+  EXPECT_EQ(RoomChatView::UnsendableReason("Eve, ", "Eve, "), "");
+  EXPECT_EQ(RoomChatView::UnsendableReason("hi", ""), "");
+
+  // A line that cannot go out stays typed, with its addressing and its answered line, so the
+  // player can shorten it; once sent, the input, the receivers and the answered line start afresh.
   auto eve = Line("e1", 7, "hello");
   chat->OnNewChatMessage(eve);
   chat->AddTargetPlayer(eve->user);
   EXPECT_EQ(chat->inputPanel()->text(), "Bot7, ");
   chat->ReplyMessage(eve);
-  chat->OnSendPressed(std::string(4001, 'a'));
+  const std::string tooLong = "Bot7, " + std::string(4001, 'a');
+  chat->SetInputText(tooLong);
+  chat->TryInvokeSendMessageWithInputText();
   EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(chat->inputPanel()->text(), tooLong);
+  EXPECT_EQ(chat->receiverIds(), (std::vector<uint64_t>{7, 7})) << "the addressed player and the answered line's sender";
+  EXPECT_TRUE(chat->replyPanel()->isShown());
+  chat->SetInputText("Bot7, hello to you");
+  chat->TryInvokeSendMessageWithInputText();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].replyId, "e1");
   EXPECT_TRUE(chat->receiverIds().empty());
   EXPECT_FALSE(chat->replyPanel()->isShown());
   EXPECT_EQ(chat->inputPanel()->text(), "");
+
+  // An owner that refuses the line (a message ban) keeps it typed too.
+  chat->onSendMessage.Add([this](const SendChatParameters&) { chat->KeepUnsentInput(); });
+  chat->SetInputText("let me speak");
+  chat->TryInvokeSendMessageWithInputText();
+  EXPECT_EQ(sent.size(), 2u);
+  EXPECT_EQ(chat->inputPanel()->text(), "let me speak");
 }
 
 TEST_F(RoomChatViewTest, AddressingAndAnsweringFillTheReceiversAndTheAnsweredLine) {
@@ -267,31 +292,61 @@ TEST_F(RoomChatViewTest, AddressingAndAnsweringFillTheReceiversAndTheAnsweredLin
 }
 
 TEST_F(RoomChatViewTest, EachEchoIsConfirmedByItsOwnCopyAndAFailureMarksOnlyItsLine) {
-  // A failed send and a quick second one: the failure marks its echo, the server's copy of the
-  // second renames the second.
+  // A failed send and a quick second one: the failure marks its echo, the second's answer and
+  // copy rename the second.
   auto first = Echo("localMeChatMessageId:1", "one");
   auto second = Echo("localMeChatMessageId:2", "two");
   chat->MarkIncorrectMessage(Line("localMeChatMessageId:1", kOwn, "one"), false);
   EXPECT_TRUE(first->isError);
   EXPECT_FALSE(second->isError);
   chat->OnNewChatMessage(Line("s2", kOwn, "two"));
+  chat->ConfirmOwnMessage("localMeChatMessageId:2");
   EXPECT_EQ(second->id, "s2");
   EXPECT_EQ(first->id, "localMeChatMessageId:1") << "a failed echo is never confirmed";
   EXPECT_EQ(chat->lines().size(), 2u);
 
-  // Two quick sends of the same text: the upper echo takes the first copy.
-  auto a = Echo("localMeChatMessageId:3", "same");
-  auto b = Echo("localMeChatMessageId:4", "same");
-  chat->OnNewChatMessage(Line("s3", kOwn, "same"));
-  EXPECT_EQ(a->id, "s3");
-  EXPECT_EQ(b->id, "localMeChatMessageId:4");
-  chat->OnNewChatMessage(Line("s4", kOwn, "same"));
-  EXPECT_EQ(b->id, "s4");
+  // The echo is matched by the answer of its own request, never by its text. The server trims
+  // the line: the echo still takes its copy, which shows as the server keeps it.
+  auto trimmed = Echo("localMeChatMessageId:3", "  spaced out  ");
+  chat->OnNewChatMessage(Line("s3", kOwn, "spaced out"));
+  EXPECT_EQ(chat->lines().size(), 3u) << "the copy waits for the answer, it is no second line";
+  chat->ConfirmOwnMessage("localMeChatMessageId:3");
+  EXPECT_EQ(trimmed->id, "s3");
+  EXPECT_EQ(trimmed->text, "spaced out");
+  EXPECT_EQ(chat->lines().size(), 3u);
+
+  // The answer may come before the copy.
+  auto early = Echo("localMeChatMessageId:4", "answered first");
+  chat->ConfirmOwnMessage("localMeChatMessageId:4");
+  chat->OnNewChatMessage(Line("s4", kOwn, "answered first"));
+  EXPECT_EQ(early->id, "s4");
   EXPECT_EQ(chat->lines().size(), 4u);
 
-  // An own line from elsewhere (no echo waiting) is added as any line.
-  chat->OnNewChatMessage(Line("s5", kOwn, "from my phone"));
-  EXPECT_EQ(chat->lines().size(), 5u);
+  // Two sends of the same text, the first refused: the failure marks the first, the second
+  // takes the one copy.
+  auto a = Echo("localMeChatMessageId:5", "same");
+  auto b = Echo("localMeChatMessageId:6", "same");
+  chat->OnNewChatMessage(Line("s6", kOwn, "same"));
+  chat->MarkIncorrectMessage(Line("localMeChatMessageId:5", kOwn, "same"), false);
+  EXPECT_TRUE(a->isError);
+  EXPECT_EQ(a->id, "localMeChatMessageId:5");
+  EXPECT_EQ(chat->lines().size(), 6u) << "the copy still waits for the second's answer";
+  chat->ConfirmOwnMessage("localMeChatMessageId:6");
+  EXPECT_EQ(b->id, "s6");
+  EXPECT_FALSE(b->isError);
+  EXPECT_EQ(chat->lines().size(), 6u);
+
+  // An own line from elsewhere (no echo waiting) is added as any line; one that came while an
+  // echo waited shows once that echo's request failed.
+  chat->OnNewChatMessage(Line("s7", kOwn, "from my phone"));
+  EXPECT_EQ(chat->lines().size(), 7u);
+  auto refused = Echo("localMeChatMessageId:8", "refused");
+  chat->OnNewChatMessage(Line("s8", kOwn, "from my tablet"));
+  EXPECT_EQ(chat->lines().size(), 8u);
+  chat->MarkIncorrectMessage(Line("localMeChatMessageId:8", kOwn, "refused"), false);
+  ASSERT_EQ(chat->lines().size(), 9u);
+  EXPECT_EQ(chat->lines().back()->id, "s8");
+  EXPECT_TRUE(refused->isError);
 
   // Retry: the failed line leaves and goes out again as a new send.
   chat->MarkIncorrectMessage(second, false);
@@ -402,7 +457,9 @@ TEST_F(RoomChatViewTest, TheMenuShowsTheRowsTheLineAndThePlayerAllow) {
 
   // Translate asks for the line's text; its answer goes to the line of the open menu.
   std::vector<std::string> asked;
-  chat->onTranslate.Add([&](const std::string& text, const std::string& lang, const std::string& place) { asked.push_back(text + "|" + lang + "|" + place); });
+  chat->onTranslate.Add([&](const std::string& text, const std::string& lang, const std::string& place, const std::shared_ptr<ChatMessageData>&) {
+    asked.push_back(text + "|" + lang + "|" + place);
+  });
   other->onMsgPressed({}, other);
   ChatPopupMenu::GetMenuInstance()->rows()[1]->OnClick();
   EXPECT_EQ(asked, (std::vector<std::string>{"hola|es|room"}));
@@ -417,6 +474,59 @@ TEST_F(RoomChatViewTest, TheListKeepsTheNewestLinesPastItsCap) {
   ASSERT_EQ(lines.size(), RoomChatView::kMaxLines);
   EXPECT_EQ(lines.front()->id, "l100");
   EXPECT_EQ(lines.back()->id, "l" + std::to_string(RoomChatView::kMaxLines + 99));
+
+  // The oldest line's menu is open: it stays, and the lines after it leave in its place.
+  auto held = std::dynamic_pointer_cast<ChatMessageData>(lines.front());
+  ASSERT_TRUE(held && held->onMsgPressed);
+  held->onMsgPressed({}, held);
+  ASSERT_TRUE(ChatPopupMenu::isShown());
+  for (int i = 0; i < 10; ++i) chat->OnNewChatMessage(Line("m" + std::to_string(i), 9, "x"));
+  auto now = chat->lines();
+  ASSERT_EQ(now.size(), RoomChatView::kMaxLines) << "the cap holds while a menu is open";
+  EXPECT_EQ(now.front(), held);
+  EXPECT_EQ(now[1]->id, "l111");
+  EXPECT_EQ(now.back()->id, "m9");
+  // Once the menu is closed the line is held no more, and the cap goes on working.
+  ChatPopupMenu::GetMenuInstance()->OnHideButtonClicked();
+  for (int i = 0; i < 5; ++i) chat->OnNewChatMessage(Line("n" + std::to_string(i), 9, "x"));
+  now = chat->lines();
+  ASSERT_EQ(now.size(), RoomChatView::kMaxLines);
+  EXPECT_NE(now.front(), held);
+  EXPECT_EQ(now.front()->id, "l115");
+  EXPECT_EQ(now.back()->id, "n4");
+}
+
+TEST_F(RoomChatViewTest, ATranslationAnswerReachesTheLineThatAskedAndAFailureRestoresIt) {
+  config->translatorEnabled = true;
+  config->translatorLang = "en";
+  auto first = Line("a", 9, "hola");
+  first->lang = "es";
+  auto second = Line("b", 9, "adios");
+  second->lang = "es";
+  // Automatic translation on: an asked line shows as in progress until its answer.
+  chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{first, second}, nullptr, false, false, 0, false, false, true);
+  std::vector<std::shared_ptr<ChatMessageData>> asked;
+  chat->onTranslate.Add([&](const std::string&, const std::string&, const std::string&, const std::shared_ptr<ChatMessageData>& line) {
+    asked.push_back(line);
+  });
+  for (const auto& line : {first, second}) {
+    line->onMsgPressed({}, line);
+    ChatPopupMenu::GetMenuInstance()->rows()[1]->OnClick();
+  }
+  ASSERT_EQ(asked, (std::vector<std::shared_ptr<ChatMessageData>>{first, second}));
+  EXPECT_EQ(first->translationStatus, MessageTranslationStatus::InProgress);
+  EXPECT_EQ(second->translationStatus, MessageTranslationStatus::InProgress);
+  // The first line's answer comes after the second was pressed, and goes to the first.
+  chat->OnTranslated(asked[0], "hello");
+  EXPECT_EQ(first->translatedText, "hello");
+  EXPECT_EQ(first->translationStatus, MessageTranslationStatus::Translated);
+  EXPECT_TRUE(second->translatedText.empty());
+  // The second's translation fails: it shows its original again, and can be asked once more.
+  chat->OnTranslationFailed(asked[1]);
+  EXPECT_EQ(second->translationStatus, MessageTranslationStatus::Original);
+  second->onMsgPressed({}, second);
+  ChatPopupMenu::GetMenuInstance()->rows()[1]->OnClick();
+  EXPECT_EQ(asked.size(), 3u);
 }
 
 TEST_F(RoomChatViewTest, TranslatorFailuresReachTheFailureHandlerAndSayWhy) {
@@ -707,6 +817,39 @@ TEST_F(RoomChatViewTest, NoticeLinesShowTheirOwnParts) {
   ASSERT_NE(background, nullptr);
   EXPECT_EQ(engine::TemplateParts(background->sceneObject()).Find<engine::Text>("_titleText")->text(),
             "Mila changed the background in the room");
+}
+
+TEST_F(RoomChatViewTest, TheVipPromotionKeepsItsOwnEmphasisAndShowsAConfiguredTextPlain) {
+  struct Row {
+    const char* name;
+    const char* module;
+    bool markup;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {"the first design", R"({"vipSubscriptionDesignType":0})", true, "win the league"},
+      {"the redesign without texts of its own", R"({"vipSubscriptionDesignType":1})", true, "win the league"},
+      {"the redesign's configured text", R"({"vipSubscriptionDesignType":1,"adminMessageTexts":["<b>Go</b> VIP"]})", false,
+       "<b>Go</b> VIP"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    chat->Initialize(std::vector<std::shared_ptr<ChatMessageData>>{}, StackConfig(), false, false, 0, false, false, false);
+    Config::ModulesConfig::instance().UpdateModules({{"vip_subscription", true, {r.module}}});
+    chat->ShowSVipChatMessage();
+    Step(3);
+    ASSERT_EQ(Of<SVipMessageData>().size(), 1u);
+    auto* view = chat->chatScroller()->FindWidget<SVipChatMessageView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->textPart(), nullptr);
+    EXPECT_EQ(view->textPart()->showsMarkup(), r.markup) << view->textPart()->renderedText();
+    if (r.markup) {
+      EXPECT_EQ(view->textPart()->renderedText().find("&lt;b&gt;"), std::string::npos) << "no tag shows as text";
+      EXPECT_NE(view->textPart()->renderedText().find(r.shown), std::string::npos) << view->textPart()->renderedText();
+    } else {
+      EXPECT_EQ(view->textPart()->text(), r.shown);
+    }
+  }
 }
 
 TEST_F(RoomChatViewTest, TheSpeakersRoomsLinesOfferTheirActionToWhomTheyConcern) {

@@ -232,6 +232,35 @@ TEST_F(GiftsControllerTest, LogoutDropsThePoolUnsentAndLeavesTheNextAccountsCoin
   ASSERT_TRUE(AllAnswered());
 }
 
+TEST_F(GiftsControllerTest, AFailedMergedSendTellsEachSenderOnlyItsOwnGifts) {
+  const auto a = At(3);
+  // What each send's failure handler was told: "giftId x count" per pack, per call.
+  std::vector<std::vector<std::string>> toldFirst, toldRose, toldKiss, toldRoseAgain;
+  auto Sender = [](std::vector<std::vector<std::string>>* told) {
+    return [told](const std::shared_ptr<Profile>&, const GiftsController::Packs& packs) {
+      std::vector<std::string> row;
+      for (const auto& p : packs) row.push_back(std::to_string(p.giftId) + "x" + std::to_string(p.count));
+      told->push_back(row);
+    };
+  };
+  uint64_t required = 0;
+  // The first send leaves at once and is accepted; the next three merge into one entry.
+  ASSERT_TRUE(gifts.TrySendGift({a}, 1, 1, false, required, nullptr, nullptr, Sender(&toldFirst), false, false, false));
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/gift/send") == 1 && server.PendingCount() == 0; }));
+  ASSERT_TRUE(gifts.TrySendGift({a}, 5, 2, false, required, nullptr, nullptr, Sender(&toldRose), false, false, false));
+  ASSERT_TRUE(gifts.TrySendGift({a}, 2, 1, false, required, nullptr, nullptr, Sender(&toldKiss), false, false, false));
+  ASSERT_TRUE(gifts.TrySendGift({a}, 5, 1, false, required, nullptr, nullptr, Sender(&toldRoseAgain), false, false, false));
+  ASSERT_EQ(gifts.pooledGiftsInfo().size(), 1u);
+  world.failNext = 1;
+  ASSERT_TRUE(AllAnswered());
+  EXPECT_TRUE(toldFirst.empty()) << "the accepted send is not cancelled";
+  using Told = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(toldRose, (Told{{"5x2"}}));
+  EXPECT_EQ(toldKiss, (Told{{"2x1"}}));
+  EXPECT_EQ(toldRoseAgain, (Told{{"5x1"}}));
+  EXPECT_EQ(Coins(), 1000u - 6) << "the merged sends come back, the accepted one stands";
+}
+
 TEST_F(GiftsControllerTest, CollectionLevelsAndRemainingGiftsUseOnePriceAndAreUndoneOnFailure) {
   Config::Collection collection;
   collection.collectionId = 77;

@@ -387,6 +387,8 @@ class VoiceDownloadTest : public VoicePlaybackTest {
     VoicePlaybackTest::SetUp();
     ASSERT_TRUE(server.Start());
     storage.Initialize(Module(true, 10, 0));
+    // The voices an earlier test of this process kept are on the same disk: each test downloads afresh.
+    for (const char* id : {kIdA, kIdB, kIdC}) storage.DeleteRecordByGuid(id);
     playback.onDownloadStateChanged += [this](const std::string& id, const DownloadState& state) {
       if (id == kIdC) states.push_back(state);
     };

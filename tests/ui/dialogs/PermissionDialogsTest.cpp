@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "app/shell/LocalizationData.h"
 #include "app/shell/PushNotifications.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Preferences.h"
@@ -60,7 +61,9 @@ TEST_F(PermissionDialogsTest, SmallNotificationDialogTextsFollowTheUnreadCount) 
     EXPECT_EQ(Visible<PushNotificationsSmallDialog>(), nullptr);
     Step(200);
   }
-  Vorl::LocalizationData::SetInstance(nullptr);
+  // Both tables go: the app's own and the one the readers use, so the next test starts afresh
+  // and the two never part (a reset of the readers' one alone left the app's loads unread).
+  Vorl::Shell::LocalizationData::ResetForTests();
 }
 
 TEST_F(PermissionDialogsTest, GenderedPictureIsMaleOnlyForMale) {
