@@ -10,7 +10,13 @@ Rectangle {
     width: 118; height: 150; radius: Theme.radiusMedium
     color: Theme.surface
     border { color: selectedMark.visible ? Theme.gold : "transparent"; width: 3 }
-    Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 } text: "🎁"; font.pixelSize: 44 }
+    // The box that stands in while the gift's picture loads, drawn rather than an emoji: a colour
+    // emoji is unpacked from its font at every layout, and a shop lays out dozens of cells at once.
+    Rectangle {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+        width: 44; height: 40; radius: 6; color: "#33ffffff"
+        Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 8; height: parent.height; color: "#55ffffff" }
+    }
     Image {
         objectName: "_image"
         property var components: ["RawImage", "RemoteRawImage"]
@@ -28,17 +34,17 @@ Rectangle {
         }
         Row {
             objectName: "_starIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
-            Text { text: "⭐"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { text: parent.visible ? "⭐" : ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
             Text { objectName: "_starCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
         }
         Row {
             objectName: "_clanIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
-            Text { text: "🛡"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { text: parent.visible ? "🛡" : ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
             Text { objectName: "_clanCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
         }
         Row {
             objectName: "_loveIcon"; anchors.horizontalCenter: parent.horizontalCenter; spacing: 4; visible: false
-            Text { text: "💞"; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
+            Text { text: parent.visible ? "💞" : ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
             Text { objectName: "_loveCaption"; text: ""; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 15 } }
         }
     }

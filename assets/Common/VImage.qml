@@ -8,6 +8,7 @@ Item {
     property alias fillMode: picture.fillMode
     property alias sourceSize: picture.sourceSize
     property alias sourceClipRect: picture.sourceClipRect
+    property alias cache: picture.cache
     property color tint: "white"
     property string emoji: ""
     property real fillAmount: 1
@@ -23,7 +24,6 @@ Item {
             width: root.width
             height: root.height
             anchors.bottom: parent.bottom
-            cache: false
             visible: root.emoji.length === 0
         }
         Text {

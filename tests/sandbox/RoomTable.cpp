@@ -74,6 +74,7 @@ void RoomTable::NewTable(Kind kind) {
   _seats.assign(12, std::nullopt);
   _phase = Phase::Idle;
   _spinner = _chosen = 0;
+  _roundsAtTable = 0;
   _due.clear();
   _chat.clear();
   _phaseEnds = _now + _options.pauseBetweenRounds;
@@ -195,12 +196,15 @@ void RoomTable::StartRound(uint64_t spinnerId) {
 
 uint64_t RoomTable::PickChosen(uint64_t spinner) {
   const Seat* s = FindSeat(spinner);
+  // Past the player's own rounds the player is left out of the pair.
+  const uint64_t left = _options.ownRoundsFirst > 0 && _roundsAtTable > _options.ownRoundsFirst ? _options.ownUserId : 0;
   std::vector<uint64_t> candidates;
   for (auto& seat : _seats)
-    if (seat && seat->userId != spinner && (!s || seat->gender != s->gender)) candidates.push_back(seat->userId);
+    if (seat && seat->userId != spinner && seat->userId != left && (!s || seat->gender != s->gender))
+      candidates.push_back(seat->userId);
   if (candidates.empty())
     for (auto& seat : _seats)
-      if (seat && seat->userId != spinner) candidates.push_back(seat->userId);
+      if (seat && seat->userId != spinner && seat->userId != left) candidates.push_back(seat->userId);
   if (candidates.empty()) return 0;
   return candidates[std::uniform_int_distribution<size_t>(0, candidates.size() - 1)(_rng)];
 }
@@ -436,12 +440,25 @@ void RoomTable::AutoStep() {
       for (auto& s : _seats)
         if (s) seated.push_back(s->userId);
       if (seated.size() < 2) return;
-      StartRound(seated[std::uniform_int_distribution<size_t>(0, seated.size() - 1)(_rng)]);
+      const bool ownRound = _roundsAtTable < _options.ownRoundsFirst;
+      const bool ownSpins = ownRound && _roundsAtTable % 2 == 0;
+      std::vector<uint64_t> spinners;
+      for (uint64_t id : seated)
+        if (ownRound ? (id == _options.ownUserId) == ownSpins : !_options.ownRoundsFirst || id != _options.ownUserId)
+          spinners.push_back(id);
+      if (spinners.empty()) spinners = seated;
+      ++_roundsAtTable;
+      StartRound(spinners[std::uniform_int_distribution<size_t>(0, spinners.size() - 1)(_rng)]);
       break;
     }
-    case Phase::Chance:
-      if (_options.autoPlay) Spin(PickChosen(_spinner));
+    case Phase::Chance: {
+      if (!_options.autoPlay) break;
+      // In the player's own rounds a bot that spins chooses the player.
+      const bool ownRound = _roundsAtTable <= _options.ownRoundsFirst && _spinner != _options.ownUserId;
+      const uint64_t chosen = ownRound && ownPlayerSeated() ? _options.ownUserId : PickChosen(_spinner);
+      Spin(chosen);
       break;
+    }
     case Phase::Spin:
       _phase = Phase::Answers;
       _phaseEnds = _now + _options.timeoutAnswer;

@@ -70,6 +70,10 @@ class RoomTable {
     double botAnswerDelay = 1.0;
     // Chance per round that a bot leaves (and a new one sits down a moment later).
     double botLeaveChance = 0.1;
+    // The first this many rounds at each table the player is one of the pair, spinning in the first
+    // and then chosen and spinning in turn; later rounds are the bots' own (0: the pair is drawn
+    // from everybody). A scripted run then knows when it is asked and when it may leave.
+    int ownRoundsFirst = 0;
     uint32_t seed = 7;
     // The room's owner (a 64-bit user id), 0: none.
     uint64_t ownerId = 0;
@@ -280,6 +284,8 @@ class RoomTable {
   // Takes `price` from the coins; false (nothing taken) when they are too few.
   bool Charge(uint64_t price);
   int _roundCount = 0;
+  // Rounds started at the current table.
+  int _roundsAtTable = 0;
   double _now = 0;
   double _nextBotGift = 0;
   double _phaseEnds = 0;

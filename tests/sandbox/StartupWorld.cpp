@@ -25,6 +25,25 @@ Answer WithNotices(Answer answer, const StartupFaults& faults) {
   answer.body = body.dump();
   return answer;
 }
+
+// A session start for another account than the one served parks the served player with its coins
+// and serves the one signing in.
+void SwitchAccount(StartupWorld& world, SessionSocket& socket, const ReceivedRequest& request) {
+  if (world.otherAccounts.empty() && world.signedInAccount.empty()) return;
+  const nlohmann::json body = request.Json();
+  const std::string socialId = body.is_object() ? body.value("socialId", std::string()) : std::string();
+  const std::string key = !socialId.empty() && world.otherAccounts.count(socialId) ? socialId : std::string();
+  if (key == world.signedInAccount) return;
+  PlayerWorld incoming = std::move(world.otherAccounts[key]);
+  world.otherAccounts.erase(key);
+  world.accountCoins[world.signedInAccount] = Answer::StatusMoney();
+  world.otherAccounts[world.signedInAccount] = std::move(world.player);
+  world.player = std::move(incoming);
+  if (auto coins = world.accountCoins.find(key); coins != world.accountCoins.end()) Answer::SetStatusMoney(coins->second);
+  world.signedInAccount = key;
+  socket.SetSession(world.player.userId, "sandbox-sid");
+  if (world.onAccountChanged) world.onAccountChanged(world.player);
+}
 }  // namespace
 
 std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
@@ -90,13 +109,14 @@ void InstallStartupRoutes(Sandbox& server, SessionSocket& socket, StartupWorld& 
       });
     }
   // The built-in session start, behind the scripted refusals, drops and notices.
-  server.SetHandler("api/session", [&server, &world](const ReceivedRequest& request) {
+  server.SetHandler("api/session", [&server, &socket, &world](const ReceivedRequest& request) {
     StartupFaults& faults = world.faults;
     if (faults.dropSession) return Answer::Dropped();
     if (faults.sessionRefusalCode && faults.sessionRefusals != 0) {
       if (faults.sessionRefusals > 0) --faults.sessionRefusals;
       return Answer::Error(403, faults.sessionRefusalCode, faults.sessionRefusalMessage);
     }
+    SwitchAccount(world, socket, request);
     Answer answer = server.BuiltInAnswer(request);
     if (world.returningPlayer) {
       auto body = nlohmann::json::parse(answer.body, nullptr, false);

@@ -5,6 +5,7 @@
 // maintenance, a session refusal with a code, a forced update, a dropped session; a stalled answer
 // is Sandbox::SetAnswer(path, Answer::Stalled()) and a dropped socket SessionSocket::CloseAll.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -47,6 +48,19 @@ struct StartupWorld {
   StartupFaults faults;
   // Every session answers as for a player the backend already knows.
   bool returningPlayer = false;
+  // The backend's other players who can sign in on this device, by the id their session start
+  // names (an own account's login). A session started for one serves that player (its routes'
+  // answers and its coins) until another signs in; any other id is the device's own player, the
+  // one `player` holds at the start. While another is signed in, the parked players wait here
+  // under their ids (the device's under "").
+  std::map<std::string, PlayerWorld> otherAccounts;
+  // The coins each account holds when it is not the one signed in; an account never seen keeps
+  // the balance that stands.
+  std::map<std::string, long long> accountCoins;
+  // The account `player` now is ("" for the device's).
+  std::string signedInAccount;
+  // Told when a session start changes the player served, with the player now served.
+  std::function<void(const PlayerWorld&)> onAccountChanged;
 };
 
 // Installs the options, player and start-up routes and serves `socket` on the sandbox's port; the

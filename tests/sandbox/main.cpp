@@ -45,8 +45,18 @@
 // first Play then runs, until the client saves it finished. `--damage SEED` answers as a broken or hostile server would,
 // damaging some answers and frames as that seed picks (each damage is logged). `--music-room` makes
 // the bottle table a music room, whose queue plays each queued video in turn. `--payment-page`
-// sells the coin packs on the sandbox's payment page instead of the store. `--fast-rounds` plays the
+// sells the coin packs on the sandbox's payment page instead of the store. A second player, Bea,
+// signs in with the e-mail "bea@sandbox.test" and the password "sandbox-bea-2"; the world then
+// serves her (her profile and coins) until the device's player signs in again. `--fast-rounds` plays the
 // table's rounds at the quickest pace its clock allows (scripted journeys play several rounds).
+namespace {
+// The second account: its login and password are the ones a person types on the sign-in screen.
+constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
+constexpr const char* kSecondAccountPassword = "sandbox-bea-2";
+constexpr uint64_t kSecondAccountUserId = 5151;
+constexpr long long kSecondAccountCoins = 777;
+}  // namespace
+
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int port = 0;
@@ -133,8 +143,21 @@ int main(int argc, char** argv) {
     }
     sandbox::InstallPaymentRoutes(sb, std::move(packs), payments);
   }
-  // After the dialogs' routes: the account store answers every account request.
-  sandbox::InstallAccountRoutes(sb, std::make_shared<sandbox::AccountWorld>());
+  // After the dialogs' routes: the account store answers every account request. A second player
+  // of the backend, Bea, signs in on the sign-in screen with her e-mail and password.
+  auto accounts = std::make_shared<sandbox::AccountWorld>();
+  accounts->AddAccount(kSecondAccountLogin, kSecondAccountPassword);
+  {
+    sandbox::PlayerWorld bea = sandbox::PlayerWorld::Generate(kSecondAccountUserId);
+    bea.profile["firstName"] = "Bea";
+    bea.profile["sex"] = 0;
+    bea.contacts = nlohmann::json::array();
+    bea.onlineContacts = nlohmann::json::array();
+    bea.interactions = nlohmann::json::array();
+    world.otherAccounts[kSecondAccountLogin] = std::move(bea);
+    world.accountCoins[kSecondAccountLogin] = kSecondAccountCoins;
+  }
+  sandbox::InstallAccountRoutes(sb, accounts);
   sandbox::SessionSocket socket;
   std::unique_ptr<sandbox::RoomTable> table;
   if (socket.Start()) {
@@ -165,10 +188,21 @@ int main(int argc, char** argv) {
       room.timeoutAfterAnswer = 1;
       room.pauseBetweenRounds = 0.5;
       room.botAnswerDelay = 0.5;
+      // A scripted run knows the table: nobody leaves, and the player's first five rounds at each
+      // table are the player's own.
+      room.botLeaveChance = 0;
+      room.ownRoundsFirst = 5;
     }
     room.botChatInterval = 7;
     room.botGiftInterval = 11;
     table = std::make_unique<sandbox::RoomTable>(sb, socket, room);
+    // The table seats whoever signed in last.
+    world.onAccountChanged = [&table](const sandbox::PlayerWorld& now) {
+      auto& seated = table->options();
+      seated.ownUserId = now.userId;
+      seated.ownName = now.profile.value("firstName", seated.ownName);
+      seated.ownGender = now.profile.value("sex", seated.ownGender);
+    };
     if (newPlayerTutorial) table->ServeNewPlayerTutorial();
     table->RunRealTime();
     if (socketPortFile) {

@@ -105,7 +105,22 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: slides.bottom; topMargin: Theme.spacing; leftMargin: Theme.spacingLarge; rightMargin: Theme.spacingLarge }
         spacing: Theme.spacingSmall
         readonly property real tileWidth: (width - (columns - 1) * spacing) / columns
-        readonly property real tileHeight: columns === 3 ? 116 : 96
+        // The rows the shown tiles take as the flow wraps them (the season-pass card is two wide).
+        readonly property int rows: {
+            let r = 0, used = columns;
+            for (let i = 0; i < children.length; ++i) {
+                const c = children[i];
+                if (!c.visible) continue;
+                const span = c.objectName === "_vorlPassWidget" ? 2 : 1;
+                if (used + span > columns) { ++r; used = 0; }
+                used += span;
+            }
+            return r;
+        }
+        // The tiles shrink to keep every row above the play buttons.
+        readonly property real room: playPanel.y - y - Theme.spacing
+        readonly property real tileHeight: Math.max(56, Math.min(columns === 3 ? 116 : 96,
+                                                                 (room - Math.max(rows - 1, 0) * spacing) / Math.max(rows, 1)))
         LeagueLobbyWidget { objectName: "_leagueWidget"; width: features.tileWidth; height: features.tileHeight }
         ClubLeagueLobbyWidget { objectName: "_clubLeagueWidget"; width: features.tileWidth; height: features.tileHeight }
         ContestLobbyWidget { objectName: "_contestWidget"; width: features.tileWidth; height: features.tileHeight }

@@ -18,6 +18,8 @@ Item {
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: "#8c1a0b2b" }
+    // A tap beside the card closes it (the gift shop that opens with it is drawn above and keeps
+    // its own taps).
     Item {
         objectName: "_closeButton"
         property var components: ["Button"]
@@ -72,8 +74,9 @@ Item {
     Rectangle {
         objectName: "_card"
         visible: !card.universal
-        // Over the chat, below the table: the seats, the chosen one among them, stay in view.
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+        // Over the top of the table: the gift shop that opens with the card fills the lower part of
+        // the screen and stays in reach.
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         width: Math.min(parent.width - 40, 340); height: 150 + buttonsFlow.height + vorlPassSlot.height
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
@@ -97,7 +100,7 @@ Item {
         property bool kickedGold: false
         property bool presence: false
         x: card.universal ? 0 : (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-        y: card.universal ? 0 : card.height - 20 - (150 + buttonsFlow.height + vorlPassSlot.height) + 18
+        y: card.universal ? 0 : 8 + 18
         width: 84; height: 84
         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
@@ -190,7 +193,7 @@ Item {
         }
     }
     Item { id: playerSlotCopy; x: (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-           y: card.height - 20 - (150 + buttonsFlow.height + vorlPassSlot.height) + 18 }
+           y: 8 + 18 }
 
     // The actions, the courtship button among them.
     Item {
@@ -258,7 +261,14 @@ Item {
         }
         // The season-pass choices are made here when the card wakes.
         Item { id: vorlPassSlot; objectName: "_vorlPassSlot"; anchors.top: buttonsFlow.bottom; anchors.topMargin: 8
-               width: parent.width; height: visibleChildren.length > 0 ? childrenRect.height : 0 }
+               width: parent.width
+               // The shown panel's own height: its children's layout never feeds back into it.
+               height: {
+                   let h = 0;
+                   for (let i = 0; i < children.length; ++i)
+                       if (children[i].visible) h = Math.max(h, children[i].y + children[i].height);
+                   return h;
+               } }
     }
 
     // The universal form's courtship: the player's admirer, the price to court and the love house.

@@ -21,6 +21,7 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/CarromScreen.h"
@@ -104,6 +105,8 @@ void GameInitializer::OnNewVersionPopup(const Network::ServerResponseNewVersionP
 // its socket says nothing more; then everything that holds the account's state forgets it.
 void GameInitializer::EndAccountSession() {
   if (_game->backendConnection) _game->backendConnection->EndSession();
+  // The delayed and next-frame calls asked for in the account's time go with it.
+  Merovint::Utils::CoroutinesHost::EndAccountSession();
   if (_game->gameConfig) _game->gameConfig->Reset();
   if (_game->playerStats) _game->playerStats->Reset();
   _game->mobilePayments->Reset();

@@ -145,6 +145,15 @@ void CoroutinesHost::RunNextFrame(Vorl::Utils::Action action) {
   H()._runNextFrame.push_back(std::move(action));
 }
 
+void CoroutinesHost::EndAccountSession() {
+  auto& s = H();
+  // Taken out first: a stopped routine's locals may ask the host for something as they go.
+  auto pending = std::move(s._delayedInvokes);
+  s._delayedInvokes.clear();
+  s._runNextFrame.clear();
+  for (const DelayedEntry& entry : pending) StopCoroutine(entry.handle);
+}
+
 engine::RoutineHandle CoroutinesHost::RunRepeated(float interval, Vorl::Utils::Action action) {
   return StartCoroutine(RepeatedRoutine(interval, std::move(action)));
 }

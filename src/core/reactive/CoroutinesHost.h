@@ -54,6 +54,11 @@ class CoroutinesHost {
   // Runs `action` once in the host's next per-frame step, after the onUpdate handlers.
   static void RunNextFrame(Vorl::Utils::Action action);
 
+  // Ends the signed-in account's share of the host: every delayed and next-frame call still
+  // pending was asked for in that account's time and is dropped, so none runs in the next
+  // account's. Called where an account's session ends; calls asked for afterwards run as usual.
+  static void EndAccountSession();
+
   // Calls `action` now and then every `interval` seconds of game time until the returned handle is
   // stopped. An exception from one call is logged and the calls go on.
   static engine::RoutineHandle RunRepeated(float interval, Vorl::Utils::Action action);

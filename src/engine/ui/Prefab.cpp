@@ -391,7 +391,7 @@ SceneObject* Prefabs::Instantiate(const std::string& resourcePath, SceneObject* 
   }
   const std::string name = QFileInfo(QString::fromStdString(resourcePath)).completeBaseName().toStdString();
   SceneObject* object = prefab::BuildObjects(root, name, parent, std::move(source));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(root);
   return object;
 }
 
@@ -511,7 +511,7 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
   }
   SceneObject* copy = prefab::BuildObjects(root, original->name(), parent, pi->source(), !original->isActive());
   CopyComponents(original, copy, pi->declared);
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(root);
   return copy;
 }
 

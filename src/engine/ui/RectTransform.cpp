@@ -544,6 +544,15 @@ void RectTransform::MoveToBack() { SetSiblingIndex(0); }
 
 int RectTransform::layer() const { return _impl->layer; }
 
+void RectTransform::RaiseOnTopLayer() {
+  QQuickItem* top = ui::topLayer();
+  QQuickItem* child = _impl->Item();
+  while (child && child->parentItem() != top) child = child->parentItem();
+  if (!child || !top) return;
+  const QList<QQuickItem*> siblings = top->childItems();
+  if (!siblings.isEmpty() && siblings.last() != child) child->stackAfter(siblings.last());
+}
+
 void RectTransform::SetLayer(int layer) {
   auto& d = *_impl;
   if (layer == d.layer) return;

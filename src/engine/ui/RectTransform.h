@@ -88,6 +88,9 @@ class RectTransform : public Component {
   // Rendering layer (Ui::kDefaultLayer, Ui::kTopUILayer ...). An element on the top layer is drawn
   // above the main layer (and is not blurred with it) while keeping its place.
   int layer() const;
+  // Draws the element above everything else on the top layer (a part lifted there later would
+  // otherwise cover it and take its taps).
+  void RaiseOnTopLayer();
   void SetLayer(int layer);
 
   // Draw order among siblings that share a parent item, independent of sibling index.

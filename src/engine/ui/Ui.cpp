@@ -214,6 +214,19 @@ void PolishTree(QQuickItem* item) {
   order->Polish(item);
 }
 
+bool IsPositionerOrLayout(const QQuickItem* item) {
+  static ItemClass positioner{"QQuickBasePositioner", "QQuickBasePositioner*"};
+  static ItemClass layout{"QQuickLayout", "QQuickLayout*"};
+  return positioner.Of(item) || layout.Of(item);
+}
+
+// The rows, columns and layouts of a subtree, each after the ones inside it.
+void CollectSubtree(QQuickItem* item, std::vector<QQuickItem*>& out) {
+  if (ui::KeepsItsChildrenToItself(item)) return;
+  for (QQuickItem* c : item->childItems()) CollectSubtree(c, out);
+  if (IsPositionerOrLayout(item)) out.push_back(item);
+}
+
 class PointerWatcher : public QObject {
  public:
   using QObject::QObject;
@@ -618,6 +631,23 @@ int Ui::qmlNetworkRequestCount() { return g_qmlNetworkRequests.load(); }
 
 void Ui::SetQmlWarningHandler(std::function<void(const std::string&)> handler) {
   QmlWarnings().handler = std::move(handler);
+}
+
+void ui::ProcessPendingUiWorkAround(QQuickItem* item) {
+  if (!item || !item->window()) return Ui::ProcessPendingUiWork();
+  QCoreApplication::sendPostedEvents();
+  std::vector<QPointer<QQuickItem>> order;
+  {
+    std::vector<QQuickItem*> inside;
+    CollectSubtree(item, inside);
+    for (QQuickItem* i : inside) order.emplace_back(i);
+  }
+  for (QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+    if (IsPositionerOrLayout(above)) order.emplace_back(above);
+  // Twice, as for the whole window: a change inside may grow a parent.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const QPointer<QQuickItem>& i : order)
+      if (i) i->ensurePolished();
 }
 
 void Ui::ProcessPendingUiWork() {

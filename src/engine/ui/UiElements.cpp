@@ -283,7 +283,12 @@ void Image::ShowSource(const std::string& source) {
   // An item without its QML engine (a list row on its way out) cannot reach the picture
   // providers; its picture is set again when the row is built anew.
   if (!qmlEngine(it)) return;
-  it->setProperty("source", source.empty() ? QUrl() : QUrl(QString::fromStdString(source)));
+  const QUrl url = source.empty() ? QUrl() : QUrl(QString::fromStdString(source));
+  // A sprite file never changes while the app runs: kept decoded, a list that builds its rows
+  // again (a gift shop at each opening) does not read and unpack every picture anew on the main
+  // thread. A texture's picture changes under one id, so it is always asked afresh.
+  it->setProperty("cache", url.isLocalFile());
+  it->setProperty("source", url);
 }
 
 void Image::SetSprite(const std::string& sprite) {

@@ -49,6 +49,10 @@ QQuickItem* ChildHost(QQuickItem* item);
 // the browser engine's own items, whose classes are built without run-time type information and
 // hold no scene object, layout or template. Walks over the item tree stop at such an item.
 bool KeepsItsChildrenToItself(const QQuickItem* item);
+// Posted events, then the rows, columns and layouts inside `item` and above it settle, as
+// Ui::ProcessPendingUiWork settles the whole window's, for a part just made: a list that makes
+// its rows one by one then walks each new row, not every item of the window at each.
+void ProcessPendingUiWorkAround(QQuickItem* item);
 // The web view handle tells before it makes its first view.
 void NoteWebViewMade();
 

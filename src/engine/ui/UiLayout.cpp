@@ -587,7 +587,7 @@ void VirtualList::SetBinder(Binder binder) {
 void VirtualList::SetItemCount(int count) {
   if (!_impl || !_impl->model) return;
   _impl->model->Reset(std::max(0, count));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 void VirtualList::InsertItems(int index, int count) {
@@ -597,13 +597,13 @@ void VirtualList::InsertItems(int index, int count) {
   else _impl->model->Insert(std::clamp(index, 0, _impl->model->count), count);
   // New rows in sight exist at once, as after a reset, not only after the next frame's layout.
   if (_impl->view) QMetaObject::invokeMethod(_impl->view, "forceLayout");
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 void VirtualList::RemoveItems(int index, int count) {
   if (!_impl || !_impl->model || index < 0 || index >= _impl->model->count || count <= 0) return;
   _impl->model->Remove(index, std::min(count, _impl->model->count - index));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 namespace {
@@ -626,7 +626,7 @@ Axis AxisOf(const QQuickItem* v) { return Axis{v && v->property("orientation").t
 void VirtualList::ScrollToEnd() {
   if (!_impl || !_impl->view) return;
   QMetaObject::invokeMethod(_impl->view, "positionViewAtEnd");
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 bool VirtualList::atBeginning() const {
@@ -645,7 +645,7 @@ void VirtualList::ScrollBy(float units) {
   const qreal origin = v->property(a.origin()).toReal();
   const qreal max = origin + v->property(a.extent()).toReal() - a.Viewport(v);
   v->setProperty(a.content(), std::clamp(v->property(a.content()).toReal() + units, origin, std::max(max, origin)));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 int VirtualList::itemCount() const { return _impl && _impl->model ? _impl->model->count : 0; }
@@ -665,7 +665,7 @@ void VirtualList::ScrollToIndex(int index) {
   if (!_impl || !_impl->view) return;
   // ListView.Beginning = 1.
   QMetaObject::invokeMethod(_impl->view, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 int VirtualList::createdItemViews() const {
@@ -712,7 +712,7 @@ void VirtualList::SetNormalizedPosition(double position) {
   QQuickItem* v = _impl->view;
   const Span span = ScrollSpan(v);
   v->setProperty(AxisOf(v).content(), span.origin + (1.0 - std::clamp(position, 0.0, 1.0)) * (span.max - span.origin));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 namespace {
@@ -721,7 +721,7 @@ namespace {
 // needs the row to exist, so the view is brought to it first; the caller restores or keeps that.
 qreal TargetY(QQuickItem* v, int index, float viewportOffset, float itemPivot) {
   QMetaObject::invokeMethod(v, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 1));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(v);
   QQuickItem* item = nullptr;
   QMetaObject::invokeMethod(v, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, index));
   const Span span = ScrollSpan(v);
@@ -738,7 +738,7 @@ void VirtualList::ScrollToIndex(int index, float viewportOffset, float itemPivot
   _impl->smooth.Kill();
   QQuickItem* v = _impl->view;
   v->setProperty(AxisOf(v).content(), TargetY(v, index, viewportOffset, itemPivot));
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 bool VirtualList::SmoothScrollTo(int index, float duration, float viewportOffset, float itemPivot, std::function<void()> done,
@@ -751,10 +751,10 @@ bool VirtualList::SmoothScrollTo(int index, float duration, float viewportOffset
   const qreal from = v->property(axis).toReal();
   const qreal to = TargetY(v, index, viewportOffset, itemPivot);
   v->setProperty(axis, from);
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
   if (duration <= 0) {
     v->setProperty(axis, to);
-    Ui::ProcessPendingUiWork();
+    ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
     if (done) done();
     return true;
   }
@@ -810,7 +810,7 @@ void VirtualList::OnScroll(PointerEventData& e) {
 void VirtualList::ForceLayout() {
   if (!_impl || !_impl->view) return;
   QMetaObject::invokeMethod(_impl->view, "forceLayout");
-  Ui::ProcessPendingUiWork();
+  ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
 }
 
 }  // namespace engine

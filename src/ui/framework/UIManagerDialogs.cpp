@@ -305,6 +305,13 @@ void UIManager::PreloadDialog(UiTypePtr dialogType) {
 
 void UIManager::BringUIToTop(engine::SceneObject* object, bool placeOnTopUI, bool blurBackground, bool darkenBackground) {
   if (!object) return;
+  // The part lifted last is drawn over those lifted before it (a player card's shop over the card).
+  struct RaiseAtEnd {
+    engine::SceneObject* object;
+    ~RaiseAtEnd() {
+      if (auto* rect = engine::RectTransform::Of(object)) rect->RaiseOnTopLayer();
+    }
+  } raise{object};
   for (auto& [lifted, placement] : _topUIObjects)
     if (lifted.get() == object) return;
   auto* rect = engine::RectTransform::Of(object);

@@ -257,6 +257,8 @@ TEST_F(RoomScreenModelTest, APaidActionTheServerDeclinesWithAnAnswerGivesBackWha
     c.act();
     EXPECT_EQ(ProductCount(c.product), 0u) << "spent at once";
     AwaitRequests(c.path, sent + 1);
+    // The answer comes a few frames after the server has the request (more on a busy machine).
+    StepUntil([&] { return ProductCount(c.product) == 1u; }, 300);
     EXPECT_EQ(ProductCount(c.product), 1u) << "given back";
     EXPECT_EQ(Coins(), 1000u);
     SetProducts(c.product, 0);

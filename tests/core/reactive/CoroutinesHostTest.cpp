@@ -51,6 +51,24 @@ TEST_F(CoroutinesHostTest, DelayedInvokeKeepsTheFirstDelayOfAPendingAction) {
   EXPECT_EQ(l.times, std::vector<double>{1.0});
 }
 
+TEST_F(CoroutinesHostTest, TheEndOfAnAccountSessionDropsItsDelayedAndNextFrameCallsAndLaterOnesRun) {
+  g_calls = 0;
+  Listener l;
+  CoroutinesHost::DelayedInvoke(1.0f, &CountCall);
+  CoroutinesHost::DelayedInvoke(3.0f, Vorl::Utils::Action(&l, &Listener::OnCall));
+  CoroutinesHost::RunNextFrame(&CountCall);
+  CoroutinesHost::EndAccountSession();
+  EXPECT_FALSE(CoroutinesHost::IsDelayedInvokePending(&CountCall));
+  Step(10, 0.5f);
+  EXPECT_EQ(g_calls, 0);
+  EXPECT_TRUE(l.times.empty());
+  // The next account's calls are its own.
+  CoroutinesHost::DelayedInvoke(1.0f, &CountCall);
+  CoroutinesHost::RunNextFrame(&CountCall);
+  Step(4, 0.5f);
+  EXPECT_EQ(g_calls, 2);
+}
+
 TEST_F(CoroutinesHostTest, PreventDelayedInvokeCancelsAndAllowsANewCall) {
   g_calls = 0;
   CoroutinesHost::PreventDelayedInvoke(&CountCall);  // not pending: nothing
