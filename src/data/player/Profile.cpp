@@ -4,7 +4,7 @@
 
 #include "analytics/Logg.h"
 #include "core/mapping/RecordImpl.h"
-#include "data/player/ProfileNameLimit.h"
+#include "data/player/ProfileNameReaders.h"
 
 namespace Vorl {
 
@@ -23,14 +23,10 @@ void Profile::OnDeserialized() {
 
 // As a short profile's, the readers cut the name as they read it.
 bool VorlReadRecord(const Records::JsonNode& node, Profile& out, Records::ReadContext& ctx) {
-  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
-  CutProfileName(out.firstName);
-  return ok;
+  return ReadRecordCuttingName(node, out, ctx);
 }
 bool VorlReadRecord(const Records::MsgPackNode& node, Profile& out, Records::ReadContext& ctx) {
-  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
-  CutProfileName(out.firstName);
-  return ok;
+  return ReadRecordCuttingName(node, out, ctx);
 }
 Records::Json VorlRecordToJson(const Profile& value) { return Records::detail::RecordToJsonOf(value); }
 const Records::RecordOps& VorlRecordOps(const Profile*) { return Records::detail::OpsOf<Profile>(); }

@@ -4,7 +4,7 @@
 
 #include "core/mapping/RecordImpl.h"
 #include "core/utils/common/Extensions.h"
-#include "data/player/ProfileNameLimit.h"
+#include "data/player/ProfileNameReaders.h"
 
 namespace Vorl {
 
@@ -22,14 +22,10 @@ void CutProfileName(std::string& name) {
 
 // The record's readers cut the name as they read it; its writer and operations are the usual ones.
 bool VorlReadRecord(const Records::JsonNode& node, ShortProfile& out, Records::ReadContext& ctx) {
-  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
-  CutProfileName(out.firstName);
-  return ok;
+  return ReadRecordCuttingName(node, out, ctx);
 }
 bool VorlReadRecord(const Records::MsgPackNode& node, ShortProfile& out, Records::ReadContext& ctx) {
-  const bool ok = Records::detail::ReadRecordOf(node, out, ctx);
-  CutProfileName(out.firstName);
-  return ok;
+  return ReadRecordCuttingName(node, out, ctx);
 }
 Records::Json VorlRecordToJson(const ShortProfile& value) { return Records::detail::RecordToJsonOf(value); }
 const Records::RecordOps& VorlRecordOps(const ShortProfile*) { return Records::detail::OpsOf<ShortProfile>(); }

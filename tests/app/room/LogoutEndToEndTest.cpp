@@ -89,6 +89,19 @@ class LogoutEndToEndTest : public RoomScreenTableTest {
     co_await dialogs->GetDialogs(std::make_shared<Merovint::Utils::ProgressState>());
     *done = true;
   }
+  // The personal data dialog over the current screen, the account's exit; null when it never shows.
+  Vorl::UI::Dialogs::PersonalDataDialog* OpenPersonalDataDialog(int settleFrames) {
+    uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
+    Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
+    const bool shown = StepUntil([&] {
+      for (auto* m : uiManager->visibleDialogs())
+        if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
+      return false;
+    }, 300);
+    if (!shown) return nullptr;
+    Step(settleFrames);
+    return dialog;
+  }
   std::unique_ptr<sandbox::Messenger> messenger;
 };
 
@@ -150,16 +163,8 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
 
   // A leaves the account from the dialog over the room (its exit, which a device account reaches
   // by the back key once the dialog is up).
-  uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
-  Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-  ASSERT_TRUE(StepUntil(
-      [&] {
-        for (auto* m : uiManager->visibleDialogs())
-          if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
-        return false;
-      },
-      300));
-  Step(90);
+  auto* dialog = OpenPersonalDataDialog(90);
+  ASSERT_TRUE(dialog);
   dialog->Logout();
   ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
   // A's sign-in choice is forgotten: a start now would not sign A in again.
@@ -401,14 +406,8 @@ TEST_F(SessionEndEndToEndTest, NothingOfAReachesBWhenAsAnswersAndPushesArriveAft
   ASSERT_TRUE(StepUntil([&] { return Toasts() > 0 && Dialogs() > 0; }, 300)) << "A's toast and popup never came";
 
   // A leaves the account from the dialog over the table.
-  uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
-  Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-  ASSERT_TRUE(StepUntil([&] {
-    for (auto* m : uiManager->visibleDialogs())
-      if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
-    return false;
-  }, 300));
-  Step(30);
+  auto* dialog = OpenPersonalDataDialog(30);
+  ASSERT_TRUE(dialog);
   const size_t requestsBeforeLogout = server.Requests().size();
   dialog->Logout();
   ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
@@ -479,14 +478,8 @@ TEST_F(SessionEndEndToEndTest, AReceiptLeftByALogoutIsVerifiedForItsOwnAccountAn
   ASSERT_TRUE(StepUntil([&] { return payments->verifications == 1; }, 600)) << "the receipt never went to the server";
 
   auto logout = [&] {
-    uiManager->ShowDialog<Vorl::UI::Dialogs::PersonalDataDialog>(Vorl::UI::Dialogs::PersonalDataDialogParameters{});
-    Vorl::UI::Dialogs::PersonalDataDialog* dialog = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-      for (auto* m : uiManager->visibleDialogs())
-        if ((dialog = dynamic_cast<Vorl::UI::Dialogs::PersonalDataDialog*>(m))) return true;
-      return false;
-    }, 300));
-    Step(30);
+    auto* dialog = OpenPersonalDataDialog(30);
+    ASSERT_TRUE(dialog);
     dialog->Logout();
     ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
   };

@@ -42,6 +42,12 @@ class RoomFriendsEndToEndTest : public RoomScreenTableTest {
     ASSERT_TRUE(button) << name;
     button->Click();
   }
+  // Opens the menu and waits for its list of recent partners; null when the list never shows.
+  auto* OpenRecentPartners() {
+    PressMenuControl();
+    auto* partners = Menu()->interactionsList();
+    return partners && StepUntil([&] { return partners->isShown(); }, 300) ? partners : nullptr;
+  }
   // Opens the friends dialog from the menu.
   JoinFriendDialogView* OpenFriends() {
     PressMenuControl();
@@ -85,10 +91,8 @@ TEST_F(RoomFriendsEndToEndTest, AFriendChosenInTheDialogSeatsThePlayerBesideThem
 TEST_F(RoomFriendsEndToEndTest, TheMenuShowsRecentPartnersAndAPressJoinsOne) {
   EnterTable();
   const int firstRoom = table->roomId();
-  PressMenuControl();
-  auto* partners = Menu()->interactionsList();
-  ASSERT_TRUE(partners);
-  ASSERT_TRUE(StepUntil([&] { return partners->isShown(); }, 300)) << "no recent partners in the menu";
+  auto* partners = OpenRecentPartners();
+  ASSERT_TRUE(partners) << "no recent partners in the menu";
   ASSERT_EQ(partners->elementCount(), 1u);
   EXPECT_EQ(partners->element(0)->shownName(), "Cy");
   EXPECT_TRUE(partners->isInteractive());
@@ -170,10 +174,8 @@ TEST_F(RoomFriendsEndToEndTest, AJoinAnswerAfterTheEntryStartsNoChange) {
 TEST_F(RoomFriendsEndToEndTest, ARefusedJoinOfARecentPartnerEndsTheChange) {
   EnterTable();
   const int firstRoom = table->roomId();
-  PressMenuControl();
-  auto* partners = Menu()->interactionsList();
-  ASSERT_TRUE(partners);
-  ASSERT_TRUE(StepUntil([&] { return partners->isShown(); }, 300)) << "no recent partners in the menu";
+  auto* partners = OpenRecentPartners();
+  ASSERT_TRUE(partners) << "no recent partners in the menu";
   ASSERT_EQ(partners->elementCount(), 1u);
   table->options().onlineFriends.clear();
   partners->element(0)->Press();
