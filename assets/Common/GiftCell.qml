@@ -19,7 +19,7 @@ Rectangle {
     }
     Image {
         objectName: "_image"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         width: 76; height: 76
         fillMode: Image.PreserveAspectFit

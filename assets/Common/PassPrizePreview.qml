@@ -13,7 +13,7 @@ Item {
         Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: preview.size * 0.55 }
         Image {
             objectName: "_bottleImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }
@@ -33,7 +33,7 @@ Item {
                 Rectangle { id: rim; anchors.fill: parent; anchors.margins: preview.size * 0.08; radius: width / 2
                             color: Theme.surfaceRaised; border { color: "white"; width: 4 } }
                 Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: preview.size * 0.36 }
-                Image { objectName: "_rawImage"; property var components: ["RawImage", "PlayerAvatar"]
+                Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]
                         anchors.fill: rim; anchors.margins: 5; fillMode: Image.PreserveAspectCrop }
                 Item { objectName: "_frameRoot"; anchors.fill: parent }
                 Item { objectName: "_giftRoot"; width: preview.size * 0.3; height: width; anchors { right: parent.right; bottom: parent.bottom } }

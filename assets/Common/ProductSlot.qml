@@ -13,7 +13,7 @@ Item {
     Image {
         id: icon
         objectName: "_icon"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         x: 8; y: 6; width: 44; height: 44
         fillMode: Image.PreserveAspectFit
     }

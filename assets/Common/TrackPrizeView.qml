@@ -19,7 +19,7 @@ Item {
                text: "🎁"; font.pixelSize: 40 }
         Image {
             objectName: "_icon"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
             width: 52; height: 52
             fillMode: Image.PreserveAspectFit
@@ -44,7 +44,7 @@ Item {
                        text: "🎁"; font.pixelSize: 30 }
                 Image {
                     objectName: "_icon"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                     width: 40; height: 40
                     fillMode: Image.PreserveAspectFit
@@ -77,7 +77,7 @@ Item {
         anchors.centerIn: parent
         width: 92; height: 96
         Text { anchors.centerIn: parent; text: "🐾"; font.pixelSize: 48 }
-        Image { objectName: "_petBoxImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent
+        Image { objectName: "_petBoxImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
                 fillMode: Image.PreserveAspectFit }
         Text {
             objectName: "_amountText"

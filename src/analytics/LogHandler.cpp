@@ -168,7 +168,7 @@ void LogHandler::Start() {
   StartLogWriting(false);
 }
 
-void LogHandler::OnDestroy() {
+void LogHandler::OnDestroying() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
   WriteFinishMark();

@@ -51,7 +51,7 @@ class LogHandler : public Merovint::Utils::SingletonComponent<LogHandler> {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Writer;

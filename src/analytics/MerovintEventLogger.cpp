@@ -37,7 +37,7 @@ void MerovintEventLogger::OnCreated() {
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnPause(paused); });
 }
 
-void MerovintEventLogger::OnDestroy() {
+void MerovintEventLogger::OnDestroying() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
 }

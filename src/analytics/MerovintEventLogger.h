@@ -64,7 +64,7 @@ class MerovintEventLogger : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void StartUpload();

@@ -78,7 +78,7 @@ void SessionStatsHandler::OnApplicationPause(bool paused) {
   Statistic::Send(LogKeys::pushPermissionState, allowed ? "True" : "False", "returnToApp");
 }
 
-void SessionStatsHandler::OnDestroy() {
+void SessionStatsHandler::OnDestroying() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
   if (!_isLogging) return;

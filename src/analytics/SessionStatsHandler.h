@@ -27,7 +27,7 @@ class SessionStatsHandler : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Report();

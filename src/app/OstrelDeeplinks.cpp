@@ -151,7 +151,7 @@ void OstrelDeeplinks::Start() {
   });
 }
 
-void OstrelDeeplinks::OnDestroy() {
+void OstrelDeeplinks::OnDestroying() {
   if (_linkSubscription) platform::DeepLinks::Unsubscribe(_linkSubscription);
   _linkSubscription = 0;
   if (_pushSubscription && Notifications::PushNotifications::hasInstance())

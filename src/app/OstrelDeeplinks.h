@@ -87,7 +87,7 @@ class OstrelDeeplinks : public Merovint::Utils::SingletonComponent<OstrelDeeplin
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   Navigator& Nav();

@@ -14,8 +14,8 @@ namespace Vorl {
 
 void BaseNotificationView::OnCreated() {
   _rectTransform = engine::RectTransform::Of(sceneObject());
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _dragEventsHandler = sceneObject()->FindComponent<Utils::DragEventsHandler>();
   if (!_dragEventsHandler) _dragEventsHandler = sceneObject()->MakeComponent<Utils::DragEventsHandler>();
   engine::TemplateParts(sceneObject()).BindOptional(_closeButton, "_closeButton");
@@ -94,19 +94,19 @@ engine::Routine BaseNotificationView::Slide(engine::Vector2 destination, bool is
   sceneObject()->SetActive(isShowAfterAnimation);
 }
 
-void BaseNotificationView::OnCollapseBeginDrag(const engine::PointerEventData& data) {
+void BaseNotificationView::OnCollapseBeginDrag(const engine::PointerInput& data) {
   _collapseDragOffsetToCursor = positionY() - data.position.y;
   _collapseDragBeginTime = engine::Time::unscaledTime();
   _collapseDragBeginPos = data.position.y;
 }
 
-void BaseNotificationView::OnCollapseDrag(const engine::PointerEventData& data) {
+void BaseNotificationView::OnCollapseDrag(const engine::PointerInput& data) {
   if (!_rectTransform) return;
   const float y = std::max(0.0f, data.position.y + _collapseDragOffsetToCursor);
   _rectTransform->SetAnchoredPosition({_rectTransform->anchoredPosition().x, y});
 }
 
-void BaseNotificationView::OnCollapseEndDrag(const engine::PointerEventData& data) {
+void BaseNotificationView::OnCollapseEndDrag(const engine::PointerInput& data) {
   const float maxTime = _sharedSettings ? _sharedSettings->notificationCollapsingSwipeMaxTime : 0.6f;
   const float minOffset = _sharedSettings ? _sharedSettings->notificationCollapsingSwipeMinOffset : 20;
   const bool flick = engine::Time::unscaledTime() - _collapseDragBeginTime < maxTime && data.position.y - _collapseDragBeginPos > minOffset;

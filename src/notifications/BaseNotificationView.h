@@ -12,7 +12,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -38,9 +38,9 @@ class BaseNotificationView : public engine::Component {
   bool interactable() const;
   engine::Button* closeButton() const { return _closeButton; }
 
-  void OnCollapseBeginDrag(const engine::PointerEventData& data);
-  void OnCollapseDrag(const engine::PointerEventData& data);
-  void OnCollapseEndDrag(const engine::PointerEventData& data);
+  void OnCollapseBeginDrag(const engine::PointerInput& data);
+  void OnCollapseDrag(const engine::PointerInput& data);
+  void OnCollapseEndDrag(const engine::PointerInput& data);
 
  protected:
   void OnCreated() override;
@@ -52,7 +52,7 @@ class BaseNotificationView : public engine::Component {
 
   Utils::DragEventsHandler* _dragEventsHandler = nullptr;
   engine::RectTransform* _rectTransform = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Button* _closeButton = nullptr;
   SharedNotificationSettings* _sharedSettings = nullptr;
 
@@ -89,7 +89,7 @@ class NotificationView : public BaseNotificationView {
   Invoker* commandsInvoker() const { return _invokerLife.expired() ? nullptr : _commandsInvoker; }
 
  protected:
-  void OnDestroy() override {
+  void OnDestroying() override {
     if (_commandsInvoker && _registration && !_invokerLife.expired()) _commandsInvoker->RemoveOnUpdated(_registration);
     _registration = 0;
   }

@@ -159,9 +159,9 @@ void ARewardNotificationView::OnCloseButton() {
   if (!IsHiding) AnimateHide(false);
 }
 
-void ARewardNotificationView::OnBeginDrag(const engine::PointerEventData& data) { _dragStartPosition = data.position; }
+void ARewardNotificationView::OnBeginDrag(const engine::PointerInput& data) { _dragStartPosition = data.position; }
 
-void ARewardNotificationView::OnEndDrag(const engine::PointerEventData& data) {
+void ARewardNotificationView::OnEndDrag(const engine::PointerInput& data) {
   if (data.position.y - _dragStartPosition.y > 0 && !IsHiding) AnimateHide(false);
 }
 

@@ -84,8 +84,8 @@ class ARewardNotificationView : public engine::Component, public IRewardNotifica
   void AnimateHide(bool isAutohide);
   virtual void OnButtonPressed();
   void OnCloseButton();
-  void OnBeginDrag(const engine::PointerEventData& data);
-  void OnEndDrag(const engine::PointerEventData& data);
+  void OnBeginDrag(const engine::PointerInput& data);
+  void OnEndDrag(const engine::PointerInput& data);
 
  protected:
   void OnCreated() override;

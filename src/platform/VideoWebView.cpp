@@ -32,9 +32,9 @@ VideoWebView* VideoWebView::CreateFromTemplate(engine::RectTransform* reference)
   return view;
 }
 
-VideoWebView::~VideoWebView() { OnDestroy(); }
+VideoWebView::~VideoWebView() { OnDestroying(); }
 
-void VideoWebView::OnDestroy() {
+void VideoWebView::OnDestroying() {
   _transition.Kill();
   if (engine::StreamPlayer* media = _media.get()) media->Stop();
   if (_counted) --g_live;

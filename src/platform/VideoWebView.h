@@ -61,7 +61,7 @@ class VideoWebView : public engine::Component {
   int frameUpdates() const { return _frameUpdates; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::Tween _transition;

@@ -129,7 +129,7 @@ WidgetSample Tutorial() {
 WidgetSample WidgetSamplesGenericPicture() {
   return {"Remote picture", {"Widgets/hdpi/RemoteRawImage"}, [](const std::vector<engine::SceneObject*>& made) {
             // The gallery has no content server: the cell shows a drawn picture in its place.
-            auto* image = made[0]->FindChild("_picture")->FindComponent<engine::RawImage>();
+            auto* image = made[0]->FindChild("_picture")->FindComponent<engine::RawPicture>();
             auto texture = engine::Texture::Create(64, 64);
             texture->Fill({255, 201, 64, 255});
             if (image) image->SetTexture(texture);

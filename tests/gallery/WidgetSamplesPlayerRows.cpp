@@ -128,7 +128,7 @@ WidgetSample Avatars() {
             // No content server here: the photo is drawn on the gallery item's picture.
             if (engine::SceneObject* item = root->FindChild("_galleryItem"))
               if (engine::SceneObject* picture = item->FindChild("_rawImage"))
-                if (auto* raw = picture->FindComponent<engine::RawImage>()) raw->SetTexture(Photo(170, 140, 230));
+                if (auto* raw = picture->FindComponent<engine::RawPicture>()) raw->SetTexture(Photo(170, 140, 230));
           }};
 }
 

@@ -117,7 +117,7 @@ std::shared_ptr<engine::Texture> Disc(uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void ShowDisc(engine::SceneObject* object, uint8_t r, uint8_t g, uint8_t b) {
-  if (auto* image = object ? object->FindComponent<engine::RawImage>() : nullptr) image->SetTexture(Disc(r, g, b));
+  if (auto* image = object ? object->FindComponent<engine::RawPicture>() : nullptr) image->SetTexture(Disc(r, g, b));
 }
 
 WidgetSample Pictures() {

@@ -191,7 +191,7 @@ TEST_F(RewardCardsTest, CardsShowOneAtATimeAndANoticeWithoutATemplateStallsNothi
   ASSERT_NE(second, nullptr);
   Advance(0.6);
   // A swipe that ends lower does not hide it; one that ends higher does.
-  engine::PointerEventData e;
+  engine::PointerInput e;
   e.position = {0, 100};
   second->OnBeginDrag(e);
   e.position = {0, 90};

@@ -82,7 +82,7 @@ TEST_F(ToastViewsTest, AFlickCollapsesATossedToastAndTheCloseButtonEndsIt) {
   const Drag drags[] = {{"a quick flick", 25, 0.4, true}, {"a slow short drag", 15, 1.0, false}, {"a slow drag past half", 70, 1.0, true}};
   for (const Drag& d : drags) {
     SCOPED_TRACE(d.name);
-    engine::PointerEventData e;
+    engine::PointerInput e;
     e.position = {0, 100};
     toast->OnCollapseBeginDrag(e);
     Advance(d.seconds);

@@ -38,7 +38,7 @@ Rectangle {
     }
     Image {
         objectName: "_leagueCup"
-        property var components: ["RawImage"]
+        property var components: ["RawPicture"]
         width: 64; height: 64
         anchors { right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 40; z: -1 }

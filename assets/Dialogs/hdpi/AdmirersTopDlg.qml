@@ -33,7 +33,7 @@ AnimatedDialog {
                 x: 60; width: 56; height: 56; radius: 28; color: "#ffd6e4"
                 anchors.verticalCenter: parent.verticalCenter
                 Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 26 }
-                Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent
+                Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop }
             }
             VText { objectName: "_name"; anchors { left: photo.right; leftMargin: 14; right: points.left; rightMargin: 8; verticalCenter: parent.verticalCenter }

@@ -19,7 +19,7 @@ AnimatedDialog {
     VText { width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; text: "Sign in"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 84 } font { pixelSize: Theme.fontTitle; bold: true } }
     VInputField { objectName: "_inputLogin"; width: parent.width - 80; placeholderText: "Email or Phone"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 } }
     VInputField { objectName: "_inputPassword"; width: parent.width - 80; placeholderText: "Password"; echoMode: TextInput.Password; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 206 } }
-    Item { objectName: "_validateText"; property var components: ["CanvasGroup"]; width: parent.width - 60; height: 30; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 272 }
+    Item { objectName: "_validateText"; property var components: ["OpacityGroup"]; width: parent.width - 60; height: 30; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 272 }
         VText { anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; color: Theme.accent; font.pixelSize: Theme.fontSmall; text: "Wrong login or password" }
     }
     PillButton { objectName: "_loginButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 310 }

@@ -206,7 +206,7 @@ AnimatedDialog {
                             anchors { right: parent.right; top: parent.top; topMargin: 46; rightMargin: 16 }
                             width: 110; height: 80; radius: 14; color: Theme.panelSoft
                             Text { anchors.centerIn: parent; text: "🚗"; font.pixelSize: 40; visible: preview.status !== Image.Ready }
-                            Image { id: preview; objectName: "_effectPreview"; property var components: ["RawImage", "RemoteRawImage"]
+                            Image { id: preview; objectName: "_effectPreview"; property var components: ["RawPicture", "RemoteRawImage"]
                                     anchors.fill: parent; fillMode: Image.PreserveAspectFit }
                             Item { objectName: "_previewButton"; property var components: ["Button"]; anchors.fill: parent }
                         }
@@ -267,7 +267,7 @@ AnimatedDialog {
                     Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "🎬"; font.pixelSize: 32 }
                     Rectangle {
                         objectName: "_adsRewardButton"
-                        property var components: ["Button", "CanvasGroup", "AdsRewardButton"]
+                        property var components: ["Button", "OpacityGroup", "AdsRewardButton"]
                         signal clicked()
                         visible: false
                         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
@@ -428,7 +428,7 @@ AnimatedDialog {
                     Image { objectName: "_infoIcon"; anchors { fill: parent; margins: 3 } }
                     Image {
                         objectName: "_remotePackIcon"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         visible: false
                         anchors { fill: parent; margins: 3 }
                     }
@@ -489,7 +489,7 @@ AnimatedDialog {
                 width: 86; height: 56
                 Image {
                     objectName: "_icon"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     width: 30; height: 30
                     anchors.horizontalCenter: parent.horizontalCenter
                 }
@@ -514,7 +514,7 @@ AnimatedDialog {
                 width: 276; height: 56; spacing: 10
                 Image {
                     objectName: "_icon"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     width: 40; height: 40
                     anchors.verticalCenter: parent.verticalCenter
                 }

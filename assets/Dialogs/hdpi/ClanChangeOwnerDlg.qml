@@ -47,7 +47,7 @@ AnimatedDialog {
                         Text { anchors.centerIn: parent; text: "🧑"; font.pixelSize: 42 }
                         Image {
                             objectName: "_avatar"
-                            property var components: ["RawImage", "PlayerAvatar"]
+                            property var components: ["RawPicture", "PlayerAvatar"]
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectCrop
                         }

@@ -48,7 +48,7 @@ AnimatedDialog {
                     Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 48 }
                     Image {
                         objectName: "_image"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors { fill: parent; margins: 8 }
                         fillMode: Image.PreserveAspectFit
                     }

@@ -15,7 +15,7 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
         Image {
             objectName: "_emblem"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }
@@ -36,7 +36,7 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 28 }
             Image {
                 objectName: "_leagueCup"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }

@@ -17,7 +17,7 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 76 }
         Image {
             objectName: "_cupImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }

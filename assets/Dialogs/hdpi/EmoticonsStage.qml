@@ -37,7 +37,7 @@ Item {
                     color: Theme.surfaceDim
                     Rectangle {
                         objectName: "_editorBack"
-                        property var components: ["CanvasGroup"]
+                        property var components: ["OpacityGroup"]
                         anchors.fill: parent
                         radius: parent.radius
                         opacity: 0

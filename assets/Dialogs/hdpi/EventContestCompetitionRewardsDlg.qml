@@ -24,7 +24,7 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 72 }
         Image {
             objectName: "_icon"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }

@@ -20,7 +20,7 @@ AnimatedDialog {
     Flickable {
         id: list
         objectName: "_playersList"
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 86 }
         width: grid.width; height: 140
         contentHeight: grid.height

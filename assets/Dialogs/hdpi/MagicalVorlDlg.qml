@@ -13,7 +13,7 @@ AnimatedDialog {
     Text { x: 0; y: 18; width: root.panelWidth; horizontalAlignment: Text.AlignHCenter; text: "💎"; font.pixelSize: 56 }
     Image {
         objectName: "_mainPicture"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
         width: 200; height: 76
         fillMode: Image.PreserveAspectFit

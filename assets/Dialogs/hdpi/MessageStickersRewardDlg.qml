@@ -60,7 +60,7 @@ AnimatedDialog {
             Image {
                 id: picture
                 objectName: "_image"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { fill: parent; margins: 10 }
                 fillMode: Image.PreserveAspectFit
             }

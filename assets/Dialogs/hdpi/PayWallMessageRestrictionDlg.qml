@@ -30,7 +30,7 @@ AnimatedDialog {
             model: 4
             Rectangle {
                 objectName: "_avatar" + (index + 1)
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 width: 70; height: 70; radius: 35
                 color: Theme.surfaceRaised
                 border { color: Theme.panel; width: 4 }
@@ -56,7 +56,7 @@ AnimatedDialog {
         }
         Item {
             objectName: "_spinner"
-            property var components: ["CanvasGroup", "LoadingSpinner"]
+            property var components: ["OpacityGroup", "LoadingSpinner"]
             anchors.centerIn: parent
             width: 40; height: 40
             visible: false

@@ -52,7 +52,7 @@ AnimatedDialog {
         }
         Item {
             objectName: "_spinner"
-            property var components: ["CanvasGroup", "LoadingSpinner"]
+            property var components: ["OpacityGroup", "LoadingSpinner"]
             anchors.centerIn: parent
             width: 40; height: 40
             visible: false

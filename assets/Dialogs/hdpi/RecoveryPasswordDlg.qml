@@ -19,7 +19,7 @@ AnimatedDialog {
     VText { width: parent.width - 80; horizontalAlignment: Text.AlignHCenter; text: "Forgot your password?"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 84 } font { pixelSize: Theme.fontTitle; bold: true } }
     VText { width: parent.width - 60; horizontalAlignment: Text.AlignHCenter; text: "Enter your e-mail or phone and we will send you a code."; color: Theme.textOnLightDim; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 } }
     VInputField { objectName: "_inputLogin"; width: parent.width - 80; placeholderText: "Email or Phone"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 200 } }
-    Item { objectName: "_errorCanvasGroup"; property var components: ["CanvasGroup"]; width: parent.width - 60; height: 30; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 266 }
+    Item { objectName: "_errorCanvasGroup"; property var components: ["OpacityGroup"]; width: parent.width - 60; height: 30; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 266 }
         VText { objectName: "_errorText"; anchors.fill: parent; horizontalAlignment: Text.AlignHCenter; color: Theme.accent; font.pixelSize: Theme.fontSmall }
     }
     PillButton { objectName: "_continueButton"; width: 320; baseColor: Theme.positive; edgeColor: Theme.positiveDark; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 304 }

@@ -49,7 +49,7 @@ AnimatedDialog {
                 property var components: ["PlayerIconGoodView"]
                 visible: false
                 anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 140; height: 140
-                Image { objectName: "_playerIcon"; property var components: ["RawImage", "PlayerIcon"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Image { objectName: "_playerIcon"; property var components: ["RawPicture", "PlayerIcon"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             }
             Item {
                 objectName: "_goodView"
@@ -58,7 +58,7 @@ AnimatedDialog {
                 anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 140; height: 140
                 Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: 80; visible: goodImage.status !== Image.Ready }
                 Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.panelSoft; z: -1 }
-                Image { id: goodImage; objectName: "_goodIconImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Image { id: goodImage; objectName: "_goodIconImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
                 Item { objectName: "_selectedCheckmark"; visible: false }
                 Text { objectName: "_levelText"; visible: false }
             }
@@ -68,7 +68,7 @@ AnimatedDialog {
                 visible: false
                 anchors.horizontalCenter: parent.horizontalCenter; y: 30; width: 140; height: 140
                 Text { anchors.centerIn: parent; text: "😺"; font.pixelSize: 80; visible: sticker.status !== Image.Ready }
-                Image { id: sticker; objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Image { id: sticker; objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             }
             VText {
                 objectName: "_nameText"

@@ -43,7 +43,7 @@ AnimatedDialog {
     }
     Rectangle {
         objectName: "_retroStoreHint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 340; height: 90
         z: 3

@@ -81,7 +81,7 @@ AnimatedDialog {
                 Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 } text: "🏆"; font.pixelSize: 46 }
                 Image {
                     objectName: "_icon"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
                     width: 56; height: 56
                     fillMode: Image.PreserveAspectFit

@@ -27,7 +27,7 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🎟️"; font.pixelSize: 84 }
         Image {
             objectName: "_seasonImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }

@@ -38,7 +38,7 @@ AnimatedDialog {
                 emoji: "🙂"
                 Image {
                     objectName: "_senderAvatar"
-                    property var components: ["RawImage", "PlayerAvatar"]
+                    property var components: ["RawPicture", "PlayerAvatar"]
                     anchors { fill: parent; margins: 5 }
                     fillMode: Image.PreserveAspectCrop
                 }
@@ -68,7 +68,7 @@ AnimatedDialog {
                 emoji: "🙂"
                 Image {
                     objectName: "_receiverAvatar"
-                    property var components: ["RawImage", "PlayerAvatar"]
+                    property var components: ["RawPicture", "PlayerAvatar"]
                     anchors { fill: parent; margins: 5 }
                     fillMode: Image.PreserveAspectCrop
                 }

@@ -17,7 +17,7 @@ AnimatedDialog {
         Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 96; opacity: 0.4 }
         Image {
             objectName: "_image"
-            property var components: ["RawImage"]
+            property var components: ["RawPicture"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }

@@ -27,7 +27,7 @@ ListScreenFrame {
                 Text { anchors.centerIn: parent; text: "🚫"; font.pixelSize: 36 }
                 Image {
                     objectName: "_avatar"
-                    property var components: ["RawImage", "PlayerAvatar"]
+                    property var components: ["RawPicture", "PlayerAvatar"]
                     anchors { fill: parent; margins: 4 }
                     fillMode: Image.PreserveAspectCrop
                 }
@@ -44,7 +44,7 @@ ListScreenFrame {
                     objectName: "_nameWithIcons"
                     property var components: ["NameWithIcons"]
                     spacing: 4
-                    Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
                     Text {
                         objectName: "_nameText"
                         width: Math.min(implicitWidth, nameColumn.width - 52)
@@ -52,8 +52,8 @@ ListScreenFrame {
                         color: Theme.textOnDark
                         font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                     }
-                    Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
-                    Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                    Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
                 }
                 Row {
                     objectName: "_achievementMedalsPanel"
@@ -64,7 +64,7 @@ ListScreenFrame {
                             property var components: ["AchievementMedalView"]
                             width: 22; height: 22
                             Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 16 }
-                            Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                            Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                         }
                     }
                     Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }

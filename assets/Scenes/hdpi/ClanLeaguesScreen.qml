@@ -71,7 +71,7 @@ Rectangle {
                         Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 28 }
                         Image {
                             objectName: "_emblem"
-                            property var components: ["RawImage", "RemoteRawImage"]
+                            property var components: ["RawPicture", "RemoteRawImage"]
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                         }
@@ -115,7 +115,7 @@ Rectangle {
                     color: Theme.panelSoft
                     Text { anchors.horizontalCenter: parent.horizontalCenter; y: 6; text: "🎁"; font.pixelSize: 36 }
                     Image {
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.horizontalCenter: parent.horizontalCenter; y: 4
                         width: 56; height: 56
                         fillMode: Image.PreserveAspectFit
@@ -167,7 +167,7 @@ Rectangle {
                     visible: false
                     Text { anchors.centerIn: parent; text: "⬆️🏆"; font.pixelSize: 30 }
                     Image {
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectFit
                     }
@@ -178,7 +178,7 @@ Rectangle {
                     visible: false
                     Text { anchors.centerIn: parent; text: "⬇️🏆"; font.pixelSize: 30 }
                     Image {
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectFit
                     }
@@ -239,7 +239,7 @@ Rectangle {
                         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: modelData[1] * 0.6 }
                         Image {
                             objectName: modelData[0]
-                            property var components: ["RawImage", "RemoteRawImage"]
+                            property var components: ["RawPicture", "RemoteRawImage"]
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                         }
@@ -293,7 +293,7 @@ Rectangle {
         VText { anchors.centerIn: parent; text: "🎟️ Points of the club league count for the Vorl Pass"; color: "white"; font.bold: true }
         Image {
             objectName: "_banner"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }
@@ -319,7 +319,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

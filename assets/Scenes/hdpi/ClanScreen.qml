@@ -226,7 +226,7 @@ Rectangle {
                     Text { objectName: "_emblemPlaceholder"; anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 56 }
                     Image {
                         objectName: "_emblem"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectFit
                     }
@@ -326,7 +326,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

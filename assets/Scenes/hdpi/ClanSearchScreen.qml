@@ -118,7 +118,7 @@ Rectangle {
                         Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 34 }
                         Image {
                             objectName: "_emblem"
-                            property var components: ["RawImage", "RemoteRawImage"]
+                            property var components: ["RawPicture", "RemoteRawImage"]
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                         }
@@ -160,7 +160,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

@@ -18,7 +18,7 @@ ListScreenFrame {
             color: "#ffd6e4"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
-            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
                     anchors { fill: parent; margins: 4 } fillMode: Image.PreserveAspectCrop }
             Rectangle { objectName: "_statusIcon"; width: 20; height: 20; radius: 10; color: Theme.positive
                         border { color: "white"; width: 3 }

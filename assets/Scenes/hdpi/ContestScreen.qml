@@ -47,7 +47,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 90; height: 90
             Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 64 }
-            Image { objectName: "_contestImage"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_contestImage"; property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Text { objectName: "_contestNameText"; anchors.horizontalCenter: parent.horizontalCenter
@@ -80,7 +80,7 @@ Rectangle {
         }
         Image {
             objectName: "_banner"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }
@@ -88,7 +88,7 @@ Rectangle {
     }
     Flickable {
         id: flick
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors { left: parent.left; right: parent.right; top: passPanel.visible ? passPanel.bottom : header.bottom
                   bottom: footer.top; margins: Theme.spacing }
         contentHeight: groups.height
@@ -126,7 +126,7 @@ Rectangle {
     }
     Rectangle {
         objectName: "_infoPopup"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 300; height: 90
         radius: Theme.radiusMedium
@@ -146,7 +146,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

@@ -143,7 +143,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: pages
         width: 80; height: 80
         visible: false

@@ -107,7 +107,7 @@ Rectangle {
                         color: "#22ffffff"
                         Text { anchors.horizontalCenter: parent.horizontalCenter; y: 8; text: "🏆"; font.pixelSize: 48 }
                         Image {
-                            property var components: ["RawImage", "RemoteRawImage"]
+                            property var components: ["RawPicture", "RemoteRawImage"]
                             anchors.horizontalCenter: parent.horizontalCenter; y: 4
                             width: 72; height: 64
                             fillMode: Image.PreserveAspectFit
@@ -145,7 +145,7 @@ Rectangle {
                 }
                 Flickable {
                     objectName: "_cupsScroll"
-                    property var components: ["ScrollRect"]
+                    property var components: ["ScrollPane"]
                     anchors { left: parent.left; right: parent.right; top: timer.bottom; bottom: parent.bottom; topMargin: 8 }
                     contentWidth: cupsRow.width
                     clip: true
@@ -161,7 +161,7 @@ Rectangle {
             Flickable {
                 id: groupsFlick
                 objectName: "_groupsScroll"
-                property var components: ["ScrollRect"]
+                property var components: ["ScrollPane"]
                 anchors { left: parent.left; right: parent.right; top: cups.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
                 contentHeight: groupsColumn.height + 160
                 clip: true
@@ -242,7 +242,7 @@ Rectangle {
     // Where a cup leads, told at the cup.
     Rectangle {
         objectName: "_textHintPopup"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         z: 6
         width: 300; height: 80
@@ -365,7 +365,7 @@ Rectangle {
                 color: Theme.panelSoft
                 Text { anchors.horizontalCenter: parent.horizontalCenter; y: 10; text: "🎁"; font.pixelSize: 48 }
                 Image {
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.horizontalCenter: parent.horizontalCenter; y: 6
                     width: 80; height: 80
                     fillMode: Image.PreserveAspectFit
@@ -406,7 +406,7 @@ Rectangle {
                         Image { objectName: "RarityBg"; property var components: ["Image"]; anchors.fill: parent }
                         Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 40 }
                         Image {
-                            property var components: ["RawImage", "RemoteRawImage", "Button"]
+                            property var components: ["RawPicture", "RemoteRawImage", "Button"]
                             signal clicked()
                             anchors { fill: parent; margins: 6 }
                             fillMode: Image.PreserveAspectFit
@@ -442,7 +442,7 @@ Rectangle {
 
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

@@ -6,7 +6,7 @@ import "../../Widgets/hdpi"
 // percentage and the rotating help texts.
 Rectangle {
     id: screen
-    property var components: ["CanvasGroup", "LoadingScreen"]
+    property var components: ["OpacityGroup", "LoadingScreen"]
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.backgroundTop }
@@ -46,7 +46,7 @@ Rectangle {
     }
     Image {
         objectName: "_eventContestImage"
-        property var components: ["RawImage"]
+        property var components: ["RawPicture"]
         visible: false
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: parent.height * 0.6

@@ -249,7 +249,7 @@ Rectangle {
 
     // ---- Hint bubbles of the lobby hints and the VIP hints, and the tutorial lock
     component HintBubble: Rectangle {
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 280; height: 100
         radius: Theme.radiusMedium

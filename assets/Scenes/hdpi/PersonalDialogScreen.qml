@@ -51,7 +51,7 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
             Image {
                 objectName: "_avatar"
-                property var components: ["RawImage", "PlayerAvatar"]
+                property var components: ["RawPicture", "PlayerAvatar"]
                 anchors { fill: parent; margins: 4 }
                 fillMode: Image.PreserveAspectCrop
             }
@@ -128,7 +128,7 @@ Rectangle {
         Rectangle { width: parent.width; height: Theme.radiusLarge; anchors.bottom: parent.bottom; color: Theme.panel }
         Image {
             objectName: "_background"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             visible: false
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
@@ -251,7 +251,7 @@ Rectangle {
         }
         Item {
             objectName: "_slideToCancel"
-            property var components: ["CanvasGroup"]
+            property var components: ["OpacityGroup"]
             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
             width: 190; height: 30
             VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
@@ -313,7 +313,7 @@ Rectangle {
     Item { objectName: "_hintIcon"; width: 40; height: 40; x: 40; anchors { bottom: parent.bottom; bottomMargin: 150 } }
     Rectangle {
         objectName: "_datingRoutesHint"
-        property var components: ["Image", "CanvasGroup", "PopupColorWithText"]
+        property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
         visible: false
         z: 40
         width: 300; height: 72
@@ -333,7 +333,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

@@ -28,7 +28,7 @@ ListScreenFrame {
                 Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 56 }
                 Image {
                     objectName: "_coverImage"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent
                     fillMode: Image.PreserveAspectCrop
                 }

@@ -54,7 +54,7 @@ Rectangle {
                             Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 40 }
                             Image {
                                 objectName: "_image"
-                                property var components: ["RawImage", "RemoteRawImage"]
+                                property var components: ["RawPicture", "RemoteRawImage"]
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectCrop
                             }
@@ -87,7 +87,7 @@ Rectangle {
     }
     Item {
         objectName: "_loadingSpinner"
-        property var components: ["CanvasGroup", "LoadingSpinner"]
+        property var components: ["OpacityGroup", "LoadingSpinner"]
         anchors.centerIn: parent
         width: 80; height: 80
         visible: false

@@ -48,21 +48,21 @@ Rectangle {
         }
         Image {
             objectName: "_backgroundPattern"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.Tile
             visible: false
         }
         Image {
             objectName: "_backgroundImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
             visible: false
         }
         Image {
             objectName: "_backgroundAnimatedImageImage"
-            property var components: ["RawImage", "AnimatedImage"]
+            property var components: ["RawPicture", "AnimatedImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
             visible: false
@@ -72,7 +72,7 @@ Rectangle {
     Flickable {
         id: content
         objectName: "_contentScrollRect"
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom }
         contentHeight: column.height + 40
         clip: true
@@ -159,7 +159,7 @@ Rectangle {
                         objectName: "_nameAge"
                         property var components: ["NameAge"]
                         spacing: 2
-                        Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 28; height: 28; visible: false }
+                        Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 28; height: 28; visible: false }
                         Text {
                             objectName: "_nameText"
                             color: "white"
@@ -172,7 +172,7 @@ Rectangle {
                             color: Theme.textOnDarkDim
                             font { family: Theme.fontFamily; pixelSize: Theme.fontTitle }
                         }
-                        Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 28; height: 28; visible: false }
+                        Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 28; height: 28; visible: false }
                     }
                     // The VIP level's badge; a tap opens the VIP levels.
                     Item {
@@ -369,7 +369,7 @@ Rectangle {
                                 signal clicked()
                                 width: 64; height: 64; radius: 32; color: "#ffd6e4"
                                 Text { objectName: "_partnerStub"; anchors.centerIn: parent; text: "❔"; font.pixelSize: 28 }
-                                Image { objectName: "_admirerAvatar"; property var components: ["RawImage", "PlayerAvatar"]
+                                Image { objectName: "_admirerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]
                                         anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
                                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                             }
@@ -438,7 +438,7 @@ Rectangle {
                         visible: false
                         width: 56; height: 56; radius: 28; color: "#ffd6e4"
                         Text { anchors.centerIn: parent; text: "🌹"; font.pixelSize: 24 }
-                        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
                                 anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
                     }
                     PillButton {
@@ -467,7 +467,7 @@ Rectangle {
                                 property var components: ["AchievementMedalView"]
                                 width: 44; height: 44
                                 Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 32 }
-                                Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                                Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                             }
                         }
                         Row { objectName: "_medalsPlaceholder"; spacing: 6; visible: false }
@@ -566,7 +566,7 @@ Rectangle {
                                     color: Theme.surfaceDim
                                     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                                            text: "🎁"; font.pixelSize: 36 }
-                                    Image { objectName: "_remoteRawImage"; property var components: ["RawImage", "RemoteRawImage"]
+                                    Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]
                                             width: 56; height: 56; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
                                             fillMode: Image.PreserveAspectFit }
                                     Rectangle { width: 44; height: 24; radius: 12; color: Theme.gold
@@ -609,7 +609,7 @@ Rectangle {
                             Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 26 }
                             Image {
                                 objectName: "_image"
-                                property var components: ["RawImage", "RemoteRawImage"]
+                                property var components: ["RawPicture", "RemoteRawImage"]
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectFit
                             }
@@ -703,7 +703,7 @@ Rectangle {
                                     }
                                     Image {
                                         objectName: "_clanIcon"
-                                        property var components: ["RawImage", "RemoteRawImage"]
+                                        property var components: ["RawPicture", "RemoteRawImage"]
                                         x: 8; width: 48; height: 48
                                         anchors.verticalCenter: parent.verticalCenter
                                     }
@@ -764,7 +764,7 @@ Rectangle {
                             property var components: ["ProfilePhotoGalleryItemView"]
                             width: 84; height: 84; radius: Theme.radiusSmall
                             color: "#ffd6e4"
-                            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
                                     anchors { fill: parent; margins: 3 } fillMode: Image.PreserveAspectCrop }
                             Rectangle { objectName: "_pressable"; property var components: ["Button"]; signal clicked()
                                         anchors.fill: parent; color: "transparent"
@@ -913,10 +913,10 @@ Rectangle {
         }
         MouseArea { anchors.fill: parent; onClicked: bubble.visible = false }
     }
-    HintBubble { objectName: "_hint"; property var components: ["CanvasGroup", "PopupWithText"] }
+    HintBubble { objectName: "_hint"; property var components: ["OpacityGroup", "PopupWithText"] }
     HintBubble {
         objectName: "_datingRoutesHint"
-        property var components: ["Image", "CanvasGroup", "PopupColorWithText"]
+        property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
         fill: "#1c1c1c"
     }
 

@@ -43,7 +43,7 @@ Rectangle {
             Item {
                 width: 40; height: 40
                 Text { anchors.centerIn: parent; text: "💎"; font.pixelSize: 30; visible: icon.status !== Image.Ready }
-                Image { id: icon; objectName: "_icon"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+                Image { id: icon; objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
             }
             VText { objectName: "_valueText"; anchors.verticalCenter: parent.verticalCenter; color: Theme.textOnDark; font { pixelSize: Theme.fontBody; bold: true } }
         }
@@ -111,7 +111,7 @@ Rectangle {
 
     Rectangle {
         objectName: "_popupWithText"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 300; height: 100
         radius: Theme.radiusMedium
@@ -131,7 +131,7 @@ Rectangle {
     }
     Rectangle {
         objectName: "_probabilitiesHint"
-        property var components: ["CanvasGroup", "RetroStoreProbabilitiesHint"]
+        property var components: ["OpacityGroup", "RetroStoreProbabilitiesHint"]
         visible: false
         width: 320; height: 90 + rows.height
         radius: Theme.radiusMedium

@@ -33,7 +33,7 @@ Rectangle {
         Item { objectName: "_defaultBackground"; anchors.fill: parent }
         Image {
             objectName: "_decorBackground"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             visible: false
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
@@ -156,7 +156,7 @@ Rectangle {
             // The player's own bottle, or the table's usual one, over the drawn one once it loaded.
             Image {
                 objectName: "_bottleImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }
@@ -515,7 +515,7 @@ Rectangle {
         Rectangle { anchors.fill: parent; color: Theme.overlay }
         Rectangle {
             objectName: "_hallOffFameTutorialHint"
-            property var components: ["CanvasGroup", "PopupWithButton"]
+            property var components: ["OpacityGroup", "PopupWithButton"]
             visible: false
             width: 280; height: 130
             radius: Theme.radiusMedium
@@ -548,7 +548,7 @@ Rectangle {
     // The seat hints of a round and the chat bar's hints.
     Rectangle {
         objectName: "_hint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         z: 20
         width: 260; height: 84

@@ -66,7 +66,7 @@ Rectangle {
                     color: Theme.surface
                     Image {
                         objectName: "_levelBackground"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop
                         opacity: 0.35
@@ -248,7 +248,7 @@ Rectangle {
     // granted colours, or the granted badge.
     Rectangle {
         objectName: "_benefitHint"
-        property var components: ["CanvasGroup", "PopupBenefitPreview"]
+        property var components: ["OpacityGroup", "PopupBenefitPreview"]
         property string badgeSprites: "1=emoji:🎖️;2=emoji:🥉;3=emoji:🥈;4=emoji:🥇;5=emoji:💎;6=emoji:👑;7=emoji:👑;8=emoji:👑;9=emoji:👑;13=emoji:🏆;14=emoji:🏆;15=emoji:🏆;16=emoji:🏆;17=emoji:🏆;18=emoji:🏆;19=emoji:🏆;20=emoji:🏆"
         visible: false
         width: 300; height: 130
@@ -256,7 +256,7 @@ Rectangle {
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
         Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
-        Image { objectName: "_goodsImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.centerIn: parent
+        Image { objectName: "_goodsImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.centerIn: parent
                 width: 110; height: 110; fillMode: Image.PreserveAspectFit; visible: false }
         Item {
             objectName: "_coloredPreviewBlock"
@@ -264,7 +264,7 @@ Rectangle {
             anchors.fill: parent
             visible: false
             Rectangle { x: 12; y: 14; width: 56; height: 56; radius: 28; color: "#ffd6e4" }
-            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; x: 12; y: 14; width: 56; height: 56
+            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; x: 12; y: 14; width: 56; height: 56
                     fillMode: Image.PreserveAspectCrop }
             Item {
                 objectName: "_name"

@@ -101,7 +101,7 @@ Rectangle {
     // The pictures of a prize, each shown by the prize widget for its kind. Made one by one: a
     // list row makes no objects of repeated items.
     component PrizePicture: Image {
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         visible: false
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
@@ -128,7 +128,7 @@ Rectangle {
             visible: false
             anchors.fill: parent
             Image { objectName: "_rarityBorder"; property var components: ["Image"]; anchors.fill: parent; visible: false }
-            Image { objectName: "_icon"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
         }
         Item {
@@ -173,7 +173,7 @@ Rectangle {
 
     // A tooltip with its arrow, its text and, for the inventory's, the bag beside the text.
     component PassTooltip: Rectangle {
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         property bool withImage: false
         property int textSize: Theme.fontBody
         visible: false
@@ -478,7 +478,7 @@ Rectangle {
     }
     PassTooltip {
         objectName: "_inventoryToolTip"
-        components: ["CanvasGroup", "VorlPassPopupWithTextAndIcon"]
+        components: ["OpacityGroup", "VorlPassPopupWithTextAndIcon"]
         withImage: true
         width: 340; height: 96
     }

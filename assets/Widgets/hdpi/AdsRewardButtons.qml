@@ -9,7 +9,7 @@ Column {
 
     Rectangle {
         objectName: "_rewardButton"
-        property var components: ["Button", "CanvasGroup", "AdsRewardButton"]
+        property var components: ["Button", "OpacityGroup", "AdsRewardButton"]
         signal clicked()
         width: 360; height: 72; radius: 36
         anchors.horizontalCenter: parent.horizontalCenter

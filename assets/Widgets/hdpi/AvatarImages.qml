@@ -6,13 +6,13 @@ Row {
     spacing: 24
     Item {
         objectName: "_fadingAvatar"
-        property var components: ["CanvasGroup", "PlayerAvatarWithCanvasGroup"]
+        property var components: ["OpacityGroup", "PlayerAvatarWithCanvasGroup"]
         width: 140; height: 140
         SoftShadow { anchors.fill: parent; radius: Theme.radiusLarge; z: -1 }
         Rectangle { anchors.fill: parent; radius: Theme.radiusLarge; color: "#ffd6e4" }
         Image {
             objectName: "_rawImage"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent; anchors.margins: 6
             fillMode: Image.PreserveAspectCrop
         }
@@ -31,7 +31,7 @@ Row {
             anchors.fill: parent; anchors.margins: 10
             Image {
                 objectName: "_rawImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }

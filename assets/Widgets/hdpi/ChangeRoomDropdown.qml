@@ -69,7 +69,7 @@ Item {
             // The recent partners online: a tap joins their table.
             Item {
                 objectName: "_interactionsListBlock"
-                property var components: ["InteractionsListView", "CanvasGroup"]
+                property var components: ["InteractionsListView", "OpacityGroup"]
                 visible: false
                 width: parent.width; height: 156
                 Text { id: partnersTitle; text: "Recent partners"; color: Theme.textOnLightDim
@@ -160,7 +160,7 @@ Item {
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 20 }
                     Image {
                         objectName: "_friendAvatar"
-                        property var components: ["RawImage"]
+                        property var components: ["RawPicture"]
                         anchors { fill: parent; margins: 2 }
                         fillMode: Image.PreserveAspectCrop
                     }

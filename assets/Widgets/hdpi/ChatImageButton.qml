@@ -13,7 +13,7 @@ Rectangle {
     MouseArea { anchors.fill: parent; onClicked: root.clicked() }
     Rectangle {
         objectName: "_hint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 260; height: 84
         radius: Theme.radiusMedium

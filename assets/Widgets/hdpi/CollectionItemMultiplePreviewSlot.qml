@@ -19,7 +19,7 @@ Item {
             Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; visible: false
                         anchors.fill: parent; radius: parent.radius; color: Theme.panelSoft }
             Text { anchors.centerIn: parent; text: "🖼"; font.pixelSize: 44 }
-            Image { objectName: "_goodIconImage"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_goodIconImage"; property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { fill: parent; margins: 8 } fillMode: Image.PreserveAspectFit }
             PlayerIcon { objectName: "_icon"; anchors.fill: parent; visible: false }
             Text { objectName: "_newMark"; visible: false; text: "🆕"; font.pixelSize: 18
@@ -40,7 +40,7 @@ Item {
             Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; visible: false
                         anchors.fill: parent; radius: parent.radius; color: Theme.panelSoft }
             Text { anchors.centerIn: parent; text: "🎩"; font.pixelSize: 44 }
-            Image { objectName: "_goodIconImage"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_goodIconImage"; property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { fill: parent; margins: 8 } fillMode: Image.PreserveAspectFit }
             Text { objectName: "_newMark"; visible: false; text: "🆕"; font.pixelSize: 18
                    anchors { left: parent.left; top: parent.top; margins: 4 } }
@@ -60,7 +60,7 @@ Item {
             Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; visible: false
                         anchors.fill: parent; radius: parent.radius; color: Theme.panelSoft }
             Text { anchors.centerIn: parent; text: "✨"; font.pixelSize: 44 }
-            Image { objectName: "_goodIconImage"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_goodIconImage"; property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { fill: parent; margins: 8 } fillMode: Image.PreserveAspectFit }
             Text { objectName: "_newMark"; visible: false; text: "🆕"; font.pixelSize: 18
                    anchors { left: parent.left; top: parent.top; margins: 4 } }

@@ -26,7 +26,7 @@ Card {
     }
     Image {
         objectName: "_icon"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 * card.unit }
         width: 70 * card.unit; height: 70 * card.unit
         fillMode: Image.PreserveAspectFit

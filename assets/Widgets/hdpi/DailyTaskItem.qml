@@ -24,7 +24,7 @@ Item {
             }
             Image {
                 objectName: "_rewardImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
                 width: 60; height: 60
                 fillMode: Image.PreserveAspectFit

@@ -18,7 +18,7 @@ Card {
             text: "🎁"; font.pixelSize: 40 }
             Image {
                 objectName: "_rewardImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
                 width: 52; height: 52
                 fillMode: Image.PreserveAspectFit

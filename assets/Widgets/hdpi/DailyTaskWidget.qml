@@ -60,7 +60,7 @@ Card {
             }
             Image {
                 objectName: "_rewardImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                 width: 44; height: 44
                 fillMode: Image.PreserveAspectFit

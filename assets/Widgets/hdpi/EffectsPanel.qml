@@ -22,7 +22,7 @@ Rectangle {
             Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 } text: "✨"; font.pixelSize: 46 }
             Image {
                 objectName: "_effectView"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                 width: 64; height: 64
                 fillMode: Image.PreserveAspectFit

@@ -30,7 +30,7 @@ Row {
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44; opacity: 0.5 }
                     Image {
                         objectName: "_image"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop
                     }
@@ -77,7 +77,7 @@ Row {
                     }
                     Image {
                         objectName: "_goodIconImage"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                         width: 80; height: 80
                         fillMode: Image.PreserveAspectFit

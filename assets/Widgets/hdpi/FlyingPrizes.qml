@@ -43,7 +43,7 @@ Item {
     }
     VImage {
         objectName: "_remoteImageItemTemplate"
-        property var components: ["RawImage", "RemoteRawImage", "RemoteImageFlyingItem"]
+        property var components: ["RawPicture", "RemoteRawImage", "RemoteImageFlyingItem"]
         width: 48; height: 48
     }
     Item { objectName: "_productCenterPlace"; anchors.centerIn: parent; width: 96; height: 96 }

@@ -108,7 +108,7 @@ Item {
 
     Rectangle {
         objectName: "_background"
-        property var components: ["CanvasGroup"]
+        property var components: ["OpacityGroup"]
         anchors.fill: parent
         color: "black"
         opacity: 0.5
@@ -233,7 +233,7 @@ Item {
             width: 3 * 116 + 2 * 12; height: 3 * 116 + 2 * 12 + 80
             Item {
                 objectName: "_interactiveGroup"
-                property var components: ["CanvasGroup"]
+                property var components: ["OpacityGroup"]
                 anchors.fill: parent
                 Item {
                     objectName: "_slotsPanel"

@@ -9,7 +9,7 @@ Rectangle {
     Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 34 }
     Image {
         objectName: "_giftImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { fill: parent; margins: 6 }
         fillMode: Image.PreserveAspectFit
     }

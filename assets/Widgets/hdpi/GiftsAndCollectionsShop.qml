@@ -12,7 +12,7 @@ Item {
     // One collection card: the receiver wearing the reward, the progress, the next gift with its
     // price and points, and the ways to give it.
     component CollectionCard: Rectangle {
-        property var components: ["CanvasGroup", "CollectionItemView"]
+        property var components: ["OpacityGroup", "CollectionItemView"]
         width: 512; height: 132; radius: Theme.radiusMedium
         color: Theme.surface
         Rectangle {
@@ -42,7 +42,7 @@ Item {
             Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 34 }
             Image {
                 objectName: "_image"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }
@@ -357,7 +357,7 @@ Item {
                 // The reward as the receiver would wear it.
                 Rectangle {
                     objectName: "_collectionPreview"
-                    property var components: ["CanvasGroup", "CollectionItemPreview"]
+                    property var components: ["OpacityGroup", "CollectionItemPreview"]
                     visible: false
                     width: previewRow.width + 28; height: 196; radius: Theme.radiusMedium
                     color: Theme.panel
@@ -397,7 +397,7 @@ Item {
                                         Rectangle { id: slotRim; anchors.fill: parent; anchors.margins: 10; radius: Theme.radiusLarge
                                                     color: Theme.surfaceRaised; border { color: "white"; width: 5 } }
                                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
-                                        Image { objectName: "_rawImage"; property var components: ["RawImage", "PlayerAvatar"]
+                                        Image { objectName: "_rawImage"; property var components: ["RawPicture", "PlayerAvatar"]
                                                 anchors.fill: slotRim; anchors.margins: 6; fillMode: Image.PreserveAspectCrop }
                                         Item { objectName: "_frameRoot"; anchors.fill: parent }
                                         Item { objectName: "_giftRoot"; width: 36; height: 36; anchors { right: parent.right; bottom: parent.bottom } }
@@ -492,7 +492,7 @@ Item {
             }
             Flickable {
                 objectName: "_freeGiftPlaceholderMultiline"
-                property var components: ["ScrollRect"]
+                property var components: ["ScrollPane"]
                 x: 14; width: parent.width - 28; height: 330
                 contentHeight: multilineContent.height + 16
                 clip: true
@@ -549,7 +549,7 @@ Item {
                         width: receiversPager.width; height: receiversPager.height
                         Flickable {
                             objectName: modelData
-                            property var components: ["ScrollRect"]
+                            property var components: ["ScrollPane"]
                             anchors.fill: parent
                             flickableDirection: Flickable.VerticalFlick
                             contentHeight: cards.height
@@ -579,7 +579,7 @@ Item {
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 32 }
                         Image {
                             objectName: "_avatar"
-                            property var components: ["RawImage", "PlayerAvatar"]
+                            property var components: ["RawPicture", "PlayerAvatar"]
                             anchors { fill: parent; margins: 3 }
                             fillMode: Image.PreserveAspectCrop
                         }
@@ -677,7 +677,7 @@ Item {
     // The help bubble of the gift groups' captions.
     Rectangle {
         objectName: "_hint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 300; height: 100
         radius: Theme.radiusMedium

@@ -38,7 +38,7 @@ Column {
                 }
                 Image {
                     objectName: "_goodIconImage"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
                     width: 88; height: 88
                     fillMode: Image.PreserveAspectFit

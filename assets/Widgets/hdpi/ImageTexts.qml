@@ -20,7 +20,7 @@ Card {
             objectName: "_remoteImageWithCount"
             property var components: ["RemoteImageWithCount"]
             width: 140; height: 140; radius: Theme.radiusMedium; color: Theme.surfaceRaised
-            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]
                     width: 80; height: 80; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
                     fillMode: Image.PreserveAspectFit }
             Text { objectName: "_countText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
@@ -34,7 +34,7 @@ Card {
                 objectName: "_imageWithCount"
                 property var components: ["RemoteImageWithCount"]
                 width: parent.width; height: 100
-                Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]
+                Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]
                         width: 64; height: 64; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                         fillMode: Image.PreserveAspectFit }
                 Text { objectName: "_countText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

@@ -30,7 +30,7 @@ Item {
         color: "#ffd6e4"
         Image {
             objectName: "_avatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent; anchors.margins: 3
             fillMode: Image.PreserveAspectCrop
         }
@@ -70,7 +70,7 @@ Item {
         property var components: ["Image"]
     }
     component Picture: Image {
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         x: 18; y: 22; width: 68; height: 68
         fillMode: Image.PreserveAspectFit
     }
@@ -82,7 +82,7 @@ Item {
 
     Panel {
         objectName: "_vorlNotificationView"
-        components: ["CanvasGroup", "VorlNotificationView"]
+        components: ["OpacityGroup", "VorlNotificationView"]
         Avatar {}
         NameLine {}
         Line { objectName: "_infoText"; color: Theme.positiveDark; text: "" }
@@ -102,7 +102,7 @@ Item {
     }
     Panel {
         objectName: "_messageNotificationView"
-        components: ["CanvasGroup", "MessageNotificationView"]
+        components: ["OpacityGroup", "MessageNotificationView"]
         Avatar {}
         Text {
             objectName: "_name"
@@ -118,7 +118,7 @@ Item {
     }
     Panel {
         objectName: "_chatNotificationView"
-        components: ["CanvasGroup", "ChatNotificationView"]
+        components: ["OpacityGroup", "ChatNotificationView"]
         Avatar {}
         NameLine {}
         Line { objectName: "_infoText" }
@@ -126,13 +126,13 @@ Item {
     }
     Panel {
         objectName: "_giftNotificationView"
-        components: ["CanvasGroup", "GiftNotificationView"]
+        components: ["OpacityGroup", "GiftNotificationView"]
         Avatar {}
         NameLine {}
         Line { objectName: "_infoText" }
         Image {
             objectName: "_gift"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { right: parent.right; bottom: parent.bottom; rightMargin: 150; bottomMargin: 12 }
             width: 56; height: 56
             fillMode: Image.PreserveAspectFit
@@ -141,39 +141,39 @@ Item {
     }
     Panel {
         objectName: "_rewardNotificationView"
-        components: ["CanvasGroup", "RewardNotificationView"]
+        components: ["OpacityGroup", "RewardNotificationView"]
         Icon { objectName: "_icon"; emoji: "🪙" }
         Line { objectName: "_text"; y: 30; width: parent.width - 104 - 60; color: Theme.textOnLight }
     }
     Panel {
         objectName: "_albumStickerNotificationView"
-        components: ["CanvasGroup", "AlbumStickerNotificationView"]
+        components: ["OpacityGroup", "AlbumStickerNotificationView"]
         Picture { objectName: "_stickerImage" }
         Line { objectName: "_description"; y: 30; color: Theme.textOnLight }
         Action { objectName: "_albumsButton"; text: "📒 Album" }
     }
     Panel {
         objectName: "_textNotificationView"
-        components: ["CanvasGroup", "TextNotificationView"]
+        components: ["OpacityGroup", "TextNotificationView"]
         Icon { emoji: "💬" }
         Line { objectName: "_text"; y: 30; width: parent.width - 104 - 60; color: Theme.textOnLight }
     }
     Panel {
         objectName: "_mentorNotificationView"
-        components: ["CanvasGroup", "MentorNotificationView"]
+        components: ["OpacityGroup", "MentorNotificationView"]
         Avatar {}
         Line { objectName: "_infoText"; y: 30; color: Theme.textOnLight }
         Action { objectName: "_writeButton"; text: "Write" }
     }
     Panel {
         objectName: "_addFoodNotificationView"
-        components: ["CanvasGroup", "AddFoodNotificationView"]
+        components: ["OpacityGroup", "AddFoodNotificationView"]
         Icon { objectName: "_spriteChanger"; emoji: "🍖"; components: ["Image", "PetsSpriteChanger"] }
         Line { objectName: "_text"; y: 30; width: parent.width - 104 - 60; color: Theme.textOnLight }
     }
     Panel {
         objectName: "_speakerInviteNotificationView"
-        components: ["CanvasGroup", "SpeakerInviteNotificationView"]
+        components: ["OpacityGroup", "SpeakerInviteNotificationView"]
         Picture { objectName: "_roomIcon" }
         NameLine {}
         Line { objectName: "_description" }
@@ -181,13 +181,13 @@ Item {
     }
     Panel {
         objectName: "_moderationErrorNotificationView"
-        components: ["CanvasGroup", "ModerationErrorNotificationView"]
+        components: ["OpacityGroup", "ModerationErrorNotificationView"]
         Icon { emoji: "⚠️" }
         Line { objectName: "_text"; y: 30; width: parent.width - 104 - 60; color: Theme.accentDark }
     }
     Panel {
         objectName: "_voiceGameGlobalGiftNotificationView"
-        components: ["CanvasGroup", "VoiceGameGlobalGiftNotificationView"]
+        components: ["OpacityGroup", "VoiceGameGlobalGiftNotificationView"]
         Picture { objectName: "_giftImage" }
         Text {
             objectName: "_nameText"
@@ -213,7 +213,7 @@ Item {
     }
     Panel {
         objectName: "_toDOpenRoomNotificationView"
-        components: ["CanvasGroup", "ToDOpenRoomNotificationView"]
+        components: ["OpacityGroup", "ToDOpenRoomNotificationView"]
         Avatar {}
         NameLine {}
         Line { objectName: "_description" }
@@ -235,7 +235,7 @@ Item {
     }
     Panel {
         objectName: "_toDVoteInfoNotificationView"
-        components: ["CanvasGroup", "ToDVoteInfoNotificationView"]
+        components: ["OpacityGroup", "ToDVoteInfoNotificationView"]
         Icon { objectName: "_todIcon"; emoji: "🎲" }
         Text {
             objectName: "_title"
@@ -249,7 +249,7 @@ Item {
     }
     Panel {
         objectName: "_relationNewLevelNotificationView"
-        components: ["CanvasGroup", "RelationNewLevelNotificationView"]
+        components: ["OpacityGroup", "RelationNewLevelNotificationView"]
         Avatar {}
         Text {
             objectName: "_name"

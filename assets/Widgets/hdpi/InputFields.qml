@@ -66,7 +66,7 @@ Rectangle {
     }
     Rectangle {
         objectName: "_animatedName"
-        property var components: ["CanvasGroup", "AnimatedNameWithIcons"]
+        property var components: ["OpacityGroup", "AnimatedNameWithIcons"]
         x: 28; y: 350; width: 444; height: 70; radius: 35
         color: Theme.surface
         Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "👤"; font.pixelSize: 34 }
@@ -74,10 +74,10 @@ Rectangle {
             objectName: "_nameWithIcons"
             property var components: ["NameWithIcons"]
             x: 70; anchors.verticalCenter: parent.verticalCenter; spacing: 6
-            Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+            Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
             Text { objectName: "_nameText"; color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
-            Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
-            Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+            Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+            Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
             Rectangle { objectName: "_vipSystemBadge"; visible: false; width: 44; height: 24; radius: 12; color: Theme.gold
                         Text { anchors.centerIn: parent; text: "VIP"; font { pixelSize: 14; bold: true } color: Theme.textOnLight } }
         }

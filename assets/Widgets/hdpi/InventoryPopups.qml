@@ -20,7 +20,7 @@ Item {
 
     Rectangle {
         objectName: "_itemPopup"
-        property var components: ["CanvasGroup", "InventoryItemPopup"]
+        property var components: ["OpacityGroup", "InventoryItemPopup"]
         visible: false
         width: 300; height: 340
         radius: Theme.radiusMedium
@@ -38,7 +38,7 @@ Item {
                 width: parent.width; height: 132
                 Rectangle { anchors.centerIn: parent; width: 120; height: 120; radius: 60; color: Theme.panelSoft }
                 Text { anchors.centerIn: parent; text: "🎩"; font.pixelSize: 64 }
-                Image { objectName: "_goodsIcon"; property var components: ["RawImage", "RemoteRawImage"]
+                Image { objectName: "_goodsIcon"; property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.centerIn: parent; width: 120; height: 120; fillMode: Image.PreserveAspectFit }
                 Rectangle {
                     objectName: "_rarity"
@@ -63,7 +63,7 @@ Item {
 
     Rectangle {
         objectName: "_effectPopup"
-        property var components: ["CanvasGroup", "InventoryEffectPopup"]
+        property var components: ["OpacityGroup", "InventoryEffectPopup"]
         visible: false
         width: 300; height: 320
         radius: Theme.radiusMedium
@@ -78,7 +78,7 @@ Item {
             Item {
                 width: parent.width; height: 120
                 Text { anchors.centerIn: parent; text: "✨"; font.pixelSize: 64 }
-                Image { objectName: "_goodsIcon"; property var components: ["RawImage", "RemoteRawImage"]
+                Image { objectName: "_goodsIcon"; property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.centerIn: parent; width: 110; height: 110; fillMode: Image.PreserveAspectFit }
             }
             VText { objectName: "_timerText"; visible: false; width: parent.width; horizontalAlignment: Text.AlignHCenter

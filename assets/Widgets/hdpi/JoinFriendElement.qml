@@ -25,7 +25,7 @@ Item {
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
         Image {
             objectName: "_avatar"
-            property var components: ["RawImage"]
+            property var components: ["RawPicture"]
             anchors { fill: parent; margins: 3 }
             fillMode: Image.PreserveAspectCrop
         }

@@ -61,7 +61,7 @@ Row {
             Image {
                 id: leaderPhoto
                 objectName: "_playerAvatar"
-                property var components: ["RawImage", "PlayerAvatar"]
+                property var components: ["RawPicture", "PlayerAvatar"]
                 anchors.fill: parent; anchors.margins: 3
                 fillMode: Image.PreserveAspectCrop
             }

@@ -16,7 +16,7 @@ Column {
                 property var components: [modelData[1]]
                 anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
                 clip: true
-                Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26
+                Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26
                         anchors.verticalCenter: parent.verticalCenter; visible: false }
                 
                 Item {
@@ -32,7 +32,7 @@ Column {
                         font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                     }
                 }
-                Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26
+                Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26
                         // The delegate goes piece by piece when the list is rebuilt.
                         x: container ? container.x + container.width + 4 : 0; anchors.verticalCenter: parent.verticalCenter; visible: false }
                 Rectangle {
@@ -69,14 +69,14 @@ Column {
                 objectName: "_nameWithIcons"
                 property var components: ["NameWithIcons"]
                 spacing: 4
-                Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
                 Text {
                     objectName: "_nameText"
                     color: "white"
                     font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
                 }
-                Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
-                Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+                Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
                 Item {
                     objectName: "_vipSystemBadge"
                     property var components: ["VipSystemBadgePanelExtendedUi"]
@@ -99,7 +99,7 @@ Column {
                         property var components: ["AchievementMedalView"]
                         width: 26; height: 26
                         Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 20 }
-                        Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                        Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                     }
                 }
                 Row {

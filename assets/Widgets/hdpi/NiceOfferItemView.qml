@@ -13,7 +13,7 @@ Rectangle {
             Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } text: "🎁"; font.pixelSize: 44 }
             Image {
                 objectName: "_image"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
                 width: 64; height: 64
                 fillMode: Image.PreserveAspectFit
@@ -41,7 +41,7 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
         Image {
             objectName: "_avatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }

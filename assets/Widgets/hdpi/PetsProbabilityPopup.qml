@@ -3,7 +3,7 @@ import "../../Common"
 
 // The odds of a pet box by rarity, a row per rarity in this order.
 Rectangle {
-    property var components: ["CanvasGroup", "PetsProbabilityPopup"]
+    property var components: ["OpacityGroup", "PetsProbabilityPopup"]
     width: 250; height: rows.height + 28
     radius: Theme.radiusMedium
     color: Theme.panel

@@ -26,7 +26,7 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 }
         Image {
             objectName: "_rawImage"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }
@@ -48,14 +48,14 @@ Rectangle {
             property var components: ["Button", "NameWithIcons"]
             signal clicked()
             spacing: 4
-            Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+            Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
             Text {
                 objectName: "_nameText"
                 color: Theme.textOnLight
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
-            Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
-            Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+            Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
+            Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 22; height: 22; visible: false }
             Rectangle { objectName: "_vipSystemBadge"; visible: false; width: 40; height: 22; radius: 11; color: Theme.gold
                         Text { anchors.centerIn: parent; text: "VIP"; font { pixelSize: 13; bold: true } color: Theme.textOnLight } }
         }
@@ -69,7 +69,7 @@ Rectangle {
                     property var components: ["AchievementMedalView"]
                     width: 26; height: 26
                     Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 20 }
-                    Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                    Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                 }
             }
             Row {

@@ -15,7 +15,7 @@ Item {
             SoftShadow { anchors.fill: rim; radius: rim.radius; z: -1 }
             Image {
                 objectName: "_rawImage"
-                property var components: ["RawImage", "PlayerAvatar"]
+                property var components: ["RawPicture", "PlayerAvatar"]
                 anchors.fill: rim; anchors.margins: 7
                 fillMode: Image.PreserveAspectCrop
             }

@@ -3,7 +3,7 @@ import "../../Common"
 
 // The hint bubble with its arrow.
 Rectangle {
-    property var components: ["CanvasGroup", "PopupWithArrow"]
+    property var components: ["OpacityGroup", "PopupWithArrow"]
     property alias text: hintText.text
     width: 260; height: 96
     radius: Theme.radiusMedium

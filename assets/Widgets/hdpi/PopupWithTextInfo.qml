@@ -3,7 +3,7 @@ import "../../Common"
 
 // The hint bubble with a picture or an animation over its title, a text and a close button.
 Rectangle {
-    property var components: ["CanvasGroup", "PopupWithTextInfoRemoteImage"]
+    property var components: ["OpacityGroup", "PopupWithTextInfoRemoteImage"]
     width: 340; height: column.height + 36
     radius: Theme.radiusMedium
     color: Theme.panel
@@ -39,7 +39,7 @@ Rectangle {
             }
             Image {
                 objectName: "_remoteIcon"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.centerIn: parent
                 width: 64; height: 64
                 fillMode: Image.PreserveAspectFit

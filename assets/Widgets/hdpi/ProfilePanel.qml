@@ -62,15 +62,15 @@ Card {
         property var components: ["NameWithIcons"]
         x: 140; y: 16
         spacing: 6
-        Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+        Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
         Text {
             objectName: "_nameText"
             color: "white"
             text: ""
             font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
         }
-        Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
-        Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+        Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
+        Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26; visible: false }
         Rectangle { objectName: "_vipSystemBadge"; visible: false; width: 44; height: 24; radius: 12; color: Theme.gold
                     Text { anchors.centerIn: parent; text: "VIP"; font { pixelSize: 14; bold: true } color: Theme.textOnLight } }
     }
@@ -98,7 +98,7 @@ Card {
     }
     Rectangle {
         objectName: "_hint"
-        property var components: ["CanvasGroup", "PopupWithAds"]
+        property var components: ["OpacityGroup", "PopupWithAds"]
         visible: false
         width: 260; height: 96
         radius: Theme.radiusMedium

@@ -7,7 +7,7 @@ Card {
     color: Theme.surfaceRaised
     Image {
         objectName: "_picture"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.centerIn: parent
         width: 120; height: 120
         fillMode: Image.PreserveAspectFit

@@ -10,7 +10,7 @@ Rectangle {
     SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
     Image {
         objectName: "_rewardIcon"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         x: 18; y: 25; width: 100; height: 100
         fillMode: Image.PreserveAspectFit
     }

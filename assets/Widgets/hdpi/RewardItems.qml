@@ -9,7 +9,7 @@ Rectangle {
     color: Theme.panelSoft
     Image {
         objectName: "_rewardImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
         width: 64; height: 64
         fillMode: Image.PreserveAspectFit

@@ -19,7 +19,7 @@ Card {
         Item {
             width: 36; height: 36
             Text { anchors.centerIn: parent; text: "🐚"; font.pixelSize: 26 }
-            Image { objectName: "_productIcon"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+            Image { objectName: "_productIcon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
         }
         Text { objectName: "_countText"; anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; color: Theme.gold
                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }

@@ -15,7 +15,7 @@ Rectangle {
     Flickable {
         id: ladder
         objectName: "_scroll"
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors.fill: parent
         contentHeight: rows.height + 40
         clip: true

@@ -14,7 +14,7 @@ Rectangle {
         color: "#ffd6e4"
         Image {
             objectName: "_playerAvatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent; anchors.margins: 4
             fillMode: Image.PreserveAspectCrop
         }

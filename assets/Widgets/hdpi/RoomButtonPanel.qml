@@ -171,7 +171,7 @@ Flow {
         icon: "🏆"; label: "Event"
         VImage {
             objectName: "_image"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
             width: 44; height: 44
         }

@@ -40,14 +40,14 @@ Rectangle {
             objectName: "_nameWithIcons"
             property var components: ["NameWithIcons"]
             spacing: 3
-            Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
             Text {
                 objectName: "_nameText"
                 color: nameRow.nameColor
                 font { family: Theme.fontFamily; pixelSize: 14; bold: true }
             }
-            Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
-            Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+            Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
             Item {
                 objectName: "_vipSystemBadge"
                 property var components: ["VipSystemBadgePanelExtendedUi"]
@@ -67,7 +67,7 @@ Rectangle {
                     property var components: ["AchievementMedalView"]
                     width: 18; height: 18
                     Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 13 }
-                    Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                    Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                 }
             }
             Row {
@@ -115,7 +115,7 @@ Rectangle {
         Rectangle { anchors.fill: parent; radius: 19; color: "#ffd6e4" }
         Image {
             objectName: "_avatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent; anchors.margins: 2
             fillMode: Image.PreserveAspectCrop
         }
@@ -150,7 +150,7 @@ Rectangle {
             property var components: ["ChatReplyViewWithImage"]
             visible: false
             anchors { fill: parent; leftMargin: 12; rightMargin: 6 }
-            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 30; height: 30; y: 4 }
+            Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; width: 30; height: 30; y: 4 }
             Text { objectName: "_userName"; x: 36; y: 2; width: parent.width - 36; elide: Text.ElideRight; color: Theme.accentDark
                    font { family: Theme.fontFamily; pixelSize: 12; bold: true } }
             Text { objectName: "_message"; x: 36; y: 18; width: parent.width - 36; elide: Text.ElideRight; color: Theme.textOnLightDim
@@ -247,7 +247,7 @@ Rectangle {
                 width: 130; height: 130; radius: 16; color: "#26ffffff"
                 Image {
                     objectName: "_picture"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent; anchors.margins: 4
                     fillMode: Image.PreserveAspectFit
                 }
@@ -351,7 +351,7 @@ Rectangle {
                     MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
                 }
             }
-            Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_icGift"; property var components: ["RawPicture", "RemoteRawImage"]
                     visible: action.hasGift
                     anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
                     width: 44; height: 44; fillMode: Image.PreserveAspectFit }
@@ -378,7 +378,7 @@ Rectangle {
                     NameWithMedals { x: 54; y: 8; nameColor: "white" }
                     Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
                            font { family: Theme.fontFamily; pixelSize: 15 } }
-                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                    Image { objectName: "_icGift"; property var components: ["RawPicture", "RemoteRawImage"]
                             x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
                     Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
                            font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
@@ -406,7 +406,7 @@ Rectangle {
             NameWithMedals { x: 54; y: 8; nameColor: "white" }
             Text { objectName: "_receiverText"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
                    font { family: Theme.fontFamily; pixelSize: 15 } }
-            Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+            Image { objectName: "_icGift"; property var components: ["RawPicture", "RemoteRawImage"]
                     x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
             Text { objectName: "_giftCountText"; x: parent.width - 30; y: 20; color: "white"
                    font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
@@ -453,7 +453,7 @@ Rectangle {
                     NameWithMedals { x: 54; y: 8; nameColor: "white" }
                     Text { objectName: "_text"; x: 54; y: 28; width: parent.width - 140; elide: Text.ElideRight; color: "white"
                            font { family: Theme.fontFamily; pixelSize: 15 } }
-                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]
+                    Image { objectName: "_icGift"; property var components: ["RawPicture", "RemoteRawImage"]
                             x: parent.width - 80; y: 7; width: 48; height: 48; fillMode: Image.PreserveAspectFit }
                     Text { objectName: "_giftCountText"; x: parent.width - 30; anchors.verticalCenter: parent.verticalCenter; color: "white"
                            font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
@@ -499,7 +499,7 @@ Rectangle {
                             spacing: 8
                             Item {
                                 objectName: "_uploadSpinner"
-                                property var components: ["CanvasGroup", "LoadingSpinner"]
+                                property var components: ["OpacityGroup", "LoadingSpinner"]
                                 width: 22; height: 22
                                 anchors.verticalCenter: parent.verticalCenter
                                 Rectangle {
@@ -541,7 +541,7 @@ Rectangle {
                         Column { id: a; objectName: "_answerPanel"; x: 14; y: 10; width: parent.width - 28; visible: false; spacing: 4
                             LineText { objectName: "_answerText"; width: parent.width }
                             Row { objectName: "_answerWinnerPanel"; visible: false; spacing: 8
-                                Image { objectName: "_winnerAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 30; height: 30
+                                Image { objectName: "_winnerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 30; height: 30
                                         fillMode: Image.PreserveAspectCrop }
                                 NameWithMedals { objectName: "_winnerName"; anchors.verticalCenter: parent.verticalCenter } }
                             LineText { objectName: "_winLoseText"; width: parent.width; color: Theme.accentDark }
@@ -553,7 +553,7 @@ Rectangle {
                 }
             }
             DelegateChoice { roleValue: "ChatTopicMessage"; NoticePill { view: "TopicMessageView"; tint: "#66ff3d77"
-                    Image { objectName: "_characterImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34
+                    Image { objectName: "_characterImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 34; height: 34
                             fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter }
                     PillText { objectName: "_messageText" } } }
             DelegateChoice { roleValue: "AdsChatMessage"; NoticeLine { view: "AdsChatMessageView"; icon: "🎁"; tint: "#6627c97a" } }
@@ -589,14 +589,14 @@ Rectangle {
                         NameWithMedals { objectName: "_nameWithAdditionInfo"; nameColor: "white" }
                         PillText { objectName: "_text"; anchors.verticalCenter: undefined } } } }
             DelegateChoice { roleValue: "RoomChangeBackgroundMessage"; NoticePill { view: "RoomChangeBackgroundMessageView"
-                    Image { objectName: "_playerAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 30; height: 30
+                    Image { objectName: "_playerAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 30; height: 30
                             fillMode: Image.PreserveAspectCrop; anchors.verticalCenter: parent.verticalCenter }
                     PillText { objectName: "_titleText" } } }
             DelegateChoice { roleValue: "RoomMusicPlayChatMessage"; NoticePill { view: "RoomMusicPlayChatMessageView"
                     PillIcon { text: "🎵" } PillText { objectName: "_messageText" } } }
             DelegateChoice { roleValue: "ChatGiftMessage"; NoticePill { view: "UserGiftedChatMessageView"
                     PillText { objectName: "_text" }
-                    Image { objectName: "_icGift"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34
+                    Image { objectName: "_icGift"; property var components: ["RawPicture", "RemoteRawImage"]; width: 34; height: 34
                             fillMode: Image.PreserveAspectFit; anchors.verticalCenter: parent.verticalCenter } } }
             DelegateChoice { roleValue: "GiftAnswerMessage"; ActionNoticeLine { view: "GiftAnswerMessageView"; icon: "🎁"; hasGift: true } }
             DelegateChoice { roleValue: "SendNoviceGiftMessage"; ActionNoticeLine { view: "SendNoviceGiftMessageView"; hasAvatar: true } }
@@ -632,9 +632,9 @@ Rectangle {
                                 visible: false
                                 spacing: 10
                                 Text { text: "👑"; font.pixelSize: 20; anchors.verticalCenter: parent.verticalCenter }
-                                Image { objectName: "_maleAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 34; height: 34
+                                Image { objectName: "_maleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 34; height: 34
                                         fillMode: Image.PreserveAspectCrop }
-                                Image { objectName: "_femaleAvatar"; property var components: ["RawImage", "PlayerAvatar"]; width: 34; height: 34
+                                Image { objectName: "_femaleAvatar"; property var components: ["RawPicture", "PlayerAvatar"]; width: 34; height: 34
                                         fillMode: Image.PreserveAspectCrop }
                             }
                             Row {
@@ -703,7 +703,7 @@ Rectangle {
     Rectangle {
         id: headPanel
         objectName: "_headPanel"
-        property var components: ["CanvasGroup"]
+        property var components: ["OpacityGroup"]
         opacity: 0
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 56
@@ -847,7 +847,7 @@ Rectangle {
             property var components: ["ChatReplyViewWithImage"]
             visible: false
             anchors { fill: parent; leftMargin: 20; rightMargin: 10 }
-            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 34; height: 34; y: 6 }
+            Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; width: 34; height: 34; y: 6 }
             Text { objectName: "_userName"; x: 42; y: 5; width: parent.width - 42; elide: Text.ElideRight; color: Theme.accentDark
                    font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
             Text { objectName: "_message"; x: 42; y: 23; width: parent.width - 42; elide: Text.ElideRight; color: Theme.textOnLightDim
@@ -948,10 +948,10 @@ Rectangle {
         property Component _emptyPart: Component { Item { property var components: ["EmptyMessagePart"]; width: 8; height: 8 } }
         property Component _playerAvatarPart: Component {
             Item { property var components: ["PlayerAvatarMessagePart"]; width: 38; height: 38
-                   Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent } } }
+                   Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent } } }
         property Component _countResourcePart: Component {
             Item { property var components: ["CountResourcePanelMessagePart"]; width: 60; height: 30
-                   Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; width: 26; height: 26 }
+                   Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; width: 26; height: 26 }
                    Text { objectName: "_count"; x: 30; color: "white"; font { family: Theme.fontFamily; pixelSize: 15; bold: true } } } }
         property Component _nameWithAdditionInfoPart: Component {
             Row { property var components: ["NameWithAdditionInfoMessagePart"]
@@ -966,7 +966,7 @@ Rectangle {
                 signal clicked()
                 width: 62; height: 34
                 Rectangle { objectName: "_background"; anchors.fill: parent; radius: 17; color: "#2effffff" }
-                Image { objectName: "_voteImage"; property var components: ["RawImage", "RemoteRawImage"]
+                Image { objectName: "_voteImage"; property var components: ["RawPicture", "RemoteRawImage"]
                         x: 6; anchors.verticalCenter: parent.verticalCenter; width: 24; height: 24 }
                 Text { objectName: "_voteGlyph"; x: 8; anchors.verticalCenter: parent.verticalCenter; font.pixelSize: 19 }
                 Text { objectName: "_countText"; visible: false; x: 34; anchors.verticalCenter: parent.verticalCenter

@@ -3,7 +3,7 @@ import "../../Common"
 
 // The timed hint bubble over a seat: a line, an action and a close cross.
 Rectangle {
-    property var components: ["CanvasGroup", "RoomMessageHint"]
+    property var components: ["OpacityGroup", "RoomMessageHint"]
     width: 300; height: 132
     radius: Theme.radiusMedium
     color: Theme.panel

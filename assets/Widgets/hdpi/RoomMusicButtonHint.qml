@@ -3,7 +3,7 @@ import "../../Common"
 
 // The one-time hint beside the room's music button.
 Rectangle {
-    property var components: ["CanvasGroup", "RoomMusicButtonHint"]
+    property var components: ["OpacityGroup", "RoomMusicButtonHint"]
     visible: false
     width: 300; height: 84
     radius: Theme.radiusMedium

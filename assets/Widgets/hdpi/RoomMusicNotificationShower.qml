@@ -3,7 +3,7 @@ import "../../Common"
 
 // A short notice about the room's music ("Your video is playing"), grown in and faded out.
 Item {
-    property var components: ["CanvasGroup", "RoomMusicNotificationShower"]
+    property var components: ["OpacityGroup", "RoomMusicNotificationShower"]
     width: 460; height: 72
     Rectangle {
         objectName: "_rect"

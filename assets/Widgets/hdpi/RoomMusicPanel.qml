@@ -151,7 +151,7 @@ Item {
                                 Text { anchors.centerIn: parent; text: "🎬"; font.pixelSize: 34 }
                                 Image {
                                     objectName: "_thumbnail"
-                                    property var components: ["RawImage", "RemoteRawImage"]
+                                    property var components: ["RawPicture", "RemoteRawImage"]
                                     anchors.fill: parent
                                     fillMode: Image.PreserveAspectCrop
                                 }
@@ -218,7 +218,7 @@ Item {
                         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
                         width: 64; height: 64; radius: 32; color: "#f3a6c8"; clip: true
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 30 }
-                        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent
+                        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
                                 fillMode: Image.PreserveAspectCrop }
                     }
                     Column {
@@ -232,11 +232,11 @@ Item {
                                 objectName: "_nameWithIcons"
                                 property var components: ["NameWithIcons"]
                                 spacing: 3
-                                Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+                                Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
                                 Text { objectName: "_nameText"; color: Theme.textOnDarkDim
                                        font { family: Theme.fontFamily; pixelSize: 16; bold: true } }
-                                Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
-                                Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+                                Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
+                                Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 16; height: 16; visible: false }
                             }
                         }
                         Text { objectName: "_title"; width: parent.width; color: Theme.textOnDark; elide: Text.ElideRight
@@ -247,7 +247,7 @@ Item {
                         anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
                         width: 120; height: 72; radius: Theme.radiusSmall; color: Theme.surfaceDim; clip: true
                         Text { anchors.centerIn: parent; text: "🎬"; font.pixelSize: 30 }
-                        Image { objectName: "_thumbnail"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent
+                        Image { objectName: "_thumbnail"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
                                 fillMode: Image.PreserveAspectCrop }
                     }
                 }
@@ -332,7 +332,7 @@ Item {
         // The bubble over the Queue tab while the queue is empty.
         Rectangle {
             objectName: "_textBubble"
-            property var components: ["CanvasGroup", "PopupWithText"]
+            property var components: ["OpacityGroup", "PopupWithText"]
             visible: false
             width: 240; height: 64
             radius: Theme.radiusMedium

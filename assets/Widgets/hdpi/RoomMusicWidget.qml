@@ -5,7 +5,7 @@ import "../../Common"
 // room's video page while a video plays and music is on.
 Item {
     id: root
-    property var components: ["CanvasGroup", "RoomMusicWidget"]
+    property var components: ["OpacityGroup", "RoomMusicWidget"]
     width: 300; height: 64
     Rectangle {
         objectName: "_roomMusicPlayer"

@@ -31,7 +31,7 @@ Flickable {
             }
             Image {
                 objectName: "_remoteRawImage"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
             }

@@ -11,7 +11,7 @@ Item {
         clip: true
         Flickable {
             objectName: "_scroll"
-            property var components: ["ScrollRect"]
+            property var components: ["ScrollPane"]
             anchors { fill: parent; margins: 12 }
             contentHeight: rows.height
             Column {
@@ -41,7 +41,7 @@ Item {
         clip: true
         Flickable {
             objectName: "_choices"
-            property var components: ["ScrollRect", "ScrollRectAutoScroll"]
+            property var components: ["ScrollPane", "ScrollRectAutoScroll"]
             anchors { fill: parent; margins: 12 }
             contentHeight: choices.height
             Column {

@@ -120,7 +120,7 @@ Item {
             anchors { right: parent.right; bottom: parent.bottom; margins: -8 }
             width: 34; height: 34
             Rectangle { anchors.fill: parent; radius: 17; color: "white"; border { color: "#ff4f8b"; width: 2 } clip: true
-                        Image { objectName: "_avatar"; property var components: ["RawImage"]; anchors { fill: parent; margins: 2 }
+                        Image { objectName: "_avatar"; property var components: ["RawPicture"]; anchors { fill: parent; margins: 2 }
                                 fillMode: Image.PreserveAspectCrop } }
             VImage { objectName: "_frameImage"; property var components: ["Image"]; x: 20; y: -6; width: 18; height: 18 }
         }
@@ -178,7 +178,7 @@ Item {
                         property var components: ["AchievementMedalView"]
                         width: 26; height: 26
                         Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 20 }
-                        Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                        Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                     }
                 }
                 Row { objectName: "_medalsPlaceholder"; property int childAlignment: 0; spacing: 4; visible: false }
@@ -338,7 +338,7 @@ Item {
     // The truth-or-dare effects the player carries.
     Rectangle {
         objectName: "_activityStatusesPanel"
-        property var components: ["CanvasGroup", "ToDActivityStatusesPanel"]
+        property var components: ["OpacityGroup", "ToDActivityStatusesPanel"]
         visible: false
         z: 5
         width: 260; height: statusList.implicitHeight + 24
@@ -351,7 +351,7 @@ Item {
             Item {
                 property var components: ["ToDActivityStatusView"]
                 width: 236; height: 44
-                Image { objectName: "_image"; property var components: ["RawImage"]; width: 40; height: 40 }
+                Image { objectName: "_image"; property var components: ["RawPicture"]; width: 40; height: 40 }
                 Text { objectName: "_description"; x: 48; width: 188; textFormat: Text.StyledText; wrapMode: Text.WordWrap
                        color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 13 } }
                 Text { objectName: "_timer"; property var components: ["Timer"]; x: 48; y: 24; color: "#6d5a84"
@@ -363,7 +363,7 @@ Item {
     // The courtship's answers point at its button.
     Rectangle {
         objectName: "_cardHint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         z: 6
         width: 260; height: 84

@@ -21,7 +21,7 @@ Rectangle {
     MouseArea { anchors.fill: parent; onClicked: root.clicked() }
     Rectangle {
         objectName: "_popupWithText"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 220; height: 70
         radius: Theme.radiusMedium

@@ -11,7 +11,7 @@ Item {
     }
     Flickable {
         objectName: "_scroll"
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors.fill: parent
         contentHeight: list.height
         clip: true
@@ -36,7 +36,7 @@ Item {
     }
     Rectangle {
         objectName: "_hint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         width: 280; height: 96
         radius: Theme.radiusMedium
         color: Theme.panel

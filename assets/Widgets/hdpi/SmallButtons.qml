@@ -33,7 +33,7 @@ Column {
                 }
                 Item {
                     objectName: "_spinner"
-                    property var components: ["CanvasGroup", "LoadingSpinner"]
+                    property var components: ["OpacityGroup", "LoadingSpinner"]
                     anchors.fill: parent
                     visible: false
                     Text {
@@ -75,7 +75,7 @@ Column {
             }
             Image {
                 objectName: "_imageRaw"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.centerIn: parent
                 width: 56; height: 56
                 fillMode: Image.PreserveAspectFit
@@ -133,7 +133,7 @@ Column {
                 model: ["_picture0", "_picture1", "_picture2", "_picture3"]
                 VImage {
                     objectName: modelData
-                    property var components: ["Image", "LayoutElement", "CanvasGroup", "ImageExLayoutElement", "LayoutCanvasGroup"]
+                    property var components: ["Image", "LayoutElement", "OpacityGroup", "ImageExLayoutElement", "LayoutCanvasGroup"]
                     // Hidden from the layout, the picture keeps no room and no gap.
                     property bool ignoreLayout: false
                     Layout.preferredWidth: 40; Layout.preferredHeight: 40

@@ -25,7 +25,7 @@ Card {
             model: 6
             Rectangle {
                 objectName: "_sticker" + index
-                property var components: ["Button", "CanvasGroup", "AlbumSticker"]
+                property var components: ["Button", "OpacityGroup", "AlbumSticker"]
                 width: 56; height: 80
                 radius: Theme.radiusMedium
                 color: Theme.surfaceRaised
@@ -36,7 +36,7 @@ Card {
                 }
                 Image {
                     objectName: "_image"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
                     width: 48; height: 48
                     fillMode: Image.PreserveAspectFit
@@ -112,7 +112,7 @@ Card {
     // A pressed sticker's preview: its set, how many the player holds and what earns it.
     Rectangle {
         objectName: "_stickerPreviewPopup"
-        property var components: ["CanvasGroup", "AlbumStickerPreviewPopup"]
+        property var components: ["OpacityGroup", "AlbumStickerPreviewPopup"]
         visible: false
         width: 330; height: 168
         radius: Theme.radiusMedium
@@ -127,7 +127,7 @@ Card {
             Text { anchors.centerIn: parent; text: "⭐"; font.pixelSize: 40 }
             Image {
                 objectName: "_icon"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }

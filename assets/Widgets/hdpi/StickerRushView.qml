@@ -11,7 +11,7 @@ Rectangle {
     Flickable {
         id: list
         objectName: "_scroll"
-        property var components: ["ScrollRect"]
+        property var components: ["ScrollPane"]
         anchors.fill: parent
         anchors.margins: 10
         contentHeight: content.height

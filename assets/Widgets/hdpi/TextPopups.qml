@@ -6,7 +6,7 @@ Item {
     width: 520; height: 520
     Rectangle {
         objectName: "_colorPopup"
-        property var components: ["Image", "CanvasGroup", "PopupColorWithText"]
+        property var components: ["Image", "OpacityGroup", "PopupColorWithText"]
         width: 240; height: 80
         radius: Theme.radiusMedium
         color: Theme.panel
@@ -40,7 +40,7 @@ Item {
         }
         Rectangle {
             objectName: "_hint"
-            property var components: ["CanvasGroup", "PopupWithText"]
+            property var components: ["OpacityGroup", "PopupWithText"]
             width: 240; height: 80
             radius: Theme.radiusMedium
             color: Theme.panel

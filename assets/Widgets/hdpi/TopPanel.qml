@@ -33,7 +33,7 @@ Item {
                 Text { anchors.centerIn: parent; text: pill.cup; font.pixelSize: 20; opacity: 0.8 }
                 Image {
                     objectName: "_leftImage"
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.centerIn: parent
                     width: 30; height: 30
                     fillMode: Image.PreserveAspectFit

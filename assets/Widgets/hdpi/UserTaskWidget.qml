@@ -34,7 +34,7 @@ Card {
         spacing: 8
         Image {
             objectName: "_rewardIcon"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             width: 44; height: 44
             fillMode: Image.PreserveAspectFit
             Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 30; z: -1 }

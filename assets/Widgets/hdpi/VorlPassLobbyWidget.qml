@@ -27,7 +27,7 @@ Rectangle {
     }
     Image {
         objectName: "_seasonIcon"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
         width: 84 * banner.unit; height: 84 * banner.unit
         fillMode: Image.PreserveAspectFit

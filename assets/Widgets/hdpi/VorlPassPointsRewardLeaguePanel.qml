@@ -58,7 +58,7 @@ Card {
     }
     Rectangle {
         objectName: "_hintWithText"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 320; height: 110
         radius: Theme.radiusMedium

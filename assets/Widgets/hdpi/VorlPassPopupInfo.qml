@@ -6,7 +6,7 @@ import "../../Common"
 // keeps to the side its arrow points from.
 Item {
     id: bubble
-    property var components: ["CanvasGroup", "VorlPassPopupInfo"]
+    property var components: ["OpacityGroup", "VorlPassPopupInfo"]
     width: 380; height: 470
     Rectangle {
         id: card

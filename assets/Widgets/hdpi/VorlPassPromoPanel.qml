@@ -19,7 +19,7 @@ Card {
     }
     Image {
         objectName: "_banner"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
     }

@@ -37,7 +37,7 @@ Item {
     }
     Rectangle {
         objectName: "_requestVpHint"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 260; height: 64
         radius: Theme.radiusMedium

@@ -13,7 +13,7 @@ Item {
     }
     Image {
         objectName: "_vorlPassImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.fill: parent
         fillMode: Image.PreserveAspectFit
     }

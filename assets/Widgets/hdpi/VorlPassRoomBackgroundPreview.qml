@@ -11,7 +11,7 @@ Rectangle {
     Text { anchors.centerIn: parent; text: "🏞️"; font.pixelSize: 64 }
     Image {
         objectName: "_bg"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
     }

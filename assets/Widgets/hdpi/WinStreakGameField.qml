@@ -46,7 +46,7 @@ Card {
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 28 }
         Image {
             objectName: "_avatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
         }

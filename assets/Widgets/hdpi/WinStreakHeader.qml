@@ -57,7 +57,7 @@ Card {
     }
     Rectangle {
         objectName: "_popupWithText"
-        property var components: ["CanvasGroup", "PopupWithText"]
+        property var components: ["OpacityGroup", "PopupWithText"]
         visible: false
         width: 320; height: 96
         radius: Theme.radiusMedium

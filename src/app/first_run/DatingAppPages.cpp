@@ -97,8 +97,8 @@ void LoadPagePicture(::RemoteRawImage* image, const std::string& url) {
 // ---- Fading
 
 void FadingPageComponent::OnCreated() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _canvasGroup->SetAlpha(0);
 }
 

@@ -19,7 +19,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class SceneObject;
 class Image;
 class TemplateParts;
@@ -56,13 +56,13 @@ class FadingPageComponent : public engine::Component, public IAnimatingComponent
   float _hideDuration = 0.25f;
   void AnimateShow() override;
   void AnimateHide() override;
-  engine::CanvasGroup* canvasGroup() const { return _canvasGroup; }
+  engine::OpacityGroup* canvasGroup() const { return _canvasGroup; }
 
  protected:
   void OnCreated() override;
 
  private:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Tween _fade;
 };
 

@@ -11,6 +11,6 @@ void ConsoleCommandsHelper::Start() {
 #endif
 }
 
-void ConsoleCommandsHelper::OnDestroy() { platform::DebugConsole::UnregisterAll(this); }
+void ConsoleCommandsHelper::OnDestroying() { platform::DebugConsole::UnregisterAll(this); }
 
 }  // namespace Vorl

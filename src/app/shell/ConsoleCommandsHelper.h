@@ -27,7 +27,7 @@ class ConsoleCommandsHelper : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 };
 
 }  // namespace Vorl

@@ -45,7 +45,7 @@ void DebugUtils::OnCreated() {
   _readoutsVisible = enableDebugData;
 }
 
-void DebugUtils::OnDestroy() {
+void DebugUtils::OnDestroying() {
   platform::DebugConsole::UnregisterAll(this);
   if (auto* overlay = _overlay.get()) engine::SceneObject::Destroy(overlay);
 }

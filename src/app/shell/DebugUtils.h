@@ -68,7 +68,7 @@ class DebugUtils : public Merovint::Utils::SingletonComponent<DebugUtils> {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   bool _readoutsVisible = false;

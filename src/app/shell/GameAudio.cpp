@@ -113,7 +113,7 @@ void GameAudio::Start() {
   });
 }
 
-void GameAudio::OnDestroy() {
+void GameAudio::OnDestroying() {
   if (_playerStats && _muteSubscription) _playerStats->changedMuteSettings().RemoveRegistration(_muteSubscription);
   _muteSubscription = 0;
   _playerStats.reset();

@@ -78,7 +78,7 @@ class GameAudio : public Merovint::Utils::SingletonComponent<GameAudio> {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::AudioSource* Find(SoundTypes type) const;

@@ -113,7 +113,7 @@ void JourneyPlayer::OnCreated() {
   engine::Ui::SetQmlWarningHandler([warnings](const std::string& warning) { warnings->push_back(warning); });
 }
 
-void JourneyPlayer::OnDestroy() {
+void JourneyPlayer::OnDestroying() {
   engine::Log::RemoveListener(_logListener);
   engine::Ui::SetQmlWarningHandler({});
 }

@@ -34,7 +34,7 @@ class JourneyPlayer : public engine::Component {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Whenever {

@@ -35,7 +35,7 @@ void LocalizeText::Start() {
   UpdateText();
 }
 
-void LocalizeText::OnDestroy() {
+void LocalizeText::OnDestroying() {
   if (_subscribedTo && _subscribedTo == &LocalizationData::instance())
     _subscribedTo->onLocalizationLoaded.RemoveRegistration(_registration);
   _subscribedTo = nullptr;
@@ -126,7 +126,7 @@ void SpriteRegionalReplacer::OnCreated() {
   }
 }
 
-void SpriteRegionalReplacer::OnEnable() {
+void SpriteRegionalReplacer::OnShown() {
   if (_targetImage) return;
   _targetImage = sceneObject()->FindComponent<engine::Image>();
   SetRegionalImage();

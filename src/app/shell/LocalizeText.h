@@ -38,7 +38,7 @@ class LocalizeText : public engine::Component {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   bool _isUpperCase = false;
@@ -75,7 +75,7 @@ class SpriteRegionalReplacer : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   SpriteRegionalType _spriteType = SpriteRegionalType::None;

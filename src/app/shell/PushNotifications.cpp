@@ -268,7 +268,7 @@ void PushNotifications::OnCreated() {
   LoadScheduledNotifications();
 }
 
-void PushNotifications::OnDestroy() {
+void PushNotifications::OnDestroying() {
   _pushMessaging.reset();
   _localNotifications.reset();
 }

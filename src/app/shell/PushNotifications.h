@@ -136,7 +136,7 @@ class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotific
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void OnAnyNotificationReceived(const NotificationData& userData, bool clicked, const std::string& nativeId);

@@ -14,7 +14,7 @@ void VorlAddressableResourcesProvider::OnCreated() {
   }));
 }
 
-void VorlAddressableResourcesProvider::OnDestroy() {
+void VorlAddressableResourcesProvider::OnDestroying() {
   if (!_releaseRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_releaseRoutine);
   _releaseRoutine = {};
 }

@@ -92,7 +92,7 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Tracked {

@@ -79,7 +79,7 @@ GameInitializer::~GameInitializer() = default;
 void GameInitializer::OnCreated() {}
 
 // The process-wide hooks the root set point into this record: they go with it.
-void GameInitializer::OnDestroy() {
+void GameInitializer::OnDestroying() {
   if (!_dependenciesInitialized) return;
   Auth::AccountDialogs::Set(nullptr);
   SessionStatsHandler::SetEnvironment({});

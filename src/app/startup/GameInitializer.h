@@ -160,7 +160,7 @@ class GameInitializer : public engine::Component,
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::Routine ServerTimeRoutine();

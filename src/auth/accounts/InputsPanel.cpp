@@ -101,9 +101,9 @@ void InputsPanel::Unsubscribe() {
   _subscriptions.clear();
 }
 
-void InputsPanel::OnDestroy() {
+void InputsPanel::OnDestroying() {
   Unsubscribe();
-  Vorl::Utils::ValidateComponent::OnDestroy();
+  Vorl::Utils::ValidateComponent::OnDestroying();
 }
 
 }  // namespace Vorl::Auth

@@ -46,7 +46,7 @@ class InputsPanel : public Vorl::Utils::ValidateComponent {
   void OnBackspace(engine::InputField* inputField);
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Unsubscribe();

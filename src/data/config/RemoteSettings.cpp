@@ -24,7 +24,7 @@ void RemoteSettings::Start() {
     _optionsLoadedRegistration = config->optionsLoaded.Add([this] { OnOptionsLoaded(); });
 }
 
-void RemoteSettings::OnDestroy() {
+void RemoteSettings::OnDestroying() {
   if (_optionsLoadedRegistration && GameConfig::hasInstance())
     GameConfig::instance()->optionsLoaded.RemoveRegistration(_optionsLoadedRegistration);
   _optionsLoadedRegistration = 0;

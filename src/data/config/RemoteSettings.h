@@ -42,7 +42,7 @@ class RemoteSettings : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   RemoteSettingsDependencies _dependencies;

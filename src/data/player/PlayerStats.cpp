@@ -96,7 +96,7 @@ void PlayerStats::OnCreated() {
   RegisterEventListeners();
 }
 
-void PlayerStats::OnDestroy() {
+void PlayerStats::OnDestroying() {
   if (LiveStore() == this) LiveStore() = nullptr;
 }
 

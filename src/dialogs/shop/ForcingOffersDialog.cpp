@@ -192,10 +192,10 @@ void ForcingOffersDialogView::OnHidingAnimationComplete() {
   if (auto* model = _model()) model->SendServerTrigger();
 }
 
-void ForcingOffersDialogView::OnDisable() {
+void ForcingOffersDialogView::OnHidden() {
   if (_timer && _timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
   _timerEndToken = 0;
-  UI::CustomVisualizationDialogView<ForcingOffersDialog>::OnDisable();
+  UI::CustomVisualizationDialogView<ForcingOffersDialog>::OnHidden();
 }
 
 bool ForcingOffersDialogView::alertShown() const { return _alertTimer->isActive(); }

@@ -70,7 +70,7 @@ class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<Forcing
   bool timerShown() const;
 
  protected:
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void SetItemsInteractable(bool value);

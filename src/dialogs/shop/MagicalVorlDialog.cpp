@@ -160,9 +160,9 @@ bool MagicalVorlDialogView::isCoinsAnimating() const {
   return false;
 }
 
-void MagicalVorlDialogView::OnDisable() {
+void MagicalVorlDialogView::OnHidden() {
   for (Offers::MagicalVorlPack* tile : _packs) tile->CancelCoinsAnimation();
-  UI::AnimatedAppearDialogView<MagicalVorlDialog>::OnDisable();
+  UI::AnimatedAppearDialogView<MagicalVorlDialog>::OnHidden();
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -63,7 +63,7 @@ class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDia
   static std::string MainPictureUrl(std::string urlTemplate, const std::string& densityBucket);
 
  protected:
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   engine::Routine Buy(UI::ProgressStatePtr state, std::string sku, std::function<void()> onSucceed,

@@ -235,9 +235,9 @@ engine::Routine PayWallRoomRestrictionDialogView::Timer(float seconds) {
 
 void PayWallRoomRestrictionDialogView::SetTime(float seconds) { _waitButtonText->SetText(PayWallDialogs::WaitText(seconds)); }
 
-void PayWallRoomRestrictionDialogView::OnDisable() {
+void PayWallRoomRestrictionDialogView::OnHidden() {
   engine::Routines::Stop(_timerRoutine);
-  AnimatedAppearDialogView::OnDisable();
+  AnimatedAppearDialogView::OnHidden();
 }
 
 void PayWallRoomRestrictionDialogView::InitializePack(const Config::RestrictionPackData& pack) {

@@ -111,7 +111,7 @@ class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<Pay
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
 
  protected:
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   engine::Routine Timer(float seconds);

@@ -50,7 +50,7 @@ class JoinFriendDialogView : public UI::AnimatedAppearDialogView<JoinFriendDialo
   VORL_PART(engine::Text, _descriptionError);
   VORL_BUTTON(_button, HideClick());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
-  VORL_PART(engine::ScrollRect, _playersList);
+  VORL_PART(engine::ScrollPane, _playersList);
   VORL_PART(engine::LayoutGroup, _contentGrid);
   std::vector<engine::Weak<Room::JoinFriendElementWidget>> _elements;
 };

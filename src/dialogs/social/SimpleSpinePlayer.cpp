@@ -17,7 +17,7 @@ void SimpleSpinePlayer::OnCreated() {
   if (_animationContainer) _animationContainer->SetActive(false);
 }
 
-void SimpleSpinePlayer::OnDestroy() { StopListening(); }
+void SimpleSpinePlayer::OnDestroying() { StopListening(); }
 
 void SimpleSpinePlayer::StopListening() {
   if (_skeletonGraphic && _endToken) _skeletonGraphic->onEnd.RemoveListener(_endToken);

@@ -32,7 +32,7 @@ class SimpleSpinePlayer : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void StopListening();

@@ -80,8 +80,8 @@ void Engine::Frame(float dt) {
   RunHooks(FramePhase::EarlyUpdate);
   Guarded("update", [] { Scene::StartAndUpdate(); });
   Guarded("routines", [] { Routines::ResumeUpdatePhase(); });
-  RunHooks(FramePhase::PreLateUpdate);
-  Guarded("late update", [] { Scene::LateUpdate(); });
+  RunHooks(FramePhase::PreLateStep);
+  Guarded("late update", [] { Scene::LateStep(); });
   Guarded("end-of-frame routines", [] { Routines::ResumeEndOfFramePhase(); });
   Guarded("destroy", [] { Scene::ProcessDestroyed(); });
   Guarded("preferences", [] { Preferences::FlushIfDirty(); });

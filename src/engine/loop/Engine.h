@@ -5,7 +5,7 @@ namespace engine {
 
 enum class FramePhase {
   EarlyUpdate,  // before components update: the main-thread dispatcher drains here
-  PreLateUpdate,
+  PreLateStep,
   EndOfFrame,   // after end-of-frame routines and deferred destruction
 };
 

@@ -59,20 +59,20 @@ struct Lifecycle {
   static void Enable(Component* c) {
     if (c->_enabledCalled) return;
     c->_enabledCalled = true;
-    Guarded("OnEnable", [&] { c->OnEnable(); });
+    Guarded("OnShown", [&] { c->OnShown(); });
   }
   static void Disable(Component* c) {
     if (!c->_enabledCalled) return;
     c->_enabledCalled = false;
-    Guarded("OnDisable", [&] { c->OnDisable(); });
+    Guarded("OnHidden", [&] { c->OnHidden(); });
   }
   static void Start(Component* c) { Guarded("Start", [&] { c->Start(); }); }
   static void Update(Component* c) { Guarded("Update", [&] { c->Update(); }); }
-  static void LateUpdate(Component* c) { Guarded("LateUpdate", [&] { c->LateUpdate(); }); }
+  static void LateStep(Component* c) { Guarded("LateStep", [&] { c->LateStep(); }); }
   static void Destroyed(Component* c) {
     Disable(c);
     Routines::StopAllOf(c);
-    if (c->_createdCalled) Guarded("OnDestroy", [&] { c->OnDestroy(); });
+    if (c->_createdCalled) Guarded("OnDestroying", [&] { c->OnDestroying(); });
   }
   static bool& Started(Component* c) { return c->_started; }
   static bool EnabledFlag(Component* c) { return c->_enabled; }
@@ -319,12 +319,12 @@ void Scene::StartAndUpdate() {
   }
 }
 
-void Scene::LateUpdate() {
+void Scene::LateStep() {
   auto& all = Scenes().all;
   const size_t n = all.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = all[i];
-    if (c && Lifecycle::Started(c) && c->isEnabledInTree()) Lifecycle::LateUpdate(c);
+    if (c && Lifecycle::Started(c) && c->isEnabledInTree()) Lifecycle::LateStep(c);
   }
 }
 

@@ -74,12 +74,12 @@ class Component : public SceneItem {
 
  protected:
   virtual void OnCreated() {}
-  virtual void OnEnable() {}
+  virtual void OnShown() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+  virtual void LateStep() {}
+  virtual void OnHidden() {}
+  virtual void OnDestroying() {}
   // The object's parent or its place among its siblings changed (UI rectangles follow it).
   virtual void OnHierarchyChanged() {}
 
@@ -98,7 +98,7 @@ class Component : public SceneItem {
   bool _enabled = true;
   bool _createdCalled = false;
   bool _started = false;
-  bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+  bool _enabledCalled = false;  // OnShown ran and OnHidden has not
 };
 
 class SceneObject : public SceneItem {
@@ -199,7 +199,7 @@ class Scene {
 
   // Frame phases, called by the frame loop.
   static void StartAndUpdate();
-  static void LateUpdate();
+  static void LateStep();
   static void ProcessDestroyed();
   // Destroys every object at once, again while destroy hooks make new ones (tests and shutdown).
   static void Clear();

@@ -191,6 +191,6 @@ void AudioSource::ApplyVolume() {
   if (_impl->output) _impl->output->setVolume(_mute ? 0.0f : _volume);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnHidden() { Stop(); }
 
 }  // namespace engine

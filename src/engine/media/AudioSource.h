@@ -50,7 +50,7 @@ class AudioSource : public Component {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void ApplyVolume();

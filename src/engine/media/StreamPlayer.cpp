@@ -16,7 +16,7 @@ struct StreamPlayer::Impl {
 };
 
 StreamPlayer::StreamPlayer() : _impl(std::make_unique<Impl>()) {}
-StreamPlayer::~StreamPlayer() { OnDestroy(); }
+StreamPlayer::~StreamPlayer() { OnDestroying(); }
 
 bool StreamPlayer::IsMediaFile(const std::string& url) {
   const QString path = QUrl(QString::fromStdString(url)).path().toLower();
@@ -48,7 +48,7 @@ void StreamPlayer::Stop() {
   if (_impl && _impl->player) _impl->player->stop();
 }
 
-void StreamPlayer::OnDestroy() {
+void StreamPlayer::OnDestroying() {
   Stop();
   if (!_impl) return;
   _impl->player.reset();

@@ -24,7 +24,7 @@ class StreamPlayer : public Component {
   const std::string& url() const { return _url; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Impl;

@@ -16,7 +16,7 @@ class ContentSizeFitter : public UiBehaviour {
   void SetLayoutVertical();
 
  protected:
-  void LateUpdate() override {
+  void LateStep() override {
     SetLayoutHorizontal();
     SetLayoutVertical();
   }

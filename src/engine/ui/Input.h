@@ -20,7 +20,7 @@ class Input {
 class SceneObject;
 
 // One pointer gesture as the drag and scroll handlers of components see it (canvas units, y up).
-struct PointerEventData {
+struct PointerInput {
   Vector2 position;       // canvas units, y up
   Vector2 pressPosition;  // where the finger went down
   Vector2 delta;          // since the last event
@@ -33,30 +33,30 @@ struct PointerEventData {
 };
 
 // Handlers a component implements to take part in drags and wheel scrolls over its object.
-class IInitializePotentialDragHandler {
+class IDragPrepareReceiver {
  public:
-  virtual ~IInitializePotentialDragHandler() = default;
-  virtual void OnInitializePotentialDrag(PointerEventData& eventData) = 0;
+  virtual ~IDragPrepareReceiver() = default;
+  virtual void OnInitializePotentialDrag(PointerInput& eventData) = 0;
 };
-class IBeginDragHandler {
+class IDragStartReceiver {
  public:
-  virtual ~IBeginDragHandler() = default;
-  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+  virtual ~IDragStartReceiver() = default;
+  virtual void OnBeginDrag(PointerInput& eventData) = 0;
 };
-class IDragHandler {
+class IDragReceiver {
  public:
-  virtual ~IDragHandler() = default;
-  virtual void OnDrag(PointerEventData& eventData) = 0;
+  virtual ~IDragReceiver() = default;
+  virtual void OnDrag(PointerInput& eventData) = 0;
 };
-class IEndDragHandler {
+class IDragEndReceiver {
  public:
-  virtual ~IEndDragHandler() = default;
-  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+  virtual ~IDragEndReceiver() = default;
+  virtual void OnEndDrag(PointerInput& eventData) = 0;
 };
 class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;
-  virtual void OnScroll(PointerEventData& eventData) = 0;
+  virtual void OnScroll(PointerInput& eventData) = 0;
 };
 
 }  // namespace engine

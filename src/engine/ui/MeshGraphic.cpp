@@ -227,7 +227,7 @@ void MeshGraphic::OnCreated() {
   Redraw();
 }
 
-void MeshGraphic::OnDestroy() {
+void MeshGraphic::OnDestroying() {
   if (_view && _view->item) _view->item->deleteLater();
 }
 

@@ -37,7 +37,7 @@ class MeshGraphic : public UiBehaviour {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Redraw();

@@ -274,7 +274,7 @@ void ParticleBatch::OnCreated() {
   if (_texture) SetTexture(_texture);
 }
 
-void ParticleBatch::OnDestroy() {
+void ParticleBatch::OnDestroying() {
   if (_view && _view->item) _view->item->deleteLater();
 }
 

@@ -53,7 +53,7 @@ class ParticleBatch : public UiBehaviour {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Redraw();

@@ -19,7 +19,7 @@ namespace {
 struct Gesture {
   bool pressed = false;
   bool dragging = false;
-  PointerEventData data;
+  PointerInput data;
   Weak<SceneObject> press;
   Weak<SceneObject> drag;
 };
@@ -66,10 +66,10 @@ void BeginDrag(Gesture& g) {
   for (int hops = 0; hops < 64; ++hops) {
     SceneObject* target = g.data.pointerDrag;
     if (!target) break;
-    PointerEvents::Execute<IBeginDragHandler>(target, g.data, &IBeginDragHandler::OnBeginDrag);
+    PointerEvents::Execute<IDragStartReceiver>(target, g.data, &IDragStartReceiver::OnBeginDrag);
     if (g.data.pointerDrag == target) break;
     // Handed on: to the nearest object from there up that takes drags.
-    g.data.pointerDrag = PointerEvents::GetEventHandler<IBeginDragHandler>(g.data.pointerDrag);
+    g.data.pointerDrag = PointerEvents::GetEventHandler<IDragStartReceiver>(g.data.pointerDrag);
   }
   g.drag = g.data.pointerDrag ? g.data.pointerDrag->weak() : Weak<SceneObject>();
   // The finger now belongs to the drag: whatever item holds the mouse lets go (a button does not
@@ -86,10 +86,10 @@ void OnPress(Vector2 p) {
   SceneObject* under = PointerEvents::RaycastObject(p);
   g.press = under ? under->weak() : Weak<SceneObject>();
   g.data.pointerPress = under;
-  if (SceneObject* potential = PointerEvents::GetEventHandler<IInitializePotentialDragHandler>(under))
-    PointerEvents::Execute<IInitializePotentialDragHandler>(potential, g.data, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
-  SceneObject* drag = PointerEvents::GetEventHandler<IDragHandler>(under);
-  if (!drag) drag = PointerEvents::GetEventHandler<IBeginDragHandler>(under);
+  if (SceneObject* potential = PointerEvents::GetEventHandler<IDragPrepareReceiver>(under))
+    PointerEvents::Execute<IDragPrepareReceiver>(potential, g.data, &IDragPrepareReceiver::OnInitializePotentialDrag);
+  SceneObject* drag = PointerEvents::GetEventHandler<IDragReceiver>(under);
+  if (!drag) drag = PointerEvents::GetEventHandler<IDragStartReceiver>(under);
   g.drag = drag ? drag->weak() : Weak<SceneObject>();
 }
 
@@ -107,7 +107,7 @@ void OnMove(Vector2 p) {
     BeginDrag(g);
     return;
   }
-  if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IDragHandler>(target, g.data, &IDragHandler::OnDrag);
+  if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IDragReceiver>(target, g.data, &IDragReceiver::OnDrag);
 }
 
 void OnRelease(Vector2 p) {
@@ -116,12 +116,12 @@ void OnRelease(Vector2 p) {
   g.data.delta = p - g.data.position;
   g.data.position = p;
   if (g.dragging)
-    if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IEndDragHandler>(target, g.data, &IEndDragHandler::OnEndDrag);
+    if (SceneObject* target = g.drag.get()) PointerEvents::Execute<IDragEndReceiver>(target, g.data, &IDragEndReceiver::OnEndDrag);
   g = Gesture{};
 }
 
 void OnWheel(Vector2 p, Vector2 notches) {
-  PointerEventData e;
+  PointerInput e;
   e.position = e.pressPosition = p;
   e.scrollDelta = {notches.x * PointerEvents::kWheelStep, notches.y * PointerEvents::kWheelStep};
   SceneObject* under = PointerEvents::RaycastObject(p);

@@ -45,7 +45,7 @@ class PointerEvents {
   }
   // Calls every handler of type T on `object`; false when it has none.
   template <class T>
-  static bool Execute(SceneObject* object, PointerEventData& e, void (T::*method)(PointerEventData&)) {
+  static bool Execute(SceneObject* object, PointerInput& e, void (T::*method)(PointerInput&)) {
     const auto handlers = Handlers<T>(object);
     for (T* h : handlers) (h->*method)(e);
     return !handlers.empty();

@@ -74,14 +74,14 @@ void EnsureEngineTypes() {
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Text>("Text");
     ComponentRegistry::Register<Image>("Image");
-    ComponentRegistry::Register<RawImage>("RawImage");
-    ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
+    ComponentRegistry::Register<RawPicture>("RawPicture");
+    ComponentRegistry::Register<OpacityGroup>("OpacityGroup");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<Dropdown>("Dropdown");
-    ComponentRegistry::Register<ScrollRect>("ScrollRect");
+    ComponentRegistry::Register<ScrollPane>("ScrollPane");
     ComponentRegistry::Register<VirtualList>("VirtualList");
     ComponentRegistry::Register<LayoutGroup>("LayoutGroup");
     ComponentRegistry::Register<LayoutElement>("LayoutElement");
@@ -199,7 +199,7 @@ QStringList DeclaredComponents(const QQuickItem* item) {
 // The handles an item's kind implies.
 QStringList InferredHandles(const QQuickItem* item) {
   if (item->inherits("QQuickItemView")) return {"VirtualList"};
-  if (item->inherits("QQuickFlickable")) return {"ScrollRect"};
+  if (item->inherits("QQuickFlickable")) return {"ScrollPane"};
   if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) return {"InputField"};
   if (item->inherits("QQuickText")) return {"Text"};
   if (item->inherits("QQuickImage") || item->inherits("QQuickRectangle")) return {"Image"};
@@ -338,8 +338,8 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
   if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made, hidden ? &*hidden : nullptr);
 
   auto* instance = rootObject->MakeComponent<PrefabInstance>(std::move(source));
-  static const QStringList engineNames = {"Text", "Image", "RawImage", "CanvasGroup", "Button", "Toggle",
-                                          "InputField", "Slider", "Dropdown", "ScrollRect", "VirtualList",
+  static const QStringList engineNames = {"Text", "Image", "RawPicture", "OpacityGroup", "Button", "Toggle",
+                                          "InputField", "Slider", "Dropdown", "ScrollPane", "VirtualList",
                                           "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
                                           "AudioSource", "ParticleBurst", "UiGradient", "DragHandle",
                                           "AspectRatioFitter"};
@@ -354,7 +354,7 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
       else if (!handles.contains(declared)) handles << declared;
     }
     // A raw image replaces the plain image a picture item implies.
-    if (handles.contains("RawImage")) handles.removeAll("Image");
+    if (handles.contains("RawPicture")) handles.removeAll("Image");
     for (const QString& h : handles)
       if (Component* c = ComponentRegistry::Create(made[i].object, h.toStdString())) instance->declared.push_back(c);
   }

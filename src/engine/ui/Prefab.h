@@ -59,9 +59,9 @@ class PrefabInstance : public Component {
 //
 // Instantiating one makes a scene object for every item with an objectName (the root object is
 // named after the file), nested as the items are; each gets a RectTransform, the UI handle its
-// item's kind implies (Text, Image, Button, Toggle, InputField, Slider, Dropdown, ScrollRect,
+// item's kind implies (Text, Image, Button, Toggle, InputField, Slider, Dropdown, ScrollPane,
 // VirtualList, LayoutGroup), and the components its `components` list names (engine handles such
-// as "CanvasGroup", "Animator", "LayoutElement", "SkeletonAnimation", "AudioSource",
+// as "OpacityGroup", "Animator", "LayoutElement", "SkeletonAnimation", "AudioSource",
 // "ParticleBurst", or registered feature types). Items that start hidden give inactive objects.
 class Prefabs {
  public:

@@ -586,12 +586,12 @@ void RectTransform::SetDrawOrder(float z) {
   if (QQuickItem* it = _impl->Item()) it->setZ(z);
 }
 
-void RectTransform::OnEnable() {
+void RectTransform::OnShown() {
   _impl->AttachToParentItem(false);
   if (QQuickItem* it = _impl->Item()) it->setVisible(true);
 }
 
-void RectTransform::OnDisable() {
+void RectTransform::OnHidden() {
   if (_impl->item) _impl->item->setVisible(false);
 }
 

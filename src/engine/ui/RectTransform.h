@@ -100,8 +100,8 @@ class RectTransform : public Component {
   Impl& impl() const { return *_impl; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   void OnHierarchyChanged() override;
 
  private:

@@ -131,7 +131,7 @@ TweenWorld& AllTweens() {
 void EnsureHook() {
   auto& w = AllTweens();
   if (w.hook) return;
-  w.hook = Engine::AddFrameHook(FramePhase::PreLateUpdate,
+  w.hook = Engine::AddFrameHook(FramePhase::PreLateStep,
                                 [] { Tweens::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
@@ -510,7 +510,7 @@ Tween Tweens::Rotate(RectTransform* r, float z, float duration) {
       [r, from, turn](float t) { r->SetLocalEulerZ(*from + *turn * t); });
 }
 
-Tween Tweens::Fade(CanvasGroup* g, float alpha, float duration) {
+Tween Tweens::Fade(OpacityGroup* g, float alpha, float duration) {
   auto from = std::make_shared<float>();
   return Property(
       g, duration, [g, from] { *from = g->alpha(); }, [g, from, alpha](float t) { g->SetAlpha(*from + (alpha - *from) * t); });

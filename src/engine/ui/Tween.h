@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class CanvasGroup;
+class OpacityGroup;
 class Component;
 class Graphic;
 class RectTransform;
@@ -108,7 +108,7 @@ class Tweens {
   static Tween Scale(RectTransform* target, float scale, float duration);
   // To a local rotation of `zDegrees` (turning the short way, as the usual libraries do).
   static Tween Rotate(RectTransform* target, float zDegrees, float duration);
-  static Tween Fade(CanvasGroup* target, float alpha, float duration);
+  static Tween Fade(OpacityGroup* target, float alpha, float duration);
   static Tween Fade(Graphic* target, float alpha, float duration);
   static Tween ColorTo(Graphic* target, Color color, float duration);
 

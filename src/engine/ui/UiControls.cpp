@@ -84,16 +84,16 @@ void Button::Click() {
 
 // ---- DragHandle
 
-void DragHandle::OnBeginDrag(PointerEventData& eventData) {
+void DragHandle::OnBeginDrag(PointerInput& eventData) {
   _dragging = true;
   onBeginDrag.Invoke(eventData);
 }
 
-void DragHandle::OnDrag(PointerEventData& eventData) {
+void DragHandle::OnDrag(PointerInput& eventData) {
   if (_dragging) onDrag.Invoke(eventData);
 }
 
-void DragHandle::OnEndDrag(PointerEventData& eventData) {
+void DragHandle::OnEndDrag(PointerInput& eventData) {
   if (!_dragging) return;
   _dragging = false;
   onEndDrag.Invoke(eventData);

@@ -165,17 +165,17 @@ class Dropdown : public UiControl {
 
 // Drags on an element: begin once the finger has moved a little, then each move, then the end
 // (delivered by PointerEvents, so a drag inside a scroll area is the handle's, not the area's).
-class DragHandle : public UiControl, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class DragHandle : public UiControl, public IDragStartReceiver, public IDragReceiver, public IDragEndReceiver {
  public:
   static constexpr float kDragThreshold = 10.0f;
-  Signal<const PointerEventData&> onBeginDrag;
-  Signal<const PointerEventData&> onDrag;
-  Signal<const PointerEventData&> onEndDrag;
+  Signal<const PointerInput&> onBeginDrag;
+  Signal<const PointerInput&> onDrag;
+  Signal<const PointerInput&> onEndDrag;
   bool isDragging() const { return _dragging; }
 
-  void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
+  void OnBeginDrag(PointerInput& eventData) override;
+  void OnDrag(PointerInput& eventData) override;
+  void OnEndDrag(PointerInput& eventData) override;
 
  protected:
   void Connect() override {}

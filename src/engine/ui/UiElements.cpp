@@ -87,14 +87,14 @@ void Graphic::SetRaycastTarget(bool v) {
   if (QQuickItem* it = ItemFor(this)) ui::Write(it, "raycastTarget", v);
 }
 
-void Graphic::OnEnable() {
+void Graphic::OnShown() {
   if (QQuickItem* it = ItemFor(this); it && it->property("vorlGraphicHidden").toBool()) {
     it->setProperty("vorlGraphicHidden", false);
     it->setVisible(true);
   }
 }
 
-void Graphic::OnDisable() {
+void Graphic::OnHidden() {
   // A disabled graphic is not drawn, while its object stays active.
   if (!sceneObject() || !sceneObject()->isActiveInTree()) return;
   if (QQuickItem* it = ItemFor(this)) {
@@ -351,7 +351,7 @@ void Image::SetNativeSize() {
   if (auto* rt = rectTransform()) rt->SetSize(nativeSize());
 }
 
-void RawImage::SetUvRect(Rect uv) {
+void RawPicture::SetUvRect(Rect uv) {
   _uv = uv;
   QQuickItem* it = ItemFor(this);
   if (!it || !ui::Has(it, "sourceClipRect") || !_texture) return;
@@ -360,30 +360,30 @@ void RawImage::SetUvRect(Rect uv) {
   it->setProperty("sourceClipRect", QRectF(uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h));
 }
 
-// ---- CanvasGroup
+// ---- OpacityGroup
 
 // A group fades and blocks its whole object: the object's own item, never a handle's child item
 // (an emoji glyph made by an image on the same object).
-float CanvasGroup::alpha() const {
+float OpacityGroup::alpha() const {
   QQuickItem* it = ui::ItemOf(sceneObject());
   return it ? static_cast<float>(it->opacity()) : 1.0f;
 }
 
-void CanvasGroup::SetAlpha(float a) {
+void OpacityGroup::SetAlpha(float a) {
   if (QQuickItem* it = ui::ItemOf(sceneObject())) it->setOpacity(std::clamp(a, 0.0f, 1.0f));
 }
 
-void CanvasGroup::SetInteractable(bool v) {
+void OpacityGroup::SetInteractable(bool v) {
   _interactable = v;
   Apply();
 }
 
-void CanvasGroup::SetBlocksRaycasts(bool v) {
+void OpacityGroup::SetBlocksRaycasts(bool v) {
   _blocks = v;
   Apply();
 }
 
-void CanvasGroup::Apply() {
+void OpacityGroup::Apply() {
   // A disabled subtree takes no touches and lets them through to what lies below.
   if (QQuickItem* it = ui::ItemOf(sceneObject())) it->setEnabled(_interactable && _blocks);
 }

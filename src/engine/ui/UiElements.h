@@ -37,8 +37,8 @@ class Graphic : public UiBehaviour {
   void SetRaycastTarget(bool v);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   virtual void ApplyColor();
   mutable bool _colorRead = false;
   mutable Color _color = Color::white();
@@ -112,7 +112,7 @@ class Image : public Graphic {
 };
 
 // A texture shown as it is, with a rectangle of it (uv) when only a part is wanted.
-class RawImage : public Image {
+class RawPicture : public Image {
  public:
   Rect uvRect() const { return _uv; }
   void SetUvRect(Rect uv);
@@ -122,7 +122,7 @@ class RawImage : public Image {
 };
 
 // The opacity and input of a whole subtree.
-class CanvasGroup : public UiBehaviour {
+class OpacityGroup : public UiBehaviour {
  public:
   float alpha() const;
   void SetAlpha(float a);

@@ -64,12 +64,12 @@ struct FlickDrag {
       sampleTime = now;
     }
   }
-  bool Begin(QQuickItem* f, PointerEventData& e, SceneObject* self) {
+  bool Begin(QQuickItem* f, PointerInput& e, SceneObject* self) {
     const Vector2 moved = e.position - e.pressPosition;
     const bool horizontal = std::abs(moved.x) > std::abs(moved.y);
     if (!Scrolls(f, horizontal)) {
       // Not this one's drag: the nearest ancestor that takes drags gets it.
-      e.pointerDrag = PointerEvents::GetEventHandler<IBeginDragHandler>(self ? self->parent() : nullptr);
+      e.pointerDrag = PointerEvents::GetEventHandler<IDragStartReceiver>(self ? self->parent() : nullptr);
       return false;
     }
     if (f) QMetaObject::invokeMethod(f, "cancelFlick");
@@ -80,7 +80,7 @@ struct FlickDrag {
     Move(f, e.delta);
     return true;
   }
-  void Drag(QQuickItem* f, const PointerEventData& e) {
+  void Drag(QQuickItem* f, const PointerInput& e) {
     if (!dragging) return;
     Move(f, e.delta);
     Sample(e.delta);
@@ -95,7 +95,7 @@ struct FlickDrag {
     return true;
   }
   // A wheel turn; false when this one cannot scroll that way.
-  bool Scroll(QQuickItem* f, const PointerEventData& e) {
+  bool Scroll(QQuickItem* f, const PointerInput& e) {
     const bool vertical = e.scrollDelta.y != 0;
     if (!Scrolls(f, !vertical)) return false;
     Move(f, vertical ? Vector2{0, -e.scrollDelta.y} : Vector2{e.scrollDelta.x, 0});
@@ -103,28 +103,28 @@ struct FlickDrag {
   }
 };
 
-void PassScrollUp(SceneObject* self, PointerEventData& e) {
+void PassScrollUp(SceneObject* self, PointerInput& e) {
   if (SceneObject* up = PointerEvents::GetEventHandler<IScrollHandler>(self ? self->parent() : nullptr))
     PointerEvents::Execute<IScrollHandler>(up, e, &IScrollHandler::OnScroll);
 }
 
 }  // namespace
 
-// ---- ScrollRect
+// ---- ScrollPane
 
-struct ScrollRect::Links {
+struct ScrollPane::Links {
   Weak<SceneObject> content;
   FlickDrag drag;
 };
 
-ScrollRect::ScrollRect() = default;
-ScrollRect::~ScrollRect() = default;
+ScrollPane::ScrollPane() = default;
+ScrollPane::~ScrollPane() = default;
 
-void ScrollRect::OnCreated() {
+void ScrollPane::OnCreated() {
   _links = std::make_unique<Links>();
-  auto self = weak<ScrollRect>();
+  auto self = weak<ScrollPane>();
   auto changed = [self] {
-    if (ScrollRect* s = self.get()) s->onValueChanged.Invoke(s->normalizedPosition());
+    if (ScrollPane* s = self.get()) s->onValueChanged.Invoke(s->normalizedPosition());
   };
   QQuickItem* it = ItemFor(this);
   ui::OnSignal(it, "contentXChanged()", changed);
@@ -135,44 +135,44 @@ void ScrollRect::OnCreated() {
   it->setProperty("interactive", false);
 }
 
-bool ScrollRect::isDragging() const { return _links && _links->drag.dragging; }
+bool ScrollPane::isDragging() const { return _links && _links->drag.dragging; }
 
-void ScrollRect::OnBeginDrag(PointerEventData& e) {
+void ScrollPane::OnBeginDrag(PointerInput& e) {
   if (!_links || !_links->drag.Begin(ItemFor(this), e, sceneObject())) return;
   onBeginDrag.Invoke();
 }
 
-void ScrollRect::OnDrag(PointerEventData& e) {
+void ScrollPane::OnDrag(PointerInput& e) {
   if (_links) _links->drag.Drag(ItemFor(this), e);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) {
+void ScrollPane::OnEndDrag(PointerInput&) {
   if (_links && _links->drag.End(ItemFor(this))) onEndDrag.Invoke();
 }
 
-void ScrollRect::OnScroll(PointerEventData& e) {
+void ScrollPane::OnScroll(PointerInput& e) {
   if (!_links || !_links->drag.Scroll(ItemFor(this), e)) PassScrollUp(sceneObject(), e);
 }
 
-Vector2 ScrollRect::contentPosition() const {
+Vector2 ScrollPane::contentPosition() const {
   QQuickItem* it = ItemFor(this);
   if (!it) return {};
   return {-(F(it, "contentX") - F(it, "originX")), F(it, "contentY") - F(it, "originY")};
 }
 
-void ScrollRect::SetContentPosition(Vector2 p) {
+void ScrollPane::SetContentPosition(Vector2 p) {
   QQuickItem* it = ItemFor(this);
   if (!it) return;
   it->setProperty("contentX", F(it, "originX") - p.x);
   it->setProperty("contentY", F(it, "originY") + p.y);
 }
 
-Vector2 ScrollRect::velocity() const {
+Vector2 ScrollPane::velocity() const {
   QQuickItem* it = ItemFor(this);
   return {-F(it, "horizontalVelocity"), F(it, "verticalVelocity")};
 }
 
-void ScrollRect::SetVelocity(Vector2 v) {
+void ScrollPane::SetVelocity(Vector2 v) {
   QQuickItem* it = ItemFor(this);
   if (!it) return;
   if (v.x == 0 && v.y == 0) {
@@ -182,7 +182,7 @@ void ScrollRect::SetVelocity(Vector2 v) {
   QMetaObject::invokeMethod(it, "flick", Q_ARG(qreal, -v.x), Q_ARG(qreal, v.y));
 }
 
-void ScrollRect::SetAxes(bool horizontal, bool vertical) {
+void ScrollPane::SetAxes(bool horizontal, bool vertical) {
   // Flickable.HorizontalFlick 1, VerticalFlick 2, HorizontalAndVerticalFlick 3.
   const int direction = (horizontal ? 1 : 0) | (vertical ? 2 : 0);
   ui::Write(ItemFor(this), "flickableDirection", direction == 0 ? 0 : direction);
@@ -192,7 +192,7 @@ void ScrollRect::SetAxes(bool horizontal, bool vertical) {
   }
 }
 
-RectTransform* ScrollRect::content() const {
+RectTransform* ScrollPane::content() const {
   if (SceneObject* c = _links ? _links->content.get() : nullptr) return RectTransform::Of(c);
   QQuickItem* it = ItemFor(this);
   auto* contentItem = it ? qvariant_cast<QQuickItem*>(it->property("contentItem")) : nullptr;
@@ -205,7 +205,7 @@ RectTransform* ScrollRect::content() const {
   return rt;
 }
 
-Vector2 ScrollRect::normalizedPosition() const {
+Vector2 ScrollPane::normalizedPosition() const {
   QQuickItem* it = ItemFor(this);
   if (!it) return {};
   const float spanX = F(it, "contentWidth") - static_cast<float>(it->width());
@@ -215,7 +215,7 @@ Vector2 ScrollRect::normalizedPosition() const {
   return {std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f)};
 }
 
-void ScrollRect::SetNormalizedPosition(Vector2 p) {
+void ScrollPane::SetNormalizedPosition(Vector2 p) {
   QQuickItem* it = ItemFor(this);
   if (!it) return;
   const float spanX = std::max(0.0f, F(it, "contentWidth") - static_cast<float>(it->width()));
@@ -224,33 +224,33 @@ void ScrollRect::SetNormalizedPosition(Vector2 p) {
   it->setProperty("contentY", F(it, "originY") + (1.0f - std::clamp(p.y, 0.0f, 1.0f)) * spanY);
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({horizontalNormalizedPosition(), v}); }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, verticalNormalizedPosition()}); }
+void ScrollPane::SetVerticalNormalizedPosition(float v) { SetNormalizedPosition({horizontalNormalizedPosition(), v}); }
+void ScrollPane::SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition({v, verticalNormalizedPosition()}); }
 
-bool ScrollRect::scrollingEnabled() const { return _links && _links->drag.enabled; }
+bool ScrollPane::scrollingEnabled() const { return _links && _links->drag.enabled; }
 
-void ScrollRect::SetScrollingEnabled(bool enabled) {
+void ScrollPane::SetScrollingEnabled(bool enabled) {
   if (_links) _links->drag.enabled = enabled;
 }
 
-Vector2 ScrollRect::contentSize() const {
+Vector2 ScrollPane::contentSize() const {
   QQuickItem* it = ItemFor(this);
   return {F(it, "contentWidth"), F(it, "contentHeight")};
 }
 
-void ScrollRect::SetContentSize(Vector2 size) {
+void ScrollPane::SetContentSize(Vector2 size) {
   QQuickItem* it = ItemFor(this);
   if (!it) return;
   it->setProperty("contentWidth", size.x);
   it->setProperty("contentHeight", size.y);
 }
 
-Vector2 ScrollRect::viewportSize() const {
+Vector2 ScrollPane::viewportSize() const {
   QQuickItem* it = ItemFor(this);
   return it ? Vector2(static_cast<float>(it->width()), static_cast<float>(it->height())) : Vector2();
 }
 
-void ScrollRect::StopMovement() {
+void ScrollPane::StopMovement() {
   if (QQuickItem* it = ItemFor(this)) QMetaObject::invokeMethod(it, "cancelFlick");
 }
 
@@ -791,19 +791,19 @@ float VirtualList::contentHeight() const { return _impl && _impl->view ? F(_impl
 float VirtualList::viewportHeight() const { return _impl && _impl->view ? static_cast<float>(_impl->view->height()) : 0.0f; }
 bool VirtualList::isDragging() const { return _impl && _impl->drag.dragging; }
 
-void VirtualList::OnBeginDrag(PointerEventData& e) {
+void VirtualList::OnBeginDrag(PointerInput& e) {
   if (_impl) _impl->drag.Begin(_impl->view, e, sceneObject());
 }
 
-void VirtualList::OnDrag(PointerEventData& e) {
+void VirtualList::OnDrag(PointerInput& e) {
   if (_impl) _impl->drag.Drag(_impl->view, e);
 }
 
-void VirtualList::OnEndDrag(PointerEventData&) {
+void VirtualList::OnEndDrag(PointerInput&) {
   if (_impl) _impl->drag.End(_impl->view);
 }
 
-void VirtualList::OnScroll(PointerEventData& e) {
+void VirtualList::OnScroll(PointerInput& e) {
   if (!_impl || !_impl->drag.Scroll(_impl->view, e)) PassScrollUp(sceneObject(), e);
 }
 

@@ -14,10 +14,10 @@ namespace engine {
 // Normalized positions run 0..1; vertical 1 is the top, as the layers above expect.
 // The finger moves it through PointerEvents: a drag that an inner handler passes on moves it
 // too, and a drag along an axis it cannot scroll goes on to the nearest ancestor that takes drags.
-class ScrollRect : public UiBehaviour,
-                   public IBeginDragHandler,
-                   public IDragHandler,
-                   public IEndDragHandler,
+class ScrollPane : public UiBehaviour,
+                   public IDragStartReceiver,
+                   public IDragReceiver,
+                   public IDragEndReceiver,
                    public IScrollHandler {
  public:
   Signal<Vector2> onValueChanged;
@@ -50,14 +50,14 @@ class ScrollRect : public UiBehaviour,
   Vector2 viewportSize() const;
   void StopMovement();
 
-  void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
-  void OnScroll(PointerEventData& eventData) override;
+  void OnBeginDrag(PointerInput& eventData) override;
+  void OnDrag(PointerInput& eventData) override;
+  void OnEndDrag(PointerInput& eventData) override;
+  void OnScroll(PointerInput& eventData) override;
 
   struct Links;
-  ScrollRect();
-  ~ScrollRect() override;
+  ScrollPane();
+  ~ScrollPane() override;
 
  protected:
   void OnCreated() override;
@@ -118,7 +118,7 @@ class AspectRatioFitter : public UiBehaviour {
   void SetAspectRatio(float ratio);
 
  protected:
-  void LateUpdate() override { Apply(); }
+  void LateStep() override { Apply(); }
 
  private:
   void Apply();
@@ -134,9 +134,9 @@ class AspectRatioFitter : public UiBehaviour {
 //   list->SetBinder([&](SceneObject* row, int i) { ... fill the row's parts ... });
 //   list->SetItemCount(rows.size());
 class VirtualList : public UiBehaviour,
-                    public IBeginDragHandler,
-                    public IDragHandler,
-                    public IEndDragHandler,
+                    public IDragStartReceiver,
+                    public IDragReceiver,
+                    public IDragEndReceiver,
                     public IScrollHandler {
  public:
   using KindProvider = std::function<std::string(int index)>;
@@ -185,11 +185,11 @@ class VirtualList : public UiBehaviour,
   bool isDragging() const;
   // Lays every row out again now, each measured by its content.
   void ForceLayout();
-  // The finger moves the list through PointerEvents, as a ScrollRect.
-  void OnBeginDrag(PointerEventData& eventData) override;
-  void OnDrag(PointerEventData& eventData) override;
-  void OnEndDrag(PointerEventData& eventData) override;
-  void OnScroll(PointerEventData& eventData) override;
+  // The finger moves the list through PointerEvents, as a ScrollPane.
+  void OnBeginDrag(PointerInput& eventData) override;
+  void OnDrag(PointerInput& eventData) override;
+  void OnEndDrag(PointerInput& eventData) override;
+  void OnScroll(PointerInput& eventData) override;
 
   struct Impl;
 

@@ -62,7 +62,7 @@ struct WebView::Impl {
 };
 
 WebView::WebView() : _impl(std::make_unique<Impl>()) {}
-WebView::~WebView() { OnDestroy(); }
+WebView::~WebView() { OnDestroying(); }
 
 bool WebView::IsAvailable() {
 #ifdef VORL_HAS_WEBENGINE
@@ -157,7 +157,7 @@ std::string WebView::title() const {
   return _impl->item ? ui::Read(_impl->item, "title").toString().toStdString() : std::string();
 }
 
-void WebView::OnDestroy() {
+void WebView::OnDestroying() {
   if (_impl && _impl->item) {
     _impl->item->setParentItem(nullptr);
     _impl->item->deleteLater();

@@ -46,7 +46,7 @@ class WebView : public Component {
   std::function<void(bool)> onLoadFinished;
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Impl;

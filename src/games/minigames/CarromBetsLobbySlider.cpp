@@ -88,7 +88,7 @@ void CarromBetsLobbySlider::SetArrowButtonsInteractable(bool interactable) {
   if (_rightButton) _rightButton->SetInteractable(interactable && index < last);
 }
 
-void CarromBetsLobbySlider::OnDestroy() {
+void CarromBetsLobbySlider::OnDestroying() {
   auto* list = _subscribed.get();
   if (!list) return;
   list->OnBeginScroll = nullptr;

@@ -42,7 +42,7 @@ class CarromBetsLobbySlider : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

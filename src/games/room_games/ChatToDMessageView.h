@@ -30,7 +30,7 @@ class ChatToDMessageView : public Chat::ChatLineViewParts {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override { Reset(); }
+  void OnHidden() override { Reset(); }
 
  private:
   engine::SceneObject* _partsRoot = nullptr;

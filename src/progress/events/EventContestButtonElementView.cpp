@@ -41,7 +41,7 @@ void EventContestButtonElementView::Unsubscribe() {
   _subscription = 0;
 }
 
-void EventContestButtonElementView::OnDestroy() { Unsubscribe(); }
+void EventContestButtonElementView::OnDestroying() { Unsubscribe(); }
 
 }  // namespace Vorl
 

@@ -39,7 +39,7 @@ class EventContestButtonElementView : public Widgets::AButtonElementView {
 
  protected:
   void BindParts() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Unsubscribe();

@@ -18,7 +18,7 @@ const Albums::AlbumsConfig* TheAlbums() {
 
 void AlbumSticker::OnCreated() { Bind(); }
 
-void AlbumSticker::OnDestroy() { _onPressed = nullptr; }
+void AlbumSticker::OnDestroying() { _onPressed = nullptr; }
 
 void AlbumSticker::Bind() {
   if (_bound) return;
@@ -28,7 +28,7 @@ void AlbumSticker::Bind() {
   _newIcon = parts.FindObject("_newIcon");
   _name = parts.Find<engine::Text>("_name");
   _button = sceneObject()->FindComponent<engine::Button>();
-  _group = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _group = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
 }
 
@@ -61,7 +61,7 @@ engine::RectTransform* AlbumSticker::imageRectTransform() const {
 
 void StickerRushLine::OnCreated() { Bind(); }
 
-void StickerRushLine::OnDestroy() { _onStickerPressed = nullptr; }
+void StickerRushLine::OnDestroying() { _onStickerPressed = nullptr; }
 
 void StickerRushLine::Bind() {
   if (!_stickers.empty()) return;

@@ -10,7 +10,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -20,7 +20,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
-// the picture has not come), a Button on the root, a CanvasGroup on the root for the dimmed look.
+// the picture has not come), a Button on the root, a OpacityGroup on the root for the dimmed look.
 class AlbumSticker : public engine::Component {
  public:
   void Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed);
@@ -33,7 +33,7 @@ class AlbumSticker : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();
@@ -42,7 +42,7 @@ class AlbumSticker : public engine::Component {
   engine::SceneObject* _newIcon = nullptr;
   engine::Text* _name = nullptr;
   engine::Button* _button = nullptr;
-  engine::CanvasGroup* _group = nullptr;
+  engine::OpacityGroup* _group = nullptr;
   Albums::Sticker _sticker;
   int _collectedCount = 0;
   std::function<void(AlbumSticker*)> _onPressed;
@@ -60,7 +60,7 @@ class StickerRushLine : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

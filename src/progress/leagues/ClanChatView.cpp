@@ -377,7 +377,7 @@ void ClanChatView::HideTutorial() {
   _tutorial = {};
 }
 
-void ClanChatView::OnDestroy() {
+void ClanChatView::OnDestroying() {
   StopCoroutine(_tutorialCheck);
   HideTutorial();
 }

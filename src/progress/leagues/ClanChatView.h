@@ -154,7 +154,7 @@ class ClanChatView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

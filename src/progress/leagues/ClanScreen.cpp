@@ -547,7 +547,7 @@ void ClanScreenView::SubscribeToEvents() {
   };
 }
 
-void ClanScreenView::OnDisable() {
+void ClanScreenView::OnHidden() {
   if (_horizontalPager && _pageToken) _horizontalPager->onPageChanged.RemoveRegistration(_pageToken);
   _pageToken = 0;
   if (_playersListView) {
@@ -555,7 +555,7 @@ void ClanScreenView::OnDisable() {
     _playersListView->onDeleteMember = nullptr;
     _playersListView->onClickOnName = nullptr;
   }
-  UI::SpinnerLoadingScreen<ClanScreen>::OnDisable();
+  UI::SpinnerLoadingScreen<ClanScreen>::OnHidden();
 }
 
 void ClanScreenView::ClickOnPlayersName(const Profile& profile) {

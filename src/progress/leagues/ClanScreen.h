@@ -126,7 +126,7 @@ class ClanScreenView : public UI::SpinnerLoadingScreen<ClanScreen> {
 
  protected:
   void OnInitialized() override;
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void CheckChatTutorial();

@@ -133,7 +133,7 @@ class HallOfFameLoadingScreenPanel : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override { Initialize(); }
+  void OnShown() override { Initialize(); }
 
  private:
   void Bind();

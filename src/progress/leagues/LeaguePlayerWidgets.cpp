@@ -333,7 +333,7 @@ void AdsRewardLeagueScreenView::Init() {
   if (show && _button) _button->Initialize(*point, "ostrel_plus_amount_product_title");
 }
 
-void AdsRewardLeagueScreenView::OnEnable() {
+void AdsRewardLeagueScreenView::OnShown() {
   Unsubscribe();
   Advertising* ads = AdvertisingOnScene();
   if (!ads) return;
@@ -346,7 +346,7 @@ void AdsRewardLeagueScreenView::OnEnable() {
   });
 }
 
-void AdsRewardLeagueScreenView::OnDisable() { Unsubscribe(); }
+void AdsRewardLeagueScreenView::OnHidden() { Unsubscribe(); }
 
 void AdsRewardLeagueScreenView::Unsubscribe() {
   if (auto* ads = static_cast<Advertising*>(_advertising.get()); ads && _loadedToken)

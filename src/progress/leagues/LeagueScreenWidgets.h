@@ -23,8 +23,8 @@ class AdsRewardLeagueScreenView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void Bind();

@@ -217,7 +217,7 @@ void LeagueCupsHeader::OnCreated() {
   _cupTemplate = parts.GetTemplate("_cupTemplate");
 }
 
-void LeagueCupsHeader::OnEnable() {
+void LeagueCupsHeader::OnShown() {
   PlayerStats* stats = PlayerStats::Current();
   if (!stats || _statusToken) return;
   _statusToken = stats->league().onStatusChanged.Add([self = weak<LeagueCupsHeader>()] {
@@ -225,7 +225,7 @@ void LeagueCupsHeader::OnEnable() {
   });
 }
 
-void LeagueCupsHeader::OnDisable() {
+void LeagueCupsHeader::OnHidden() {
   if (PlayerStats* stats = PlayerStats::Current(); stats && _statusToken)
     stats->league().onStatusChanged.RemoveRegistration(_statusToken);
   _statusToken = 0;

@@ -122,8 +122,8 @@ class LeagueCupsHeader : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   struct CupInfo {

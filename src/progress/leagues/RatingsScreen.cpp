@@ -196,7 +196,7 @@ std::vector<std::string> RatingsCategoryWidget::podiumNames() const {
   return names;
 }
 
-void RatingsCategoryWidget::OnDestroy() {
+void RatingsCategoryWidget::OnDestroying() {
   if (_tabs && _tabToken) _tabs->onTabChanged.RemoveRegistration(_tabToken);
   _tabToken = 0;
 }

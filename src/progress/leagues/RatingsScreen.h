@@ -103,7 +103,7 @@ class RatingsCategoryWidget : public engine::Component {
 
  protected:
   void OnCreated() override { Bind(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

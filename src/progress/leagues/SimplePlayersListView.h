@@ -8,7 +8,7 @@
 #include "engine/loop/Scene.h"
 
 namespace engine {
-class ScrollRect;
+class ScrollPane;
 }
 
 namespace Vorl {
@@ -27,7 +27,7 @@ class SimplePlayersListView : public engine::Component {
   using ProfileAction = std::function<void(const Vorl::Profile&)>;
   using Members = std::vector<std::shared_ptr<const Vorl::Profile>>;
 
-  engine::ScrollRect* _scroll = nullptr;
+  engine::ScrollPane* _scroll = nullptr;
   engine::SceneObject* _container = nullptr;
   engine::SceneObject* _placeholder = nullptr;
   Vorl::Widgets::PopupWithText* _hint = nullptr;

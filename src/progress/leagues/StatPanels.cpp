@@ -78,35 +78,35 @@ LeagueStatPanel* LeagueStatPanel::currentVisible = nullptr;
 ClubLeagueStatPanel* ClubLeagueStatPanel::currentVisible = nullptr;
 ContestStatPanel* ContestStatPanel::currentVisible = nullptr;
 
-void LeagueStatPanel::OnEnable() {
-  CompetitionStatPanel::OnEnable();
+void LeagueStatPanel::OnShown() {
+  CompetitionStatPanel::OnShown();
   currentVisible = this;
 }
 
-void LeagueStatPanel::OnDisable() {
+void LeagueStatPanel::OnHidden() {
   UnsubscribeFromValueUpdates();
-  CompetitionStatPanel::OnDisable();
+  CompetitionStatPanel::OnHidden();
   if (currentVisible == this) currentVisible = nullptr;
 }
 
-void ClubLeagueStatPanel::OnEnable() {
-  CompetitionStatPanel::OnEnable();
+void ClubLeagueStatPanel::OnShown() {
+  CompetitionStatPanel::OnShown();
   currentVisible = this;
 }
 
-void ClubLeagueStatPanel::OnDisable() {
-  CompetitionStatPanel::OnDisable();
+void ClubLeagueStatPanel::OnHidden() {
+  CompetitionStatPanel::OnHidden();
   if (currentVisible == this) currentVisible = nullptr;
 }
 
-void ContestStatPanel::OnEnable() {
-  CompetitionStatPanel::OnEnable();
+void ContestStatPanel::OnShown() {
+  CompetitionStatPanel::OnShown();
   currentVisible = this;
 }
 
-void ContestStatPanel::OnDisable() {
+void ContestStatPanel::OnHidden() {
   UnsubscribeFromValueUpdates();
-  CompetitionStatPanel::OnDisable();
+  CompetitionStatPanel::OnHidden();
   if (currentVisible == this) currentVisible = nullptr;
 }
 

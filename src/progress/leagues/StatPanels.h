@@ -53,8 +53,8 @@ class LeagueStatPanel : public CompetitionStatPanel {
   static LeagueStatPanel* currentVisible;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   bool followsDuringHandChange() const override { return false; }
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
@@ -92,8 +92,8 @@ class ClubLeagueStatPanel : public CompetitionStatPanel {
   static ClubLeagueStatPanel* currentVisible;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;
@@ -109,8 +109,8 @@ class ContestStatPanel : public CompetitionStatPanel {
   static ContestStatPanel* currentVisible;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;

@@ -25,7 +25,7 @@ void WardsStatScrollPanel::ScrollTo(int index) {
   if (_osaList) _osaList->ScrollTo(index);
 }
 
-void WardsStatScrollPanel::OnDisable() {
+void WardsStatScrollPanel::OnHidden() {
   if (_osaList) _osaList->Clear();
 }
 

@@ -20,7 +20,7 @@ class WardsStatScrollPanel : public engine::Component {
  protected:
   void OnCreated() override;
   // A hidden list forgets the new wards it still meant to report.
-  void OnDisable() override;
+  void OnHidden() override;
 };
 
 }  // namespace Vorl

@@ -190,7 +190,7 @@ class DailyTasksPanel : public DailyTasksPanelBase<T> {
   engine::RectTransform* GetRewardButtonRect() const;
 
  protected:
-  void OnDestroy() override { UnSubscribeEvents(); }
+  void OnDestroying() override { UnSubscribeEvents(); }
   virtual void SubscribeEvents();
   virtual void UnSubscribeEvents();
   virtual void RemoveTask(uint32_t taskId);

@@ -39,7 +39,7 @@ const ProductBasic* TaskFirstProduct(const IDailyTask* task) {
 
 void DailyTaskWidget::OnCreated() { BindParts(); }
 
-void DailyTaskWidget::OnDestroy() { CoroutinesHost::StopCoroutine(_replace); }
+void DailyTaskWidget::OnDestroying() { CoroutinesHost::StopCoroutine(_replace); }
 
 void DailyTaskWidget::BindParts() {
   engine::SceneObject* root = sceneObject();

@@ -62,7 +62,7 @@ class DailyTaskWidget : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

@@ -71,7 +71,7 @@ class MultiQuestGroupItem : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   void BindParts();

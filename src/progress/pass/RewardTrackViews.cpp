@@ -42,7 +42,7 @@ float InOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2
 float InOutQuart(float t) { return t < 0.5f ? 8 * t * t * t * t : 1 - std::pow(-2 * t + 2, 4.0f) / 2; }
 
 // Moves the list's vertical position to `to` over `duration` seconds along `ease`.
-engine::Routine ScrollTo(engine::ScrollRect* scroll, float to, float duration, float (*ease)(float)) {
+engine::Routine ScrollTo(engine::ScrollPane* scroll, float to, float duration, float (*ease)(float)) {
   if (!scroll) co_return;
   auto weak = scroll->sceneObject()->weak();
   const float from = scroll->verticalNormalizedPosition();
@@ -244,7 +244,7 @@ void RewardTrackAnimationCharacter::BindParts() {
   if (!_animation) _animation = sceneObject()->FindComponentInChildren<engine::Animator>(true);
 }
 
-void RewardTrackAnimationCharacter::OnDestroy() { CoroutinesHost::StopCoroutine(_walk); }
+void RewardTrackAnimationCharacter::OnDestroying() { CoroutinesHost::StopCoroutine(_walk); }
 
 float RewardTrackAnimationCharacter::height() const { return _container ? _container->sizeDelta().y : 0; }
 
@@ -285,7 +285,7 @@ engine::Routine RewardTrackAnimationCharacter::Walk(float from, float to, float 
 // ---- The Ocean and Space ladder
 
 void RewardTrackView::BindParts() {
-  if (!_scroll) _scroll = sceneObject()->FindComponentInChildren<engine::ScrollRect>(true);
+  if (!_scroll) _scroll = sceneObject()->FindComponentInChildren<engine::ScrollPane>(true);
   if (!_character) _character = sceneObject()->FindComponentInChildren<RewardTrackAnimationCharacter>(true);
   if (!_rows.empty()) return;
   sceneObject()->FindComponentsInChildren<RewardTrackLevelView>(_rows, true);
@@ -297,7 +297,7 @@ void RewardTrackView::BindParts() {
   std::stable_sort(_rows.begin(), _rows.end(), [&](auto* a, auto* b) { return number(a) < number(b); });
 }
 
-void RewardTrackView::OnDestroy() { CoroutinesHost::StopCoroutine(_show); }
+void RewardTrackView::OnDestroying() { CoroutinesHost::StopCoroutine(_show); }
 
 void RewardTrackView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed,
                                  bool needScroll) {
@@ -484,14 +484,14 @@ const std::string& StickerRushLevelView::background() const {
 // ---- The sticker ladder
 
 void StickerRushView::BindParts() {
-  if (!_scroll) _scroll = sceneObject()->FindComponentInChildren<engine::ScrollRect>(true);
+  if (!_scroll) _scroll = sceneObject()->FindComponentInChildren<engine::ScrollPane>(true);
   BindPart(_content, sceneObject(), "_content");
   if (_content && _pool.empty() && _levelViews.empty())
     for (engine::SceneObject* child : _content->children())
       if (auto* row = child->FindComponent<StickerRushLevelView>()) _pool.push_back(row);
 }
 
-void StickerRushView::OnDestroy() { CoroutinesHost::StopCoroutine(_show); }
+void StickerRushView::OnDestroying() { CoroutinesHost::StopCoroutine(_show); }
 
 void StickerRushView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, LevelPressed onItemPressed, bool needScroll) {
   BindParts();

@@ -19,7 +19,7 @@ class Animator;
 class Button;
 class Image;
 class RectTransform;
-class ScrollRect;
+class ScrollPane;
 class SceneObject;
 class Text;
 }  // namespace engine
@@ -133,7 +133,7 @@ class RewardTrackAnimationCharacter : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
@@ -152,15 +152,15 @@ class RewardTrackView : public engine::Component {
   void SaveLevelToPlayerPrefs(int32_t levelId) const;
   const std::vector<RewardTrackLevelView*>& rows() const { return _rows; }
   RewardTrackAnimationCharacter* character() const { return _character; }
-  engine::ScrollRect* scroll() const { return _scroll; }
+  engine::ScrollPane* scroll() const { return _scroll; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
   engine::Routine Show();
-  engine::ScrollRect* _scroll = nullptr;
+  engine::ScrollPane* _scroll = nullptr;
   std::vector<RewardTrackLevelView*> _rows;
   RewardTrackAnimationCharacter* _character = nullptr;
   RewardTrackLevelView* _targetView = nullptr;
@@ -242,15 +242,15 @@ class StickerRushView : public engine::Component {
   void UpdateLevelView(const RewardTrackLevel& level);
   StickerRushLevelView* TyrGetLevelViewById(int32_t levelId) const;
   const std::vector<StickerRushLevelView*>& rows() const { return _levelViews; }
-  engine::ScrollRect* scroll() const { return _scroll; }
+  engine::ScrollPane* scroll() const { return _scroll; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
   engine::Routine Show();
-  engine::ScrollRect* _scroll = nullptr;
+  engine::ScrollPane* _scroll = nullptr;
   engine::SceneObject* _content = nullptr;
   std::vector<StickerRushLevelView*> _pool;
   std::vector<StickerRushLevelView*> _levelViews;

@@ -53,7 +53,7 @@ void NoviceTaskWidget::BindParts() {
   BindPress(this, _rewardBtn, "_rewardBtn", &NoviceTaskWidget::OnTakeRewardButtonPressed);
 }
 
-void NoviceTaskWidget::OnDestroy() {
+void NoviceTaskWidget::OnDestroying() {
   CoroutinesHost::StopCoroutine(_prizeAnimation);
   CoroutinesHost::StopCoroutine(_flyAwayAnimation);
   CoroutinesHost::StopCoroutine(_flyInAnimation);
@@ -227,7 +227,7 @@ void UserTaskWidget::BindParts() {
   BindPress(this, _myLeagueButton, "_myLeagueButton", &UserTaskWidget::OnMyLeagueButtonPressed);
 }
 
-void UserTaskWidget::OnDestroy() { CoroutinesHost::StopCoroutine(_prizeAnimation); }
+void UserTaskWidget::OnDestroying() { CoroutinesHost::StopCoroutine(_prizeAnimation); }
 
 engine::RectTransform* UserTaskWidget::rectTransform() {
   if (!_rectTransform) _rectTransform = engine::RectTransform::Of(sceneObject());

@@ -60,7 +60,7 @@ class NoviceTaskWidget : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
@@ -156,7 +156,7 @@ class UserTaskWidget : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

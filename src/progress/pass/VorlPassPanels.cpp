@@ -208,7 +208,7 @@ void VorlPassFullscreenRewardView::BindParts() {
   BindComponent(_frameView, root, "_frameView");
 }
 
-void VorlPassFullscreenRewardView::OnDestroy() { CoroutinesHost::StopCoroutine(_spin); }
+void VorlPassFullscreenRewardView::OnDestroying() { CoroutinesHost::StopCoroutine(_spin); }
 
 void VorlPassFullscreenRewardView::Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prize, int levelId,
                                          const std::string& prizeText, bool isDefaultLevelText) {
@@ -242,7 +242,7 @@ void VorlPassPrizeWidgetTopReward::BindParts() {
   BindComponent(_frameView, root, "_frameView");
 }
 
-void VorlPassPrizeWidgetTopReward::OnDestroy() { CoroutinesHost::StopCoroutine(_spin); }
+void VorlPassPrizeWidgetTopReward::OnDestroying() { CoroutinesHost::StopCoroutine(_spin); }
 
 void VorlPassPrizeWidgetTopReward::Setup(VorlPassPrizeType type, const std::shared_ptr<PrizesBasic>& prizes, int levelId, bool unlocked) {
   BindParts();

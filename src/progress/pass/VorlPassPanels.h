@@ -149,7 +149,7 @@ class VorlPassFullscreenRewardView : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
@@ -170,7 +170,7 @@ class VorlPassPrizeWidgetTopReward : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

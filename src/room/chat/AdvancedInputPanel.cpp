@@ -50,7 +50,7 @@ void AdvancedInputPanel::Start() {
   CheckButtons();
 }
 
-void AdvancedInputPanel::OnDestroy() { platform::SoftKeyboard::onKeyboardHeightChanged().RemoveListener(_keyboardToken); }
+void AdvancedInputPanel::OnDestroying() { platform::SoftKeyboard::onKeyboardHeightChanged().RemoveListener(_keyboardToken); }
 
 void AdvancedInputPanel::Initialize(std::function<void(const std::string&)> onSendPressed,
                                     std::function<void()> onMessageStickersPanelPressed,

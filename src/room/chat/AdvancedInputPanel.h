@@ -53,7 +53,7 @@ class AdvancedInputPanel : public engine::Component {
   void OnCreated() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

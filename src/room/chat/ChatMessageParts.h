@@ -37,7 +37,7 @@ class BaseChatMessagePart : public engine::Component {
 
  protected:
   // A part given back to the pool or hidden drops what it showed.
-  void OnDisable() override { Reset(); }
+  void OnHidden() override { Reset(); }
 };
 
 class AvatarWithImageMessagePart : public BaseChatMessagePart {

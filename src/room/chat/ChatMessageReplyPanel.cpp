@@ -165,7 +165,7 @@ void MessageReplyScroller::ScaleIcon(float to) {
   _iconTween = engine::Tweens::Scale(_replyIcon, to, _tweenDuration).SetLink(this);
 }
 
-bool MessageReplyScroller::OnBeginDragImpl(engine::PointerEventData&) {
+bool MessageReplyScroller::OnBeginDragImpl(engine::PointerInput&) {
   BindParts();
   // A row reused for another line may rest elsewhere or be wider than when it started.
   _backTween.Kill(true);
@@ -174,7 +174,7 @@ bool MessageReplyScroller::OnBeginDragImpl(engine::PointerEventData&) {
   return false;
 }
 
-bool MessageReplyScroller::OnDragImpl(engine::PointerEventData& e) {
+bool MessageReplyScroller::OnDragImpl(engine::PointerInput& e) {
   // A mostly vertical move (or one back to the left) scrolls the list.
   if (!_enabledReply || e.delta.x < _minXMove || std::abs(e.delta.x) < std::abs(e.delta.y)) return false;
   if (!_replyScrollPlaceholder) return true;
@@ -189,7 +189,7 @@ bool MessageReplyScroller::OnDragImpl(engine::PointerEventData& e) {
   return true;
 }
 
-bool MessageReplyScroller::OnEndDragImpl(engine::PointerEventData&) {
+bool MessageReplyScroller::OnEndDragImpl(engine::PointerInput&) {
   if (!_replyScrollPlaceholder) return false;
   const bool reached = _enabledReply && _replyScrollPlaceholder->anchoredPosition().x >= _replyPoint;
   _backTween.Kill();

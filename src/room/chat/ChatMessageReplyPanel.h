@@ -97,9 +97,9 @@ class MessageReplyScroller : public Widgets::TransparentDragBase {
  protected:
   void OnCreated() override;
   void Start() override;
-  bool OnBeginDragImpl(engine::PointerEventData& e) override;
-  bool OnDragImpl(engine::PointerEventData& e) override;
-  bool OnEndDragImpl(engine::PointerEventData& e) override;
+  bool OnBeginDragImpl(engine::PointerInput& e) override;
+  bool OnDragImpl(engine::PointerInput& e) override;
+  bool OnEndDragImpl(engine::PointerInput& e) override;
 
  private:
   void BindParts();

@@ -303,8 +303,8 @@ void AdsChatMessageView::OnRewardedLoaded() {
 
 bool AdsChatMessageView::isButtonInteractable() const { return _msgButton && _msgButton->interactable(); }
 
-void AdsChatMessageView::OnEnable() {
-  ChatLineViewParts::OnEnable();
+void AdsChatMessageView::OnShown() {
+  ChatLineViewParts::OnShown();
   Advertising* ads = Adverts();
   if (!ads || _rewardedLoaded) return;
   auto self = weak<AdsChatMessageView>();
@@ -313,10 +313,10 @@ void AdsChatMessageView::OnEnable() {
   });
 }
 
-void AdsChatMessageView::OnDisable() {
+void AdsChatMessageView::OnHidden() {
   if (Advertising* ads = Adverts(); ads && _rewardedLoaded) ads->onRewardedLoaded.RemoveRegistration(_rewardedLoaded);
   _rewardedLoaded = 0;
-  ChatLineViewParts::OnDisable();
+  ChatLineViewParts::OnHidden();
 }
 
 void AdsRewardChatMessageView::SetupData(const LineData& data) {

@@ -177,8 +177,8 @@ class AdsChatMessageView : public ChatLineViewParts {
   bool isButtonInteractable() const;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   void WireAdvert();
 
  private:

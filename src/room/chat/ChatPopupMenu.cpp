@@ -227,7 +227,7 @@ bool ChatPopupMenuInstance::EnsurePanel(engine::SceneObject* parent) {
   if (auto* background = root->FindComponentInChildren<engine::Button>(true))
     background->onClick.AddListener([this] { OnHideButtonClicked(); });
   if (auto* blocker = root->FindComponentInChildren<engine::DragHandle>(true))
-    blocker->onBeginDrag.AddListener([this](const engine::PointerEventData&) { OnHideButtonClicked(); });
+    blocker->onBeginDrag.AddListener([this](const engine::PointerInput&) { OnHideButtonClicked(); });
   SetVisible(false);
   return true;
 }

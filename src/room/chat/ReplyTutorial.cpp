@@ -56,7 +56,7 @@ void ReplyTutorial::Hide() {
   engine::SceneObject::Destroy(sceneObject());
 }
 
-void ReplyTutorial::OnDestroy() { StopSlide(); }
+void ReplyTutorial::OnDestroying() { StopSlide(); }
 
 [[maybe_unused]] const bool kReplyTutorialRegistered = [] {
   engine::ComponentRegistry::Register<ReplyTutorial>("ReplyTutorial");

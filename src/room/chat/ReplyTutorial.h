@@ -25,7 +25,7 @@ class ReplyTutorial : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void StopSlide();

@@ -173,9 +173,9 @@ void RoomChatView::BindParts() {
   engine::DragHandle* handle = nullptr;
   parts.BindOptional(handle, "_expandDragHandle");
   if (handle) {
-    handle->onBeginDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandBeginDrag(e); });
-    handle->onDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandDrag(e); });
-    handle->onEndDrag.AddListener([this](const engine::PointerEventData& e) { OnExpandEndDrag(e); });
+    handle->onBeginDrag.AddListener([this](const engine::PointerInput& e) { OnExpandBeginDrag(e); });
+    handle->onDrag.AddListener([this](const engine::PointerInput& e) { OnExpandDrag(e); });
+    handle->onEndDrag.AddListener([this](const engine::PointerInput& e) { OnExpandEndDrag(e); });
   }
   BindOptionalButton(parts, "_lockedArea", [this] { OnLockedAreaPressed(); });
   parts.BindOptional(_chatRoomButtonRect, "_chatRoomButtonRect");
@@ -193,7 +193,7 @@ void RoomChatView::Start() {
   ApplyLayer();
 }
 
-void RoomChatView::OnDestroy() {
+void RoomChatView::OnDestroying() {
   StopAllCoroutines();
   if (!_lockRoutine.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_lockRoutine);
   if (!_tutorialCheck.empty()) Merovint::Utils::CoroutinesHost::StopCoroutine(_tutorialCheck);
@@ -347,8 +347,8 @@ void RoomChatView::UpdateRelationsCounter(int count) {
 void RoomChatView::UpdateRelationButtonState(bool isDisabled) {
   // A locked button is greyed but still answers: its press says how many vorls are still needed.
   if (!_relationsButton) return;
-  auto* look = _relationsButton->FindComponent<engine::CanvasGroup>();
-  if (!look) look = _relationsButton->MakeComponent<engine::CanvasGroup>();
+  auto* look = _relationsButton->FindComponent<engine::OpacityGroup>();
+  if (!look) look = _relationsButton->MakeComponent<engine::OpacityGroup>();
   look->SetAlpha(isDisabled ? kLockedRelationsAlpha : 1.0f);
 }
 
@@ -1063,27 +1063,27 @@ void RoomChatView::ApplyLayer() {
   if (_isMusicRoom) SetMusicWidgetVisible(!_expanded);
 }
 
-float RoomChatView::PointerHeightInParent(const engine::PointerEventData& eventData) const {
+float RoomChatView::PointerHeightInParent(const engine::PointerInput& eventData) const {
   engine::RectTransform* parent = _chatRect ? _chatRect->parentRect() : nullptr;
   if (!parent) return eventData.position.y;
   return eventData.position.y - parent->GetWorldCorners()[0].y;
 }
 
-void RoomChatView::OnExpandBeginDrag(const engine::PointerEventData& eventData) {
+void RoomChatView::OnExpandBeginDrag(const engine::PointerInput& eventData) {
   _expandDragging = true;
   _expandDragBeginTime = engine::Time::time();
   _expandDragBeginPos = PointerHeightInParent(eventData);
   if (_isMusicRoom) SetMusicWidgetVisible(false);
 }
 
-void RoomChatView::OnExpandDrag(const engine::PointerEventData& eventData) {
+void RoomChatView::OnExpandDrag(const engine::PointerInput& eventData) {
   engine::RectTransform* parent = _chatRect ? _chatRect->parentRect() : nullptr;
   if (!parent) return;
   _topOffset = std::clamp(PointerHeightInParent(eventData) - parent->height(), _collapsedOffsetMaxValue, 0.0f);
   UpdateExpandGeometry();
 }
 
-void RoomChatView::OnExpandEndDrag(const engine::PointerEventData& eventData) {
+void RoomChatView::OnExpandEndDrag(const engine::PointerInput& eventData) {
   _expandDragging = false;
   const bool swipe = engine::Time::time() - _expandDragBeginTime < _expandSwipeMaxTime &&
                      PointerHeightInParent(eventData) - _expandDragBeginPos > _expandSwipeMinOffset;

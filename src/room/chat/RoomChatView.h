@@ -20,9 +20,9 @@
 #include "room/game/IRoomController.h"
 
 namespace engine {
-struct PointerEventData;
+struct PointerInput;
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -226,9 +226,9 @@ class RoomChatView : public engine::Component {
   void OnCollapseButtonPressed();
   // The handle at the chat's top: dragged up the chat grows over the table; a quick flick up, or
   // a release above the middle, opens it wide.
-  void OnExpandBeginDrag(const engine::PointerEventData& eventData);
-  void OnExpandDrag(const engine::PointerEventData& eventData);
-  void OnExpandEndDrag(const engine::PointerEventData& eventData);
+  void OnExpandBeginDrag(const engine::PointerInput& eventData);
+  void OnExpandDrag(const engine::PointerInput& eventData);
+  void OnExpandEndDrag(const engine::PointerInput& eventData);
   // The chat's top edge, from its collapsed place (negative) up to the screen's top (0).
   float topOffset() const { return _topOffset; }
   // The sticker panel's emoji: typed in where the caret stood when the panel opened.
@@ -298,7 +298,7 @@ class RoomChatView : public engine::Component {
   void OnCreated() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void OpenStickersPanel(bool afterKeyboard);
@@ -335,7 +335,7 @@ class RoomChatView : public engine::Component {
   void ApplyRoomMusicWidget();
   void UpdateExpandGeometry();
   // The pointer's height in the chat's parent, counted from the parent's bottom.
-  float PointerHeightInParent(const engine::PointerEventData& eventData) const;
+  float PointerHeightInParent(const engine::PointerInput& eventData) const;
   bool NoticesOn() const;
   uint64_t OwnUserId() const;
   SendChatParameters ParametersFor(const std::string& message, const std::shared_ptr<ChatReplyMessageDataBase>& answered) const;
@@ -367,7 +367,7 @@ class RoomChatView : public engine::Component {
   ChatKeyboardMessageReplyPanel* _replyPanel = nullptr;
   CustomScrollPanel* _customScrollPanel = nullptr;
   ChatMessagePartsPool* _messagePartsPool = nullptr;
-  engine::CanvasGroup* _headPanel = nullptr;
+  engine::OpacityGroup* _headPanel = nullptr;
   engine::RectTransform* _chatRect = nullptr;
   engine::RectTransform* _messagesRect = nullptr;
   engine::RectTransform* _gameFieldClipRect = nullptr;

@@ -21,7 +21,7 @@ constexpr engine::Vector3 kFingerOffset{5, -30, 0};
 
 void BuyNGiftsTutorial::OnCreated() { engine::TemplateParts(sceneObject()).BindOptional(_fingerRect, "_fingerRect"); }
 
-void BuyNGiftsTutorial::OnDestroy() { StopListening(); }
+void BuyNGiftsTutorial::OnDestroying() { StopListening(); }
 
 void BuyNGiftsTutorial::Show(GiftItemView* itemView, BuyNGiftsMenu* menu, GiftsAndCollectionsShopView* shopView) {
   if (!itemView || !menu) return;
@@ -63,7 +63,7 @@ void BuyNGiftsTutorial::PlaceFinger() {
   _fingerRect->SetPosition({at.x + kFingerOffset.x, at.y + kFingerOffset.y, at.z});
 }
 
-void BuyNGiftsTutorial::LateUpdate() {
+void BuyNGiftsTutorial::LateStep() {
   if (_shown) PlaceFinger();
 }
 

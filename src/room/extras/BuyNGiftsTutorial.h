@@ -29,9 +29,9 @@ class BuyNGiftsTutorial : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
   // The finger follows its cell (the list may move under it).
-  void LateUpdate() override;
+  void LateStep() override;
 
  private:
   void StopListening();

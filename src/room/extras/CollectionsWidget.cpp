@@ -136,7 +136,7 @@ void CollectionItemView::Bind() {
   _buyOneButton = parts.Find<engine::Button>("_buyOneButton");
   _collectionImageButton = parts.Find<engine::Button>("_collectionImageButton");
   _rarityBg = parts.Find<engine::Image>("_rarityBg");
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   const auto bind = [this](engine::Button* button, void (CollectionItemView::*handler)()) {
     if (button)
       button->onClick.AddListener([self = weak<CollectionItemView>(), handler] {
@@ -212,13 +212,13 @@ void CollectionItemView::UpdatePlayerIcon() {
   _playerIcon->UnsubscribeFromActiveGoodsChanges();
 }
 
-void CollectionItemView::OnEnable() {
+void CollectionItemView::OnShown() {
   if (!_profile) return;
   Subscribe();
   UpdateMainData();
 }
 
-void CollectionItemView::OnDisable() { Unsubscribe(); }
+void CollectionItemView::OnHidden() { Unsubscribe(); }
 
 void CollectionItemView::Subscribe() {
   const Profile* profile = receiver();
@@ -526,7 +526,7 @@ std::vector<bool> BuyCollectionContextMenu::shownRows() const {
   return out;
 }
 
-void BuyCollectionContextMenu::LateUpdate() {
+void BuyCollectionContextMenu::LateStep() {
   if (isShown()) Follow();
 }
 
@@ -555,8 +555,8 @@ void CollectionsWidget::Initialize(const ProfileReadOnly* profile, const Collect
   InitializeForGender(ShopProfileGender(profile), profile, parameters);
   if (shownLists().empty()) InitializeForGender(gender, profile, parameters);
   // The tab strip starts where the pages are.
-  if (engine::ScrollRect* pages = scrollRect())
-    if (auto* tabs = _tabsScroll ? _tabsScroll->FindComponent<engine::ScrollRect>() : nullptr)
+  if (engine::ScrollPane* pages = scrollRect())
+    if (auto* tabs = _tabsScroll ? _tabsScroll->FindComponent<engine::ScrollPane>() : nullptr)
       tabs->SetHorizontalNormalizedPosition(pages->horizontalNormalizedPosition());
 }
 

@@ -18,7 +18,7 @@
 namespace engine {
 class Animator;
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -126,9 +126,9 @@ class CollectionItemView : public engine::Component {
   Widgets::PlayerIcon* playerIcon() const { return _playerIcon; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override { Unsubscribe(); }
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override { Unsubscribe(); }
 
  private:
   void Bind();
@@ -161,7 +161,7 @@ class CollectionItemView : public engine::Component {
   engine::Button* _buyOneButton = nullptr;
   engine::Button* _collectionImageButton = nullptr;
   engine::Image* _rarityBg = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
 };
 
 // The list row that holds one card and hands it its data.
@@ -250,7 +250,7 @@ class BuyCollectionContextMenu : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void LateUpdate() override;
+  void LateStep() override;
 
  private:
   void Bind();

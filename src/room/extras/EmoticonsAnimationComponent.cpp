@@ -58,7 +58,7 @@ void EmoticonsAnimationComponent::Stop() {
   _skeletonGraphic->sceneObject()->SetActive(false);
 }
 
-void EmoticonsAnimationComponent::OnDestroy() { _sequence.Kill(false); }
+void EmoticonsAnimationComponent::OnDestroying() { _sequence.Kill(false); }
 
 }  // namespace Vorl
 

@@ -28,7 +28,7 @@ class EmoticonsAnimationComponent : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void StartOn(const Widgets::EmoticonDataAsset& data, bool loop);

@@ -59,7 +59,7 @@ EmoticonTabView* EmoticonsTabsView::TabAt(int index) const {
   return index >= 0 && index < static_cast<int>(_tabs.size()) ? _tabs[static_cast<size_t>(index)] : nullptr;
 }
 
-void EmoticonsTabsView::OnDestroy() { _life.reset(); }
+void EmoticonsTabsView::OnDestroying() { _life.reset(); }
 
 void EmoticonsTabsView::Reset() {
   // Stopped without completing: the marks go away with it.

@@ -49,7 +49,7 @@ class EmoticonsTabsView : public engine::Component {
   const std::vector<EmoticonTabView*>& tabs() const { return _tabs; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   struct Selection {

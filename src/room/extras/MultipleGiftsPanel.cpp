@@ -221,7 +221,7 @@ void MultipleGiftsPanel::ResetPanel() {
     while (!list->empty()) AddToPool(*list, list->front()->position);
 }
 
-void MultipleGiftsPanel::OnDestroy() {
+void MultipleGiftsPanel::OnDestroying() {
   if (_listening && _horizontalPager) _horizontalPager->onPageChanged.RemoveRegistration(static_cast<uint64_t>(_pageToken));
   _listening = false;
 }

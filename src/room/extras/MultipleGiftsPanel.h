@@ -82,7 +82,7 @@ class MultipleGiftsPanel : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

@@ -166,7 +166,7 @@ void RetroStoreProbabilitiesHint::Show(const Config::RetroStoreLootBox& lootBox,
 // ---- Balance
 
 void RetroStoreValuePanel::OnCreated() {}
-void RetroStoreValuePanel::OnDestroy() { Unsubscribe(); }
+void RetroStoreValuePanel::OnDestroying() { Unsubscribe(); }
 
 void RetroStoreValuePanel::Bind() {
   if (_bound) return;

@@ -123,7 +123,7 @@ class RetroStoreValuePanel : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Bind();

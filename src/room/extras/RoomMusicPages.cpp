@@ -45,7 +45,7 @@ void RoomMusicSelectionItemView::OnCreated() {
     });
 }
 
-void RoomMusicSelectionItemView::OnDestroy() { Unbind(); }
+void RoomMusicSelectionItemView::OnDestroying() { Unbind(); }
 
 void RoomMusicSelectionItemView::Unbind() {
   if (_data && _token) _data->onSelectChanged.RemoveRegistration(_token);
@@ -77,7 +77,7 @@ void RoomMusicScrollLoaderView::OnCreated() {
   _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
-void RoomMusicScrollLoaderView::OnDestroy() {
+void RoomMusicScrollLoaderView::OnDestroying() {
   Unbind();
   _fade.Kill();
   _turn.Kill();

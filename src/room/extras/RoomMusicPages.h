@@ -64,7 +64,7 @@ class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Unbind();
@@ -84,7 +84,7 @@ class RoomMusicScrollLoaderView : public Widgets::AScrollElementWidget {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Apply(bool show);

@@ -356,7 +356,7 @@ void RoomMusicSearchWidget::Update() {
 // ---- Notices
 
 void RoomMusicNotificationShower::OnCreated() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   engine::TemplateParts parts(sceneObject());
   _rect = parts.Find<engine::RectTransform>("_rect");
   if (!_rect) _rect = engine::RectTransform::Of(sceneObject());
@@ -399,7 +399,7 @@ bool RoomMusicButtonHint::IsHintWanted(bool isVideoPlayerHintEnabled, bool isMus
 }
 
 void RoomMusicButtonHint::OnCreated() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (engine::Button* close = engine::TemplateParts(sceneObject()).Find<engine::Button>("_closeButton"))
     close->onClick.AddListener([self = weak<RoomMusicButtonHint>()] {
       if (RoomMusicButtonHint* hint = self.get()) hint->HideHintCompletely();

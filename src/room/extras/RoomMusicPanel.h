@@ -19,7 +19,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Graphic;
 class InputField;
 class RectTransform;
@@ -199,7 +199,7 @@ class RoomMusicSearchWidget : public engine::Component {
 
 class RoomMusicNotificationShower : public engine::Component {
  public:
-  // Template parts: "_rect", "_text"; the root's CanvasGroup.
+  // Template parts: "_rect", "_text"; the root's OpacityGroup.
   void ShowNotification(const std::string& text);
   std::string text() const;
   bool isShowing() const { return _sequence.IsActive(); }
@@ -209,7 +209,7 @@ class RoomMusicNotificationShower : public engine::Component {
 
  private:
   void Reset();
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::RectTransform* _rect = nullptr;
   engine::Text* _text = nullptr;
   engine::Sequence _sequence;
@@ -217,7 +217,7 @@ class RoomMusicNotificationShower : public engine::Component {
 
 class RoomMusicButtonHint : public engine::Component {
  public:
-  // Template parts: "_closeButton"; the root's CanvasGroup.
+  // Template parts: "_closeButton"; the root's OpacityGroup.
   static constexpr float kFadeDuration = 0.3f;
   static constexpr const char* kShownPreference = "roomMusicButtonHintShown";
 
@@ -232,7 +232,7 @@ class RoomMusicButtonHint : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Tween _fade;
   bool _shown = false;
 };

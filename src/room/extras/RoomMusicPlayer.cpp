@@ -90,7 +90,7 @@ void RoomMusicPlayer::OnCreated() {
   parts.BindOptional(_webViewRect, "_webViewRect");
 }
 
-void RoomMusicPlayer::OnDestroy() {
+void RoomMusicPlayer::OnDestroying() {
   if (Platform::VideoWebView* view = _webView.get()) view->shouldClose = nullptr;
 }
 
@@ -221,7 +221,7 @@ void RoomMusicWidget::OnCreated() { Bind(); }
 void RoomMusicWidget::Bind() {
   if (_bound && _player) return;
   engine::TemplateParts parts(sceneObject());
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   _player = parts.Find<RoomMusicPlayer>("_roomMusicPlayer");
   if (!_bound) {
     _button = parts.FindObject("_roomMusicButton");

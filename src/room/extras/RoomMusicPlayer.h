@@ -13,7 +13,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -46,7 +46,7 @@ class RoomMusicPlayer : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void ApplyVisibility(bool visible);
@@ -77,7 +77,7 @@ class RoomMusicPlayerPopupsHideHelper : public engine::Component {
 
 class RoomMusicWidget : public engine::Component {
  public:
-  // Template parts: "_roomMusicPlayer" (RoomMusicPlayer), "_roomMusicButton"; the root's CanvasGroup.
+  // Template parts: "_roomMusicPlayer" (RoomMusicPlayer), "_roomMusicButton"; the root's OpacityGroup.
   void Initialize(std::function<void()> onRoomMusicButtonPressed);
   void StartPlayer(const std::string& url);
   void StopPlayer();
@@ -98,7 +98,7 @@ class RoomMusicWidget : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   RoomMusicPlayer* _player = nullptr;
   engine::SceneObject* _button = nullptr;
   std::function<void()> _onRoomMusicButtonPressed;

@@ -124,7 +124,7 @@ class ShopCategoryBaseWidget : public engine::Component {
     Bind();
     return _pager;
   }
-  engine::ScrollRect* scrollRect() {
+  engine::ScrollPane* scrollRect() {
     Bind();
     return _scrollRect;
   }
@@ -149,7 +149,7 @@ class ShopCategoryBaseWidget : public engine::Component {
   }
 
  protected:
-  void OnDestroy() override {
+  void OnDestroying() override {
     if (_scrollRect && _scrollToken) _scrollRect->onValueChanged.RemoveListener(_scrollToken);
     if (_pager && _pageToken) _pager->onPageChanged.RemoveRegistration(_pageToken);
   }
@@ -280,7 +280,7 @@ class ShopCategoryBaseWidget : public engine::Component {
     _listScrollPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_listScrollPrefab");
     _tabPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_tabPrefab");
     // The tab row follows the pager.
-    auto* tabsScroll = _tabsScroll ? _tabsScroll->FindComponent<engine::ScrollRect>() : nullptr;
+    auto* tabsScroll = _tabsScroll ? _tabsScroll->FindComponent<engine::ScrollPane>() : nullptr;
     if (_scrollRect && tabsScroll)
       _scrollToken = _scrollRect->onValueChanged.AddListener([self = weak<ShopCategoryBaseWidget>(), tabsScroll](engine::Vector2) {
         if (ShopCategoryBaseWidget* widget = self.get(); widget && widget->_scrollRect)
@@ -299,7 +299,7 @@ class ShopCategoryBaseWidget : public engine::Component {
   int _scrollToken = 0;
   uint64_t _pageToken = 0;
   Widgets::HorizontalPager* _pager = nullptr;
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   engine::SceneObject* _tabsScroll = nullptr;
   engine::SceneObject* _tabsPanel = nullptr;
   engine::SceneObject* _disabledContainer = nullptr;

@@ -23,7 +23,7 @@ RoomState::~RoomState() = default;
 
 void RoomState::OnCreated() { ReadOnlySingletonComponent::OnCreated(); }
 
-void RoomState::OnDestroy() { StopRoundLoop(); }
+void RoomState::OnDestroying() { StopRoundLoop(); }
 
 void RoomState::SetupDependencies(PlayerStats* playerStats, Network::ChannelFactory* channelFactory) {
   _playerStats = playerStats;

@@ -155,7 +155,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   std::shared_ptr<Profile> OwnProfileObject() const;

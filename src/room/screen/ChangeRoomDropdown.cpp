@@ -63,7 +63,7 @@ std::string HardExitDropdown::timerText() const { return _timerText ? _timerText
 void InteractionsListView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playersList, "_playersList");
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
 }
 
 void InteractionsListView::Initialize(const FriendListDialogData* data, std::function<void()> hideMenuAction, bool inJoinQueue) {
@@ -339,8 +339,8 @@ std::string ChangeRoomDropdown::premiumPanelTimerText() const {
 }
 
 
-void ChangeRoomDropdown::OnDisable() { StopCountdown(); }
-void ChangeRoomDropdown::OnDestroy() { StopCountdown(); }
+void ChangeRoomDropdown::OnHidden() { StopCountdown(); }
+void ChangeRoomDropdown::OnDestroying() { StopCountdown(); }
 
 void ChangeRoomDropdown::StopCountdown() {
   if (!_countdown.empty()) CH::CoroutinesHost::StopCoroutine(_countdown);

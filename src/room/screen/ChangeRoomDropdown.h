@@ -20,7 +20,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -63,7 +63,7 @@ class InteractionsListView : public engine::Component {
 
  private:
   engine::SceneObject* _playersList = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   std::function<void()> _hideMenuAction;
   std::vector<engine::Weak<JoinFriendElementWidget>> _elements;
 };
@@ -167,8 +167,8 @@ class ChangeRoomDropdown : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   engine::Routine CountdownLoop();

@@ -11,9 +11,9 @@ namespace Vorl::Room {
 
 void FieldGiftAnimator::OnCreated() { _loop = StartCoroutine(QueueLoop()); }
 
-void FieldGiftAnimator::OnEnable() { Listen(true); }
-void FieldGiftAnimator::OnDisable() { Listen(false); }
-void FieldGiftAnimator::OnDestroy() { Listen(false); }
+void FieldGiftAnimator::OnShown() { Listen(true); }
+void FieldGiftAnimator::OnHidden() { Listen(false); }
+void FieldGiftAnimator::OnDestroying() { Listen(false); }
 
 void FieldGiftAnimator::Listen(bool listen) {
   RoomState* room = engine::Scene::FindFirstOfType<RoomState>(true);

@@ -54,9 +54,9 @@ class FieldGiftAnimator : public engine::Component, public IRoomGiftsEvents {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   engine::Routine QueueLoop();

@@ -473,7 +473,7 @@ engine::Routine PlayerSlot::PlayRoomEffect(int id, EffectType type, engine::Rout
       if (i.id == id && i.type == type) instance = &i;
     if (ref && ref->isReady() && ref->animationTemplate() && self->_roomAnimationsContainer && !instance->animation) {
       engine::SceneObject* effect = engine::SceneObject::Create("RoomEffect_" + std::to_string(id), self->_roomAnimationsContainer);
-      auto* image = effect->MakeComponent<engine::RawImage>();
+      auto* image = effect->MakeComponent<engine::RawPicture>();
       image->SetTexture(ref->animationTemplate());
       effect->SetActive(false);
       instance->animation = effect->weak();

@@ -63,7 +63,7 @@ void RoomBannersPanel::BindParts() {
   Widgets::BindPart(_stickerRushBanner, root, "_stickerRushBanner");
 }
 
-void RoomBannersPanel::OnDestroy() { StopRotation(); }
+void RoomBannersPanel::OnDestroying() { StopRotation(); }
 
 void RoomBannersPanel::SetupDependencies(WinStreakService* winStreakService, RewardTrackService* rewardTrackService) {
   _winStreakService = winStreakService;

@@ -72,7 +72,7 @@ class RoomBannersPanel : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

@@ -39,7 +39,7 @@ RoomChatHookup::~RoomChatHookup() {
 
 RoomChatView* RoomChatHookup::chatView() const { return sceneObject()->FindComponent<RoomChatView>(); }
 
-void RoomChatHookup::OnEnable() {
+void RoomChatHookup::OnShown() {
   if (_chatLoopStarters.empty())
     if (RoomChatView* chat = chatView()) {
       _chatLoopStarters.push_back(std::make_unique<Chat::ChatAdsLoopStarter>(chat));
@@ -49,7 +49,7 @@ void RoomChatHookup::OnEnable() {
   Listen();
 }
 
-void RoomChatHookup::OnDisable() {
+void RoomChatHookup::OnHidden() {
   StopChatLoops();
   StopListening();
   _voiceChannel.Leave();

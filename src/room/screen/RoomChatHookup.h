@@ -100,8 +100,8 @@ class RoomChatHookup : public engine::Component,
   const RoomVoiceChannelLink& voiceChannel() const { return _voiceChannel; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void Listen();

@@ -167,7 +167,7 @@ std::any MakeChatOpeningSample() {
     auto* rt = chat ? engine::RectTransform::Of(chat->sceneObject()) : nullptr;
     if (!rt) return;
     // The finger holds the handle 200 above the chat's top.
-    engine::PointerEventData e;
+    engine::PointerInput e;
     e.position = {100, rt->GetWorldCorners()[1].y};
     chat->OnExpandBeginDrag(e);
     e.position.y += 200;

@@ -101,7 +101,7 @@ void CanvasSortingOverrider::Setup(bool overrideSorting) {
 
 void AlbumsButton::OnCreated() { _instance = weak<AlbumsButton>(); }
 
-void AlbumsButton::OnDestroy() {
+void AlbumsButton::OnDestroying() {
   if (_instance.get() == this) _instance = {};
 }
 

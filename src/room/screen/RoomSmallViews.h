@@ -78,7 +78,7 @@ class AlbumsButton : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   static inline engine::Weak<AlbumsButton> _instance;

@@ -230,7 +230,7 @@ void SelectedUserHUD::Initialize(RoomScreen* roomScreen) {
   _freeGiftFlightToken = ui->giftsAndCollectionsShop->onFreeGiftFlyFinished.Add([this] { Hide(); });
 }
 
-void SelectedUserHUD::OnDestroy() {
+void SelectedUserHUD::OnDestroying() {
   if (auto shop = _freeGiftShop.lock()) shop->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
   _freeGiftShop.reset();
   // A card that goes while open takes its blur and its back key with it.

@@ -179,7 +179,7 @@ class SelectedUserHUD : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void ShowCard(const PlayerReadOnly& player, Mode mode);

@@ -50,7 +50,7 @@ void AdsRewardButton::Resolve() {
   engine::SceneObject* root = sceneObject();
   Widgets::BindPart(_label, root, "_label");
   Widgets::BindPart(_image, root, "_image");
-  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (!_button) {
     Widgets::BindPart(_button, root, "_button");
     if (!_button) _button = root->FindComponent<engine::Button>();

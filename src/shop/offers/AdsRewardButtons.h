@@ -15,7 +15,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class Text;
 }  // namespace engine
@@ -59,7 +59,7 @@ class AdsRewardButton : public engine::Component {
   engine::Text* _label = nullptr;
   engine::Button* _button = nullptr;
   engine::Image* _image = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   std::optional<AdPoint> _adPoint;
 };
 

@@ -160,7 +160,7 @@ void FruitRouletteSlotsPanel::Resolve() {
   Widgets::BindPart(_handHint, sceneObject(), "_handHint");
 }
 
-void FruitRouletteSlotsPanel::OnDestroy() {
+void FruitRouletteSlotsPanel::OnDestroying() {
   StopSpin();
   StopHandHint();
 }
@@ -258,7 +258,7 @@ void FruitRouletteMachineView::Resolve() {
   if (_bets.empty()) root->FindComponentsInChildren(_bets, true);
 }
 
-void FruitRouletteMachineView::OnDestroy() { Clear(); }
+void FruitRouletteMachineView::OnDestroying() { Clear(); }
 
 void FruitRouletteMachineView::Initialize(const Config::FruitRouletteConfig& config, FruitRouletteController* controller) {
   Resolve();

@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class RectTransform;
 class Text;
@@ -126,7 +126,7 @@ class FruitRouletteSlotsPanel : public engine::Component {
   void OnCreated() override { Resolve(); }
   // Finds the parts; again until found, since the prefab may make them after this component.
   void Resolve();
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Light(int index);
@@ -169,12 +169,12 @@ class FruitRouletteMachineView : public engine::Component {
   void OnCreated() override { Resolve(); }
   // Finds the parts; again until found, since the prefab may make them after this component.
   void Resolve();
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   FruitRouletteSlotsPanel* _slotsPanel = nullptr;
   std::vector<FruitRouletteBetItem*> _bets;
-  engine::CanvasGroup* _interactiveGroup = nullptr;
+  engine::OpacityGroup* _interactiveGroup = nullptr;
   FruitRouletteController* _controller = nullptr;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -86,7 +86,7 @@ void FruitRouletteWinTodayPanel::SetValue(uint64_t amount) {
 
 std::string FruitRouletteWinTodayPanel::valueText() const { return _valueText ? _valueText->text() : ""; }
 
-void BalancePanel::OnEnable() {
+void BalancePanel::OnShown() {
   Resolve();
   auto player = UI::PlayerView();
   if (!player) return;
@@ -97,7 +97,7 @@ void BalancePanel::OnEnable() {
 
 void BalancePanel::OnMoneyChanged(const uint64_t& money) { SetValue(money); }
 
-void BalancePanel::OnDisable() {
+void BalancePanel::OnHidden() {
   if (auto player = UI::PlayerView(); player && _subscription) player->onMoneyChanged().RemoveRegistration(_subscription);
   _subscription = 0;
 }
@@ -308,7 +308,7 @@ void FruitRoulettePanel::Resolve() {
   }
 }
 
-void FruitRoulettePanel::OnDestroy() {
+void FruitRoulettePanel::OnDestroying() {
   // At shutdown the controller may have gone before the screen that holds the panel.
   if (_listening && _parameters.fruitRouletteController && !_controllerAlive.expired())
     _parameters.fruitRouletteController->RemoveEventsDelegate(this);

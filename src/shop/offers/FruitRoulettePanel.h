@@ -21,7 +21,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Graphic;
 class Image;
 class RectTransform;
@@ -82,8 +82,8 @@ class FruitRouletteWinTodayPanel : public engine::Component {
 // The player's balance, following the money while enabled.
 class BalancePanel : public FruitRouletteWinTodayPanel {
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void OnMoneyChanged(const uint64_t& money);
@@ -141,7 +141,7 @@ class FruitRouletteJackpotView : public engine::Component {
   void OnCreated() override { Resolve(); }
   // Finds the parts; again until found, since the prefab may make them after this component.
   void Resolve();
-  void OnDestroy() override { Kill(); }
+  void OnDestroying() override { Kill(); }
   void ShowValue();
   engine::Text* _valueText = nullptr;
 
@@ -231,7 +231,7 @@ class FruitRoulettePanel : public engine::Component, public IFruitRouletteEvents
   void OnCreated() override { Resolve(); }
   // Finds the parts; again until found, since the prefab may make them after this component.
   void Resolve();
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void SetRoundText(uint64_t round);
@@ -243,7 +243,7 @@ class FruitRoulettePanel : public engine::Component, public IFruitRouletteEvents
   FruitRouletteStatusPanel* _statusPanel = nullptr;
   FruitRouletteLastWinsPanel* _lastWinsPanel = nullptr;
   engine::Text* _roundText = nullptr;
-  engine::CanvasGroup* _background = nullptr;
+  engine::OpacityGroup* _background = nullptr;
   engine::SceneObject* _content = nullptr;
   engine::Button* _balanceButton = nullptr;
   engine::Button* _topButton = nullptr;

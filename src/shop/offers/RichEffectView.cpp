@@ -8,7 +8,7 @@ namespace Vorl {
 
 void RichEffectView::OnCreated() { _skeleton = sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true); }
 
-void RichEffectView::OnDestroy() { StopListening(); }
+void RichEffectView::OnDestroying() { StopListening(); }
 
 void RichEffectView::StopListening() {
   if (_skeleton && _token) _skeleton->onComplete.RemoveListener(_token);

@@ -24,7 +24,7 @@ class RichEffectView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void StopListening();

@@ -43,7 +43,7 @@ const char* TypeName(EffectType type) {
 
 void RichEffectsRoomBase::OnCreated() { BindParts(); }
 
-void RichEffectsRoomBase::OnDestroy() { _nameSequence.Kill(); }
+void RichEffectsRoomBase::OnDestroying() { _nameSequence.Kill(); }
 
 void RichEffectsRoomBase::BindParts() {
   engine::SceneObject* root = sceneObject();
@@ -130,7 +130,7 @@ void RichEffectsRoomPlayer::Clear() {
   _currentEffect = {};
 }
 
-void RichEffectsRoomPlayer::OnDestroy() { Clear(); }
+void RichEffectsRoomPlayer::OnDestroying() { Clear(); }
 
 void RichEffectsRoomPlayer::OnUserEnter(std::shared_ptr<const Profile> profile) { Enqueue(std::move(profile), EffectType::RoomEnter); }
 

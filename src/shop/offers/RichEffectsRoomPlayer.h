@@ -60,7 +60,7 @@ class RichEffectsRoomBase : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
@@ -105,7 +105,7 @@ class RichEffectsRoomPlayer : public Vorl::Utils::ValidateComponent {
   std::vector<std::string> played;
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Enqueue(std::shared_ptr<const Profile> profile, EffectType type);

@@ -334,15 +334,15 @@ void WheelOfFortune::OnWheelUp(engine::Vector2 pointer) {
   onWheelRotated.Invoke();
 }
 
-engine::Vector2 WheelOfFortune::Local(const engine::PointerEventData& eventData) const {
+engine::Vector2 WheelOfFortune::Local(const engine::PointerInput& eventData) const {
   const auto* rt = engine::RectTransform::Of(sceneObject());
   const engine::Vector2 centre = rt ? Utils::Extensions::GetScreenRect(rt).center() : engine::Vector2{};
   return {eventData.position.x - centre.x, eventData.position.y - centre.y};
 }
 
-void WheelOfFortune::OnInitializePotentialDrag(engine::PointerEventData& eventData) { OnWheelDown(Local(eventData)); }
-void WheelOfFortune::OnDrag(engine::PointerEventData& eventData) { OnWheelDrag(Local(eventData)); }
-void WheelOfFortune::OnEndDrag(engine::PointerEventData& eventData) { OnWheelUp(Local(eventData)); }
+void WheelOfFortune::OnInitializePotentialDrag(engine::PointerInput& eventData) { OnWheelDown(Local(eventData)); }
+void WheelOfFortune::OnDrag(engine::PointerInput& eventData) { OnWheelDrag(Local(eventData)); }
+void WheelOfFortune::OnEndDrag(engine::PointerInput& eventData) { OnWheelUp(Local(eventData)); }
 
 void WheelOfFortune::Update() {
   const double dt = engine::Time::deltaTime();
@@ -389,7 +389,7 @@ void WheelOfFortune::ApplyRotation() {
     rt->SetLocalRotation(engine::Quaternion::Euler(0, 0, -static_cast<float>(std::fmod(_rotation, 360.0))));
 }
 
-void WheelOfFortune::OnDisable() {
+void WheelOfFortune::OnHidden() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_spin);
   _spin = {};
   _state = SpinState::Waiting;

@@ -90,9 +90,9 @@ struct ProductImageCfg {
 };
 
 class WheelOfFortune : public engine::Component,
-                       public engine::IInitializePotentialDragHandler,
-                       public engine::IDragHandler,
-                       public engine::IEndDragHandler {
+                       public engine::IDragPrepareReceiver,
+                       public engine::IDragReceiver,
+                       public engine::IDragEndReceiver {
  public:
   enum class SpinState { Waiting = 0, Accelerating = 1, HandAccelerating = 2, SpinWait = 3, Spinning = 4, Stopping = 5 };
 
@@ -144,9 +144,9 @@ class WheelOfFortune : public engine::Component,
   double screenWidth = 0;
 
   // The finger on the wheel (canvas points).
-  void OnInitializePotentialDrag(engine::PointerEventData& eventData) override;
-  void OnDrag(engine::PointerEventData& eventData) override;
-  void OnEndDrag(engine::PointerEventData& eventData) override;
+  void OnInitializePotentialDrag(engine::PointerInput& eventData) override;
+  void OnDrag(engine::PointerInput& eventData) override;
+  void OnEndDrag(engine::PointerInput& eventData) override;
 
   Utils::Event<> onWheelRotated;
   Utils::Event<> onSpinningStopped;
@@ -154,7 +154,7 @@ class WheelOfFortune : public engine::Component,
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   engine::Routine SpinRoutine();
@@ -162,7 +162,7 @@ class WheelOfFortune : public engine::Component,
   // Takes the sector looks and product pictures the template lists under the wheel.
   void ReadLayout();
   void Toast(const char* key, const char* text);
-  engine::Vector2 Local(const engine::PointerEventData& eventData) const;
+  engine::Vector2 Local(const engine::PointerInput& eventData) const;
 
   InGameNotificationController* _notifications = nullptr;
   SpinState _state = SpinState::Waiting;

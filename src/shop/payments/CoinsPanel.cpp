@@ -39,8 +39,8 @@ MobilePayments* PanelPayments() {
 
 }  // namespace
 
-void CoinsPanel::OnEnable() {
-  UI::ValuePanel::OnEnable();
+void CoinsPanel::OnShown() {
+  UI::ValuePanel::OnShown();
   UpdateSaleSticker();
   if ((_payments = PanelPayments())) {
     _paymentsLife = _payments->lifetime();
@@ -56,11 +56,11 @@ void CoinsPanel::Start() {
   UpdateSaleSticker();
 }
 
-void CoinsPanel::OnDisable() {
+void CoinsPanel::OnHidden() {
   UnsubscribeSticker();
   // Disabling another panel leaves the current one in place.
   if (Current().get() == this) Current() = {};
-  UI::ValuePanel::OnDisable();
+  UI::ValuePanel::OnHidden();
 }
 
 void CoinsPanel::UnsubscribeSticker() {

@@ -32,9 +32,9 @@ class CoinsPanel : public UI::ValuePanel {
   UI::SaleSticker* saleSticker();
 
  protected:
-  void OnEnable() override;
+  void OnShown() override;
   void Start() override;
-  void OnDisable() override;
+  void OnHidden() override;
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;

@@ -206,7 +206,7 @@ void ProductsRewardAppearPanel::Hide() {
 
 // ---- The store badge
 
-void StoreButton::OnEnable() {
+void StoreButton::OnShown() {
   if (_shown) return;
   _shown = true;
   Widgets::BindPart(_image, sceneObject(), "_image");

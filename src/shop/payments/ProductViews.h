@@ -143,7 +143,7 @@ class StoreButton : public Vorl::Utils::ValidateComponent {
   std::string _googleSprite = "emoji:🛒";
 
  protected:
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   engine::Image* _image = nullptr;

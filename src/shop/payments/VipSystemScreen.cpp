@@ -229,7 +229,7 @@ void VipSystemTopWidgetsPanel::OnCreated() {
   _vipSystemTopWidgetPrefab = engine::Prefabs::FindTemplate(root, "_vipSystemTopWidgetPrefab");
 }
 
-void VipSystemTopWidgetsPanel::OnDestroy() {
+void VipSystemTopWidgetsPanel::OnDestroying() {
   if (_pager && _pageSubscription) _pager->onPageChanged.RemoveRegistration(_pageSubscription);
   _pageSubscription = 0;
 }
@@ -526,7 +526,7 @@ void VipSystemBenefitsPanelView::BindPager() {
 
 std::vector<engine::SceneObject*> VipSystemBenefitsPanelView::Pages() const {
   // The pager may not have looked for its scroll area yet.
-  const engine::ScrollRect* scroll = _pager ? _pager->sceneObject()->FindComponent<engine::ScrollRect>() : nullptr;
+  const engine::ScrollPane* scroll = _pager ? _pager->sceneObject()->FindComponent<engine::ScrollPane>() : nullptr;
   if (!scroll) return {_benefitsPlaceholder};
   return Widgets::ContentChildren(scroll);
 }

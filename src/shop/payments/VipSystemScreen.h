@@ -139,7 +139,7 @@ class VipSystemTopWidgetsPanel : public Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   Widgets::HorizontalPager* _pager = nullptr;
@@ -207,7 +207,7 @@ class PopupBenefitPreview : public Widgets::PopupWithArrow {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override { Clear(); }
+  void OnHidden() override { Clear(); }
 
  private:
   void Bind();

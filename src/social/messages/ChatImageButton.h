@@ -62,7 +62,7 @@ class ChatImageButton : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   void Bind();

@@ -75,7 +75,7 @@ void PushDisabledView::BindParts() {
 
 void PushDisabledView::OnCreated() { BindParts(); }
 
-void PushDisabledView::OnDestroy() {
+void PushDisabledView::OnDestroying() {
   if (_pauseToken) engine::ApplicationState::RemovePauseListener(_pauseToken);
   _pauseToken = 0;
   _onButtonPressed = nullptr;

@@ -273,7 +273,7 @@ void DialogsPageView::BindParts() {
   Shown(_searchStub, false);
 }
 
-void DialogsPageView::OnDestroy() {
+void DialogsPageView::OnDestroying() {
   if (_verticalScroller) {
     _verticalScroller->onElementClicked.RemoveRegistration(_clickToken);
     _verticalScroller->onLastPageReached.RemoveRegistration(_lastPageToken);

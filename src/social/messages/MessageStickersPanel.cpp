@@ -329,7 +329,7 @@ void MessageStickersPanel::Initialize(std::function<void(int32_t)> onSendSticker
   _isInitialized = true;
 }
 
-void MessageStickersPanel::OnDestroy() {
+void MessageStickersPanel::OnDestroying() {
   if (_catalogue && !_catalogueAlive.expired()) {
     _catalogue->onRewardsAdded.RemoveRegistration(_rewardsToken);
     _catalogue->onRecentEmojiChanged.RemoveRegistration(_emojiToken);
@@ -496,7 +496,7 @@ void MessageStickerItemView::SetupItem(const Config::MessageSticker& sticker, co
   if (!_image) return;
   _image->Reset();
   if (!_url.empty()) _image->Load(_url, 0.1f);
-  if (auto* graphic = _image->sceneObject()->FindComponent<engine::CanvasGroup>()) graphic->SetAlpha(_isAvailable ? 1.0f : 0.4f);
+  if (auto* graphic = _image->sceneObject()->FindComponent<engine::OpacityGroup>()) graphic->SetAlpha(_isAvailable ? 1.0f : 0.4f);
 }
 
 void MessageStickerItemView::Release() {

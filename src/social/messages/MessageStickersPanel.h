@@ -211,7 +211,7 @@ class MessageStickersPanel : public engine::Component {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

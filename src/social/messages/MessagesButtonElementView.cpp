@@ -34,7 +34,7 @@ void MessagesButtonElementView::Unsubscribe() {
   _subscription = 0;
 }
 
-void MessagesButtonElementView::OnDestroy() { Unsubscribe(); }
+void MessagesButtonElementView::OnDestroying() { Unsubscribe(); }
 
 void TextMessagesButtonView::OnCreated() { Bind(); }
 

@@ -32,7 +32,7 @@ class MessagesButtonElementView : public Widgets::AButtonElementView {
 
  protected:
   void BindParts() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Unsubscribe();

@@ -146,7 +146,7 @@ void MicRecordPanel::BindRecordPanel(engine::SceneObject* recordPanel) {
   BindPart(_recordDurationText, recordPanel, "_recordDurationText");
   if (auto* slide = engine::TemplateParts(recordPanel).FindObject("_slideToCancel")) {
     if (std::find(_movingObjects.begin(), _movingObjects.end(), slide) == _movingObjects.end()) _movingObjects.push_back(slide);
-    if (auto* g = slide->FindComponent<engine::CanvasGroup>();
+    if (auto* g = slide->FindComponent<engine::OpacityGroup>();
         g && std::find(_changeAlphaObjects.begin(), _changeAlphaObjects.end(), g) == _changeAlphaObjects.end())
       _changeAlphaObjects.push_back(g);
   }

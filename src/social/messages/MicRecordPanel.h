@@ -14,7 +14,7 @@
 
 namespace engine {
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Graphic;
 class Text;
 }  // namespace engine
@@ -48,7 +48,7 @@ class MicButton : public engine::Component {
 
  private:
   void BindParts();
-  engine::CanvasGroup* _micContainer = nullptr;
+  engine::OpacityGroup* _micContainer = nullptr;
   engine::Graphic* _micIcon = nullptr;
   engine::Text* _recordDurationText = nullptr;
   engine::SceneObject* _durationContainer = nullptr;
@@ -88,7 +88,7 @@ class MicRecordPanel : public engine::Component {
 
   // Set by the prefab (or a test) before the panel wakes.
   std::vector<engine::SceneObject*> _movingObjects;
-  std::vector<engine::CanvasGroup*> _changeAlphaObjects;
+  std::vector<engine::OpacityGroup*> _changeAlphaObjects;
   std::vector<ScaleSettings> _scaleToObjects;
   std::vector<engine::SceneObject*> _disableOnActivate;
   float _movingThreshold = 100.0f;

@@ -129,7 +129,7 @@ void RoomPersonalDialogsPanel::ReleaseNotificationReceiver() {
     notices->notificationBridge()->RemoveMessagePressedReceiver(this);
 }
 
-void RoomPersonalDialogsPanel::OnDestroy() {
+void RoomPersonalDialogsPanel::OnDestroying() {
   UnsubscribeAll();
   _messenger.reset();
   _dialogs.reset();

@@ -81,7 +81,7 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

@@ -100,7 +100,7 @@ void RoomPersonalMessengerView::BindParts() {
   SetSettingsDropdownActive(false);
 }
 
-void RoomPersonalMessengerView::OnDestroy() {
+void RoomPersonalMessengerView::OnDestroying() {
   // The body's voice driver follows services that outlive the room's scene.
   if (_conversation) _conversation->Stop();
   _conversation.reset();

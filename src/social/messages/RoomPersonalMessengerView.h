@@ -96,7 +96,7 @@ class RoomPersonalMessengerView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

@@ -42,7 +42,7 @@ void AdvancedRelationsScrollPanel::HideSpinner() {
   if (loadingSpinner) loadingSpinner->Hide();
 }
 
-void AdvancedRelationsScrollPanel::OnDisable() {
+void AdvancedRelationsScrollPanel::OnHidden() {
   if (osaList) osaList->Clear();
 }
 

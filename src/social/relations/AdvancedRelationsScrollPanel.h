@@ -29,7 +29,7 @@ class AdvancedRelationsScrollPanel : public engine::Component {
  protected:
   void OnCreated() override;
   // A hidden list forgets the new relations it still meant to report.
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void SetStubActive(bool isActive);

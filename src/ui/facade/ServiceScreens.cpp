@@ -90,7 +90,7 @@ void WaitingConnectionScreenView::OnShow() {
   _check = StartCoroutine(InternetCheck());
 }
 
-void WaitingConnectionScreenView::OnDisable() {
+void WaitingConnectionScreenView::OnHidden() {
   StopCoroutine(_check);
   _check = {};
 }

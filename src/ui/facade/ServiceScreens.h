@@ -59,7 +59,7 @@ class WaitingConnectionScreenView : public AScreenView<WaitingConnectionScreen> 
   engine::SceneObject* noInternet() const { return _noInternet; }
 
  protected:
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   engine::Routine InternetCheck();

@@ -102,7 +102,7 @@ void VorlUI::OnCreated() {
   });
 }
 
-void VorlUI::OnDestroy() {
+void VorlUI::OnDestroying() {
   engine::ApplicationState::RemovePauseListener(_pauseToken);
   Vorl::Utils::PhotoUtils::SetGalleryPetitionDialog(nullptr);
 }

@@ -423,7 +423,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Release(const DialogShowInfo& info);

@@ -163,10 +163,10 @@ class KeyboardMoveViewOf : public TBase {
           if (auto* self = weak.get()) self->OnKeyboardHeightChanged(height);
         });
   }
-  void OnDestroy() override {
+  void OnDestroying() override {
     StandardDialogView::UnsubscribeKeyboard(_keyboardToken);
     _keyboardToken = 0;
-    TBase::OnDestroy();
+    TBase::OnDestroying();
   }
   engine::RectTransform* _moveContainer = nullptr;
   float _offset = 100;
@@ -216,9 +216,9 @@ class CustomVisualizationViewOf : public TBase {
     const engine::Vector2 to{_targetPositionX, _targetPositionY};
     _dialogBack->SetAnchoredPosition(_beginValue + (to - _beginValue) * t);
   }
-  void OnDisable() override {
+  void OnHidden() override {
     _isAnimated = false;
-    TBase::OnDisable();
+    TBase::OnHidden();
   }
 
   engine::RectTransform* _dialogBack = nullptr;

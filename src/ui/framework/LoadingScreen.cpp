@@ -62,8 +62,8 @@ void LoadingScreen::OnCreated() {
   parts.BindOptional(_eventContestImage, "_eventContestImage");
   parts.BindOptional(_geoPanel, "_geoPanel");
   parts.BindOptional(_hallOfFamePanel, "_hallOfFamePanel");
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _canvasGroup->SetAlpha(0);
   sceneObject()->SetActive(false);
 }
@@ -144,7 +144,7 @@ void LoadingScreen::Update() {
   }
 }
 
-void LoadingScreen::OnDisable() {
+void LoadingScreen::OnHidden() {
   // The rotation lives on this object and ends with it.
   StopCoroutine(_helpRoutine);
   _helpRoutine = {};

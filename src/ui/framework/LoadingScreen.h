@@ -9,10 +9,10 @@
 #include "net/records/PreloginProfileRecords.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class SceneObject;
 class Image;
-class RawImage;
+class RawPicture;
 class Slider;
 class Text;
 }  // namespace engine
@@ -22,7 +22,7 @@ namespace Vorl::UI {
 // The full-screen cover shown while a task runs: it starts the task after its fade-in, mirrors
 // the task's progress as a smoothed bar and a percentage, rotates the help texts of the pre-login
 // data and fades out when the task has ended, whether it succeeded or not (the task's own failure
-// handlers deal with errors). Its prefab is "Scenes/hdpi/LoadingScreen" with a CanvasGroup.
+// handlers deal with errors). Its prefab is "Scenes/hdpi/LoadingScreen" with a OpacityGroup.
 class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> {
  public:
   // Shows the screen; with a task, starts it appearTime seconds later (callers hand it over
@@ -49,7 +49,7 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> 
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   engine::Routine HelpTextsRotation();
@@ -63,10 +63,10 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> 
   engine::SceneObject* _progressSpacer = nullptr;
   engine::Image* _bundleLogo = nullptr;
   engine::SceneObject* _splashImage = nullptr;
-  engine::RawImage* _eventContestImage = nullptr;
+  engine::RawPicture* _eventContestImage = nullptr;
   engine::SceneObject* _geoPanel = nullptr;
   engine::SceneObject* _hallOfFamePanel = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   float _progress = 0;
   bool _visible = false;
   Merovint::Utils::AsyncTaskPtr _task;

@@ -81,10 +81,10 @@ bool RequestControls::RunOnce(engine::UiControl* control, std::function<void()> 
 
 void SetTakesInput(engine::SceneObject* object, bool takesInput) {
   if (!object) return;
-  auto* group = object->FindComponent<engine::CanvasGroup>();
+  auto* group = object->FindComponent<engine::OpacityGroup>();
   if (!group) {
     if (takesInput) return;
-    group = object->MakeComponent<engine::CanvasGroup>();
+    group = object->MakeComponent<engine::OpacityGroup>();
   }
   group->SetInteractable(takesInput);
 }

@@ -24,8 +24,8 @@ namespace {
 // ---- LoadingSpinner
 
 void LoadingSpinner::OnCreated() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_animator) _animator = sceneObject()->FindComponentInChildren<engine::Animator>(true);
   _canvasGroup->SetAlpha(0);

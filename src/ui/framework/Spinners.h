@@ -6,7 +6,7 @@
 
 namespace engine {
 class Animator;
-class CanvasGroup;
+class OpacityGroup;
 }  // namespace engine
 
 namespace Vorl::UI {
@@ -36,7 +36,7 @@ class LoadingSpinner : public Vorl::Utils::ValidateComponent {
   void HideWhenEnded(const AsyncTaskPtr& task);
   void SetAnimation(bool on);
 
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Animator* _animator = nullptr;
   engine::RoutineHandle _fade;
 };

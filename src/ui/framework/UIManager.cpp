@@ -96,7 +96,7 @@ void UIManager::OnCreated() {
 
 void UIManager::Start() { StartCoroutine(QueuePoll()); }
 
-void UIManager::OnDestroy() {
+void UIManager::OnDestroying() {
   if (auto* layers = _layers.get()) engine::SceneObject::Destroy(layers);
   if (_blurEnabled) engine::Ui::SetMainLayerBlur(false);
 }

@@ -202,7 +202,7 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
 

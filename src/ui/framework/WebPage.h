@@ -45,7 +45,7 @@ class WebPage : public Vorl::Utils::ValidateComponent {
   static void SetEmbeddedViewAllowedForTests(bool allowed) { _embeddedAllowed = allowed; }
 
  protected:
-  void OnDisable() override { RemoveAllListeners(); }
+  void OnHidden() override { RemoveAllListeners(); }
 
  private:
   bool ShowEmbedded(const std::string& url);

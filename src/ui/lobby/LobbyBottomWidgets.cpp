@@ -270,11 +270,11 @@ void LobbyScreenViewBase<T>::RemoveWidgetSubscriptions() {
 }
 
 template <class T>
-void LobbyScreenViewBase<T>::OnDestroy() {
+void LobbyScreenViewBase<T>::OnDestroying() {
   for (auto& undo : _showSubscriptions) undo();
   _showSubscriptions.clear();
   RemoveWidgetSubscriptions();
-  AScreenView<T>::OnDestroy();
+  AScreenView<T>::OnDestroying();
 }
 
 template <class T>
@@ -310,7 +310,7 @@ template void LobbyScreenViewBase<LobbyScreen>::UpdateX2();
 template void LobbyScreenViewBase<LobbyScreen>::UpdateVorlDatingRoutesState();
 template void LobbyScreenViewBase<LobbyScreen>::UpdateSaveTheGirlState();
 template void LobbyScreenViewBase<LobbyScreen>::RemoveWidgetSubscriptions();
-template void LobbyScreenViewBase<LobbyScreen>::OnDestroy();
+template void LobbyScreenViewBase<LobbyScreen>::OnDestroying();
 template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::LeagueStatusLine(LeagueStatus);
 template std::pair<std::string, std::string> LobbyScreenViewBase<LobbyScreen>::ClubLeagueStatusLine(ClanLeagueStatus);
 

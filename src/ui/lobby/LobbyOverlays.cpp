@@ -94,7 +94,7 @@ void HintPopup::OnCreated() {
   _thisTransform = engine::RectTransform::Of(sceneObject());
 }
 
-void HintPopup::OnDestroy() {
+void HintPopup::OnDestroying() {
   if (_currentHint.get() == this) _currentHint = {};
 }
 

@@ -108,7 +108,7 @@ class HintPopup : public engine::Component, public DeclaredParts {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::Routine CloseLater();

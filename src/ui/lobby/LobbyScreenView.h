@@ -150,7 +150,7 @@ class LobbyScreenViewBase : public AScreenView<T>, public IScreenLobbyView {
  protected:
   T* model() const { return this->_viewModel(); }
   // The widget subscriptions outlive a hide, not the view.
-  void OnDestroy() override;
+  void OnDestroying() override;
   void RemoveWidgetSubscriptions();
   // The hint bubble of the lobby hints at a part's place.
   void ShowHint(const std::string& text, const engine::Rect& at, bool isShowFromBottom);

@@ -20,8 +20,8 @@ RemoteRawImage::~RemoteRawImage() = default;
 
 Vorl::Utils::Event<engine::Vector2>& RemoteRawImage::ImageSizeReady() { return onImageSizeReady; }
 
-engine::RawImage* RemoteRawImage::rawImage() {
-  if (!_rawImage && sceneObject()) _rawImage = sceneObject()->FindComponent<engine::RawImage>();
+engine::RawPicture* RemoteRawImage::rawImage() {
+  if (!_rawImage && sceneObject()) _rawImage = sceneObject()->FindComponent<engine::RawPicture>();
   return _rawImage;
 }
 
@@ -42,7 +42,7 @@ void RemoteRawImage::OnCreated() { rawImage(); }
 
 void RemoteRawImage::Load(const std::string& newUrl, float appearTime, Callback onLoaded, Callback onLoadCancelled,
                           float appearTargetAlpha) {
-  engine::RawImage* image = rawImage();
+  engine::RawPicture* image = rawImage();
   if (!image) return;
   if (newUrl.empty()) {
     // No address, no picture: what was loading stops, the picture hides, and the caller hears
@@ -108,7 +108,7 @@ engine::Routine RemoteRawImage::LoadRoutine(std::string address) {
   Vorl::Utils::RemoteTexture::Reference* ref = _textureRef.get();
   co_await engine::WaitFor(*ref);
   if (!self) co_return;
-  engine::RawImage* image = rawImage();
+  engine::RawPicture* image = rawImage();
   if (image && _textureRef) {
     if (_textureRef->isFailed()) {
       // A failed picture is not kept: the next load of the same address fetches it again instead
@@ -186,11 +186,11 @@ void RemoteRawImage::Reset() {
   if (_textureRef) _textureRef->Dispose();
 }
 
-void RemoteRawImage::OnEnable() {
+void RemoteRawImage::OnShown() {
   if (!_loadedTextureUrl.empty()) Load(_loadedTextureUrl, 0, {}, {}, _appearTargetAlpha);
 }
 
-void RemoteRawImage::OnDisable() {
+void RemoteRawImage::OnHidden() {
   if (_loadingRoutine.IsRunning()) {
     Callback cancelled = std::move(_onLoadCancelled);
     _onLoadCancelled = nullptr;
@@ -204,7 +204,7 @@ void RemoteRawImage::OnDisable() {
   if (auto* image = rawImage()) image->SetAlpha(0);
 }
 
-void RemoteRawImage::OnDestroy() {
+void RemoteRawImage::OnDestroying() {
   if (_loadingRoutine.IsRunning()) {
     Callback cancelled = std::move(_onLoadCancelled);
     _onLoadCancelled = nullptr;
@@ -231,7 +231,7 @@ MaskedRemoteRawImage::Crop MaskedRemoteRawImage::CalculateMaterialParameter(engi
 void MaskedRemoteRawImage::OnLoaded() {
   RemoteRawImage::OnLoaded();
   auto tex = texture();
-  engine::RawImage* image = rawImage();
+  engine::RawPicture* image = rawImage();
   if (!tex || !image) return;
   const Crop c = CalculateMaterialParameter({static_cast<float>(tex->width()), static_cast<float>(tex->height())});
   // The mask is drawn over the same UV window, so the rectangle alone carries the crop.

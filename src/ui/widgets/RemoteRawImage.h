@@ -11,7 +11,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class RawImage;
+class RawPicture;
 class RectTransform;
 }  // namespace engine
 
@@ -45,16 +45,16 @@ class RemoteRawImage : public engine::Component, public Vorl::Utils::IImageSizeR
   // The address of the held picture (with the regional suffix when asked), empty without one.
   std::string url() const;
   bool isLoaded() const;
-  engine::RawImage* rawImage();
+  engine::RawPicture* rawImage();
   engine::RectTransform* rectTransform() const;
 
   Vorl::Utils::Event<engine::Vector2>& ImageSizeReady() override;
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
   virtual void OnLoaded();
 
   std::shared_ptr<engine::Texture> texture() const;
@@ -66,7 +66,7 @@ class RemoteRawImage : public engine::Component, public Vorl::Utils::IImageSizeR
   void StopFades();
   void CancelPendingLoad();
 
-  engine::RawImage* _rawImage = nullptr;
+  engine::RawPicture* _rawImage = nullptr;
   std::unique_ptr<Vorl::Utils::RemoteTexture::Reference> _textureRef;
   std::string _loadedTextureUrl;
   engine::RoutineHandle _loadingRoutine;

@@ -42,7 +42,7 @@ bool TimerBase::InProgress() const { return _endTime > Now(); }
 
 void TimerBase::Show(bool show) { sceneObject()->SetActive(show); }
 
-void TimerBase::OnEnable() {
+void TimerBase::OnShown() {
   if (!InProgress()) {
     sceneObject()->SetActive(false);
     return;

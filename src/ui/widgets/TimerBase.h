@@ -45,7 +45,7 @@ class TimerBase : public Vorl::Utils::ValidateComponent {
  protected:
   virtual std::string GetTimerFormat(Vorl::Utils::TimeSpan timeLeft) const = 0;
   void OnCreated() override;
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   engine::Routine RefreshRoutine();

@@ -5,7 +5,7 @@
 
 namespace Vorl::Widgets {
 
-std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollRect* scroll) {
+std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollPane* scroll) {
   std::vector<engine::SceneObject*> out;
   if (!scroll) return out;
   engine::RectTransform* content = scroll->content();

@@ -5,7 +5,7 @@
 #include "engine/ui/Prefab.h"
 
 namespace engine {
-class ScrollRect;
+class ScrollPane;
 }
 
 namespace Vorl::Widgets {
@@ -15,7 +15,7 @@ namespace Vorl::Widgets {
 // The objects on a scroll rect's moving content, in order. A prefab's items inside a scroll area
 // are scene children of the area's object (its content item carries no name), a code-made row
 // sits under the content object; both count.
-std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollRect* scroll);
+std::vector<engine::SceneObject*> ContentChildren(const engine::ScrollPane* scroll);
 
 template <class T>
 void BindPart(T*& field, engine::SceneObject* root, const std::string& name) {

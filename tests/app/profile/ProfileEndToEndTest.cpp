@@ -375,7 +375,7 @@ TEST_F(ProfileEndToEndTest, TheBackgroundGoodShowsItsStillOrAnimatedPictureOverI
   EXPECT_FALSE(Shown("_backgroundImage"));
   ASSERT_TRUE(Shown("_backgroundAnimatedImageImage"));
   ASSERT_TRUE(StepUntil([&] { return animated()->state() == AnimatedImage::State::Playing; }, 900)) << "the GIF plays";
-  EXPECT_FLOAT_EQ(Part("_backgroundAnimatedImageImage")->FindComponent<engine::RawImage>()->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(Part("_backgroundAnimatedImageImage")->FindComponent<engine::RawPicture>()->alpha(), 1.0f);
   ASSERT_TRUE(StepUntil([&] { return remote("_backgroundPattern")->isLoaded(); }, 900));
   EXPECT_NE(remote("_backgroundPattern")->url().find("pattern_5.png"), std::string::npos);
 
@@ -797,13 +797,13 @@ TEST_F(ProfileEndToEndTest, ANewProfileStartsAtTheTopOfItsColumn) {
   StartApp();
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
   OpenOtherProfile(611);
-  auto* column = Part("_contentScrollRect")->FindComponent<engine::ScrollRect>();
+  auto* column = Part("_contentScrollRect")->FindComponent<engine::ScrollPane>();
   ASSERT_GT(column->contentSize().y, column->viewportSize().y + 300) << "611's column is long enough to scroll";
   column->SetContentPosition({0.0f, 300.0f});
   Step(2);
   ASSERT_GT(column->contentPosition().y, 250.0f);
   WalkTo(612);
-  EXPECT_EQ(Part("_contentScrollRect")->FindComponent<engine::ScrollRect>(), column);
+  EXPECT_EQ(Part("_contentScrollRect")->FindComponent<engine::ScrollPane>(), column);
   EXPECT_NEAR(column->contentPosition().y, 0.0f, 1.0f);
 }
 

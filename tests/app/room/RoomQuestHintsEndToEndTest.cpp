@@ -192,7 +192,7 @@ TEST_F(RoomQuestHintsEndToEndTest, TheAlbumsCountAndTheLockedRelationsButtonShow
   view->SubscribeRelations(true);
   auto* button = engine::TemplateParts(view->chatView()->sceneObject()).FindObject("_relationsButton");
   ASSERT_TRUE(button);
-  auto* look = button->FindComponent<engine::CanvasGroup>();
+  auto* look = button->FindComponent<engine::OpacityGroup>();
   ASSERT_TRUE(look);
   EXPECT_FLOAT_EQ(look->alpha(), Vorl::Chat::RoomChatView::kLockedRelationsAlpha);
   game().relationsService->vorlesToUnlockAmount.SetValue(0);

@@ -29,7 +29,7 @@ class FrameHookTest : public vorltest::EngineTest {
 TEST_F(FrameHookTest, HooksRunInTheirPhasesInTheOrderAdded) {
   Add(FramePhase::EndOfFrame, [this] { calls.push_back("end"); });
   Add(FramePhase::EarlyUpdate, [this] { calls.push_back("early 1"); });
-  Add(FramePhase::PreLateUpdate, [this] { calls.push_back("late"); });
+  Add(FramePhase::PreLateStep, [this] { calls.push_back("late"); });
   Add(FramePhase::EarlyUpdate, [this] { calls.push_back("early 2"); });
   Step(1);
   EXPECT_EQ(calls, (std::vector<std::string>{"early 1", "early 2", "late", "end"}));

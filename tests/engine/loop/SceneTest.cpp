@@ -22,12 +22,12 @@ class Probe : public Component {
   explicit Probe(std::string t) : tag(std::move(t)) {}
  protected:
   void OnCreated() override { g_calls.push_back(tag + ":OnCreated"); }
-  void OnEnable() override { g_calls.push_back(tag + ":OnEnable"); }
+  void OnShown() override { g_calls.push_back(tag + ":OnShown"); }
   void Start() override { g_calls.push_back(tag + ":Start"); }
   void Update() override { g_calls.push_back(tag + ":Update"); }
-  void LateUpdate() override { g_calls.push_back(tag + ":LateUpdate"); }
-  void OnDisable() override { g_calls.push_back(tag + ":OnDisable"); }
-  void OnDestroy() override { g_calls.push_back(tag + ":OnDestroy"); }
+  void LateStep() override { g_calls.push_back(tag + ":LateStep"); }
+  void OnHidden() override { g_calls.push_back(tag + ":OnHidden"); }
+  void OnDestroying() override { g_calls.push_back(tag + ":OnDestroying"); }
 };
 
 class SceneTest : public vorltest::EngineTest {
@@ -41,16 +41,16 @@ class SceneTest : public vorltest::EngineTest {
 TEST_F(SceneTest, LifecycleOrderAndDeferredDestroy) {
   auto* go = SceneObject::Create("a");
   auto* p = go->MakeComponent<Probe>("p");
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnEnable"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnShown"}));
   Step(1);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnEnable", "p:Start", "p:Update", "p:LateUpdate"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnCreated", "p:OnShown", "p:Start", "p:Update", "p:LateStep"}));
   g_calls.clear();
   auto weak = p->weak<Probe>();
   SceneObject::Destroy(go);
   EXPECT_TRUE(weak);  // still alive until the end of the frame
   Step(1);
   EXPECT_FALSE(weak);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"p:OnHidden", "p:OnDestroying"}));
 }
 
 TEST_F(SceneTest, InactiveParentDefersCreationAndDisablesChildren) {
@@ -62,11 +62,11 @@ TEST_F(SceneTest, InactiveParentDefersCreationAndDisablesChildren) {
   EXPECT_EQ(Scene::FindFirstOfType<Probe>(), nullptr);
   EXPECT_NE(Scene::FindFirstOfType<Probe>(true), nullptr);
   parent->SetActive(true);
-  EXPECT_EQ(g_calls, (std::vector<std::string>{"c:OnCreated", "c:OnEnable"}));
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c:OnCreated", "c:OnShown"}));
   parent->SetActive(false);
-  EXPECT_EQ(g_calls.back(), "c:OnDisable");
+  EXPECT_EQ(g_calls.back(), "c:OnHidden");
   Step(1);
-  EXPECT_EQ(g_calls.back(), "c:OnDisable");  // no update while inactive
+  EXPECT_EQ(g_calls.back(), "c:OnHidden");  // no update while inactive
   EXPECT_EQ(Scene::Find("child"), child);
 }
 
@@ -94,7 +94,7 @@ class Watcher : public Component {
   bool printAtExit = false;
 
  protected:
-  void OnDestroy() override {
+  void OnDestroying() override {
     const std::string seen = tag + (other && *other ? " saw the other" : " saw the other freed");
     g_calls.push_back(seen);
     if (printAtExit) std::fprintf(stderr, "%s\n", seen.c_str());
@@ -152,7 +152,7 @@ TEST_F(SceneTest, OnceTheExitBeganNoObjectIsMade) {
   vorltest::LogCapture log;
   class MakesOnDestroy : public Component {
    protected:
-    void OnDestroy() override { SceneObject::Create("on the way out")->MakeComponent<Probe>("late"); }
+    void OnDestroying() override { SceneObject::Create("on the way out")->MakeComponent<Probe>("late"); }
   };
   SceneObject::Create("leaving")->MakeComponent<MakesOnDestroy>();
   Scene::Shutdown();

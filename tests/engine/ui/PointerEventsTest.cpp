@@ -21,20 +21,20 @@ using engine::PointerEvents;
 using engine::Vector2;
 
 class Recorder : public engine::Component,
-                 public engine::IInitializePotentialDragHandler,
-                 public engine::IBeginDragHandler,
-                 public engine::IDragHandler,
-                 public engine::IEndDragHandler,
+                 public engine::IDragPrepareReceiver,
+                 public engine::IDragStartReceiver,
+                 public engine::IDragReceiver,
+                 public engine::IDragEndReceiver,
                  public engine::IScrollHandler {
  public:
-  void OnInitializePotentialDrag(engine::PointerEventData&) override { events.push_back("potential"); }
-  void OnBeginDrag(engine::PointerEventData& e) override {
+  void OnInitializePotentialDrag(engine::PointerInput&) override { events.push_back("potential"); }
+  void OnBeginDrag(engine::PointerInput& e) override {
     events.push_back("begin");
     if (handOver) e.pointerDrag = sceneObject()->parent();
   }
-  void OnDrag(engine::PointerEventData& e) override { events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
-  void OnEndDrag(engine::PointerEventData&) override { events.push_back("end"); }
-  void OnScroll(engine::PointerEventData&) override { events.push_back("scroll"); }
+  void OnDrag(engine::PointerInput& e) override { events.push_back("drag " + std::to_string(static_cast<int>(e.delta.x))); }
+  void OnEndDrag(engine::PointerInput&) override { events.push_back("end"); }
+  void OnScroll(engine::PointerInput&) override { events.push_back("scroll"); }
   std::vector<std::string> events;
   bool handOver = false;
 };
@@ -47,8 +47,8 @@ class PointerEventsTest : public vorltest::EngineTest {
     ASSERT_NE(root, nullptr);
     engine::RectTransform::Of(root)->SetAnchoredPosition({0, 0});
     Step(2);
-    outer = root->FindChild("outer")->FindComponent<engine::ScrollRect>();
-    inner = root->FindChild("inner")->FindComponent<engine::ScrollRect>();
+    outer = root->FindChild("outer")->FindComponent<engine::ScrollPane>();
+    inner = root->FindChild("inner")->FindComponent<engine::ScrollPane>();
     ASSERT_NE(outer, nullptr);
     ASSERT_NE(inner, nullptr);
   }
@@ -65,8 +65,8 @@ class PointerEventsTest : public vorltest::EngineTest {
     PointerEvents::SendPointerUp({from.x + by.x, from.y + by.y});
   }
   engine::SceneObject* root = nullptr;
-  engine::ScrollRect* outer = nullptr;
-  engine::ScrollRect* inner = nullptr;
+  engine::ScrollPane* outer = nullptr;
+  engine::ScrollPane* inner = nullptr;
 };
 
 TEST_F(PointerEventsTest, ScrollAreasFollowTheFingerAndHandOnADragAlongTheOtherAxis) {

@@ -71,7 +71,7 @@ TEST_F(UiMotionTest, TweensFollowTheSteppedClockWithTheirEase) {
 
 TEST_F(UiMotionTest, MoveScaleRotateAndFadeReachTheirTargetsAndCompleteOnce) {
   RectTransform* rt = MakeRect();
-  auto* group = rt->sceneObject()->MakeComponent<engine::CanvasGroup>();
+  auto* group = rt->sceneObject()->MakeComponent<engine::OpacityGroup>();
   int completes = 0, kills = 0;
   Tweens::Move(rt, {200, -40}, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
   Tweens::Scale(rt, 2.0f, 1.0f).SetEase(Ease::Linear);
@@ -196,7 +196,7 @@ TEST_F(UiMotionTest, AnimatorParametersDriveThePrefabStatesAndReportTheStateReac
   EXPECT_TRUE(reached.empty());
   Step(3, kDt);
   EXPECT_EQ(reached, std::vector<std::string>{"shown"});
-  auto* group = panel->sceneObject()->MakeComponent<engine::CanvasGroup>();
+  auto* group = panel->sceneObject()->MakeComponent<engine::OpacityGroup>();
   EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 
   animator->SetBool("visible", false);

@@ -223,7 +223,7 @@ TEST_F(UiPrefabTest, TemplatesAreCopiedAsNewInstances) {
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, tmpl);
   EXPECT_EQ(copy->parent(), grid);
-  EXPECT_NE(copy->FindComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_NE(copy->FindComponent<engine::OpacityGroup>(), nullptr);
   copy->SetActive(true);
   engine::Ui::ProcessPendingUiWork();
   // The row lays the copy out after the three authored cells.

@@ -1036,7 +1036,7 @@ TEST_F(RoomChatViewTest, DraggingTheHandleOpensTheChatPastHalfWayOrOnAQuickFlick
     ASSERT_NE(chat, nullptr);
     int opened = 0;
     chat->onChatExpanded.Add([&] { ++opened; });
-    engine::PointerEventData e;
+    engine::PointerInput e;
     e.position = {100, 330};
     chat->OnExpandBeginDrag(e);
     Step(r.frames);
@@ -1257,7 +1257,7 @@ TEST_F(RoomChatViewTest, ASidewaysSwipePastTheReplyPointAnswersTheLineAndTheLine
     const float rest = content->anchoredPosition().x;
     const float width = content->width();
     ASSERT_GT(width, 100) << r.name;
-    engine::PointerEventData e;
+    engine::PointerInput e;
     scroller->OnBeginDrag(e);
     for (int i = 0; i < 10; ++i) {
       e.delta = r.step;

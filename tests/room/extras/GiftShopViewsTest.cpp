@@ -617,7 +617,7 @@ TEST_F(GiftShopViewsTest, ACollectionCardShowsTheProgressTheNextGiftAndWhetherIt
   const auto shown = [&](size_t index) {
     CollectionItemView* card = tab->items().at(index);
     EXPECT_EQ(card->buyButton()->interactable(), card->isAvailable());
-    EXPECT_FLOAT_EQ(card->sceneObject()->FindComponent<engine::CanvasGroup>()->alpha(), card->isAvailable() ? 1.0f : 0.5f);
+    EXPECT_FLOAT_EQ(card->sceneObject()->FindComponent<engine::OpacityGroup>()->alpha(), card->isAvailable() ? 1.0f : 0.5f);
     return Card{card->headCaption()->text(), card->shortCaption()->text(), card->costCaption()->text(),
                 card->pointsCaption()->text(), card->isAvailable()};
   };

@@ -69,13 +69,13 @@ TEST_F(AccountRequestsTest, SignInStoresTheTokenOnceAndShowsTheCaptionOnAWrongPa
   auto* dialog = Show<AuthDialog>(AuthDialog::ShowParameters{[&] { ++loggedIn; }});
   ASSERT_NE(dialog, nullptr);
   Click(dialog, "_loginButton");
-  EXPECT_EQ(Part<engine::CanvasGroup>(dialog, "_validateText")->alpha(), 1.0f) << "empty fields send nothing";
+  EXPECT_EQ(Part<engine::OpacityGroup>(dialog, "_validateText")->alpha(), 1.0f) << "empty fields send nothing";
 
   Type(dialog, "_inputLogin", sandbox::kDialogsLogin);
   Type(dialog, "_inputPassword", "wrong password");
   Click(dialog, "_loginButton");
   ASSERT_TRUE(StepUntil([&] { return Part<engine::Button>(dialog, "_loginButton")->interactable(); }));
-  EXPECT_EQ(Part<engine::CanvasGroup>(dialog, "_validateText")->alpha(), 1.0f) << "a refused sign-in shows the caption";
+  EXPECT_EQ(Part<engine::OpacityGroup>(dialog, "_validateText")->alpha(), 1.0f) << "a refused sign-in shows the caption";
   EXPECT_FALSE(platform::SecretStore::Has("authToken"));
   EXPECT_EQ(Part<engine::InputField>(dialog, "_inputPassword")->text(), "");
 

@@ -131,8 +131,8 @@ TEST_F(FeatureListAdaptersTest, BetCarouselMovesOneBetPerSwipe) {
     return card && card->_button->interactable();
   };
   auto swipe = [&](float dx) {
-    engine::PointerEventData down{{300, 100}, {300, 100}, {}, {}};
-    engine::PointerEventData up{{300 + dx, 100}, {300, 100}, {}, {}};
+    engine::PointerInput down{{300, 100}, {300, 100}, {}, {}};
+    engine::PointerInput up{{300 + dx, 100}, {300, 100}, {}, {}};
     bets->OnBeginDrag(down);
     bets->OnEndDrag(up);
   };
@@ -158,7 +158,7 @@ TEST_F(FeatureListAdaptersTest, BetCarouselMovesOneBetPerSwipe) {
   EXPECT_EQ(bets->CurrentIndex(), 4);
   EXPECT_EQ(begun, 1);
   // A drag that ends without having begun moves nothing.
-  engine::PointerEventData stray{{0, 0}, {0, 0}, {}, {}};
+  engine::PointerInput stray{{0, 0}, {0, 0}, {}, {}};
   bets->OnEndDrag(stray);
   EXPECT_EQ(begun, 1);
   EXPECT_FALSE(bets->IsIndexInRange(-1));

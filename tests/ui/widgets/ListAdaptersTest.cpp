@@ -320,16 +320,16 @@ TEST_F(ListAdaptersTest, EmptyPanelKeepsTheListAndShowsItsStub) {
   EXPECT_FALSE(panel->_searchStubPanel->isActive());
 }
 
-class DragParent : public engine::Component, public engine::IBeginDragHandler, public engine::IScrollHandler {
+class DragParent : public engine::Component, public engine::IDragStartReceiver, public engine::IScrollHandler {
  public:
-  void OnBeginDrag(engine::PointerEventData&) override { ++begins; }
-  void OnScroll(engine::PointerEventData&) override { ++scrolls; }
+  void OnBeginDrag(engine::PointerInput&) override { ++begins; }
+  void OnScroll(engine::PointerInput&) override { ++scrolls; }
   int begins = 0, scrolls = 0;
 };
 
 class ReplyScroller : public TransparentDragBase {
  protected:
-  bool OnScrollImpl(engine::PointerEventData&) override { return true; }
+  bool OnScrollImpl(engine::PointerInput&) override { return true; }
 };
 
 TEST_F(ListAdaptersTest, DragsGoToTheNearestAncestorThatTakesThem) {
@@ -340,7 +340,7 @@ TEST_F(ListAdaptersTest, DragsGoToTheNearestAncestorThatTakesThem) {
   auto* b = near->MakeComponent<DragParent>();
   auto* middle = engine::SceneObject::Create("middle", near);
   auto* child = engine::SceneObject::Create("child", middle)->MakeComponent<ReplyScroller>();
-  engine::PointerEventData e;
+  engine::PointerInput e;
   child->OnBeginDrag(e);
   child->OnScroll(e);
   child->OnEndDrag(e);  // nobody above takes it: dropped

@@ -146,7 +146,7 @@ TEST_F(PlayerRowsTest, LayoutPicturesGiveUpTheirRoomWhenHidden) {
   auto* picture = Part<ImageExLayoutElement>(root, "_picture1");
   auto* group = Part<LayoutCanvasGroup>(root, "_picture1");
   auto* layout = root->FindChild("_picture1")->FindComponent<engine::LayoutElement>();
-  auto* alpha = root->FindChild("_picture1")->FindComponent<engine::CanvasGroup>();
+  auto* alpha = root->FindChild("_picture1")->FindComponent<engine::OpacityGroup>();
   picture->Initialize("emoji:🌹", {52, 30});
   EXPECT_EQ(picture->_imageEx->sprite(), "emoji:🌹");
   EXPECT_FLOAT_EQ(layout->preferredWidth(), 52);

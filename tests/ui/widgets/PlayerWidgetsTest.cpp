@@ -278,9 +278,9 @@ TEST_F(PlayerWidgetsTest, AnimatedPhotoPlaysPausesWhileHiddenAndFallsBackToTheSt
   auto make = [](const char* name) {
     Avatar a;
     a.object = engine::SceneObject::Create(name);
-    a.object->MakeComponent<engine::RawImage>();
+    a.object->MakeComponent<engine::RawPicture>();
     auto* gifObject = engine::SceneObject::Create("Animated", a.object);
-    gifObject->MakeComponent<engine::RawImage>();
+    gifObject->MakeComponent<engine::RawPicture>();
     a.animated = gifObject->MakeComponent<AnimatedImage>();
     a.avatar = a.object->MakeComponent<PlayerAvatar>();
     return a;

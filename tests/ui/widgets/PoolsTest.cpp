@@ -141,7 +141,7 @@ TEST_F(ImagesPoolTest, StartFillLimitsAndShrink) {
   pool->Free(third);
 
   auto* object = engine::SceneObject::Create("Loose");
-  auto* raw = object->MakeComponent<engine::RawImage>();
+  auto* raw = object->MakeComponent<engine::RawPicture>();
   object->MakeComponent<RemoteRawImage>();
   pool->Free(raw);
   EXPECT_EQ(pool->count(), 11u) << "one past the maximum is destroyed";

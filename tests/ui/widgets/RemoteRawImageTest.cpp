@@ -43,7 +43,7 @@ class RemoteRawImageTest : public imagetest::ImageTest {
   sandbox::Sandbox server;
   engine::SceneObject* root = nullptr;
   RemoteRawImage* widget = nullptr;
-  engine::RawImage* image = nullptr;
+  engine::RawPicture* image = nullptr;
 };
 
 TEST_F(RemoteRawImageTest, LoadsFadesToTheTargetAndChainsCallbacksOfTheSameUrl) {

@@ -28,7 +28,7 @@ class RoomBannerTest : public vorltest::EngineTest {
   float x() const { return rt->anchoredPosition().x; }
   StreakBanner* banner = nullptr;
   engine::RectTransform* rt = nullptr;
-  engine::CanvasGroup* group = nullptr;
+  engine::OpacityGroup* group = nullptr;
 };
 
 TEST_F(RoomBannerTest, EntersFromTheRightAndLeavesToTheLeft) {

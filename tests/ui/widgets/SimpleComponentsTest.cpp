@@ -164,7 +164,7 @@ TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearCont
   // With an appear controller still fading, a new text is all that changes.
   engine::SceneObject* object = engine::SceneObject::Create("hint", engine::Ui::canvas());
   object->MakeComponent<engine::RectTransform>();
-  object->MakeComponent<engine::CanvasGroup>();
+  object->MakeComponent<engine::OpacityGroup>();
   auto* appear = object->MakeComponent<CanvasGroupAppearController>();
   auto* text = engine::SceneObject::Create("_text", object)->MakeComponent<engine::Text>();
   auto* faded = object->MakeComponent<HintWithText>();
@@ -189,7 +189,7 @@ TEST_F(SimpleComponentsTest, TextHintReplaysItsAnimationAndWaitsForItsAppearCont
 TEST_F(SimpleComponentsTest, NoticesHideThemselvesOnTheirClocks) {
   engine::SceneObject* root = Make("AutoHide");
   auto* notice = Find<AnimatedAutoHideText>(root, "_notice");
-  auto* group = notice->sceneObject()->FindComponent<engine::CanvasGroup>();
+  auto* group = notice->sceneObject()->FindComponent<engine::OpacityGroup>();
   ASSERT_NE(group, nullptr) << "a canvas group is added when missing";
   notice->sceneObject()->SetActive(false);
   notice->Show("Copied");

@@ -13,14 +13,14 @@ Item {
     Image {
         id: image
         objectName: "image"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         width: 64; height: 64
         anchors.horizontalCenter: parent.horizontalCenter
         fillMode: Image.PreserveAspectFit
     }
     Image {
         objectName: "additionalImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         width: 28; height: 28
         anchors { right: image.right; bottom: image.bottom }
         fillMode: Image.PreserveAspectFit

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // The sign-in page: a label that may show and three ways to sign in.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "AuthPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "AuthPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A choice that picks the pictures of later pages: two large answer tiles.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "CustomButtonsPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "CustomButtonsPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -24,7 +24,7 @@ Rectangle {
     }
     Image {
         objectName: "_icon"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         visible: false
         width: 44; height: 44
         anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter; verticalCenterOffset: -2 }

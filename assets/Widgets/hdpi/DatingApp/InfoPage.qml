@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A page with a title and one button.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "InfoPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "InfoPageView"]
     anchors.fill: parent
     PageBackground {}
 

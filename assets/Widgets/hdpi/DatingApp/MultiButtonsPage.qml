@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A question with any number of answers.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "MultiButtonsPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "MultiButtonsPageView"]
     anchors.fill: parent
     PageBackground {}
 

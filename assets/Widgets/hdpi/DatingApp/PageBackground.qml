@@ -20,7 +20,7 @@ Item {
     }
     Image {
         objectName: "_bgImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
     }

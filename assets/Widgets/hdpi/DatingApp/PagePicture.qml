@@ -10,7 +10,7 @@ Rectangle {
     Text { anchors.centerIn: parent; text: "🍾"; font.pixelSize: 120 }
     Image {
         objectName: "_image"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors { fill: parent; margins: 6 }
         fillMode: Image.PreserveAspectCrop
     }

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // The backdrop behind the profile dialog (name, age, photo, photo check) that opens on it.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "PopupPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "PopupPageView"]
     anchors.fill: parent
     PageBackground {}
 

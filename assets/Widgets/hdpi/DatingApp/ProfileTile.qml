@@ -17,7 +17,7 @@ Rectangle {
         Text { anchors.centerIn: parent; text: "👩"; font.pixelSize: 64 }
         Image {
             objectName: "_playerAvatar"
-            property var components: ["RawImage", "PlayerAvatar"]
+            property var components: ["RawPicture", "PlayerAvatar"]
             anchors { fill: parent; margins: 4 }
             fillMode: Image.PreserveAspectCrop
         }

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // The matched players: a list of five or a grid of four, and a button for a random room.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "ProfilesPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "ProfilesPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A page quoting a player's review.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "ReviewPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "ReviewPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A picture page with a title, a description and one button.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "SimpleInfoPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "SimpleInfoPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A picture page with a title and one button.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "SingleButtonPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "SingleButtonPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -4,7 +4,7 @@ import "../../../Common"
 // A question with two answers; the alternative layout puts them side by side. Both layouts start
 // hidden: the page shows the one its model asks for.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "TwoButtonsPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "TwoButtonsPageView"]
     anchors.fill: parent
     PageBackground {}
 

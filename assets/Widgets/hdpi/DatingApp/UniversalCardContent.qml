@@ -8,7 +8,7 @@ Item {
     property Component _buttonPrefab: Component { DatingAppButton {} }
     Image {
         objectName: "_bgImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
     }

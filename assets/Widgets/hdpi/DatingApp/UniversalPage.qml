@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A page whose content comes from the content template the page names.
 Item {
-    property var components: ["CanvasGroup", "FadingPageComponent", "UniversalPageView"]
+    property var components: ["OpacityGroup", "FadingPageComponent", "UniversalPageView"]
     anchors.fill: parent
     PageBackground {}
 

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // One emoticon of the editor's grid; its animation plays over the picture as a preview.
 Item {
-    property var components: ["Button", "CanvasGroup", "EmoticonEditorCellView"]
+    property var components: ["Button", "OpacityGroup", "EmoticonEditorCellView"]
     width: 92; height: 92
     Rectangle {
         objectName: "_editBack"
@@ -25,7 +25,7 @@ Item {
         }
         Image {
             objectName: "_emoticonImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { fill: parent; margins: 8 }
             fillMode: Image.PreserveAspectFit
         }

@@ -3,7 +3,7 @@ import "../../../Common"
 
 // One equipped emoticon slot: the picture on a soft cell, with the marks its states show.
 Item {
-    property var components: ["Button", "CanvasGroup", "EmoticonSlotView"]
+    property var components: ["Button", "OpacityGroup", "EmoticonSlotView"]
     property alias placeholder: placeholderText.text
     width: 72; height: 72
     Rectangle {
@@ -26,7 +26,7 @@ Item {
         }
         Image {
             objectName: "_emoticonImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { fill: parent; margins: 8 }
             fillMode: Image.PreserveAspectFit
         }

@@ -34,7 +34,7 @@ Item {
                     color: Theme.surfaceDim
                     Rectangle {
                         objectName: "_editorBack"
-                        property var components: ["CanvasGroup"]
+                        property var components: ["OpacityGroup"]
                         anchors.fill: parent
                         radius: parent.radius
                         opacity: 0
@@ -132,7 +132,7 @@ Item {
                     Text { anchors.centerIn: parent; text: "🦄"; font.pixelSize: 34 }
                     Image {
                         objectName: "_image"
-                        property var components: ["RawImage", "RemoteRawImage"]
+                        property var components: ["RawPicture", "RemoteRawImage"]
                         anchors { fill: parent; margins: 6 }
                         fillMode: Image.PreserveAspectFit
                     }

@@ -14,7 +14,7 @@ Rectangle {
         x: 60; anchors.verticalCenter: parent.verticalCenter
         width: 48; height: 48; radius: 24; clip: true; color: Theme.surfaceRaised
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 28 }
-        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
     }
     LeagueNameLine { objectName: "_name"; x: 120; anchors.verticalCenter: parent.verticalCenter; nameColor: Theme.textOnLight; nameWidth: 200 }
     Text { objectName: "_pointsText"; anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }

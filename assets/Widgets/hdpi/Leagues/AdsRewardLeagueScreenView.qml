@@ -8,7 +8,7 @@ Card {
     color: Theme.panelSoft
     Rectangle {
         objectName: "_rewardButton"
-        property var components: ["Button", "CanvasGroup", "AdsRewardButton"]
+        property var components: ["Button", "OpacityGroup", "AdsRewardButton"]
         signal clicked()
         anchors.centerIn: parent
         width: 420; height: 72; radius: 36

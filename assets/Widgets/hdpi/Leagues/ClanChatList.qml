@@ -29,7 +29,7 @@ ListView {
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 26 }
                     Image {
                         objectName: "_avatar"
-                        property var components: ["RawImage", "PlayerAvatar"]
+                        property var components: ["RawPicture", "PlayerAvatar"]
                         anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop
                     }

@@ -29,18 +29,18 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         Rectangle { anchors.fill: parent; radius: 22; color: "#ffd6e4" }
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 28 }
-        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
+        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
     }
     Row {
         objectName: "_nameText"
         property var components: ["NameWithIcons"]
         x: 104; spacing: 4
         anchors.verticalCenter: parent.verticalCenter
-        Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
         Text { objectName: "_nameText"; width: Math.min(implicitWidth, 140); elide: Text.ElideRight
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-        Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
-        Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
     }
     Row {
         anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }

@@ -53,7 +53,7 @@ Item {
     Flickable {
         id: monthFlick
         objectName: "_monthTop"
-        property var components: ["ScrollRect", "HallOfFameMonthPanel"]
+        property var components: ["ScrollPane", "HallOfFameMonthPanel"]
         property Component _prefab: Component { HallOfFameItem {} }
         anchors { left: parent.left; right: parent.right; top: hofTimer.bottom; bottom: parent.bottom; topMargin: 10 }
         contentHeight: monthContent.height
@@ -70,7 +70,7 @@ Item {
     Flickable {
         id: tourFlick
         objectName: "_tourTop"
-        property var components: ["ScrollRect", "HallOfFameTourPanel"]
+        property var components: ["ScrollPane", "HallOfFameTourPanel"]
         property Component _prefab: Component { HallOfFameTourItem {} }
         anchors { left: parent.left; right: parent.right; top: hofTimer.bottom; bottom: parent.bottom; topMargin: 10 }
         contentHeight: tourContent.height

@@ -5,7 +5,7 @@ import ".."
 // The preview of a league benefit on the player's own avatar and name, with the league it comes
 // from, in a bubble beside the pressed benefit.
 Rectangle {
-    property var components: ["CanvasGroup", "PopupWithArrow", "LeagueBenefitPreviewProvider"]
+    property var components: ["OpacityGroup", "PopupWithArrow", "LeagueBenefitPreviewProvider"]
     width: 340; height: 300
     radius: Theme.radiusMedium
     color: Theme.panel
@@ -32,7 +32,7 @@ Rectangle {
                 width: 120; height: 120
                 visible: false
                 Rectangle { anchors.fill: parent; radius: 60; color: "#ffd6e4" }
-                Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; anchors.fill: parent
+                Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; anchors.fill: parent
                         fillMode: Image.PreserveAspectCrop }
                 Image { objectName: "_badge"; property var components: ["Image"]; width: 48; height: 48
                         anchors { right: parent.right; bottom: parent.bottom } }
@@ -44,7 +44,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: false
                 Rectangle { x: 10; y: 20; width: 64; height: 64; radius: 32; color: "#ffd6e4" }
-                Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]; x: 10; y: 20; width: 64; height: 64
+                Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]; x: 10; y: 20; width: 64; height: 64
                         fillMode: Image.PreserveAspectCrop }
                 Item {
                     objectName: "_name"
@@ -79,7 +79,7 @@ Rectangle {
                 visible: false
                 Repeater {
                     model: 3
-                    Image { objectName: "_goods" + index; property var components: ["RawImage", "RemoteRawImage"]; width: 96; height: 96
+                    Image { objectName: "_goods" + index; property var components: ["RawPicture", "RemoteRawImage"]; width: 96; height: 96
                             fillMode: Image.PreserveAspectFit }
                 }
             }

@@ -33,7 +33,7 @@ Rectangle {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 2 }
                     width: 34; height: 34
                     Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 22 }
-                    Image { objectName: "_cupImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent
+                    Image { objectName: "_cupImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent
                             fillMode: Image.PreserveAspectFit }
                 }
                 MouseArea { anchors.fill: parent; onClicked: parent.clicked() }

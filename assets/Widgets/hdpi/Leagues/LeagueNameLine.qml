@@ -11,7 +11,7 @@ Column {
         objectName: "_nameWithIcons"
         property var components: ["NameWithIcons"]
         spacing: 4
-        Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
         Text {
             objectName: "_nameText"
             width: Math.min(implicitWidth, nameWidth)
@@ -19,7 +19,7 @@ Column {
             color: nameColor
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
         }
-        Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
-        Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
+        Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
     }
 }

@@ -12,7 +12,7 @@ Row {
             x: 24
             width: 72; height: 72
             Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 44 }
-            Image { objectName: "_currentLeagueIcon"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_currentLeagueIcon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Text { objectName: "_currentLeagueName"; width: 120; horizontalAlignment: Text.AlignHCenter
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
@@ -25,7 +25,7 @@ Row {
             x: 24
             width: 72; height: 72
             Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 44 }
-            Image { objectName: "_leagueIcon"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_leagueIcon"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Text { objectName: "_leagueName"; width: 120; horizontalAlignment: Text.AlignHCenter
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }

@@ -44,7 +44,7 @@ Card {
                 visible: false
                 Text { anchors.centerIn: parent; text: "⬆️"; font.pixelSize: 30 }
                 Image {
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent; anchors.margins: 6
                     fillMode: Image.PreserveAspectFit
                 }
@@ -60,7 +60,7 @@ Card {
                 visible: false
                 Text { anchors.centerIn: parent; text: "⬇️"; font.pixelSize: 30 }
                 Image {
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent; anchors.margins: 6
                     fillMode: Image.PreserveAspectFit
                 }
@@ -76,7 +76,7 @@ Card {
                 visible: false
                 Text { anchors.centerIn: parent; text: "⬇️"; font.pixelSize: 24 }
                 Image {
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.fill: parent; anchors.margins: 6
                     fillMode: Image.PreserveAspectFit
                 }
@@ -119,7 +119,7 @@ Card {
                 visible: false
                 Text { anchors.centerIn: parent; text: "🐾"; font.pixelSize: 22 }
                 Image {
-                    property var components: ["RawImage", "RemoteRawImage"]
+                    property var components: ["RawPicture", "RemoteRawImage"]
                     anchors.centerIn: parent
                     width: 32; height: 32
                     fillMode: Image.PreserveAspectFit

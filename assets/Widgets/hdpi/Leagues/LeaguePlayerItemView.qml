@@ -31,7 +31,7 @@ Item {
             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 34 }
             Image {
                 objectName: "_avatar"
-                property var components: ["RawImage", "PlayerAvatar"]
+                property var components: ["RawPicture", "PlayerAvatar"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
             }
@@ -64,7 +64,7 @@ Item {
             Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 30 }
             Image {
                 objectName: "_cupIcon"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectFit
             }

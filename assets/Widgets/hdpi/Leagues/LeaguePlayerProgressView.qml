@@ -24,7 +24,7 @@ Item {
         Text { anchors.centerIn: parent; text: "🏆"; font.pixelSize: 26 }
         Image {
             objectName: "_cupIcon"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors.fill: parent
             fillMode: Image.PreserveAspectFit
         }

@@ -10,7 +10,7 @@ Item {
     Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: "#22ffffff" }
     Image { objectName: "_rarityBorder"; property var components: ["Image"]; anchors.fill: parent; visible: false }
     Text { anchors.centerIn: parent; text: "✨"; font.pixelSize: 44 }
-    Image { objectName: "_icon"; property var components: ["RawImage", "RemoteRawImage"]
+    Image { objectName: "_icon"; property var components: ["RawPicture", "RemoteRawImage"]
             anchors { fill: parent; margins: 8 } fillMode: Image.PreserveAspectFit }
     MouseArea { anchors.fill: parent; onClicked: root.clicked() }
 }

@@ -11,7 +11,7 @@ Column {
         Rectangle { anchors.fill: parent; radius: Theme.radiusSmall; color: "#22ffffff" }
         Image { objectName: "_rarityBg"; property var components: ["Image"]; anchors.fill: parent; visible: false }
         Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 40 }
-        Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]
+        Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]
                 anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectFit }
         Text { objectName: "_counter"; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } visible: false
                color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }

@@ -14,7 +14,7 @@ Item {
         Item {
             width: 32; height: 32
             Text { anchors.centerIn: parent; text: "🪙"; font.pixelSize: 24 }
-            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+            Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         }
         Text { objectName: "_textCountComponent"; anchors.verticalCenter: parent.verticalCenter
                color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }

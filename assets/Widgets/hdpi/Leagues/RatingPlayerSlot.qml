@@ -40,7 +40,7 @@ Rectangle {
             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 32 }
             Image {
                 objectName: "_avatar"
-                property var components: ["RawImage", "PlayerAvatar"]
+                property var components: ["RawPicture", "PlayerAvatar"]
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
             }

@@ -25,7 +25,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         Rectangle { anchors.fill: parent; radius: 26; color: "#ffd6e4" }
         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 30 }
-        Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+        Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
                 anchors.fill: parent; fillMode: Image.PreserveAspectCrop }
     }
     LeagueNameLine {
@@ -42,7 +42,7 @@ Item {
         width: 40; height: 40
         visible: false
         Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 26 }
-        Image { objectName: "_medal"; property var components: ["RawImage", "RemoteRawImage"]
+        Image { objectName: "_medal"; property var components: ["RawPicture", "RemoteRawImage"]
                 anchors.fill: parent; fillMode: Image.PreserveAspectFit }
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }

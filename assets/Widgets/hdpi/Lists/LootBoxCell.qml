@@ -32,7 +32,7 @@ ListRow {
         }
         Image {
             objectName: "_goodIconImage"
-            property var components: ["RawImage", "RemoteRawImage"]
+            property var components: ["RawPicture", "RemoteRawImage"]
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
             width: 80; height: 80
             fillMode: Image.PreserveAspectFit

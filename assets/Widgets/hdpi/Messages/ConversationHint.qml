@@ -3,7 +3,7 @@ import "../../../Common"
 
 // A conversation's text popup (the send-photo hint): a bubble with an arrow at what it points to.
 Rectangle {
-    property var components: ["CanvasGroup", "PopupWithText"]
+    property var components: ["OpacityGroup", "PopupWithText"]
     visible: false
     z: 40
     width: 240; height: 64

@@ -67,7 +67,7 @@ Row {
             color: Theme.surfaceRaised
             Item {
                 objectName: "_micContainer"
-                property var components: ["CanvasGroup"]
+                property var components: ["OpacityGroup"]
                 anchors.fill: parent
                 Text { objectName: "_micIcon"; anchors.centerIn: parent; text: "🎤"; color: "white"; font.pixelSize: 26 }
             }

@@ -79,7 +79,7 @@ Item {
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 44 }
                         Image {
                             objectName: "_avatar"
-                            property var components: ["RawImage", "PlayerAvatar"]
+                            property var components: ["RawPicture", "PlayerAvatar"]
                             anchors { fill: parent; margins: 4 }
                             fillMode: Image.PreserveAspectCrop
                         }
@@ -144,7 +144,7 @@ Item {
                                         property var components: ["AchievementMedalView"]
                                         width: 22; height: 22
                                         Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 16 }
-                                        Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                                        Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                                     }
                                 }
                                 Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }

@@ -96,7 +96,7 @@ ListView {
                             width: 56; height: 56; radius: 28; color: "#ffd6e4"; clip: true
                             anchors.verticalCenter: parent.verticalCenter
                             Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 30 }
-                            Image { objectName: "_avatar"; property var components: ["RawImage", "PlayerAvatar"]
+                            Image { objectName: "_avatar"; property var components: ["RawPicture", "PlayerAvatar"]
                                     anchors { fill: parent; margins: 2 } fillMode: Image.PreserveAspectCrop }
                         }
                         Column {
@@ -110,11 +110,11 @@ ListView {
                                     objectName: "_nameWithIcons"
                                     property var components: ["NameWithIcons"]
                                     spacing: 3
-                                    Image { objectName: "_leftImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                    Image { objectName: "_leftImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
                                     Text { objectName: "_nameText"; width: Math.min(implicitWidth, 240); elide: Text.ElideRight
                                            color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-                                    Image { objectName: "_rightImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
-                                    Image { objectName: "_clanImage"; property var components: ["RawImage", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                    Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
+                                    Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 18; height: 18; visible: false }
                                 }
                                 Row {
                                     objectName: "_achievementMedalsPanel"
@@ -125,7 +125,7 @@ ListView {
                                             property var components: ["AchievementMedalView"]
                                             width: 18; height: 18
                                             Text { anchors.centerIn: parent; text: "🏅"; font.pixelSize: 13 }
-                                            Image { objectName: "_medalImage"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent }
+                                            Image { objectName: "_medalImage"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent }
                                         }
                                     }
                                     Row { objectName: "_medalsPlaceholder"; spacing: 2; visible: false }
@@ -137,7 +137,7 @@ ListView {
                                 width: 96; height: 96; radius: Theme.radiusSmall; color: "#fde8b8"
                                 Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
                                        text: "🎁"; font.pixelSize: 36 }
-                                Image { objectName: "_remoteRawImage"; property var components: ["RawImage", "RemoteRawImage"]
+                                Image { objectName: "_remoteRawImage"; property var components: ["RawPicture", "RemoteRawImage"]
                                         width: 56; height: 56; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
                                         fillMode: Image.PreserveAspectFit }
                                 Rectangle { width: 44; height: 24; radius: 12; color: Theme.gold
@@ -247,7 +247,7 @@ ListView {
                     objectName: "_image"
                     width: 240; height: 230; radius: Theme.radiusMedium; color: Theme.panelSoft
                     Text { anchors.centerIn: parent; text: "🖼️"; font.pixelSize: 48 }
-                    Image { objectName: "_imagePreview"; property var components: ["RawImage", "RemoteRawImage"]
+                    Image { objectName: "_imagePreview"; property var components: ["RawPicture", "RemoteRawImage"]
                             anchors { fill: parent; margins: 6 } fillMode: Image.PreserveAspectCrop }
                     Rectangle { anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
                                 width: imageDate.implicitWidth + 14; height: 24; radius: 12; color: "#80000000"
@@ -357,7 +357,7 @@ ListView {
                         Image {
                             id: stickerPicture
                             objectName: "_categoryImage"
-                            property var components: ["RawImage", "RemoteRawImage"]
+                            property var components: ["RawPicture", "RemoteRawImage"]
                             anchors.fill: parent
                             fillMode: Image.PreserveAspectFit
                         }
@@ -393,7 +393,7 @@ ListView {
                             Item {
                                 width: 40; height: 40
                                 Text { anchors.centerIn: parent; text: "🛡️"; font.pixelSize: 28 }
-                                Image { objectName: "_clanImg"; property var components: ["RawImage", "RemoteRawImage"]
+                                Image { objectName: "_clanImg"; property var components: ["RawPicture", "RemoteRawImage"]
                                         anchors.fill: parent; fillMode: Image.PreserveAspectFit }
                             }
                             Column {
@@ -405,7 +405,7 @@ ListView {
                                     Text { text: "👥"; font.pixelSize: 14 }
                                     Text { objectName: "_membersAmount"; textFormat: Text.PlainText; color: Theme.textOnLightDim
                                            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
-                                    Image { objectName: "_leagueImg"; property var components: ["RawImage", "RemoteRawImage"]
+                                    Image { objectName: "_leagueImg"; property var components: ["RawPicture", "RemoteRawImage"]
                                             width: 18; height: 18; fillMode: Image.PreserveAspectFit }
                                     Text { objectName: "_leagueName"; textFormat: Text.PlainText; color: Theme.textOnLightDim
                                            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }

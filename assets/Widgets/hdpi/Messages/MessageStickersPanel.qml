@@ -42,7 +42,7 @@ Rectangle {
                     property var components: ["MessageStickersCategoryItem", "Button"]
                     signal clicked()
                     width: 86; height: 52; radius: 14; color: Theme.panelSoft
-                    Image { objectName: "_categoryImage"; property var components: ["RawImage", "RemoteRawImage"]
+                    Image { objectName: "_categoryImage"; property var components: ["RawPicture", "RemoteRawImage"]
                             width: 34; height: 34; anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter } }
                     Text { objectName: "_progressText"; anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
                            color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 13 } }
@@ -67,7 +67,7 @@ Rectangle {
                     property var components: ["MessageStickersCategoryItemShort", "Button"]
                     signal clicked()
                     width: 64; height: 52; radius: 14; color: Theme.panelSoft
-                    Image { objectName: "_categoryImage"; property var components: ["RawImage", "RemoteRawImage"]
+                    Image { objectName: "_categoryImage"; property var components: ["RawPicture", "RemoteRawImage"]
                             width: 36; height: 36; anchors.centerIn: parent }
                     Rectangle { objectName: "_selectionLine"; visible: false; width: parent.width - 16; height: 3; radius: 2
                                 color: Theme.accent; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
@@ -143,7 +143,7 @@ Rectangle {
                             property var components: ["MessageStickerItem", "Button"]
                             signal clicked()
                             width: 96; height: 96; radius: 16; color: Theme.panelSoft
-                            Image { objectName: "_image"; property var components: ["RawImage", "RemoteRawImage", "CanvasGroup"]
+                            Image { objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage", "OpacityGroup"]
                                     anchors { fill: parent; margins: 6 } }
                             Text { objectName: "_lockIcon"; visible: false; text: "🔒"; font.pixelSize: 18
                                    anchors { right: parent.right; bottom: parent.bottom; margins: 4 } }

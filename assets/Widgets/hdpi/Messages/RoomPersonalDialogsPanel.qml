@@ -158,7 +158,7 @@ Rectangle {
                 Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 32 }
                 Image {
                     objectName: "_avatar"
-                    property var components: ["RawImage", "PlayerAvatar"]
+                    property var components: ["RawPicture", "PlayerAvatar"]
                     anchors { fill: parent; margins: 4 }
                     fillMode: Image.PreserveAspectCrop
                 }
@@ -227,7 +227,7 @@ Rectangle {
             color: Theme.panel
             Image {
                 objectName: "_background"
-                property var components: ["RawImage", "RemoteRawImage"]
+                property var components: ["RawPicture", "RemoteRawImage"]
                 visible: false
                 anchors.fill: parent
                 fillMode: Image.PreserveAspectCrop
@@ -280,7 +280,7 @@ Rectangle {
                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Item {
                 objectName: "_slideToCancel"
-                property var components: ["CanvasGroup"]
+                property var components: ["OpacityGroup"]
                 anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                 width: 190; height: 30
                 VText { anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
@@ -322,7 +322,7 @@ Rectangle {
         ConversationHint { objectName: "_hintWithText" }
         Item {
             objectName: "_spinner"
-            property var components: ["CanvasGroup", "LoadingSpinner"]
+            property var components: ["OpacityGroup", "LoadingSpinner"]
             anchors.centerIn: parent
             width: 72; height: 72
             visible: false

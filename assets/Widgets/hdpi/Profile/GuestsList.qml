@@ -39,7 +39,7 @@ Item {
                         Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 42 }
                         Image {
                             objectName: "_avatar"
-                            property var components: ["RawImage", "PlayerAvatar"]
+                            property var components: ["RawPicture", "PlayerAvatar"]
                             anchors { fill: parent; margins: 4 }
                             fillMode: Image.PreserveAspectCrop
                         }

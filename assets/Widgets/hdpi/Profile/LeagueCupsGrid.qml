@@ -46,7 +46,7 @@ Column {
                 radius: Theme.radiusSmall
                 color: Theme.surfaceDim
                 Text { objectName: "_emptyCup"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 } text: "🏆"; opacity: 0.3; font.pixelSize: 34 }
-                Image { objectName: "_cupImage"; property var components: ["RawImage", "RemoteRawImage"]
+                Image { objectName: "_cupImage"; property var components: ["RawPicture", "RemoteRawImage"]
                         width: 44; height: 44; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 } }
                 Rectangle { objectName: "_counterContainer"; width: 34; height: 22; radius: 11; color: Theme.gold
                             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }

@@ -11,7 +11,7 @@ Item {
     height: 112
     Image {
         objectName: "_cupImage"
-        property var components: ["RawImage", "RemoteRawImage"]
+        property var components: ["RawPicture", "RemoteRawImage"]
         width: 84; height: 84
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         fillMode: Image.PreserveAspectFit

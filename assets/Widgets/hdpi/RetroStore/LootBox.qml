@@ -24,7 +24,7 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: box.withTitle ? 44 : 16 }
         width: 90; height: 90
         Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 60; visible: picture.status !== Image.Ready }
-        Image { id: picture; objectName: "_image"; property var components: ["RawImage", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
+        Image { id: picture; objectName: "_image"; property var components: ["RawPicture", "RemoteRawImage"]; anchors.fill: parent; fillMode: Image.PreserveAspectFit }
     }
     Rectangle {
         objectName: "_hintButton"

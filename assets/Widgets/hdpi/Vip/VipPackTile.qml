@@ -3,7 +3,7 @@ import "../../../Common"
 
 // One super-VIP pack: the price for its period, the price per week, a discount sticker and the buy button.
 Card {
-    property var components: ["CanvasGroup", "VipPack"]
+    property var components: ["OpacityGroup", "VipPack"]
     width: 150; height: 230
     radius: Theme.radiusMedium
     color: Theme.panel

@@ -66,7 +66,7 @@ void MainThread::RunQueued() {
   _actionsQueueCopy.clear();
 }
 
-void MainThread::OnDestroy() {
+void MainThread::OnDestroying() {
   if (_frameHook) engine::Engine::RemoveFrameHook(_frameHook);
   _frameHook = 0;
 }

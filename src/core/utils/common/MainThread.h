@@ -21,7 +21,7 @@ class MainThread : public Singleton<MainThread> {
   bool isInit() const { return _isInit; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   // Runs the actions posted before this frame. An action posted meanwhile (by a worker or by one

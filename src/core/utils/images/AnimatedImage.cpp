@@ -15,7 +15,7 @@ std::atomic<int> s_runningDecoderThreads{0};
 
 AnimatedImage::~AnimatedImage() { StopThread(); }
 
-void AnimatedImage::OnDestroy() { StopThread(); }
+void AnimatedImage::OnDestroying() { StopThread(); }
 
 void AnimatedImage::Start() {
   if (autoDownload) SetAnimatedImage();

@@ -65,7 +65,7 @@ class AnimatedImage : public WebImageBase {
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void InternalSetAnimatedImageWithURL(const std::string& url, std::shared_ptr<engine::Texture> placeholder,

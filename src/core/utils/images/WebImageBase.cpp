@@ -27,7 +27,7 @@ void WebImageBase::ShowIndicator(bool show, WebImageOptions options) {
 void WebImageBase::ShowOnTarget(std::shared_ptr<engine::Texture> texture) {
   FindTarget();
   if (!_targetComponent) return;
-  if (!dynamic_cast<engine::RawImage*>(_targetComponent)) _targetComponent->SetPreserveAspect(preserveAspect);
+  if (!dynamic_cast<engine::RawPicture*>(_targetComponent)) _targetComponent->SetPreserveAspect(preserveAspect);
   _targetComponent->SetTexture(std::move(texture));
 }
 

@@ -96,7 +96,7 @@ void WebImageCache::Init() {
   engine::ThreadPool::QueueUserWorkItem([store = _store] { DeleteFilesNotAccessedFor(store->directory, maxCacheAge); });
 }
 
-void WebImageCache::OnDestroy() {
+void WebImageCache::OnDestroying() {
   if (_lowMemoryToken) engine::LowMemory::RemoveListener(_lowMemoryToken);
   _lowMemoryToken = 0;
 }

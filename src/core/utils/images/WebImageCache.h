@@ -54,7 +54,7 @@ class WebImageCache : public Singleton<WebImageCache> {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Init();

@@ -33,7 +33,7 @@ void AspectRatioFitterRawImage::OnCreated() {
   }
 }
 
-void AspectRatioFitterRawImage::OnDestroy() {
+void AspectRatioFitterRawImage::OnDestroying() {
   if (auto* source = SizeSource(_rawImage.get())) source->ImageSizeReady().RemoveRegistration(_rawImageRegistration);
   if (auto* animated = _animatedImage.get()) animated->OnImageSizeReady.RemoveRegistration(_animatedImageRegistration);
   _rawImage = {};

@@ -24,7 +24,7 @@ class AspectRatioFitterRawImage : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
   // Held weakly: either image may go before this component does.
   engine::Weak<engine::Component> _rawImage;

@@ -8,12 +8,12 @@
 namespace Vorl::Utils::UI {
 
 void CanvasGroupAlphaMultiplier::OnCreated() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (_canvasGroup) _lastAlpha = _canvasGroup->alpha();
 }
 
 void CanvasGroupAlphaMultiplier::Update() {
-  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (!_canvasGroup) return;
   const float alpha = alpha1 * alpha2 * alpha3 * alpha4 * alpha5;
   // Written only on a change: the group redraws its whole subtree on every write.

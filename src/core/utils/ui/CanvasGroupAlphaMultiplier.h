@@ -2,7 +2,7 @@
 #include "engine/loop/Scene.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 }
 
 namespace Vorl::Utils::UI {
@@ -17,7 +17,7 @@ class CanvasGroupAlphaMultiplier : public engine::Component {
   void Update() override;
 
  private:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   float _lastAlpha = 1;
 };
 

@@ -5,12 +5,12 @@
 
 namespace Vorl::Utils {
 
-void DestroyAfterDelay::OnEnable() {
+void DestroyAfterDelay::OnShown() {
   // On the task host, so the wait goes on while the object is switched off and on again.
   _destroyRoutine = Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(sceneObject()->weak(), _delay));
 }
 
-void DestroyAfterDelay::OnDisable() {
+void DestroyAfterDelay::OnHidden() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_destroyRoutine);
   _destroyRoutine = {};
 }

@@ -17,8 +17,8 @@ class DestroyAfterDelay : public engine::Component {
   }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   static engine::Routine Wait(engine::Weak<engine::SceneObject> object, float delay);

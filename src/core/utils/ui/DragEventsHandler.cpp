@@ -7,13 +7,13 @@ void DragEventsHandler::OnCreated() {
   auto* handle = sceneObject()->FindComponent<engine::DragHandle>();
   if (!handle) handle = sceneObject()->MakeComponent<engine::DragHandle>();
   auto self = weak<DragEventsHandler>();
-  handle->onBeginDrag.AddListener([self](const engine::PointerEventData& e) {
+  handle->onBeginDrag.AddListener([self](const engine::PointerInput& e) {
     if (auto* h = self.get()) h->OnBeginDrag(e);
   });
-  handle->onDrag.AddListener([self](const engine::PointerEventData& e) {
+  handle->onDrag.AddListener([self](const engine::PointerInput& e) {
     if (auto* h = self.get()) h->OnDrag(e);
   });
-  handle->onEndDrag.AddListener([self](const engine::PointerEventData& e) {
+  handle->onEndDrag.AddListener([self](const engine::PointerInput& e) {
     if (auto* h = self.get()) h->OnEndDrag(e);
   });
 }

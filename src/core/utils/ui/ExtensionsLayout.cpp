@@ -145,28 +145,28 @@ Vector2 GetSizeAdjustedByAspect(const engine::Texture* texture, float maxSize, b
   return {maxSize, maxSize / a};
 }
 
-void AdjustSizeByAspect(engine::RawImage* image, float maxSize, bool canExpand) {
+void AdjustSizeByAspect(engine::RawPicture* image, float maxSize, bool canExpand) {
   if (!image || !image->rectTransform()) return;
   image->rectTransform()->SetSize(GetSizeAdjustedByAspect(image->texture().get(), maxSize, canExpand));
 }
 
-void AdjustToTextureSize(engine::RawImage* image) {
+void AdjustToTextureSize(engine::RawPicture* image) {
   if (!image || !image->texture() || !image->rectTransform()) return;
   image->rectTransform()->SetSize(
       {static_cast<float>(image->texture()->width()), static_cast<float>(image->texture()->height())});
 }
 
-void LoadImageAsync(engine::RawImage* image, const std::string& url) {
+void LoadImageAsync(engine::RawPicture* image, const std::string& url) {
   if (!image) return;
   using Request = Network::UrlGetRequest<std::shared_ptr<engine::Texture>>;
   // The running requests live here until they end; the image may be gone by then.
   static std::set<std::shared_ptr<Request>> running;
-  auto target = image->weak<engine::RawImage>();
+  auto target = image->weak<engine::RawPicture>();
   auto request = std::make_shared<Request>();
   request->url = url;
   std::weak_ptr<Request> self = request;
   request->onCompletedResult.Add([target, self](const std::shared_ptr<engine::Texture>& texture) {
-    if (engine::RawImage* img = target.get(); img && texture) img->SetTexture(texture);
+    if (engine::RawPicture* img = target.get(); img && texture) img->SetTexture(texture);
     if (auto r = self.lock()) running.erase(r);
   });
   request->onFailed.Add([self](const std::string&) {

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Graphic;
-class RawImage;
+class RawPicture;
 class RectTransform;
 class SkeletonAnimation;
 class Texture;
@@ -44,10 +44,10 @@ void CreateBlocker(engine::RectTransform* placeholder, engine::RectTransform* ba
 // The display size of a texture in layout units, fitted into a `maxSize` square when it is larger
 // or when `canExpand`. (0, 0) without a texture.
 engine::Vector2 GetSizeAdjustedByAspect(const engine::Texture* texture, float maxSize, bool canExpand);
-void AdjustSizeByAspect(engine::RawImage* image, float maxSize, bool canExpand);
-void AdjustToTextureSize(engine::RawImage* image);
+void AdjustSizeByAspect(engine::RawPicture* image, float maxSize, bool canExpand);
+void AdjustToTextureSize(engine::RawPicture* image);
 // Downloads a picture and shows it; a failed download changes nothing.
-void LoadImageAsync(engine::RawImage* image, const std::string& url);
+void LoadImageAsync(engine::RawPicture* image, const std::string& url);
 
 void SetAlpha(engine::Graphic* graphic, float alpha);
 engine::Color ChangeAlpha(engine::Color color, float alpha);

@@ -53,7 +53,7 @@ void IFadeComponent::InitIfNot() {
 
 void IFadeComponent::OnCreated() { InitIfNot(); }
 
-void IFadeComponent::OnDisable() {
+void IFadeComponent::OnHidden() {
   _fadeInProgress = false;
   StopAllCoroutines();
 }
@@ -61,8 +61,8 @@ void IFadeComponent::OnDisable() {
 // ---- canvas group
 
 void CanvasGroupFadeComponent::InitGraphic() {
-  canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!canvasGroup) canvasGroup = sceneObject()->FindComponentInChildren<engine::CanvasGroup>(true);
+  canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!canvasGroup) canvasGroup = sceneObject()->FindComponentInChildren<engine::OpacityGroup>(true);
 }
 
 void CanvasGroupFadeComponent::SetGraphicAlpha(float alpha) {

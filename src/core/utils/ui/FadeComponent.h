@@ -4,7 +4,7 @@
 #include "engine/loop/Scene.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class Graphic;
 }  // namespace engine
 
@@ -34,7 +34,7 @@ class IFadeComponent : public engine::Component {
   virtual void InitGraphic() = 0;
 
   void OnCreated() override;
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void StartFade(bool isFading, float duration);
@@ -47,7 +47,7 @@ class IFadeComponent : public engine::Component {
 // Fades a whole subtree through its canvas group; hidden means its object is switched off.
 class CanvasGroupFadeComponent : public IFadeComponent {
  public:
-  engine::CanvasGroup* canvasGroup = nullptr;
+  engine::OpacityGroup* canvasGroup = nullptr;
 
  protected:
   void SetGraphicAlpha(float alpha) override;

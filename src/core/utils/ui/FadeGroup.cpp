@@ -36,6 +36,6 @@ engine::Routine FadeGroup::test() {
   }
 }
 
-void FadeGroup::OnDisable() { StopAllCoroutines(); }
+void FadeGroup::OnHidden() { StopAllCoroutines(); }
 
 }  // namespace Vorl::Utils::UI

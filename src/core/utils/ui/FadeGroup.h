@@ -25,7 +25,7 @@ class FadeGroup : public engine::Component {
   engine::Routine test();
 
  protected:
-  void OnDisable() override;
+  void OnHidden() override;
 };
 
 }  // namespace Vorl::Utils::UI

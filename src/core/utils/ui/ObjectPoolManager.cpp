@@ -21,14 +21,14 @@ void ObjectPoolManager::OnCreated() {
   sceneObject()->keepAcrossLoads = true;
 }
 
-void ObjectPoolManager::OnEnable() {
+void ObjectPoolManager::OnShown() {
   auto self = weak<ObjectPoolManager>();
   _sceneListener = engine::SceneLoader::sceneUnloaded().AddListener([self](const std::string& scene) {
     if (ObjectPoolManager* m = self.get()) m->HandleSceneUnloaded(scene);
   });
 }
 
-void ObjectPoolManager::OnDisable() {
+void ObjectPoolManager::OnHidden() {
   engine::SceneLoader::sceneUnloaded().RemoveListener(_sceneListener);
   _sceneListener = 0;
 }

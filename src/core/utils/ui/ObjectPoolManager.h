@@ -28,8 +28,8 @@ class ObjectPoolManager : public Merovint::Utils::SingletonComponent<ObjectPoolM
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void ForgetDeadTemplates();

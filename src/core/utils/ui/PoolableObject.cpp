@@ -69,6 +69,6 @@ void PoolableObject::ReturnToPool() {
   for (PoolableObject* p : buffer) p->ReturnToPoolSingleObject();
 }
 
-void PoolableObject::OnDestroy() { OnDestroyEvent.Invoke(); }
+void PoolableObject::OnDestroying() { OnDestroyEvent.Invoke(); }
 
 }  // namespace Vorl::Utils::Pooling

@@ -31,7 +31,7 @@ class PoolableObject : public engine::Component {
   const std::shared_ptr<IReturnToPool>& returnToPoolDelegate() const { return _returnToPoolDelegate; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   std::shared_ptr<IReturnToPool> _returnToPoolDelegate;

@@ -5,7 +5,7 @@
 
 namespace Vorl::Utils {
 
-void RepeatGraphic::LateUpdate() {
+void RepeatGraphic::LateStep() {
   if (!_thisGraphic) _thisGraphic = sceneObject()->FindComponent<engine::Graphic>();
   if (!_thisGraphic || !repeatingGraphic || repeatingGraphic->isDestroyed()) return;
   auto* from = _thisGraphic->rectTransform();

@@ -13,7 +13,7 @@ class RepeatGraphic : public engine::Component {
   engine::Graphic* repeatingGraphic = nullptr;
 
  protected:
-  void LateUpdate() override;
+  void LateStep() override;
 
  private:
   engine::Graphic* _thisGraphic = nullptr;

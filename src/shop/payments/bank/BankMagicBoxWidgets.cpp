@@ -131,7 +131,7 @@ void BankWidgetViewSingleMagicBox::BindParts() {
   if (!_magicBoxItem) _magicBoxItem = sceneObject()->FindComponentInChildren<BankWidgetViewMagicBoxItemTMP>(true);
 }
 
-void BankWidgetViewSingleMagicBox::OnDestroy() { UnsubscribeEvents(); }
+void BankWidgetViewSingleMagicBox::OnDestroying() { UnsubscribeEvents(); }
 
 MagicBoxesController* BankWidgetViewSingleMagicBox::Boxes() const { return TheBoxes(); }
 

@@ -74,7 +74,7 @@ class BankWidgetViewSingleMagicBox : public BankWidgetViewBase {
  protected:
   void OnCreated() override;
   void OnDeactivated() override { UnsubscribeEvents(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();
@@ -100,7 +100,7 @@ class BankWidgetView : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   Widgets::Timer* _timer = nullptr;

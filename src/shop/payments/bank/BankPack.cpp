@@ -103,7 +103,7 @@ void BankPack::OnCreated() {
   Resolve();
 }
 
-void BankPack::OnDestroy() { CancelCoinsAnimation(); }
+void BankPack::OnDestroying() { CancelCoinsAnimation(); }
 
 void BankPack::Resolve() {
   engine::SceneObject* root = sceneObject();

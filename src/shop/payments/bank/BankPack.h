@@ -110,7 +110,7 @@ class BankPack : public Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Resolve();

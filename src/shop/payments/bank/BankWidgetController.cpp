@@ -50,7 +50,7 @@ void LogPurchaseFailed(const std::string& error) { Logg::LogError("PurchasePackF
 
 void BankWidgetViewBase::OnCreated() { Widgets::BindPart(_timer, sceneObject(), "_timer"); }
 
-void BankWidgetViewBase::OnDisable() { OnDeactivated(); }
+void BankWidgetViewBase::OnHidden() { OnDeactivated(); }
 
 void BankWidgetViewBase::SetActive(bool value) {
   if (!value) OnDeactivated();

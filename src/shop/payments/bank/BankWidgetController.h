@@ -57,7 +57,7 @@ class BankWidgetViewBase : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override;
+  void OnHidden() override;
   // Called as the view is hidden: a view that follows events lets go of them here.
   virtual void OnDeactivated() {}
   Widgets::Timer* _timer = nullptr;

@@ -34,7 +34,7 @@ void VipPack::OnCreated() {
   parts.Bind(_buyButton, "_buyButton");
   parts.BindOptional(_sticker, "_sticker");
   parts.BindOptional(_stickerText, "_stickerText");
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   _buyButton->onClick.AddListener([this] { OnBuyButtonPressed(); });
 }
 

@@ -13,7 +13,7 @@
 namespace engine {
 class Button;
 class Text;
-class CanvasGroup;
+class OpacityGroup;
 }  // namespace engine
 
 namespace Vorl::Payments {
@@ -61,7 +61,7 @@ class VipPack : public Utils::ValidateComponent {
   engine::Button* _buyButton = nullptr;
   engine::SceneObject* _sticker = nullptr;
   engine::Text* _stickerText = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   UI::RequestControls _presses;
 };
 

@@ -107,7 +107,7 @@ void ProfileScreenView::OnInitialized() {
     _backgroundAnimatedImageImage->OnImageSizeReady.Add([self = weak<ProfileScreenView>()](const engine::Vector2&) {
       auto* v = self.get();
       if (!v || !v->_backgroundAnimatedImageImage) return;
-      if (auto* image = v->_backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawImage>()) image->SetAlpha(1.0f);
+      if (auto* image = v->_backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawPicture>()) image->SetAlpha(1.0f);
     });
   SetDropdownOpen(false);
   ShowPhotoLoader(false);
@@ -267,7 +267,7 @@ void ProfileScreenView::UpdateScreen() {
   InitPersonalWidgets();
   // The column and the counters take their new widgets at once, every profile starts at the top
   // of its widget column, and the pager counts the pages it shows now.
-  for (engine::ScrollRect* scroll : {_contentScrollRect.get(), _pointsScroll.get()}) {
+  for (engine::ScrollPane* scroll : {_contentScrollRect.get(), _pointsScroll.get()}) {
     engine::RectTransform* content = scroll ? scroll->content() : nullptr;
     if (!content) continue;
     std::vector<engine::LayoutGroup*> layouts;
@@ -320,7 +320,7 @@ void ProfileScreenView::UpdateBackground() {
       shown(_backgroundImage, false);
       if (_backgroundAnimatedImageImage) {
         shown(_backgroundAnimatedImageImage, true);
-        if (auto* image = _backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawImage>()) image->SetAlpha(0.0f);
+        if (auto* image = _backgroundAnimatedImageImage->sceneObject()->FindComponent<engine::RawPicture>()) image->SetAlpha(0.0f);
         _backgroundAnimatedImageImage->SetAnimatedImageWithURL(config->GetAnimatedBackgroundImageUrl(id));
       }
       break;

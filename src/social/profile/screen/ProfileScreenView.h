@@ -197,7 +197,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_BUTTON(_playerIconButton, OnPlayerIconPressed());
   VORL_PART(Widgets::PlayerIcon, _playerIcon);
   VORL_DECLARED_PART(HeartAnimationComponent, _heartAnimationComponent);
-  VORL_PART(engine::ScrollRect, _contentScrollRect);
+  VORL_PART(engine::ScrollPane, _contentScrollRect);
   VORL_PART(Widgets::NameAge, _nameAge);
   VORL_PART(engine::Text, _cityCountry);
   VORL_BUTTON(_sVipIcon, OnSVipButtonPressed());
@@ -216,7 +216,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   VORL_PART(engine::Text, _todPointsCountText);
   VORL_PART(engine::SceneObject, _spyPointsCountContainer);
   VORL_PART(engine::Text, _spyPointsText);
-  VORL_PART(engine::ScrollRect, _pointsScroll);
+  VORL_PART(engine::ScrollPane, _pointsScroll);
   VORL_PART(engine::SceneObject, _contestPointsContainer);
   VORL_PART(engine::Text, _contestPointsText);
   VORL_BUTTON(_leagueHintBtn, ShowHint(_leagueHintBtn, "hint_league_points|Number of league points"));
@@ -282,7 +282,7 @@ class ProfileScreenView : public UI::AScreenView<ProfileScreen>, public ITutoria
   // The league page's cups (the shown player's and the empty ones); the cups grid reads them.
   std::deque<LeagueCup> _leagueCups;
   // The pager's scroll area and the photo's animator, taken when the view wakes.
-  engine::ScrollRect* _additionalContentScroll = nullptr;
+  engine::ScrollPane* _additionalContentScroll = nullptr;
   engine::Animator* _playerIconAnimator = nullptr;
   // The statistic's value of each pager page.
   const std::vector<std::string> _cupsStatList{"league", "clan", "superLeague"};

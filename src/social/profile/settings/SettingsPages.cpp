@@ -307,7 +307,7 @@ void SettingsPageProfile::TryChangeAge() {
   OnDatePicked(kBirthdays[std::uniform_int_distribution<size_t>(0, std::size(kBirthdays) - 1)(random)]);
 }
 
-void SettingsPageProfile::OnDestroy() {
+void SettingsPageProfile::OnDestroying() {
   if (_nameField) _nameField->onEndEdit.RemoveAllListeners();
   if (_genderPanel) {
     _genderPanel->onGenderChanged.RemoveRegistration(_genderToken);
@@ -676,7 +676,7 @@ void SettingsPageAccounts::OnChangePasswordPressed() {
   if (buttonEvents && buttonEvents->onChangePasswordPressed) buttonEvents->onChangePasswordPressed();
 }
 
-void SettingsPageAccounts::OnDestroy() {
+void SettingsPageAccounts::OnDestroying() {
   if (buttonEvents) buttonEvents->onUpdateAccountDataCallback = nullptr;
 }
 

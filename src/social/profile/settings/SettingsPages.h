@@ -49,7 +49,7 @@ class GenderSelectPanel : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   void Bind();
@@ -142,7 +142,7 @@ class SettingsPageProfile : public SettingsPageBase {
 
  protected:
   void BindControls(engine::SceneObject* root) override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void InitializeGenderPanel();
@@ -257,7 +257,7 @@ class SettingsPageAccounts : public SettingsPageBase {
 
  protected:
   void BindControls(engine::SceneObject* root) override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void FindBindWidgets();

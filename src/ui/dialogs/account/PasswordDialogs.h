@@ -10,7 +10,7 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 }
 
 namespace Vorl::UI::Dialogs {
@@ -50,7 +50,7 @@ class RecoveryPasswordDialogView : public KeyboardMoveDialogView<RecoveryPasswor
   void ShowLoading(bool loading);
   VORL_PART(engine::InputField, _inputLogin);
   VORL_PART(engine::Text, _errorText);
-  VORL_PART(engine::CanvasGroup, _errorCanvasGroup);
+  VORL_PART(engine::OpacityGroup, _errorCanvasGroup);
   VORL_OPTIONAL_PART(engine::SceneObject, _continueSpinner);
   VORL_BUTTON(_continueButton, OnContinuePressed());
   VORL_OPTIONAL_BUTTON(_supportButton, OnSupportPressed());

@@ -11,7 +11,7 @@
 #include "ui/framework/Framework.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 }
 
 namespace Vorl::UI::Dialogs {
@@ -59,7 +59,7 @@ class AuthDialogView : public KeyboardMoveDialogView<AuthDialog> {
  private:
   VORL_PART(engine::InputField, _inputLogin);
   VORL_PART(engine::InputField, _inputPassword);
-  VORL_PART(engine::CanvasGroup, _validateText);
+  VORL_PART(engine::OpacityGroup, _validateText);
   VORL_OPTIONAL_BUTTON(_loginButton, OnLoginPressed());
   VORL_OPTIONAL_BUTTON(_registrationButton, OnRegistrationPressed());
   VORL_OPTIONAL_BUTTON(_recoveryButton, OnRecoveryPressed());

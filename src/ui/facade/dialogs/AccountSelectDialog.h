@@ -10,7 +10,7 @@
 
 namespace engine {
 class Button;
-class RawImage;
+class RawPicture;
 class Text;
 }  // namespace engine
 
@@ -40,7 +40,7 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent {
   Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
   engine::Text* _playerName = nullptr;
   engine::Text* _leagueName = nullptr;
-  engine::RawImage* _leagueCup = nullptr;
+  engine::RawPicture* _leagueCup = nullptr;
   engine::SceneObject* _selected = nullptr;
   Network::UserProfile _userProfile;
   bool _isSelected = false;

@@ -7,7 +7,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 
 namespace engine {
-class RawImage;
+class RawPicture;
 }
 
 namespace Vorl::UI {
@@ -45,7 +45,7 @@ class ZoomImageDialogView : public AnimatedAppearDialogView<ZoomImageDialog> {
 
  private:
   void Load(const std::string& url);
-  VORL_PART(engine::RawImage, _image);
+  VORL_PART(engine::RawPicture, _image);
   std::string _shownUrl;
 };
 

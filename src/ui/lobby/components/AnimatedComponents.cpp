@@ -22,7 +22,7 @@ using Merovint::Utils::CoroutinesHost;
 
 void AnimatedMoveTaskBase::OnCreated() { Widgets::BindPart(_animatedContainer, sceneObject(), "_animatedContainer"); }
 
-void AnimatedMoveTaskBase::OnDestroy() {
+void AnimatedMoveTaskBase::OnDestroying() {
   CoroutinesHost::StopCoroutine(_delayed);
   _moveTween.Kill();
 }
@@ -143,7 +143,7 @@ void BackgroundSwitchHelper::SetBackground(int index) {
   for (int i = 0; i < 4; ++i) {
     if (!all[i]) continue;
     all[i]->SetActive(index == i + 1);
-    if (auto* group = all[i]->FindComponent<engine::CanvasGroup>()) group->SetAlpha(1);
+    if (auto* group = all[i]->FindComponent<engine::OpacityGroup>()) group->SetAlpha(1);
   }
   if (!anyActive && fades) fades->Show();
 }

@@ -44,7 +44,7 @@ class AnimatedMoveTaskBase : public Vorl::Utils::ValidateComponent {
  protected:
   virtual std::vector<ProductView> GetProductsView() = 0;
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::Tween _moveTween;
@@ -67,7 +67,7 @@ class AnimatedMoveTextView : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   engine::Routine Move();
@@ -160,7 +160,7 @@ class ScaleFadeComponent : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override { _activeTween.Kill(); }
+  void OnDestroying() override { _activeTween.Kill(); }
 
  private:
   engine::Tween _activeTween;

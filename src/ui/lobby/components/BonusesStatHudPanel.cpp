@@ -18,7 +18,7 @@ void BonusesStatHudPanel::BindParts() {
 
 void BonusesStatHudPanel::SetActive(bool value) { sceneObject()->SetActive(value); }
 
-void BonusesStatHudPanel::OnEnable() {
+void BonusesStatHudPanel::OnShown() {
   BindParts();
   PlayerStats* player = engine::Scene::FindFirstOfType<PlayerStats>(true);
   auto show = [player](engine::Text* text, ProductType type) {

@@ -19,7 +19,7 @@ class BonusesStatHudPanel : public engine::Component {
 
  protected:
   void OnCreated() override { BindParts(); }
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   void BindParts();

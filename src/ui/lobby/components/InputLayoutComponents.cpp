@@ -156,7 +156,7 @@ void ScrollHeightResizer::Update() {
   }
 }
 
-void ScrollHeightResizer::OnDestroy() {
+void ScrollHeightResizer::OnDestroying() {
   if (_horizontalPager) _horizontalPager->onPageChanged.Remove({this, &ScrollHeightResizer::OnPageChanged});
 }
 

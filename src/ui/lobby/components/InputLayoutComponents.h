@@ -58,7 +58,7 @@ class MobileKeyboardListener : public Vorl::Utils::ValidateComponent {
  protected:
   void Start() override;
   void Update() override;
-  void OnDisable() override { _isManuallyChange = false; }
+  void OnHidden() override { _isManuallyChange = false; }
 
  private:
   float _startY = 0;
@@ -90,7 +90,7 @@ class ScrollHeightResizer : public Vorl::Utils::ValidateComponent {
  protected:
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void OnPageChanged(const int& index);

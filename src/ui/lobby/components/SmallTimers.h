@@ -38,7 +38,7 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { StopTimer(); }
+  void OnDestroying() override { StopTimer(); }
 
  private:
   engine::Routine Tick();

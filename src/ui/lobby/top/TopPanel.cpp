@@ -193,7 +193,7 @@ void TopPanel::RunChecks() {
   UpdateX2Contest();
 }
 
-void TopPanel::OnDestroy() {
+void TopPanel::OnDestroying() {
   Unsubscribe();
   // A panel that outlives its bar no longer calls the bar's handlers.
   if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanel::OnLeaguePressed});
@@ -210,7 +210,7 @@ bool TopPanel::isEventContestWidgetActive() const {
   return controller && controller->isEnabled() && controller->IsActive();
 }
 
-void TopPanel::OnEnable() {
+void TopPanel::OnShown() {
   BindPanels();
   _player = PlayerView();
   if (_player) {
@@ -234,7 +234,7 @@ void TopPanel::OnEnable() {
   RunChecks();
 }
 
-void TopPanel::OnDisable() { Unsubscribe(); }
+void TopPanel::OnHidden() { Unsubscribe(); }
 
 // Everything the panel follows is let go here, including what the checks subscribed on their
 // own: a panel that went away is never called by the player state again.
@@ -471,7 +471,7 @@ void TopPanelPartial::BindPanels() {
       _leaguePanel = o->FindComponent<LeagueStatPanelWithSuperVip>();
 }
 
-void TopPanelPartial::OnEnable() {
+void TopPanelPartial::OnShown() {
   BindPanels();
   _player = PlayerView();
   if (_player && (_league = _player->league())) {
@@ -489,7 +489,7 @@ void TopPanelPartial::OnEnable() {
   UpdateX2League();
 }
 
-void TopPanelPartial::OnDisable() {
+void TopPanelPartial::OnHidden() {
   if (!_subscribed) return;
   _subscribed = false;
   if (_league && PlayerStats::Current()) {
@@ -506,8 +506,8 @@ void TopPanelPartial::OnDisable() {
   _player.reset();
 }
 
-void TopPanelPartial::OnDestroy() {
-  OnDisable();
+void TopPanelPartial::OnDestroying() {
+  OnHidden();
   if (_leaguePanel) _leaguePanel->onPressed.Remove({this, &TopPanelPartial::OnLeaguePressed});
 }
 

@@ -63,9 +63,9 @@ class TopPanel : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   bool BindPanels();
@@ -103,9 +103,9 @@ class TopPanelPartial : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   void BindPanels();

@@ -100,7 +100,7 @@ void ValuePanel::Update() {
   }
 }
 
-void ValuePanel::OnEnable() {
+void ValuePanel::OnShown() {
   BindTarget();
   if (!_subscribed) {
     SubscribeToValueUpdates();
@@ -109,13 +109,13 @@ void ValuePanel::OnEnable() {
   UpdateValue();
 }
 
-void ValuePanel::OnDisable() {
+void ValuePanel::OnHidden() {
   if (!_subscribed) return;
   _subscribed = false;
   UnsubscribeFromValueUpdates();
 }
 
-void ValuePanel::OnDestroy() { OnDisable(); }
+void ValuePanel::OnDestroying() { OnHidden(); }
 
 // ---- ValuePanelWithTimer
 
@@ -163,9 +163,9 @@ void ValuePanelWithTimer::Start() {
   BindParts();
 }
 
-void ValuePanelWithTimer::OnEnable() {
+void ValuePanelWithTimer::OnShown() {
   BindParts();
-  ValuePanel::OnEnable();
+  ValuePanel::OnShown();
   _isFirstUpdate = true;
 }
 
@@ -224,7 +224,7 @@ void ValuePanelWithTimer::SetDisabled(bool disabled) {
   if (_timerComponent) _timerComponent->sceneObject()->SetActive(!disabled);
   const engine::Color tint = disabled ? _grayscaleMaterial : engine::Color::white();
   if (_leftImage)
-    if (engine::RawImage* raw = _leftImage->rawImage()) {
+    if (engine::RawPicture* raw = _leftImage->rawImage()) {
       engine::Color c = tint;
       c.a = raw->alpha();  // the fade-in owns the opacity
       raw->SetColor(c);

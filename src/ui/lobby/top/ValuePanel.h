@@ -63,9 +63,9 @@ class ValuePanel : public Vorl::Utils::ValidateComponent {
 
   void OnCreated() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
   void Update() override;
   // Fills the reward-flight target's counter with this panel once the target is there.
   void BindTarget();
@@ -113,7 +113,7 @@ class ValuePanelWithTimer : public ValuePanel {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnEnable() override;
+  void OnShown() override;
   void OnWillManuallyChanged() override;
   void OnValueUpdatedFromSource() override;
 

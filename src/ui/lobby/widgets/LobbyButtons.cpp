@@ -80,7 +80,7 @@ void LobbyButton::SetDisabled(bool isDisabled) {
 
 // ---- ContactsLobbyButton
 
-void ContactsLobbyButton::OnEnable() {
+void ContactsLobbyButton::OnShown() {
   BindParts();
   auto tod = GameConfig::ModuleConfig<Config::ToDConfig>();
   const bool matchingList = tod && tod->matching && tod->matching->isListEnabled;
@@ -95,7 +95,7 @@ void InventoryLobbyButton::BindParts() {
   Widgets::BindPart(_retroStoreIcon, sceneObject(), "_retroStoreIcon");
 }
 
-void InventoryLobbyButton::OnEnable() {
+void InventoryLobbyButton::OnShown() {
   BindParts();
   const bool retro = GameConfig::ModuleEnabled<Config::RetroStoreConfig>();
   if (_retroStoreIcon) _retroStoreIcon->SetActive(retro);
@@ -118,7 +118,7 @@ bool VipLobbyButton::IsActiveSale() {
   return now > sale->startTime && now < sale->finishTime;
 }
 
-void VipLobbyButton::OnEnable() {
+void VipLobbyButton::OnShown() {
   BindParts();
   const bool subscription = GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>();
   if (_vipSubscriptionIcon) _vipSubscriptionIcon->SetActive(subscription);

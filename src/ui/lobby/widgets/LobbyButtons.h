@@ -68,7 +68,7 @@ class ContactsLobbyButton : public LobbyButton {
   std::string _matchingSprite;
 
  protected:
-  void OnEnable() override;
+  void OnShown() override;
 };
 
 // The inventory button: the retro store's icon while that store is on.
@@ -78,7 +78,7 @@ class InventoryLobbyButton : public LobbyButton {
 
  protected:
   void BindParts() override;
-  void OnEnable() override;
+  void OnShown() override;
 };
 
 // The VIP button: the subscription's icon while subscriptions are on, the sticker during the
@@ -92,7 +92,7 @@ class VipLobbyButton : public LobbyButton {
 
  protected:
   void BindParts() override;
-  void OnEnable() override;
+  void OnShown() override;
 };
 
 // The wedding button: a heart for a received proposal, an hourglass while waiting for an answer,

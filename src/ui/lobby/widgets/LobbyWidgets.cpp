@@ -48,7 +48,7 @@ void LobbyWidget::OnCreated() {
   }
 }
 
-void LobbyWidget::OnDestroy() {
+void LobbyWidget::OnDestroying() {
   if (_timer && _timerSubscribed) _timer->onTimerEnded.Remove({this, &LobbyWidget::OnTimerEnded});
   _timerSubscribed = false;
 }
@@ -106,7 +106,7 @@ void LobbyCompetitionWidget::SetActive(bool active) {
   const engine::Color tint = active ? engine::Color::white() : _disabledMaterial;
   if (_back) _back->SetColor(tint);
   if (_icon)
-    if (engine::RawImage* raw = _icon->rawImage()) {
+    if (engine::RawPicture* raw = _icon->rawImage()) {
       engine::Color c = tint;
       c.a = raw->alpha();
       raw->SetColor(c);

@@ -40,7 +40,7 @@ class LobbyWidget : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void Start() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
   // A prefab adds its parts' own components after the widget's, so parts that are components
   // are looked up again until found; each class fills only its still empty fields.
   virtual void BindParts();

@@ -102,7 +102,7 @@ void ProfilePanel::Start() {
   UpdateStats();
 }
 
-void ProfilePanel::OnDestroy() {
+void ProfilePanel::OnDestroying() {
   // The subscription is taken out only while the player state still exists.
   if (_player && _productSubscription && PlayerStats::Current()) _player->onProductChanged().RemoveRegistration(_productSubscription);
   _productSubscription = 0;

@@ -68,7 +68,7 @@ class ProfilePanel : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

@@ -92,13 +92,13 @@ void SaleSlidesItem::CheckAdsMarker() {
 }
 
 // While shown, the double-advert marker follows each options load.
-void SaleSlidesItem::OnEnable() {
+void SaleSlidesItem::OnShown() {
   if (_followsOptions || !GameConfig::hasInstance()) return;
   GameConfig::instance()->optionsLoaded.Add({this, &SaleSlidesItem::CheckAdsMarker});
   _followsOptions = true;
 }
 
-void SaleSlidesItem::OnDisable() {
+void SaleSlidesItem::OnHidden() {
   if (!_followsOptions) return;
   _followsOptions = false;
   if (GameConfig::hasInstance()) GameConfig::instance()->optionsLoaded.Remove({this, &SaleSlidesItem::CheckAdsMarker});

@@ -66,9 +66,9 @@ class SaleSlidesItem : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override { OnDisable(); }
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override { OnHidden(); }
 
  private:
   void BindParts();

@@ -41,7 +41,7 @@ void VoiceGameRatingLobbyTopLineView::BindParts() {
   if (_topAvatarViews.empty()) root->FindComponentsInChildren(_topAvatarViews, true);
 }
 
-void VoiceGameRatingLobbyTopLineView::OnDestroy() {
+void VoiceGameRatingLobbyTopLineView::OnDestroying() {
   _containerTween.Kill();
   _imageTween.Kill();
 }

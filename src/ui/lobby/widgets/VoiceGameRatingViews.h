@@ -64,7 +64,7 @@ class VoiceGameRatingLobbyTopLineView : public Vorl::Utils::ValidateComponent {
  protected:
   void OnCreated() override { BindParts(); }
   void Start() override { BindParts(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void BindParts();

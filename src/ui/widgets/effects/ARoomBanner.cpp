@@ -14,8 +14,8 @@ void ARoomBanner::OnCreated() {
   BindPart(_animatedContainer, sceneObject(), "_animatedContainer");
   BindPart(_canvasGroup, sceneObject(), "_canvasGroup");
   if (!_canvasGroup && _animatedContainer) {
-    _canvasGroup = _animatedContainer->sceneObject()->FindComponent<engine::CanvasGroup>();
-    if (!_canvasGroup) _canvasGroup = _animatedContainer->sceneObject()->MakeComponent<engine::CanvasGroup>();
+    _canvasGroup = _animatedContainer->sceneObject()->FindComponent<engine::OpacityGroup>();
+    if (!_canvasGroup) _canvasGroup = _animatedContainer->sceneObject()->MakeComponent<engine::OpacityGroup>();
   }
   engine::Button* button = nullptr;
   BindPart(button, sceneObject(), "_button");
@@ -74,6 +74,6 @@ void ARoomBanner::Hide() {
 
 void ARoomBanner::SetActive(bool value) { sceneObject()->SetActive(value); }
 
-void ARoomBanner::OnDestroy() { _sequence.Kill(); }
+void ARoomBanner::OnDestroying() { _sequence.Kill(); }
 
 }  // namespace Vorl::Widgets

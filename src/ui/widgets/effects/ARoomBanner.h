@@ -5,7 +5,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -21,7 +21,7 @@ class ARoomBanner : public engine::Component {
   static constexpr float START_OFFSET = 200.0f;
 
   engine::RectTransform* _animatedContainer = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
 
   ~ARoomBanner() override;
   void Initialize(std::function<void()> onPressed) { _onPressed = std::move(onPressed); }
@@ -32,7 +32,7 @@ class ARoomBanner : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void CompleteRunning();

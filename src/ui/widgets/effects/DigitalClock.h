@@ -61,7 +61,7 @@ class DigitalClock : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   void SetTimeValue(int value);

@@ -28,7 +28,7 @@ void EmoticonEditorCellView::OnCreated() {
   BindPart(_editBack, root, "_editBack");
   BindPart(_lockedIcon, root, "_lockedIcon");
   BindPart(_emoticonImage, root, "_emoticonImage");
-  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (!_animation) _animation = root->FindComponentInChildren<EmoticonsAnimationComponent>(true);
   if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonEditorCellView>();
@@ -116,7 +116,7 @@ void EmoticonEditorCellView::PlayAnimation(const EmoticonDataAsset& asset) {
   });
 }
 
-void EmoticonEditorCellView::OnDestroy() { _appear.Kill(false); }
+void EmoticonEditorCellView::OnDestroying() { _appear.Kill(false); }
 
 }  // namespace Vorl::Widgets
 

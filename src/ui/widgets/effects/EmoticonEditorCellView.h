@@ -9,7 +9,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -40,7 +40,7 @@ class EmoticonEditorCellView : public engine::Component {
   engine::SceneObject* _editBack = nullptr;
   engine::SceneObject* _lockedIcon = nullptr;
   RemoteRawImage* _emoticonImage = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   EmoticonsAnimationComponent* _animation = nullptr;
 
   int id() const { return _id; }
@@ -59,7 +59,7 @@ class EmoticonEditorCellView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void SetAlpha(float alpha);

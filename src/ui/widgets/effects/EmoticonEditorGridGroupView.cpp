@@ -61,7 +61,7 @@ void EmoticonEditorGridGroupView::SetCellsToEditSelectionState() {
 }
 
 // The cells are children of the group's container and go with it; only the list forgets them.
-void EmoticonEditorGridGroupView::OnDestroy() { _cellInstances.clear(); }
+void EmoticonEditorGridGroupView::OnDestroying() { _cellInstances.clear(); }
 
 }  // namespace Vorl::Widgets
 

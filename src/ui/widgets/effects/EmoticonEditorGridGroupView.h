@@ -30,7 +30,7 @@ class EmoticonEditorGridGroupView : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void ReturnCells();

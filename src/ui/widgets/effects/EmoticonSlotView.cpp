@@ -25,7 +25,7 @@ void EmoticonSlotView::OnCreated() {
   BindPart(_editBadge, root, "_editBadge");
   BindPart(_lockIcon, root, "_lockIcon");
   BindPart(_emoticonImage, root, "_emoticonImage");
-  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = root->FindComponent<engine::OpacityGroup>();
   if (auto* button = root->FindComponent<engine::Button>()) {
     auto self = weak<EmoticonSlotView>();
     button->onClick.AddListener([self] {

@@ -6,7 +6,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -32,7 +32,7 @@ class EmoticonSlotView : public engine::Component {
   engine::SceneObject* _editBadge = nullptr;
   engine::SceneObject* _lockIcon = nullptr;
   RemoteRawImage* _emoticonImage = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
 
   void Setup(const EmoticonModel& model, Pressed onPressed);
   void UpdateData(const EmoticonModel& model);

@@ -105,7 +105,7 @@ void EmoticonsDialogAnimator::PlayEditSelectionModeClose() {
   Keep(sequence);
 }
 
-void EmoticonsDialogAnimator::OnDestroy() { _playableSequence.Kill(false); }
+void EmoticonsDialogAnimator::OnDestroying() { _playableSequence.Kill(false); }
 
 }  // namespace Vorl::Widgets
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -21,7 +21,7 @@ class EmoticonsDialogAnimator : public engine::Component {
 
   engine::Text* _editorCaption = nullptr;
   engine::Text* _editorTitle = nullptr;
-  engine::CanvasGroup* _editorBack = nullptr;
+  engine::OpacityGroup* _editorBack = nullptr;
   engine::RectTransform* _editorMaskRt = nullptr;
   engine::RectTransform* _editorRt = nullptr;
   engine::RectTransform* _dialogRt = nullptr;
@@ -39,7 +39,7 @@ class EmoticonsDialogAnimator : public engine::Component {
  protected:
   void OnCreated() override;
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   // Completes the running motion at once and gives a fresh sequence to fill.

@@ -12,12 +12,12 @@ void EventContestAnimator::OnCreated() { _startRectTransform = engine::RectTrans
 
 void EventContestAnimator::SetupDependencies(EventContestController* eventContestController) {
   const bool listening = _subscription != 0;
-  OnDisable();
+  OnHidden();
   _eventContestController = eventContestController;
-  if (listening || isEnabledInTree()) OnEnable();
+  if (listening || isEnabledInTree()) OnShown();
 }
 
-void EventContestAnimator::OnEnable() {
+void EventContestAnimator::OnShown() {
   if (!_eventContestController || _subscription) return;
   auto self = weak<EventContestAnimator>();
   _subscription = _eventContestController->onAddCurrency.Add([self](const ProductBasic& product) {
@@ -25,7 +25,7 @@ void EventContestAnimator::OnEnable() {
   });
 }
 
-void EventContestAnimator::OnDisable() {
+void EventContestAnimator::OnHidden() {
   if (_eventContestController && _subscription) _eventContestController->onAddCurrency.RemoveRegistration(_subscription);
   _subscription = 0;
 }

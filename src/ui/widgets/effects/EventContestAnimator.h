@@ -25,9 +25,9 @@ class EventContestAnimator : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override { OnDisable(); }
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override { OnHidden(); }
 
  private:
   void OnAddCurrency(const ProductBasic& product);

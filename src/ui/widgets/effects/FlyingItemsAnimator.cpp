@@ -101,7 +101,7 @@ std::vector<AnimationParameters> FlyingItemsAnimator::DefaultTransitions() {
   return all;
 }
 
-void FlyingItemsAnimator::OnDestroy() {
+void FlyingItemsAnimator::OnDestroying() {
   if (Instance().get() == this) Instance() = {};
 }
 

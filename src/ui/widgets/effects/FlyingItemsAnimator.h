@@ -104,7 +104,7 @@ class FlyingItemsAnimator : public engine::Component {
  protected:
   void OnCreated() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   using GroupPtr = std::shared_ptr<AnimatedParticlesGroup>;

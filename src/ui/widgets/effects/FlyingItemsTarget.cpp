@@ -30,7 +30,7 @@ void FlyingItemsTarget::OnCreated() {
   if (auto name = engine::TemplateValue(sceneObject(), "itemsType"); name && !name->empty()) _itemsType = *name;
 }
 
-void FlyingItemsTarget::OnEnable() {
+void FlyingItemsTarget::OnShown() {
   Register();
   _enabled = true;
   _time = _pendingPulse ? 0 : _growTime + _narrowTime;
@@ -38,11 +38,11 @@ void FlyingItemsTarget::OnEnable() {
   if (_rectTransform) _rectTransform->SetLocalScale({1, 1, 1});
 }
 
-void FlyingItemsTarget::OnDisable() {
+void FlyingItemsTarget::OnHidden() {
   _enabled = false;
   Unregister();
 }
-void FlyingItemsTarget::OnDestroy() { Unregister(); }
+void FlyingItemsTarget::OnDestroying() { Unregister(); }
 
 void FlyingItemsTarget::Register() {
   Unregister();

@@ -53,9 +53,9 @@ class FlyingItemsTarget : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
   void Update() override;
 
  private:
@@ -85,7 +85,7 @@ class MiniPulseAnimator : public engine::Component {
   float time() const { return _time; }
 
  protected:
-  void OnEnable() override { Reset(); }
+  void OnShown() override { Reset(); }
 
  private:
   float _time = 100;

@@ -286,7 +286,7 @@ T* FlyingPrizesAnimator::NewPiece(T* itemTemplate) {
     if constexpr (std::is_same_v<T, ImageFlyingItem>) {
       object->MakeComponent<engine::Image>();
     } else {
-      object->MakeComponent<engine::RawImage>();
+      object->MakeComponent<engine::RawPicture>();
       object->MakeComponent<RemoteRawImage>();
     }
   }

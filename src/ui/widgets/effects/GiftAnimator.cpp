@@ -376,7 +376,7 @@ void SimpleGiftAnimator::Unsubscribe() {
   _shopHideToken = 0;
 }
 
-void SimpleGiftAnimator::OnDestroy() { Unsubscribe(); }
+void SimpleGiftAnimator::OnDestroying() { Unsubscribe(); }
 
 }  // namespace Vorl::Widgets
 

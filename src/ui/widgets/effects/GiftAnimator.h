@@ -176,7 +176,7 @@ class SimpleGiftAnimator : public engine::Component {
   const std::vector<GiftInfo>& giftsQueue() const { return _giftsQueue; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   static void Cancel(std::vector<GiftInfo>& queue, uint32_t giftId, uint32_t amount);

@@ -6,15 +6,15 @@
 
 namespace Vorl::Widgets {
 
-void IFlyingItem::OnEnable() {
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+void IFlyingItem::OnShown() {
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
 }
 
 float IFlyingItem::alpha() const { return _canvasGroup ? _canvasGroup->alpha() : 1.0f; }
 
 void IFlyingItem::SetAlpha(float alpha) {
-  if (!_canvasGroup) OnEnable();
+  if (!_canvasGroup) OnShown();
   _canvasGroup->SetAlpha(alpha);
 }
 

@@ -4,7 +4,7 @@
 #include "core/utils/common/ValidateComponent.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class Graphic;
 class Image;
 }  // namespace engine
@@ -22,10 +22,10 @@ class IFlyingItem : public Vorl::Utils::ValidateComponent {
   virtual engine::Graphic* graphic() const = 0;
 
  protected:
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
 };
 
 // A piece showing a picture of the build.

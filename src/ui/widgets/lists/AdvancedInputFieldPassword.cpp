@@ -22,7 +22,7 @@ void AdvancedInputFieldPassword::OnCreated() {
   BindPart(_lineImage, sceneObject(), "_lineImage");
 }
 
-void AdvancedInputFieldPassword::OnEnable() {
+void AdvancedInputFieldPassword::OnShown() {
   auto self = weak<AdvancedInputFieldPassword>();
   if (_inputField)
     _inputToken = _inputField->onValueChanged.AddListener([self](const std::string&) {
@@ -41,7 +41,7 @@ void AdvancedInputFieldPassword::WireEye() {
   });
 }
 
-void AdvancedInputFieldPassword::OnDisable() {
+void AdvancedInputFieldPassword::OnHidden() {
   if (_inputField) _inputField->onValueChanged.RemoveListener(_inputToken);
   if (_showPasswordButton) _showPasswordButton->onChanged.RemoveRegistration(_eyeRegistration);
   _inputToken = 0;
@@ -93,7 +93,7 @@ void AdvancedInputFieldText::OnCreated() {
   BindPart(_lineImage, sceneObject(), "_lineImage");
 }
 
-void AdvancedInputFieldText::OnEnable() {
+void AdvancedInputFieldText::OnShown() {
   if (!_inputField) return;
   auto self = weak<AdvancedInputFieldText>();
   _inputToken = _inputField->onValueChanged.AddListener([self](const std::string&) {
@@ -101,7 +101,7 @@ void AdvancedInputFieldText::OnEnable() {
   });
 }
 
-void AdvancedInputFieldText::OnDisable() {
+void AdvancedInputFieldText::OnHidden() {
   if (_inputField) _inputField->onValueChanged.RemoveListener(_inputToken);
   _inputToken = 0;
 }

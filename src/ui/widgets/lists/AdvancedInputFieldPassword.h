@@ -44,9 +44,9 @@ class AdvancedInputFieldPassword : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
+  void OnShown() override;
   void Start() override { WireEye(); }
-  void OnDisable() override;
+  void OnHidden() override;
 
  private:
   void OnInputChanged();
@@ -70,8 +70,8 @@ class AdvancedInputFieldText : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void OnInputChanged();

@@ -28,7 +28,7 @@ class AmountProgressBar : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { Stop(); }
+  void OnDestroying() override { Stop(); }
   void Show(float value);
 
  private:

@@ -28,7 +28,7 @@ class AnimatedAutoSlider : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { _animateTween.Kill(); }
+  void OnDestroying() override { _animateTween.Kill(); }
 
  private:
   void UpdateCaption(float value);

@@ -10,7 +10,7 @@ namespace Vorl::Widgets {
 void AnimatedNameWithIcons::OnCreated() {
   BindPart(_nameWithIcons, sceneObject(), "_nameWithIcons");
   if (!_nameWithIcons) _nameWithIcons = sceneObject()->FindComponentInChildren<NameWithIcons>(true);
-  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
 }
 
 void AnimatedNameWithIcons::SetName(const Vorl::NameWithIconsData* data, bool isShowVipBadge) {
@@ -20,7 +20,7 @@ void AnimatedNameWithIcons::SetName(const Vorl::NameWithIconsData* data, bool is
   if (_canvasGroup) _canvasGroup->SetAlpha(0);
   if (_nameWithIcons) _nameWithIcons->SetNameWithIcons(data, isShowVipBadge);
   if (!_canvasGroup) return;
-  engine::CanvasGroup* group = _canvasGroup;
+  engine::OpacityGroup* group = _canvasGroup;
   _sequence = engine::Sequence();
   _sequence.Append(engine::Tweens::Fade(group, 1, _animationDuration)).AppendCallback([group] { group->SetAlpha(1); });
   _sequence.SetLink(this);

@@ -3,7 +3,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 }
 
 namespace Vorl {
@@ -19,13 +19,13 @@ class AnimatedNameWithIcons : public engine::Component {
  public:
   NameWithIcons* _nameWithIcons = nullptr;
   float _animationDuration = 1.0f;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
 
   void SetName(const Vorl::NameWithIconsData* data, bool isShowVipBadge);
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { _sequence.Kill(); }
+  void OnDestroying() override { _sequence.Kill(); }
 
  private:
   engine::Sequence _sequence;

@@ -8,7 +8,7 @@
 
 namespace Vorl::Widgets {
 
-void AutoHideComponent::OnEnable() {
+void AutoHideComponent::OnShown() {
   _hideTween.Kill();
   auto self = weak<AutoHideComponent>();
   engine::Sequence delay;
@@ -18,18 +18,18 @@ void AutoHideComponent::OnEnable() {
   _hideTween = delay.SetUpdate(true).SetLink(this);
 }
 
-void AutoHideComponent::OnDisable() { _hideTween.Kill(); }
+void AutoHideComponent::OnHidden() { _hideTween.Kill(); }
 
 void AnimatedAutoHideComponent::OnCreated() {
   _canvas = engine::RectTransform::Of(sceneObject());
   if (!_canvas) _canvas = sceneObject()->MakeComponent<engine::RectTransform>();
   _canvas->SetDrawOrder(kSortingOrder);
-  _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _canvasGroup->SetAlpha(0);
 }
 
-void AnimatedAutoHideComponent::OnEnable() {
+void AnimatedAutoHideComponent::OnShown() {
   _hideSequence.Kill();
   // Drawn over every screen, lifted from where its place is at this showing (its parent may
   // have moved since the last one).
@@ -49,7 +49,7 @@ void AnimatedAutoHideComponent::OnEnable() {
   _hideSequence.SetLink(this);
 }
 
-void AnimatedAutoHideComponent::OnDisable() { _hideSequence.Kill(); }
+void AnimatedAutoHideComponent::OnHidden() { _hideSequence.Kill(); }
 
 void AnimatedAutoHideText::OnCreated() {
   AnimatedAutoHideComponent::OnCreated();

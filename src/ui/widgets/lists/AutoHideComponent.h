@@ -6,7 +6,7 @@
 #include "engine/ui/Tween.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 class Text;
 }  // namespace engine
@@ -20,8 +20,8 @@ class AutoHideComponent : public engine::Component {
   float _showDuration = 1.0f;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   engine::Tween _hideTween;
@@ -38,12 +38,12 @@ class AnimatedAutoHideComponent : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   engine::RectTransform* _canvas = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::Sequence _hideSequence;
 };
 

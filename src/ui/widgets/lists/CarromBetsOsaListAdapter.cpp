@@ -39,13 +39,13 @@ void CarromBetsOsaListAdapter::SetItemsInteractable(bool interactable) {
       item->SetButtonInteractable(interactable);
 }
 
-void CarromBetsOsaListAdapter::OnBeginDrag(engine::PointerEventData& eventData) {
+void CarromBetsOsaListAdapter::OnBeginDrag(engine::PointerInput& eventData) {
   if (_dragging) return;
   _dragging = true;
   _lastPosition = eventData.position;
 }
 
-void CarromBetsOsaListAdapter::OnEndDrag(engine::PointerEventData& eventData) {
+void CarromBetsOsaListAdapter::OnEndDrag(engine::PointerInput& eventData) {
   if (!_dragging) return;
   _dragging = false;
   // A swipe to the left brings the next bet.

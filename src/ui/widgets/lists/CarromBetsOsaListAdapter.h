@@ -14,8 +14,8 @@ namespace Vorl::Widgets {
 using BetItem = std::shared_ptr<MiniGames::BetModel>;
 
 class CarromBetsOsaListAdapter : public SimpleBaseOsaListAdapter<BetItem>,
-                                 public engine::IBeginDragHandler,
-                                 public engine::IEndDragHandler {
+                                 public engine::IDragStartReceiver,
+                                 public engine::IDragEndReceiver {
  public:
   float _smoothScrollDuration = 1.0f;
   float _normalizeOffsetFromViewPortStart = 0.5f;
@@ -37,8 +37,8 @@ class CarromBetsOsaListAdapter : public SimpleBaseOsaListAdapter<BetItem>,
   void SetItemsInteractable(bool interactable);
   bool isScrolling() const { return _isScrolling; }
 
-  void OnBeginDrag(engine::PointerEventData& eventData) override;
-  void OnEndDrag(engine::PointerEventData& eventData) override;
+  void OnBeginDrag(engine::PointerInput& eventData) override;
+  void OnEndDrag(engine::PointerInput& eventData) override;
 
  private:
   int _currentIndex = 0;

@@ -148,7 +148,7 @@ namespace {
 
 // Delivers to every handler of the nearest ancestor that has one.
 template <class Handler>
-void PassUp(engine::SceneObject* from, void (Handler::*method)(engine::PointerEventData&), engine::PointerEventData& e) {
+void PassUp(engine::SceneObject* from, void (Handler::*method)(engine::PointerInput&), engine::PointerInput& e) {
   for (engine::SceneObject* at = from ? from->parent() : nullptr; at; at = at->parent()) {
     std::vector<Handler*> handlers;
     for (engine::Component* c : at->components())
@@ -161,20 +161,20 @@ void PassUp(engine::SceneObject* from, void (Handler::*method)(engine::PointerEv
 
 }  // namespace
 
-void TransparentDragBase::OnInitializePotentialDrag(engine::PointerEventData& e) {
+void TransparentDragBase::OnInitializePotentialDrag(engine::PointerInput& e) {
   if (!OnInitializePotentialDragImpl(e))
-    PassUp(sceneObject(), &engine::IInitializePotentialDragHandler::OnInitializePotentialDrag, e);
+    PassUp(sceneObject(), &engine::IDragPrepareReceiver::OnInitializePotentialDrag, e);
 }
-void TransparentDragBase::OnBeginDrag(engine::PointerEventData& e) {
-  if (!OnBeginDragImpl(e)) PassUp(sceneObject(), &engine::IBeginDragHandler::OnBeginDrag, e);
+void TransparentDragBase::OnBeginDrag(engine::PointerInput& e) {
+  if (!OnBeginDragImpl(e)) PassUp(sceneObject(), &engine::IDragStartReceiver::OnBeginDrag, e);
 }
-void TransparentDragBase::OnEndDrag(engine::PointerEventData& e) {
-  if (!OnEndDragImpl(e)) PassUp(sceneObject(), &engine::IEndDragHandler::OnEndDrag, e);
+void TransparentDragBase::OnEndDrag(engine::PointerInput& e) {
+  if (!OnEndDragImpl(e)) PassUp(sceneObject(), &engine::IDragEndReceiver::OnEndDrag, e);
 }
-void TransparentDragBase::OnDrag(engine::PointerEventData& e) {
-  if (!OnDragImpl(e)) PassUp(sceneObject(), &engine::IDragHandler::OnDrag, e);
+void TransparentDragBase::OnDrag(engine::PointerInput& e) {
+  if (!OnDragImpl(e)) PassUp(sceneObject(), &engine::IDragReceiver::OnDrag, e);
 }
-void TransparentDragBase::OnScroll(engine::PointerEventData& e) {
+void TransparentDragBase::OnScroll(engine::PointerInput& e) {
   if (!OnScrollImpl(e)) PassUp(sceneObject(), &engine::IScrollHandler::OnScroll, e);
 }
 
@@ -183,8 +183,8 @@ void TransparentDragBase::OnScroll(engine::PointerEventData& e) {
 RoomMessageHint::~RoomMessageHint() = default;
 
 void RoomMessageHint::EnsureCanvasGroup() {
-  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
 }
 
 void RoomMessageHint::OnCreated() {
@@ -261,7 +261,7 @@ void RoomMessageHint::SetLayer() {
   }
 }
 
-void RoomMessageHint::OnDestroy() { _sequence.Kill(); }
+void RoomMessageHint::OnDestroying() { _sequence.Kill(); }
 
 }  // namespace Vorl::Widgets
 

@@ -14,7 +14,7 @@
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 }  // namespace engine
 
@@ -113,48 +113,48 @@ class ChatScrollerOSA {
 
 // Takes every part of a drag so nothing behind or above it sees one; tells when a drag begins.
 class DragBlocker : public engine::Component,
-                    public engine::IInitializePotentialDragHandler,
-                    public engine::IBeginDragHandler,
-                    public engine::IDragHandler,
-                    public engine::IEndDragHandler,
+                    public engine::IDragPrepareReceiver,
+                    public engine::IDragStartReceiver,
+                    public engine::IDragReceiver,
+                    public engine::IDragEndReceiver,
                     public engine::IScrollHandler {
  public:
   Vorl::Utils::Event<> onDragStart;
-  void OnInitializePotentialDrag(engine::PointerEventData&) override {}
-  void OnBeginDrag(engine::PointerEventData&) override { onDragStart.Invoke(); }
-  void OnDrag(engine::PointerEventData&) override {}
-  void OnEndDrag(engine::PointerEventData&) override {}
-  void OnScroll(engine::PointerEventData&) override {}
+  void OnInitializePotentialDrag(engine::PointerInput&) override {}
+  void OnBeginDrag(engine::PointerInput&) override { onDragStart.Invoke(); }
+  void OnDrag(engine::PointerInput&) override {}
+  void OnEndDrag(engine::PointerInput&) override {}
+  void OnScroll(engine::PointerInput&) override {}
 };
 
 // Hands the parts of a drag it does not take itself to the nearest ancestor that handles them.
 class TransparentDragBase : public engine::Component,
-                            public engine::IInitializePotentialDragHandler,
-                            public engine::IBeginDragHandler,
-                            public engine::IDragHandler,
-                            public engine::IEndDragHandler,
+                            public engine::IDragPrepareReceiver,
+                            public engine::IDragStartReceiver,
+                            public engine::IDragReceiver,
+                            public engine::IDragEndReceiver,
                             public engine::IScrollHandler {
  public:
-  void OnInitializePotentialDrag(engine::PointerEventData& e) override;
-  void OnBeginDrag(engine::PointerEventData& e) override;
-  void OnEndDrag(engine::PointerEventData& e) override;
-  void OnDrag(engine::PointerEventData& e) override;
-  void OnScroll(engine::PointerEventData& e) override;
+  void OnInitializePotentialDrag(engine::PointerInput& e) override;
+  void OnBeginDrag(engine::PointerInput& e) override;
+  void OnEndDrag(engine::PointerInput& e) override;
+  void OnDrag(engine::PointerInput& e) override;
+  void OnScroll(engine::PointerInput& e) override;
 
  protected:
   // True when the subclass handled the event itself.
-  virtual bool OnInitializePotentialDragImpl(engine::PointerEventData&) { return false; }
-  virtual bool OnBeginDragImpl(engine::PointerEventData&) { return false; }
-  virtual bool OnEndDragImpl(engine::PointerEventData&) { return false; }
-  virtual bool OnDragImpl(engine::PointerEventData&) { return false; }
-  virtual bool OnScrollImpl(engine::PointerEventData&) { return false; }
+  virtual bool OnInitializePotentialDragImpl(engine::PointerInput&) { return false; }
+  virtual bool OnBeginDragImpl(engine::PointerInput&) { return false; }
+  virtual bool OnEndDragImpl(engine::PointerInput&) { return false; }
+  virtual bool OnDragImpl(engine::PointerInput&) { return false; }
+  virtual bool OnScrollImpl(engine::PointerInput&) { return false; }
 };
 
 // The hint bubble at a seat: fades in, waits, fades out; either button closes it at once.
 class RoomMessageHint : public engine::Component {
  public:
   static constexpr const char* LAYER = "Top";
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   float _animateDuration = 0.5f;
 
   ~RoomMessageHint() override;
@@ -166,7 +166,7 @@ class RoomMessageHint : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Hide(bool force);

@@ -112,7 +112,7 @@ void HintWithButtons::CreateButtons(const std::function<void(int)>& onButtonPres
   }
 }
 
-void HintWithButtons::OnDestroy() {
+void HintWithButtons::OnDestroying() {
   for (ButtonWithIdSpriteAndText* button : _createdButtons)
     if (button && !button->isDestroyed()) Vorl::Utils::Pooling::ObjectPool::ReturnOrDestroy(button->sceneObject());
   _createdButtons.clear();

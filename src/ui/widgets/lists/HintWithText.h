@@ -90,7 +90,7 @@ class HintWithButtons : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void CreateButtons(const std::function<void(int)>& onButtonPressed, bool isExtended);

@@ -21,7 +21,7 @@ RemoteRawImage* ImagesPool::CreateImage() {
   auto* rt = object->MakeComponent<engine::RectTransform>();
   rt->SetParent(sceneObject(), false);
   rt->SetLocalScale(engine::Vector3(1, 1, 1));
-  auto* raw = object->MakeComponent<engine::RawImage>();
+  auto* raw = object->MakeComponent<engine::RawPicture>();
   raw->SetColor(engine::Color(1, 1, 1, 0));
   raw->SetRaycastTarget(false);
   auto* image = object->MakeComponent<RemoteRawImage>();

@@ -77,7 +77,7 @@ class OsaAdapterCore : public engine::Component {
     if constexpr (std::is_base_of_v<FitterViewsHolderBase, THolder>)
       if (holder->_contentSizeFitter) _holders.ScheduleTwinPass(holder);
   }
-  void LateUpdate() override { _holders.RunTwinPass(); }
+  void LateStep() override { _holders.RunTwinPass(); }
 
   engine::VirtualList* _list = nullptr;
   std::vector<T> _data;

@@ -26,9 +26,9 @@ float VerticalScrollbar::PositionRatio(float contentY, float maxContent, float v
 }
 
 void VerticalScrollbar::OnCreated() {
-  if (!_scrollRect) _scrollRect = sceneObject()->FindComponentInChildren<engine::ScrollRect>(true);
+  if (!_scrollRect) _scrollRect = sceneObject()->FindComponentInChildren<engine::ScrollPane>(true);
   // A bar beside its scroll view follows the one next to it.
-  if (!_scrollRect && sceneObject()->parent()) _scrollRect = sceneObject()->parent()->FindComponentInChildren<engine::ScrollRect>(true);
+  if (!_scrollRect && sceneObject()->parent()) _scrollRect = sceneObject()->parent()->FindComponentInChildren<engine::ScrollPane>(true);
   BindPart(_handleRect, sceneObject(), "_handleRect");
   _animator = sceneObject()->FindComponent<engine::Animator>();
   if (_handleRect) {
@@ -92,7 +92,7 @@ float ScrollRectAutoScroll::PositionFor(int index, int count) {
 }
 
 void ScrollRectAutoScroll::OnCreated() {
-  if (!m_ScrollRect) m_ScrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
+  if (!m_ScrollRect) m_ScrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
 }
 
 void ScrollRectAutoScroll::Start() {

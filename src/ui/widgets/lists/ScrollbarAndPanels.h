@@ -9,7 +9,7 @@
 namespace engine {
 class Animator;
 class RectTransform;
-class ScrollRect;
+class ScrollPane;
 class UiControl;
 }  // namespace engine
 
@@ -19,7 +19,7 @@ namespace Vorl::Widgets {
 class VerticalScrollbar : public engine::Component {
  public:
   enum class Direction { ToTop = 0, ToBottom = 1 };
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   engine::RectTransform* _handleRect = nullptr;
   Direction direction = Direction::ToBottom;
   float speedOfHandleScale = 10;
@@ -48,7 +48,7 @@ class ScrollRectAutoScroll : public engine::Component {
  public:
   // The choices on the scroll rect's content, in order.
   std::vector<engine::UiControl*> m_Selectables;
-  engine::ScrollRect* m_ScrollRect = nullptr;
+  engine::ScrollPane* m_ScrollRect = nullptr;
   // The vertical normalized position that shows choice `index` of `count` (1 at the top).
   static float PositionFor(int index, int count);
   // Jumps to the selected choice (the event system's selection); without quickScroll nothing
@@ -57,7 +57,7 @@ class ScrollRectAutoScroll : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override { FillSelectables(); }
+  void OnShown() override { FillSelectables(); }
   void Start() override;
 
  private:

@@ -34,7 +34,7 @@ class SwapSpriteButton : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { _tweener.Kill(); }
+  void OnDestroying() override { _tweener.Kill(); }
 
  private:
   engine::RectTransform* RectTransform();

@@ -254,12 +254,12 @@ void VerticalScrollerOsaAdapter::ScrollToEnd() {
   if (_list) _list->ScrollToEnd();
 }
 
-void VerticalScrollerOsaAdapter::OnDisable() {
+void VerticalScrollerOsaAdapter::OnHidden() {
   // Kept for the next enable; the shown list keeps them too.
   _buffer.insert(_buffer.end(), _data.begin(), _data.end());
 }
 
-void VerticalScrollerOsaAdapter::OnEnable() {
+void VerticalScrollerOsaAdapter::OnShown() {
   if (!_list) return;
   const double p = _list->normalizedPosition();
   const std::vector<Data> buffered = std::move(_buffer);
@@ -272,7 +272,7 @@ void VerticalScrollerOsaAdapter::OnEnable() {
   ScrollToItem(index, 0, 0);
 }
 
-void VerticalScrollerOsaAdapter::LateUpdate() { _holders.RunTwinPass(); }
+void VerticalScrollerOsaAdapter::LateStep() { _holders.RunTwinPass(); }
 
 void VerticalScrollerOsaAdapter::Update() {
   if (!_list) return;

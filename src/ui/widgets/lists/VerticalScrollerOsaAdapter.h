@@ -91,10 +91,10 @@ class VerticalScrollerOsaAdapter : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   void Update() override;
-  void LateUpdate() override;
+  void LateStep() override;
 
  private:
   void Bind(engine::SceneObject* row, int index);

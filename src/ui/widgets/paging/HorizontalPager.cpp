@@ -68,7 +68,7 @@ int HorizontalPager::SnapPage(float position, float start, float speed, float pa
 
 void HorizontalPager::OnCreated() {
   ResolveParts();
-  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
   if (_scrollRect) {
     const engine::Vector2 size = _scrollRect->viewportSize();
     _pageWidth = size.x;
@@ -95,7 +95,7 @@ void HorizontalPager::ResolveParts() {
   if (!pageIndexView) pageIndexView = around->FindComponentInChildren<IPagerIndexView>(true);
 }
 
-void HorizontalPager::OnDestroy() {
+void HorizontalPager::OnDestroying() {
   CoroutinesHost::StopCoroutine(_clippingRoutine);
   if (_scrollRect) {
     for (int t : _scrollTokens) {
@@ -239,8 +239,8 @@ void HorizontalPager::Start() {
   if (!pageIndexView) {
     ResolveParts();
     if (pageIndexView) {
-      OnDisable();
-      OnEnable();
+      OnHidden();
+      OnShown();
     }
   }
   if (defaultPosition != DefaultPosition::Unused) {
@@ -269,7 +269,7 @@ void HorizontalPager::OnTogglePressed(int page) {
   if (page != currentPage()) SetCurrentPage(page);
 }
 
-void HorizontalPager::OnEnable() {
+void HorizontalPager::OnShown() {
   Layout(isUpdateVisible);
   auto self = weak<HorizontalPager>();
   auto handler = [self](const int& page) {
@@ -285,7 +285,7 @@ engine::Routine HorizontalPager::DelayedLayout() {
   Layout(isUpdateVisible);
 }
 
-void HorizontalPager::OnDisable() {
+void HorizontalPager::OnHidden() {
   if (auto* panel = dynamic_cast<PagerTogglePanel*>(pageIndexView)) panel->onTogglePressed.RemoveRegistration(_toggleToken);
   else if (auto* tabs = dynamic_cast<TabChanger*>(pageIndexView)) tabs->onTabChanged.RemoveRegistration(_toggleToken);
   _toggleToken = 0;
@@ -294,7 +294,7 @@ void HorizontalPager::OnDisable() {
 // ---- HorizontalScroller
 
 void HorizontalScroller::OnCreated() {
-  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
   if (!_scrollRect) return;
   if (engine::RectTransform* content = _scrollRect->content())
     if (auto* group = content->sceneObject()->FindComponent<engine::LayoutGroup>()) _spacing = group->spacing();
@@ -332,7 +332,7 @@ void HorizontalScroller::UpdatePagesLayout() {
   UpdateButtons(currentElement());
 }
 
-void HorizontalScroller::OnEnable() { UpdatePagesLayout(); }
+void HorizontalScroller::OnShown() { UpdatePagesLayout(); }
 
 void HorizontalScroller::Start() {
   onPageChanged.Invoke(0);
@@ -415,7 +415,7 @@ void HorizontalScroller::Update() {
 
 // ---- PagerAutoScroller
 
-void PagerAutoScroller::OnEnable() {
+void PagerAutoScroller::OnShown() {
   StartTicking();
   if (!_pager) return;
   auto self = weak<PagerAutoScroller>();
@@ -423,7 +423,7 @@ void PagerAutoScroller::OnEnable() {
     auto* s = self.get();
     if (s && !s->_isAutoScrollActive) s->onPageChangedManually.Invoke(page);
   });
-  if (engine::ScrollRect* rect = _pager->scrollRect()) {
+  if (engine::ScrollPane* rect = _pager->scrollRect()) {
     _beginToken = rect->onBeginDrag.AddListener([self] {
       if (auto* s = self.get()) s->OnPointerDown();
     });
@@ -433,11 +433,11 @@ void PagerAutoScroller::OnEnable() {
   }
 }
 
-void PagerAutoScroller::OnDisable() {
+void PagerAutoScroller::OnHidden() {
   StopTicking();
   if (!_pager) return;
   _pager->onPageChanged.RemoveRegistration(_pageToken);
-  if (engine::ScrollRect* rect = _pager->scrollRect()) {
+  if (engine::ScrollPane* rect = _pager->scrollRect()) {
     rect->onBeginDrag.RemoveListener(_beginToken);
     rect->onEndDrag.RemoveListener(_endToken);
   }

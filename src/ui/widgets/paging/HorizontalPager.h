@@ -10,7 +10,7 @@ namespace engine {
 class Button;
 class LayoutElement;
 class RectTransform;
-class ScrollRect;
+class ScrollPane;
 }  // namespace engine
 
 namespace Vorl::Widgets {
@@ -43,7 +43,7 @@ class HorizontalPager : public engine::Component {
   void UpdateVisiblePagesLayout();
   void UpdateClipping();
   void UpdateButtonExternally(int idx) { UpdateButtons(idx); }
-  engine::ScrollRect* scrollRect() const { return _scrollRect; }
+  engine::ScrollPane* scrollRect() const { return _scrollRect; }
   int pagesCount() const { return _pageCount; }
   bool isDragging() const { return _isDragging; }
   bool isSnapping() const { return _shouldLerp; }
@@ -60,11 +60,11 @@ class HorizontalPager : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void ResolveParts();
@@ -77,7 +77,7 @@ class HorizontalPager : public engine::Component {
   engine::Routine DelayedLayout();
   void OnTogglePressed(int page);
 
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   engine::Vector2 _startPosition;
   double _startTime = -1e9;
   float _pageWidth = 0;
@@ -109,7 +109,7 @@ class HorizontalScroller : public engine::Component {
   void SetCurrentElement(int element) { ScrollTo(element); }
   void ScrollTo(int elementIdx);
   void UpdatePagesLayout();
-  engine::ScrollRect* scrollRect() const { return _scrollRect; }
+  engine::ScrollPane* scrollRect() const { return _scrollRect; }
   int ElementsCount() const { return _elementsCount; }
 
   void OnBeginDrag();
@@ -118,7 +118,7 @@ class HorizontalScroller : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
+  void OnShown() override;
   void Start() override;
   void Update() override;
 
@@ -128,7 +128,7 @@ class HorizontalScroller : public engine::Component {
   void UpdateButtons(int index);
   void StartLerp(float x);
 
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   engine::Vector2 _startPosition;
   double _startTime = -1e9;
   float _elementWidth = 0;
@@ -157,9 +157,9 @@ class PagerAutoScroller : public engine::Component {
   bool isTicking() const { return _activeRoutine.IsRunning(); }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override { StopTicking(); }
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override { StopTicking(); }
 
  private:
   void StartTicking();

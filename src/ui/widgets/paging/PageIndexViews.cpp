@@ -74,7 +74,7 @@ void ArrowButtonsIndexView::SetCurrentPage(int index) {
   _lastSavedPageIndex = index;
 }
 
-void ArrowButtonsIndexView::OnEnable() {
+void ArrowButtonsIndexView::OnShown() {
   if (_lastSavedPageIndex != -1) Apply(_lastSavedPageIndex);
 }
 
@@ -107,9 +107,9 @@ void AppearControllerPageIndexView::SetCurrentPage(int index) {
   }
 }
 
-engine::CanvasGroup* CanvasGroupAppearController::Group() {
-  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->FindComponent<engine::CanvasGroup>();
-  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->MakeComponent<engine::CanvasGroup>();
+engine::OpacityGroup* CanvasGroupAppearController::Group() {
+  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->FindComponent<engine::OpacityGroup>();
+  if (!_canvasGroupRef) _canvasGroupRef = sceneObject()->MakeComponent<engine::OpacityGroup>();
   return _canvasGroupRef;
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Animator;
 class Button;
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 }  // namespace engine
 
@@ -78,7 +78,7 @@ class ArrowButtonsIndexView : public IPagerIndexView {
   void SetCurrentPage(int index) override;
 
  protected:
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   void Apply(int index);
@@ -125,8 +125,8 @@ class CanvasGroupAppearController : public Vorl::Utils::IAppearController {
   float GetAlpha() override;
 
  private:
-  engine::CanvasGroup* Group();
-  engine::CanvasGroup* _canvasGroupRef = nullptr;
+  engine::OpacityGroup* Group();
+  engine::OpacityGroup* _canvasGroupRef = nullptr;
 };
 
 // Sets the boolean animator parameter on the k-th active animator of a list (k == index).

@@ -28,7 +28,7 @@ float AScrollElementWidget::GetHeight() {
 // ---- ScrollRectClippingHelper
 
 void ScrollRectClippingHelper::OnCreated() {
-  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
   // The Flickable is its own viewport; its content moves inside it.
   _viewPortTransform = _scrollRect ? _scrollRect->rectTransform() : nullptr;
 }
@@ -95,7 +95,7 @@ float VerticalContentSizerFixer::offsetSize() const {
   return Vorl::Utils::SystemInfoEx::IsIPhoneX() ? _offsetSize - 44.0f : _offsetSize;
 }
 
-void VerticalContentSizer::OnCreated() { _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>(); }
+void VerticalContentSizer::OnCreated() { _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>(); }
 
 void VerticalContentSizer::Start() {
   if (!_scrollRect) return;
@@ -112,7 +112,7 @@ void VerticalContentSizer::Start() {
 }
 
 void VerticalScrollSizerByContent::OnCreated() {
-  _scrollRect = sceneObject()->FindComponent<engine::ScrollRect>();
+  _scrollRect = sceneObject()->FindComponent<engine::ScrollPane>();
   if (!_horizontalPager) return;
   auto self = weak<VerticalScrollSizerByContent>();
   _token = _horizontalPager->onPageChanged.Add([self](const int& page) {
@@ -120,7 +120,7 @@ void VerticalScrollSizerByContent::OnCreated() {
   });
 }
 
-void VerticalScrollSizerByContent::OnDestroy() {
+void VerticalScrollSizerByContent::OnDestroying() {
   if (_horizontalPager) _horizontalPager->onPageChanged.RemoveRegistration(_token);
 }
 

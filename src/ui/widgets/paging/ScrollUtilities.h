@@ -9,7 +9,7 @@
 
 namespace engine {
 class RectTransform;
-class ScrollRect;
+class ScrollPane;
 }  // namespace engine
 
 namespace Vorl::Widgets {
@@ -57,11 +57,11 @@ class ScrollRectClippingHelper : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override { StopUpdateClipping(); }
+  void OnDestroying() override { StopUpdateClipping(); }
 
  private:
   void Walk(engine::SceneObject* object, int depth, const engine::Rect& view, bool reset);
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   engine::Rect _viewPortWorldRect;
   engine::RectTransform* _viewPortTransform = nullptr;
   int _clippingAction = 0;
@@ -81,7 +81,7 @@ class VerticalContentSizer : public engine::Component {
   void Start() override;
 
  private:
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
 };
 
 // Shows only the pager's current page in a vertical list and fits the viewport to it.
@@ -93,11 +93,11 @@ class VerticalScrollSizerByContent : public engine::Component {
  protected:
   void OnCreated() override;
   void Start() override { Fit(); }
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void PageChanged(int page);
-  engine::ScrollRect* _scrollRect = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
   float _pageHeight = 0;
   uint64_t _token = 0;
 };

@@ -102,7 +102,7 @@ void TabView::Start() {
   }
 }
 
-void TabView::OnDestroy() {
+void TabView::OnDestroying() {
   for (size_t i = 0; i < _toggles.size() && i < _tokens.size(); ++i)
     if (_toggles[i]) _toggles[i]->onValueChanged.RemoveListener(_tokens[i]);
 }

@@ -118,7 +118,7 @@ class TabView : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Apply(int i);

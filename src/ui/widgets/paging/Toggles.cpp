@@ -10,7 +10,7 @@ void RadioButtonBlockable::Init(int initIdx) {
   if (initIdx < 0 || initIdx >= static_cast<int>(_toggles.size())) return;
   if (_toggles[static_cast<size_t>(initIdx)].toggle) _toggles[static_cast<size_t>(initIdx)].toggle->SetIsOn(true);
   _currentIdx = initIdx;
-  OnDestroy();
+  OnDestroying();
   auto self = weak<RadioButtonBlockable>();
   for (size_t i = 0; i < _toggles.size(); ++i) {
     engine::Toggle* t = _toggles[i].toggle;
@@ -29,7 +29,7 @@ void RadioButtonBlockable::Init(int initIdx) {
   }
 }
 
-void RadioButtonBlockable::OnDestroy() {
+void RadioButtonBlockable::OnDestroying() {
   for (size_t i = 0; i < _toggles.size() && i < _tokens.size(); ++i)
     if (_toggles[i].toggle) _toggles[i].toggle->onValueChanged.RemoveListener(_tokens[i]);
   _tokens.clear();

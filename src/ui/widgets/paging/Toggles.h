@@ -32,7 +32,7 @@ class RadioButtonBlockable : public engine::Component {
   int currentIdx() const { return _currentIdx; }
 
  protected:
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   std::vector<int> _tokens;
@@ -50,7 +50,7 @@ class RadioButtonBlockablePanel : public engine::Component {
   void Clear();
 
  protected:
-  void OnDestroy() override { Clear(); }
+  void OnDestroying() override { Clear(); }
 
  private:
   uint64_t _token = 0;

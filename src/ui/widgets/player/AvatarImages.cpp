@@ -14,7 +14,7 @@ namespace Vorl::Widgets {
 
 void PlayerAvatarWithCanvasGroup::OnCreated() {
   if (!_playerAvatar) _playerAvatar = sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
-  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
 }
 
 void PlayerAvatarWithCanvasGroup::LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList, float delay,
@@ -50,12 +50,12 @@ void OriginalSizeAvatarImage::StopListening() {
   _loadingErrorId = _decodingErrorId = 0;
 }
 
-void OriginalSizeAvatarImage::OnDisable() {
+void OriginalSizeAvatarImage::OnHidden() {
   if (_animatedImage) _animatedImage->OnLoadingError.RemoveRegistration(_loadingErrorId);
   _loadingErrorId = 0;
 }
 
-void OriginalSizeAvatarImage::OnDestroy() { StopListening(); }
+void OriginalSizeAvatarImage::OnDestroying() { StopListening(); }
 
 void OriginalSizeAvatarImage::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, std::function<void()> onFailedToShow) {
   _onFailedToShow = std::move(onFailedToShow);

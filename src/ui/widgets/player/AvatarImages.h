@@ -7,7 +7,7 @@
 #include "engine/loop/Scene.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 }
 
 class AnimatedImage;
@@ -24,7 +24,7 @@ class PlayerAvatar;
 class PlayerAvatarWithCanvasGroup : public engine::Component {
  public:
   PlayerAvatar* _playerAvatar = nullptr;
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   float _duration = 0.5f;
 
   // Animated: fades in over the duration after `delay` seconds; else the opacity stays as it is.
@@ -48,8 +48,8 @@ class OriginalSizeAvatarImage : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   void StopListening();

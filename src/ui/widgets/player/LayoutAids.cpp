@@ -9,7 +9,7 @@
 namespace Vorl::Widgets {
 
 void LayoutCanvasGroup::Parts() {
-  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::CanvasGroup>();
+  if (!_canvasGroup) _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (!_layoutElement) _layoutElement = sceneObject()->FindComponent<engine::LayoutElement>();
 }
 
@@ -53,12 +53,12 @@ void SpriteAnimatorImageEx::OnCreated() {
       }
 }
 
-void SpriteAnimatorImageEx::OnEnable() {
+void SpriteAnimatorImageEx::OnShown() {
   StopCoroutine(_animation);
   _animation = StartCoroutine(Animate());
 }
 
-void SpriteAnimatorImageEx::OnDisable() { StopCoroutine(_animation); }
+void SpriteAnimatorImageEx::OnHidden() { StopCoroutine(_animation); }
 
 engine::Routine SpriteAnimatorImageEx::Animate() {
   if (_sprites.empty() || !_targetImage) co_return;

@@ -9,7 +9,7 @@
 #include "engine/ui/Geometry.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class Image;
 class LayoutElement;
 }  // namespace engine
@@ -24,7 +24,7 @@ class LayoutCanvasGroup : public engine::Component {
 
  private:
   void Parts();
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::LayoutElement* _layoutElement = nullptr;
 };
 
@@ -49,8 +49,8 @@ class SpriteAnimatorImageEx : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   engine::Routine Animate();

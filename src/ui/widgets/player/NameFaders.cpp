@@ -110,7 +110,7 @@ void NameFaderTMP::OnCreated() {
   BindFaderParts(this);
 }
 
-void NameFaderTMP::OnDestroy() {
+void NameFaderTMP::OnDestroying() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_faderCheck);
   Merovint::Utils::CoroutinesHost::StopCoroutine(_splitterCheck);
 }

@@ -69,7 +69,7 @@ class NameFaderTMP : public NameWithColor {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   engine::RoutineHandle _faderCheck;

@@ -50,7 +50,7 @@ std::shared_ptr<engine::Texture> PlayerAvatar::UnknownAvatarTexture() {
 
 void PlayerAvatar::OnCreated() {
   BindPart(_rawImage, sceneObject(), "_rawImage");
-  if (!_rawImage) _rawImage = sceneObject()->FindComponent<engine::RawImage>();
+  if (!_rawImage) _rawImage = sceneObject()->FindComponent<engine::RawPicture>();
   if (!_loadingAnimatorReceiver) _loadingAnimatorReceiver = sceneObject()->FindComponent<engine::Animator>();
   if (!_animatedImage) _animatedImage = sceneObject()->FindComponentInChildren<AnimatedImage>(true);
   if (!_unknownAvatarTexture) _unknownAvatarTexture = UnknownAvatarTexture();
@@ -165,7 +165,7 @@ void PlayerAvatar::Reset() {
   if (_textureRef) _textureRef->Dispose();
 }
 
-void PlayerAvatar::OnEnable() {
+void PlayerAvatar::OnShown() {
   if (_userPhoto && unloadWhenDisabling && !_userPhoto->isGifContains()) {
     StopLoad();
     SetLoaded(false);
@@ -177,7 +177,7 @@ void PlayerAvatar::OnEnable() {
   }
 }
 
-void PlayerAvatar::OnDisable() {
+void PlayerAvatar::OnHidden() {
   if (!unloadWhenDisabling) return;
   SetTexture(_unknownAvatarTexture);
   StopLoad();
@@ -189,7 +189,7 @@ void PlayerAvatar::OnDisable() {
   }
 }
 
-void PlayerAvatar::OnDestroy() {
+void PlayerAvatar::OnDestroying() {
   StopLoad();
   StopListening();
 }

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Animator;
-class RawImage;
+class RawPicture;
 class Texture;
 }  // namespace engine
 
@@ -21,7 +21,7 @@ namespace Vorl::Widgets {
 // placeholder while it loads, when it fails and for blacklisted players.
 class PlayerAvatar : public Vorl::Utils::ValidateComponent {
  public:
-  engine::RawImage* _rawImage = nullptr;
+  engine::RawPicture* _rawImage = nullptr;
   std::shared_ptr<engine::Texture> _unknownAvatarTexture;
   engine::Animator* _loadingAnimatorReceiver = nullptr;
   // Optional: without it photos are always shown still.
@@ -32,7 +32,7 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
 
   void LoadAvatar(const std::shared_ptr<Vorl::UserPhoto>& userPhoto, bool isInBlackList);
   void Reset();
-  engine::RawImage* rawImage() const { return _rawImage; }
+  engine::RawPicture* rawImage() const { return _rawImage; }
   std::shared_ptr<engine::Texture> avatarTexture() const;
   // The photo size in pixels asked for a rectangle width (960-unit layout scaled to the screen).
   static int RequestedSize(float rectWidth, int screenHeight);
@@ -41,9 +41,9 @@ class PlayerAvatar : public Vorl::Utils::ValidateComponent {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   engine::Routine LoadRoutine(bool isGifAllow);

@@ -103,9 +103,9 @@ void PlayerIcon::OnCreated() {
   BindPart(_staticGiftImage, root, "_staticGiftImage");
   if (!_avatar) _avatar = root->FindComponentInChildren<PlayerAvatar>(true);
   auto group = [](engine::RectTransform* layer) {
-    if (!layer) return static_cast<engine::CanvasGroup*>(nullptr);
-    auto* g = layer->sceneObject()->FindComponent<engine::CanvasGroup>();
-    return g ? g : layer->sceneObject()->MakeComponent<engine::CanvasGroup>();
+    if (!layer) return static_cast<engine::OpacityGroup*>(nullptr);
+    auto* g = layer->sceneObject()->FindComponent<engine::OpacityGroup>();
+    return g ? g : layer->sceneObject()->MakeComponent<engine::OpacityGroup>();
   };
   _hatCanvasGroup = group(_hatRoot);
   _frameCanvasGroup = group(_frameRoot);
@@ -509,7 +509,7 @@ engine::Routine PlayerIcon::LoadGood(bool isFrame, std::string id, std::string l
   if (!holder) co_return;
   engine::SceneObject* copy = engine::SceneObject::Create(isFrame ? "Frame" : "Hat", holder);
   auto* rt = copy->MakeComponent<engine::RectTransform>();
-  auto* image = copy->MakeComponent<engine::RawImage>();
+  auto* image = copy->MakeComponent<engine::RawPicture>();
   image->SetTexture(picture);
   if (isFrame) {
     rt->FillParent();
@@ -635,7 +635,7 @@ void PlayerIcon::PlaySpecialAnimation() {
 }
 
 void PlayerIcon::SetGoodsAlpha(float alpha) {
-  for (engine::CanvasGroup* g : {_frameCanvasGroup, _hatCanvasGroup, _giftCanvasGroup, _effectCanvasGroup})
+  for (engine::OpacityGroup* g : {_frameCanvasGroup, _hatCanvasGroup, _giftCanvasGroup, _effectCanvasGroup})
     if (g) g->SetAlpha(alpha);
 }
 
@@ -646,19 +646,19 @@ void PlayerIcon::Rotate(float degrees, bool animated, float animDuration) {
   else _rotationRoot->SetLocalEulerZ(degrees);
 }
 
-void PlayerIcon::OnEnable() {
+void PlayerIcon::OnShown() {
   LoadFrame();
   LoadHat();
 }
 
-void PlayerIcon::OnDisable() {
+void PlayerIcon::OnHidden() {
   StopLoads();
   StopSpecialLoop();
   DestroyEffectNow();
   ClearLayers();
 }
 
-void PlayerIcon::OnDestroy() {
+void PlayerIcon::OnDestroying() {
   UnsubscribeFromActiveGoodsChanges();
   StopLoads();
   Stop(_effectLoad);

@@ -15,7 +15,7 @@
 
 namespace engine {
 class Animator;
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 class Texture;
 }  // namespace engine
@@ -103,9 +103,9 @@ class PlayerIcon : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnShown() override;
+  void OnHidden() override;
+  void OnDestroying() override;
 
  private:
   void Follow();
@@ -160,16 +160,16 @@ class PlayerIcon : public engine::Component {
   Merovint::Utils::WaitCallbackPtr _hatLoadingHolder;
   Merovint::Utils::WaitCallbackPtr _routineHatLoadingHolder;
   std::function<void()> _onRoutineHatLoaded;
-  engine::CanvasGroup* _hatCanvasGroup = nullptr;
-  engine::CanvasGroup* _frameCanvasGroup = nullptr;
-  engine::CanvasGroup* _giftCanvasGroup = nullptr;
+  engine::OpacityGroup* _hatCanvasGroup = nullptr;
+  engine::OpacityGroup* _frameCanvasGroup = nullptr;
+  engine::OpacityGroup* _giftCanvasGroup = nullptr;
   std::unique_ptr<Vorl::Utils::RemoteAssetBundle::Reference> _animatedFrameBundle, _staticFrameBundle, _animatedHatBundle,
       _staticHatBundle;
   engine::RoutineHandle _staticFrameLoad, _animatedFrameLoad, _hatChange, _staticHatLoad, _animatedHatLoad;
   engine::Tween _rotateTween;
   engine::RoutineHandle _specialLoop, _effectLoad;
   engine::Weak<PlayerIconEffectAnimation> _effectInstance;
-  engine::CanvasGroup* _effectCanvasGroup = nullptr;
+  engine::OpacityGroup* _effectCanvasGroup = nullptr;
 };
 
 }  // namespace Vorl::Widgets

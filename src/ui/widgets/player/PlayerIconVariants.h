@@ -4,7 +4,7 @@
 #include "engine/loop/Scene.h"
 
 namespace engine {
-class CanvasGroup;
+class OpacityGroup;
 class RectTransform;
 class SkeletonAnimation;
 }  // namespace engine
@@ -27,7 +27,7 @@ class PlayerIcon;
 // The root of every avatar effect asset: a skeletal animation that fades in and out.
 class PlayerIconEffectAnimation : public engine::Component {
  public:
-  engine::CanvasGroup* _canvasGroup = nullptr;
+  engine::OpacityGroup* _canvasGroup = nullptr;
   engine::SkeletonAnimation* _skeletonGraphic = nullptr;
   float _fadeDuration = 0.5f;
 

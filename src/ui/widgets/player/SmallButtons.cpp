@@ -148,7 +148,7 @@ void GenderSpriteChanger::OnCreated() {
   Apply();
 }
 
-void GenderSpriteChanger::OnEnable() { Apply(); }
+void GenderSpriteChanger::OnShown() { Apply(); }
 
 void GenderSpriteChanger::Apply() {
   if (!_targetImage) return;

@@ -95,7 +95,7 @@ class GenderSpriteChanger : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnable() override;
+  void OnShown() override;
 
  private:
   void Apply();

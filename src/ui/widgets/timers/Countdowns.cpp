@@ -26,11 +26,11 @@ void TimerSticker::Start() {
   _currentState = stikerStates::defaultState;
 }
 
-void TimerSticker::OnEnable() {
+void TimerSticker::OnShown() {
   if (_timer) _timer->AddTimeConvert(this, [this](Vorl::Utils::TimeSpan left) { return Convert(left); });
 }
 
-void TimerSticker::OnDisable() {
+void TimerSticker::OnHidden() {
   if (_timer) _timer->RemoveTimeConvert(this);
 }
 
@@ -71,7 +71,7 @@ engine::Routine SecondsCountdownTimer::Countdown() {
   }
 }
 
-void SecondsCountdownTimer::OnDisable() {
+void SecondsCountdownTimer::OnHidden() {
   CoroutinesHost::StopCoroutine(_timerRoutine);
   _timerRoutine = {};
 }
@@ -141,7 +141,7 @@ engine::Routine SecCountdownTimerBack::GradientRoutine() {
   if (self) _gradientRoutine = {};
 }
 
-void SecCountdownTimerBack::OnDisable() { Clear(); }
+void SecCountdownTimerBack::OnHidden() { Clear(); }
 
 }  // namespace Vorl::Widgets
 

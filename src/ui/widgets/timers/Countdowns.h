@@ -35,8 +35,8 @@ class TimerSticker : public engine::Component {
 
  protected:
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   std::string Convert(Vorl::Utils::TimeSpan left);
@@ -56,8 +56,8 @@ class SecondsCountdownTimer : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDisable() override;
-  void OnDestroy() override { OnDisable(); }
+  void OnHidden() override;
+  void OnDestroying() override { OnHidden(); }
 
  private:
   engine::Routine Countdown();
@@ -84,8 +84,8 @@ class SecCountdownTimerBack : public engine::Component {
   bool isAlert() const { return _isAlert; }
 
  protected:
-  void OnDisable() override;
-  void OnDestroy() override { Clear(); }
+  void OnHidden() override;
+  void OnDestroying() override { Clear(); }
 
  private:
   void Clear();

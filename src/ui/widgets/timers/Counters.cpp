@@ -64,7 +64,7 @@ void TextMeshProLinkRaycaster::OnCreated() {
   });
 }
 
-void TextMeshProLinkRaycaster::OnDestroy() {
+void TextMeshProLinkRaycaster::OnDestroying() {
   if (_textLabel) _textLabel->onLinkClicked.RemoveListener(_token);
 }
 

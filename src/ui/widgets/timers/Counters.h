@@ -61,7 +61,7 @@ class TextMeshProLinkRaycaster : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnDestroy() override;
+  void OnDestroying() override;
 
  private:
   void Pressed(const std::string& link);

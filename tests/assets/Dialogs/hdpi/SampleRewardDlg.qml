@@ -92,6 +92,6 @@ DialogFrame {
         }
     }
     property Component _cellPrefab: Component {
-        RewardCell { icon: "⭐"; amount: "×1"; property var components: ["CanvasGroup"] }
+        RewardCell { icon: "⭐"; amount: "×1"; property var components: ["OpacityGroup"] }
     }
 }

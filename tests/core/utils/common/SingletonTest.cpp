@@ -56,7 +56,7 @@ class ReachesOnDestroy : public engine::Component {
   static inline SelfMade* reached = nullptr;
 
  protected:
-  void OnDestroy() override {
+  void OnDestroying() override {
     ++destroyed;
     reached = SelfMade::instance();
   }

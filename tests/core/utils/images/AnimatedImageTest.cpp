@@ -37,7 +37,7 @@ class AnimatedImageTest : public imagetest::ImageTest {
 
   struct View {
     AnimatedImage* image = nullptr;
-    engine::RawImage* target = nullptr;
+    engine::RawPicture* target = nullptr;
     std::vector<engine::Vector2> sizes;
     std::vector<ErrorType> loadingErrors;
     int decodingErrors = 0;
@@ -47,7 +47,7 @@ class AnimatedImageTest : public imagetest::ImageTest {
   std::unique_ptr<View> MakeView(bool loop = true, bool autoPlay = true) {
     auto view = std::make_unique<View>();
     auto* object = engine::SceneObject::Create("AnimatedAvatar");
-    view->target = object->MakeComponent<engine::RawImage>();
+    view->target = object->MakeComponent<engine::RawPicture>();
     view->image = object->MakeComponent<AnimatedImage>();
     view->image->loop = loop;
     view->image->autoPlay = autoPlay;

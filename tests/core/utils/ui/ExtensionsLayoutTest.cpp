@@ -192,7 +192,7 @@ TEST_F(ExtensionsLayoutTest, FollowerAndFullScreenFitter) {
 TEST_F(ExtensionsLayoutTest, RawImageFitterTakesTheAspectOfWhatItsImagesReport) {
   SceneObject* photo = SceneObject::Create("Photo", engine::Ui::canvas());
   photo->MakeComponent<RectTransform>()->SetSize({100, 100});
-  photo->MakeComponent<engine::RawImage>();
+  photo->MakeComponent<engine::RawPicture>();
   auto* remote = photo->MakeComponent<RemoteRawImage>();
   auto* animated = photo->MakeComponent<AnimatedImage>();
   auto* fitter = photo->MakeComponent<engine::AspectRatioFitter>();

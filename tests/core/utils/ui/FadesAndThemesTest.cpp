@@ -78,7 +78,7 @@ TEST_F(FadesAndThemesTest, SteppedFadeWritesItsStepsEndsDisabledAndIgnoresReques
 
 TEST_F(FadesAndThemesTest, GroupFadesItsActiveMembersAndCanvasGroupFadeSwitchesTheObject) {
   SceneObject* a = UiObject("A");
-  a->MakeComponent<engine::CanvasGroup>();
+  a->MakeComponent<engine::OpacityGroup>();
   auto* fa = a->MakeComponent<Vorl::Utils::UI::CanvasGroupFadeComponent>();
   SceneObject* b = UiObject("B");
   b->MakeComponent<engine::Image>();
@@ -99,7 +99,7 @@ TEST_F(FadesAndThemesTest, GroupFadesItsActiveMembersAndCanvasGroupFadeSwitchesT
 
 TEST_F(FadesAndThemesTest, AlphaMultiplierAndAppearController) {
   SceneObject* go = UiObject("Group");
-  auto* cg = go->MakeComponent<engine::CanvasGroup>();
+  auto* cg = go->MakeComponent<engine::OpacityGroup>();
   auto* mul = go->MakeComponent<Vorl::Utils::UI::CanvasGroupAlphaMultiplier>();
   mul->alpha1 = 0.5f;
   mul->alpha3 = 0.5f;

@@ -190,7 +190,7 @@ TEST_F(ObjectPoolTest, PrefabTemplatesArePooledAsNewInstancesOfTheirPrefab) {
   SceneObject* cell = ObjectPool::Take(tmpl, grid);
   EXPECT_EQ(cell->name(), "_cellPrefab 0");
   EXPECT_TRUE(cell->isActiveInTree());
-  EXPECT_NE(cell->FindComponent<engine::CanvasGroup>(), nullptr);
+  EXPECT_NE(cell->FindComponent<engine::OpacityGroup>(), nullptr);
 }
 
 TEST_F(ObjectPoolTest, SceneUnloadForgetsEmptiedPoolsSoNumberingStartsAgain) {

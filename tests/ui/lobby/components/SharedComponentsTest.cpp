@@ -218,14 +218,14 @@ TEST_F(SharedComponentsTest, BackgroundSwitchShowsOneOfFour) {
   const char* names[] = {"left", "center1", "center2", "right"};
   for (int i = 0; i < 4; ++i) {
     backs[i] = Rect(names[i], root->sceneObject(), {100, 100})->sceneObject();
-    backs[i]->MakeComponent<engine::CanvasGroup>()->SetAlpha(0.2f);
+    backs[i]->MakeComponent<engine::OpacityGroup>()->SetAlpha(0.2f);
   }
   auto* helper = With<BackgroundSwitchHelper>(root);
   for (int index : {1, 2, 3, 4, 0, 7}) {
     helper->SetBackground(index);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(backs[i]->isActive(), index == i + 1) << index << " " << names[i];
-      EXPECT_FLOAT_EQ(backs[i]->FindComponent<engine::CanvasGroup>()->alpha(), 1);
+      EXPECT_FLOAT_EQ(backs[i]->FindComponent<engine::OpacityGroup>()->alpha(), 1);
     }
   }
 }
