@@ -258,6 +258,13 @@ Game::~Game() {
   // popups controller whose event it leaves: they go first.
   vorlPassController.reset();
   leagueOnboardingService.reset();
+  // The configuration may outlive this record: it no longer reaches the purchase layer.
+  if (gameConfig && GameConfig::hasInstance() && GameConfig::instance() == gameConfig &&
+      gameConfig->coinPacks() == mobilePayments.get()) {
+    GameConfigDependencies dependencies = gameConfig->dependencies();
+    dependencies.coinPacks = nullptr;
+    gameConfig->SetupDependencies(std::move(dependencies));
+  }
 }
 
 void Game::SetupGameConfig(GameConfig& config) {
@@ -266,6 +273,7 @@ void Game::SetupGameConfig(GameConfig& config) {
   dependencies.playerStats = playerStats;
   dependencies.backendConnection = backendConnection;
   dependencies.modulesController = modulesController.get();
+  dependencies.coinPacks = mobilePayments.get();
   auto& controllers = dependencies.controllers;
   controllers.clear();
   controllers["SalesSliderController.Initialize"] = [this, &config] { (void)config; salesSliderController->Initialize(config.ModuleConfig<Config::SaleSlidesConfig>()); };

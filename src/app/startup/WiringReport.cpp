@@ -494,6 +494,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(rewardNotificationsController, backendConnection());
   VORL_HANDED(bottleWithFriendController, localize);
   VORL_HANDED(gameConfig, buildConfig);
+  VORL_HANDED(gameConfig, coinPacks());
   r.NeedOf("supportService.appVersion", static_cast<bool>(game.supportService), [&] { return !game.supportService->appVersion.empty(); });
 
 #undef VORL_HANDED
@@ -530,8 +531,6 @@ void Collect(Report& r, const Game& game) {
   r.Need("AccountLinks.saveCredentials", AccountLinks::saveCredentials);
   r.Need("AccountLinks.resetAutofill", AccountLinks::resetAutofill);
   r.Need("AccountDialogs", Auth::AccountDialogs::isInstalled());
-  // The slots of the layers below that their owners fill.
-  r.Need("SalesConfig.updatePacks", Config::SalesConfig::updatePacks);
   // The controllers the lobby's widgets and the room screen hold outside the record.
   const UI::LobbyControllers& lobby = UI::LobbyControllers::Get();
   r.Need("LobbyControllers.sales", lobby.sales);

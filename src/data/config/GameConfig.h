@@ -34,6 +34,7 @@ struct AlbumsConfig;
 
 namespace Vorl::Config {
 class ModulesController;
+class ICoinPacksRefresh;
 struct DatingAppConfig;
 class Gifts;
 class Collections;
@@ -207,6 +208,8 @@ struct GameConfigDependencies {
   std::function<std::string()> languageId;
   // Forgets the install-attribution data at logout.
   std::function<void()> forgetAttributionData;
+  // Reloads the coin packs as a sale that priced them ends (the purchase layer).
+  Config::ICoinPacksRefresh* coinPacks = nullptr;
 };
 
 class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
@@ -220,6 +223,7 @@ class GameConfig : public Merovint::Utils::SingletonComponent<GameConfig> {
 
   void SetupDependencies(GameConfigDependencies dependencies);
   const GameConfigDependencies& dependencies() const { return _dependencies; }
+  Config::ICoinPacksRefresh* coinPacks() const { return _dependencies.coinPacks; }
 
   // ---- Loading
   engine::Routine PreloginData(Merovint::Utils::ProgressStatePtr state);

@@ -27,4 +27,6 @@ std::shared_ptr<CommonPathTemplatesConfig> commonPathTemplatesConfig() {
 
 std::shared_ptr<SpeakersRoomConfig> speakersRoomConfig() { return GameConfig::ModuleConfig<SpeakersRoomConfig>(); }
 
+ICoinPacksRefresh* coinPacks() { return GameConfig::hasInstance() ? GameConfig::instance()->coinPacks() : nullptr; }
+
 }  // namespace Vorl::Config::Current

@@ -13,6 +13,7 @@ struct BottlesConfig;
 struct BackgroundsConfig;
 struct CommonPathTemplatesConfig;
 struct SpeakersRoomConfig;
+class ICoinPacksRefresh;
 
 namespace Current {
 
@@ -24,6 +25,8 @@ std::shared_ptr<BottlesConfig> bottlesConfig();
 std::shared_ptr<BackgroundsConfig> backgroundsConfig();
 std::shared_ptr<CommonPathTemplatesConfig> commonPathTemplatesConfig();
 std::shared_ptr<SpeakersRoomConfig> speakersRoomConfig();
+// The coin packs' reload the running configuration was given; null without one.
+ICoinPacksRefresh* coinPacks();
 
 }  // namespace Current
 }  // namespace Vorl::Config

@@ -5,6 +5,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/DateUtils.h"
+#include "data/config/CoinPacksRefresh.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/PetsConfig.h"
 #include "data/config/TemplateText.h"
@@ -34,7 +35,7 @@ engine::Routine FinishRoutine(std::string key, int64_t finishTime, std::shared_p
   // One second past the end; an end more than a second back does not wait at all.
   const int64_t wait = finishTime - now + 1;
   if (wait > 0) co_await engine::WaitSeconds(static_cast<double>(wait));
-  if (SalesConfig::updatePacks) co_await SalesConfig::updatePacks();
+  if (ICoinPacksRefresh* packs = Current::coinPacks()) co_await packs->RefreshCoinPacks();
   auto& running = RunningFinishes();
   if (auto it = running.find(key); it != running.end() && it->second.state == state) running.erase(it);
   state->finished = true;

@@ -153,10 +153,6 @@ struct SalesConfig {
   static bool _isCombinedSaleEnabled();
   float CheckXnSale(bool petStorageSaleNx) const;
   static float CheckCombinedXnSale();
-
-  // The purchase facade's coin-pack refresh that ends a sale, installed by the facade and cleared
-  // with it. Unset, no refresh runs.
-  static inline std::function<engine::Routine()> updatePacks;
 };
 VORL_RECORD(SalesConfig, VORL_FIELD_AS(selfGiftSendingCoefficient, "self_gift_sending_coefficient"),
             VORL_FIELD_AS(leagueX2FinishTime, "x2_league_finish_time"),

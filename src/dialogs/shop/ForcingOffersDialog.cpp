@@ -50,7 +50,7 @@ bool ForcingOffersDialog::isActive() const {
 }
 
 engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
   auto* view = _view();
   if (view) {
     view->Initialize();
@@ -63,14 +63,13 @@ engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any
       opening += "_" + std::to_string(offer.product ? offer.product->count : 0);
     if (config->lastShow) isOpened = true;
   }
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
-  Statistic::Send(LogKeys::openedForcingOffersDialog, opening, _fromParam);
+  Statistic::Send(LogKeys::openedForcingOffersDialog, opening, parameter());
 }
 
 engine::Routine ForcingOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,
                                                   std::function<void(const std::string&)> onFailed) {
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (payments) co_await payments->PurchasePack(state, skuId, _fromParam);
+  if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (state->isSuccess()) {
     if (onSuccess) onSuccess();

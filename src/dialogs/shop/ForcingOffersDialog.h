@@ -28,8 +28,8 @@ namespace Vorl::FeatureDialogs {
 
 class ForcingOffersDialogView;
 
-// Opened with the place of origin as a text.
-class ForcingOffersDialog : public UI::ADialogWithStatistics<ForcingOffersDialogView> {
+// Opened with the place of origin as a text; a show without one keeps the last.
+class ForcingOffersDialog : public UI::ADialogWith<std::string, ForcingOffersDialogView> {
  public:
   VORL_UI_MODEL(ForcingOffersDialog)
   // Set once the dialog has shown the offer's last showing; the timer's own reopening then stays
@@ -45,16 +45,15 @@ class ForcingOffersDialog : public UI::ADialogWithStatistics<ForcingOffersDialog
   void onCompletedRemoveOffer();
   // Tells the server once the offer is over; nothing while it still runs.
   void SendServerTrigger();
-  const std::string& fromParam() const { return _fromParam; }
+  const std::string& fromParam() const { return parameter(); }
   Vorl::Game* game() const { return _game; }
-
- private:
-  std::string _fromParam;
 };
 
 class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<ForcingOffersDialog> {
  public:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
+  // The place names the purchase's statistics only.
+  void Fill(const std::string& place) { (void)place; }
   void Initialize();
   void CheckActive();
   void PurchaseItem(const std::string& sku);

@@ -117,7 +117,6 @@ engine::Routine MagicalVorlDialogView::LoadPacks() {
                                    Offers::MagicalVorlPack::Failed onFailed) {
         auto* view = self.get();
         if (!view) return;
-        view->_pressed = tile->buyButton();
         view->OnPurchasePackPressed(sku, std::move(onSucceed), std::move(onFailed));
       };
       ++_packsAmount;
@@ -127,15 +126,13 @@ engine::Routine MagicalVorlDialogView::LoadPacks() {
 
 void MagicalVorlDialogView::OnPurchasePackPressed(const std::string& sku, std::function<void()> onSucceed,
                                                   std::function<void(const std::string&)> onFailed) {
-  engine::Button* pressed = std::exchange(_pressed, nullptr);
   auto self = weak<MagicalVorlDialogView>();
   auto start = [self, sku, onSucceed, onFailed](UI::ProgressStatePtr state) {
     auto* view = self.get();
     return view ? view->Buy(state, sku, onSucceed, onFailed) : engine::Routine{};
   };
-  // The tile has switched its own button off already; the request keeps it so until the answer.
-  if (pressed) pressed->SetInteractable(true);
-  if (!StartRequest(pressed, start) && onFailed) onFailed("busy");
+  // The pressed tile holds its own button off until the answer; the request holds the dialog.
+  if (!StartRequest(nullptr, start) && onFailed) onFailed("busy");
 }
 
 engine::Routine MagicalVorlDialogView::Buy(UI::ProgressStatePtr state, std::string sku, std::function<void()> onSucceed,

@@ -77,7 +77,6 @@ class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDia
   std::vector<Offers::MagicalVorlPack*> _packs;
   size_t _packsAmount = 0;
   // The buy button of the tile whose press is being handed on.
-  engine::Button* _pressed = nullptr;
   engine::RoutineHandle _loading;
 };
 

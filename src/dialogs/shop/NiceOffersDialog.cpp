@@ -45,8 +45,7 @@ Config::NiceOfferType NiceOffersDialog::currentType() const {
 }
 
 engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  co_await ADialogWithStatistics::OnShow(std::move(state), parameter);
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _fromParam = *place;
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
   Unsubscribe();
   if (NiceOffersController* nice = NiceOffers(_game)) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
@@ -58,7 +57,7 @@ engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any pa
 }
 
 void NiceOffersDialog::OnHide() {
-  ADialogWithStatistics::OnHide();
+  ADialogWith::OnHide();
   Unsubscribe();
 }
 
@@ -74,7 +73,7 @@ void NiceOffersDialog::OnCompleted(Config::NiceOfferType type) {
 
 engine::Routine NiceOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (payments) co_await payments->PurchasePack(state, skuId, _fromParam);
+  if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
 }

@@ -27,8 +27,9 @@ namespace Vorl::FeatureDialogs {
 
 class NiceOffersDialogView;
 
-// Opened with the place of origin as a text ("fromSocket" from a push).
-class NiceOffersDialog : public UI::ADialogWithStatistics<NiceOffersDialogView> {
+// Opened with the place of origin as a text ("fromSocket" from a push); a show without one keeps
+// the last.
+class NiceOffersDialog : public UI::ADialogWith<std::string, NiceOffersDialogView> {
  public:
   VORL_UI_MODEL(NiceOffersDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
@@ -38,17 +39,18 @@ class NiceOffersDialog : public UI::ADialogWithStatistics<NiceOffersDialogView> 
   void PurchasePackSuccess(const std::vector<Config::NiceProduct>& products);
   void OnCompleted(Config::NiceOfferType type);
   Config::NiceOfferType currentType() const;
-  const std::string& fromParam() const { return _fromParam; }
+  const std::string& fromParam() const { return parameter(); }
   Vorl::Game* game() const { return _game; }
 
  private:
   void Unsubscribe();
-  std::string _fromParam;
   uint64_t _completedToken = 0;
 };
 
 class NiceOffersDialogView : public UI::AnimatedAppearDialogView<NiceOffersDialog> {
  public:
+  // The place names the purchase's statistics only.
+  void Fill(const std::string& place) { (void)place; }
   void Initialize();
   // The tile `index` was pressed: its pack is bought, one purchase at a time.
   void PurchaseItem(size_t index, const std::string& sku, const std::vector<Config::NiceProduct>& products,

@@ -99,21 +99,21 @@ engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStat
     co_return;
   }
   Logg::LogError("Room restriction buying failed " + pack.pack.sku + " - " + state->error());
-  if (auto* view = _view()) view->OnBuyingFailed();
 }
 
-void PayWallMesageRestrictionDialog::DeleteMessages() {
+void PayWallMesageRestrictionDialog::DeleteMessages(std::function<void()> done, std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("delete_msgs");
   Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
-  if (!backend) return;
+  if (!backend) return failed("no backend connection");
   std::weak_ptr<IDialogViewModel> self = weak_from_this();
-  // The answer is not read: its arrival closes the dialog; a failure leaves it open.
+  // The answer is not read: its arrival closes the dialog; a failure leaves it open, to try again.
   backend->SendServerRequestAsync<Network::DeleteMessageRequest, Records::RawJson>(
       Network::DeleteMessageRequest{},
-      [self](std::shared_ptr<Records::RawJson>) {
+      [self, done](std::shared_ptr<Records::RawJson>) {
+        done();
         if (auto model = std::dynamic_pointer_cast<PayWallMesageRestrictionDialog>(self.lock())) model->HideAfterClick(true);
       },
-      nullptr);
+      std::move(failed));
 }
 
 void PayWallMesageRestrictionDialog::HideAfterClick(bool answer) {
@@ -162,22 +162,17 @@ void PayWallMessageRestrictionDialogView::InitializePack(const Config::Restricti
 }
 
 void PayWallMessageRestrictionDialogView::BuyRestriction() {
-  if (!_pack) return;
-  _deleteButton->SetInteractable(false);
+  // Buying and deleting both end the held messages: while one runs, the other takes no press.
+  if (!_pack || IsRequestRunning(_deleteButton)) return;
   StartRequest(_buyButton, [model = _model(), pack = *_pack](UI::ProgressStatePtr state) {
     return model->BuyRestrictions(std::move(state), pack);
   });
 }
 
 void PayWallMessageRestrictionDialogView::DeleteMessage() {
-  // The delete button stays off after a failed request; the pack can still be bought.
-  _deleteButton->SetInteractable(false);
-  if (auto* model = _model()) model->DeleteMessages();
-}
-
-void PayWallMessageRestrictionDialogView::OnBuyingFailed() {
-  _buyButton->SetInteractable(true);
-  _deleteButton->SetInteractable(true);
+  auto* model = _model();
+  if (!model || IsRequestRunning(_buyButton)) return;
+  StartCallbackRequest(_deleteButton, [model](auto done, auto failed) { model->DeleteMessages(std::move(done), std::move(failed)); });
 }
 
 // ---- Room restriction
@@ -201,7 +196,6 @@ engine::Routine PayWallRoomRestrictionDialog::BuyRestriction(UI::ProgressStatePt
     co_return;
   }
   Logg::LogError("Room restriction buying failed " + packData.pack.sku + " - " + state->error());
-  if (auto* view = _view()) view->OnBuyingFailed();
 }
 
 void PayWallRoomRestrictionDialog::OnWaitClick() {
@@ -256,8 +250,6 @@ void PayWallRoomRestrictionDialogView::BuyPack() {
 void PayWallRoomRestrictionDialogView::OnWaitClick() {
   if (auto* model = _model()) model->OnWaitClick();
 }
-
-void PayWallRoomRestrictionDialogView::OnBuyingFailed() { _buyButton->SetInteractable(true); }
 
 VORL_DIALOG_RESOURCE(PayWallMesageRestrictionDialog, "PayWallMessageRestrictionDlg", PayWallMessageRestrictionDialogView)
 VORL_DIALOG_RESOURCE(PayWallRoomRestrictionDialog, "PayWallRoomRestrictionDlg", PayWallRoomRestrictionDialogView)

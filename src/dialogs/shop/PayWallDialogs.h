@@ -44,7 +44,8 @@ class PayWallMesageRestrictionDialog
   PayWallMesageRestrictionDialog() { _customStatVal = "PaywallMsgRestrictionDialog"; }
   engine::Routine LoadPack(UI::ProgressStatePtr state);
   engine::Routine BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack);
-  void DeleteMessages();
+  // Deletes the held messages; the answer closes the dialog.
+  void DeleteMessages(std::function<void()> done, std::function<void(const std::string&)> failed);
   void HideAfterClick(bool answer);
   // The store ready wait: 15 s of 0.5 s waits.
   static constexpr float kStoreWaitSeconds = 15.0f;
@@ -62,7 +63,6 @@ class PayWallMessageRestrictionDialogView : public UI::AnimatedAppearDialogView<
   void InitializePack(const Config::RestrictionPackData& pack);
   void BuyRestriction();
   void DeleteMessage();
-  void OnBuyingFailed();
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
   size_t shownAvatars() const;
 
@@ -106,7 +106,6 @@ class PayWallRoomRestrictionDialogView : public UI::AnimatedAppearDialogView<Pay
   void InitializePack(const Config::RestrictionPackData& pack);
   void BuyPack();
   void OnWaitClick();
-  void OnBuyingFailed();
   void SetTime(float seconds);
   const std::optional<Config::RestrictionPackData>& pack() const { return _pack; }
 

@@ -34,10 +34,6 @@ std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
 }  // namespace
 
 engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) {
-    _customStatRef = *place;
-    _fromParam = *place;
-  }
   Clear();
   if (ValueOffersController* offers = ValueOffers(_game)) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
@@ -46,11 +42,11 @@ engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any p
     });
   }
   if (auto* view = _view()) view->Initialize();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
 }
 
 void ValueOffersDialog::OnHide() {
-  ADialogWithStatistics::OnHide();
+  ADialogWith::OnHide();
   Clear();
 }
 
@@ -66,7 +62,7 @@ int ValueOffersDialog::GetLeftTimer() const {
 
 engine::Routine ValueOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
   MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
-  if (payments) co_await payments->PurchasePack(state, skuId, _fromParam);
+  if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
 }

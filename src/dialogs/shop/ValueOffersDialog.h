@@ -25,8 +25,8 @@ namespace Vorl::FeatureDialogs {
 class ValueOfferContentItemViewTMP;
 class ValueOffersDialogView;
 
-// Opened with the place of origin as a text.
-class ValueOffersDialog : public UI::ADialogWithStatistics<ValueOffersDialogView> {
+// Opened with the place of origin as a text; a show without one keeps the last.
+class ValueOffersDialog : public UI::ADialogWith<std::string, ValueOffersDialogView> {
  public:
   VORL_UI_MODEL(ValueOffersDialog)
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
@@ -39,17 +39,22 @@ class ValueOffersDialog : public UI::ADialogWithStatistics<ValueOffersDialogView
   void RemoveOffer();
   void OnCompleted() { HideView(); }
   void HideView();
-  const std::string& fromParam() const { return _fromParam; }
+  const std::string& fromParam() const { return parameter(); }
   Vorl::Game* game() const { return _game; }
+
+ protected:
+  // The place is the statistics' reference too.
+  void OnParameter(const std::string& place) override { _customStatRef = place; }
 
  private:
   void Clear();
-  std::string _fromParam;
   uint64_t _completedToken = 0;
 };
 
 class ValueOffersDialogView : public UI::AnimatedAppearDialogView<ValueOffersDialog> {
  public:
+  // The place names the purchase's statistics only.
+  void Fill(const std::string& place) { (void)place; }
   void Initialize();
   void PurchaseItem(size_t index, const std::string& sku, const std::vector<ProductBasic>& products,
                     const std::vector<engine::RectTransform*>& contents);

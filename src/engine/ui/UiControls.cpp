@@ -49,6 +49,7 @@ bool UiControl::interactable() const {
 
 void UiControl::SetInteractable(bool v) {
   _wanted = v;
+  if (_awaiting) _setWhileAwaiting = true;
   if (QQuickItem* it = ItemFor(this)) it->setEnabled(v && !_awaiting);
 }
 
@@ -56,6 +57,7 @@ void UiControl::SetAwaitingAnswer(bool awaiting) {
   if (awaiting == _awaiting) return;
   QQuickItem* it = ItemFor(this);
   if (awaiting && it) _wanted = it->isEnabled();
+  if (awaiting) _setWhileAwaiting = false;
   _awaiting = awaiting;
   if (it) it->setEnabled(_wanted && !_awaiting);
 }

@@ -22,6 +22,8 @@ class UiControl : public UiBehaviour {
   // applies when the wait ends.
   void SetAwaitingAnswer(bool awaiting);
   bool awaitingAnswer() const { return _awaiting; }
+  // Whether the owner set the control (SetInteractable) since its last wait began.
+  bool setWhileAwaiting() const { return _setWhileAwaiting; }
 
   struct Links;
 
@@ -32,6 +34,7 @@ class UiControl : public UiBehaviour {
 
  private:
   bool _awaiting = false;
+  bool _setWhileAwaiting = false;
   bool _wanted = true;
 };
 

@@ -66,13 +66,22 @@ void DailyTask::UpdateFullTaskData(const IDailyTaskData& data) {
   UpdateTaskStatus(true);
 }
 
-void DailyTask::CollectReward() {
-  if (!_collect) return;
+void DailyTask::CollectReward(std::function<void()> done, std::function<void(const std::string&)> failed) {
+  if (!_collect) {
+    if (failed) failed("no collect");
+    return;
+  }
   // The owner may answer after the list dropped this task: its completion then changes nothing.
   std::weak_ptr<DailyTask> weak = weak_from_this();
-  _collect(_data, [weak] {
-    if (auto self = weak.lock()) self->UpdateTaskStatus(true);
-  });
+  _collect(
+      _data,
+      [weak, done = std::move(done)] {
+        if (done) done();
+        if (auto self = weak.lock()) self->UpdateTaskStatus(true);
+      },
+      [failed = std::move(failed)](const std::string& error) {
+        if (failed) failed(error);
+      });
 }
 
 // ---- DailyTaskContext

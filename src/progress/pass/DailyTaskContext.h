@@ -22,7 +22,9 @@ using Config::DailyTaskType;
 using TaskDataPtr = std::shared_ptr<Config::IDailyTaskData>;
 using TaskDataList = std::optional<std::vector<TaskDataPtr>>;
 // The owner's reward request for a task: the record and the action to run once it succeeded.
-using CollectTaskReward = std::function<void(const TaskDataPtr&, std::function<void()>)>;
+// The owner's collect: it answers once, `done` when the prize is granted, `failed` otherwise.
+using CollectTaskReward =
+    std::function<void(const TaskDataPtr&, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 using ShowTaskDialog = std::function<void(DailyTaskType)>;
 
 // The progress half of a task record (every record carries both halves).
@@ -34,7 +36,9 @@ class IDailyTask {
  public:
   virtual ~IDailyTask() = default;
   virtual const TaskDataPtr& taskData() const = 0;
-  virtual void CollectReward() = 0;
+  // Asks the owner for the prize; `done` or `failed` (either may be empty) tells how it went.
+  virtual void CollectReward(std::function<void()> done, std::function<void(const std::string&)> failed) = 0;
+  void CollectReward() { CollectReward(nullptr, nullptr); }
   virtual void UpdateTaskData(int32_t completedStagesValue) = 0;
   virtual void UpdateFullTaskData(const Config::IDailyTaskData& dailyTaskData) = 0;
 };
@@ -47,7 +51,8 @@ class DailyTask : public IDailyTask, public std::enable_shared_from_this<DailyTa
   const TaskDataPtr& taskData() const override { return _data; }
   uint32_t taskId() const { return TaskIdOf(_data.get()); }
   DailyTaskStatus status() const { return _data->GetDailyTaskStatus(); }
-  void CollectReward() override;
+  using IDailyTask::CollectReward;
+  void CollectReward(std::function<void()> done, std::function<void(const std::string&)> failed) override;
   void UpdateTaskData(int32_t completedStagesValue) override;
   void UpdateFullTaskData(const Config::IDailyTaskData& dailyTaskData) override;
   void UpdateTaskStatus(bool triggerEvent = true);

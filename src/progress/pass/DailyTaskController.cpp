@@ -115,7 +115,9 @@ void DailyTaskController::Initialize() {
   }
   const auto cfg = config();
   const auto records = cfg->tasksData();
-  auto collect = [this](const TaskDataPtr& data, std::function<void()> done) { CollectTaskReward(data, std::move(done)); };
+  auto collect = [this](const TaskDataPtr& data, std::function<void()> done, std::function<void(const std::string&)> failed) {
+    CollectTaskReward(data, std::move(done), std::move(failed));
+  };
   auto show = [this](DailyTaskType type) { OpenDailyTaskDialog(type); };
   _dailyTaskContexts.clear();
   _collecting.clear();
@@ -231,7 +233,8 @@ void DailyTaskController::OnDailyTaskSwitch(const DailyTaskSwitch& event) {
   if (onActiveTasksUpdate) onActiveTasksUpdate();
 }
 
-void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::function<void()> onCompleted) {
+void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::function<void()> onCompleted,
+                                            std::function<void(const std::string&)> onFailed) {
   if (!taskData || !_netService) return;
   const auto key = std::make_pair(TaskTypeOf(taskData.get()), TaskIdOf(taskData.get()));
   // One request per task: a second press while the first is on its way would be paid twice.
@@ -255,9 +258,15 @@ void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::fu
     if (onCompleted) onCompleted();
     if (_playerStats) AddGrantedPrizes(*_playerStats, taskData->GetPrize().get());
   });
-  task->onFailed.Add([this, key, session](const std::string&) {
-    if (session == _session) _collecting.erase(key);
-  });
+  // A refusal with the server's code arrives on its own event: either ends the collect, so the
+  // task may be collected again.
+  auto refused = [this, key, session, onFailed = std::move(onFailed)](const std::string& error) {
+    if (session != _session) return;
+    _collecting.erase(key);
+    if (onFailed) onFailed(error);
+  };
+  task->onFailed.Add(refused);
+  task->onFailedWithCode.Add([refused](int32_t, const std::string& error) { refused(error); });
   task->Start();
 }
 

@@ -82,8 +82,10 @@ class DailyTaskController : public IDailyTaskController {
   bool isX2Active() const override;
   Profile* GetProfile() const override;
 
-  // The list's collect callback; a task whose request is on its way is not sent again.
-  void CollectTaskReward(const TaskDataPtr& taskData, std::function<void()> onCompleted);
+  // The list's collect callback; a task whose request is on its way is not sent again (a second
+  // ask of it hears nothing). `onFailed` hears a refusal.
+  void CollectTaskReward(const TaskDataPtr& taskData, std::function<void()> onCompleted,
+                         std::function<void(const std::string&)> onFailed = nullptr);
   bool IsCollecting(DailyTaskType type, uint32_t taskId) const { return _collecting.count({type, taskId}) > 0; }
   void OpenDailyTaskDialog(DailyTaskType type);
   void CollectDailyTaskSuperReward(std::function<void()> onComplete, DailyTaskType type) override;

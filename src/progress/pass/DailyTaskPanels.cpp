@@ -102,9 +102,15 @@ void DailyTaskItem::OnGoPressed() {
 
 void DailyTaskItem::OnGetRewardPressed() {
   if (!_dailyTask) return;
-  // Pressable again only when the row's state is set again: a refused collect stays off.
-  if (_rewardButton) _rewardButton->SetInteractable(false);
-  _dailyTask->CollectReward();
+  // Off until the answer: a refusal gives the button back, a prize taken leaves it off until the
+  // row shows its task again.
+  auto self = weak<DailyTaskItem>();
+  _presses.StartCallback(
+      _rewardButton,
+      [task = _dailyTask](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        task->CollectReward(std::move(done), std::move(failed));
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 uint32_t DailyTaskItem::taskId() const { return _dailyTask ? _dailyTask->taskId() : 0; }

@@ -14,6 +14,7 @@
 #include "engine/ui/Prefab.h"
 #include "progress/pass/DailyTaskContext.h"
 #include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -69,6 +70,7 @@ class DailyTaskItem : public UI::AnimatedMoveTaskBase {
   engine::SceneObject* _progressPanel = nullptr;
   float _minimalStepForShowProgress = 1.0f;
   std::shared_ptr<DailyTask> _dailyTask;
+  UI::RequestControls _presses;
   OpenTargetUi _openTargetUi;
 };
 

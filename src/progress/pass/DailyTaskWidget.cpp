@@ -141,15 +141,21 @@ void DailyTaskWidget::OnOpenTargetUiClick() {
 }
 
 void DailyTaskWidget::OnTakeRewardClick() {
-  if (!_dailyTask || (_rewardBtn && !_rewardBtn->interactable())) return;
-  if (_rewardBtn) _rewardBtn->SetInteractable(false);
-  UI::Dialogs::SetShown(_infoBtn, false);
-  if (const ProductBasic* product = TaskFirstProduct(_dailyTask.get()))
-    if (auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true)) {
-      animator->Animate(product->id, _rewardIcon, static_cast<int64_t>(product->count), nullptr);
-      animator->Flush(nullptr, nullptr);
-    }
-  _dailyTask->CollectReward();
+  if (!_dailyTask) return;
+  auto self = weak<DailyTaskWidget>();
+  // Off until the answer; the prize flies with the press.
+  _presses.StartCallback(
+      _rewardBtn,
+      [this, task = _dailyTask](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        UI::Dialogs::SetShown(_infoBtn, false);
+        if (const ProductBasic* product = TaskFirstProduct(task.get()))
+          if (auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true)) {
+            animator->Animate(product->id, _rewardIcon, static_cast<int64_t>(product->count), nullptr);
+            animator->Flush(nullptr, nullptr);
+          }
+        task->CollectReward(std::move(done), std::move(failed));
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 void DailyTaskWidget::SetComplete() {

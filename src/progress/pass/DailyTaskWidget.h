@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Animator;
@@ -89,6 +90,7 @@ class DailyTaskWidget : public engine::Component {
   // What the info button does now; none when it does nothing.
   std::function<void()> _infoAction;
   std::shared_ptr<IDailyTask> _dailyTask;
+  UI::RequestControls _presses;
   bool _isCompleted = false;
   engine::Color _color{1, 1, 1, 1};
   engine::RoutineHandle _replace;

@@ -161,9 +161,14 @@ void MultiQuestGroupItem::OnGoCirclePressed() {
 }
 
 void MultiQuestGroupItem::OnGetRewardPressed() {
-  if (!_dailyTask || (_rewardButton && !_rewardButton->interactable())) return;
-  if (_rewardButton) _rewardButton->SetInteractable(false);
-  _dailyTask->CollectReward();
+  if (!_dailyTask) return;
+  auto self = weak<MultiQuestGroupItem>();
+  _presses.StartCallback(
+      _rewardButton,
+      [task = _dailyTask](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        task->CollectReward(std::move(done), std::move(failed));
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 void MultiQuestGroupItem::OnRemoveTask(uint32_t) {

@@ -12,6 +12,7 @@
 #include "data/player/RewardRecords.h"
 #include "engine/loop/Scene.h"
 #include "progress/pass/DailyTaskContext.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -96,6 +97,7 @@ class MultiQuestGroupItem : public engine::Component {
   engine::Image* _miniQuestGroupIcon = nullptr;
   engine::Image* _backgroundGradient = nullptr;
   std::shared_ptr<DailyTask> _dailyTask;
+  UI::RequestControls _presses;
   OpenQuestTargetUi _openTargetUi;
   MultiQuestContextService* _contextService = nullptr;
   DailyTaskContext* _subscribed = nullptr;

@@ -210,20 +210,25 @@ void RewardTrackLevelView::UpdateLevel(const RewardTrackLevel& level) {
 
 // A row's collect press: one request at a time (the button waits for the answer); the received
 // mark and the prizes' flight come only once the prize is granted, and a refusal can be pressed
-// again.
+// again. A prize taken leaves the button off until the row shows its level again.
 template <class Row>
 void PressReceive(Row* row) {
-  if (!row->_onReceivePressed || (row->_collectButton && !row->_collectButton->interactable())) return;
-  if (row->_collectButton) row->_collectButton->SetInteractable(false);
+  if (!row->_onReceivePressed) return;
   auto self = row->template weak<Row>();
-  row->_onReceivePressed(row->_level, [self](bool success) {
-    Row* shown = self.get();
-    if (!shown) return;
-    if (shown->_collectButton) shown->_collectButton->SetInteractable(true);
-    if (!success) return;
-    UI::Dialogs::SetShown(shown->_receivedMark, true);
-    if (shown->_prizeView) shown->_prizeView->AddToAnimateRewards();
-  });
+  row->_presses.StartCallback(
+      row->_collectButton,
+      [self, receive = row->_onReceivePressed, level = row->_level](std::function<void()> done,
+                                                                     std::function<void(const std::string&)> failed) {
+        receive(level, [self, done, failed](bool success) {
+          if (!success) return failed("refused");
+          done();
+          Row* shown = self.get();
+          if (!shown) return;
+          UI::Dialogs::SetShown(shown->_receivedMark, true);
+          if (shown->_prizeView) shown->_prizeView->AddToAnimateRewards();
+        });
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 void RewardTrackLevelView::OnReceivePressed() { PressReceive(this); }

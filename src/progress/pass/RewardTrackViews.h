@@ -13,6 +13,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "progress/pass/RewardTrackModel.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Animator;
@@ -109,6 +110,7 @@ class RewardTrackLevelView : public engine::Component {
   engine::Image* _progressBar = nullptr;
   RewardTrackPrizeViewMove* _prizeView = nullptr;
   engine::Button* _collectButton = nullptr;
+  UI::RequestControls _presses;
   engine::SceneObject* _receivedMark = nullptr;
   engine::SceneObject* _particleEffect = nullptr;
   ReceiveLevelReward _onReceivePressed;
@@ -223,6 +225,7 @@ class StickerRushLevelView : public engine::Component {
   engine::Image* _fullProgress = nullptr;
   RewardTrackPrizeView* _prizeView = nullptr;
   engine::Button* _collectButton = nullptr;
+  UI::RequestControls _presses;
   engine::Button* _itemButton = nullptr;
   engine::SceneObject* _receivedMark = nullptr;
   engine::SceneObject* _lockedMark = nullptr;

@@ -77,8 +77,9 @@ void RetroStoreScreen::GoPreviousScreen() {
 void RetroStoreScreenView::Initialize(const std::string& seasonTitle, uint64_t endTime) {
   RetroStoreService* store = _viewModel() ? _viewModel()->service() : nullptr;
   auto self = weak<RetroStoreScreenView>();
-  auto buy = [self](const Config::RetroStoreLootBox& box, engine::Rect rect) {
-    if (auto* view = self.get()) view->OnBuyPressed(box, rect);
+  auto buy = [self](const Config::RetroStoreLootBox& box, engine::Rect rect, std::function<void()> done,
+                    std::function<void(const std::string&)> failed) {
+    if (auto* view = self.get()) view->OnBuyPressed(box, rect, std::move(done), std::move(failed));
   };
   _generalWidget->Initialize(store ? store->lootBoxes() : nullptr, buy, [self](const Config::RetroStoreLootBox& box, engine::Rect r) {
     if (auto* view = self.get()) view->OnGeneralHintPressed(box, r);
@@ -102,31 +103,23 @@ void RetroStoreScreenView::Fill(const RetroStoreBoxes& boxes) {
 
 void RetroStoreScreenView::UnsubscribeValue() { _valuePanel->Unsubscribe(); }
 
-void RetroStoreScreenView::UnlockBuyButtons() {
-  for (auto* widget : {static_cast<RetroStoreGeneralWidget*>(_generalWidget), static_cast<RetroStoreGeneralWidget*>(_seasonWidget)})
-    for (RetroStoreLootBoxView* slot : widget->slots()) slot->SetBuyInteractable(true);
-}
-
 void RetroStoreScreenView::ShowBubble(engine::Rect at, const std::string& text) {
   if (_popupWithText) _popupWithText->Show(at, engine::Markup::Plain(text), false, false, nullptr);
 }
 
-void RetroStoreScreenView::OnBuyPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect buttonRect) {
+void RetroStoreScreenView::OnBuyPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect buttonRect,
+                                        std::function<void()> done, std::function<void(const std::string&)> failed) {
   RetroStoreService* store = _viewModel() ? _viewModel()->service() : nullptr;
   const Profile* own = PlayerStats::OwnProfile();
   const uint64_t balance = own ? own->crystalCount : 0;
   const uint64_t price = lootBox.price ? lootBox.price->count : 0;
   if (!store || balance < price) {
     ShowBubble(buttonRect, RetroScreenText("ostrel_retro_store_no_crystals_hint_title", "Get crystals by participating in events!"));
-    UnlockBuyButtons();
     Statistic::Send("hint_show", "no_crystals_hint", lootBox.id);
+    failed("no crystals");
     return;
   }
-  auto self = weak<RetroStoreScreenView>();
-  auto unlock = [self] {
-    if (auto* view = self.get()) view->UnlockBuyButtons();
-  };
-  store->BuyLootBox(lootBox, unlock, [unlock](const std::string&) { unlock(); });
+  store->BuyLootBox(lootBox, std::move(done), std::move(failed));
 }
 
 void RetroStoreScreenView::OnGeneralHintPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor) {

@@ -49,9 +49,9 @@ class RetroStoreScreenView : public UI::AScreenView<RetroStoreScreen> {
   void Fill(const RetroStoreBoxes& boxes);
   void UnsubscribeValue();
   // Every buy button of both rows takes presses again.
-  void UnlockBuyButtons();
 
-  void OnBuyPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect buttonRect);
+  void OnBuyPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect buttonRect, std::function<void()> done,
+                    std::function<void(const std::string&)> failed);
   void OnGeneralHintPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor);
   void OnSeasonHintPressed(const Config::RetroStoreLootBox& lootBox, engine::Rect anchor);
   void OnValueHintPressed(engine::Rect anchor);

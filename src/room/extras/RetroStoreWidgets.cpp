@@ -56,10 +56,15 @@ void RetroStoreLootBoxView::Bind() {
   _hintButton = parts.Find<engine::Button>("_hintButton");
   if (_buyButton)
     _buyButton->onClick.AddListener([this] {
-      if (!_buyButton->interactable()) return;
-      // Locked at once, so a second tap cannot buy twice; the screen unlocks every box together.
-      _buyButton->SetInteractable(false);
-      if (_onBuyPressed) _onBuyPressed(_lootBox, ScreenRectOf(_buyButton->sceneObject()));
+      // Off until the answer, so a second tap cannot buy twice; a box may be bought again after it.
+      auto self = weak<RetroStoreLootBoxView>();
+      _presses.StartCallback(
+          _buyButton,
+          [this](std::function<void()> done, std::function<void(const std::string&)> failed) {
+            if (!_onBuyPressed) return failed("no purchase");
+            _onBuyPressed(_lootBox, ScreenRectOf(_buyButton->sceneObject()), std::move(done), std::move(failed));
+          },
+          UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }}, UI::AfterSuccess::TakesPresses);
     });
   if (_hintButton)
     _hintButton->onClick.AddListener([this] {
@@ -67,7 +72,7 @@ void RetroStoreLootBoxView::Bind() {
     });
 }
 
-void RetroStoreLootBoxView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed,
+void RetroStoreLootBoxView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed,
                                        LootBoxAction onHintPressed) {
   Bind();
   _lootBox = lootBox;
@@ -91,7 +96,7 @@ engine::Rect RetroStoreLootBoxView::hintAnchor() const {
   return ScreenRectOf(_hintButton ? _hintButton->sceneObject() : sceneObject());
 }
 
-void RetroStoreLootBoxTitleView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed,
+void RetroStoreLootBoxTitleView::Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed,
                                             LootBoxAction onHintPressed) {
   RetroStoreLootBoxView::Initialize(lootBox, std::move(onBuyPressed), std::move(onHintPressed));
   if (!_titleText) _titleText = engine::TemplateParts(sceneObject()).Find<engine::Text>("_titleText");
@@ -106,7 +111,7 @@ std::vector<RetroStoreLootBoxView*> RetroStoreGeneralWidget::slots() const {
   return found;
 }
 
-void RetroStoreGeneralWidget::Initialize(const std::vector<Config::RetroStoreLootBox>* lootBoxes, LootBoxAction onBuyPressed,
+void RetroStoreGeneralWidget::Initialize(const std::vector<Config::RetroStoreLootBox>* lootBoxes, LootBoxBuy onBuyPressed,
                                          LootBoxAction onHintPressed) {
   const std::vector<RetroStoreLootBoxView*> views = slots();
   for (size_t i = 0; i < views.size(); ++i) {

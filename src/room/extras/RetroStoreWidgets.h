@@ -11,6 +11,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -31,12 +32,15 @@ class Profile;
 
 // Reports the box and the screen rectangle of the control that was pressed.
 using LootBoxAction = std::function<void(const Config::RetroStoreLootBox& lootBox, engine::Rect rect)>;
+// A box's purchase: as the action, with its answer (`done` or `failed`, once).
+using LootBoxBuy = std::function<void(const Config::RetroStoreLootBox& lootBox, engine::Rect rect, std::function<void()> done,
+                                      std::function<void(const std::string&)> failed)>;
 
 class RetroStoreLootBoxView : public engine::Component {
  public:
   // Template parts: "_image", "_buyButton", "_priceText", "_hintButton" (its rectangle anchors
   // the hints); "_titleText" in the season's boxes.
-  virtual void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed, LootBoxAction onHintPressed);
+  virtual void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed, LootBoxAction onHintPressed);
   virtual void SetupPrice();
   void SetBuyInteractable(bool interactable);
   bool buyInteractable() const;
@@ -54,8 +58,9 @@ class RetroStoreLootBoxView : public engine::Component {
   engine::Text* _priceText = nullptr;
   engine::Button* _hintButton = nullptr;
   Config::RetroStoreLootBox _lootBox;
-  LootBoxAction _onBuyPressed;
+  LootBoxBuy _onBuyPressed;
   LootBoxAction _onHintPressed;
+  UI::RequestControls _presses;
 
  private:
   bool _bound = false;
@@ -63,7 +68,7 @@ class RetroStoreLootBoxView : public engine::Component {
 
 class RetroStoreLootBoxTitleView : public RetroStoreLootBoxView {
  public:
-  void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxAction onBuyPressed, LootBoxAction onHintPressed) override;
+  void Initialize(const Config::RetroStoreLootBox& lootBox, LootBoxBuy onBuyPressed, LootBoxAction onHintPressed) override;
 
  private:
   engine::Text* _titleText = nullptr;
@@ -72,7 +77,7 @@ class RetroStoreLootBoxTitleView : public RetroStoreLootBoxView {
 // A fixed row of box slots: slot i shows box i when there is one, and is hidden otherwise.
 class RetroStoreGeneralWidget : public engine::Component {
  public:
-  void Initialize(const std::vector<Config::RetroStoreLootBox>* lootBoxes, LootBoxAction onBuyPressed, LootBoxAction onHintPressed);
+  void Initialize(const std::vector<Config::RetroStoreLootBox>* lootBoxes, LootBoxBuy onBuyPressed, LootBoxAction onHintPressed);
   std::vector<RetroStoreLootBoxView*> slots() const;
 };
 

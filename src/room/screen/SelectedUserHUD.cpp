@@ -206,17 +206,22 @@ void SelectedUserHUD::OnVipSystemBadgePressed() {
 
 void SelectedUserHUD::OnSubscribePressed() {
   const ProfileReadOnly* profile = SelectedProfile();
-  if (!_visible || !profile || !_followButton || !_followButton->interactable()) return;
-  // The button waits for the answer: a second press meanwhile does nothing.
-  _followButton->SetInteractable(false);
+  if (!_visible || !profile || !_followButton) return;
+  // The button waits for the answer: a second press meanwhile does nothing. A follow done hides
+  // it; a refusal gives it back.
   auto self = weak<SelectedUserHUD>();
-  auto followed = [self] {
-    if (auto* card = self.get()) UI::Dialogs::SetShown(card->_followButton, false);
-  };
-  auto failed = [self](const std::string&) {
-    if (auto* card = self.get(); card && card->_followButton && card->_visible) card->_followButton->SetInteractable(true);
-  };
-  onSubscribePressed.Invoke(profile->userId(), followed, failed, "mini_profile");
+  const uint64_t userId = profile->userId();
+  _presses.StartCallback(
+      _followButton,
+      [this, self, userId](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        auto followed = [self, done] {
+          done();
+          if (auto* card = self.get()) UI::Dialogs::SetShown(card->_followButton, false);
+        };
+        onSubscribePressed.Invoke(userId, followed, failed, "mini_profile");
+      },
+      // The card's next show sets the button again; a hidden card takes no presses meanwhile.
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 
@@ -491,7 +496,7 @@ void SelectedUserHUD::InitRelation(const ProfileReadOnly& target, bool me) {
   const auto relationship = target.relationship();
   Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
   RelationsService* relations = game ? game->relationsService.get() : nullptr;
-  auto pressed = [this](int cost) { OnFlirtationPressed(cost); };
+  auto pressed = [this](int cost, std::function<void(bool)> answered) { OnFlirtationPressed(cost, std::move(answered)); };
   if (_relationshipPanel) {
     const bool shown = relationship && (relationship->flirtation || relationship->loveHouse);
     _relationshipPanel->SetActive(shown);
@@ -512,12 +517,13 @@ void SelectedUserHUD::ShowMedals(const ProfileReadOnly& target) {
   UI::Dialogs::SetShown(_achievementMedalsPanel, medals && !medals->empty());
 }
 
-void SelectedUserHUD::OnFlirtationPressed(int cost) {
+void SelectedUserHUD::OnFlirtationPressed(int cost, std::function<void(bool)> answered) {
   const ProfileReadOnly* profile = SelectedProfile();
   if (!_visible || !profile) return;
   auto self = weak<SelectedUserHUD>();
   // The answer may come after the card closed or went: it then changes nothing.
-  onFlirtationPressed.Invoke(AdmireTryStart{cost, profile, [self](bool success, bool isWeddingAdvice) {
+  onFlirtationPressed.Invoke(AdmireTryStart{cost, profile, [self, answered](bool success, bool isWeddingAdvice) {
+                                              if (answered) answered(success);
                                               if (auto* card = self.get()) card->OnAdmireTryStartCompleted(success, isWeddingAdvice);
                                             }});
 }
@@ -541,10 +547,10 @@ void SelectedUserHUD::OnAdmireTryStartCompleted(bool success, bool isWeddingAdvi
   if (_relationshipPanel) {
     Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
     RelationsService* relations = game ? game->relationsService.get() : nullptr;
-    _relationshipPanel->Init(*profile, [this](int cost) { OnFlirtationPressed(cost); }, relations ? relations->GetFlirtRewardLevel() : 0,
+    _relationshipPanel->Init(*profile, [this](int cost, std::function<void(bool)> answered) { OnFlirtationPressed(cost, std::move(answered)); }, relations ? relations->GetFlirtRewardLevel() : 0,
                              relations && relations->IsWeddingRewardsEnabled());
   } else if (_flirtationRoomButton) {
-    _flirtationRoomButton->Initialize(relationship ? relationship->flirtation : nullptr, false, [this](int cost) { OnFlirtationPressed(cost); });
+    _flirtationRoomButton->Initialize(relationship ? relationship->flirtation : nullptr, false, [this](int cost, std::function<void(bool)> answered) { OnFlirtationPressed(cost, std::move(answered)); });
   }
   if (_playerSlot) _playerSlot->CheckPartner();
 }

@@ -17,6 +17,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -128,7 +129,7 @@ class SelectedUserHUD : public engine::Component {
   void OnVipSystemBadgePressed();
   void OnZoomPhotoPressed();
   void OnRequestVpPressed(bool toGive);
-  void OnFlirtationPressed(int cost);
+  void OnFlirtationPressed(int cost, std::function<void(bool)> answered);
   void OnAdmireTryStartCompleted(bool success, bool isWeddingAdvice);
   void OnActivityStatusesPressed();
   // The back key and the shop closing close the card, unless a tutorial step holds it.
@@ -244,6 +245,7 @@ class SelectedUserHUD : public engine::Component {
   engine::Button* _unmuteButton = nullptr;
   engine::Button* _followButton = nullptr;
   engine::Button* _activityStatusesButton = nullptr;
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl::Room

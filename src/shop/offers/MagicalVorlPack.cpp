@@ -53,22 +53,28 @@ void MagicalVorlPack::Initialize(const Config::MagicVorl::MagicVorlPackData& dat
 
 void MagicalVorlPack::OnBuyButtonPressed() {
   if (!buyPack) return;
-  // The balance is counted up by the coins' flight, not by the server's answer.
-  if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->WillManuallyChangeValue();
-  if (_buyButton) _buyButton->SetInteractable(false);
+  // Off until the answer; the pack may be bought again after it.
   auto self = weak<MagicalVorlPack>();
-  buyPack(
-      _data.sku,
-      [self] {
-        if (auto* pack = self.get()) pack->OnBought();
+  _presses.StartCallback(
+      _buyButton,
+      [self, buy = buyPack, sku = _data.sku](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        // The balance is counted up by the coins' flight, not by the server's answer.
+        if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->WillManuallyChangeValue();
+        buy(
+            sku,
+            [self, done] {
+              done();
+              if (auto* pack = self.get()) pack->OnBought();
+            },
+            [self, failed](const std::string& error) {
+              failed(error);
+              if (auto* pack = self.get()) pack->OnBuyFailed();
+            });
       },
-      [self](const std::string&) {
-        if (auto* pack = self.get()) pack->OnBuyFailed();
-      });
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }}, UI::AfterSuccess::TakesPresses);
 }
 
 void MagicalVorlPack::OnBought() {
-  if (_buyButton) _buyButton->SetInteractable(true);
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
   if (!animator || !_coinsIcon) return;
   animator->Animate(ProductType::Coins, _coinsIcon, static_cast<int64_t>(_data.count) + _data.freeCoins, nullptr);
@@ -76,7 +82,6 @@ void MagicalVorlPack::OnBought() {
 }
 
 void MagicalVorlPack::OnBuyFailed() {
-  if (_buyButton) _buyButton->SetInteractable(true);
   if (CoinsPanel* coins = CoinsPanel::currentVisible()) coins->CancelManualChanging();
 }
 

@@ -9,6 +9,7 @@
 #include "data/config/SalesConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -49,6 +50,7 @@ class MagicalVorlPack : public engine::Component {
   engine::RectTransform* _coinsIcon = nullptr;
   Config::MagicVorl::MagicVorlPackData _data;
   engine::RoutineHandle _coinsAnimation;
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl::Offers

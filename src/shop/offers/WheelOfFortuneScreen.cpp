@@ -367,7 +367,10 @@ void WheelOfFortuneScreenView::OnPackPressed(engine::Button* pack, int amount, i
   auto model = _viewModel();
   if (!model || IsRequestRunning(pack) || !model->CanBuySpins(amount, cost)) return;
   _spinsPanel->WillManuallyChangeValue();
-  if (!StartRequest(pack, [model, amount, cost](UI::ProgressStatePtr state) { return model->BuySpinsRequest(state, amount, cost); })) {
+  // A spin pack may be bought again once the answer is in.
+  if (!StartRequest(
+          pack, [model, amount, cost](UI::ProgressStatePtr state) { return model->BuySpinsRequest(state, amount, cost); },
+          UI::AfterSuccess::TakesPresses)) {
     _spinsPanel->CancelManualChanging();
     _spinsPanel->UpdateValue();
     return;
@@ -391,7 +394,11 @@ void WheelOfFortuneScreenView::SetFreeSpinElement() {
 void WheelOfFortuneScreenView::OnFreeSpinButtonPressed() {
   auto model = _viewModel();
   if (!model) return;
-  if (!StartRequest(_freeSpinButton, [model](UI::ProgressStatePtr state) { return model->AddFreeSpinTask(state); })) return;
+  // The button goes with the timer it is shown by, and comes back with it, pressable.
+  if (!StartRequest(
+          _freeSpinButton, [model](UI::ProgressStatePtr state) { return model->AddFreeSpinTask(state); },
+          UI::AfterSuccess::TakesPresses))
+    return;
   Fly(ProductType::WheelOfFortune, 1, _freeSpinButton ? engine::RectTransform::Of(_freeSpinButton->sceneObject()) : nullptr,
       [this] { AfterFlight(); });
 }

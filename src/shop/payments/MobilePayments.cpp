@@ -55,17 +55,13 @@ void MobilePayments::ReportOfferFault(const std::string& detail, const std::stri
   Logg::LogError("[MobilePayments] " + message);
 }
 
-MobilePayments::~MobilePayments() {
-  if (_installed) Config::SalesConfig::updatePacks = nullptr;
-}
+MobilePayments::~MobilePayments() = default;
 
 void MobilePayments::SetupDependencies(Network::BackendConnection* backendConnection, UI::UIManager* uiManager,
                                        PaymentOffersController* paymentOffersController) {
   _backendConnection = backendConnection;
   _uiManager = uiManager;
   _paymentOffersController = paymentOffersController;
-  Config::SalesConfig::updatePacks = [this] { return UpdatePacks(); };
-  _installed = true;
 }
 
 engine::Routine MobilePayments::InitializePurchasing(Payments::PurchasingSkus skus) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "data/config/CoinPacksRefresh.h"
 #include "engine/loop/Routine.h"
 #include "shop/payments/bank/BankPackData.h"
 #include "progress/pets/PetOfferData.h"
@@ -31,7 +32,7 @@ namespace UI {
 class UIManager;
 }
 
-class MobilePayments {
+class MobilePayments : public Config::ICoinPacksRefresh {
  public:
   MobilePayments() = default;
   ~MobilePayments();
@@ -94,6 +95,8 @@ class MobilePayments {
 
   // Reloads the coin packs from the server and raises packsUpdated; nothing without a back-end.
   engine::Routine UpdatePacks();
+  // A finished sale's reload: UpdatePacks.
+  engine::Routine RefreshCoinPacks() override { return UpdatePacks(); }
 
   Utils::Event<> packsUpdated;
   Utils::Event<> storeInitializedAction;
@@ -108,7 +111,6 @@ class MobilePayments {
   Network::BackendConnection* _backendConnection = nullptr;
   UI::UIManager* _uiManager = nullptr;
   PaymentOffersController* _paymentOffersController = nullptr;
-  bool _installed = false;
   // The back-ends' routines may outlive the facade; they follow this to stop raising its events.
   std::shared_ptr<char> _life = std::make_shared<char>();
 

@@ -62,7 +62,7 @@ void FlirtationRoomButton::Bind() {
 }
 
 void FlirtationRoomButton::Initialize(const std::shared_ptr<Config::FlirtationConfig>& flirtationConfig, bool isMe,
-                                      std::function<void(int)> onPressed) {
+                                      AdmirePressed onPressed) {
   Bind();
   _onPressed = std::move(onPressed);
   if (_button) _button->SetInteractable(true);
@@ -76,13 +76,26 @@ void FlirtationRoomButton::Initialize(const std::shared_ptr<Config::FlirtationCo
                                                  {{"{amount}", engine::Markup(":coins: ") + engine::Markup::Plain(GroupedPrice(_price))}}));
 }
 
-void FlirtationRoomButton::OnPressed() {
-  if (!_button || !_button->interactable()) return;
-  // One courtship per initialisation: the card initialises the button again with the answer.
-  _button->SetInteractable(false);
-  // The answer may come at once and initialise the button again: run a copy of the callback.
-  if (auto pressed = _onPressed) pressed(_price);
+namespace {
+
+// One courtship at a time: the button is off until the answer, which initialises it again.
+void StartCourtshipPress(UI::RequestControls& presses, engine::Button* button, AdmirePressed pressed, int price,
+                 engine::Weak<engine::Component> widget) {
+  if (!button || !pressed) return;
+  presses.StartCallback(
+      button,
+      [pressed = std::move(pressed), price](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        pressed(price, [done, failed](bool started) {
+          if (started) done();
+          else failed("refused");
+        });
+      },
+      UI::RequestControls::Holder{nullptr, [widget] { return widget.get() != nullptr; }});
 }
+
+}  // namespace
+
+void FlirtationRoomButton::OnPressed() { StartCourtshipPress(_presses, _button, _onPressed, _price, weak<engine::Component>()); }
 
 void FlirtationRoomButton::SetActive(bool value) { sceneObject()->SetActive(value); }
 engine::RectTransform* FlirtationRoomButton::hintRt() const { return RectOf(_hintRt ? _hintRt : sceneObject()); }
@@ -153,7 +166,7 @@ void RelationshipRoomDatingAppPanel::Bind() {
   if (auto* house = parts.Find<engine::Button>("_loveHouseButton")) house->onClick.AddListener([this] { OnHousePressed(); });
 }
 
-void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, std::function<void(int)> admireButtonPressed,
+void RelationshipRoomDatingAppPanel::Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed,
                                           int flirtRewardLevel, bool isWeddingRewardsEnabled) {
   Bind();
   _admireButtonPressed = std::move(admireButtonPressed);
@@ -199,8 +212,7 @@ void RelationshipRoomDatingAppPanel::OnAdmirePressed() {
     if (show) Statistic::Send("hint_show", "flirtation", "");
     return;
   }
-  _admireButton->SetInteractable(false);
-  if (auto pressed = _admireButtonPressed) pressed(_price);
+  StartCourtshipPress(_presses, _admireButton, _admireButtonPressed, _price, weak<engine::Component>());
 }
 
 void RelationshipRoomDatingAppPanel::OnHousePressed() {

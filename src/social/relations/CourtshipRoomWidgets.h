@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -30,11 +31,14 @@ enum class Gender;
 // player's first name, put in as typed (the caller shows the text plain).
 std::string WeddingAdviceText(Gender gender, const std::string& firstName);
 
+// A courtship's press: the price, and the answer (whether the courtship started), told once.
+using AdmirePressed = std::function<void(int price, std::function<void(bool started)> answered)>;
+
 class FlirtationRoomButton : public engine::Component {
  public:
   // Offered when the courtship can be started on another player; a tap hands over the price and
-  // leaves the button off until its next initialisation.
-  void Initialize(const std::shared_ptr<Config::FlirtationConfig>& flirtationConfig, bool isMe, std::function<void(int)> onPressed);
+  // leaves the button off until the answer (the card initialises it again then).
+  void Initialize(const std::shared_ptr<Config::FlirtationConfig>& flirtationConfig, bool isMe, AdmirePressed onPressed);
   void SetActive(bool value);
   engine::RectTransform* hintRt() const;
 
@@ -53,7 +57,8 @@ class FlirtationRoomButton : public engine::Component {
   engine::SceneObject* _spacer = nullptr;
   engine::SceneObject* _hintRt = nullptr;
   engine::Button* _button = nullptr;
-  std::function<void(int)> _onPressed;
+  AdmirePressed _onPressed;
+  UI::RequestControls _presses;
   int _price = 0;
   bool _bound = false;
 };
@@ -90,7 +95,7 @@ class FlirtationRoomPartnerView : public engine::Component {
 // are on, the button explains that instead.
 class RelationshipRoomDatingAppPanel : public engine::Component {
  public:
-  void Init(const ProfileReadOnly& profile, std::function<void(int)> admireButtonPressed, int flirtRewardLevel,
+  void Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed, int flirtRewardLevel,
             bool isWeddingRewardsEnabled);
   void SetActive(bool value);
   engine::RectTransform* hintRt() const;
@@ -116,7 +121,8 @@ class RelationshipRoomDatingAppPanel : public engine::Component {
   engine::Button* _admireButton = nullptr;
   engine::SceneObject* _hintRt = nullptr;
   engine::SceneObject* _levelHint = nullptr;
-  std::function<void(int)> _admireButtonPressed;
+  AdmirePressed _admireButtonPressed;
+  UI::RequestControls _presses;
   uint64_t _userId = 0;
   bool _isMe = false;
   int _price = 0;

@@ -51,12 +51,12 @@ RequestControls::Holder IDialogView::RequestHolder() const {
   return {model, [shown] { return shown && shown->isVisible(); }};
 }
 
-bool IDialogView::StartRequest(engine::UiControl* control, RequestRoutine routine) {
-  return _requests.Start(control, std::move(routine), RequestHolder());
+bool IDialogView::StartRequest(engine::UiControl* control, RequestRoutine routine, AfterSuccess after) {
+  return _requests.Start(control, std::move(routine), RequestHolder(), after);
 }
 
-bool IDialogView::StartCallbackRequest(engine::UiControl* control, CallbackRequest send) {
-  return _requests.StartCallback(control, std::move(send), RequestHolder());
+bool IDialogView::StartCallbackRequest(engine::UiControl* control, CallbackRequest send, AfterSuccess after) {
+  return _requests.StartCallback(control, std::move(send), RequestHolder(), after);
 }
 
 bool IDialogView::RunOnce(engine::UiControl* control, std::function<void()> action) {

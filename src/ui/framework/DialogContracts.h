@@ -105,14 +105,14 @@ class IDialogView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
 
   // The one way a control of the view starts a request. The press switches the control off at
   // once; the routine runs on the dialog manager and holds the model until it ends (a hide, or the
-  // model's own code after it, cannot free it); the control takes presses again when the routine
-  // ends with the dialog still on display (a failure, or a success that leaves it up), otherwise
-  // at the dialog's next show. A press while the control is off, or while the dialog hides, does
-  // nothing and answers false.
-  bool StartRequest(engine::UiControl* control, RequestRoutine routine);
-  // The same for a request that answers through callbacks; the control is back as the answer
-  // arrives.
-  bool StartCallbackRequest(engine::UiControl* control, CallbackRequest send);
+  // model's own code after it, cannot free it). As it ends with the dialog still on display, a
+  // failure gives the control back, and a success leaves it off unless `after` says it takes
+  // presses again (a purchase that may be repeated) or the view set it meanwhile; the dialog's
+  // next show gives back what a request left off. A press while the control is off, or while the
+  // dialog hides, does nothing and answers false.
+  bool StartRequest(engine::UiControl* control, RequestRoutine routine, AfterSuccess after = AfterSuccess::StaysOff);
+  // The same for a request that answers through callbacks.
+  bool StartCallbackRequest(engine::UiControl* control, CallbackRequest send, AfterSuccess after = AfterSuccess::StaysOff);
   // The same for an action done at once (a caller's yes, which may start a request of its own).
   bool RunOnce(engine::UiControl* control, std::function<void()> action);
   // The manager calls it as a show begins: controls left off by an earlier show take presses again.

@@ -52,10 +52,10 @@
 //        StartRequest(_buyButton, [model = _model()](ProgressStatePtr state) { return model->Buy(state); });
 //      }
 //
-//    StartCallbackRequest takes a request that answers through callbacks; RunOnce an action
-//    done at once (a caller's yes). IsRequestRunning tells whether a control's request has not
-//    ended (two buttons that start one flow check each other). A callback that may arrive after its owner is gone is made
-//    with WhileAlive(this, [](BankDialogView& self) { ... }).
+//    StartCallbackRequest takes a request that answers through callbacks; RunOnce an action done at once (a caller's yes).
+//    A failure gives the control back; a success leaves it off for its owner's new state, unless a purchase that may be
+//    made again says AfterSuccess::TakesPresses. IsRequestRunning: two buttons of one flow check each other. A callback
+//    that may arrive after its owner is gone is made with WhileAlive(this, [](BankDialogView& self) { ... }).
 //
 // 3. In the model's .cpp, in its namespace, the resource and at least one gallery sample:
 //

@@ -14,13 +14,20 @@ namespace Vorl::UI {
 struct RequestControls::Run {
   engine::Weak<engine::UiControl> control;
   RequestControls::Holder holder;
+  AfterSuccess after = AfterSuccess::StaysOff;
   bool running = true;
-  void End() {
+  // The helper itself left the control off after a success; the view's next show gives it back.
+  bool leftOff = false;
+  void End(bool succeeded) {
     if (!running) return;
     running = false;
     if (auto* c = control.get(); c && holder.onDisplay && holder.onDisplay()) {
+      const bool ownersWord = c->setWhileAwaiting();
       c->SetAwaitingAnswer(false);
-      c->SetInteractable(true);
+      if (!ownersWord) {
+        leftOff = succeeded && after == AfterSuccess::StaysOff;
+        c->SetInteractable(!leftOff);
+      }
     }
     holder = {};
   }
@@ -28,10 +35,20 @@ struct RequestControls::Run {
 
 namespace {
 
-engine::Routine RunRequest(std::shared_ptr<RequestControls::Run> run, RequestRoutine routine) {
+// The request's side of a run: a request that goes without an answer (its routine stopped with
+// the session, its callbacks dropped unanswered) ends the run as a failure when it lets go.
+struct RunTicket {
+  std::shared_ptr<RequestControls::Run> run;
+  explicit RunTicket(std::shared_ptr<RequestControls::Run> r) : run(std::move(r)) {}
+  RunTicket(const RunTicket&) = delete;
+  RunTicket& operator=(const RunTicket&) = delete;
+  ~RunTicket() { run->End(false); }
+};
+
+engine::Routine RunRequest(std::shared_ptr<RunTicket> ticket, RequestRoutine routine) {
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
   co_await state->SafeContinue(routine(state));
-  run->End();
+  ticket->run->End(state->isSuccess());
 }
 
 engine::Routine RunAction(std::function<void()> action, Merovint::Utils::ProgressStatePtr state) {
@@ -42,10 +59,12 @@ engine::Routine RunAction(std::function<void()> action, Merovint::Utils::Progres
 
 }  // namespace
 
-std::shared_ptr<RequestControls::Run> RequestControls::Begin(engine::UiControl* control, Holder holder) {
+std::shared_ptr<RequestControls::Run> RequestControls::Begin(engine::UiControl* control, Holder holder,
+                                                             AfterSuccess after) {
   if (control && !control->interactable()) return nullptr;
   auto run = std::make_shared<Run>();
   run->holder = std::move(holder);
+  run->after = after;
   if (control) {
     control->SetAwaitingAnswer(true);
     run->control = control->weak<engine::UiControl>();
@@ -55,20 +74,22 @@ std::shared_ptr<RequestControls::Run> RequestControls::Begin(engine::UiControl* 
   return run;
 }
 
-bool RequestControls::Start(engine::UiControl* control, RequestRoutine routine, Holder holder) {
+bool RequestControls::Start(engine::UiControl* control, RequestRoutine routine, Holder holder, AfterSuccess after) {
   if (!routine) return false;
-  auto run = Begin(control, std::move(holder));
+  auto run = Begin(control, std::move(holder), after);
   if (!run) return false;
   UIManager* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
-  engine::Routines::Start(manager, RunRequest(run, std::move(routine)));
+  engine::Routines::Start(manager, RunRequest(std::make_shared<RunTicket>(run), std::move(routine)));
   return true;
 }
 
-bool RequestControls::StartCallback(engine::UiControl* control, CallbackRequest send, Holder holder) {
+bool RequestControls::StartCallback(engine::UiControl* control, CallbackRequest send, Holder holder,
+                                    AfterSuccess after) {
   if (!send) return false;
-  auto run = Begin(control, std::move(holder));
+  auto run = Begin(control, std::move(holder), after);
   if (!run) return false;
-  send([run] { run->End(); }, [run](const std::string&) { run->End(); });
+  auto ticket = std::make_shared<RunTicket>(run);
+  send([ticket] { ticket->run->End(true); }, [ticket](const std::string&) { ticket->run->End(false); });
   return true;
 }
 
@@ -76,7 +97,7 @@ bool RequestControls::RunOnce(engine::UiControl* control, std::function<void()> 
   if (!action) return false;
   return Start(
       control, [action = std::move(action)](Merovint::Utils::ProgressStatePtr state) { return RunAction(action, state); },
-      std::move(holder));
+      std::move(holder), AfterSuccess::TakesPresses);
 }
 
 void SetTakesInput(engine::SceneObject* object, bool takesInput) {
@@ -97,11 +118,19 @@ bool RequestControls::IsRunning(const engine::UiControl* control) const {
 }
 
 void RequestControls::Restore() {
-  for (auto& r : _runs)
-    if (auto* c = r->control.get(); c && !r->running) {
+  // A show is a new state: what a request left off takes presses again, and the view's fill says
+  // the rest. A word the owner gave while the request waited stands.
+  for (auto& r : _runs) {
+    auto* c = r->control.get();
+    if (!c || r->running) continue;
+    if (c->awaitingAnswer()) {
+      const bool ownersWord = c->setWhileAwaiting();
       c->SetAwaitingAnswer(false);
+      if (!ownersWord) c->SetInteractable(true);
+    } else if (r->leftOff) {
       c->SetInteractable(true);
     }
+  }
   std::erase_if(_runs, [](const std::shared_ptr<Run>& r) { return !r->control || !r->running; });
 }
 

@@ -71,8 +71,12 @@ RequestControls::Holder IScreenView::RequestHolder() {
   return {model, [view = weak<IScreenView>()] { return view.get() && view.get()->isVisible(); }};
 }
 
-bool IScreenView::StartRequest(engine::UiControl* control, RequestRoutine routine) {
-  return _requests.Start(control, std::move(routine), RequestHolder());
+bool IScreenView::StartRequest(engine::UiControl* control, RequestRoutine routine, AfterSuccess after) {
+  return _requests.Start(control, std::move(routine), RequestHolder(), after);
+}
+
+bool IScreenView::StartCallbackRequest(engine::UiControl* control, CallbackRequest send, AfterSuccess after) {
+  return _requests.StartCallback(control, std::move(send), RequestHolder(), after);
 }
 
 bool IScreenView::RunOnce(engine::UiControl* control, std::function<void()> action) {

@@ -93,9 +93,11 @@ class IScreenView : public Vorl::Utils::ValidateComponent, public DeclaredParts 
   virtual void OnHide() {}
 
   // The request helper, as a dialog view has it: the control is off from the press until the
-  // request ends, the model is held while it runs, and the control takes presses again when it
-  // ends with the screen on display (otherwise at the screen's next show).
-  bool StartRequest(engine::UiControl* control, RequestRoutine routine);
+  // request ends and the model is held while it runs; as it ends with the screen on display a
+  // failure gives the control back and a success does as `after` says (otherwise the screen's
+  // next show gives it back).
+  bool StartRequest(engine::UiControl* control, RequestRoutine routine, AfterSuccess after = AfterSuccess::StaysOff);
+  bool StartCallbackRequest(engine::UiControl* control, CallbackRequest send, AfterSuccess after = AfterSuccess::StaysOff);
   bool RunOnce(engine::UiControl* control, std::function<void()> action);
   bool IsRequestRunning(const engine::UiControl* control) const { return _requests.IsRunning(control); }
 

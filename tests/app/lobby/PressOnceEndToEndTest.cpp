@@ -1,11 +1,11 @@
 // Each control that spends or sends, tapped twice through the window's pointer path while its
-// request waits for the server: one request reaches the sandbox, and the control takes presses
-// again once the answer is in.
+// request waits for the server, and once more later: one request reaches the sandbox.
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/player/ShortProfile.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -16,6 +16,7 @@
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/ProfileRoutes.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SeasonRoutes.h"
 #include "shop/offers/WheelOfFortuneScreen.h"
@@ -51,6 +52,8 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     sandbox::InstallSeasonRoutes(server, socket, season);
     offers = std::make_shared<sandbox::OffersWorld>();
     sandbox::InstallOffersRoutes(server, socket, offers);
+    profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
+    sandbox::InstallProfileRoutes(server, profiles, world.player);
   }
   template <class View>
   View* ScreenView() const {
@@ -69,8 +72,20 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     engine::Ui::TapAt({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
   }
 
+  // A part of the current screen's view.
+  template <class T>
+  T* ScreenPart(const std::string& name) const {
+    auto* screen = uiManager->currentScreen();
+    engine::SceneObject* part = screen && screen->view() ? screen->view()->sceneObject()->FindChild(name) : nullptr;
+    return part ? part->FindComponent<T>() : nullptr;
+  }
+  bool ShowsForm(const char* name) const {
+    return ShowsScreen(name) && uiManager->currentScreen()->view() && ScreenPart<engine::Button>("_sendButton");
+  }
+
   std::shared_ptr<sandbox::SeasonWorld> season;
   std::shared_ptr<sandbox::OffersWorld> offers;
+  sandbox::ProfileWorld profiles;
 };
 
 TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
@@ -117,6 +132,26 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
          auto vip = [&] { return ScreenView<Vorl::VipSubscriptionScreenView>(); };
          if (!StepUntil([&] { return ShowsScreen("VipSubscriptionScreen") && vip() && vip()->packsAmount() > 0; }, 600)) return nullptr;
          return vip()->packs().front()->buyButton()->sceneObject();
+       }},
+      {"a complaint's send", "api/user/complain",
+       [&]() -> engine::SceneObject* {
+         auto card = std::make_shared<Vorl::ShortProfile>();
+         card->userId = 612;
+         game.vorlUI->ShowScreenNamed("ComplainScreen", card);
+         if (!StepUntil([&] { return ShowsForm("ComplainScreen"); }, 900)) return nullptr;
+         ScreenPart<engine::Dropdown>("_dropdownSubject")->SetValue(3);
+         ScreenPart<engine::InputField>("_fieldReason")->SetText("Rude in the room");
+         return ScreenPart<engine::Button>("_sendButton")->sceneObject();
+       }},
+      {"the support form's send", "api/support/createTicket",
+       [&]() -> engine::SceneObject* {
+         game.vorlUI->ShowScreenNamed("FeedbackScreen", std::any());
+         if (!StepUntil([&] { return ShowsForm("FeedbackScreen"); }, 900)) return nullptr;
+         ScreenPart<engine::Dropdown>("_dropdownSubject")->SetValue(2);
+         ScreenPart<engine::InputField>("_fieldName")->SetText("Ann");
+         ScreenPart<engine::InputField>("_fieldEmail")->SetText("me@mail.example.com");
+         ScreenPart<engine::InputField>("_fieldComments")->SetText("The gift did not arrive");
+         return ScreenPart<engine::Button>("_sendButton")->sceneObject();
        }},
   };
   for (const Row& row : rows) {

@@ -132,7 +132,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.reportService->backendConnection(), backend);
     // The purchase facade reaches the votes and the sales' coin-pack reload.
     EXPECT_EQ(game.voteService->mobilePayments(), game.mobilePayments.get());
-    EXPECT_TRUE(static_cast<bool>(Vorl::Config::SalesConfig::updatePacks));
+    EXPECT_EQ(game.gameConfig->coinPacks(), game.mobilePayments.get());
     EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
     EXPECT_EQ(game.dailyTaskController->eventContestController(), game.eventContestController.get());
     EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";

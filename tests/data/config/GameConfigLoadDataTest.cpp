@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/CoinPacksTestSupport.h"
 #include "data/config/ConfigTestSupport.h"
 #include "data/config/Collections.h"
 #include "data/config/Gifts.h"
@@ -244,11 +245,8 @@ TEST_F(ConfigTest, DamagedEntriesAreSkippedAndTheLoadCompletes) {
 }
 
 TEST_F(ConfigTest, OneFinishRoutinePerSaleHoweverOftenItLoads) {
-  int refreshes = 0;
-  Vorl::Config::SalesConfig::updatePacks = [&refreshes]() -> engine::Routine {
-    ++refreshes;
-    co_return;
-  };
+  configtest::CountedCoinPacks packs;
+  configtest::GiveCoinPacks(config, &packs);
   Json snapshot = Snapshot();
   snapshot["sales"]["coin_sale"]["finish_time"] = snapshot["server_time"].get<int64_t>() + 5;
   for (int load = 0; load < 3; ++load) config->LoadData(Read(snapshot));
@@ -257,8 +255,8 @@ TEST_F(ConfigTest, OneFinishRoutinePerSaleHoweverOftenItLoads) {
   EXPECT_TRUE(config->sales->coinsXNSale) << "a missing sale becomes an empty one";
   Step(480, 1.0f / 60);  // 8 s: the sale is over
   EXPECT_FALSE(config->sales->coinsSale->isActive());
-  EXPECT_EQ(refreshes, 1);
-  Vorl::Config::SalesConfig::updatePacks = nullptr;
+  EXPECT_EQ(packs.refreshes, 1);
+  configtest::GiveCoinPacks(config, nullptr);
 }
 
 TEST_F(ConfigTest, EventContestPreferenceFollowsTheModuleFlag) {

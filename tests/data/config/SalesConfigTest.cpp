@@ -9,6 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
+#include "data/config/CoinPacksTestSupport.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"
 
@@ -27,14 +28,9 @@ class SalesConfigTest : public vorltest::EngineTest {
     EngineTest::SetUp();
     ServerTime::Initialize(kNow);
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-    refreshes = 0;
-    SalesConfig::updatePacks = [this]() -> engine::Routine {
-      ++refreshes;
-      co_return;
-    };
+    configtest::GiveCoinPacks(config, &packs);
   }
   void TearDown() override {
-    SalesConfig::updatePacks = nullptr;
     configtest::ResetModules();
     EngineTest::TearDown();
   }
@@ -47,7 +43,8 @@ class SalesConfigTest : public vorltest::EngineTest {
   }
 
   Vorl::GameConfig* config = nullptr;
-  int refreshes = 0;
+  configtest::CountedCoinPacks packs;
+  const int& refreshes = packs.refreshes;
 };
 
 TEST_F(SalesConfigTest, RecordsReadAndWriteEveryKey) {

@@ -42,7 +42,7 @@ struct Recorder {
   std::vector<std::function<void()>> pendingCompletions;
   ShowTaskDialog show = [this](DailyTaskType t) { events.push_back("dialog " + std::to_string(static_cast<int>(t))); };
   Recorder() {
-    collect = [this](const TaskDataPtr& d, std::function<void()> done) {
+    collect = [this](const TaskDataPtr& d, std::function<void()> done, std::function<void(const std::string&)>) {
       events.push_back("collect " + std::to_string(TaskIdOf(d.get())));
       pendingCompletions.push_back(std::move(done));
     };

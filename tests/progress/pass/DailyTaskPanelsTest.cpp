@@ -45,9 +45,11 @@ class DailyTaskPanelsTest : public EngineTest {
       records->push_back(d);
     }
     auto list = std::make_unique<DailyTaskContext>(Vorl::Config::TasksDataOf(records), Vorl::DailyTaskType::Regular,
-                                                   [this](const Vorl::TaskDataPtr& d, std::function<void()> done) {
+                                                   [this](const Vorl::TaskDataPtr& d, std::function<void()> done,
+                                                          std::function<void(const std::string&)> failed) {
                                                      collects.push_back(Vorl::TaskIdOf(d.get()));
                                                      completions.push_back(std::move(done));
+                                                     refusals.push_back(std::move(failed));
                                                    },
                                                    nullptr);
     list->SetRewardCollected(superCollected);
@@ -62,6 +64,7 @@ class DailyTaskPanelsTest : public EngineTest {
   }
   std::vector<uint32_t> collects;
   std::vector<std::function<void()>> completions;
+  std::vector<std::function<void(const std::string&)>> refusals;
 };
 
 TEST_F(DailyTaskPanelsTest, RowsShowTheirTasksStateAndABarOnlyForSeveralStages) {
@@ -122,6 +125,28 @@ TEST_F(DailyTaskPanelsTest, ACollectIsPressedOnceAndItsRowFliesWhenTheListDropsT
   EXPECT_FALSE(row->sceneObject()->isActive()) << "the row slid out";
   EXPECT_TRUE(panel->items()[1]->sceneObject()->isActive());
   list->RemoveTask(99);  // no row: nothing happens
+  panel->Clear();
+}
+
+TEST_F(DailyTaskPanelsTest, ARefusedCollectGivesTheButtonBackAndATakenOneLeavesItOff) {
+  auto list = List({{1, 1, 1}, {2, 1, 1}});
+  auto* panel = Panel<Vorl::DailyTasksPanelDefault>("Widgets/hdpi/DailyTasksPanelDefault");
+  panel->Initialize(list.get(), nullptr);
+  Vorl::DailyTaskItem* row = panel->items()[0];
+  row->rewardButton()->Click();
+  ASSERT_EQ(refusals.size(), 1u);
+  EXPECT_FALSE(row->rewardButton()->interactable());
+  refusals[0]("refused");
+  EXPECT_TRUE(row->rewardButton()->interactable()) << "a refused collect may be pressed again";
+  row->rewardButton()->Click();
+  row->rewardButton()->Click();
+  EXPECT_EQ(collects, (std::vector<uint32_t>{1, 1}));
+  // The owner marks the prize taken before it answers, as the controller does.
+  Vorl::ShortDataOf(list->FindTask(1)->taskData().get())->SetRewardCollected(true);
+  completions[1]();
+  Step();
+  const bool pressable = row->rewardButton()->interactable() && row->rewardButton()->sceneObject()->isActiveInTree();
+  EXPECT_FALSE(pressable) << "a prize taken is not pressed twice";
   panel->Clear();
 }
 

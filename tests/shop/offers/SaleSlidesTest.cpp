@@ -23,6 +23,7 @@
 #include "shop/offers/SalesController.h"
 #include "shop/offers/SalesSliderController.h"
 #include "shop/payments/CoinsPanel.h"
+#include "data/config/CoinPacksTestSupport.h"
 #include "shop/payments/StoreTestSupport.h"
 #include "ui/facade/VorlUITestSupport.h"
 #include "ui/widgets/TimerBase.h"
@@ -171,7 +172,7 @@ class SaleStickerTest : public facade::VorlUITest {
     VorlUITest::SetUp();
     Vorl::Network::ServerTime::Initialize(static_cast<uint64_t>(std::time(nullptr)));
     config = UseConfig();
-    Vorl::Config::SalesConfig::updatePacks = []() -> engine::Routine { co_return; };
+    configtest::GiveCoinPacks(config, &coinPacks);
     config->sales = std::make_shared<Vorl::Config::SalesConfig>();
     UsePlayer();
     dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/BankDlg", engine::Ui::canvas());
@@ -193,6 +194,7 @@ class SaleStickerTest : public facade::VorlUITest {
   }
 
   Vorl::GameConfig* config = nullptr;
+  configtest::CountedCoinPacks coinPacks;
   engine::SceneObject* dialog = nullptr;
   Vorl::CoinsPanel* panel = nullptr;
   SaleSticker* sticker = nullptr;

@@ -15,6 +15,7 @@
 #include "net/backend/ServerTime.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/BankPopupBonus.h"
+#include "data/config/CoinPacksTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -45,7 +46,7 @@ class BankPackTest : public vorltest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
-    Config::SalesConfig::updatePacks = []() -> engine::Routine { co_return; };
+    configtest::GiveCoinPacks(config, &coinPacks);
     config->sales = std::make_shared<Config::SalesConfig>();
     dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/BankDlg", engine::Ui::canvas());
     popup = dialog->FindChild("_bankPopup")->FindComponent<Payments::BankPopupBonusTMP>();
@@ -65,6 +66,7 @@ class BankPackTest : public vorltest::EngineTest {
   }
 
   GameConfig* config = nullptr;
+  configtest::CountedCoinPacks coinPacks;
   engine::SceneObject* dialog = nullptr;
   Payments::BankPopupBonusTMP* popup = nullptr;
   BankPack* cell = nullptr;

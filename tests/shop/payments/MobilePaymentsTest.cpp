@@ -2,6 +2,7 @@
 // facade hooks the sales' league factor reads.
 #include <gtest/gtest.h>
 
+#include "data/config/CoinPacksTestSupport.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PetRecords.h"
@@ -33,6 +34,7 @@ class MobilePaymentsTest : public facade::VorlUITest {
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   }
   void TearDown() override {
+    configtest::GiveCoinPacks(config, nullptr);
     payments.reset();
     configtest::ResetModules();
     if (server) server->Stop();
@@ -56,6 +58,7 @@ TEST_F(MobilePaymentsTest, AFinishedSaleReloadsTheCoinPacksFromTheServer) {
   auto* backend = Backend();
   payments = std::make_unique<Vorl::MobilePayments>();
   payments->SetupDependencies(backend);
+  configtest::GiveCoinPacks(config, payments.get());
   int updated = 0;
   payments->packsUpdated += [&] { ++updated; };
 
@@ -77,9 +80,7 @@ TEST_F(MobilePaymentsTest, AFinishedSaleReloadsTheCoinPacksFromTheServer) {
   ASSERT_EQ(iaps->coinsPacks->packs->size(), 2u);
   EXPECT_EQ(iaps->coinsPacks->packs->at(1).sku, "coins.300");
   EXPECT_TRUE(oldPacks->empty()) << "holders of the old list see it emptied";
-
-  payments.reset();
-  EXPECT_FALSE(SalesConfig::updatePacks) << "no reload through a facade that is gone";
+  configtest::GiveCoinPacks(config, nullptr);
 }
 
 TEST_F(MobilePaymentsTest, AFailedReloadKeepsThePacksAndStillEndsTheSale) {
@@ -89,6 +90,7 @@ TEST_F(MobilePaymentsTest, AFailedReloadKeepsThePacksAndStillEndsTheSale) {
   ASSERT_TRUE(server->Start());
   payments = std::make_unique<Vorl::MobilePayments>();
   payments->SetupDependencies(Backend());
+  configtest::GiveCoinPacks(config, payments.get());
   int updated = 0;
   payments->packsUpdated += [&] { ++updated; };
   auto iaps = std::make_shared<Vorl::Config::ProductsIaps>();

@@ -284,7 +284,9 @@ void BankPack::OnBuyButtonPressed() {
               if (!life.expired()) OnPurchaseFailed(error);
             });
       },
-      UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }});
+      UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }},
+      // A coin pack may be bought again once the answer is in.
+      UI::AfterSuccess::TakesPresses);
 }
 
 void BankPack::OnPurchaseSucceed() {

@@ -116,7 +116,9 @@ void VipPack::OnBuyButtonPressed() {
               if (auto* tile = self.get()) tile->OnFailed(error);
             });
       },
-      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }},
+      // Another tile, or the same one later, may be bought once the answer is in.
+      UI::AfterSuccess::TakesPresses);
 }
 
 bool VipPack::isBuying() const { return _presses.IsRunning(_buyButton); }

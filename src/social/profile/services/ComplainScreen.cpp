@@ -62,17 +62,18 @@ void ComplainScreen::GoPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
 
-void ComplainScreen::SendComplaint(int32_t reason, const std::string& comment) {
+engine::Routine ComplainScreen::SendComplaint(UI::ProgressStatePtr state, int32_t reason, std::string comment) {
   // A wrong photo is not shown again at once: the player is hidden locally, without a request,
   // and shown again should the complaint not reach the server.
   bool hidden = false;
   if (reason == kPhotoReason && _game && _game->playerStats) hidden = _game->playerStats->blackList().AddToBlackListLocal(_userId);
-  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(_userId, reason, comment, hidden));
+  co_await TrySend(std::move(state), _userId, reason, std::move(comment), hidden);
 }
 
 // The player is taken when the send starts: reopening the screen for someone else while the
 // answer is on its way must not move the complaint, or its undo, onto them.
-engine::Routine ComplainScreen::TrySend(uint64_t userId, int32_t reason, std::string comment, bool hidLocally) {
+engine::Routine ComplainScreen::TrySend(UI::ProgressStatePtr state, uint64_t userId, int32_t reason, std::string comment,
+                                       bool hidLocally) {
   auto keep = shared_from_this();
   if (_isVerbose)
     Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
@@ -87,15 +88,14 @@ engine::Routine ComplainScreen::TrySend(uint64_t userId, int32_t reason, std::st
   } else {
     answer->OnFailed("No backend connection");
   }
-  auto* view = _view();
   if (answer->isFailed()) {
     if (hidLocally && _game && _game->playerStats) _game->playerStats->blackList().RemoveFromBlackListLocal(userId);
     SupportForms::ShowSendError();
-    if (view) view->OnSendEnded(false);
+    state->OnFailed(answer->error());
     co_return;
   }
   SupportForms::ShowSendOk();
-  if (view) view->OnSendEnded(true);
+  state->Complete();
   _hidingCoroutine = Merovint::Utils::CoroutinesHost::StartCoroutine(DelayExit());
 }
 
@@ -141,7 +141,7 @@ void ComplainScreenView::ResetFrames() {
 
 void ComplainScreenView::OnSendPressed() {
   auto* model = _viewModel();
-  if (!model || !_sendButton->interactable()) return;
+  if (!model) return;
   // The list's entries are the drop-down's rows in order: the shown row names its reason even when
   // two localised texts read the same.
   const int index = _dropdownSubject->value();
@@ -154,12 +154,9 @@ void ComplainScreenView::OnSendPressed() {
     SupportForms::ShowFieldsError();
     return;
   }
-  _sendButton->SetInteractable(false);
-  model->SendComplaint(reason, comment);
-}
-
-void ComplainScreenView::OnSendEnded(bool sent) {
-  if (!sent) _sendButton->SetInteractable(true);
+  StartRequest(_sendButton, [model, reason, comment](UI::ProgressStatePtr state) {
+    return model->SendComplaint(std::move(state), reason, comment);
+  });
 }
 
 void ComplainScreenView::OnBackPressed() {

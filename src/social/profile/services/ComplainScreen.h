@@ -34,7 +34,8 @@ class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainS
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   void GoPreviousScreen();
-  void SendComplaint(int32_t reason, const std::string& comment);
+  // Sends the complaint; `state` fails when it did not reach the server.
+  engine::Routine SendComplaint(UI::ProgressStatePtr state, int32_t reason, std::string comment);
   uint64_t userId() const { return _userId; }
   bool _isVerbose = false;
   // Seconds between a sent message and going back.
@@ -45,7 +46,7 @@ class ComplainScreen : public UI::AScreenWith<ComplainScreenParameter, ComplainS
   void OnParameter(const ComplainScreenParameter& parameter) override;
 
  private:
-  engine::Routine TrySend(uint64_t userId, int32_t reason, std::string comment, bool hidLocally);
+  engine::Routine TrySend(UI::ProgressStatePtr state, uint64_t userId, int32_t reason, std::string comment, bool hidLocally);
   engine::Routine DelayExit();
   uint64_t _userId = 0;
   engine::RoutineHandle _hidingCoroutine;
@@ -71,7 +72,6 @@ class ComplainScreenView : public UI::AScreenView<ComplainScreen> {
   void Fill(const ComplainScreenParameter& parameter) { (void)parameter; }
   void OnSendPressed();
   // Sending ended: a failure takes presses again.
-  void OnSendEnded(bool sent);
   void ResetFrames();
 
  private:

@@ -65,13 +65,8 @@ void FeedbackScreen::GoPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
 
-void FeedbackScreen::SendFeedback(int32_t subjectId, const std::string& name, const std::string& email,
-                                  const std::string& comment, bool isNeedSendLogFile) {
-  Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(subjectId, name, email, comment, isNeedSendLogFile));
-}
-
-engine::Routine FeedbackScreen::TrySend(int32_t subjectId, std::string name, std::string email, std::string comment,
-                                        bool isNeedSendLogFile) {
+engine::Routine FeedbackScreen::SendFeedback(UI::ProgressStatePtr state, int32_t subjectId, std::string name,
+                                             std::string email, std::string comment, bool isNeedSendLogFile) {
   auto keep = shared_from_this();
   Network::FeedbackSendRequest request;
   request.subjectId = subjectId;
@@ -86,16 +81,16 @@ engine::Routine FeedbackScreen::TrySend(int32_t subjectId, std::string name, std
     Logg::Log(request.osInfo);
   }
   auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  auto fail = [this] {
+  auto fail = [state](const std::string& error) {
     SupportForms::ShowSendError();
-    if (auto* view = _view()) view->OnSendEnded(false);
+    state->OnFailed(error);
   };
   if (isNeedSendLogFile) {
     auto file = PackLogFolder();
     // Without its log the ticket is not what the subject asks for: it fails and may be sent again.
     if (!file) {
       Logg::LogError("[FeedbackScreen] The log folder could not be packed");
-      fail();
+      fail("no log file");
       co_return;
     }
     request.logFile = std::move(*file);
@@ -119,11 +114,11 @@ engine::Routine FeedbackScreen::TrySend(int32_t subjectId, std::string name, std
   co_await engine::WaitUntil(finished);
   if (ui) ui->HideLoadingSpinner();
   if (answer->isFailed() || !answer->result() || !answer->result()->success) {
-    fail();
+    fail(answer->isFailed() ? answer->error() : "refused");
     co_return;
   }
   SupportForms::ShowSendOk();
-  if (auto* view = _view()) view->OnSendEnded(true);
+  state->Complete();
   _hidingCoroutine = Merovint::Utils::CoroutinesHost::StartCoroutine(DelayExit());
 }
 
@@ -172,7 +167,7 @@ void FeedbackScreenView::ResetFrames() {
 
 void FeedbackScreenView::OnSendPressed() {
   auto* model = _viewModel();
-  if (!model || !_sendButton->interactable()) return;
+  if (!model) return;
   // The list shows the subjects in order, so the shown row is the subject itself: two subjects
   // of one title stay apart.
   const int index = _dropdownSubject->value();
@@ -194,12 +189,9 @@ void FeedbackScreenView::OnSendPressed() {
     SupportForms::ShowMessage(false, LOCK_KEY_INCORRECT_EMAIL_ERROR, "Incorrect email!");
     return;
   }
-  _sendButton->SetInteractable(false);
-  model->SendFeedback(subject.subjectId, name, email, comment, subject.isNeedSendLogFile);
-}
-
-void FeedbackScreenView::OnSendEnded(bool sent) {
-  if (!sent) _sendButton->SetInteractable(true);
+  StartRequest(_sendButton, [model, subject, name, email, comment](UI::ProgressStatePtr state) {
+    return model->SendFeedback(std::move(state), subject.subjectId, name, email, comment, subject.isNeedSendLogFile);
+  });
 }
 
 void FeedbackScreenView::OnBackPressed() {

@@ -38,14 +38,14 @@ class FeedbackScreen : public UI::AScreenWith<FeedbackScreenComment, FeedbackScr
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   void GoPreviousScreen();
-  void SendFeedback(int32_t subjectId, const std::string& name, const std::string& email, const std::string& comment,
-                    bool isNeedSendLogFile);
+  // Sends the ticket; `state` fails when it did not reach the server.
+  engine::Routine SendFeedback(UI::ProgressStatePtr state, int32_t subjectId, std::string name, std::string email,
+                               std::string comment, bool isNeedSendLogFile);
   bool _isVerbose = false;
   // Seconds between a sent message and going back.
   float _exitDelay = SupportForms::kExitDelay;
 
  private:
-  engine::Routine TrySend(int32_t subjectId, std::string name, std::string email, std::string comment, bool isNeedSendLogFile);
   engine::Routine DelayExit();
   engine::RoutineHandle _hidingCoroutine;
 };
@@ -64,7 +64,6 @@ class FeedbackScreenView : public UI::AScreenView<FeedbackScreen> {
   void Fill(const FeedbackScreenComment& given) { SetComment(given.comment); }
   void SetComment(const std::string& comment);
   void OnSendPressed();
-  void OnSendEnded(bool sent);
   void ResetFrames();
   const std::vector<TicketSubject>& tickets() const { return _tickets; }
 

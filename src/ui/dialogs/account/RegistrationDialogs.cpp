@@ -286,7 +286,7 @@ void ValidateCodeDialogView::OnSendCodePressed() {
             failed(error);
             erred(timeout, error);
           });
-    });
+    }, AfterSuccess::TakesPresses);  // sent again once its timer shows it again
     if (!started) return;
   }
   model->SendStat("send");
