@@ -63,7 +63,7 @@ engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any
       opening += "_" + std::to_string(offer.product ? offer.product->count : 0);
     if (config->lastShow) isOpened = true;
   }
-  Statistic::Send(LogKeys::openedForcingOffersDialog, opening, parameter());
+  Statistic::Send(LogKeys::openedForcingOffersDialog, opening, this->parameter());
 }
 
 engine::Routine ForcingOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,

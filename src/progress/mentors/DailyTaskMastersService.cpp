@@ -66,8 +66,8 @@ void DailyTaskMastersService::MakeContext(const TaskDataList& records) {
   std::weak_ptr<char> life = _life;
   _dailyTaskContext = std::make_unique<DailyTaskContext>(
       records, DailyTaskType::Masters,
-      [this, life](const TaskDataPtr& data, std::function<void()> onComplete) {
-        if (!life.expired()) GetTaskReward(data, std::move(onComplete));
+      [this, life](const TaskDataPtr& data, std::function<void()> onComplete, std::function<void(const std::string&)> onFailed) {
+        if (!life.expired()) GetTaskReward(data, std::move(onComplete), std::move(onFailed));
       },
       nullptr);
 }
@@ -76,7 +76,8 @@ void DailyTaskMastersService::UpdateTaskData(const Events::MastersDailyTaskProgr
   if (_dailyTaskContext) _dailyTaskContext->UpdateSingleTaskData(data);
 }
 
-void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete) {
+void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete,
+                                            std::function<void(const std::string&)> onFailed) {
   const uint32_t taskId = TaskIdOf(taskData.get());
   auto task = _dailyTaskContext ? _dailyTaskContext->FindTask(taskId) : nullptr;
   const Config::MastersDailyTaskData* masters = task ? MastersDataOf(*task) : nullptr;
@@ -104,7 +105,12 @@ void DailyTaskMastersService::GetTaskReward(const TaskDataPtr& taskData, std::fu
         if (auto config = GameConfig::ModuleConfig<Config::MastersConfig>()) config->RemoveTask(taskId);
         if (onComplete) onComplete();
       },
-      {});
+      [onFailed](const std::string& error) {
+        if (onFailed) onFailed(error);
+      },
+      [onFailed](int32_t, const std::string& error) {
+        if (onFailed) onFailed(error);
+      });
 }
 
 bool DailyTaskMastersService::IsFirstQuestForUniquePadawan(uint64_t padawanId) const {

@@ -53,7 +53,8 @@ class DailyTaskMastersService {
   void UpdateTaskData(const Network::Events::MastersDailyTaskProgressEvent& data);
   // The master collects a finished quest's reward: one request; once it succeeded the prize is
   // the player's and the quest leaves the list, then `onComplete` runs. A refusal changes nothing.
-  void GetTaskReward(const std::shared_ptr<Config::IDailyTaskData>& taskData, std::function<void()> onComplete);
+  void GetTaskReward(const std::shared_ptr<Config::IDailyTaskData>& taskData, std::function<void()> onComplete,
+                     std::function<void(const std::string&)> onFailed = nullptr);
 
   // A padawan's quest icon changed: the padawan's user id and the icon (0: none).
   Utils::Event<uint64_t, int> onPadawanQuestRoomStateUpdated;

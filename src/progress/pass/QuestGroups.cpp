@@ -36,8 +36,8 @@ int QuestGroups::GetDailyTasksCompleteCount(DailyTaskType type) const {
 void QuestGroups::BuildGroups(ConfigFunction getConfig, ShowTaskDialog showDialog) {
   const auto config = getConfig ? getConfig() : nullptr;
   if (!config || config->questGroups.empty()) return;
-  auto collect = [this](const TaskDataPtr& data, std::function<void()> done) {
-    GetTaskReward(data, std::move(done), QuestRewardRoutine());
+  auto collect = [this](const TaskDataPtr& data, std::function<void()> done, std::function<void(const std::string&)> failed) {
+    GetTaskReward(data, std::move(done), QuestRewardRoutine(), std::move(failed));
   };
   for (const auto& info : config->questGroups) {
     auto group = std::make_unique<MultiQuestContextService>(config->tasksData(), info, collect, showDialog, getConfig);
@@ -64,7 +64,8 @@ void QuestGroups::ClearGroups() {
   _collecting.clear();
 }
 
-void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine) {
+void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine,
+                                std::function<void(const std::string&)> onFailed) {
   if (!taskData || !routine) return;
   const auto key = std::make_pair(TaskTypeOf(taskData.get()), TaskIdOf(taskData.get()));
   if (!_collecting.insert(key).second) return;
@@ -79,9 +80,13 @@ void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void(
     if (auto* list = GetDailyTaskContext(key.first)) list->RemoveTask(key.second);
     if (onComplete) onComplete();
   });
-  task->onFailed.Add([this, key, session](const std::string&) {
-    if (session == _session) _collecting.erase(key);
-  });
+  auto refused = [this, key, session, onFailed = std::move(onFailed)](const std::string& error) {
+    if (session != _session) return;
+    _collecting.erase(key);
+    if (onFailed) onFailed(error);
+  };
+  task->onFailed.Add(refused);
+  task->onFailedWithCode.Add([refused](int32_t, const std::string& error) { refused(error); });
   task->Start();
   Statistic::Send("tasks_popup_click", "reward_button", std::to_string(key.second));
 }

@@ -41,7 +41,8 @@ class QuestGroups {
   void ClearGroups();
   // The reward of a quest: the request, then the prize, the quest out of its list and `onComplete`;
   // a quest whose request is on its way is not sent again.
-  void GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine);
+  void GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete, RewardRoutine routine,
+                     std::function<void(const std::string&)> onFailed = nullptr);
   virtual RewardRoutine QuestRewardRoutine() = 0;
   virtual void OnGroupActiveQuest() {}
   virtual void OnGroupActiveQuestProgress() {}

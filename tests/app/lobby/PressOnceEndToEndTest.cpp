@@ -135,6 +135,7 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
        }},
       {"a complaint's send", "api/user/complain",
        [&]() -> engine::SceneObject* {
+         uiManager->HideAllDialogs();  // the VIP's congratulations
          auto card = std::make_shared<Vorl::ShortProfile>();
          card->userId = 612;
          game.vorlUI->ShowScreenNamed("ComplainScreen", card);
@@ -145,6 +146,7 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
        }},
       {"the support form's send", "api/support/createTicket",
        [&]() -> engine::SceneObject* {
+         uiManager->HideAllDialogs();
          game.vorlUI->ShowScreenNamed("FeedbackScreen", std::any());
          if (!StepUntil([&] { return ShowsForm("FeedbackScreen"); }, 900)) return nullptr;
          ScreenPart<engine::Dropdown>("_dropdownSubject")->SetValue(2);

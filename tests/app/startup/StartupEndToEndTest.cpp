@@ -36,6 +36,7 @@
 #include "data/player/Tasks.h"
 #include "room/extras/GiftsController.h"
 #include "room/extras/ReportService.h"
+#include "shop/payments/MobilePayments.h"
 #include "social/messages/DialogLockedService.h"
 
 namespace startup_test {
@@ -132,7 +133,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.reportService->backendConnection(), backend);
     // The purchase facade reaches the votes and the sales' coin-pack reload.
     EXPECT_EQ(game.voteService->mobilePayments(), game.mobilePayments.get());
-    EXPECT_EQ(game.gameConfig->coinPacks(), game.mobilePayments.get());
+    EXPECT_EQ(game.gameConfig->coinPacks(), static_cast<Vorl::Config::ICoinPacksRefresh*>(game.mobilePayments.get()));
     EXPECT_EQ(game.relationPointsAnimation, nullptr) << "never filled";
     EXPECT_EQ(game.dailyTaskController->eventContestController(), game.eventContestController.get());
     EXPECT_EQ(game.speakersRoomController->voiceRoom(), nullptr) << "voice rooms run without one";

@@ -38,7 +38,12 @@ class DailyTaskWidgetTest : public EngineTest {
     d->prize = std::make_shared<Vorl::PrizesBasic>();
     d->prize->products.push_back({});
     auto task = Vorl::DailyTask::Create(std::make_shared<Vorl::Config::DailyTaskView<Vorl::Config::DailyTaskData>>(d),
-                                        [this](const Vorl::TaskDataPtr&, std::function<void()>) { ++collects; }, nullptr);
+                                        // The request stays on its way: its answer is kept, not given.
+                                        [this](const Vorl::TaskDataPtr&, std::function<void()> done, std::function<void(const std::string&)> failed) {
+                                          ++collects;
+                                          pending.emplace_back(std::move(done), std::move(failed));
+                                        },
+                                        nullptr);
     task->UpdateTaskStatus(false);
     return task;
   }
@@ -54,6 +59,7 @@ class DailyTaskWidgetTest : public EngineTest {
   }
   Vorl::DailyTaskWidget* card = nullptr;
   int collects = 0;
+  std::vector<std::pair<std::function<void()>, std::function<void(const std::string&)>>> pending;
   std::vector<std::string> actions;
 };
 

@@ -55,7 +55,11 @@ class MultiQuestViewsTest : public EngineTest {
     if (superPrize) group.superPrize = std::make_shared<Vorl::PrizesBasic>();
     auto cfg = config;
     return std::make_unique<Vorl::MultiQuestContextService>(
-        config->tasksData(), group, [this](const Vorl::TaskDataPtr& d, std::function<void()>) { collects.push_back(Vorl::TaskIdOf(d.get())); },
+        config->tasksData(), group, [this](const Vorl::TaskDataPtr& d, std::function<void()> done, std::function<void(const std::string&)> failed) {
+          // The request stays on its way: its answer is kept, not given.
+          collects.push_back(Vorl::TaskIdOf(d.get()));
+          pending.emplace_back(std::move(done), std::move(failed));
+        },
         nullptr, [cfg] { return cfg; });
   }
   template <class T>
@@ -66,6 +70,7 @@ class MultiQuestViewsTest : public EngineTest {
   }
   std::shared_ptr<Vorl::Config::MultiQuestsConfig> config;
   std::vector<uint32_t> collects;
+  std::vector<std::pair<std::function<void()>, std::function<void(const std::string&)>>> pending;
 };
 
 TEST_F(MultiQuestViewsTest, QuestRowsWearTheirGroupAndAFinishedGroupShowsItsPlaceholder) {

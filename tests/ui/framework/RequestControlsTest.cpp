@@ -193,7 +193,8 @@ TEST_F(RequestControlsTest, ASessionEndingWhileTheAnswerIsAwaitedGivesTheControl
 
   backend->EndSession();
   server.StopHolding(path);
-  ASSERT_TRUE(engine::Engine::StepUntil([&] { return server.PendingCount() == 0; }, 600));
+  EXPECT_TRUE(engine::Engine::StepUntil(
+      [&] { return server.PendingCount() == 0 && !controls.IsRunning(button) && !controls.IsRunning(other); }, 600));
   Step(10);
   EXPECT_FALSE(continued);
   EXPECT_EQ(answers, 0);

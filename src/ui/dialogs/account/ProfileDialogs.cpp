@@ -275,7 +275,11 @@ void PersonalDataDialogView::OnPlayButtonPressed() {
   if (!_checkErrorFields.IsAllOk()) return;
   auto* model = _model();
   if (!model) return;
-  StartRequest(_startBtn, [model, data = _personalData](ProgressStatePtr) { return model->SendPersonalData(data); });
+  // The routine tells no failure on its state: a success closes the dialog, so the button is given
+  // back after either answer.
+  StartRequest(
+      _startBtn, [model, data = _personalData](ProgressStatePtr) { return model->SendPersonalData(data); },
+      AfterSuccess::TakesPresses);
 }
 
 void PersonalDataDialogView::OnExitButtonPressed() {
@@ -380,7 +384,8 @@ void SexSelectDialogView::Choose(engine::Button* button, int32_t sex) {
   // One choice at a time: while either is sent, neither button takes a press.
   auto* model = _model();
   if (!model || IsRequestRunning(_maleButton) || IsRequestRunning(_femaleButton)) return;
-  StartRequest(button, [model, sex](ProgressStatePtr) { return model->SendSelectedSex(sex); });
+  // As above: the choice's routine tells no failure, and a success closes the dialog.
+  StartRequest(button, [model, sex](ProgressStatePtr) { return model->SendSelectedSex(sex); }, AfterSuccess::TakesPresses);
 }
 
 void SexSelectDialogView::OnExitButtonPressed() {
