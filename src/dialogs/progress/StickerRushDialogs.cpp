@@ -131,13 +131,10 @@ void StickerRushDialogView::OpenRetroStore() {
 
 // ---- The start dialog
 
-engine::Routine StickerRushStartDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* p = std::any_cast<ShowParameters>(&parameter); p && p->rewardTrackModel) {
-    _customStatPlc = RewardTrackEventTypeName(p->rewardTrackModel->eventType);
-    _onStartPressed = p->onStartPressed;
-    if (auto* view = _view()) view->Initialize(*p->rewardTrackModel);
-  }
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+void StickerRushStartDialog::OnParameter(const StickerRushStartParameters& parameters) {
+  if (!parameters.rewardTrackModel) return;
+  _customStatPlc = RewardTrackEventTypeName(parameters.rewardTrackModel->eventType);
+  _onStartPressed = parameters.onStartPressed;
 }
 
 void StickerRushStartDialog::StartRewardTrack() {

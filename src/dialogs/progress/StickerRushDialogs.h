@@ -80,17 +80,22 @@ class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDia
   std::shared_ptr<RewardTrackModel> _shownModel;
 };
 
-class StickerRushStartDialog : public UI::ADialogWithStatistics<StickerRushStartDialogView> {
+// The rush to start, and what its start button does.
+struct StickerRushStartParameters {
+  std::shared_ptr<RewardTrackModel> rewardTrackModel;
+  std::function<void()> onStartPressed;
+};
+
+class StickerRushStartDialog : public UI::ADialogWith<StickerRushStartParameters, StickerRushStartDialogView> {
  public:
   VORL_UI_MODEL(StickerRushStartDialog)
-  struct ShowParameters {
-    std::shared_ptr<RewardTrackModel> rewardTrackModel;
-    std::function<void()> onStartPressed;
-  };
+  using ShowParameters = StickerRushStartParameters;
   // Only its start button closes it.
   bool canClose() const override { return false; }
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void StartRewardTrack();
+
+ protected:
+  void OnParameter(const StickerRushStartParameters& parameters) override;
 
  private:
   std::function<void()> _onStartPressed;
@@ -106,6 +111,10 @@ class StickerRushStartDialogView : public UI::AnimatedAppearDialogView<StickerRu
  public:
   std::vector<RewardTrackRewardsImageData> _imageDataList{{RewardTrackEventType::StickerRush, "emoji:🌟"},
                                                           {RewardTrackEventType::StickerRushRetroStore, "emoji:🕹️"}};
+  // A rush without its model leaves the view as it is.
+  void Fill(const StickerRushStartParameters& parameters) {
+    if (parameters.rewardTrackModel) Initialize(*parameters.rewardTrackModel);
+  }
   void Initialize(const RewardTrackModel& model);
   void SetHeaderSprite(RewardTrackEventType eventType);
   void OnStartPressed();

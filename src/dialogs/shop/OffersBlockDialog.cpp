@@ -76,13 +76,12 @@ engine::Routine OffersBlockDialog::OnShow(UI::ProgressStatePtr state, std::any p
       if (auto alive = std::dynamic_pointer_cast<OffersBlockDialog>(self.lock())) alive->UpdateOffer();
     });
   }
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _customStatRef = *place;
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
+  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
 }
 
 void OffersBlockDialog::OnHide() {
   Unsubscribe();
-  ADialogWithStatistics::OnHide();
+  ADialogWith::OnHide();
 }
 
 void OffersBlockDialog::Unsubscribe() {

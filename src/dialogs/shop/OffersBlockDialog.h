@@ -48,8 +48,8 @@ class SaleOfferItem : public engine::Component {
 
 class OffersBlockDialogView;
 
-// Opened with the opener's place as a text.
-class OffersBlockDialog : public UI::ADialogWithStatistics<OffersBlockDialogView> {
+// Opened with the opener's place as a text; a show without one keeps the last.
+class OffersBlockDialog : public UI::ADialogWith<std::string, OffersBlockDialogView> {
  public:
   VORL_UI_MODEL(OffersBlockDialog)
   static constexpr const char* fromPlc = "fromOffersBlock";
@@ -64,10 +64,15 @@ class OffersBlockDialog : public UI::ADialogWithStatistics<OffersBlockDialogView
  private:
   void Unsubscribe();
   uint64_t _updateToken = 0;
+ protected:
+  // The place is the statistics' reference.
+  void OnParameter(const std::string& place) override { _customStatRef = place; }
 };
 
 class OffersBlockDialogView : public UI::AnimatedAppearDialogView<OffersBlockDialog> {
  public:
+  // The place names the statistics only.
+  void Fill(const std::string& place) { (void)place; }
   void Initialize();
   void OnOfferClick(SaleOfferItem* item);
   const std::vector<SaleOfferItem*>& items() const { return _offers; }

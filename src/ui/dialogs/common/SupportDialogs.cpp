@@ -64,6 +64,8 @@ void ContactSupportDialogView::SetMessageSentState() {
   SetShown(_messageSentPanel, true);
   _title->SetText(Loc(KEY_MSG_SENT_TITLE, "Message sent successfully"));
   _buttonText->SetText(Loc(KEY_BTN_OK, "Ok"));
+  // The sent form's one button closes it: it takes presses in this new state.
+  _button->SetInteractable(true);
 }
 
 void ContactSupportDialogView::OnSendButton() {
