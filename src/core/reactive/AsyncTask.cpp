@@ -1,6 +1,6 @@
 #include "core/reactive/AsyncTask.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Merovint::Utils {
 
