@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "engine/ui/UiControls.h"
 #include "ui/widgets/effects/AButtonElementView.h"
 
 namespace Vorl {

@@ -28,6 +28,7 @@
 #include "progress/mentors/MastersController.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/leagues/ClansService.h"
+#include "room/game/UserPresenceController.h"
 #include "progress/mentors/AchievementMedalsController.h"
 #include "social/relations/RelationshipController.h"
 #include "shop/offers/SalesSliderController.h"
