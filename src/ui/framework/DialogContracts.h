@@ -85,8 +85,8 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
 
  protected:
   Vorl::Game* _game = nullptr;
-  // What the screen or dialog asks of the layers above the features (empty links in tests that
-  // make it by hand without them).
+  // What the composition root hands it (AppLinks): the services below the features and the
+  // interfaces of what sits above them. Empty where a test binds a model by hand without them.
   AppLinks* _links = nullptr;
   bool _isVisible = false;
   bool _canClose = true;
