@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/LoadingScreen.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
 
@@ -93,7 +94,10 @@ void UIManager::OnCreated() {
     if (auto* rect = engine::RectTransform::Of(blocker)) rect->SetLayer(engine::Ui::kTopUILayer);
 }
 
-void UIManager::Start() { StartCoroutine(QueuePoll()); }
+// The dialog queue serves every account in turn: it is started once, for the whole run.
+void UIManager::Start() {
+  engine::StartAppWide([&] { return StartCoroutine(QueuePoll()); });
+}
 
 void UIManager::OnDestroying() {
   if (auto* layers = _layers.get()) engine::SceneObject::Destroy(layers);

@@ -12,6 +12,8 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
+#include "core/reactive/AppWideTasks.h"
+#include "ui/framework/LoadingScreen.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -47,7 +49,12 @@ void LogoutUnderLoadingScreen(AppLinks* links, std::optional<SocnetType> type) {
   if (!links && VorlUI::hasInstance()) links = VorlUI::instance()->links();
   IStartupConnection* startup = links ? links->startup() : nullptr;
   if (!startup) return;
-  RunUnderLoadingScreen([startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); }, true, false);
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); });
+  // The logout ends the session it runs in: it must go on after that to reach the sign-in screen.
+  Merovint::Utils::KeepAppWide(task);
+  if (auto* screen = LoadingScreen::hasInstance() ? LoadingScreen::instance() : nullptr) screen->Show(task, true, false);
+  else task->Start();
 }
 
 LinkIdentity CurrentLinkIdentity() {
