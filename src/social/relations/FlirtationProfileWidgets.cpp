@@ -107,7 +107,7 @@ engine::Markup FlirtationProfileWidget::Description(const Config::FlirtationConf
 }
 
 void FlirtationProfileWidget::Initialize(std::shared_ptr<const Config::FlirtationConfig> config, Gender sex, bool isMe,
-                                         std::function<void(int)> admireButtonPressed,
+                                         std::function<void(int, std::function<void(bool)>)> admireButtonPressed,
                                          std::function<void()> listButtonPressed, AdmirerAction admirerPressed,
                                          int flirtRewardLevel) {
   Bind();
@@ -151,8 +151,19 @@ void FlirtationProfileWidget::OnAdmirePressed() {
     if (visible) Statistic::Send("hint_show", "flirtation", "");
     return;
   }
-  if (_admireButton) _admireButton->SetInteractable(false);
-  if (_admireButtonPressed && _config) _admireButtonPressed(_config->price);
+  if (!_admireButtonPressed || !_config) return;
+  // One courtship at a time: the button is off until the answer; the screen's refill sets it then.
+  auto self = weak<FlirtationProfileWidget>();
+  _presses.StartCallback(
+      _admireButton,
+      [pressed = _admireButtonPressed, price = _config->price](std::function<void()> done,
+                                                              std::function<void(const std::string&)> failed) {
+        pressed(price, [done, failed](bool started) {
+          if (started) done();
+          else failed("refused");
+        });
+      },
+      UI::RequestControls::Holder{nullptr, [self] { return self.get() != nullptr; }});
 }
 
 // ---- Mini widget

@@ -11,6 +11,7 @@
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -36,7 +37,7 @@ class FlirtationProfileWidget : public engine::Component {
   void SetAdmireButtonDisabled(bool isEnabled, bool isShowHint);
   // Without a config the widget hides.
   void Initialize(std::shared_ptr<const Config::FlirtationConfig> config, Gender sex, bool isMe,
-                  std::function<void(int)> admireButtonPressed, std::function<void()> listButtonPressed,
+                  std::function<void(int, std::function<void(bool)>)> admireButtonPressed, std::function<void()> listButtonPressed,
                   AdmirerAction admirerPressed, int flirtRewardLevel);
   // The description for a courtship as the viewer sees it (our own text, the name plain).
   static engine::Markup Description(const Config::FlirtationConfig& config, Gender sex, bool isMe, uint64_t viewerId);
@@ -48,7 +49,9 @@ class FlirtationProfileWidget : public engine::Component {
   void Bind();
   void OnAdmirePressed();
   std::shared_ptr<const Config::FlirtationConfig> _config;
-  std::function<void(int)> _admireButtonPressed;
+  // The price, and the answer (whether the courtship started), told once.
+  std::function<void(int, std::function<void(bool)>)> _admireButtonPressed;
+  UI::RequestControls _presses;
   std::function<void()> _listButtonPressed;
   AdmirerAction _admirerPressed;
   bool _isShowHint = false;

@@ -120,7 +120,8 @@ class ProfileScreen : public UI::AScreenWith<ProfileScreenParameter, ProfileScre
   void SendRobber(uint64_t userId);
   void SendRobberComfirmed(uint64_t userId);
   // Admiring the shown player for `cost` coins; the server takes them.
-  void AdmireTryStart(int cost);
+  // `answered` hears whether the courtship started (not when there is nothing to ask).
+  void AdmireTryStart(int cost, std::function<void(bool)> answered = nullptr);
   // The own admirers top, in its dialog; a chosen admirer's profile opens with the way back to it.
   void GetAdmirersTop();
   void ShowAdmirersTop();

@@ -156,7 +156,7 @@ void ProfileScreen::SendRobberComfirmed(uint64_t userId) {
 
 // ---- Admiring
 
-void ProfileScreen::AdmireTryStart(int cost) {
+void ProfileScreen::AdmireTryStart(int cost, std::function<void(bool)> answered) {
   if (!_profile) return;
   const uint64_t userId = _profile->userId;
   Statistic::Send("relationship_try_admire_click", std::to_string(userId), FROM_PLACE);
@@ -165,25 +165,32 @@ void ProfileScreen::AdmireTryStart(int cost) {
   const uint64_t coins = stats ? stats->money().value() : 0;
   if (coins < price) {
     ShowNotEnoughMoney(NotEnoughMoneyReason::TryAdmireStart, price, coins);
+    if (answered) answered(false);
     if (auto* view = _view()) view->UpdateScreen();
     return;
   }
   RelationshipController* relationship = _game ? _game->relationshipController.get() : nullptr;
   if (!relationship) return;
   auto run = [](RelationshipController* relationship, ProfileScreen* self, std::weak_ptr<char> life,
-                std::shared_ptr<Profile> shown, uint64_t userId, int cost) -> engine::Routine {
+                std::shared_ptr<Profile> shown, uint64_t userId, int cost, std::function<void(bool)> answered) -> engine::Routine {
+    auto tell = [answered](bool started) {
+      if (answered) answered(started);
+    };
     auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::RelationshipStartAdmireResponse>>>();
     co_await relationship->StartAdmire(state, userId, cost);
     if (state->isFailed()) {
       Logg::LogError("AdmireTryStart onFailed: " + state->error());
+      tell(false);
       co_return;
     }
     const auto& answer = state->result();
     if (!answer) {
       Logg::LogError("AdmireTryStart admireTask.result == null");
+      tell(false);
       co_return;
     }
     if (shown->relationship) shown->relationship->UpdateRelationshipData(answer->loveHouse, answer->flirtation);
+    tell(answer->success);
     if (life.expired()) co_return;
     if (auto* view = self->_view()) {
       if (!answer->success) view->ShowAdmirerChangedHint();
@@ -191,7 +198,7 @@ void ProfileScreen::AdmireTryStart(int cost) {
       if (self->_profile == shown) view->UpdateScreen();
     }
   };
-  CoroutinesHost::StartCoroutine(run(relationship, this, _life, _profile, userId, cost));
+  CoroutinesHost::StartCoroutine(run(relationship, this, _life, _profile, userId, cost, std::move(answered)));
 }
 
 }  // namespace Vorl

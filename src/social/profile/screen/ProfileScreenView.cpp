@@ -828,8 +828,8 @@ void ProfileScreenView::UpdateRelationshipWidgets() {
       auto screen = [weakModel] { return std::static_pointer_cast<ProfileScreen>(weakModel.lock()); };
       _flirtationWidget->Initialize(
           flirtation, _playerProfile->gender(), me,
-          [screen](int cost) {
-            if (auto s = screen()) s->AdmireTryStart(cost);
+          [screen](int cost, std::function<void(bool)> answered) {
+            if (auto s = screen()) s->AdmireTryStart(cost, std::move(answered));
           },
           [screen] {
             if (auto s = screen()) s->GetAdmirersTop();
