@@ -220,7 +220,7 @@ void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
   if (auto* a = animator()) {
     a->OnShow(&onHide);
   }
-  if (_closeBack) _closeBack->sceneObject()->SetActive(true);
+  if (_closeBack) _closeBack->sceneObject()->SetActive(_enableCloseBack);
 }
 
 void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
@@ -699,6 +699,8 @@ void GiftsAndCollectionsShopView::SetGiftsCostZero() {
 
 void GiftsAndCollectionsShopView::SetEnableCloseBack(bool enable) {
   _enableCloseBack = enable;
+  // Hidden, it lets taps through to what the shop stands over (the player card that opened it).
+  if (_closeBack) _closeBack->sceneObject()->SetActive(enable);
 }
 
 void GiftsAndCollectionsShopView::UseDefaultPosition() {
