@@ -503,6 +503,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   // The change-room menu's events, taken while the screen shows.
   std::vector<int> _dropdownTokens;
   void TakeBackKeyForDropdown();
+  void OnApplicationPause(bool paused);
+  int _pauseToken = 0;
   ChangeRoomDropdown* _dropdownClosedListened = nullptr;
   bool _dropdownHoldsBackKey = false;
   bool IsExitLockedByCompetition() const;
