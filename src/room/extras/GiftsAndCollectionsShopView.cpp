@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
@@ -42,9 +42,10 @@
 #include "ui/framework/UIManager.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 
@@ -811,7 +812,8 @@ void GiftsAndCollectionsShopView::Hide() {
   if (auto* a = animator()) a->OnHide();
   PullPanelsBack();
   _visible = false;
-  StartCoroutine(DelayedDisable());
+  // The shop's layer outlives the account: a hide started is finished.
+  engine::StartAppWide([&] { return StartCoroutine(DelayedDisable()); });
 }
 
 engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/ui/Prefab.h"
@@ -11,6 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/RequestControls.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
 
@@ -81,7 +82,7 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<I
     throw;
   }
   if (!model) model = dialogType->CreateDialog();
-  model->Initialize(view, _game);
+  model->Initialize(view, _game, _links);
   view->Initialize(model.get());
   model->OnInitialized();
   view->OnInitialized();
@@ -235,14 +236,17 @@ void UIManager::SetDialogInput(IDialogView* view, bool takesInput) {
 void UIManager::DestroyLater(engine::SceneObject* object) {
   if (!object) return;
   engine::Weak<engine::SceneObject> target = object->weak();
-  StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
-    co_await engine::WaitSeconds(2.0);
-    if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
-    // The view goes at the end of this frame; its model (and any other whose view is gone) goes
-    // after it.
-    co_await engine::NextFrame{};
-    std::erase_if(self->_hidingDialogs, [](auto& entry) { return !entry.second || entry.second->isDestroyed(); });
-  }(this, target));
+  // Clean-up, not account work: it runs whoever is signed in.
+  engine::StartAppWide([&] {
+    return StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
+      co_await engine::WaitSeconds(2.0);
+      if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
+      // The view goes at the end of this frame; its model (and any other whose view is gone) goes
+      // after it.
+      co_await engine::NextFrame{};
+      std::erase_if(self->_hidingDialogs, [](auto& entry) { return !entry.second || entry.second->isDestroyed(); });
+    }(this, target));
+  });
 }
 
 void UIManager::HideDialog(UiTypePtr dialogType) {

@@ -28,7 +28,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace startup_test {
