@@ -7,6 +7,7 @@
 #include "analytics/Statistic.h"
 #include "engine/loop/Time.h"
 #include "engine/net/Reachability.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 namespace {
@@ -69,7 +70,7 @@ IHangStatisticsSink* HangStatistics::sink() { return Sink().get(); }
 
 void HangStatistics::Setup() {
   Reset();
-  _avgFpsRoutine = StartCoroutine(FrameCountRoutine());
+  _avgFpsRoutine = engine::StartAppWide([&] { return StartCoroutine(FrameCountRoutine()); });
 }
 
 void HangStatistics::Reset() {
@@ -83,13 +84,13 @@ void HangStatistics::Reset() {
 void HangStatistics::OnOptionsLoaded() {
   // The composition root sets up once per run; a logout's Reset stopped the frame count, and the
   // next account's options load starts it again.
-  if (!_avgFpsRoutine.IsRunning()) _avgFpsRoutine = StartCoroutine(FrameCountRoutine());
+  if (!_avgFpsRoutine.IsRunning()) _avgFpsRoutine = engine::StartAppWide([&] { return StartCoroutine(FrameCountRoutine()); });
   _config = HangEnv().statisticConfig ? HangEnv().statisticConfig() : std::nullopt;
   _isNoResponseStatActive = _config && _config->isNoResponseStatActive;
   _isEffectFpsDropEventActive = _config && _config->isEffectFpsStatActive;
   _isRoomEnterFpsDropEventActive = _config && _config->isRoomEnterFpsDropStatActive;
   if (_config && _config->isLowFpsStatActive) {
-    if (!_fpsMonitoringRoutine.IsRunning()) _fpsMonitoringRoutine = StartCoroutine(LowFpsRoutine());
+    if (!_fpsMonitoringRoutine.IsRunning()) _fpsMonitoringRoutine = engine::StartAppWide([&] { return StartCoroutine(LowFpsRoutine()); });
   } else {
     StopCoroutine(_fpsMonitoringRoutine);
     _fpsMonitoringRoutine = {};

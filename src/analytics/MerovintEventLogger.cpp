@@ -8,6 +8,7 @@
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 
@@ -33,7 +34,7 @@ void MerovintEventLogger::OnCreated() {
   _pendingIds.clear();
   if (_settings.AllowConsoleOutput && _storage->loadedPackCount() > 0)
     Logg::Log("[MerovintEventLogger] Retrieved unsent events from persistent storage");
-  if (_settings.AutoFlushTimeout != 0) StartCoroutine(FlushTimer());
+  if (_settings.AutoFlushTimeout != 0) engine::StartAppWide([&] { return StartCoroutine(FlushTimer()); });
   _pauseToken = engine::ApplicationState::AddPauseListener([this](bool paused) { OnPause(paused); });
 }
 
@@ -130,7 +131,7 @@ void MerovintEventLogger::StartUpload() {
     _warnedNoUri = true;
     return;
   }
-  StartCoroutine(UploadTask());
+  engine::StartAppWide([&] { return StartCoroutine(UploadTask()); });
 }
 
 engine::Routine MerovintEventLogger::UploadTask() {

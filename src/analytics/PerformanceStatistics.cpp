@@ -15,6 +15,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/loop/ThreadPool.h"
 #include "engine/loop/Time.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 namespace {
@@ -78,12 +79,12 @@ void PerformanceStatistics::OnCreated() {
   _lastStatisticsSendDate = Utils::DateTime::Now();
   if (!Statistic::enabledPerformanceLogging) return;
   if (!engine::Preferences::HasKey(kFirstTestPassedKey)) {
-    StartCoroutine(FirstRunRoutine());
+    engine::StartAppWide([&] { return StartCoroutine(FirstRunRoutine()); });
     engine::Preferences::SetString(kFirstTestPassedKey, "true");
   }
   Load();
   StartFPSCounting(PerformanceKeys::averageFPS);
-  StartCoroutine(SaveCycle());
+  engine::StartAppWide([&] { return StartCoroutine(SaveCycle()); });
 }
 
 void PerformanceStatistics::StartInterval(const std::string& id) {
@@ -210,7 +211,7 @@ void PerformanceStatistics::Load() {
     if (auto it = root.find("lastSendDate"); it != root.end() && it->is_string()) {
       if (auto date = FromIso(it->get<std::string>())) _lastStatisticsSendDate = *date;
     }
-    StartCoroutine(DelayedCheck());
+    engine::StartAppWide([&] { return StartCoroutine(DelayedCheck()); });
     if (verboseLogging) Logg::DebugLog("[Performance] Loaded date");
   } catch (const std::exception& e) {
     Logg::LogCritical(e);

@@ -222,8 +222,18 @@ void OstrelDeeplinks::RunDelayedOnce(const std::string& name, double seconds, st
   auto self = weak<OstrelDeeplinks>();
   StartCoroutine([](engine::Weak<OstrelDeeplinks> self, std::string name, double seconds,
                     std::function<void()> action) -> engine::Routine {
-    co_await engine::WaitSeconds(seconds);
-    if (auto* links = self.get()) links->_pendingDelayed[name] = false;
+    // The link may come again once this wait is over, also when a logout stops it first.
+    struct Clear {
+      engine::Weak<OstrelDeeplinks> self;
+      const std::string& name;
+      ~Clear() {
+        if (auto* links = self.get()) links->_pendingDelayed[name] = false;
+      }
+    };
+    {
+      Clear clear{self, name};
+      co_await engine::WaitSeconds(seconds);
+    }
     action();
   }(self, name, seconds, std::move(action)));
 }

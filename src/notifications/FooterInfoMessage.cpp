@@ -5,6 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 
@@ -55,7 +56,8 @@ void FooterInfoMessage::Show(FooterInfoType type, const std::string& message) { 
 void FooterInfoMessage::ShowTemporally(FooterInfoType type, const std::string& message, float timeToHide) {
   if (_hideRoutine.IsRunning()) engine::Routines::Stop(_hideRoutine);
   Apply(type, message);
-  _hideRoutine = engine::Routines::Start(nullptr, HideLater(timeToHide));
+  // The message goes on time whoever is signed in by then.
+  _hideRoutine = engine::StartAppWide([&] { return engine::Routines::Start(nullptr, HideLater(timeToHide)); });
 }
 
 engine::Routine FooterInfoMessage::HideLater(float timeToHide) {

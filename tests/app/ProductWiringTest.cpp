@@ -19,6 +19,7 @@
 #include "app/startup/StartupTestSupport.h"
 #include "app/startup/WiringReport.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/UiTypes.h"
 #include "sandbox/Statistics.h"
 
 namespace startup_test {
@@ -235,6 +236,30 @@ TEST_F(ProductWiringTest, TheRunningAppLeavesNothingEmptyButTheNamedFew) {
   std::string names;
   for (const auto& name : unexpected) names += "\n  " + name;
   EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " left empty:" << names;
+}
+
+// Screens and dialogs register themselves from their own sources, and many are opened by name
+// only. A program linked from the feature archive the usual way would leave out every such source
+// no other code refers to, so its screen would be "not available in this build": every one
+// declared in the sources is registered in a program linked as the app is.
+TEST_F(ProductWiringSourcesTest, EveryScreenAndDialogDeclaredInTheSourcesIsInTheLinkedProgram) {
+  namespace fs = std::filesystem;
+  const fs::path root = SourceRoot();
+  ASSERT_FALSE(root.empty()) << "no source tree above the test program";
+  static const std::regex declared(R"(\bVORL_(SCREEN|DIALOG|INHERITED)_RESOURCE\(\s*([\w:]+)\s*,)");
+  int found = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string text = ReadText(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declared); it != std::sregex_iterator(); ++it) {
+      std::string name = (*it)[2].str();
+      if (const size_t colons = name.rfind("::"); colons != std::string::npos) name = name.substr(colons + 2);
+      ++found;
+      EXPECT_NE(Vorl::UI::UiTypes::FindByName(name), nullptr)
+          << name << " (" << entry.path().filename().string() << ") is declared but missing from the linked program";
+    }
+  }
+  EXPECT_GT(found, 100) << "the declaration pattern found too little: it no longer matches the code";
 }
 
 }  // namespace

@@ -49,6 +49,9 @@
 // signs in with the e-mail "bea@sandbox.test" and the password "sandbox-bea-2"; the world then
 // serves her (her profile and coins) until the device's player signs in again. `--fast-rounds` plays the
 // table's rounds at the quickest pace its clock allows (scripted journeys play several rounds).
+// `--sign-in-screen` leaves the choice of account to the player: a fresh device shows the sign-in
+// screen instead of signing the device's player in at once (Bea's e-mail sign-in is on it), and
+// the settings' logout goes ahead without the warning that the account may be lost.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
   bool musicRoom = false;
   bool paymentPage = false;
   bool fastRounds = false;
+  bool signInScreen = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--music-room") == 0) musicRoom = true;
     if (std::strcmp(argv[i], "--payment-page") == 0) paymentPage = true;
     if (std::strcmp(argv[i], "--fast-rounds") == 0) fastRounds = true;
+    if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -243,6 +248,10 @@ int main(int argc, char** argv) {
   world.options.padawans = {7101, 7102};
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  if (signInScreen)
+    sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
+      return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
+    });
   // The season: its pass, the daily tasks the player's vorls move on, the tour and the track.
   auto season = sandbox::SeasonWorld::Generate(player.userId, sb.baseUrl());
   sandbox::InstallSeasonRoutes(sb, socket, season);
@@ -262,6 +271,9 @@ int main(int argc, char** argv) {
     snapshot["ad_points_available"].push_back("coins_store");
     offers->adRewards["coins_store"] = {{"product", 1}, {"count", 10}};
     if (paymentPage) sandbox::SellOnPaymentPage(snapshot, sb.baseUrl());
+    if (signInScreen)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);

@@ -24,6 +24,7 @@
 #include "platform/DebugConsole.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::DebugCommands {
 namespace {
@@ -87,10 +88,12 @@ int ReadInt(const std::string& text, int fallback) {
 // The frame rate drops for a hang test and comes back after five seconds.
 void DropThenRestore(engine::Component& owner, int dropTo) {
   engine::Application::SetTargetFrameRate(dropTo);
-  owner.StartCoroutine([]() -> engine::Routine {
-    co_await engine::WaitSeconds(5);
-    engine::Application::SetTargetFrameRate(kRestoredFps);
-  }());
+  engine::StartAppWide([&] {
+    return owner.StartCoroutine([]() -> engine::Routine {
+      co_await engine::WaitSeconds(5);
+      engine::Application::SetTargetFrameRate(kRestoredFps);
+    }());
+  });
 }
 
 HangStatistics* Hang() { return HangStatistics::hasInstance() ? HangStatistics::instance() : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "platform/ContentGroupService.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 
@@ -9,9 +10,11 @@ void VorlAddressableResourcesProvider::OnCreated() {
   Singleton<VorlAddressableResourcesProvider>::OnCreated();
   if (isDestroyed()) return;
   auto self = weak<VorlAddressableResourcesProvider>();
-  _releaseRoutine = Merovint::Utils::CoroutinesHost::RunRepeated(ReleaseCheckIntervalS, Utils::Action([self] {
-    if (auto* provider = self.get()) provider->ReleaseDestroyedInstances();
-  }));
+  _releaseRoutine = engine::StartAppWide([&] {
+    return Merovint::Utils::CoroutinesHost::RunRepeated(ReleaseCheckIntervalS, Utils::Action([self] {
+      if (auto* provider = self.get()) provider->ReleaseDestroyedInstances();
+    }));
+  });
 }
 
 void VorlAddressableResourcesProvider::OnDestroying() {

@@ -50,6 +50,8 @@
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/facade/VorlUI.h"
+#include "engine/loop/RoutineLife.h"
+#include "core/reactive/AppWideTasks.h"
 
 namespace Vorl {
 
@@ -101,7 +103,7 @@ void GameInitializer::Start() {
     for (const std::string& key : PlayerPrefsKeys::OutdatedKeys()) engine::Preferences::DeleteKey(key);
   }
   InitializeDependencies();
-  StartCoroutine(ServerTimeRoutine());
+  engine::StartAppWide([&] { return StartCoroutine(ServerTimeRoutine()); });
   if (!runOnStart) return;
   auto* settings = engine::Scene::FindFirstOfType<Network::BackendConnectionSettings>(true);
   if (settings && settings->selectServerOnStart) {
@@ -133,6 +135,8 @@ engine::Routine GameInitializer::ServerTimeRoutine() {
 void GameInitializer::ShowLoading(std::function<engine::Routine(ProgressStatePtr)> routine, bool showProgress,
                                   bool showHelp) {
   auto task = std::make_shared<FunctionalTask>(std::move(routine));
+  // Start-up outlives any account it signs in: a logout during it leaves the chain to end itself.
+  Merovint::Utils::KeepAppWide(task);
   if (UI::LoadingScreen* loading = FindLoadingScreen()) loading->Show(task, showProgress, showHelp);
   else task->Start();
 }

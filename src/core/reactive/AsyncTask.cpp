@@ -1,13 +1,38 @@
 #include "core/reactive/AsyncTask.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "analytics/Logg.h"
+#include "core/reactive/AppWideTasks.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Merovint::Utils {
+
+namespace {
+// Main thread only, as every task is; a handful at a time.
+std::vector<std::weak_ptr<const AsyncTask>>& AppWideTaskMarks() {
+  static std::vector<std::weak_ptr<const AsyncTask>> marks;
+  return marks;
+}
+}  // namespace
+
+void KeepAppWide(const std::shared_ptr<AsyncTask>& task) {
+  if (!task || IsAppWide(*task)) return;
+  AppWideTaskMarks().push_back(task);
+}
+
+bool IsAppWide(const AsyncTask& task) {
+  auto& marks = AppWideTaskMarks();
+  std::erase_if(marks, [](const std::weak_ptr<const AsyncTask>& w) { return w.expired(); });
+  return std::any_of(marks.begin(), marks.end(), [&task](const std::weak_ptr<const AsyncTask>& w) { return w.lock().get() == &task; });
+}
 
 AsyncTask::AsyncTask() : _progressState(std::make_shared<ProgressState>()) {}
 
 engine::RoutineHandle AsyncTask::Start() {
-  _coroutine = CoroutinesHost::StartCoroutine(ProcessTask());
+  if (IsAppWide(*this)) _coroutine = engine::StartAppWide([this] { return CoroutinesHost::StartCoroutine(ProcessTask()); });
+  else _coroutine = CoroutinesHost::StartCoroutine(ProcessTask());
   return _coroutine;
 }
 
@@ -19,7 +44,10 @@ engine::RoutineHandle AsyncTask::Start(CompletedHandler completed, FailedHandler
 }
 
 engine::RoutineHandle AsyncTask::StartSafe(ExceptionHandler onException) {
-  _coroutine = CoroutinesHost::SafeStartCoroutine(ProcessTaskSafe(onException), onException);
+  if (IsAppWide(*this))
+    _coroutine = engine::StartAppWide([&] { return CoroutinesHost::SafeStartCoroutine(ProcessTaskSafe(onException), onException); });
+  else
+    _coroutine = CoroutinesHost::SafeStartCoroutine(ProcessTaskSafe(onException), onException);
   return _coroutine;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analytics/Logg.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Merovint::Utils {
 
@@ -152,6 +153,10 @@ void CoroutinesHost::EndAccountSession() {
   s._delayedInvokes.clear();
   s._runNextFrame.clear();
   for (const DelayedEntry& entry : pending) StopCoroutine(entry.handle);
+  // Every routine started in the account's time goes too, here or on a component, save the ones
+  // started app-wide.
+  const int stopped = engine::RoutineSessions::EndSession();
+  Vorl::Logg::Log("[CoroutinesHost] The account's routines stopped: " + std::to_string(stopped));
 }
 
 engine::RoutineHandle CoroutinesHost::RunRepeated(float interval, Vorl::Utils::Action action) {

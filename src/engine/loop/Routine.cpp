@@ -1,5 +1,7 @@
 #include "engine/loop/Routine.h"
 
+#include "engine/loop/RoutineLife.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ struct RoutineRoot {
   bool running = false;
   bool finished = false;
   bool invert = false;
+  RoutineLife life = RoutineLife::Session;
   // Read only by the waits that use them.
   double until = 0;
   uint64_t serial = 0;
@@ -52,6 +55,9 @@ Scheduler& Sched() {
 // clock; every routine step starts from one of the scheduler's entry points, which refresh it.
 int64_t g_frame = 0;
 void RefreshFrame() { g_frame = Time::frameCount(); }
+
+// Set by an app-wide start (RoutineSessions::AppWideStart) for the next routine started.
+bool g_nextStartAppWide = false;
 
 std::string ExceptionText(const std::exception_ptr& e) {
   try {
@@ -245,8 +251,11 @@ void EndRoutine::await_suspend(Routine::Handle h) const noexcept {
 }
 
 RoutineHandle Routines::Start(Component* owner, Routine routine) {
+  // An app-wide start asked for is taken by this routine alone, before its first step starts others.
+  const bool appWide = std::exchange(g_nextStartAppWide, false);
   if (!routine.valid() || routine.done()) return RoutineHandle(std::weak_ptr<RoutineRoot>{});
   auto root = std::make_shared<RoutineRoot>();
+  root->life = appWide ? RoutineLife::AppWide : RoutineLife::Session;
   root->top = routine.release();
   root->leaf = root->top;
   root->owner = owner;
@@ -285,6 +294,36 @@ void Routines::StopAllOf(const Component* owner) {
   }
   s.phaseDepth--;
   Compact();
+}
+
+RoutineSessions::AppWideStart::AppWideStart() { g_nextStartAppWide = true; }
+// A start call that started nothing leaves no app-wide start behind for an unrelated routine.
+RoutineSessions::AppWideStart::~AppWideStart() { g_nextStartAppWide = false; }
+
+int RoutineSessions::EndSession() {
+  RefreshFrame();
+  auto& s = Sched();
+  s.phaseDepth++;
+  int stopped = 0;
+  // By index: a stopped routine's locals may start routines as they go, and those are the
+  // ending session's too.
+  for (size_t i = 0; i < s.roots.size(); ++i) {
+    RoutineRoot* r = s.roots[i].get();
+    if (r->finished || r->life != RoutineLife::Session) continue;
+    if (r->running)
+      Log::Write(LogLevel::Error, "The routine that ended the session was started for it and stops at its next wait; "
+                                  "start it app-wide if it must go on");
+    FinishRoutine(r);
+    ++stopped;
+  }
+  s.phaseDepth--;
+  Compact();
+  return stopped;
+}
+
+RoutineLife RoutineSessions::LifeOf(const RoutineHandle& handle) {
+  auto r = handle.root().lock();
+  return r && !r->finished ? r->life : RoutineLife::Session;
 }
 
 int Routines::RunningCount() {

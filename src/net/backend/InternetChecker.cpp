@@ -6,6 +6,7 @@
 #include "analytics/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Utils {
 
@@ -28,7 +29,7 @@ float InternetChecker::ResultAgeSeconds() const {
 
 void InternetChecker::Check(Listener onDone) {
   if (onDone) _nextCheckListeners.Add(std::move(onDone));
-  if (_checkCoroutine.empty()) _checkCoroutine = StartCoroutine(CheckRoutine());
+  if (_checkCoroutine.empty()) _checkCoroutine = engine::StartAppWide([&] { return StartCoroutine(CheckRoutine()); });
 }
 
 engine::Routine InternetChecker::CheckRoutine() {

@@ -45,6 +45,7 @@
 #include "ui/widgets/effects/GiftAnimator.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl {
 
@@ -809,7 +810,8 @@ void GiftsAndCollectionsShopView::Hide() {
   if (auto* a = animator()) a->OnHide();
   PullPanelsBack();
   _visible = false;
-  StartCoroutine(DelayedDisable());
+  // The shop's layer outlives the account: a hide started is finished.
+  engine::StartAppWide([&] { return StartCoroutine(DelayedDisable()); });
 }
 
 engine::Routine GiftsAndCollectionsShopView::DelayedDisable() {

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "platform/SoftKeyboard.h"
 #include "ui/framework/UIManager.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI::StandardDialogView {
 
@@ -38,11 +39,15 @@ void Hide(IDialogView& view, engine::Animator* animator, float disableDelay, std
   if (animator) animator->SetBool("visible", false);
   view.StopAllCoroutines();
   engine::Weak<engine::SceneObject> object = view.sceneObject()->weak();
-  view.StartCoroutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
-    co_await engine::WaitSeconds(delay);
-    if (auto* o = object.get()) o->SetActive(false);
-    if (onComplete) onComplete();
-  }(object, disableDelay, std::move(onComplete)));
+  // A hide started is finished whoever is signed in: stopped halfway, the dialog would stay up
+  // and its manager would wait for it for good.
+  engine::StartAppWide([&] {
+    return view.StartCoroutine([](engine::Weak<engine::SceneObject> object, float delay, std::function<void()> onComplete) -> engine::Routine {
+      co_await engine::WaitSeconds(delay);
+      if (auto* o = object.get()) o->SetActive(false);
+      if (onComplete) onComplete();
+    }(object, disableDelay, std::move(onComplete)));
+  });
   // The blur and shadow go as the hide animation starts.
   if (pullBack)
     if (UIManager* manager = Manager()) manager->PullUIBack(view.sceneObject());

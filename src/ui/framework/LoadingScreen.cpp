@@ -14,6 +14,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/loop/RoutineLife.h"
+#include "core/reactive/AppWideTasks.h"
 
 namespace Vorl::UI {
 
@@ -89,10 +91,15 @@ void LoadingScreen::Show(Merovint::Utils::AsyncTaskPtr task, bool showProgress, 
   if (task) {
     // On the persistent host: the start must happen even if this object is switched off meanwhile.
     const float delay = appearTime;
-    CoroutinesHost::StartCoroutine([](Merovint::Utils::AsyncTaskPtr task, float delay) -> engine::Routine {
-      co_await engine::WaitSeconds(delay);
-      task->Start();
-    }(task, delay));
+    auto start = [&] {
+      return CoroutinesHost::StartCoroutine([](Merovint::Utils::AsyncTaskPtr task, float delay) -> engine::Routine {
+        co_await engine::WaitSeconds(delay);
+        task->Start();
+      }(task, delay));
+    };
+    // The wait for an app-wide task's start is app-wide too.
+    if (Merovint::Utils::IsAppWide(*task)) engine::StartAppWide(start);
+    else start();
   }
 }
 
@@ -152,7 +159,8 @@ void LoadingScreen::OnHidden() {
 
 void LoadingScreen::RestartHelpRotation() {
   StopCoroutine(_helpRoutine);
-  _helpRoutine = StartCoroutine(HelpTextsRotation());
+  // The screen covers start-up and the logout as well: its texts turn whoever is signed in.
+  _helpRoutine = engine::StartAppWide([&] { return StartCoroutine(HelpTextsRotation()); });
 }
 
 engine::Routine LoadingScreen::HelpTextsRotation() {

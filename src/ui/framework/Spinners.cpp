@@ -6,6 +6,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
 
@@ -103,7 +104,8 @@ void LoadingSpinner::Hide() {
     HideForce();
     return;
   }
-  _fade = StartCoroutine(FadeOut());
+  // Hiding is finished whoever is signed in.
+  _fade = engine::StartAppWide([&] { return StartCoroutine(FadeOut()); });
 }
 
 void LoadingSpinner::HideForce() {
@@ -149,13 +151,16 @@ void ScreenLoadingSpinner::ShowImmediate(AsyncTaskPtr task) {
 void ScreenLoadingSpinner::StartGiveUp(const AsyncTaskPtr& task) {
   CoroutinesHost::StopCoroutine(_waitRoutine);
   engine::Weak<ScreenLoadingSpinner> self = weak<ScreenLoadingSpinner>();
-  _waitRoutine = CoroutinesHost::StartCoroutine([](engine::Weak<ScreenLoadingSpinner> self) -> engine::Routine {
-    co_await engine::WaitSeconds(_waitingInterval);
-    if (auto* s = self.get()) {
-      s->_waitRoutine = {};
-      s->Hide();
-    }
-  }(self));
+  // Hiding is finished whoever is signed in.
+  _waitRoutine = engine::StartAppWide([&] {
+    return CoroutinesHost::StartCoroutine([](engine::Weak<ScreenLoadingSpinner> self) -> engine::Routine {
+      co_await engine::WaitSeconds(_waitingInterval);
+      if (auto* s = self.get()) {
+        s->_waitRoutine = {};
+        s->Hide();
+      }
+    }(self));
+  });
   if (!task) return;
   task->onCompleted.Add([self] {
     if (auto* s = self.get()) s->Hide();

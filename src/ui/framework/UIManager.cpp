@@ -13,6 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/procedural/ProceduralScreen.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
 
@@ -94,7 +95,10 @@ void UIManager::OnCreated() {
     if (auto* rect = engine::RectTransform::Of(blocker)) rect->SetLayer(engine::Ui::kTopUILayer);
 }
 
-void UIManager::Start() { StartCoroutine(QueuePoll()); }
+// The dialog queue serves every account in turn: it is started once, for the whole run.
+void UIManager::Start() {
+  engine::StartAppWide([&] { return StartCoroutine(QueuePoll()); });
+}
 
 void UIManager::OnDestroying() {
   if (auto* layers = _layers.get()) engine::SceneObject::Destroy(layers);

@@ -11,6 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/RequestControls.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
 
@@ -235,14 +236,17 @@ void UIManager::SetDialogInput(IDialogView* view, bool takesInput) {
 void UIManager::DestroyLater(engine::SceneObject* object) {
   if (!object) return;
   engine::Weak<engine::SceneObject> target = object->weak();
-  StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
-    co_await engine::WaitSeconds(2.0);
-    if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
-    // The view goes at the end of this frame; its model (and any other whose view is gone) goes
-    // after it.
-    co_await engine::NextFrame{};
-    std::erase_if(self->_hidingDialogs, [](auto& entry) { return !entry.second || entry.second->isDestroyed(); });
-  }(this, target));
+  // Clean-up, not account work: it runs whoever is signed in.
+  engine::StartAppWide([&] {
+    return StartCoroutine([](UIManager* self, engine::Weak<engine::SceneObject> target) -> engine::Routine {
+      co_await engine::WaitSeconds(2.0);
+      if (auto* o = target.get(); o && !o->isDestroyed()) engine::SceneObject::Destroy(o);
+      // The view goes at the end of this frame; its model (and any other whose view is gone) goes
+      // after it.
+      co_await engine::NextFrame{};
+      std::erase_if(self->_hidingDialogs, [](auto& entry) { return !entry.second || entry.second->isDestroyed(); });
+    }(this, target));
+  });
 }
 
 void UIManager::HideDialog(UiTypePtr dialogType) {

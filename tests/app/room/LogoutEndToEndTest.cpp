@@ -6,13 +6,18 @@
 // of B's: a task's end and a refused clan-reward claim while B signs in, its conversation list and
 // a page of a conversation once B is in the lobby.
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "app/startup/GameInitializer.h"
+#include "core/reactive/AppWideTasks.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/reactive/FunctionalTask.h"
 #include "data/player/LeagueRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
+#include "engine/loop/RoutineLife.h"
 #include "sandbox/MessengerRoutes.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
@@ -232,6 +237,84 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
   EXPECT_EQ(lobby->facts().coins, 777u);
   EXPECT_EQ(room->roomId, 0) << "B sits at no table";
   EXPECT_TRUE(std::all_of(room->players.begin(), room->players.end(), [](const auto& p) { return p == nullptr; }));
+}
+
+// The routines A's session started stop with its logout, wherever they run and whatever they
+// wait for: on the task host, on a component of the app, a repeated call, a task, and a routine
+// awaiting an answer the server sits on, which goes at once rather than when the answer comes.
+// The app's own routines, started as such, go on through the logout into B's session.
+TEST_F(LogoutEndToEndTest, AsRoutinesStopWithItsLogoutAndTheAppsOwnGoOn) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << CurrentScreen();
+  Vorl::Game& game = initializer->game();
+  engine::Scene::FindFirstOfType<Vorl::Network::BackendConnectionSettings>(true)->requestTimeoutSeconds = 120;
+  auto* dialog = OpenPersonalDataDialog(30);
+  ASSERT_TRUE(dialog);
+
+  // Longer than the logout and B's sign-in take: every wait is still running when A logs out.
+  constexpr float kWait = 8.0f;
+  auto waitThen = [](float seconds, bool& resumed) -> engine::Routine {
+    co_await engine::WaitSeconds(seconds);
+    resumed = true;
+  };
+  auto task = [&](bool appWide, bool& resumed) {
+    auto t = std::make_shared<Merovint::Utils::FunctionalTask>([](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
+      co_await engine::WaitSeconds(8.0);
+      state->Complete();
+    });
+    if (appWide) Merovint::Utils::KeepAppWide(t);
+    return t->Start([&resumed] { resumed = true; }, [&resumed](const std::string&) { resumed = true; });
+  };
+  struct Kind {
+    const char* name;
+    bool appWide;
+    std::function<engine::RoutineHandle(bool&)> start;
+  };
+  server.HoldAnswers("api/messenger/get_chats");
+  const Kind kinds[] = {
+      {"a routine on the task host", false, [&](bool& r) { return Merovint::Utils::CoroutinesHost::StartCoroutine(waitThen(kWait, r)); }},
+      {"a routine on a component of the app", false, [&](bool& r) { return playerStats->StartCoroutine(waitThen(kWait, r)); }},
+      {"a repeated call", false,
+       [&](bool& r) {
+         auto calls = std::make_shared<int>(0);
+         return Merovint::Utils::CoroutinesHost::RunRepeated(kWait, Vorl::Utils::Action([calls, &r] { r = ++*calls > 1; }));
+       }},
+      {"a task", false, [&](bool& r) { return task(false, r); }},
+      {"a routine awaiting a held answer", false,
+       [&](bool& r) { return Merovint::Utils::CoroutinesHost::StartCoroutine(LoadConversations(game.dialogsController.get(), &r)); }},
+      {"an app-wide routine on the task host", true,
+       [&](bool& r) { return engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(waitThen(kWait, r)); }); }},
+      {"an app-wide routine on a component of the app", true,
+       [&](bool& r) { return engine::StartAppWide([&] { return playerStats->StartCoroutine(waitThen(kWait, r)); }); }},
+      {"an app-wide task", true, [&](bool& r) { return task(true, r); }},
+  };
+  constexpr size_t kKinds = std::size(kinds);
+  bool resumed[kKinds] = {};
+  engine::RoutineHandle handles[kKinds];
+  for (size_t i = 0; i < kKinds; ++i) handles[i] = kinds[i].start(resumed[i]);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/messenger/get_chats") == 1; }, 300)) << "A's list was never asked for";
+
+  dialog->Logout();
+  ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  for (size_t i = 0; i < kKinds; ++i) {
+    SCOPED_TRACE(kinds[i].name);
+    if (!kinds[i].appWide) EXPECT_FALSE(handles[i].IsRunning()) << "it still runs on the sign-in screen";
+    else EXPECT_TRUE(handles[i].IsRunning() || resumed[i]) << "the logout stopped it";
+  }
+
+  world.player = AccountB();
+  sandbox::Answer::SetStatusMoney(777);
+  engine::TemplateParts(uiManager->currentScreen()->view()->sceneObject()).Find<engine::Button>("_btnMdLong")->Click();
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 2400)) << "B's sign-in ended on " << CurrentScreen();
+  server.StopHolding("api/messenger/get_chats");
+  Step(2 * static_cast<int>(kWait) * 4, 0.25f);
+  for (size_t i = 0; i < kKinds; ++i) {
+    SCOPED_TRACE(kinds[i].name);
+    if (kinds[i].appWide) EXPECT_TRUE(resumed[i]) << "the app's own routine ended with A's session";
+    else EXPECT_FALSE(resumed[i]) << "A's routine went on in B's session";
+  }
+  EXPECT_EQ(playerStats->profile().userId, kAccountB);
+  EXPECT_TRUE(ListedPartners().empty()) << "A's conversation list reached B";
 }
 
 // The same logout with one request of each kind that changes state still unanswered, a toast and

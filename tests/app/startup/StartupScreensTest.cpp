@@ -11,6 +11,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace startup_test {
 namespace {
@@ -67,7 +68,8 @@ TEST_F(StartupScreensTest, LogoutWithAProviderSignsIntoThatProvider) {
   const int signIns = platform::GoogleSignIn::signInCalls();
   const uint64_t session = backend->sessionGeneration();
   auto state = std::make_shared<Merovint::Utils::ProgressState>();
-  engine::Routines::Start(nullptr, initializer->Logout(state, Vorl::SocnetType::Google));
+  // Started as the app starts it: app-wide, since it ends the session it runs in.
+  engine::StartAppWide([&] { return engine::Routines::Start(nullptr, initializer->Logout(state, Vorl::SocnetType::Google)); });
   ASSERT_TRUE(StepUntil([&] { return platform::GoogleSignIn::signInCalls() > signIns; }, 900))
       << "current " << CurrentScreen();
   EXPECT_EQ(CurrentScreen(), "AuthorizationScreen");

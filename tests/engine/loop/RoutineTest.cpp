@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "engine/loop/RoutineLife.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"
 #include "support/TestSupport.h"
@@ -198,3 +201,159 @@ TEST_F(RoutineTest, AwaitingAHandleResumesWhenThatRoutineEnds) {
 }
 
 }  // namespace
+
+// What a routine leaves behind when it goes: its locals tell when they are destroyed.
+struct Held {
+  bool* released;
+  ~Held() { *released = true; }
+};
+
+TEST_F(RoutineTest, EndingTheSessionStopsItsRoutinesWhereTheyWaitAndAppWideOnesGoOn) {
+  // Every kind of wait, started for the session and app-wide: a session routine never resumes and
+  // its locals go at once; an app-wide one resumes as if nothing happened.
+  struct Kind {
+    const char* name;
+    std::function<Routine(bool& resumed, bool& released)> make;
+  };
+  auto gate = std::make_shared<bool>(false);
+  auto flag = std::make_shared<Flag>();
+  RoutineHandle longRunning = StartAppWide([&] {
+    return host->StartCoroutine([](std::shared_ptr<bool> g) -> Routine {
+      auto open = [g] { return *g; };
+      co_await WaitUntil(open);
+    }(gate));
+  });
+  const Kind kinds[] = {
+      {"next frame", [](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await NextFrame();
+         resumed = true;
+       }},
+      {"game seconds", [](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await WaitSeconds(1.0);
+         resumed = true;
+       }},
+      {"real seconds", [](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await WaitRealSeconds(1.0);
+         resumed = true;
+       }},
+      {"end of frame", [](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await WaitForFrameEnd();
+         resumed = true;
+       }},
+      {"predicate", [gate](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         auto open = [gate] { return *gate; };
+         co_await WaitUntil(open);
+         resumed = true;
+       }},
+      {"object", [flag](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await WaitFor(*flag);
+         resumed = true;
+       }},
+      {"another routine's end", [handle = longRunning](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await handle;
+         resumed = true;
+       }},
+      {"a routine it runs inside", [](bool& resumed, bool& released) -> Routine {
+         Held held{&released};
+         co_await [](bool& r) -> Routine {
+           co_await WaitSeconds(0.5);
+           r = true;
+         }(resumed);
+       }},
+  };
+  constexpr size_t kKinds = std::size(kinds);
+  bool resumed[2][kKinds] = {};
+  bool released[2][kKinds] = {};
+  RoutineHandle handles[2][kKinds];
+  for (size_t i = 0; i < kKinds; ++i) {
+    handles[0][i] = host->StartCoroutine(kinds[i].make(resumed[0][i], released[0][i]));
+    handles[1][i] = StartAppWide([&] { return Routines::Start(nullptr, kinds[i].make(resumed[1][i], released[1][i])); });
+    EXPECT_EQ(RoutineSessions::LifeOf(handles[0][i]), RoutineLife::Session) << kinds[i].name;
+    EXPECT_EQ(RoutineSessions::LifeOf(handles[1][i]), RoutineLife::AppWide) << kinds[i].name;
+  }
+
+  EXPECT_EQ(RoutineSessions::EndSession(), static_cast<int>(kKinds));
+  for (size_t i = 0; i < kKinds; ++i) {
+    EXPECT_FALSE(handles[0][i].IsRunning()) << kinds[i].name;
+    EXPECT_TRUE(released[0][i]) << kinds[i].name << ": what the stopped routine held is kept";
+    EXPECT_TRUE(handles[1][i].IsRunning()) << kinds[i].name;
+  }
+  *gate = true;
+  flag->wait = false;
+  Step(8, 0.25f);
+  for (size_t i = 0; i < kKinds; ++i) {
+    EXPECT_FALSE(resumed[0][i]) << kinds[i].name << ": a routine of the ended session resumed";
+    EXPECT_TRUE(resumed[1][i]) << kinds[i].name << ": an app-wide routine never resumed";
+    EXPECT_TRUE(released[1][i]) << kinds[i].name;
+  }
+
+  // What is started afterwards belongs to the next session and runs as usual.
+  bool next = false, nextReleased = false;
+  host->StartCoroutine(kinds[1].make(next, nextReleased));
+  Step(5, 0.25f);
+  EXPECT_TRUE(next);
+}
+
+// An app-wide start is taken by the one routine it was asked for: not by those that one starts as it
+// runs its first step, nor by a later one when the start call started nothing.
+TEST_F(RoutineTest, AnAppWideStartIsTakenByTheOneRoutineItWasAskedFor) {
+  RoutineHandle inner;
+  RoutineHandle outer = StartAppWide([&] {
+    return host->StartCoroutine([](Host* h, RoutineHandle* started) -> Routine {
+      *started = h->StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+      co_await NextFrame();
+    }(host, &inner));
+  });
+  EXPECT_EQ(RoutineSessions::LifeOf(outer), RoutineLife::AppWide);
+  EXPECT_EQ(RoutineSessions::LifeOf(inner), RoutineLife::Session);
+  // A component on its way out starts nothing.
+  auto* gone = SceneObject::Create("gone")->MakeComponent<Host>();
+  Component::Destroy(gone);
+  StartAppWide([&] { return gone->StartCoroutine([]() -> Routine { co_await NextFrame(); }()); });
+  RoutineHandle later = host->StartCoroutine([]() -> Routine { co_await NextFrame(); }());
+  EXPECT_EQ(RoutineSessions::LifeOf(later), RoutineLife::Session);
+}
+
+TEST_F(RoutineTest, EndingTheSessionAlsoStopsWhatItsRoutinesStartAsTheyGoAndTheRoutineThatEndedIt) {
+  // A routine whose locals start another as they are destroyed: that one is the ending session's.
+  struct StartsOnExit {
+    Host* host;
+    RoutineHandle* started;
+    bool* resumed;
+    ~StartsOnExit() {
+      *started = host->StartCoroutine([](bool& r) -> Routine {
+        co_await NextFrame();
+        r = true;
+      }(*resumed));
+    }
+  };
+  RoutineHandle startedOnExit;
+  bool startedResumed = false;
+  host->StartCoroutine([](Host* h, RoutineHandle* started, bool* resumed) -> Routine {
+    StartsOnExit exit{h, started, resumed};
+    co_await NextFrame();
+    co_await NextFrame();
+  }(host, &startedOnExit, &startedResumed));
+  // A session routine that ends the session itself goes on only to its next wait.
+  bool afterEnd = false, afterWait = false;
+  host->StartCoroutine([](bool& after, bool& wait) -> Routine {
+    co_await NextFrame();
+    RoutineSessions::EndSession();
+    after = true;
+    co_await NextFrame();
+    wait = true;
+  }(afterEnd, afterWait));
+  Step(4);
+  EXPECT_TRUE(afterEnd);
+  EXPECT_FALSE(afterWait) << "the routine that ended the session went on past its next wait";
+  EXPECT_FALSE(startedOnExit.empty());
+  EXPECT_FALSE(startedOnExit.IsRunning());
+  EXPECT_FALSE(startedResumed) << "a routine started by a stopped one's locals went on into the next session";
+}

@@ -8,6 +8,7 @@
 #include "core/utils/images/RemoteAssetBundlesRevisor.h"
 #include "engine/media/AssetBundle.h"
 #include "net/backend/UrlRequest.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils {
 namespace {
@@ -67,7 +68,7 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
     s.initialised = true;
   }
   if (s.loop.empty() || !s.loop.IsRunning())
-    s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(CheckAssetsUnloadingLoop());
+    s.loop = engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(CheckAssetsUnloadingLoop()); });
 
   std::shared_ptr<Container> container;
   if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {

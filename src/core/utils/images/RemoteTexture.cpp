@@ -11,6 +11,7 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/WebView.h"
 #include "net/backend/UrlRequest.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils {
 namespace {
@@ -89,7 +90,7 @@ std::shared_ptr<RemoteTexture::Container> RemoteTexture::MakeContainer(const std
 std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::string& url, engine::SceneObject* owner) {
   auto& s = Textures();
   s.mainThread = std::this_thread::get_id();
-  if (s.loop.empty() || !s.loop.IsRunning()) s.loop = Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop());
+  if (s.loop.empty() || !s.loop.IsRunning()) s.loop = engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(UnloadingLoop()); });
 
   std::shared_ptr<Container> container;
   if (auto it = s.byUrl.find(url); it != s.byUrl.end()) {

@@ -5,6 +5,7 @@
 #include "core/utils/images/GifDecoder.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
+#include "engine/loop/RoutineLife.h"
 
 using ErrorType = WebImageDownloaderError::ErrorType;
 
@@ -89,7 +90,8 @@ void WebImageDownloader::HandleOperationsQueueUpdate() {
       if (std::find(operationsQueue.begin(), operationsQueue.end(), op) == operationsQueue.end()) continue;
       op->running = true;
       --freeSlots;
-      op->downloadHandle = StartCoroutine(std::move(op->downloadOperation));
+      // A picture's download serves whoever shows it next; its queue slot is freed only as it ends.
+      op->downloadHandle = engine::StartAppWide([&] { return StartCoroutine(std::move(op->downloadOperation)); });
     }
   } while (_updateAgain);
   _updating = false;
@@ -106,7 +108,7 @@ engine::Routine WebImageDownloader::Download(std::weak_ptr<Operation> operation,
   }
   std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
   request->SetTimeout(kTimeoutSeconds);
-  if (auto op = operation.lock()) op->downloadProgressTrackingOperation = StartCoroutine(TrackProgress(request, url));
+  if (auto op = operation.lock()) op->downloadProgressTrackingOperation = engine::StartAppWide([&] { return StartCoroutine(TrackProgress(request, url)); });
   request->SendWebRequest();
   co_await engine::WaitFor(*request);
 

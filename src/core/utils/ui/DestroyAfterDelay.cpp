@@ -2,12 +2,15 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/ui/ObjectPool.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils {
 
 void DestroyAfterDelay::OnShown() {
   // On the task host, so the wait goes on while the object is switched off and on again.
-  _destroyRoutine = Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(sceneObject()->weak(), _delay));
+  // Clean-up, not account work: it runs whoever is signed in.
+  _destroyRoutine =
+      engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::RestartCoroutine(_destroyRoutine, Wait(sceneObject()->weak(), _delay)); });
 }
 
 void DestroyAfterDelay::OnHidden() {

@@ -10,6 +10,7 @@
 #include "core/utils/ui/PoolableObject.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils::Pooling {
 
@@ -55,7 +56,8 @@ void ObjectPool::ReturnOrDestroy(engine::SceneObject* obj, float delay) {
     return;
   }
   _objectsWaitingForDelayedReturn.insert(obj);
-  Merovint::Utils::CoroutinesHost::StartCoroutine(DelayedReturnOrDestroy(obj->weak(), obj, delay));
+  // Clean-up, not account work: stopped, it would leave the object out of the pool for good.
+  engine::StartAppWide([&] { return Merovint::Utils::CoroutinesHost::StartCoroutine(DelayedReturnOrDestroy(obj->weak(), obj, delay)); });
 }
 
 engine::Routine ObjectPool::DelayedReturnOrDestroy(engine::Weak<engine::SceneObject> obj, engine::SceneObject* key, float delay) {

@@ -317,6 +317,8 @@ void ReceiptPayments::EndSignIn() {
       if (auto r = _unreleasedPayments->GetPayment(i); r && r->completed && r->completed->keepWaiting()) {
         r->outcomeError = kLoggedOutText;
         r->completed->Continue();
+        // The buying routine stops with the account's session: the buyer is told here.
+        if (r->state && !r->state->isFailed() && r->state->progress() < 1) r->state->OnFailed(kLoggedOutText);
       }
   _unreleasedPayments.reset();
   _purchaseRunning = false;

@@ -16,6 +16,8 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
+#include "core/reactive/AppWideTasks.h"
+#include "ui/framework/LoadingScreen.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -51,7 +53,12 @@ void LogoutUnderLoadingScreen(Vorl::Game* game, std::optional<SocnetType> type) 
   if (!game && VorlUI::hasInstance()) game = VorlUI::instance()->game();
   IStartupConnection* startup = game ? game->startupConnection : nullptr;
   if (!startup) return;
-  RunUnderLoadingScreen([startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); }, true, false);
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); });
+  // The logout ends the session it runs in: it must go on after that to reach the sign-in screen.
+  Merovint::Utils::KeepAppWide(task);
+  if (auto* screen = LoadingScreen::hasInstance() ? LoadingScreen::instance() : nullptr) screen->Show(task, true, false);
+  else task->Start();
 }
 
 LinkIdentity CurrentLinkIdentity() {
