@@ -5,7 +5,7 @@
 
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/FirebaseLauncher.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "platform/SocialAppEvents.h"
 
 namespace Vorl {

@@ -5,7 +5,7 @@
 
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "engine/device/Culture.h"
 #include "platform/CrashReporter.h"

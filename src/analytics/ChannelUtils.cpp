@@ -4,7 +4,7 @@
 #include <map>
 
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/AppUtils.h"
 #include "engine/device/Culture.h"
 #include "engine/device/DeviceInfo.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Guid.h"
 
 namespace Vorl {

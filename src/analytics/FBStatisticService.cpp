@@ -1,6 +1,6 @@
 #include "analytics/FBStatisticService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "platform/SocialAppEvents.h"
 
 namespace Vorl {

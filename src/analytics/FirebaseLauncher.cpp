@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/MainThread.h"
 #include "platform/CrashReporter.h"
 

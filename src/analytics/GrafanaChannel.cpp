@@ -4,7 +4,7 @@
 
 #include "analytics/ChannelUtils.h"
 #include "analytics/CrashlyticsSender.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/MerovintEventLogger.h"
 #include "analytics/PerformanceRecords.h"
 #include "core/utils/common/AppUtils.h"

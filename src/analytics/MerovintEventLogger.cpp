@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Time.h"

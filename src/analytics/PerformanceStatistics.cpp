@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceKeys.h"
 #include "analytics/Statistic.h"
 #include "engine/device/Folders.h"

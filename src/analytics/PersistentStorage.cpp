@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "analytics/CrashlyticsChannel.h"
 #include "analytics/GrafanaChannel.h"
 #include "analytics/KibanaChannel.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceRecords.h"
 
 namespace Vorl {

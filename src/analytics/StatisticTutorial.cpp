@@ -1,6 +1,6 @@
 // The tutorial report lives apart from the fan-out: it is the only part of Statistic that needs
 // the backend client's request templates.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/BackendConnection.h"

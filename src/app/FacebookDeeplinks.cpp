@@ -1,6 +1,6 @@
 #include "app/FacebookDeeplinks.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl {
 

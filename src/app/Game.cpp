@@ -130,6 +130,7 @@
 #include "analytics/HangStatistics.h"
 #include "auth/accounts/AuthUserController.h"
 #include "auth/accounts/AuthorizationController.h"
+#include "ui/framework/StartupLinks.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ChannelFactory.h"
@@ -252,6 +253,8 @@ Game::Game()
       profileUpdateService(Utils::MakeOwned<ProfileUpdateService>()),
       roomController(Utils::MakeOwned<RoomController>()),
       rewardNotificationsController(Utils::MakeOwned<RewardNotificationsController>()) {}
+UI::IProviderSignIn* Game::providerSignIn() const { return authorizationController.get(); }
+
 Game::~Game() {
   // Members go in reverse order of declaration. The season pass is declared before the pets
   // controller whose event it leaves in its destructor, and the league onboarding before the

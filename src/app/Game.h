@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/utils/common/Owned.h"
+#include "ui/framework/AppLinks.h"
 
 namespace Vorl {
 
@@ -171,12 +172,18 @@ class ProceduralEventRouter;
 class ProceduralDataSourceStorage;
 }
 
-class Game {
+// The record is also the screens' and dialogs' links (UI::AppLinks): the player stats, the backend
+// connection and the screen manager are held there; the start-up and the authorisation controller
+// answer as the links above the features.
+class Game final : public UI::AppLinks {
  public:
   Game();
   ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
+
+  UI::IStartupConnection* startup() const override { return startupConnection; }
+  UI::IProviderSignIn* providerSignIn() const override;
 
   // Hands the configuration what its options load reaches through this record.
   void SetupGameConfig(GameConfig& config);
@@ -198,11 +205,8 @@ class Game {
   GameInitializer* gameInitializer = nullptr;
   // The same start-up, as the service screens ask it.
   UI::IStartupConnection* startupConnection = nullptr;
-  PlayerStats* playerStats = nullptr;
-  Network::BackendConnection* backendConnection = nullptr;
   GameConfig* gameConfig = nullptr;
   Config::ModulesConfig* modulesConfig = nullptr;
-  UI::UIManager* uiManager = nullptr;
   RoomState* roomState = nullptr;
   UI::VorlUI* vorlUI = nullptr;
   Notifications::PushNotifications* pushNotifications = nullptr;

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/DebugLinks.h"
 #include "app/shell/PushNotifications.h"

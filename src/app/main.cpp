@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/AppBoot.h"
 #include "app/shell/NativeSharing.h"
 #include "engine/loop/Engine.h"

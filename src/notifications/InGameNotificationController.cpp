@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/reactive/Delegate.h"
 #include "data/player/PlayerStats.h"

@@ -1,6 +1,6 @@
 #include "notifications/InGameNotificationControllerView.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"

@@ -1,6 +1,6 @@
 #include "notifications/NotificationBridge.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/NotificationsShower.h"

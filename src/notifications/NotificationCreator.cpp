@@ -2,7 +2,7 @@
 
 #include <simdjson.h>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"

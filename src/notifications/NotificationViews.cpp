@@ -19,6 +19,7 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl {
 

@@ -1,6 +1,6 @@
 #include "notifications/NotificationsShower.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "notifications/InGameNotificationSetting.h"
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "engine/device/Preferences.h"

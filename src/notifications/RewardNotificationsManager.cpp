@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/DragEventsHandler.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Time.h"

@@ -1,6 +1,6 @@
 #include "notifications/RewardsController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/MastersRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RatingRecords.h"

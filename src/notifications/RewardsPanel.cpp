@@ -1,6 +1,6 @@
 #include "notifications/RewardsPanel.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/Extensions.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl {
 

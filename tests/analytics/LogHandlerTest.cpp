@@ -5,7 +5,7 @@
 
 #include "analytics/AnalyticsTestSupport.h"
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/MainThread.h"
 #include "engine/loop/ApplicationState.h"
 #include "engine/loop/Scene.h"

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/device/Log.h"
+#include "app/Game.h"
 #include "gallery/GalleryLeastForms.h"
 #include "gallery/GalleryPaths.h"
 #include "gallery/GalleryRecords.h"

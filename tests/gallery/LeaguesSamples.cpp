@@ -21,7 +21,7 @@
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/leagues/LeagueSaleStickers.h"
 #include "progress/leagues/LeagueScreenWidgets.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "net/records/OffersRecords.h"

@@ -15,7 +15,7 @@
 #include "shop/payments/VipController.h"
 #include "social/messages/MessagesButtonElementView.h"
 #include "ui/framework/Gallery.h"
-#include "ui/widgets/effects/ButtonElementViewsFacade.h"
+#include "room/screen/ButtonElementViewsFacade.h"
 #include "ui/widgets/effects/DigitalClock.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"

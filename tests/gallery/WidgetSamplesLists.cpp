@@ -47,7 +47,7 @@ WidgetSample Voice() {
 VORL_WIDGET_SAMPLE("VoiceSlider", Voice())
 }  // namespace Vorl::UI::GallerySamples
 
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 
 namespace vorltest {
 

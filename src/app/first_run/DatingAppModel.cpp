@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/utils/common/Resolution.h"

@@ -1,6 +1,6 @@
 #include "app/first_run/DatingAppPages.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/first_run/DatingAppService.h"
 #include "auth/providers/SocialNetwork.h"
 #include "core/reactive/FunctionalTask.h"

@@ -1,6 +1,6 @@
 #include "app/first_run/DatingAppService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/first_run/DatingAppModel.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"

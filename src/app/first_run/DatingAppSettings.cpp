@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "engine/ui/Ui.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"

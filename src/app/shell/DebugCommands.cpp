@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/ConsoleCommandsHelper.h"
 #include "app/shell/DebugUtils.h"
 #include "auth/providers/SocialNetwork.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/DebugCommands.h"
 #include "app/shell/LoggSettings.h"
 #include "app/shell/SelectServerDialog.h"

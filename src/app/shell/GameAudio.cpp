@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Preferences.h"

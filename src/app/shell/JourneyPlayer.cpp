@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"

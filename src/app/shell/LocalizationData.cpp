@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Culture.h"
 #include "engine/ui/Ui.h"
 

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "engine/device/Unicode.h"
 #include "engine/ui/Prefab.h"

@@ -2,7 +2,7 @@
 // The log filter level and colour mode, applied to the logger by the start-up and by the debug
 // panel's log controls.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/SingletonComponent.h"
 
 namespace Vorl {

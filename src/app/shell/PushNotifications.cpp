@@ -9,7 +9,7 @@
 #include "analytics/FirebaseLauncher.h"
 #include "analytics/LogHandler.h"
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/utils/common/MainThread.h"
 #include "core/utils/text/ExtensionsDates.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/Singleton.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/PushNotifications.h"
 #include "data/config/DatingRoutesConfigRecords.h"

@@ -17,7 +17,7 @@
 #include "engine/loop/Scene.h"
 #include "app/first_run/DatingAppStartup.h"
 #include "auth/accounts/AuthorizationController.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 

@@ -1,6 +1,6 @@
 // The three connection steps of start-up and their retries: the internet check, the provider
 // login and the backend session.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"

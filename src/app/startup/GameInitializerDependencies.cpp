@@ -9,7 +9,7 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/SessionStatsHandler.h"
 #include "analytics/Statistic.h"
 #include "analytics/StatisticEventObserver.h"
@@ -77,7 +77,7 @@
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
@@ -247,7 +247,7 @@ void GameInitializer::InitializeDependencies() {
       if (!life.expired()) OnNewVersionPopup(popup);
     });
   }
-  if (game.uiManager) VORL_SETUP_DEPENDENCIES(game, game.uiManager, &game);
+  if (game.uiManager) VORL_SETUP_DEPENDENCIES(game, game.uiManager, &game, static_cast<UI::AppLinks*>(&game));
   if (game.roomState) VORL_SETUP_DEPENDENCIES(game, game.roomState, game.playerStats, game.channelFactory.get());
   if (game.pushNotifications) {
     VORL_SETUP_DEPENDENCIES(game, game.pushNotifications, game.backendConnection);

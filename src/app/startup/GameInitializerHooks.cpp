@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/PushNotifications.h"

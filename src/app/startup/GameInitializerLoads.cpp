@@ -4,7 +4,7 @@
 #include <sstream>
 #include <thread>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"

@@ -12,7 +12,7 @@
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "shop/payments/MobilePayments.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/MultiQuestService.h"

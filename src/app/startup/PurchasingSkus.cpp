@@ -6,7 +6,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/config/PetRecords.h"
 #include "data/config/StoreProductRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "shop/offers/PaymentOffersController.h"
 
 namespace Vorl {

@@ -14,7 +14,7 @@
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "app/first_run/DatingAppService.h"

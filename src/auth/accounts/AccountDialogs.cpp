@@ -1,6 +1,6 @@
 #include "auth/accounts/AccountDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::Auth {
 

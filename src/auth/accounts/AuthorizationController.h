@@ -5,6 +5,7 @@
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "net/records/AccountsRecords.h"
+#include "ui/framework/StartupLinks.h"
 
 namespace Vorl {
 class GameConfig;
@@ -31,7 +32,7 @@ class IGameInitializer {
 // Starts a login with the provider the player picked. For providers in the pre-login answer's
 // `adAuth` list it first shows the accounts the backend links to this device, and the chosen
 // account's pair becomes the provider's login.
-class AuthorizationController {
+class AuthorizationController : public Vorl::UI::IProviderSignIn {
  public:
   AuthorizationController() = default;
   AuthorizationController(const AuthorizationController&) = delete;
@@ -42,10 +43,10 @@ class AuthorizationController {
                          Vorl::GameConfig* gameConfig);
 
   // Whether `adAuth` holds exactly the kind's name.
-  bool CheckAdAuth(SocnetType type) const;
+  bool CheckAdAuth(SocnetType type) const override;
   // The entry point: the account chooser for `adAuth` kinds, else the login under the loading
   // screen. `isLogout` logs the current provider out first (inside the login task).
-  void LoginSocialNetwork(SocnetType type, bool isLogout);
+  void LoginSocialNetwork(SocnetType type, bool isLogout) override;
   // The login itself, for a caller's own task (the first-run flow; never the chooser).
   engine::Routine LoginSocialNetworkAsync(SocnetType type, bool isLogout, Merovint::Utils::ProgressStatePtr state);
   // The league cup image of an account row; empty without a template.

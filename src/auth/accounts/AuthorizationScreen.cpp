@@ -3,9 +3,7 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
 #include "auth/accounts/AccountDialogs.h"
-#include "auth/accounts/AuthorizationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
@@ -19,6 +17,7 @@
 #include "platform/SocialSdk.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/StartupLinks.h"
 
 namespace Vorl::Auth {
 
@@ -110,7 +109,7 @@ void AuthorizationScreen::LoginSocialNetworkFunc(SocnetType type) {
     ShowSignInUnavailable();
     return;
   }
-  if (auto* authorization = _game ? _game->authorizationController.get() : nullptr) authorization->LoginSocialNetwork(type, false);
+  if (UI::IProviderSignIn* signIn = _links ? _links->providerSignIn() : nullptr) signIn->LoginSocialNetwork(type, false);
   else Logg::LogError("[AuthorizationScreen] No login controller to start a login");
 }
 

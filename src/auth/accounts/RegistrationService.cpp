@@ -1,7 +1,7 @@
 #include "auth/accounts/RegistrationService.h"
 
 #include "analytics/ChannelUtils.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AccountRequest.h"
 #include "auth/providers/CredentialPrefs.h"

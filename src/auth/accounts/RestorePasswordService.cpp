@@ -1,6 +1,6 @@
 #include "auth/accounts/RestorePasswordService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AccountRequest.h"
 #include "auth/providers/CredentialPrefs.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/CredentialPrefs.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordWriter.h"

@@ -1,6 +1,6 @@
 #include "auth/providers/CredentialPrefs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Preferences.h"
 
 namespace Merovint::Socnet {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/CredentialPrefs.h"
 #include "auth/providers/SocialPhotoRecords.h"
 #include "auth/providers/SocialAge.h"

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"

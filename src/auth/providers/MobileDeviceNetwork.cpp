@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "analytics/ChannelUtils.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/CredentialPrefs.h"
 
 namespace Merovint::Socnet {

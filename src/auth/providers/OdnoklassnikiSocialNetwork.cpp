@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/SocialPhotoRecords.h"
 #include "core/reactive/WaitCallback.h"
 #include "platform/SocialSdk.h"

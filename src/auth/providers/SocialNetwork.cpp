@@ -1,6 +1,6 @@
 #include "auth/providers/SocialNetwork.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/AppleSocialNetwork.h"
 #include "auth/providers/AuthNetwork.h"
 #include "auth/providers/FacebookSocialNetwork.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/AppWideTasks.h"
 #include "engine/loop/RoutineLife.h"
 

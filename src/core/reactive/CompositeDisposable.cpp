@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::RX {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/RoutineLife.h"
 
 namespace Merovint::Utils {

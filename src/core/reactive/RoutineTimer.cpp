@@ -1,6 +1,6 @@
 #include "core/reactive/RoutineTimer.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 
 namespace Vorl {

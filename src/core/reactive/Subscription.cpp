@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CompositeDisposable.h"
 
 namespace Vorl::RX {

@@ -1,6 +1,6 @@
 #include "data/config/Collections.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::Config {
 

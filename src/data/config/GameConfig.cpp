@@ -19,7 +19,7 @@
 
 #include "analytics/ChannelUtils.h"
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/StatisticEventObserver.h"
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
@@ -42,7 +42,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 #include "platform/AdvertisingIdClient.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 
 #if __has_include("analytics/PerformanceStatistics.h")
 #include "analytics/PerformanceStatistics.h"

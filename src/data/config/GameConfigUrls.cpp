@@ -4,7 +4,7 @@
 #include <optional>
 
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/LocalizationData.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/TemplateText.h"
 

@@ -1,6 +1,6 @@
 #include "data/config/GiftCollectionRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "data/player/Profile.h"
 

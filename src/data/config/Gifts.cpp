@@ -1,6 +1,6 @@
 #include "data/config/Gifts.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfigAccess.h"
 #include "data/config/TemplateText.h"

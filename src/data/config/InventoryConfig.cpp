@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/LanguageVorl.h"
 #include "data/config/GameConfigAccess.h"

@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/SideJob.h"
 

@@ -1,7 +1,7 @@
 // The payment offers' typed content and the landing page's checked address.
 #include "data/config/NiceOfferRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/TemplateText.h"
 

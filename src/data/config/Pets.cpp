@@ -1,7 +1,7 @@
 // The pets: production ticks, feeding, death dates, location slots, popups, food and rarity colours.
 #include "data/config/PetRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfigAccess.h"
 #include "net/backend/ServerTime.h"

@@ -1,6 +1,6 @@
 #include "data/config/PopupsConfigRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "data/config/TemplateText.h"
 

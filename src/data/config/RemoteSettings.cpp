@@ -2,7 +2,7 @@
 
 #include "analytics/CrashlyticsSender.h"
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/Statistic.h"
 #include "core/mapping/RecordReader.h"

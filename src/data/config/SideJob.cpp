@@ -4,7 +4,7 @@
 #include <exception>
 #include <vector>
 
-#include "analytics/KeptLogLines.h"
+#include "core/utils/log/KeptLogLines.h"
 #include "engine/loop/ThreadPool.h"
 
 namespace Vorl::Config {

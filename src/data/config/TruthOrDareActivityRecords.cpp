@@ -1,6 +1,6 @@
 #include "data/config/TruthOrDareActivityRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
 #include "core/reactive/CoroutinesHost.h"

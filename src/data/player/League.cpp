@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/IgnoredAnswer.h"

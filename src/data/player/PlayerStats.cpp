@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"

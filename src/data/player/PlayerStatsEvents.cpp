@@ -1,7 +1,7 @@
 // The push events the player state applies to itself.
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/ContestStats.h"
 #include "data/player/Inventory.h"
 #include "data/player/LeagueRecords.h"

@@ -1,7 +1,7 @@
 // The player state's unpacking of reward bundles and prize records.
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/player/ContestStats.h"
 #include "data/player/Inventory.h"

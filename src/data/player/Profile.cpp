@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "data/player/ProfileNameReaders.h"
 

@@ -9,9 +9,9 @@
 #include "room/extras/EmoticonModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "room/extras/EmoticonEditorCellView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
-#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+#include "room/extras/EmoticonsOsaListAdapter.h"
 
 namespace engine {
 class Button;

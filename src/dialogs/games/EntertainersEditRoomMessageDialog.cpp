@@ -1,6 +1,6 @@
 #include "dialogs/games/EntertainersEditRoomMessageDialog.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"

@@ -1,7 +1,7 @@
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "data/config/GameConfig.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
@@ -54,7 +54,7 @@ void ClanLeagueRewardsDialog::GetReward() {
     Logg::LogError("ClubLeagueRewardsDialog: GetReward: _reward is null");
     return;
   }
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  PlayerStats* stats = _links ? _links->playerStats : nullptr;
   if (!stats) Logg::LogError("ClubLeagueRewardsDialog: GetReward: no player state");
   else stats->clanLeague().GetAndAcceptRewards(_reward->readOnly()->LeagueRewardsLevel()->leagueId());
 }

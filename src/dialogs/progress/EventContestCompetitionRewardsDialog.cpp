@@ -1,6 +1,6 @@
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiElements.h"

@@ -1,6 +1,6 @@
 #include "dialogs/progress/RewardTrackDialogCore.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Scene.h"

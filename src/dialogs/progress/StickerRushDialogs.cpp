@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateTime.h"

@@ -1,6 +1,6 @@
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Profile.h"

@@ -2,7 +2,7 @@
 
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"

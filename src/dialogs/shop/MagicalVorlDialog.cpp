@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/utils/text/DateTime.h"

@@ -1,6 +1,6 @@
 #include "dialogs/shop/NiceOffersDialog.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 #include <algorithm>
 #include <memory>

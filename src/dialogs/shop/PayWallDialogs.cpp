@@ -1,6 +1,6 @@
 #include "dialogs/shop/PayWallDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"

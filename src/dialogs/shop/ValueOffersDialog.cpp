@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"

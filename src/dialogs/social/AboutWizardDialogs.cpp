@@ -1,6 +1,6 @@
 #include "dialogs/social/AboutWizardDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/utils/text/DateTime.h"

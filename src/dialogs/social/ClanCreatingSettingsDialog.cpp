@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/Utf8.h"

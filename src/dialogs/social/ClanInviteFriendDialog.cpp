@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/lists/AutoHideComponent.h"
-#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
+#include "progress/leagues/ClanInviteOsaListAdapter.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -8,7 +8,7 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/lists/AutoHideComponent.h"
-#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
+#include "progress/leagues/ClanInviteOsaListAdapter.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -1,6 +1,6 @@
 #include "dialogs/social/MessageStickersRewardDialog.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -5,7 +5,7 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -4,7 +4,7 @@
 #include "social/relations/RelationsProgressListItemModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/SkeletonDataAsset.h"

@@ -1,7 +1,7 @@
 // The partner onboarding: its requests, the chosen partners and the operations the table calls.
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "ui/widgets/WidgetParts.h"
-#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
+#include "games/minigames/CarromBetsOsaListAdapter.h"
 
 namespace Vorl::MiniGames {
 

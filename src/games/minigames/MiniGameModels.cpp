@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::MiniGames {
 namespace {

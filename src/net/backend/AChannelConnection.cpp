@@ -1,6 +1,6 @@
 #include "net/backend/AChannelConnection.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/mapping/RecordWriter.h"
 #include "net/backend/SocketMessages.h"

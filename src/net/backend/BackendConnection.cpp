@@ -1,7 +1,7 @@
 #include "net/backend/BackendConnection.h"
 
 #include "analytics/ChannelUtils.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"

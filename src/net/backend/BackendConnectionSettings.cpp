@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Ui.h"

@@ -6,7 +6,7 @@
 
 #include <simdjson.h>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "core/utils/common/TypeName.h"
 #include "net/backend/LogMask.h"

@@ -1,6 +1,6 @@
 #include "net/backend/BackendProxyController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/reactive/ParallelTasks.h"
 #include "net/backend/BackendConnection.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/MainThread.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Guid.h"

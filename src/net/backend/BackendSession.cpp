@@ -11,7 +11,7 @@
 #include "analytics/ChannelUtils.h"
 #include "analytics/ErrorsKeys.h"
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/AppUtils.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/loop/RoutineLife.h"

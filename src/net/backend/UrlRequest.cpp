@@ -10,7 +10,7 @@
 #include <simdjson.h>
 
 #include "analytics/CrashlyticsSender.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordReaderThreads.h"
 #include "net/backend/LogMask.h"

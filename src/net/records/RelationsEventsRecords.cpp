@@ -1,6 +1,6 @@
 #include "net/records/RelationsEventsRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 
 namespace Vorl::Network::Events {

@@ -14,7 +14,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "room/chat/ChatMessageDataBase.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace engine {
 class Button;

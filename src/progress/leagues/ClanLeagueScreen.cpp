@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "ui/framework/AppLinks.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/CompetitionRecords.h"
@@ -329,12 +329,12 @@ engine::Routine ClanLeagueScreen::OnShowing(UI::ProgressStatePtr state, std::any
   _parameter.clear();
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
   Statistic::Send("club_league_screen_opened", "", _parameter);
-  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : PlayerStats::Current();
+  PlayerStats* stats = _links && _links->playerStats ? _links->playerStats : PlayerStats::Current();
   if (auto* view = _view()) view->Initialize(stats ? &stats->clanLeague() : nullptr);
 }
 
 engine::Routine ClanLeagueScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : nullptr;
+  PlayerStats* stats = _links && _links->playerStats ? _links->playerStats : nullptr;
   if (stats) {
     std::weak_ptr<IScreenViewModel> self = weak_from_this();
     co_await stats->clanLeague().LoadClubLeague(state->SeparateSubProgress(0.9f));

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "ui/framework/DeclaredPartsBinding.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"

@@ -1,6 +1,6 @@
 #include "progress/leagues/ClansService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/LeagueRecords.h"

@@ -1,8 +1,8 @@
 #include "progress/leagues/ContestScreen.h"
 #include "progress/pass/VorlPassPanels.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/CompetitionRecords.h"
@@ -60,7 +60,7 @@ engine::Routine ContestScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
 }
 
 engine::Routine ContestScreen::OnPostShowing(UI::ProgressStatePtr state) {
-  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : PlayerStats::Current();
+  PlayerStats* stats = _links && _links->playerStats ? _links->playerStats : PlayerStats::Current();
   if (stats) {
     // A failed reload stays on its own progress: the held contest is shown again.
     auto reload = state->SeparateSubProgress(0.9f);
@@ -72,7 +72,7 @@ engine::Routine ContestScreen::OnPostShowing(UI::ProgressStatePtr state) {
 }
 
 void ContestScreen::UpdateView() {
-  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : PlayerStats::Current();
+  PlayerStats* stats = _links && _links->playerStats ? _links->playerStats : PlayerStats::Current();
   auto* view = _view();
   if (!stats || !view) return;
   const ContestStats& contest = stats->contestStats();
@@ -82,10 +82,10 @@ void ContestScreen::UpdateView() {
 
 void ContestScreen::CheckDailyTaskTrigger() {
   const GameConfig* config = TheConfig();
-  if (!config || !config->dailyTaskEnabled() || !_game || !_game->backendConnection) return;
+  if (!config || !config->dailyTaskEnabled() || !_links || !_links->backendConnection) return;
   Network::DailyTaskTriggerRequest request;
   request.trigger = "events.main";
-  _game->backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr, nullptr);
+  _links->backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr, nullptr);
 }
 
 void ContestScreen::ShowContestRules() {

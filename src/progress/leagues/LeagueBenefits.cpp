@@ -1,6 +1,6 @@
 #include "progress/leagues/LeagueBenefits.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"

@@ -21,7 +21,7 @@
 #include "progress/leagues/LeagueScreenWidgets.h"
 #include <algorithm>
 #include "data/config/CompetitionRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "data/player/LeagueRecords.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/AdsRewardButtons.h"

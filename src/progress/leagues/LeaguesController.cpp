@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "progress/leagues/LeaguesService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"

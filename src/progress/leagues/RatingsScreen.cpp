@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/FunctionalTask.h"

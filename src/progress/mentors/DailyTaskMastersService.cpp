@@ -1,7 +1,7 @@
 #include "progress/mentors/DailyTaskMastersService.h"
 #include "data/player/GrantedPrizes.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "ui/widgets/lists/WardsOsaListAdapter.h"
+#include "progress/mentors/WardsOsaListAdapter.h"
 
 namespace Vorl {
 

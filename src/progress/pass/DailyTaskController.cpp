@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "net/backend/ServerTime.h"

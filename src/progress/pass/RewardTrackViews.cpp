@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"

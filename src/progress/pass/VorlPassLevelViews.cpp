@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "net/records/OffersRecords.h"

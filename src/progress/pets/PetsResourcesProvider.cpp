@@ -1,6 +1,6 @@
 #include "progress/pets/PetsResourcesProvider.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PetRecords.h"

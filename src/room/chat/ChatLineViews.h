@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace engine {
 class Button;

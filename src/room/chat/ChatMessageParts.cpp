@@ -1,6 +1,6 @@
 #include "room/chat/ChatMessageParts.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

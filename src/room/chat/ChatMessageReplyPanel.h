@@ -8,7 +8,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace engine {
 class RectTransform;

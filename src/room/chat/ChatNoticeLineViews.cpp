@@ -24,6 +24,7 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl::Chat {
 

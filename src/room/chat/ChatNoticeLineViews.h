@@ -9,7 +9,7 @@
 #include "games/room_games/ToDCompetitionChatMessageData.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageDataBase.h"
-#include "shop/payments/VipIconData.h"
+#include "ui/widgets/effects/VipIconData.h"
 
 namespace Vorl::Config {
 struct ToDCompetitionLeaderPair;

@@ -2,7 +2,7 @@
 
 #include "core/utils/ui/ExtensionsLayout.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizeText.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Ui.h"

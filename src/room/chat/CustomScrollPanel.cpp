@@ -9,7 +9,7 @@
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/chat/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
@@ -31,7 +31,7 @@
 #include "room/chat/ChatParts.h"
 #include "room/extras/RoomMusicPlayer.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace Vorl::Chat {

@@ -2,7 +2,7 @@
 // promotion and notice lines, and the lock of the last line.
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
@@ -19,7 +19,7 @@
 #include "room/chat/QuizMessageData.h"
 #include "room/game/RoomState.h"
 #include "room/chat/RoomChatView.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {
 

@@ -20,7 +20,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/PlayerIcon.h"
 

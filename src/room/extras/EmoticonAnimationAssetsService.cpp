@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/ui/SkeletonDataAsset.h"

@@ -1,6 +1,6 @@
 #include "room/extras/EmoticonsService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PathTemplateRecords.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"

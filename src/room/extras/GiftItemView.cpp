@@ -9,7 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 
 namespace Vorl {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
@@ -42,7 +42,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "engine/loop/RoutineLife.h"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <set>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/EmojiMatcher.h"

@@ -1,6 +1,6 @@
 #include "room/extras/ModerationController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/AccountRecords.h"

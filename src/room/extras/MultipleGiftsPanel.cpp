@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

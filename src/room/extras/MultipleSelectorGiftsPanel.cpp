@@ -1,6 +1,6 @@
 #include "room/extras/MultipleSelectorGiftsPanel.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "engine/device/Preferences.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/Version.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/common/FileUtils.h"

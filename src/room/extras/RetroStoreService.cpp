@@ -1,6 +1,6 @@
 #include "room/extras/RetroStoreService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "room/extras/RoomMusicModel.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/PathTemplateRecords.h"
 
 namespace Vorl {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"

@@ -1,6 +1,6 @@
 #include "room/extras/RoomMusicService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"

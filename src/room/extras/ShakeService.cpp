@@ -1,6 +1,6 @@
 #include "room/extras/ShakeService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/shell/GameAudio.h"
 #include "core/reactive/CoroutinesHost.h"

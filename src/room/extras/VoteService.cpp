@@ -1,7 +1,7 @@
 #include "room/extras/VoteService.h"
 
 #include "dialogs/games/VoteDialog.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"

@@ -1,6 +1,6 @@
 #include "room/game/BottleWithFriendController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/IgnoredAnswer.h"

@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/IgnoredAnswer.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"
 #include "games/room_games/PartyLoopContainers.h"

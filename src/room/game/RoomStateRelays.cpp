@@ -1,6 +1,6 @@
 // The pushes that change what the table shows about its seated players, or add a chat line.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"

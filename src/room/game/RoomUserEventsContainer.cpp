@@ -1,6 +1,6 @@
 #include "room/game/RoomUserEventsContainer.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 

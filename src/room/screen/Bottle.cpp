@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/MathUtils.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"

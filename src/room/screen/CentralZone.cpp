@@ -1,6 +1,6 @@
 #include "room/screen/CentralZone.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"

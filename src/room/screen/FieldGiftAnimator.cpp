@@ -5,7 +5,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 
 namespace Vorl::Room {
 

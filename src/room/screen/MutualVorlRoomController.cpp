@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"

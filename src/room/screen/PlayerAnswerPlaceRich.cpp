@@ -1,6 +1,6 @@
 #include "room/screen/PlayerAnswerPlaceRich.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/Profile.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
 #include "room/screen/CentralZone.h"
-#include "room/screen/PlayerAvatarBorderView.h"
+#include "ui/widgets/player/PlayerAvatarBorderView.h"
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RoomAvatarEffectsCache.h"
 #include "net/records/RelationsEventsRecords.h"

@@ -1,6 +1,6 @@
 #include "room/screen/RoomAvatarEffectsCache.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/images/RemoteAssetBundle.h"
 #include "data/config/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include "ui/facade/VorlUI.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"

@@ -5,7 +5,7 @@
 
 #include "progress/pass/MultiQuestService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -1,7 +1,7 @@
 // The ways out of the room through other players: joining a friend's table and its queue, the
 // recent partners of the change-room menu, the matched players of a change with photos, and the
 // voice rooms. Which menu the change-room control opens is decided here too.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/FunctionalTask.h"

@@ -2,7 +2,7 @@
 // shows: the in-game notification bridge's answer and gift taps, the gift toasts' lock, the
 // private-message push and the popups' round watchers.
 #include "games/dating/RoomHintController.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/player/ProfileUpdateService.h"

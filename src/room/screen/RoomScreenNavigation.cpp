@@ -3,7 +3,7 @@
 #include "progress/inventory/AlbumsController.h"
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"

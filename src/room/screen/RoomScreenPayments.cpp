@@ -3,7 +3,7 @@
 // and the server's user status settles the balance either way.
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -33,7 +33,7 @@
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationBuilder.h"
 #include "notifications/NotificationCreator.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::Room {

@@ -1,6 +1,6 @@
 // Moving the player out of the room: to another room, to the lobby, out of the room while another
 // screen takes over, and the passive exit and reload around the app losing and regaining focus.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

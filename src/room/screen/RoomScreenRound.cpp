@@ -6,7 +6,7 @@
 #include "room/screen/MutualVorlRoomController.h"
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/NoviceBonusRecords.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/facade/FacadeConfig.h"

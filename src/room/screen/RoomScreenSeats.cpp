@@ -1,6 +1,6 @@
 // The seats' own controls: the emoticon picker and the emoticons players show, asking a new player
 // for a photo, a padawan's quest icon and a chosen partner's tasks icon.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "dialogs/games/EmoticonsDialog.h"
@@ -23,7 +23,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
-#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "room/extras/EmoticonEditorCellView.h"
 
 namespace Vorl::Room {
 

@@ -1,7 +1,7 @@
 // The party features inside the bottle room's screen: the truth-or-dare choices, answers and
 // competition dialogs, and the dating routes' partner onboarding (choosing a partner among the
 // seated players and the tasks with them).
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/FunctionalTask.h"

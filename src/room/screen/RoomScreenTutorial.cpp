@@ -1,6 +1,6 @@
 #include "room/screen/RoomScreenTutorial.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"

@@ -9,7 +9,7 @@
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "shop/offers/FruitRoulettePanel.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/GameAudio.h"
 #include "data/config/GameConfig.h"

@@ -1,7 +1,7 @@
 // The activity column and the event banners beside the table: the view hands them their
 // services and the model's openers, shows exactly one of the two (the banners while a
 // reward-track event runs), and keeps them up to date as rooms are entered and events change.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "progress/pass/VorlPassController.h"
 #include "core/utils/text/TimeSpanExtentions.h"

@@ -1,6 +1,6 @@
 // The change-room menu on the table: opened from the room's menu control, its choices go to the
 // model, and its countdown follows the room's exit lock.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"

@@ -1,7 +1,7 @@
 // The room screen's side of room music: the chat's video player started and stopped by the
 // music model, the music panel opened from the chat's button and fed from the model, and the
 // notices about the player's own videos.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CompositeDisposable.h"

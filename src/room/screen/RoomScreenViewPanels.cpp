@@ -1,6 +1,6 @@
 // The room screen view's controls around the table: changing the room, the friend's queue, the
 // locked exit, and the feature events the model relays while the screen shows.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "app/Game.h"
 #include "social/relations/RelationsService.h"

@@ -1,6 +1,6 @@
 // The fruit roulette over the table: its panel is made once the roulette is on, opens from the
 // chat bar, the chat's line or a jackpot's play button, and gets the round's state once connected.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "engine/ui/Prefab.h"

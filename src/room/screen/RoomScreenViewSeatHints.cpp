@@ -18,7 +18,7 @@
 #include "room/screen/RoomSmallViews.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "ui/facade/VorlUI.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl::Room {

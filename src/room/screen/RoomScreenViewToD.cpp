@@ -1,6 +1,6 @@
 // The truth-or-dare panel on the table and the partner onboarding's marks: the panel's choices go
 // to the model, the chat's lines answer the round's task while the game takes them.
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/config/DatingRecords.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"

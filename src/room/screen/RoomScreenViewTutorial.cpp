@@ -2,7 +2,7 @@
 // puts on seats, the player going on to a real room when the tutorial ends.
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "data/config/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/VoiceRoomRecords.h"
 #include "games/voice_rooms/AVoicePanel.h"
 #include "net/records/RoomStateRecords.h"

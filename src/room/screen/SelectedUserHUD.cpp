@@ -16,7 +16,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "room/screen/VorlPassRequestGivePanel.h"
 #include "shop/payments/VipSystemController.h"
 #include "social/messages/DialogLockedService.h"

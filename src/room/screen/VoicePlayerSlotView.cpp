@@ -1,6 +1,6 @@
 #include "room/screen/VoicePlayerSlotView.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/VoiceRoomRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Animator.h"

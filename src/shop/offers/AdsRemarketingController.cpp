@@ -4,7 +4,7 @@
 
 #include "shop/payments/ProductsUtils.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

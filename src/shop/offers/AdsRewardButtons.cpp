@@ -11,6 +11,7 @@
 #include "shop/offers/Advertising.h"
 #include "shop/offers/PopupWithAds.h"
 #include "ui/widgets/WidgetParts.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <random>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -1,6 +1,6 @@
 #include "shop/offers/DoubleRewardedChangeController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/backend/BackendConnection.h"

@@ -1,6 +1,6 @@
 #include "shop/offers/ForcingOffersController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "data/config/GameConfig.h"

@@ -17,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "ui/widgets/WidgetParts.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl {
 

@@ -21,6 +21,7 @@
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/DigitalClock.h"
 #include "ui/widgets/timers/Countdowns.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl {
 

@@ -2,8 +2,7 @@
 
 #include "engine/ui/Prefab.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

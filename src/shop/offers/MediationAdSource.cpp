@@ -1,6 +1,6 @@
 #include "shop/offers/MediationAdSource.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "platform/AdvertSdk.h"
 
 namespace Vorl {

@@ -1,6 +1,6 @@
 #include "shop/offers/NiceOffersController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "net/backend/BackendConnection.h"

@@ -12,7 +12,7 @@
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/OfferDialogs.h"
 #include "engine/ui/Prefab.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "progress/pets/PetOffersController.h"
 #include "shop/offers/AdsRemarketingController.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 
 namespace Vorl {

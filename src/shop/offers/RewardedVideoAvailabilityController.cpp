@@ -1,6 +1,6 @@
 #include "shop/offers/RewardedVideoAvailabilityController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"

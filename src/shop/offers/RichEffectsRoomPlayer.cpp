@@ -3,7 +3,7 @@
 #include <string>
 
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/ProgressState.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
@@ -20,7 +20,7 @@
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/OffersRecords.h"
 #include "net/records/RoomEventsRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "progress/pets/PetsController.h"
 #include "shop/offers/CompletionTimer.h"
@@ -334,7 +334,8 @@ void SalesController::ApplySales(const SalesInfoData& info) {
   bool newSales = false;
   if (!info.magicBoxPacks.empty() && config) {
     if (!config->magicBoxesConfig) config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>();
-    config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, _game ? _game->magicBoxesController : nullptr);
+    MagicBoxesController* boxes = _game ? _game->magicBoxesController : nullptr;
+    config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, boxes ? &boxes->initialized : nullptr);
     newSales = true;
   }
   if (info.enableMagicBox != 0) engine::Preferences::SetString(kMagicBoxEnableTimeKey, std::to_string(info.enableMagicBox));

@@ -10,7 +10,8 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/shop/MonetisationDialogs.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
+#include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
@@ -91,7 +92,7 @@ void ValueOffersController::OnModulesUpdated(const std::vector<std::string>& key
   if (std::find(keys.begin(), keys.end(), "value_offer") == keys.end()) return;
   // A new value offer replaces the timed packs on sale: the magic boxes start again without them.
   if (GameConfig::hasInstance() && GameConfig::instance()->magicBoxesConfig)
-    GameConfig::instance()->magicBoxesConfig->ResetPacks({}, _magicBoxesController);
+    GameConfig::instance()->magicBoxesConfig->ResetPacks({}, _magicBoxesController ? &_magicBoxesController->initialized : nullptr);
   if (!isInitializedConfigAndHasOffer()) return;
   CheckTimer();
   CheckAndShowActiveOfferDialog("auto");

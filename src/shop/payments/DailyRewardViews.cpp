@@ -1,6 +1,6 @@
 #include "shop/payments/DailyRewardViews.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/utils/common/Resolution.h"

@@ -8,7 +8,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/WidgetParts.h"
-#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
+#include "shop/payments/LoopBenefitsOsaListAdapter.h"
 
 namespace Vorl {
 

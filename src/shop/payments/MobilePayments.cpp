@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PetRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "data/config/SalesConfigRecords.h"
 #include "data/config/StoreProductRecords.h"
 #include "shop/payments/store/PaymentPrivacy.h"

@@ -1,6 +1,6 @@
 #include "shop/payments/VipController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"

@@ -1,6 +1,6 @@
 #include "shop/payments/VipScreens.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"

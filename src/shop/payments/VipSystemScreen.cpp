@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"

@@ -1,6 +1,6 @@
 #include "social/messages/DialogLockedController.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/DatingMessengerRecords.h"

@@ -17,7 +17,7 @@
 #include "progress/mentors/MentorsSortingPanel.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/paging/HorizontalPager.h"
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "social/messages/DialogsScreen.h"
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"

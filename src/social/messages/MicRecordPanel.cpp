@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"

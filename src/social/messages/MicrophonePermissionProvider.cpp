@@ -1,7 +1,7 @@
 #include "social/messages/MicrophonePermissionProvider.h"
 
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/SystemInfoEx.h"

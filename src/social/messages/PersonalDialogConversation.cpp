@@ -1,6 +1,6 @@
 #include "social/messages/PersonalDialogConversation.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/PlayerPrefsKeys.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "social/messages/MessagesController.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace Vorl {

@@ -1,7 +1,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/VoiceMessagesDriver.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/LocalizationData.h"

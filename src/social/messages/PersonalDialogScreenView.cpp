@@ -1,7 +1,7 @@
 #include "social/messages/PersonalDialogScreenView.h"
 #include "social/messages/DialogBadgeView.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "progress/leagues/LeaguesScreenShowParameters.h"
 #include "net/records/LeaguesClansRecords.h"

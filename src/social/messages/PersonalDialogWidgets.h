@@ -7,7 +7,7 @@
 
 #include "social/messages/PersonalDialogMessageData.h"
 #include "social/messages/VoiceMessageColorSettings.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 namespace engine {
 class Button;

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/MainThread.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/VoiceRoomRecords.h"

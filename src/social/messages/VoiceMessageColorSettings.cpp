@@ -1,6 +1,6 @@
 #include "social/messages/VoiceMessageColorSettings.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/shell/GameAudio.h"
 #include "core/utils/common/MainThread.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "analytics/LogKeys.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"

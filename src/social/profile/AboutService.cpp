@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/player/PlayerStats.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "ui/framework/AppLinks.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/UiControls.h"
@@ -179,7 +179,7 @@ engine::Routine ContactsScreen::OnPostShowing(UI::ProgressStatePtr state) {
   std::vector<ShortProfile> contacts;
   if (!_parameter.contacts.empty()) {
     contacts = _parameter.contacts;
-  } else if (PlayerStats* stats = _game ? _game->playerStats : nullptr) {
+  } else if (PlayerStats* stats = _links ? _links->playerStats : nullptr) {
     // A failed request leaves the store's last list, which the screen then shows.
     co_await stats->contacts().Load(state->SeparateSubProgress(1.0f));
     if (self.expired()) co_return;

@@ -1,7 +1,7 @@
 #include "social/profile/GuestsScreen.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "data/player/PlayerStats.h"
@@ -209,7 +209,7 @@ engine::Routine GuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
     screen->_data = GuestsElementWidget::GetGuestsDataList(guests);
     if (auto* view = screen->_view()) view->SetGuestsList(guests);
   };
-  co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(_game ? _game->backendConnection : nullptr, state,
+  co_await LoadGuests<Network::GuestsListRequest, Network::GuestsListResponse>(_links ? _links->backendConnection : nullptr, state,
                                                                              Network::GuestsListRequest{}, pick, shown);
 }
 
@@ -252,7 +252,7 @@ engine::Routine PeekGuestsScreen::OnPostShowing(UI::ProgressStatePtr state) {
     if (PlayerStats* stats = GuestsStats()) stats->guests().UpdatePeekGuestsData(guests);
     if (auto* view = screen->_view()) view->SetGuestsList(guests);
   };
-  co_await LoadGuests<Network::GuestsPeekRequest, Network::GuestsPeekResponse>(_game ? _game->backendConnection : nullptr, state, request,
+  co_await LoadGuests<Network::GuestsPeekRequest, Network::GuestsPeekResponse>(_links ? _links->backendConnection : nullptr, state, request,
                                                                              pick, shown);
 }
 

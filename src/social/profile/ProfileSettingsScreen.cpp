@@ -1,6 +1,6 @@
 #include "social/profile/ProfileSettingsScreen.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "app/shell/DebugUtils.h"
@@ -209,7 +209,7 @@ void ProfileSettingsScreen::Logout() {
   Statistic::Send("profile_settings_exit_click", "", "");
   auto* ui = SettingsUi();
   if (ui && ui->CheckShowLinkDialogs()) return;
-  UI::Dialogs::LogoutUnderLoadingScreen(_game, SocnetType::Disconnected);
+  UI::Dialogs::LogoutUnderLoadingScreen(_links, SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::AccountDelete() {
@@ -260,7 +260,7 @@ engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr sta
 
 void ProfileSettingsScreen::ClearPrefsAndLogout() {
   DebugUtils::ClearPrefsKeepingAuthUrl();
-  UI::Dialogs::LogoutUnderLoadingScreen(_game, SocnetType::Disconnected);
+  UI::Dialogs::LogoutUnderLoadingScreen(_links, SocnetType::Disconnected);
 }
 
 void ProfileSettingsScreen::BindPhone() {

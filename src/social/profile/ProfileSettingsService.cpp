@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/FruitRouletteRecords.h"
 #include "data/config/GameConfig.h"

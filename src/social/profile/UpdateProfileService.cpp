@@ -1,6 +1,6 @@
 #include "social/profile/UpdateProfileService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"

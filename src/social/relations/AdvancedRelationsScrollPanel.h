@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "ui/widgets/lists/AdvancedRelationsAdapter.h"
+#include "social/relations/AdvancedRelationsAdapter.h"
 
 namespace Vorl::UI {
 class LoadingSpinner;

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 #include "engine/ui/Ui.h"
 #include "core/mapping/RecordMapping.h"

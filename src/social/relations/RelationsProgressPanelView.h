@@ -4,7 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "social/relations/UserRelationProgress.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::Relations {
 

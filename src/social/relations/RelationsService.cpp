@@ -1,6 +1,6 @@
 #include "social/relations/RelationsService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RelationsRequestsRecords.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"

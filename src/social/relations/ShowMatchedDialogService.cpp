@@ -1,6 +1,6 @@
 #include "social/relations/ShowMatchedDialogService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/Profile.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "net/records/ProfileCarriedRecords.h"

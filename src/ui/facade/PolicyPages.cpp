@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/utils/common/AppUtils.h"

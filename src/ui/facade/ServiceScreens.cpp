@@ -10,7 +10,7 @@
 #include "ui/framework/LoadingScreen.h"
 #include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/widgets/TimerBase.h"
 
 namespace Vorl::UI {

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/SalesConfigRecords.h"
@@ -112,6 +112,7 @@ void VorlUI::SetWebPage(WebPage* page) { _webPage = page ? page->weak<WebPage>()
 
 void VorlUI::SetupDependencies(Vorl::Game* game) {
   _game = game;
+  _links = game;
   // The app's one shop panel, made once on the top layer unless the scene brought one.
   if (!_giftsAndCollectionsShopView && game) _giftsAndCollectionsShopView = Vorl::GiftsAndCollectionsShopView::CreateLayer();
   giftsAndCollectionsShop = std::make_shared<Vorl::GiftsAndCollectionsShop>(game, _giftsAndCollectionsShopView);

@@ -16,6 +16,7 @@
 #include "engine/ui/Geometry.h"
 #include "notifications/FooterInfoMessage.h"
 #include "ui/facade/InternalLinkType.h"
+#include "ui/framework/AppLinks.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
 #include "social/profile/screen/ProfileScreen.h"
@@ -94,6 +95,8 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void Reset();
   // The record the root handed the facade; the components of a screen reach features through it.
   Vorl::Game* game() const { return _game; }
+  // The same record as the screens' and dialogs' links above the features.
+  AppLinks* links() const { return _links; }
   // What the facade reads of the session and the player through that record: without the record,
   // the connection or the player store each answers "no".
   Vorl::PlayerStats* player() const;
@@ -451,6 +454,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   bool CoinsBonusSaleEnabled() const;
 
   Vorl::Game* _game = nullptr;
+  AppLinks* _links = nullptr;
   engine::Weak<WebPage> _webPage;
   bool _isShowPopup = false;
   std::function<void()> _backButtonHandler;

@@ -1,6 +1,6 @@
 // The named dialog-opening operations of the facade.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "auth/accounts/AuthUserController.h"
 #include "auth/accounts/AuthorizationController.h"

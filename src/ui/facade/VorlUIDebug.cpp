@@ -2,7 +2,7 @@
 // builds have none of them, so no shipped client can grant itself resources.
 #ifndef NDEBUG
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/DatingMessengerRecords.h"

@@ -8,6 +8,7 @@
 #include "app/shell/PushNotifications.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl::UI {
 

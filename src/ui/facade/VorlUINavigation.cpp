@@ -1,6 +1,6 @@
 // The screen-opening operations of the facade.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"

@@ -1,6 +1,6 @@
 // Server-pushed popups, internal links, outside links and the web view.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
 #include "games/voice_rooms/SpeakersRoomController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/Game.h"
 #include "auth/accounts/AuthUserController.h"
 #include "data/player/PlayerStats.h"

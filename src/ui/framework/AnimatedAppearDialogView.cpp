@@ -1,6 +1,6 @@
 #include "ui/framework/AnimatedAppearDialogView.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"

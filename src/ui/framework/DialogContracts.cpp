@@ -7,9 +7,10 @@ namespace Vorl::UI {
 
 // ---- IDialogViewModel
 
-void IDialogViewModel::Initialize(IDialogView* view, Vorl::Game* game) {
+void IDialogViewModel::Initialize(IDialogView* view, Vorl::Game* game, AppLinks* links) {
   _viewRef = view ? view->weak<IDialogView>() : engine::Weak<IDialogView>();
   _game = game;
+  _links = links;
 }
 
 IDialogView* IDialogViewModel::view() const { return _viewRef.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ class Game;
 
 namespace Vorl::UI {
 
+class AppLinks;
+
 using Merovint::Utils::ProgressStatePtr;
 
 class IDialogView;
@@ -49,7 +52,13 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
   Vorl::Utils::Event<> onShow;
   Vorl::Utils::Event<> onHide;
 
-  void Initialize(IDialogView* view, Vorl::Game* game);
+  void Initialize(IDialogView* view, Vorl::Game* game, AppLinks* links);
+  // The composition root's record, which is also the links (a test binding a model by hand).
+  template <class Record>
+  void Initialize(IDialogView* view, Record* record) {
+    Initialize(view, record, record);
+  }
+  void Initialize(IDialogView* view, std::nullptr_t) { Initialize(view, nullptr, nullptr); }
 
   // Overridable, in this order.
   // True: the instance is destroyed 2 s after it is hidden.
@@ -76,6 +85,9 @@ class IDialogViewModel : public std::enable_shared_from_this<IDialogViewModel> {
 
  protected:
   Vorl::Game* _game = nullptr;
+  // What the composition root hands it (AppLinks): the services below the features and the
+  // interfaces of what sits above them. Empty where a test binds a model by hand without them.
+  AppLinks* _links = nullptr;
   bool _isVisible = false;
   bool _canClose = true;
   bool _blurBackground = true;

@@ -12,9 +12,10 @@ using Merovint::Utils::ProgressState;
 
 // ---- IScreenViewModel
 
-void IScreenViewModel::Initialize(IScreenView* view, Vorl::Game* game) {
+void IScreenViewModel::Initialize(IScreenView* view, Vorl::Game* game, AppLinks* links) {
   _viewRef = view ? view->weak<IScreenView>() : engine::Weak<IScreenView>();
   _game = game;
+  _links = links;
 }
 
 IScreenView* IScreenViewModel::view() const { return _viewRef.get(); }

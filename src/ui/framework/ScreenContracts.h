@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,8 @@ class Game;
 
 namespace Vorl::UI {
 
+class AppLinks;
+
 using Merovint::Utils::AsyncTaskPtr;
 using Merovint::Utils::ProgressStatePtr;
 
@@ -41,7 +44,13 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
   IScreenViewModel& operator=(const IScreenViewModel&) = delete;
 
   // Bound by the manager once after load; the view may be absent (a scene without one).
-  void Initialize(IScreenView* view, Vorl::Game* game);
+  void Initialize(IScreenView* view, Vorl::Game* game, AppLinks* links);
+  // The composition root's record, which is also the links (a test binding a model by hand).
+  template <class Record>
+  void Initialize(IScreenView* view, Record* record) {
+    Initialize(view, record, record);
+  }
+  void Initialize(IScreenView* view, std::nullptr_t) { Initialize(view, nullptr, nullptr); }
   IScreenView* view() const;
   // The task that StartPostShowLoadingTask made at the latest show (absent before).
   AsyncTaskPtr postShowLoadingTask;
@@ -52,6 +61,9 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
   virtual bool destroyingOnHide() const { return false; }
   virtual bool canGoBack() const { return false; }
   virtual bool ignoringInScreensStory() const { return false; }
+  // A page built from its parameter (the procedural screens): shown over itself with another
+  // parameter, it is built again in place.
+  virtual bool procedural() const { return false; }
   virtual void OnInitialized() {}
   // True when the screen took the back action itself.
   virtual bool OnGoBackHandle() { return false; }
@@ -64,6 +76,9 @@ class IScreenViewModel : public std::enable_shared_from_this<IScreenViewModel> {
 
  protected:
   Vorl::Game* _game = nullptr;
+  // What the composition root hands it (AppLinks): the services below the features and the
+  // interfaces of what sits above them. Empty where a test binds a model by hand without them.
+  AppLinks* _links = nullptr;
 
  private:
   engine::Weak<IScreenView> _viewRef;

@@ -1,6 +1,6 @@
 #include "ui/framework/Spinners.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/SceneLoader.h"
@@ -12,7 +12,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/procedural/ProceduralScreen.h"
 #include "engine/loop/RoutineLife.h"
 
 namespace Vorl::UI {
@@ -36,7 +35,7 @@ bool ParameterEquals(const std::any& a, const std::any& b) {
   return false;
 }
 
-bool IsProcedural(const IScreenViewModel* model) { return dynamic_cast<const Vorl::Procedural::ProceduralScreen*>(model) != nullptr; }
+bool IsProcedural(const IScreenViewModel* model) { return model && model->procedural(); }
 
 std::string TypeNameOf(const IScreenViewModel* model) {
   if (!model) return "null";
@@ -215,7 +214,7 @@ engine::Routine UIManager::LoadScreenAsync(ProgressStatePtr state, UiTypePtr scr
     engine::SceneLoader::UnloadSceneAsync(path);
     throw;
   }
-  model->Initialize(view, _game);
+  model->Initialize(view, _game, _links);
   view->InitializeViewModel(model.get());
   model->OnInitialized();
   view->OnInitialized();

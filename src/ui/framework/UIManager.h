@@ -118,9 +118,18 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // The statistics place of the moment: the current screen's name, or "NO_SCREEN".
   static std::string currentPlc();
 
-  void SetupDependencies(Vorl::Game* game) { _game = game; }
-  // The record the screens and dialogs are made with.
+  void SetupDependencies(Vorl::Game* game, AppLinks* links) {
+    _game = game;
+    _links = links;
+  }
+  // The composition root's record is also the links.
+  template <class Record>
+  void SetupDependencies(Record* record) {
+    SetupDependencies(record, record);
+  }
+  // The record the screens and dialogs are made with, and their links above the features.
   Vorl::Game* game() const { return _game; }
+  AppLinks* links() const { return _links; }
   // Switches both cameras; the touch blocker is on exactly while they are off.
   void SetMainCameraActive(bool value);
   bool mainCameraActive() const { return _mainCameraActive; }
@@ -226,6 +235,7 @@ class UIManager : public Merovint::Utils::SingletonComponent<UIManager> {
   // Screen side, in declaration order.
   engine::Weak<engine::SceneObject> _touchBlocker;
   Vorl::Game* _game = nullptr;
+  AppLinks* _links = nullptr;
   UiTypePtr _previousScreenType = nullptr;
   std::shared_ptr<IScreenViewModel> _currentScreen;
   std::any _currentScreenParameter;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/PerformanceKeys.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/ui/Prefab.h"
@@ -82,7 +82,7 @@ DialogViewAndModel UIManager::LoadDialog(UiTypePtr dialogType, std::shared_ptr<I
     throw;
   }
   if (!model) model = dialogType->CreateDialog();
-  model->Initialize(view, _game);
+  model->Initialize(view, _game, _links);
   view->Initialize(model.get());
   model->OnInitialized();
   view->OnInitialized();

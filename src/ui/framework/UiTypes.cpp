@@ -6,7 +6,7 @@
 #include <map>
 #include <typeindex>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/TypeName.h"
 
 namespace Vorl::UI {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WebView.h"
 #include "platform/UrlOpener.h"

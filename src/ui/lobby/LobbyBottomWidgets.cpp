@@ -2,7 +2,7 @@
 // from the player state, the configuration and the double-points sales.
 #include <typeinfo>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/config/DatingRoutesConfigRecords.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/GameConfig.h"
 #include "data/config/NiceOfferRecords.h"

@@ -1,6 +1,6 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/common/SystemInfoEx.h"

@@ -28,7 +28,7 @@
 #include "social/relations/RelationsService.h"
 #include "social/relations/RelationshipController.h"
 #include "core/reactive/FunctionalTask.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/DatingRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"

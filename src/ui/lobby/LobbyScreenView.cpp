@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "analytics/Statistic.h"

@@ -1,6 +1,6 @@
 #include "ui/procedural/ProceduralUIMethods.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UiTypes.h"
 

@@ -24,7 +24,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 
 namespace startup_test {
 namespace {

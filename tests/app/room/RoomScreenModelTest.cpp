@@ -18,7 +18,7 @@
 #include "room/chat/TranslationService.h"
 #include "app/Game.h"
 #include "room/screen/RoomScreenSubscriptions.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/OffersController.h"
 #include "room/extras/GiftsAndCollectionsShop.h"

@@ -9,7 +9,7 @@
 #include <charconv>
 
 #include "analytics/HangStatistics.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/ConsoleCommandsHelper.h"
 #include "app/shell/DebugCommands.h"
 #include "app/shell/DebugServerChoice.h"

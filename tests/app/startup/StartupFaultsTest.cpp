@@ -1,7 +1,7 @@
 // What the player sees when start-up meets each scripted fault of the backend, and that start-up
 // always ends: connected, or waiting on its retry screen or dialog. Stepped clock, real sockets.
 #include "app/startup/StartupTestSupport.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/account/SignInDialogs.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/AsyncTask.h"
 #include "core/reactive/FunctionalTask.h"
 #include "support/TestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
 #include "core/reactive/ParallelTasks.h"
 #include "core/reactive/TasksList.h"

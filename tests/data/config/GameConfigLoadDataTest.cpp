@@ -13,7 +13,7 @@
 #include "data/player/Profile.h"
 #include "data/player/ProfileUpdateService.h"
 #include "data/player/Tasks.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/PopupsProfileEventsRecords.h"

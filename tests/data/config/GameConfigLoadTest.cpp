@@ -12,7 +12,7 @@
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/PlayerStats.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendRequestsCache.h"
 #include "net/backend/UrlRequest.h"

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "analytics/KeptLogLines.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/KeptLogLines.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/ConfigTestSupport.h"
 #include "data/config/SideJob.h"
 #include "support/TestSupport.h"

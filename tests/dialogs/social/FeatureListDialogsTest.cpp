@@ -9,8 +9,8 @@
 #include "dialogs/social/RelationsProgressDialog.h"
 #include "progress/leagues/PlayerInviteScrollItemView.h"
 #include "ui/dialogs/DialogTestSupport.h"
-#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "progress/leagues/ClanInviteOsaListAdapter.h"
+#include "social/relations/RelationListAdapters.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "net/records/PushEventTestSupport.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "net/records/RoomEventsRecords.h"

@@ -20,7 +20,7 @@
 #include "progress/leagues/LeagueSaleStickers.h"
 #include "progress/leagues/LeagueScreenWidgets.h"
 #include "progress/leagues/LeaguePlayerWidgets.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "data/config/CompetitionRecords.h"
 #include "engine/ui/UiControls.h"

@@ -41,7 +41,7 @@
 #include "support/TestSupport.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/framework/Spinners.h"
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 
 namespace Vorl::Chat {

@@ -9,7 +9,7 @@
 #include "net/backend/LogMask.h"
 #include "engine/device/DeviceInfo.h"
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 #include "net/backend/BackendTestSupport.h"
 #include "room/extras/ReportService.h"

@@ -13,7 +13,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "dialogs/shop/OfferItemViews.h"

@@ -10,7 +10,7 @@
 #include "data/config/NiceOfferRecords.h"
 #include "data/config/PetRecords.h"
 #include "data/config/StoreProductRecords.h"
-#include "progress/inventory/MagicBoxesConfig.h"
+#include "data/config/MagicBoxesConfig.h"
 #include "sandbox/Sandbox.h"
 #include "shop/offers/PaymentOffersController.h"
 #include "shop/payments/MobilePayments.h"

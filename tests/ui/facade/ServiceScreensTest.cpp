@@ -14,7 +14,7 @@
 #include "ui/framework/FrameworkTestScreens.h"
 #include "ui/framework/LoadingScreen.h"
 #include "ui/facade/ServiceScreens.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/TimerBase.h"
 

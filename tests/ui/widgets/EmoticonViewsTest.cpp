@@ -17,12 +17,12 @@
 #include "support/TestSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
-#include "ui/widgets/effects/EmoticonEditorCellView.h"
-#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+#include "room/extras/EmoticonEditorCellView.h"
+#include "room/extras/EmoticonEditorGridGroupView.h"
 #include "ui/widgets/effects/EmoticonPreview.h"
-#include "ui/widgets/effects/EmoticonSlotView.h"
+#include "room/extras/EmoticonSlotView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
-#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+#include "room/extras/EmoticonsOsaListAdapter.h"
 
 namespace {
 

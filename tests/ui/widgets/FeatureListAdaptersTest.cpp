@@ -17,13 +17,13 @@
 #include "games/minigames/CarromRatingScrollItemView.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/FeatureListTestSupport.h"
-#include "ui/widgets/lists/AdvancedRelationsAdapter.h"
-#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
+#include "social/relations/AdvancedRelationsAdapter.h"
+#include "games/minigames/CarromBetsOsaListAdapter.h"
 #include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
-#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
-#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
-#include "ui/widgets/lists/WardsOsaListAdapter.h"
+#include "progress/leagues/ClanInviteOsaListAdapter.h"
+#include "shop/payments/LoopBenefitsOsaListAdapter.h"
+#include "social/relations/RelationListAdapters.h"
+#include "progress/mentors/WardsOsaListAdapter.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "social/relations/RelationsProgressPanelView.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/FeatureListTestSupport.h"
-#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
-#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "games/minigames/CarromBetsOsaListAdapter.h"
+#include "shop/payments/LoopBenefitsOsaListAdapter.h"
+#include "social/relations/RelationListAdapters.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestController.h"
 #include "support/TestSupport.h"
-#include "ui/widgets/effects/EventContestAnimator.h"
+#include "progress/events/EventContestAnimator.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/effects/IFlyingItem.h"

@@ -15,7 +15,7 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "data/config/GameConfig.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 
 namespace {
 

@@ -358,7 +358,7 @@ TEST_F(PlayerRowsTest, ClanMembersBestFirstWithSeparatorsAndRenumbering) {
 
 }  // namespace
 
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 
 namespace {
 

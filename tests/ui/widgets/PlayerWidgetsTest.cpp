@@ -198,7 +198,7 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
 
 #include "data/config/ModulesConfig.h"
 #include "data/player/ShortProfile.h"
-#include "room/screen/PlayerAvatarBorderView.h"
+#include "ui/widgets/player/PlayerAvatarBorderView.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
 
 namespace {

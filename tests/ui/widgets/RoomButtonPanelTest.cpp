@@ -18,7 +18,7 @@
 #include "social/messages/MessagesButtonElementView.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/effects/AButtonElementView.h"
-#include "ui/widgets/effects/ButtonElementViewsFacade.h"
+#include "room/screen/ButtonElementViewsFacade.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
 
 namespace {

@@ -3,9 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/player/ProductBasic.h"
-#include "data/player/ProductType.h"
-
 namespace Vorl::Utils {
 
 enum class EngineeringNotationFormatType { Default = 0, Short = 1 };
@@ -55,11 +52,6 @@ std::string ToEnglishDigits(const std::string& input);
 std::string LowerFirstSymbol(const std::string& input, char32_t exc);
 bool IsNullOrWhiteSpace(std::string_view text);
 bool IsNullOrWhiteSpace(const char* text);
-
-// Inline product pictures (":coins:") and names.
-std::string ProductToTextWithImages(ProductType type);
-std::string ProductBasicToTextWithImages(const ProductBasic& product);
-std::string ProductToLocalizedString(ProductType type);
 
 // Seconds as approximate whole days ("2"), or hours or days with their unit ("2h", "3d").
 std::string IntToApproxDaysString(int sec);

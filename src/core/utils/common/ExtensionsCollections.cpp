@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Preferences.h"
 
 namespace Vorl::Utils::Extensions {

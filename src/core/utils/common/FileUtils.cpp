@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Guid.h"
 #include "net/backend/ServerRecords.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/Engine.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/TypeName.h"
 #include "core/utils/common/ValidateComponent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/TypeName.h"
 #include "core/utils/common/ValidateComponent.h"
 #include "engine/loop/Scene.h"

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/DeviceInfo.h"
 #include "platform/AdvertisingIdClient.h"
 

@@ -1,6 +1,6 @@
 #include "core/utils/common/ValidateComponent.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl::Utils {
 

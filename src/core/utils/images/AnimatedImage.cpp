@@ -3,7 +3,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/media/Texture.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"

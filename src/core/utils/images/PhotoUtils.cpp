@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/images/GPUTextureScaler.h"
 #include "engine/media/Texture.h"
 #include "net/backend/ServerRecords.h"

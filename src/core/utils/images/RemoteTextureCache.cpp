@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/MainThread.h"
 #include "engine/device/FileTimes.h"

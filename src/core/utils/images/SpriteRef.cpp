@@ -5,7 +5,7 @@
 #include <exception>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
 #include "engine/media/ContentGroups.h"

@@ -1,6 +1,6 @@
 #include "core/utils/images/WebImage.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/images/GifDecoder.h"
 #include "core/utils/images/WebImageManager.h"
 #include "engine/media/Texture.h"

@@ -1,6 +1,6 @@
 #include "core/utils/images/WebImageBase.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/UiElements.h"

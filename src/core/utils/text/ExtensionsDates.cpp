@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"

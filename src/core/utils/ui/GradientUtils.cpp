@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/player/ProfileSubRecords.h"
 #include "engine/ui/UiEffects.h"
 

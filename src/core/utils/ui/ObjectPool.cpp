@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/ui/ObjectPoolManager.h"
 #include "core/utils/ui/PoolableObject.h"

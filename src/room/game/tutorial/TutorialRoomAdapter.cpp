@@ -1,6 +1,6 @@
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Time.h"

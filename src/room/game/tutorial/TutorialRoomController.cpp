@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/FBStatisticService.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Time.h"

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"

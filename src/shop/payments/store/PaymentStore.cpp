@@ -1,6 +1,6 @@
 #include "shop/payments/store/PaymentStore.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "net/backend/BackendConnection.h"

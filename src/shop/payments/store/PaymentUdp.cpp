@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"

@@ -6,7 +6,7 @@
 
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/IntOrString.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"

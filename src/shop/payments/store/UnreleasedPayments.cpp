@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
 #include "shop/payments/store/StoreReceiptRecords.h"
 

@@ -1,6 +1,6 @@
 #include "shop/payments/vip/VipSystemBackendService.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "data/config/GameConfig.h"
 #include "data/config/VipRecords.h"

@@ -8,7 +8,7 @@
 #include "social/relations/RelationsService.h"
 #include "net/records/RelationsEventsRecords.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "app/Game.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -1,7 +1,7 @@
 // The actions a player starts from a profile: navigation, following, contacts, complaint, block,
 // photos and the editors of the own profile.
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "auth/accounts/AuthorizationController.h"
 #include "auth/providers/SocialNetwork.h"

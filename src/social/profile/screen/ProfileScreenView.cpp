@@ -1,8 +1,7 @@
 #include "social/profile/screen/ProfileScreenView.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/LeagueRecords.h"
@@ -42,7 +41,7 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "progress/pets/PetsSpriteChanger.h"
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "social/relations/HeartAnimationComponent.h"
 
 namespace Vorl {

@@ -1,7 +1,7 @@
 #include "social/profile/services/ComplainScreen.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
@@ -66,7 +66,7 @@ void ComplainScreen::SendComplaint(int32_t reason, const std::string& comment) {
   // A wrong photo is not shown again at once: the player is hidden locally, without a request,
   // and shown again should the complaint not reach the server.
   bool hidden = false;
-  if (reason == kPhotoReason && _game && _game->playerStats) hidden = _game->playerStats->blackList().AddToBlackListLocal(_userId);
+  if (reason == kPhotoReason && _links && _links->playerStats) hidden = _links->playerStats->blackList().AddToBlackListLocal(_userId);
   Merovint::Utils::CoroutinesHost::StartCoroutine(TrySend(_userId, reason, comment, hidden));
 }
 
@@ -76,7 +76,7 @@ engine::Routine ComplainScreen::TrySend(uint64_t userId, int32_t reason, std::st
   auto keep = shared_from_this();
   if (_isVerbose)
     Logg::Log("COMPLAIN_DATA: ID: " + std::to_string(userId) + ", ReasonNum: " + std::to_string(reason) + ", Comment: " + comment);
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
   auto answer = std::make_shared<Network::ResponseState<Network::ComplainSendResponse>>();
   if (backend) {
     Network::ComplainSendRequest request;
@@ -89,7 +89,7 @@ engine::Routine ComplainScreen::TrySend(uint64_t userId, int32_t reason, std::st
   }
   auto* view = _view();
   if (answer->isFailed()) {
-    if (hidLocally && _game && _game->playerStats) _game->playerStats->blackList().RemoveFromBlackListLocal(userId);
+    if (hidLocally && _links && _links->playerStats) _links->playerStats->blackList().RemoveFromBlackListLocal(userId);
     SupportForms::ShowSendError();
     if (view) view->OnSendEnded(false);
     co_return;

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "analytics/LogHandler.h"
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "app/shell/Version.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
@@ -100,7 +100,7 @@ engine::Routine FeedbackScreen::TrySend(int32_t subjectId, std::string name, std
     }
     request.logFile = std::move(*file);
   }
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
   auto answer = std::make_shared<Network::ResponseState<Network::FeedbackSendResponse>>();
   auto send = std::make_shared<Merovint::Utils::FunctionalTask>(
       [backend, answer, request](Merovint::Utils::ProgressStatePtr) -> engine::Routine {

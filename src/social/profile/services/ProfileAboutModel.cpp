@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "data/player/Profile.h"
 

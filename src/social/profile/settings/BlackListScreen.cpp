@@ -1,7 +1,7 @@
 #include "social/profile/settings/BlackListScreen.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
@@ -104,7 +104,7 @@ void BlackListScreen::LoadFromServer() {
 
 engine::Routine BlackListScreen::GetBlackListProfiles(
     std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Response>>> state) {
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr;
   if (!backend) {
     state->OnFailed("no backend connection");
     co_return;
@@ -118,7 +118,7 @@ engine::Routine BlackListScreen::GetBlackListProfiles(
 }
 
 void BlackListScreen::DeleteFromBlackList(uint64_t userId) {
-  if (_game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(userId);
+  if (_links && _links->playerStats) _links->playerStats->blackList().DeleteFromBlackList(userId);
 }
 
 void BlackListScreen::GoPreviousScreen() {

@@ -8,7 +8,7 @@
 #include <random>
 #include <regex>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/AccountRecords.h"

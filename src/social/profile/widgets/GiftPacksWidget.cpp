@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/player/GiftPackRecords.h"

@@ -1,7 +1,7 @@
 #include "social/profile/widgets/PhotoAlbumsScreen.h"
 
-#include "analytics/Logg.h"
-#include "app/Game.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/AppLinks.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/ProfileSubRecords.h"
@@ -56,8 +56,8 @@ std::string LinkFor(const Photo& photo, const engine::Component* picture) {
 
 // Goes back `depth` screens under the loading screen; its bar only when the screen one step back
 // is no longer loaded.
-void BackUnderLoading(const Game* game, int depth) {
-  auto* manager = game ? game->uiManager : nullptr;
+void BackUnderLoading(const UI::AppLinks* links, int depth) {
+  auto* manager = links ? links->uiManager : nullptr;
   if (!manager) return;
   UI::Dialogs::RunUnderLoadingScreen([manager, depth](UI::ProgressStatePtr state) { return manager->ShowPreviousScreen(state, depth); },
                                      !manager->IsPreviousScreenCached(1), false);
@@ -119,13 +119,13 @@ engine::Routine PhotoAlbumsScreen::OnPostShowing(UI::ProgressStatePtr state) {
 }
 
 void PhotoAlbumsScreen::GoToPhotosScreen(const PhotoAlbum& album) {
-  auto* manager = _game ? _game->uiManager : nullptr;
+  auto* manager = _links ? _links->uiManager : nullptr;
   if (!manager) return;
   UI::Dialogs::RunUnderLoadingScreen(
       [manager, album](UI::ProgressStatePtr state) { return manager->ShowScreenAsync<PhotosScreen>(state, album); }, true, false);
 }
 
-void PhotoAlbumsScreen::ShowPreviousScreen() { BackUnderLoading(_game, 1); }
+void PhotoAlbumsScreen::ShowPreviousScreen() { BackUnderLoading(_links, 1); }
 
 void PhotoAlbumsScreenView::SetAlbums(std::vector<PhotoAlbum> albums) {
   _albums = std::move(albums);
@@ -270,8 +270,8 @@ std::vector<std::shared_ptr<PhotoItemsRowData>> PhotosScreen::GenerateRowData(co
 }
 
 void PhotosScreen::SavePhoto(const Photo& photo) {
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
-  auto* backend = _game ? _game->backendConnection : nullptr;
+  PlayerStats* stats = _links ? _links->playerStats : nullptr;
+  auto* backend = _links ? _links->backendConnection : nullptr;
   if (stats && backend) {
     auto chosen = std::make_shared<UserPhoto>(photo);
     std::shared_ptr<UserPhoto> previous = stats->profile().photo;
@@ -288,10 +288,10 @@ void PhotosScreen::SavePhoto(const Photo& photo) {
         });
   }
   // Past the album list, back to where the change began.
-  BackUnderLoading(_game, 2);
+  BackUnderLoading(_links, 2);
 }
 
-void PhotosScreen::ShowPreviousScreen() { BackUnderLoading(_game, 1); }
+void PhotosScreen::ShowPreviousScreen() { BackUnderLoading(_links, 1); }
 
 void PhotosScreenView::SetRowsData(std::vector<std::shared_ptr<PhotoItemsRowData>> rows) {
   _rowsData = std::move(rows);

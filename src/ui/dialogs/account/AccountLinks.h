@@ -16,10 +16,7 @@
 #include "engine/loop/Routine.h"
 #include "net/records/AccountsRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
-
-namespace Vorl {
-class Game;
-}
+#include "ui/framework/AppLinks.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -83,9 +80,10 @@ struct AccountLinks {
 // The password rules of the account forms, the login's own (Auth::ValidatePasswordHelper): at
 // least eight characters, then both entries equal. The error codes name the localisation keys
 // "ostrel_password_validate_error_" + code.
-// Logs out under the loading screen through the start-up of the record (`startupConnection`),
-// signing into `type` afterwards when one is given; nothing without a record or its start-up.
-void LogoutUnderLoadingScreen(Vorl::Game* game, std::optional<SocnetType> type);
+// Logs out under the loading screen through the start-up of the links (`startup()`; the
+// facade's when none are given), signing into `type` afterwards when one is given; nothing
+// without links or their start-up.
+void LogoutUnderLoadingScreen(AppLinks* links, std::optional<SocnetType> type);
 
 namespace PasswordRules {
 inline constexpr const char* kTooShort = Auth::ValidatePasswordHelper::DONT_VALIDATE_MAX_LEN;

@@ -1,11 +1,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
-#include "app/Game.h"
-#include "auth/accounts/AuthorizationController.h"
 #include "room/game/RoomState.h"
-#include "ui/facade/StartupLinks.h"
-#include "ui/facade/VorlUI.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "auth/providers/SocialNetwork.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
@@ -14,7 +10,7 @@
 #include "engine/device/Preferences.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 #include "core/reactive/AppWideTasks.h"
 #include "ui/framework/LoadingScreen.h"
@@ -49,9 +45,9 @@ Merovint::Socnet::SocialNetwork& LoginProviders() { return *Merovint::Socnet::So
 
 }  // namespace
 
-void LogoutUnderLoadingScreen(Vorl::Game* game, std::optional<SocnetType> type) {
-  if (!game && VorlUI::hasInstance()) game = VorlUI::instance()->game();
-  IStartupConnection* startup = game ? game->startupConnection : nullptr;
+void LogoutUnderLoadingScreen(AppLinks* links, std::optional<SocnetType> type) {
+  if (!links && VorlUI::hasInstance()) links = VorlUI::instance()->links();
+  IStartupConnection* startup = links ? links->startup() : nullptr;
   if (!startup) return;
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
       [startup, type](ProgressStatePtr state) { return startup->LogoutAndSignIn(std::move(state), type); });
@@ -186,9 +182,9 @@ void LinkSocnetDialog::PressProvider(SocnetType type) {
 }
 
 engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, SocnetType type) {
-  Auth::AuthorizationController* authorization = _game ? _game->authorizationController.get() : nullptr;
-  if (authorization && authorization->CheckAdAuth(type)) {
-    authorization->LoginSocialNetwork(type, true);
+  IProviderSignIn* signIn = _links ? _links->providerSignIn() : nullptr;
+  if (signIn && signIn->CheckAdAuth(type)) {
+    signIn->LoginSocialNetwork(type, true);
     if (auto* view = _view()) view->Hide();
     state->Complete();
     co_return;

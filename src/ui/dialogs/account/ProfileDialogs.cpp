@@ -2,7 +2,7 @@
 
 #include "room/game/RoomState.h"
 #include "ui/facade/VorlUI.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/PhotoUtils.h"
@@ -71,7 +71,7 @@ engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any para
 
 void PersonalDataDialog::Logout() {
   if (_parameter.tutorialBreak) _parameter.tutorialBreak();
-  LogoutUnderLoadingScreen(_game, std::nullopt);
+  LogoutUnderLoadingScreen(_links, std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 
@@ -363,7 +363,7 @@ engine::Routine SexSelectDialog::SendSex(std::weak_ptr<IDialogViewModel> dialog,
 }
 
 void SexSelectDialog::Logout() {
-  LogoutUnderLoadingScreen(_game, std::nullopt);
+  LogoutUnderLoadingScreen(_links, std::nullopt);
   if (auto* view = _view()) view->Hide();
 }
 

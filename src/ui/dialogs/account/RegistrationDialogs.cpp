@@ -4,7 +4,7 @@
 #include "data/config/PopupsConfigRecords.h"
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiElements.h"

@@ -5,8 +5,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/SupportDialogs.h"
-#include "app/Game.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {
@@ -134,8 +133,8 @@ void AuthDialogView::OnRecoveryPressed() {
 // ---- SocnetConnectionErrorDialog
 
 void SocnetConnectionErrorDialog::ChooseOtherSocnet() {
-  Vorl::Game* game = _game ? _game : (VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr);
-  if (IStartupConnection* startup = game ? game->startupConnection : nullptr)
+  AppLinks* links = _links ? _links : (VorlUI::hasInstance() ? VorlUI::instance()->links() : nullptr);
+  if (IStartupConnection* startup = links ? links->startup() : nullptr)
     RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
   if (_parameter.onChooseOtherSocnet) _parameter.onChooseOtherSocnet();
 }

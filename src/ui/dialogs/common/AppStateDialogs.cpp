@@ -7,7 +7,7 @@
 #include "data/config/PopupsConfigRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiElements.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
@@ -16,8 +16,9 @@
 #include "platform/NativeProxy.h"
 #include "platform/UrlOpener.h"
 #include "room/extras/ReportService.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
+#include "data/player/ProductTexts.h"
 
 namespace Vorl::UI::Dialogs {
 

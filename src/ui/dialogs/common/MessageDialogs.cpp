@@ -1,6 +1,6 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"

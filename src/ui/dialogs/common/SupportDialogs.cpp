@@ -1,12 +1,12 @@
 #include "ui/dialogs/common/SupportDialogs.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/ui/ObjectPool.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "app/Game.h"
 #include "social/profile/SupportService.h"
-#include "ui/facade/StartupLinks.h"
+#include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
 
 namespace Vorl::UI::Dialogs {

@@ -1,6 +1,6 @@
 #include "ui/lobby/widgets/StoryLobbyWidgets.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SeasonPassRecords.h"

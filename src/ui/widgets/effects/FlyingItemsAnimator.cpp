@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/images/RemoteTexture.h"
 #include "engine/loop/Time.h"
 #include "engine/media/Texture.h"

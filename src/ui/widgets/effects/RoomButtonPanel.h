@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "shop/payments/VipIconData.h"
+#include "ui/widgets/effects/VipIconData.h"
 #include "ui/widgets/effects/ButtonTypes.h"
 
 namespace engine {

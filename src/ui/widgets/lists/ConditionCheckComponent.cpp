@@ -1,6 +1,6 @@
 #include "ui/widgets/lists/ConditionCheckComponent.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"

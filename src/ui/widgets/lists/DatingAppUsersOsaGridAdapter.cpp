@@ -1,6 +1,6 @@
 #include "ui/widgets/lists/DatingAppUsersOsaGridAdapter.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 
 namespace Vorl::Widgets {

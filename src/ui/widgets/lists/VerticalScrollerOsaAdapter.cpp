@@ -5,7 +5,7 @@
 #include <exception>
 #include <sstream>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiLayout.h"

@@ -5,7 +5,7 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

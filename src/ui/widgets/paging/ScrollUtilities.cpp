@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/common/SystemInfoEx.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Prefab.h"

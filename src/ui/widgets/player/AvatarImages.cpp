@@ -1,6 +1,6 @@
 #include "ui/widgets/player/AvatarImages.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/images/AnimatedImage.h"
 #include "data/player/ProfileSubRecords.h"
 #include "engine/ui/Prefab.h"

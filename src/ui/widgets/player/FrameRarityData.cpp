@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
 #include "data/player/GoodsRecords.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/AnimatedImage.h"
 #include "core/utils/common/Resolution.h"

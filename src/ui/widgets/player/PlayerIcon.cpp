@@ -5,7 +5,7 @@
 #include <charconv>
 #include <random>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
-#include "room/screen/PlayerAvatarBorderView.h"
+#include "ui/widgets/player/PlayerAvatarBorderView.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerNames.h"

@@ -1,6 +1,6 @@
 #include "ui/widgets/player/PlayerNames.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 

@@ -16,6 +16,7 @@
 #include "data/config/PetsConfig.h"
 #include "engine/device/Culture.h"
 #include "support/TestSupport.h"
+#include "data/player/ProductTexts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "room/screen/PlayerAvatarBorderView.h"
+#include "ui/widgets/player/PlayerAvatarBorderView.h"
 
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"

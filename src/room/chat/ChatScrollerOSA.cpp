@@ -1,8 +1,8 @@
-#include "ui/widgets/lists/ChatScrollerOSA.h"
+#include "room/chat/ChatScrollerOSA.h"
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"

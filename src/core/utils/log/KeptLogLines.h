@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
 namespace Vorl {
 

@@ -1,6 +1,6 @@
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 
-#include "analytics/KeptLogLines.h"
+#include "core/utils/log/KeptLogLines.h"
 
 #include <array>
 #include <stdexcept>

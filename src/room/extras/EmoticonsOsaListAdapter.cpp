@@ -1,9 +1,9 @@
-#include "ui/widgets/lists/EmoticonsOsaListAdapter.h"
+#include "room/extras/EmoticonsOsaListAdapter.h"
 
 #include <algorithm>
 
 #include "engine/ui/Prefab.h"
-#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+#include "room/extras/EmoticonEditorGridGroupView.h"
 
 namespace Vorl::Widgets {
 

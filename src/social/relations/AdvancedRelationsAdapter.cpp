@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/AdvancedRelationsAdapter.h"
+#include "social/relations/AdvancedRelationsAdapter.h"
 
 #include "data/player/ShortProfile.h"
 #include "engine/ui/Prefab.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/CarromBetsOsaListAdapter.h"
+#include "games/minigames/CarromBetsOsaListAdapter.h"
 
 #include "engine/ui/Prefab.h"
 #include "games/minigames/CarromBetsScrollItemView.h"

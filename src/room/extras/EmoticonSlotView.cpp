@@ -1,4 +1,4 @@
-#include "ui/widgets/effects/EmoticonSlotView.h"
+#include "room/extras/EmoticonSlotView.h"
 
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Prefab.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/effects/EventContestAnimator.h"
+#include "progress/events/EventContestAnimator.h"
 
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"

@@ -1,11 +1,11 @@
-#include "ui/widgets/effects/GiftAnimator.h"
+#include "room/extras/GiftAnimator.h"
 
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/facade/VorlUI.h"
 
 #include <algorithm>
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

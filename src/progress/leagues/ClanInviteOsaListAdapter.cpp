@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/ClanInviteOsaListAdapter.h"
+#include "progress/leagues/ClanInviteOsaListAdapter.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/effects/ButtonPanelElementDataProvider.h"
+#include "room/screen/ButtonPanelElementDataProvider.h"
 
 #include "data/player/PlayerStats.h"
 #include "progress/events/EventContestButtonElementView.h"

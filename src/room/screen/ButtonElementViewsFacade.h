@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/widgets/effects/AButtonElementView.h"
-#include "ui/widgets/effects/ButtonPanelElementDataProvider.h"
+#include "room/screen/ButtonPanelElementDataProvider.h"
 
 namespace Vorl::Network::Events {
 struct DialogsReceiveMessage;

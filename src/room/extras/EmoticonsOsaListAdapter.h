@@ -6,7 +6,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "room/extras/EmoticonModel.h"
-#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "room/extras/EmoticonEditorCellView.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace Vorl::Widgets {

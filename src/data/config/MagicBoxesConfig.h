@@ -5,11 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/reactive/Event.h"
 #include "data/config/CompetitionRecords.h"
 
 namespace Vorl {
-
-class MagicBoxesController;
 
 struct MagicBoxesConfig {
   MagicBoxesConfig() = default;
@@ -17,9 +16,12 @@ struct MagicBoxesConfig {
 
   std::vector<Config::MagicBox> magicBoxPacks;
 
-  // Puts `newPacks` (none: nothing) in place of the packs and has the controller, when there is
-  // one, start again from them.
-  void ResetPacks(std::vector<Config::MagicBox> newPacks, MagicBoxesController* controller);
+  // Puts `newPacks` (none: nothing) in place of the packs and fires `packsReset`, when given (the
+  // magic-box controller's initialisation event, whose readers then take the new packs).
+  void ResetPacks(std::vector<Config::MagicBox> newPacks, Utils::Event<>* packsReset) {
+    magicBoxPacks = std::move(newPacks);
+    if (packsReset) packsReset->Invoke();
+  }
 };
 
 }  // namespace Vorl

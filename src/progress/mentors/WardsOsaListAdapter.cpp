@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/WardsOsaListAdapter.h"
+#include "progress/mentors/WardsOsaListAdapter.h"
 
 #include "data/player/ShortProfile.h"
 #include "engine/ui/Prefab.h"

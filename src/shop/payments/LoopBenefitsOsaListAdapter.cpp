@@ -1,6 +1,6 @@
-#include "ui/widgets/lists/LoopBenefitsOsaListAdapter.h"
+#include "shop/payments/LoopBenefitsOsaListAdapter.h"
 
-#include "analytics/Logg.h"
+#include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiLayout.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/lists/RelationListAdapters.h"
+#include "social/relations/RelationListAdapters.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/effects/ButtonElementViewsFacade.h"
+#include "room/screen/ButtonElementViewsFacade.h"
 
 #include <limits>
 

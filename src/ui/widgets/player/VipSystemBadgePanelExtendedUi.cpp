@@ -1,4 +1,4 @@
-#include "room/screen/VipSystemBadgePanelExtendedUi.h"
+#include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 
 #include "data/config/GameConfig.h"
 #include "data/config/VipRecords.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "room/extras/EmoticonEditorCellView.h"
 
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Prefab.h"
