@@ -58,6 +58,15 @@ class GiftShopEndToEndTest : public TableStartupTest {
       if (p && p->profile && p->profile->userId != world.player.userId) return p->profile;
     return nullptr;
   }
+  // Opens the shop from the table for one seated bot; each gift sent is recorded in `sentTo`.
+  std::shared_ptr<Vorl::Profile> OpenShopForASeatedBot(std::vector<uint64_t>& sentTo) {
+    auto bot = SeatedBot();
+    if (!bot) return nullptr;
+    Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
+                                     [&sentTo](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
+    Step(5);
+    return bot;
+  }
   Vorl::Widgets::PlayerIcon* IconOf(uint64_t userId) const {
     auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
     Vorl::Room::PlayerSlot* slot = view ? view->FindPlayerSlot(userId) : nullptr;
@@ -87,13 +96,9 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
   ASSERT_EQ(static_cast<long long>(start), sandbox::Answer::StatusMoney());
 
   // One player: the shop opens for the seat, a press sends once and the gift flies to the seat.
-  auto bot = SeatedBot();
-  ASSERT_TRUE(bot);
   std::vector<uint64_t> sentTo;
-  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
-                                   [&](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
-  Step(5);
-  ASSERT_TRUE(Shop()->IsVisible());
+  const std::shared_ptr<Vorl::Profile> bot = OpenShopForASeatedBot(sentTo);
+  ASSERT_TRUE(bot && Shop()->IsVisible());
   Vorl::GiftItemView* gift = AffordableGift(1);
   ASSERT_NE(gift, nullptr);
   const uint32_t cost = gift->gift().cost;
@@ -133,13 +138,9 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
 // rows as it comes into sight, and a press there sends that page's gift.
 TEST_F(GiftShopEndToEndTest, AFirstOpeningMakesRowsOnlyForThePagesInSight) {
   EnterTable();
-  auto bot = SeatedBot();
-  ASSERT_TRUE(bot);
   std::vector<uint64_t> sentTo;
-  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
-                                   [&](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
-  Step(5);
-  ASSERT_TRUE(Shop()->IsVisible());
+  const std::shared_ptr<Vorl::Profile> bot = OpenShopForASeatedBot(sentTo);
+  ASSERT_TRUE(bot && Shop()->IsVisible());
   Vorl::GiftsGroupsWidget* groups = ShopView()->giftGroupScroll();
   ASSERT_TRUE(groups);
   const std::vector<Vorl::GiftsScrollList*>& pages = groups->shownLists();
