@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -207,6 +208,18 @@ uint32_t ContentSeed(const std::string& name) {
 }
 
 std::string MakePng(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "PNG"); }
+
+// A photo frame is a ring around the photo: its middle is clear, so the photo under it shows.
+std::string MakeFramePng(int width, int height, uint32_t seed) {
+  QImage image = Picture(width, height, seed);
+  const float cx = width / 2.0f, cy = height / 2.0f, inner = std::min(width, height) * 0.38f;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
+      if (dx * dx + dy * dy < inner * inner) image.setPixelColor(x, y, Qt::transparent);
+    }
+  return Encode(image, "PNG");
+}
 std::string MakeJpeg(int width, int height, uint32_t seed) { return Encode(Picture(width, height, seed), "JPEG"); }
 std::string MakePicture(int width, int height, const std::string& name) {
   const bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
@@ -304,10 +317,13 @@ std::optional<Answer> ContentAnswer(const ReceivedRequest& request) {
   } else if (kind == "bundle") {
     std::vector<BundleAsset> assets;
     std::string list = request.Query("assets").value_or("asset");
+    const std::string file = name.substr(name.rfind('/') == std::string::npos ? 0 : name.rfind('/') + 1);
+    const bool frame = file.rfind("frame_", 0) == 0;
     for (size_t start = 0; start <= list.size();) {
       const size_t comma = std::min(list.find(',', start), list.size());
       const std::string asset = list.substr(start, comma - start);
-      if (!asset.empty()) assets.push_back({asset, 1, MakePng(w, h, ContentSeed(name + "/" + asset))});
+      const uint32_t assetSeed = ContentSeed(name + "/" + asset);
+      if (!asset.empty()) assets.push_back({asset, 1, frame ? MakeFramePng(w, h, assetSeed) : MakePng(w, h, assetSeed)});
       start = comma + 1;
     }
     answer = Answer::Text(MakeBundle(assets), 200, "application/octet-stream");

@@ -3,8 +3,8 @@ import "../../Common"
 
 // The player card over the table: a copy of the tapped seat, the player's name, age and about text,
 // VIP badge, medals and courtship, and the actions the local player may take. The plain form is a
-// panel at the foot of the table; the universal form keeps the seat copy on the seat and lays the
-// name and the buttons out beside it, seat by seat, from its placeholders.
+// panel over the top of the table; the universal form keeps the seat copy on the seat and lays the
+// name and the buttons out from its placeholders, seat by seat, over the top of the table too.
 Item {
     id: card
     property var components: ["SelectedUserHUD"]
@@ -14,6 +14,8 @@ Item {
     property real tableY: 352
     property real ringX: 220
     property real ringY: 232
+    // Where the card's panel starts: below the top panel's counters, which stay over the shop.
+    property real panelTop: 128
     visible: false
     anchors.fill: parent
 
@@ -55,15 +57,17 @@ Item {
                     y: card.tableY - card.ringY * Math.cos(place.angle) - 40
                     width: 86; height: 104
                 }
+                // The name line and the buttons over the top of the table, as in the plain form:
+                // the gift shop that opens with the card fills the lower part of the screen.
                 Item {
                     objectName: "nameWithAdditionInfo"
                     x: 20; width: card.width - 40
-                    y: card.tableY + card.ringY + 40; height: 70
+                    y: card.panelTop + 8; height: 60
                 }
                 Item {
                     objectName: "buttonsSlot"
                     x: 20; width: card.width - 40
-                    y: card.tableY + card.ringY + 112; height: 150
+                    y: card.panelTop + 66; height: 150
                 }
                 Item { objectName: "giftsListSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 600 }
                 Item { objectName: "multiGiftsPanelSlot"; anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 640 }
@@ -76,7 +80,7 @@ Item {
         visible: !card.universal
         // Over the top of the table: the gift shop that opens with the card fills the lower part of
         // the screen and stays in reach.
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: card.panelTop }
         width: Math.min(parent.width - 40, 340); height: 150 + buttonsFlow.height + vorlPassSlot.height
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
@@ -86,7 +90,7 @@ Item {
     Rectangle {
         visible: card.universal
         x: 12; width: card.width - 24
-        y: card.tableY + card.ringY + 30; height: 250
+        y: card.panelTop; height: 230
         radius: Theme.radiusLarge; color: "#fbf7ff"
         SoftShadow { anchors.fill: parent; radius: parent.radius; z: -1; strength: 0.4 }
         MouseArea { anchors.fill: parent }
@@ -100,7 +104,7 @@ Item {
         property bool kickedGold: false
         property bool presence: false
         x: card.universal ? 0 : (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-        y: card.universal ? 0 : 8 + 18
+        y: card.universal ? 0 : card.panelTop + 18
         width: 84; height: 84
         Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: "#f3a6c8"
                     Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 40 } }
@@ -193,7 +197,7 @@ Item {
         }
     }
     Item { id: playerSlotCopy; x: (card.width - Math.min(card.width - 40, 340)) / 2 + 18
-           y: 8 + 18 }
+           y: card.panelTop + 18 }
 
     // The actions, the courtship button among them.
     Item {

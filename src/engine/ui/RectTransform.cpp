@@ -451,8 +451,9 @@ void RectTransform::SetPosition(Vector3 target) {
   if (!parent || !ui::canvasItem()) return;
   // Canvas delta into the parent's units (y down on the Qt side).
   const float ch = Ui::canvasHeight();
-  QPointF a = parent->mapFromItem(ui::canvasItem(), QPointF(now.x, ch - now.y));
-  QPointF b = parent->mapFromItem(ui::canvasItem(), QPointF(target.x, ch - target.y));
+  const QTransform fromCanvas = ui::canvasItem()->itemTransform(parent, nullptr);
+  QPointF a = fromCanvas.map(QPointF(now.x, ch - now.y));
+  QPointF b = fromCanvas.map(QPointF(target.x, ch - target.y));
   const Vector2 delta(static_cast<float>(b.x() - a.x()), static_cast<float>(a.y() - b.y()));
   SetAnchoredPosition(anchoredPosition() + delta);
   _impl->z = target.z;
@@ -504,8 +505,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
   const qreal w = it->width(), h = it->height();
   const float ch = Ui::canvasHeight();
   const QPointF pts[4] = {{0, h}, {0, 0}, {w, 0}, {w, h}};
+  // One walk up the item tree for all four corners (as mapping each one would walk it again).
+  const QTransform toCanvas = it->itemTransform(canvas, nullptr);
   for (int i = 0; i < 4; ++i) {
-    const QPointF q = it->mapToItem(canvas, pts[i]);
+    const QPointF q = toCanvas.map(pts[i]);
     out[i] = Vector3(static_cast<float>(q.x()), ch - static_cast<float>(q.y()), 0);
   }
   return out;

@@ -355,6 +355,10 @@ void RawPicture::SetUvRect(Rect uv) {
   _uv = uv;
   QQuickItem* it = ItemFor(this);
   if (!it || !ui::Has(it, "sourceClipRect") || !_texture) return;
+  // A new clip makes the item load its picture again, which an item without its QML engine (a
+  // row or a screen's part on its way out) cannot do: Qt would reach through the missing engine
+  // for the picture provider. Its clip is set again when the part is built anew.
+  if (!qmlEngine(it)) return;
   // The uv rectangle counts from the bottom; the clip from the top.
   const float w = static_cast<float>(_texture->width()), h = static_cast<float>(_texture->height());
   it->setProperty("sourceClipRect", QRectF(uv.x * w, (1 - uv.y - uv.height) * h, uv.width * w, uv.height * h));

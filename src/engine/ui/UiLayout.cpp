@@ -479,6 +479,8 @@ struct VirtualList::Impl {
   RowModel* model = nullptr;
   Binder binder;
   QHash<QQuickItem*, Weak<SceneObject>> rows;
+  // The rows waiting in the view's pool.
+  QSet<QQuickItem*> pooled;
   // Rows whose items have finished and carry every component they declare: reusing one binds it
   // without walking its items again.
   QSet<QQuickItem*> settled;
@@ -516,12 +518,19 @@ void VirtualList::OnCreated() {
       // The view owns its rows: the scene object leaves the item alone and goes with it.
       SceneObject* row = prefab::BuildObjects(child, name, list->sceneObject(), d.source, false, true);
       d.rows.insert(child, row->weak());
-      QObject::connect(child, &QObject::destroyed, [self, child] {
+      auto forget = [self, child] {
         VirtualList* l = self.get();
         if (!l) return;
         if (SceneObject* g = l->_impl->rows.value(child).get()) SceneObject::Destroy(g);
         l->_impl->rows.remove(child);
         l->_impl->settled.remove(child);
+        l->_impl->pooled.remove(child);
+      };
+      QObject::connect(child, &QObject::destroyed, forget);
+      // The view takes a row it lets go for good out of the content at once and deletes it later:
+      // the row's scene object goes now, so it is not stepped while it waits.
+      QObject::connect(child, &QQuickItem::parentChanged, [child, forget] {
+        if (!child->parentItem()) forget();
       });
       auto rebind = [self, child] {
         VirtualList* l = self.get();
@@ -543,7 +552,13 @@ void VirtualList::OnCreated() {
       });
       ui::OnSignal(child, "itemIndexChanged()", rebind);
       // A row taken back from the view's pool may show a new record at its old index and kind.
-      ui::OnSignal(child, "pooledChanged()", rebind);
+      ui::OnSignal(child, "pooledChanged()", [self, child, rebind] {
+        VirtualList* l = self.get();
+        if (!l) return;
+        if (child->property("pooled").toBool()) l->_impl->pooled.insert(child);
+        else l->_impl->pooled.remove(child);
+        rebind();
+      });
       if (d.binder && list->Ready(child)) {
         AddMissingDeclaredDeep(row, child);
         d.binder(row, child->property("itemIndex").toInt());
@@ -568,6 +583,18 @@ void VirtualList::OnCreated() {
           Qt::QueuedConnection);
     }
   });
+}
+
+void VirtualList::LateStep() {
+  // A jump across a long list (a scroll from one end to the other) leaves many more rows in the
+  // view's pool than it will take back, and a pooled row still costs every frame: its items are
+  // walked whenever the content moves. Past a few spare ones the pool is emptied.
+  if (!_impl || !_impl->view || _impl->pooled.isEmpty()) return;
+  const qsizetype spare = std::max<qsizetype>(kSparePooledRows, _impl->rows.size() - _impl->pooled.size());
+  if (_impl->pooled.size() <= spare || !_impl->view->property("reuseItems").toBool()) return;
+  // The view empties its pool as reuse is switched off.
+  _impl->view->setProperty("reuseItems", false);
+  _impl->view->setProperty("reuseItems", true);
 }
 
 bool VirtualList::Ready(void* row) const {
@@ -763,7 +790,15 @@ bool VirtualList::SmoothScrollTo(int index, float duration, float viewportOffset
                   })
                       .SetEase(Ease::OutCubic)
                       .SetLink(this);
-  if (done) _impl->smooth.OnComplete(std::move(done));
+  // The target was taken from rows laid out before the scroll; rows measured on the way (a long
+  // list of lines of several heights) move it, so the arrival places the row once more.
+  _impl->smooth.OnComplete([v, axis, index, viewportOffset, itemPivot, done = std::move(done)] {
+    if (v && index < v->property("count").toInt()) {
+      v->setProperty(axis, TargetY(v, index, viewportOffset, itemPivot));
+      ui::ProcessPendingUiWorkAround(v);
+    }
+    if (done) done();
+  });
   return true;
 }
 

@@ -195,8 +195,11 @@ class VirtualList : public UiBehaviour,
 
  protected:
   void OnCreated() override;
+  void LateStep() override;
 
  private:
+  // Rows kept in the view's pool beyond as many as are in use.
+  static constexpr int kSparePooledRows = 6;
   bool Ready(void* row) const;
   std::unique_ptr<Impl> _impl;
 };

@@ -55,7 +55,14 @@ void ClanSearchElementWidget::OnCreated() {
   parts.BindOptional(_playersCount, "_playersCount");
   parts.BindOptional(_points, "_points");
   parts.BindOptional(_selection, "_selection");
-  parts.BindOptional(_rowButton, "_rowButton");
+  BindRowButton();
+}
+
+// The row's button component may come after the row's own: looked for again at each filling
+// until it is found.
+void ClanSearchElementWidget::BindRowButton() {
+  if (_rowButton) return;
+  engine::TemplateParts(sceneObject()).BindOptional(_rowButton, "_rowButton");
   if (_rowButton)
     _rowButton->onClick.AddListener([self = weak<ClanSearchElementWidget>()] {
       auto* w = self.get();
@@ -68,6 +75,7 @@ std::string ClanSearchElementWidget::PointsText(float points) {
 }
 
 void ClanSearchElementWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
+  BindRowButton();
   _data = std::dynamic_pointer_cast<ClanSearchElementData>(data);
   if (!_data) return;
   const ShortClanData& clan = _data->clanInfo;

@@ -60,6 +60,7 @@ class ClanSearchElementWidget : public Widgets::AScrollElementWidget {
   engine::Text* _playersCount = nullptr;
   engine::Text* _points = nullptr;
   engine::SceneObject* _selection = nullptr;
+  void BindRowButton();
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<ClanSearchElementData> _data;
 };

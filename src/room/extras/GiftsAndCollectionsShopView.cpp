@@ -221,7 +221,7 @@ void GiftsAndCollectionsShopView::CommonShow(bool fullForm) {
   if (auto* a = animator()) {
     a->OnShow(&onHide);
   }
-  if (_closeBack) _closeBack->sceneObject()->SetActive(true);
+  if (_closeBack) _closeBack->sceneObject()->SetActive(_enableCloseBack);
 }
 
 void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
@@ -700,6 +700,8 @@ void GiftsAndCollectionsShopView::SetGiftsCostZero() {
 
 void GiftsAndCollectionsShopView::SetEnableCloseBack(bool enable) {
   _enableCloseBack = enable;
+  // Hidden, it lets taps through to what the shop stands over (the player card that opened it).
+  if (_closeBack) _closeBack->sceneObject()->SetActive(enable);
 }
 
 void GiftsAndCollectionsShopView::UseDefaultPosition() {

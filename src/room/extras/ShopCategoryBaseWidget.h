@@ -182,17 +182,20 @@ class ShopCategoryBaseWidget : public engine::Component {
           if (content) engine::RectTransform::Of(list->sceneObject())->SetParent(content, false);
           list->sceneObject()->SetActive(true);
           list->Enable();
-          InitializeCategoryScrollList(list, profile, parameters);
         } else {
           list->Disable();
           if (_disabledContainer) engine::RectTransform::Of(list->sceneObject())->SetParent(_disabledContainer, false);
         }
       }
+    // The pager first puts the pages out of sight away: their scrollers keep the rows given to them
+    // until they come into sight. Making every page's rows at once held the shop's first opening
+    // on the main thread for a quarter of a second.
     if (_pager) {
       _pager->UpdatePagesLayout();
       _pager->UpdateClipping();
-      MarkTab(std::clamp(_shownPage, 0, std::max(static_cast<int>(shownLists().size()) - 1, 0)));
     }
+    for (TScrollList* list : shownLists()) InitializeCategoryScrollList(list, profile, parameters);
+    if (_pager) MarkTab(std::clamp(_shownPage, 0, std::max(static_cast<int>(shownLists().size()) - 1, 0)));
     _groupsChanged = false;
     _initialized = true;
   }

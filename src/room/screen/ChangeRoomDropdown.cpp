@@ -483,8 +483,10 @@ std::string ChangeRoomDropdown::shownFriendName() const { return _friendName ? _
 bool ChangeRoomDropdown::hasFriendAvatar() const { return _friendAvatar && _friendAvatar->texture() != nullptr; }
 
 void ChangeRoomDropdown::Hide() {
+  const bool wasOpen = _open;
   _open = false;
   sceneObject()->SetActive(false);
+  if (wasOpen) onClosed.Invoke();
 }
 
 void ChangeRoomDropdown::ResetTimer(float time, bool isForce) {

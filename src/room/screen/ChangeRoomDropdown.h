@@ -100,6 +100,8 @@ class ChangeRoomDropdown : public engine::Component {
   engine::Signal<> onGetPremiumPressed;
   engine::Signal<> onMatchedUsersRefreshPressed;
   engine::Signal<const ShortProfile&> onOnboardingPartnerPressed;
+  // The menu closed, by a choice, its close button or the back key.
+  engine::Signal<> onClosed;
 
   // Starts the countdown routine on the persistent task host.
   void Init();

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/loop/ApplicationState.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/screen/RoomSmallViews.h"
 #include "shop/offers/RichEffectsRoomPlayer.h"
@@ -49,7 +50,20 @@ namespace Vorl::Room {
 
 RoomScreenView::RoomScreenView()
     : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
-RoomScreenView::~RoomScreenView() { DropRoomMusicSubscriptions(); }
+RoomScreenView::~RoomScreenView() {
+  DropRoomMusicSubscriptions();
+  engine::ApplicationState::RemovePauseListener(_pauseToken);
+}
+
+// The app going to the background leaves the table the passive way, and coming back loads the
+// room again; only while the table shows, and never in the tutorial room.
+void RoomScreenView::OnApplicationPause(bool paused) {
+  if (_isTutorial || !isVisible()) return;
+  RoomScreen* model = _viewModel();
+  if (!model) return;
+  if (paused) model->OnApplicationLostFocus();
+  else model->OnApplicationResume(false);
+}
 
 void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   parts.Bind(_playersContainer, "_playersContainer");
@@ -138,6 +152,10 @@ void RoomScreenView::OnShow() {
   TryShowDialogLockQuestHint();
   if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room());
   if (auto* rich = RichEffects()) rich->Initialize();
+  if (!_pauseToken)
+    _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<RoomScreenView>()](bool paused) {
+      if (RoomScreenView* view = self.get()) view->OnApplicationPause(paused);
+    });
 }
 
 UI::RichEffects::RichEffectsRoomPlayer* RoomScreenView::RichEffects() const {
@@ -145,6 +163,8 @@ UI::RichEffects::RichEffectsRoomPlayer* RoomScreenView::RichEffects() const {
 }
 
 void RoomScreenView::OnHide() {
+  engine::ApplicationState::RemovePauseListener(_pauseToken);
+  _pauseToken = 0;
   // The room's music stops with the screen; the next entry subscribes again.
   ResetRoomMusic();
   if (_roomMusicPanel) _roomMusicPanel->HidePanel();

@@ -502,6 +502,11 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void WirePlayerCard();
   // The change-room menu's events, taken while the screen shows.
   std::vector<int> _dropdownTokens;
+  void TakeBackKeyForDropdown();
+  void OnApplicationPause(bool paused);
+  int _pauseToken = 0;
+  ChangeRoomDropdown* _dropdownClosedListened = nullptr;
+  bool _dropdownHoldsBackKey = false;
   bool IsExitLockedByCompetition() const;
   // Runs `action` at once, or once the player confirms leaving a competition's room.
   void ConfirmLeaveThen(std::function<void()> action);

@@ -219,6 +219,31 @@ void RoomScreenView::ShowExitDropdown(const FriendListDialogData* data, const Ma
   }
   _roomDropdown->Show(config && config->foreignRoomEnabled(), speakers, data, matchedUsers, voiceType,
                       r ? r->roomPlayType() : RoomPlayTypeEnum::bottleRoom, promo, onboardingPartners);
+  TakeBackKeyForDropdown();
+}
+
+// The back key closes the open menu; the menu closed any other way gives the key back.
+void RoomScreenView::TakeBackKeyForDropdown() {
+  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  if (!ui || !_roomDropdown || !_roomDropdown->isOpen()) return;
+  ChangeRoomDropdown* menu = _roomDropdown;
+  // Each form of the menu is the view's own part and goes with it.
+  if (_dropdownClosedListened != menu) {
+    _dropdownClosedListened = menu;
+    menu->onClosed.AddListener([this] {
+      if (!_dropdownHoldsBackKey) return;
+      _dropdownHoldsBackKey = false;
+      if (UI::VorlUI* facade = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) facade->SetBackButtonHandler(nullptr);
+    });
+  }
+  _dropdownHoldsBackKey = true;
+  auto self = weak<RoomScreenView>();
+  ui->SetBackButtonHandler([self] {
+    RoomScreenView* view = self.get();
+    if (!view) return;
+    view->_dropdownHoldsBackKey = false;
+    view->HideDropdown();
+  });
 }
 
 void RoomScreenView::HideDropdown() {

@@ -4,7 +4,11 @@
 #include <filesystem>
 
 #include "app/room/TableTestSupport.h"
+#include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/device/Folders.h"
+#include "engine/media/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -13,6 +17,7 @@
 #include "room/screen/RoomScreen.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/RoomTable.h"
+#include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
@@ -23,6 +28,37 @@ namespace {
 
 class LobbyEndToEndTest : public TableStartupTest {
  protected:
+  // The own photo in the lobby, drawn on the window: the frame the player wears rings it and the
+  // photo shows through the frame's middle (an opaque frame hid it under a square of colours).
+  void ExpectOwnPhotoShowsThroughItsFrame() {
+    Vorl::Widgets::PlayerIcon* icon = Lobby()->playerIcon();
+    ASSERT_TRUE(icon);
+    engine::SceneObject* frames = engine::TemplateParts(icon->sceneObject()).FindObject("_frameRoot");
+    ASSERT_TRUE(frames);
+    ASSERT_TRUE(StepUntil([&] { return !frames->children().empty() && frames->children().front()->isActiveInTree(); }, 600))
+        << "the frame the player wears never showed";
+    Step(10);
+    const std::string path = vorltest::TestDataRoot() + "/lobby-photo.png";
+    ASSERT_TRUE(engine::Ui::SaveScreenshot(path));
+    std::string bytes;
+    ASSERT_TRUE(engine::Folders::ReadFile(path, bytes));
+    const auto shot = engine::Texture::FromImageBytes(bytes);
+    ASSERT_TRUE(shot);
+    const engine::Rect canvas = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(engine::Ui::canvas()));
+    const engine::Rect at = Vorl::Utils::Extensions::GetWorldRect(engine::RectTransform::Of(icon->sceneObject()));
+    const float scale = static_cast<float>(shot->width()) / canvas.width;
+    const engine::Color32 middle = shot->GetPixel(static_cast<int>((at.x + at.width / 2 - canvas.x) * scale),
+                                                  static_cast<int>((at.y + at.height / 2 - canvas.y) * scale));
+    auto* avatar = icon->sceneObject()->FindComponentInChildren<Vorl::Widgets::PlayerAvatar>(true);
+    ASSERT_TRUE(avatar);
+    const auto photo = avatar->avatarTexture();
+    ASSERT_TRUE(photo);
+    ASSERT_TRUE(photo->isReadable()) << "the placeholder's pixels are known";
+    const engine::Color32 expected = photo->GetPixel(photo->width() / 2, photo->height() / 2);
+    EXPECT_NEAR(middle.r, expected.r, 24) << "the middle of the own photo is not the photo";
+    EXPECT_NEAR(middle.g, expected.g, 24);
+    EXPECT_NEAR(middle.b, expected.b, 24);
+  }
   Vorl::UI::LobbyScreenView* Lobby() const {
     auto* screen = uiManager->currentScreen();
     return screen ? dynamic_cast<Vorl::UI::LobbyScreenView*>(screen->view()) : nullptr;
@@ -78,6 +114,7 @@ TEST_F(LobbyEndToEndTest, TheLobbyShowsThePlayerPlayEntersATableAndLeavingComesB
   EXPECT_EQ(Shown(Lobby()->nameText()), name);
   Step(90);
   engine::Ui::SaveScreenshot("lobby-after-room.png");
+  ExpectOwnPhotoShowsThroughItsFrame();
   // The sandbox's options offer the truth-or-dare and masters hints, but neither button is shown
   // here: a bubble pointing at nothing must not cover the tiles.
   auto* hint = Lobby()->sceneObject()->FindChild("_hint");

@@ -2,6 +2,9 @@
 // gift that flies to the seat and takes the coins once; opened from the chat's gift button it
 // sends to every player at the table; a send the server refuses gives the coins back and says so.
 #include "app/room/TableTestSupport.h"
+
+#include <algorithm>
+
 #include "data/player/PlayerStats.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -15,6 +18,7 @@
 #include "room/extras/GiftItemView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
+#include "room/extras/GiftsGroupsWidget.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
@@ -25,6 +29,7 @@
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "room/extras/GiftAnimator.h"
+#include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace startup_test {
 namespace {
@@ -52,6 +57,15 @@ class GiftShopEndToEndTest : public TableStartupTest {
     for (const auto& p : game()->roomState->players)
       if (p && p->profile && p->profile->userId != world.player.userId) return p->profile;
     return nullptr;
+  }
+  // Opens the shop from the table for one seated bot; each gift sent is recorded in `sentTo`.
+  std::shared_ptr<Vorl::Profile> OpenShopForASeatedBot(std::vector<uint64_t>& sentTo) {
+    auto bot = SeatedBot();
+    if (!bot) return nullptr;
+    Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
+                                     [&sentTo](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
+    Step(5);
+    return bot;
   }
   Vorl::Widgets::PlayerIcon* IconOf(uint64_t userId) const {
     auto* view = engine::Scene::FindFirstOfType<Vorl::Room::RoomScreenView>(true);
@@ -82,13 +96,9 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
   ASSERT_EQ(static_cast<long long>(start), sandbox::Answer::StatusMoney());
 
   // One player: the shop opens for the seat, a press sends once and the gift flies to the seat.
-  auto bot = SeatedBot();
-  ASSERT_TRUE(bot);
   std::vector<uint64_t> sentTo;
-  Ui()->ShowGiftAndCollectionsShop(bot, IconOf(bot->userId), "fromRoom", true,
-                                   [&](uint64_t id, const std::vector<Vorl::GiftPack>&) { sentTo.push_back(id); }, nullptr);
-  Step(5);
-  ASSERT_TRUE(Shop()->IsVisible());
+  const std::shared_ptr<Vorl::Profile> bot = OpenShopForASeatedBot(sentTo);
+  ASSERT_TRUE(bot && Shop()->IsVisible());
   Vorl::GiftItemView* gift = AffordableGift(1);
   ASSERT_NE(gift, nullptr);
   const uint32_t cost = gift->gift().cost;
@@ -121,6 +131,49 @@ TEST_F(GiftShopEndToEndTest, AGiftToOnePlayerAndToTheTableFliesAndCostsOnce) {
   Step(30);
   EXPECT_EQ(Coins(), before - many->gift().cost * players);
   EXPECT_EQ(sandbox::Answer::StatusMoney(), static_cast<long long>(Coins()));
+  EXPECT_TRUE(gifts.refusals.empty()) << gifts.refusals.front();
+}
+
+// The shop's first opening makes rows only for the gift pages in sight; a page turned to makes its
+// rows as it comes into sight, and a press there sends that page's gift.
+TEST_F(GiftShopEndToEndTest, AFirstOpeningMakesRowsOnlyForThePagesInSight) {
+  EnterTable();
+  std::vector<uint64_t> sentTo;
+  const std::shared_ptr<Vorl::Profile> bot = OpenShopForASeatedBot(sentTo);
+  ASSERT_TRUE(bot && Shop()->IsVisible());
+  Vorl::GiftsGroupsWidget* groups = ShopView()->giftGroupScroll();
+  ASSERT_TRUE(groups);
+  const std::vector<Vorl::GiftsScrollList*>& pages = groups->shownLists();
+  ASSERT_GE(pages.size(), 3u) << "the sandbox's gifts fill several pages";
+  // The rows a page's list lays out, and the ones it keeps for its showing.
+  auto rowsOf = [](Vorl::GiftsScrollList* page) {
+    Vorl::Widgets::VerticalScrollerOsaAdapter* scroller = page->verticalScroller();
+    return scroller && scroller->list() ? scroller->list()->itemCount() : 0;
+  };
+  auto keptOf = [](Vorl::GiftsScrollList* page) { return page->verticalScroller() ? page->verticalScroller()->buffered() : 0u; };
+  EXPECT_GT(rowsOf(pages[0]), 0) << "the page in sight shows its rows";
+  EXPECT_GT(pages[0]->verticalScroller()->list()->createdItemViews(), 0);
+  const size_t last = pages.size() - 1;
+  EXPECT_FALSE(pages[last]->sceneObject()->isActive());
+  EXPECT_EQ(rowsOf(pages[last]), 0) << "a page out of sight laid out rows nobody sees";
+  EXPECT_GT(keptOf(pages[last]), 0u) << "a page out of sight keeps its rows for its showing";
+
+  groups->SetCurrentPage(static_cast<int>(last));
+  Step(5);
+  EXPECT_TRUE(pages[last]->sceneObject()->isActiveInTree());
+  EXPECT_GT(rowsOf(pages[last]), 0) << "the page turned to shows its rows";
+  EXPECT_GT(pages[last]->verticalScroller()->list()->createdItemViews(), 0);
+  std::vector<Vorl::GiftItemView*> items = pages[last]->visibleItems();
+  auto affordable = std::find_if(items.begin(), items.end(), [&](Vorl::GiftItemView* item) {
+    return item->gift().cost > 0 && item->gift().cost <= Coins();
+  });
+  ASSERT_NE(affordable, items.end());
+  const uint64_t before = Coins();
+  const uint32_t cost = (*affordable)->gift().cost;
+  Buy(*affordable);
+  EXPECT_EQ(Coins(), before - cost);
+  EXPECT_EQ(sentTo, std::vector<uint64_t>{bot->userId});
+  ASSERT_TRUE(StepUntil([&] { return gifts.accepted.size() == 1 && server.PendingCount() == 0; }, 300));
   EXPECT_TRUE(gifts.refusals.empty()) << gifts.refusals.front();
 }
 

@@ -32,6 +32,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
+#include "platform/BackKey.h"
 #include "ui/facade/VorlUI.h"
 
 namespace startup_test {
@@ -142,6 +143,41 @@ TEST_F(RoomMenuAndCardEndToEndTest, ACompetitionThatHoldsThePlayerAsksBeforeARan
   engine::TemplateParts(Shown<LeaveRoomConfirmationDialogView>()->sceneObject()).Find<engine::Button>("_yesButton")->Click();
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the leave after yes did not reach the lobby";
   competition.isLockToExitRoom = false;
+}
+
+// The change-room menu closes with the back key, which then is the table's again; its "Leave to
+// the lobby" leaves the table for the lobby.
+TEST_F(RoomMenuAndCardEndToEndTest, TheMenuClosesWithTheBackKeyAndItsLeaveGoesToTheLobby) {
+  EnterTable();
+  auto* menu = View()->roomDropdown();
+  ASSERT_TRUE(menu);
+  auto* menuButton = engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_roomMenuButton");
+  ASSERT_TRUE(menuButton);
+  menuButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return menu->isOpen(); }, 120)) << "the menu did not open";
+  platform::BackKey::NotifyPressed();
+  Step(3);
+  EXPECT_FALSE(menu->isOpen()) << "the back key left the menu open";
+  EXPECT_EQ(CurrentScreen(), "RoomScreen");
+
+  // Closed by its own close button, the menu keeps no hold on the back key.
+  menuButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return menu->isOpen(); }, 120));
+  auto* close = engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_closeButton");
+  ASSERT_TRUE(close);
+  close->Click();
+  Step(3);
+  EXPECT_FALSE(menu->isOpen());
+
+  menuButton->Click();
+  ASSERT_TRUE(StepUntil([&] { return menu->isOpen(); }, 120));
+  auto* leave = engine::TemplateParts(menu->sceneObject()).Find<engine::Button>("_exitButton");
+  ASSERT_TRUE(leave);
+  ASSERT_TRUE(leave->interactable());
+  leave->Click();
+  EXPECT_FALSE(menu->isOpen());
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "the menu's leave did not lead to the lobby, current " << CurrentScreen();
+  ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 300)) << "the table kept the seat";
 }
 
 TEST_F(RoomMenuAndCardEndToEndTest, TheMenusEventsAreTheTablesOnlyWhileItShows) {

@@ -4,6 +4,7 @@
 // is the tutorial's only; and the chat's lines lead off the table only while it shows.
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/config/CompetitionRecords.h"
+#include "engine/loop/ApplicationState.h"
 #include "data/config/GameConfig.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "room/chat/RoomChatView.h"
@@ -28,6 +29,31 @@ class RoomNavigationEndToEndTest : public RoomScreenTableTest {
     ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 900)) << "not back at the table, current " << CurrentScreen();
   }
 };
+
+// The app going to the background while the table shows leaves it the passive way, and coming
+// back loads the room again with the player seated; in the lobby the table hears neither.
+TEST_F(RoomNavigationEndToEndTest, GoingToTheBackgroundAndBackReloadsTheTable) {
+  EnterTable();
+  vorltest::LogCapture log;
+  engine::ApplicationState::NotifyPause(true);
+  Step(30);
+  EXPECT_TRUE(log.Contains("-App lost focus"));
+  engine::ApplicationState::NotifyPause(false);
+  EXPECT_TRUE(log.Contains("+App resume"));
+  ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500))
+      << "the table did not load again, current " << CurrentScreen();
+  EXPECT_TRUE(table->ownPlayerSeated());
+
+  PressLeave();
+  vorltest::LogCapture lobbyLog;
+  engine::ApplicationState::NotifyPause(true);
+  Step(5);
+  engine::ApplicationState::NotifyPause(false);
+  Step(30);
+  EXPECT_FALSE(lobbyLog.Contains("-App lost focus")) << "a hidden table left again";
+  EXPECT_FALSE(lobbyLog.Contains("+App resume"));
+  EXPECT_TRUE(InLobby());
+}
 
 TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSeat) {
   EnterTable();

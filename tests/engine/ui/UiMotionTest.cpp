@@ -266,6 +266,35 @@ TEST_F(UiMotionTest, VirtualListMakesOnlyTheRowsInSightAndRebindsReusedOnes) {
   EXPECT_LT(list->createdItemViews(), 40);
 }
 
+// A smooth scroll across a long list of rows of several heights arrives where it was asked, and
+// of the hundreds of rows it passed by the view keeps only a few spare ones for reuse.
+TEST_F(UiMotionTest, ASmoothScrollAcrossALongListArrivesAndKeepsFewSpareRows) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  // Rows of one to three lines, each as tall as its text.
+  auto label = [](int index) {
+    std::string text = "Row " + std::to_string(index);
+    for (int i = 0; i < index % 3; ++i) text += ", and more words that wrap onto another line of the row";
+    return text;
+  };
+  list->SetKindProvider([](int) { return std::string("note"); });
+  list->SetBinder([&](SceneObject* row, int index) { engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(label(index)); });
+  list->SetItemCount(1000);
+  Step(2, kDt);
+  const int inSight = list->createdItemViews();
+  for (const auto& [name, to] : std::vector<std::pair<std::string, int>>{{"to the end", 999}, {"back to the start", 0}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(list->SmoothScrollTo(to, 1.0f, 0, to == 0 ? 0.0f : 1.0f));
+    Step(20, kDt);
+    ASSERT_FALSE(list->isSmoothScrolling());
+    // It arrives where it was asked, though the rows measured on the way moved that place.
+    ASSERT_NE(list->ViewForIndex(to), nullptr);
+    EXPECT_EQ(engine::TemplateParts(list->ViewForIndex(to)).Get<engine::Text>("_label")->text(), label(to));
+    EXPECT_TRUE(to == 0 ? list->atBeginning() : list->atEnd());
+    EXPECT_LE(static_cast<int>(list->sceneObject()->children().size()), 2 * inSight + 6);
+  }
+}
+
 // A row the view keeps for reuse may come back for the very index and kind it showed last: it
 // still shows the record that index holds now, whether the list was emptied, a row replaced in
 // place, or rows added where others were.

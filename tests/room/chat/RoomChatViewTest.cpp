@@ -23,6 +23,7 @@
 #include "games/room_games/ChatToDMessageView.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageFrameView.h"
@@ -494,6 +495,22 @@ TEST_F(RoomChatViewTest, TheListKeepsTheNewestLinesPastItsCap) {
   EXPECT_NE(now.front(), held);
   EXPECT_EQ(now.front()->id, "l115");
   EXPECT_EQ(now.back()->id, "n4");
+}
+
+// A full chat scrolls from its first lines to its newest when a line comes: the rows it made on
+// the way are not kept, so what remains of them is about the rows in sight and a few spare.
+TEST_F(RoomChatViewTest, ScrollingAFullChatToItsNewestLineKeepsOnlyAFewRows) {
+  for (size_t i = 0; i < RoomChatView::kMaxLines; ++i)
+    chat->OnNewChatMessage(Line("l" + std::to_string(i), 9, i % 3 ? "x" : "a longer line, long enough to wrap onto a second line"));
+  Step(30);
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_messagesScroll");
+  ASSERT_NE(list, nullptr);
+  const int inSight = list->createdItemViews();
+  chat->OnNewChatMessage(Line("newest", 9, "y"));
+  Step(30);
+  EXPECT_TRUE(list->atEnd());
+  EXPECT_EQ(list->ViewForIndex(list->itemCount() - 1) ? list->ViewForIndex(list->itemCount() - 1)->name() : "", "Item ChatMessage");
+  EXPECT_LE(static_cast<int>(list->sceneObject()->children().size()), 2 * inSight + 6);
 }
 
 TEST_F(RoomChatViewTest, ATranslationAnswerReachesTheLineThatAskedAndAFailureRestoresIt) {

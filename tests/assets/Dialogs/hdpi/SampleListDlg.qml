@@ -2,7 +2,7 @@ import QtQuick
 import Qt.labs.qmlmodels
 import "../../../../assets/Common"
 
-// A long list with two kinds of rows, used by the engine's own tests.
+// A long list with three kinds of rows, used by the engine's own tests.
 DialogFrame {
     panelWidth: 460
     panelHeight: 640
@@ -20,6 +20,15 @@ DialogFrame {
                     width: ListView.view ? ListView.view.width : 0
                     height: 56
                     VText { objectName: "_label"; font.bold: true; anchors.verticalCenter: parent.verticalCenter }
+                }
+            }
+            // A row as tall as its wrapped text, which it gets only once bound.
+            DelegateChoice {
+                roleValue: "note"
+                VListItem {
+                    width: ListView.view ? ListView.view.width : 0
+                    height: note.implicitHeight + 12
+                    VText { id: note; objectName: "_label"; x: 12; y: 6; width: parent.width - 24; wrapMode: Text.Wrap }
                 }
             }
             DelegateChoice {
