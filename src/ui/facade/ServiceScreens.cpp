@@ -8,7 +8,6 @@
 #include "analytics/LogKeys.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
-#include "app/Game.h"
 #include "auth/providers/SocialNetwork.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/widgets/TimerBase.h"
@@ -39,9 +38,9 @@ void MaintenanceScreen::Initialize(int seconds) {
   CoroutinesHost::StopCoroutine(_reconnectRoutine);
   // On the persistent host: the reconnect is due even when the screen is left meanwhile, and
   // start-up is asked only while its record lives.
-  IStartupConnection* startup = _game ? _game->startupConnection : nullptr;
-  std::weak_ptr<char> life = _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
-  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds, IStartupConnection* startup, std::weak_ptr<char> life) -> engine::Routine {
+  IStartupConnection* startup = _links ? _links->startup() : nullptr;
+  std::weak_ptr<const void> life = _links ? _links->linksLife() : std::weak_ptr<const void>();
+  _reconnectRoutine = CoroutinesHost::StartCoroutine([](int seconds, IStartupConnection* startup, std::weak_ptr<const void> life) -> engine::Routine {
     co_await engine::WaitSeconds(seconds);
     if (!startup || life.expired()) co_return;
     // The provider of the last successful sign-in; none without the providers.
@@ -68,9 +67,9 @@ engine::Routine WaitingConnectionScreen::OnShowing(ProgressStatePtr state, std::
   (void)parameter;
   // One cycle at a time: a second show must not start a second line of connection attempts.
   CoroutinesHost::StopCoroutine(_reconnectCycle);
-  IStartupConnection* startup = _game ? _game->startupConnection : nullptr;
-  std::weak_ptr<char> life = _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>();
-  _reconnectCycle = CoroutinesHost::StartCoroutine([](IStartupConnection* startup, std::weak_ptr<char> life) -> engine::Routine {
+  IStartupConnection* startup = _links ? _links->startup() : nullptr;
+  std::weak_ptr<const void> life = _links ? _links->linksLife() : std::weak_ptr<const void>();
+  _reconnectCycle = CoroutinesHost::StartCoroutine([](IStartupConnection* startup, std::weak_ptr<const void> life) -> engine::Routine {
     while (true) {
       if (!startup || life.expired()) co_return;
       const std::vector<int> delays = startup->ConnectRetryDelays();
@@ -111,7 +110,7 @@ engine::Routine LowAgeScreen::OnShowing(ProgressStatePtr state, std::any paramet
   // Named, not a temporary of the awaited call: g++ 12 destroys a conditional's temporary inside
   // co_await twice.
   ProgressStatePtr logoutState = state ? state->SubProgress(0.5f) : nullptr;
-  if (IStartupConnection* startup = _game ? _game->startupConnection : nullptr) co_await startup->LogoutAsync(logoutState);
+  if (IStartupConnection* startup = _links ? _links->startup() : nullptr) co_await startup->LogoutAsync(logoutState);
 }
 
 }  // namespace Vorl::UI

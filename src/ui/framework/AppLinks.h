@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace Vorl {
 class PlayerStats;
@@ -26,6 +27,8 @@ class AppLinks {
 
   virtual IStartupConnection* startup() const = 0;
   virtual IProviderSignIn* providerSignIn() const = 0;
+  // Expires with the links: a routine that may outlive its screen checks it before it calls one.
+  virtual std::weak_ptr<const void> linksLife() const = 0;
 
  protected:
   ~AppLinks() = default;
