@@ -150,10 +150,12 @@ TEST(CarromTurns, AHitBetweenTimeOutsStartsTheCountAgain) {
   ASSERT_EQ(match.rules->PlayerTimeOuts(0), 1);
   ASSERT_TRUE(match.Hit(0, 0.0f, {0.0f, 0.1f}));
   EXPECT_EQ(match.rules->PlayerTimeOuts(0), 0);
-  match.Ticks(8 + 4 + 4);  // the hold, then player 1 and player 0 time out
-  EXPECT_EQ(match.rules->PlayerTimeOuts(0), 1);
+  // The hold, then player 1 times out a second time in a row and loses; player 0's hit saved it.
+  match.Ticks(8 + 4);
+  EXPECT_TRUE(match.rules->HasPlayerTimeouted(1));
   EXPECT_FALSE(match.rules->HasPlayerTimeouted(0));
-  EXPECT_FALSE(match.rules->IsGameOver());
+  match.Ticks(1);
+  EXPECT_EQ(match.Status(), CarromGameStatus::WinPlayer0);
 }
 
 // A hit that is not a finite vector or whose place is off the line is no move: it changes nothing
