@@ -103,6 +103,9 @@ void CarromGameContainer::OnGameStateUpdated(int32_t) {
     OnMoveResimulated.Invoke(_lastMoveData);
     _lastMovePlayerIndex = static_cast<int32_t>(_rules->Status());
   }
+  // Pieces also move without a shot (a time-out puts an uncovered queen back): the placement test
+  // and the piece counts read the physics, which follows the state.
+  _rules->ResetPhysicsToState();
   // The end of the match is told once, however many states follow it.
   if (_rules->IsGameOver() && !_finishTriggered) {
     _finishTriggered = true;

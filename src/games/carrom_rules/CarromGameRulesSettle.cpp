@@ -186,6 +186,10 @@ bool CarromGameRulesV1::ResimulateLastMove(Physics::SegmentLists& outSegments, s
   return ok;
 }
 
+void CarromGameRulesV1::ResetPhysicsToState() {
+  if (_physics) _physics->ResetPhysicsTo(FieldPositions(true));
+}
+
 std::string CarromGameRulesV1::GetMovesHistoryText() const {
   std::vector<uint8_t> bytes;
   bytes.reserve(4 + _movesHistory.size() * 16);

@@ -111,6 +111,8 @@ class CarromGameRulesV1 final : public Session::BaseGameRules {
   bool SimulateNextMove(Physics::Vector2 strikerPos, Vector2f strikerHit, Physics::SegmentLists& outSegments,
                         std::vector<int32_t>& outPocketed, float& totalMovementTime);
   bool ResimulateLastMove(Physics::SegmentLists& outSegments, std::vector<int32_t>& outPocketed, float& totalMovementTime);
+  // Sets the physics to the synchronised after-move positions.
+  void ResetPhysicsToState();
 
   // ---- History
   const std::vector<HistoryMove>& MovesHistory() const { return _movesHistory; }
