@@ -1,19 +1,15 @@
 #include "games/session/LocalEnterPoint.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/device/Log.h"
+#include "games/session/HostedSession.h"
 
 namespace Vorl::Session {
 
 namespace {
 
 void LogError(const std::string& text) { engine::Log::Write(engine::LogLevel::Error, text); }
-
-bool IsBlank(const std::string& s) {
-  return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
 
 }  // namespace
 
@@ -114,50 +110,25 @@ void LocalEnterPoint::OnReadinessChanged() {
 
 bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, const GameGuid& sessionGuid,
                                         std::shared_ptr<BaseGameRules> rules) {
-  if (!sessionInfo.serverData) return false;
-  const auto pass = GameGuid::Parse(sessionInfo.serverData->guidPass);
-  if (!pass) {
-    LogError("[LocalEnterPoint] The session '" + sessionInfo.sessionGuid + "' has no usable pass");
-    return false;
-  }
-  std::vector<GameGuid> humans, bots;
-  std::unordered_map<GameGuid, uint64_t, GameGuidHash> userIds;
-  std::unordered_map<GameGuid, std::string, GameGuidHash> presets;
-  std::unordered_set<GameGuid, GameGuidHash> seen;
-  if (sessionInfo.serverData->players.size() > static_cast<size_t>(BaseGameRules::kMaxPlayers)) {
-    LogError("[LocalEnterPoint] The session '" + sessionInfo.sessionGuid + "' names " +
-             std::to_string(sessionInfo.serverData->players.size()) + " players");
-    return false;
-  }
-  for (const auto& player : sessionInfo.serverData->players) {
-    const auto guid = GameGuid::Parse(player.playerId);
-    if (!guid) {
-      LogError("[LocalEnterPoint] Could not parse player GUID '" + player.playerId + "' in session '" +
-               sessionInfo.sessionGuid + "'");
-      continue;
-    }
-    if (!seen.insert(*guid).second) {
-      LogError("[LocalEnterPoint] The session '" + sessionInfo.sessionGuid + "' names a player twice");
-      return false;
-    }
-    (player.isBot ? bots : humans).push_back(*guid);
-    userIds[*guid] = player.uid;
-    if (player.isBot && !IsBlank(player.botPreset)) presets[*guid] = player.botPreset;
-  }
+  auto plan = PlanHostedSession(sessionInfo, sessionGuid, "LocalEnterPoint");
+  if (!plan) return false;
   const int port = sessionInfo.clientData->serverPort;
   if (!_serverNetwork || !_serverNetwork->IsRunning() || _serverNetwork->port() != port) {
     _resource.reset();
     _serverNetwork.reset();
+    if (port <= 0) return false;
     auto network = std::make_unique<ServerUdpNetwork>(port, kLocalServerIp);
-    if (!network->IsRunning() || port <= 0) return false;
+    if (!network->IsRunning()) return false;
     _serverNetwork = std::move(network);
     _resource = std::make_unique<ServerUdpResource>(*_serverNetwork);
   }
-  _localSessions.push_back(std::make_unique<ServerUdpSession>(sessionGuid, *pass, std::move(humans), std::move(bots)));
+  _localSessions.push_back(
+      std::make_unique<ServerUdpSession>(sessionGuid, plan->pass, std::move(plan->humans), std::move(plan->bots)));
   ServerUdpSession& session = *_localSessions.back();
   _resource->AddSession(session);
-  _driver.Add(std::make_unique<ServerGameContainer>(session, std::move(rules), std::move(userIds), std::move(presets),
-                                                    _writersPool, [this](const CarromStats& stats, const std::string& id) {
+  _driver.Add(std::make_unique<ServerGameContainer>(session, std::move(rules), std::move(plan->userIds),
+                                                    std::move(plan->botPresets), _writersPool,
+                                                    [this](const CarromStats& stats, const std::string& id) {
                                                       SendInternalGameStats(stats, id);
                                                     }));
   return true;
@@ -166,35 +137,18 @@ bool LocalEnterPoint::CreateLocalServer(const MiniGameSessionData& sessionInfo, 
 void LocalEnterPoint::OnLocalFinish(ServerGameContainer& container) {
   ServerUdpSession& session = container.Session();
   if (_resource) _resource->RemoveSession(session);
-  const auto results = container.MakeResults();
-  MiniGameFinishedRequest request;
-  request.type = container.RulesId();
-  request.sessionId = session.SessionGuid().ToString();
-  request.guidPass = session.SessionGuidPass().ToString();
-  request.result = results;
+  const MiniGameFinishedRequest request = FinishedRequestOf(container);
   const std::string sessionId = request.sessionId;
   _backendConnection.SendMiniGameResult(request, [sessionId](bool ok) {
     if (!ok) LogError("[LocalEnterPoint] Could not send results of the session " + sessionId + " to the backend");
   });
   // The container goes after this call; its session is let go at the next poll.
   _finishedSessions.push_back(&session);
-  if (_onDone) _onDone(results);
+  if (_onDone) _onDone(request.result);
 }
 
 void LocalEnterPoint::SendInternalGameStats(const CarromStats& stats, const std::string& gameType) {
-  MiniGameActionRequest request;
-  request.matchId = stats.SessionId().ToString();
-  request.game = gameType;
-  request.playerGuid = stats.playerGuid.ToString();
-  request.isBot = stats.isBot;
-  request.info.modeType = stats.modeType;
-  request.info.firstTouch = HitTypeName(stats.firstTouch);
-  request.info.turnTransition = stats.isTurnTransition;
-  request.info.ownChips = stats.ownChipsScored;
-  request.info.opponentChips = stats.opponentChipsScored;
-  request.info.queen = stats.isQueenScored;
-  request.info.striker = stats.isStrikerScored;
-  request.info.timeIsOver = stats.isTimerOver;
+  const MiniGameActionRequest request = ActionRequestOf(stats, gameType);
   const std::string matchId = request.matchId;
   _backendConnection.SendMiniGameActionStats(request, [matchId](bool ok) {
     if (!ok) LogError("[LocalEnterPoint] Could not send stats of the session " + matchId + " to the backend!");
