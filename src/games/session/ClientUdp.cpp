@@ -36,6 +36,7 @@ struct ClientUdpNetwork::Impl {
   ENetPeer* peer = nullptr;
   // A connection refused before it reached the wire ends at the next poll, as a lost one does.
   ClientUdpConnection* refused = nullptr;
+  uint64_t received = 0, sent = 0;
 };
 
 ClientUdpNetwork::ClientUdpNetwork() : _impl(std::make_unique<Impl>()) {
@@ -53,10 +54,14 @@ ClientUdpNetwork::~ClientUdpNetwork() {
 }
 
 bool ClientUdpNetwork::IsRunning() const { return _impl->host != nullptr; }
+uint64_t ClientUdpNetwork::ReceivedBytes() const { return _impl->host ? _impl->host->totalReceivedData : _impl->received; }
+uint64_t ClientUdpNetwork::SentBytes() const { return _impl->host ? _impl->host->totalSentData : _impl->sent; }
 
 void ClientUdpNetwork::Stop() {
   if (!_impl->host) return;
   if (_impl->peer) enet_peer_disconnect_now(_impl->peer, 0);
+  _impl->received = _impl->host->totalReceivedData;
+  _impl->sent = _impl->host->totalSentData;
   enet_host_destroy(_impl->host);
   _impl->host = nullptr;
   _impl->peer = nullptr;

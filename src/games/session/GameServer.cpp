@@ -173,6 +173,9 @@ void ServerEnterPoint::Begin() {
 
 void ServerEnterPoint::Update() {
   if (!_begun) return;
+  const double now = engine::Time::realtimeSinceStartup();
+  if (_lastFrameAt >= 0) _longestFrame = std::max(_longestFrame, now - _lastFrameAt);
+  _lastFrameAt = now;
   if (!_finishedSessions.empty()) {
     for (const ServerUdpSession* s : _finishedSessions)
       _sessions.erase(std::remove_if(_sessions.begin(), _sessions.end(), [s](const auto& p) { return p.get() == s; }),
@@ -227,6 +230,10 @@ void ServerEnterPoint::OnDestroying() { Shutdown(); }
 void ServerEnterPoint::Shutdown() {
   if (!_begun) return;
   _begun = false;
+  engine::Log::Write(engine::LogLevel::Information,
+                     "[ServerEnterPoint] Longest frame " + std::to_string(static_cast<int>(_longestFrame * 1000)) +
+                         " ms, longest tick lateness " +
+                         std::to_string(static_cast<int>(_driver->LongestTickLateness() * 1000)) + " ms");
   _driver->Stop();
   _driver.reset();
   _serverPresence.reset();

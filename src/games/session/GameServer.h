@@ -139,6 +139,8 @@ class ServerEnterPoint final : public engine::Component {
   std::unique_ptr<ServerPresence> _serverPresence;
   std::unique_ptr<ServerGameDriver> _driver;
   bool _begun = false;
+  double _lastFrameAt = -1;
+  double _longestFrame = 0;
 };
 
 }  // namespace Vorl::Session

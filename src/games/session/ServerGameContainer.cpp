@@ -154,6 +154,8 @@ void ServerGameDriver::Update() {
   double now = _time();
   for (auto& group : _allGroups) {
     if (now < group->LastTickTime + group->TickDelay) continue;
+    if (group->Ticked) _longestLateness = std::max(_longestLateness, now - (group->LastTickTime + group->TickDelay));
+    group->Ticked = true;
     group->LastTickTime = now;
     for (auto& c : group->Containers) c->Tick(now);
     for (auto& c : group->Finished) c->Tick(now);

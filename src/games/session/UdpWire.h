@@ -25,7 +25,7 @@ inline constexpr size_t kChannelCount = kDeliveryMethodCount;
 inline constexpr size_t kMaxPacketBytes = 1024;
 inline constexpr size_t kMaxWaitingData = 64 * 1024;
 // Connections from one address a server keeps at once (pending ones included).
-inline constexpr size_t kMaxDuplicatePeers = 8;
+inline constexpr size_t kMaxDuplicatePeers = 256;
 inline constexpr uint32_t kDisconnectTimeoutMs = 2000;
 inline constexpr uint32_t kPingIntervalMs = 500;
 // How long a server waits for the connect payload.
