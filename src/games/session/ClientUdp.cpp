@@ -43,7 +43,7 @@ ClientUdpNetwork::ClientUdpNetwork() : _impl(std::make_unique<Impl>()) {
   Udp::Acquire();
   _impl->host = enet_host_create(nullptr, 1, Udp::kChannelCount, 0, 0);
   if (_impl->host)
-    Udp::ConfigureHost(_impl->host);
+    Udp::ConfigureHost(_impl->host, false);
   else
     engine::Log::Write(engine::LogLevel::Error, "[ClientUdpNetwork] Could not open a UDP socket");
 }
@@ -182,7 +182,9 @@ void ClientUdpConnection::HandleConnected() {
 
 void ClientUdpConnection::HandleDisconnected(DisconnectReason reason) {
   _lastReason = reason;
-  Info("[ClientUdpConnection] disconnected event! Ep: " + _endPoint + " Reason: " + DisconnectReasonName(reason));
+  // The transport reports no socket error of its own: the reason says it all.
+  Info("[ClientUdpConnection] disconnected event! Ep: " + _endPoint + " Reason: " + DisconnectReasonName(reason) +
+       ", errorCode: " + std::to_string(static_cast<uint32_t>(reason)));
   _peer = nullptr;
   _accepted = false;
   OnDisconnect.Invoke();

@@ -33,6 +33,18 @@ std::optional<uint32_t> CommandLineParser::GetUIntArgumentValue(const std::strin
   return static_cast<uint32_t>(value);
 }
 
+bool AppSettings::TryParseCommandLineArg(const std::string& key, std::string& value) const {
+  auto v = _parser.GetArgumentValue(key);
+  value = v.value_or("");
+  return v.has_value();
+}
+
+bool AppSettings::TryParseCommandLineUInt(const std::string& key, uint32_t& value) const {
+  auto v = _parser.GetUIntArgumentValue(key);
+  value = v.value_or(0);
+  return v.has_value();
+}
+
 std::string AppSettings::GetServerIp() const {
   if (auto v = _parser.GetArgumentValue("--serverIp")) return *v;
   return PlayerPreference<std::string>(kAnnouncedIpKey, "127.0.0.1").Value();

@@ -59,6 +59,7 @@ class ServerGameContainer {
   void OnParticipantConnected(const GameGuid& guid, bool isBot);
   void OnParticipantDisconnected(const GameGuid& guid);
   void HandlePings(int32_t passedTick);
+  void OnSendInternalStats(const CarromStats& stats);
 
   ServerUdpSession& _session;
   std::shared_ptr<BaseGameRules> _rules;
