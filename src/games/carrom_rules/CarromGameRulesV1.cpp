@@ -17,6 +17,16 @@ bool IsPlayableShift(float shift) { return std::isfinite(shift) && shift >= -1.0
 
 }  // namespace
 
+Session::HitType CollisionInfoMapper::Map() const {
+  if (!collision.HadCollision) return Session::HitType::Nothing;
+  if (collision.IsBorderCollision) return Session::HitType::Side;
+  if (collision.IsPocketCollision) return Session::HitType::Pocket;
+  if (collision.SecondPieceId == QueenId) return Session::HitType::Queen;
+  const bool own = physics && (isPlayingBlack ? physics->IsBlackPiece(collision.SecondPieceId)
+                                              : physics->IsWhitePiece(collision.SecondPieceId));
+  return own ? Session::HitType::OwnChip : Session::HitType::OpponentChip;
+}
+
 CarromGameRulesV1::CarromGameRulesV1()
     : Protocol(State()), _fouls([] { return std::make_unique<Session::IntStateField>(); }, kMaxFouls) {
   _bufferSegments.resize(static_cast<size_t>(_rulesParams.MaxPieceId()) + 1);
@@ -205,21 +215,7 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
   // Only a played hit resets the player's run of time-outs.
   ResetPlayerTimeOut(index);
   _movesHistory.push_back({index, message.StrikerPlace, message.HitVector});
-  if (stats) {
-    const bool black = IsPlayingBlack(index);
-    if (!first.HadCollision)
-      stats->firstTouch = Session::HitType::Nothing;
-    else if (first.IsBorderCollision)
-      stats->firstTouch = Session::HitType::Side;
-    else if (first.IsPocketCollision)
-      stats->firstTouch = Session::HitType::Pocket;
-    else if (first.SecondPieceId == QueenId)
-      stats->firstTouch = Session::HitType::Queen;
-    else if (black ? IsBlackPiece(first.SecondPieceId) : IsWhitePiece(first.SecondPieceId))
-      stats->firstTouch = Session::HitType::OwnChip;
-    else
-      stats->firstTouch = Session::HitType::OpponentChip;
-  }
+  if (stats) stats->firstTouch = CollisionInfoMapper{first, _physics.get(), IsPlayingBlack(index)}.Map();
   SetSwitchTurnPause(DEFAULT_SWITCH_TURN_PAUSE_VALUE);
   _isTurnPassedByTimeOut.Value = false;
   _moveNumber.Value += 1;

@@ -26,6 +26,15 @@ struct HistoryMove {
   Vector2f HitVector;
 };
 
+// What the first event of a shot was, for the statistics.
+struct CollisionInfoMapper {
+  Physics::CollisionInfo collision;
+  const Physics::CarromPhysics* physics = nullptr;
+  bool isPlayingBlack = true;
+
+  Session::HitType Map() const;
+};
+
 // What one replayed move did.
 struct ReplayedMove {
   Physics::SegmentLists Segments;
