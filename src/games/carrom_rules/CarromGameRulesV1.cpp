@@ -142,10 +142,12 @@ void CarromGameRulesV1::OnPlaceStrikerRequest(const Session::GameGuid& player, c
   RequestStateSyncNow();
 }
 
-void CarromGameRulesV1::PlaceStriker(PlayerSide side, float shift) {
-  if (!_physics || static_cast<int32_t>(side) < 0 || static_cast<int32_t>(side) > 3) return;
+bool CarromGameRulesV1::PlaceStriker(PlayerSide side, float shift) {
+  if (!_physics || static_cast<int32_t>(side) < 0 || static_cast<int32_t>(side) > 3) return false;
   const Physics::Vector2 position = BoardGeometry::StrikerPosition(_rulesParams, side, shift);
-  if (_physics->TryPlaceStriker(position) && !_afterMovePieces.empty()) _afterMovePieces[StrikerId]->Value = ToWire(position);
+  if (!_physics->TryPlaceStriker(position)) return false;
+  if (!_afterMovePieces.empty()) _afterMovePieces[StrikerId]->Value = ToWire(position);
+  return true;
 }
 
 bool CarromGameRulesV1::CanPlaceStriker(const Session::GameGuid& player, float shift, Physics::Vector2& position) const {
@@ -205,7 +207,9 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
     stats->isBot = IsBotPlayer(player);
     stats->playerGuid = player;
   }
-  PlaceStriker(static_cast<PlayerSide>(index), message.StrikerPlace);
+  // A striker that cannot stand at the asked place is not shot from wherever it lies now (the
+  // opponent's side, after the last shot).
+  if (!PlaceStriker(static_cast<PlayerSide>(index), message.StrikerPlace)) return;
   const std::optional<Vector2f> strikerBefore = _afterMovePieces[StrikerId]->Value;
   float duration = 0.0f;
   Physics::CollisionInfo first;

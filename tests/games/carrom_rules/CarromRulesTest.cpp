@@ -203,6 +203,10 @@ TEST(CarromTurns, RequestsOutOfTurnAreIgnored) {
   match.Place(0, std::numeric_limits<float>::quiet_NaN());
   match.Place(0, 2.0f);
   EXPECT_FLOAT_EQ(match.rules->GetPiecePosition(StrikerId)->x, 0.71875f);
+  // A hit from a place that is taken is no move: the striker is not shot from where it lies.
+  match.Hit(0, -0.5f, {0.0f, 1.0f});
+  EXPECT_EQ(match.rules->LastMoveNum(), 0);
+  EXPECT_TRUE(match.rules->MovesHistory().empty());
 }
 
 TEST(CarromTurns, WrongSizedPacketsAreDropped) {
