@@ -185,3 +185,27 @@ TEST_F(CarromContainerTest, FoulCountsAreBounded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CarromContainerTest, PlayerEmojisReachTheScreenUntilDisposed) {
+  std::vector<std::pair<GameGuid, std::string>> shown;
+  container->OnPlayerEmoji.AddListener([&](const GameGuid& from, const std::string& id) { shown.emplace_back(from, id); });
+  const auto relay = [this] {
+    server->rules->Protocol.SendPlayerEmoji(server->players[0], server->players[1], "smileA");
+    for (const auto& bytes : packets) {
+      Vorl::Session::ByteReader r(bytes.data(), bytes.size());
+      container->rules().Protocol.HandleMessageOnClient(r);
+    }
+    packets.clear();
+  };
+  relay();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, server->players[1]);
+  EXPECT_EQ(shown[0].second, "smileA");
+  container->Dispose();
+  relay();
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace
