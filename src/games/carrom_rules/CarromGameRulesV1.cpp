@@ -17,6 +17,16 @@ bool IsPlayableShift(float shift) { return std::isfinite(shift) && shift >= -1.0
 
 }  // namespace
 
+Session::HitType CollisionInfoMapper::Map() const {
+  if (!collision.HadCollision) return Session::HitType::Nothing;
+  if (collision.IsBorderCollision) return Session::HitType::Side;
+  if (collision.IsPocketCollision) return Session::HitType::Pocket;
+  if (collision.SecondPieceId == QueenId) return Session::HitType::Queen;
+  const bool own = physics && (isPlayingBlack ? physics->IsBlackPiece(collision.SecondPieceId)
+                                              : physics->IsWhitePiece(collision.SecondPieceId));
+  return own ? Session::HitType::OwnChip : Session::HitType::OpponentChip;
+}
+
 CarromGameRulesV1::CarromGameRulesV1()
     : Protocol(State()), _fouls([] { return std::make_unique<Session::IntStateField>(); }, kMaxFouls) {
   _bufferSegments.resize(static_cast<size_t>(_rulesParams.MaxPieceId()) + 1);
@@ -132,10 +142,12 @@ void CarromGameRulesV1::OnPlaceStrikerRequest(const Session::GameGuid& player, c
   RequestStateSyncNow();
 }
 
-void CarromGameRulesV1::PlaceStriker(PlayerSide side, float shift) {
-  if (!_physics || static_cast<int32_t>(side) < 0 || static_cast<int32_t>(side) > 3) return;
+bool CarromGameRulesV1::PlaceStriker(PlayerSide side, float shift) {
+  if (!_physics || static_cast<int32_t>(side) < 0 || static_cast<int32_t>(side) > 3) return false;
   const Physics::Vector2 position = BoardGeometry::StrikerPosition(_rulesParams, side, shift);
-  if (_physics->TryPlaceStriker(position) && !_afterMovePieces.empty()) _afterMovePieces[StrikerId]->Value = ToWire(position);
+  if (!_physics->TryPlaceStriker(position)) return false;
+  if (!_afterMovePieces.empty()) _afterMovePieces[StrikerId]->Value = ToWire(position);
+  return true;
 }
 
 bool CarromGameRulesV1::CanPlaceStriker(const Session::GameGuid& player, float shift, Physics::Vector2& position) const {
@@ -195,7 +207,9 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
     stats->isBot = IsBotPlayer(player);
     stats->playerGuid = player;
   }
-  PlaceStriker(static_cast<PlayerSide>(index), message.StrikerPlace);
+  // A striker that cannot stand at the asked place is not shot from wherever it lies now (the
+  // opponent's side, after the last shot).
+  if (!PlaceStriker(static_cast<PlayerSide>(index), message.StrikerPlace)) return;
   const std::optional<Vector2f> strikerBefore = _afterMovePieces[StrikerId]->Value;
   float duration = 0.0f;
   Physics::CollisionInfo first;
@@ -205,21 +219,7 @@ void CarromGameRulesV1::OnHitStrikerRequest(const Session::GameGuid& player, con
   // Only a played hit resets the player's run of time-outs.
   ResetPlayerTimeOut(index);
   _movesHistory.push_back({index, message.StrikerPlace, message.HitVector});
-  if (stats) {
-    const bool black = IsPlayingBlack(index);
-    if (!first.HadCollision)
-      stats->firstTouch = Session::HitType::Nothing;
-    else if (first.IsBorderCollision)
-      stats->firstTouch = Session::HitType::Side;
-    else if (first.IsPocketCollision)
-      stats->firstTouch = Session::HitType::Pocket;
-    else if (first.SecondPieceId == QueenId)
-      stats->firstTouch = Session::HitType::Queen;
-    else if (black ? IsBlackPiece(first.SecondPieceId) : IsWhitePiece(first.SecondPieceId))
-      stats->firstTouch = Session::HitType::OwnChip;
-    else
-      stats->firstTouch = Session::HitType::OpponentChip;
-  }
+  if (stats) stats->firstTouch = CollisionInfoMapper{first, _physics.get(), IsPlayingBlack(index)}.Map();
   SetSwitchTurnPause(DEFAULT_SWITCH_TURN_PAUSE_VALUE);
   _isTurnPassedByTimeOut.Value = false;
   _moveNumber.Value += 1;

@@ -26,6 +26,15 @@ struct HistoryMove {
   Vector2f HitVector;
 };
 
+// What the first event of a shot was, for the statistics.
+struct CollisionInfoMapper {
+  Physics::CollisionInfo collision;
+  const Physics::CarromPhysics* physics = nullptr;
+  bool isPlayingBlack = true;
+
+  Session::HitType Map() const;
+};
+
 // What one replayed move did.
 struct ReplayedMove {
   Physics::SegmentLists Segments;
@@ -96,7 +105,8 @@ class CarromGameRulesV1 final : public Session::BaseGameRules {
   // ---- Requests and helpers
   void OnPlaceStrikerRequest(const Session::GameGuid& player, const CarromPlaceStrikerMessage& message);
   void OnHitStrikerRequest(const Session::GameGuid& player, const CarromHitStrikerMessage& message);
-  void PlaceStriker(PlayerSide side, float shift);
+  // False, with nothing changed, when the striker does not fit there.
+  bool PlaceStriker(PlayerSide side, float shift);
   bool CanPlaceStriker(const Session::GameGuid& player, float shift, Physics::Vector2& position) const;
   void PlaceBotStriker(const Session::GameGuid& botGuid, float place);
   void MakeBotMove(const Session::GameGuid& botGuid, const CarromHitStrikerMessage& move);

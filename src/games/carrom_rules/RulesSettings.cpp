@@ -78,11 +78,11 @@ engine::Vector2 BoardGeometry::RightDir(PlayerSide side) {
 }
 
 engine::Vector2 BoardGeometry::StrikerPosition(const RulesSettings& s, PlayerSide side, float shift) {
-  const engine::Vector2 down = DownToStrikerDir(side);
-  const engine::Vector2 right = RightDir(side);
+  const engine::Vector2 downToStrikerDir = DownToStrikerDir(side);
+  const engine::Vector2 rightDir = RightDir(side);
   const float offset = s.strikerPlacementLineRelOffset * 0.5f * s.boardSize;
   const float halfLine = s.boardSize * s.strikerPlacementLineWidthPart * 0.5f;
-  return down * offset + right * (halfLine * shift);
+  return downToStrikerDir * offset + rightDir * (halfLine * shift);
 }
 
 void BoardGeometry::GetPocket(const RulesSettings& s, int32_t index, engine::Vector2& position, float& radius) {

@@ -16,7 +16,7 @@ CarromBotSettings Preset(const char* json) {
 }
 
 // A match seen by the bot: the rules' board and the bot's own striker line (Bottom).
-struct Match {
+struct BotMatch {
   RulesSettings rules;
   CarromPhysics board{rules, true};
   bool blocked = false;
@@ -67,7 +67,7 @@ TEST(CarromBotPlanner, ScoringChanceFollowsPiecesAndRounds) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
-    Match match;
+    BotMatch match;
     for (int32_t id : row.removed) match.board.ForcePiecePos(id, std::nullopt);
     CarromBotPlanner planner(match.rules, Preset(row.preset), 7);
     EXPECT_FLOAT_EQ(planner.HitProbability(match.View(row.round)), row.chance);
@@ -75,7 +75,7 @@ TEST(CarromBotPlanner, ScoringChanceFollowsPiecesAndRounds) {
 }
 
 TEST(CarromBotPlanner, PlansAShotThatPocketsItsOwnPiece) {
-  Match match;
+  BotMatch match;
   match.Only({{8, {1.6f, -1.3f}}, {2, {-1.0f, 1.0f}}});
   CarromBotPlanner planner(match.rules, Preset(R"({"shotSettings":{"minHitProbability":1}})"), 11);
   const auto shot = planner.CalculateMove(match.View());
@@ -86,7 +86,7 @@ TEST(CarromBotPlanner, PlansAShotThatPocketsItsOwnPiece) {
 }
 
 TEST(CarromBotPlanner, LastOwnPieceWithTheQueenOnBoardAimsAtTheQueen) {
-  Match match;
+  BotMatch match;
   match.Only({{1, {0.9f, -0.6f}}, {8, {-1.2f, 0.4f}}, {3, {0.0f, 1.2f}}});
   CarromBotPlanner planner(match.rules, Preset(R"({"shotSettings":{"minHitProbability":1}})"), 3);
   const auto shot = planner.CalculateMove(match.View());
@@ -95,8 +95,8 @@ TEST(CarromBotPlanner, LastOwnPieceWithTheQueenOnBoardAimsAtTheQueen) {
 }
 
 TEST(CarromBotPlanner, SameSeedSameShot) {
-  Match a;
-  Match b;
+  BotMatch a;
+  BotMatch b;
   CarromBotPlanner first(a.rules, Preset("{}"), 42);
   CarromBotPlanner second(b.rules, Preset("{}"), 42);
   const auto x = first.CalculateMove(a.View(2));
@@ -108,14 +108,14 @@ TEST(CarromBotPlanner, SameSeedSameShot) {
 }
 
 TEST(CarromBotPlanner, NoStrikerPlaceMeansNoShot) {
-  Match match;
+  BotMatch match;
   match.blocked = true;
   CarromBotPlanner planner(match.rules, Preset("{}"), 5);
   EXPECT_FALSE(planner.CalculateMove(match.View()));
 }
 
 TEST(CarromBotPlanner, MissWithNoOwnPieceLeftStillShoots) {
-  Match match;
+  BotMatch match;
   match.Only({{3, {0.5f, 0.5f}}});
   CarromBotPlanner planner(match.rules, Preset(R"({"shotSettings":{"maxHitProbability":0}})"), 9);
   // No own piece and no queen: nothing to aim at.

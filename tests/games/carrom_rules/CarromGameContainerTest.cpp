@@ -160,3 +160,52 @@ TEST_F(CarromContainerTest, PlayersPlacesAndTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A state naming more fouls than a shot can make is refused whole; a fitting one is applied.
+TEST_F(CarromContainerTest, FoulCountsAreBounded) {
+  Sync();
+  const auto state = [this](int32_t count) {
+    Vorl::Session::ByteWriter w;
+    w.PutUShort(1);
+    w.PutInt(99);
+    w.PutByte(5);  // the fouls field
+    w.PutInt(count);
+    for (int32_t i = 0; i < std::max(count, 0); ++i) w.PutInt(static_cast<int32_t>(CarromFoulType::PocketedEnemy));
+    Vorl::Session::ByteReader r(w.Data(), w.Length());
+    container->rules().Protocol.HandleMessageOnClient(r);
+  };
+  state(CarromGameRulesV1::kMaxFouls + 1);
+  EXPECT_TRUE(container->rules().LastMoveFouls().empty());
+  state(-1);
+  EXPECT_TRUE(container->rules().LastMoveFouls().empty());
+  state(2);
+  EXPECT_EQ(container->rules().LastMoveFouls().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CarromContainerTest, PlayerEmojisReachTheScreenUntilDisposed) {
+  std::vector<std::pair<GameGuid, std::string>> shown;
+  container->OnPlayerEmoji.AddListener([&](const GameGuid& from, const std::string& id) { shown.emplace_back(from, id); });
+  const auto relay = [this] {
+    server->rules->Protocol.SendPlayerEmoji(server->players[0], server->players[1], "smileA");
+    for (const auto& bytes : packets) {
+      Vorl::Session::ByteReader r(bytes.data(), bytes.size());
+      container->rules().Protocol.HandleMessageOnClient(r);
+    }
+    packets.clear();
+  };
+  relay();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].first, server->players[1]);
+  EXPECT_EQ(shown[0].second, "smileA");
+  container->Dispose();
+  relay();
+  EXPECT_EQ(shown.size(), 1u);
+}
+
+}  // namespace

@@ -203,6 +203,10 @@ TEST(CarromTurns, RequestsOutOfTurnAreIgnored) {
   match.Place(0, std::numeric_limits<float>::quiet_NaN());
   match.Place(0, 2.0f);
   EXPECT_FLOAT_EQ(match.rules->GetPiecePosition(StrikerId)->x, 0.71875f);
+  // A hit from a place that is taken is no move: the striker is not shot from where it lies.
+  match.Hit(0, -0.5f, {0.0f, 1.0f});
+  EXPECT_EQ(match.rules->LastMoveNum(), 0);
+  EXPECT_TRUE(match.rules->MovesHistory().empty());
 }
 
 TEST(CarromTurns, WrongSizedPacketsAreDropped) {
@@ -279,6 +283,32 @@ TEST(CarromState, LastMoveFieldEquality) {
   LastMoveStateField read;
   EXPECT_FALSE(read.Deserialize(shortRead));
   EXPECT_TRUE(read.Equals(LastMoveStateField{}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CarromStatistics, EachShotAndTimeOutIsReported) {
+  Match match(R"({"secondsForBlackMove":1,"secondsForWhiteMove":1})", 2, 1);
+  std::vector<Vorl::Session::CarromStats> sent;
+  match.rules->SetSendStatsHandler([&](const Vorl::Session::CarromStats& s) { sent.push_back(s); });
+  const Vector2 nearPocket{1.8f, -1.8f};
+  match.Cluster({8, 2}, {{8, nearPocket}, {2, {1.0f, -0.5f}}});
+  ASSERT_TRUE(match.Hit(0, 0.0f, match.Aim(0, 0.0f, nearPocket, 2)));
+  ASSERT_TRUE(match.Hit(0, 0.0f, {1.0f, 0.0f}));
+  ASSERT_TRUE(match.Hit(1, 0.0f, {-0.49f, -1.0f}));
+  match.Ticks(8 + 4);
+  ASSERT_EQ(sent.size(), 4u);
+  EXPECT_EQ(sent[0].firstTouch, Vorl::Session::HitType::OwnChip);
+  EXPECT_EQ(sent[0].ownChipsScored, 1u);
+  EXPECT_FALSE(sent[0].isTurnTransition);
+  EXPECT_EQ(sent[0].playerGuid, match.players[0]);
+  EXPECT_EQ(sent[1].firstTouch, Vorl::Session::HitType::Side);
+  EXPECT_TRUE(sent[1].isTurnTransition);
+  EXPECT_TRUE(sent[2].isBot);
+  EXPECT_EQ(sent[2].playerGuid, match.players[1]);
+  EXPECT_TRUE(sent[3].isTimerOver);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ class CarromGameRulesV1;
 
 class CarromBotLogic final : public Session::BaseBotLogic {
  public:
+  using Settings = CarromBotSettings;
+  using ShotSettings = CarromBotShotSettings;
+
   // None, with the error logged, for a preset that cannot be read.
   static std::optional<CarromBotSettings> DeserializeSettings(const std::string& text);
 

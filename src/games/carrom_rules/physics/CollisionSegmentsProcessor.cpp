@@ -60,7 +60,8 @@ CollisionSegmentsProcessor::CollisionSegmentsProcessor(const PieceCollisionCalcu
     : _pieceCollisions(collisions),
       _movementCalculator(movement),
       _piecesState(static_cast<size_t>(maxPieceId) + 1),
-      _isPieceMoving(static_cast<size_t>(maxPieceId) + 1, 0) {
+      _isPieceMoving(static_cast<size_t>(maxPieceId) + 1, 0),
+      _depenetrationShifts(kDepenetrationShifts) {
   _bufferContactPieces.reserve(_piecesState.size());
 }
 
@@ -125,7 +126,7 @@ void CollisionSegmentsProcessor::DepenetratePiece(int32_t id, float time, MoveRa
   if (_bufferContactPieces.empty()) return;
   for (int j = 1; j <= ShiftIncreaseSteps; ++j) {
     for (int k = 0; k < DepenetrationIterations; ++k) {
-      const Vector2 candidate = ray.StartPoint + kDepenetrationShifts[k] * static_cast<float>(j);
+      const Vector2 candidate = ray.StartPoint + _depenetrationShifts[k] * static_cast<float>(j);
       bool touches = false;
       for (const auto& [otherId, position] : _bufferContactPieces)
         if (_pieceCollisions.AreInContact(id, candidate, otherId, position)) {

@@ -41,6 +41,7 @@ class CollisionSegmentsProcessor {
   std::vector<std::optional<MoveSegmentEx>> _piecesState;
   std::vector<char> _isPieceMoving;
   std::vector<std::pair<int32_t, Vector2>> _bufferContactPieces;
+  const Vector2* _depenetrationShifts;
 };
 
 }  // namespace Vorl::Carrom::Physics
