@@ -32,6 +32,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/net/LoopbackOnly.h"
 #include "engine/media/TextureImageProvider.h"
+#include "engine/ui/ShadowPicture.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiInternal.h"
 
@@ -87,6 +88,10 @@ Item {
   id: canvas
   property bool blur: false
   transformOrigin: Item.TopLeft
+  // The canvas is the window; clipping to it costs nothing and makes it the hardware renderer's
+  // batch root, so the scale the window gives the canvas is not in every node's own matrix, and
+  // antialiased shapes (which may merge only under a translation) can share a draw call.
+  clip: true
   Item { id: mainLayer; objectName: "vorlMainLayer"; anchors.fill: parent }
   Loader {
     anchors.fill: parent
@@ -288,6 +293,7 @@ bool Init() {
   });
   s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
   TextureImageProvider::InstallInto(s.qml);
+  ShadowPicture::InstallInto(s.qml);
 
   s.window = new QQuickWindow();
   s.window->setTitle("vorlroom");
