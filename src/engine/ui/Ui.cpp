@@ -88,10 +88,6 @@ Item {
   id: canvas
   property bool blur: false
   transformOrigin: Item.TopLeft
-  // The canvas is the window; clipping to it costs nothing and makes it the hardware renderer's
-  // batch root, so the scale the window gives the canvas is not in every node's own matrix, and
-  // antialiased shapes (which may merge only under a translation) can share a draw call.
-  clip: true
   Item { id: mainLayer; objectName: "vorlMainLayer"; anchors.fill: parent }
   Loader {
     anchors.fill: parent
