@@ -58,10 +58,11 @@ class Provider : public QQuickImageProvider {
       const double spread = parts[1].toDouble(&okSpread);
       const double strength = parts[2].toDouble(&okStrength);
       const unsigned argb = parts[3].toUInt(&okColor, 16);
-      // A shape past any screen's size is no shadow of ours: a transparent pixel, as for a
-      // malformed name.
+      // A box's shorter side is within the canvas's width of 540 units, so a corner past 1024
+      // is no shadow of ours: a transparent pixel, as for a malformed name, rather than a
+      // picture of hundreds of megabytes.
       if (okRadius && okSpread && okStrength && okColor && std::isfinite(radius) && std::isfinite(spread) &&
-          radius <= 4096 && spread <= 512)
+          radius <= 1024 && spread <= 256)
         image = DrawShadow(radius, spread, std::isfinite(strength) ? strength : 0, QColor::fromRgba(argb));
     }
     if (image.isNull()) {
