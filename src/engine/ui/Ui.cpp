@@ -32,6 +32,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/net/LoopbackOnly.h"
 #include "engine/media/TextureImageProvider.h"
+#include "engine/ui/ShadowPicture.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/UiInternal.h"
 
@@ -288,6 +289,7 @@ bool Init() {
   });
   s.qml->addImportPath(QString::fromStdString(Ui::assetsRoot()));
   TextureImageProvider::InstallInto(s.qml);
+  ShadowPicture::InstallInto(s.qml);
 
   s.window = new QQuickWindow();
   s.window->setTitle("vorlroom");
