@@ -125,6 +125,7 @@ TEST_F(PointerEventsTest, ATapClicksButADragStartingOnTheButtonDoesNot) {
   Step();
   Drag(At("button"), {0, 60}, 3);
   EXPECT_EQ(clicks, 2) << "once a drag began the finger is the drag's";
+  ASSERT_FALSE(catcher->events.empty()) << "the drag never reached its handler";
   EXPECT_EQ(catcher->events.back(), "end");
 }
 
