@@ -68,7 +68,7 @@ WidgetSample Emoticons() {
             std::vector<EmoticonModel> page;
             for (int i = 0; i < 8; ++i) page.push_back({10 + i, "", 0, i != 5 && i != 7});
             auto anim = std::make_shared<EmoticonDataAsset>();
-            anim->skeletonData = std::make_shared<engine::SkeletonDataAsset>(engine::SkeletonDataAsset{"wink", {{"wink", 1.0f}}});
+            anim->skeletonData = engine::SkeletonDataAsset::WithAnimations("wink", {{"wink", 1.0f}});
             EmoticonOsaGridData group{page, nullptr, {{10, anim}}};
             if (auto* grid = root->FindChild("_emoticonEditorOsa")->FindComponent<EmoticonsOsaListAdapter>()) {
               grid->Initialization(nullptr);

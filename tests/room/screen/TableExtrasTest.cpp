@@ -141,7 +141,7 @@ TEST(MoveToCenterSpineDataTest, AnimationsAreFoundByIdAndAMissingOneIsLogged) {
   const auto data = MoveToCenterSpineData::Parse("4=spin:1.5;bad=x:1;5=jump");
   ASSERT_EQ(data._animationData.size(), 2u) << "an entry whose id is no number is left out";
   ASSERT_TRUE(data.GetSkeletonDataById(4));
-  EXPECT_EQ(data.GetSkeletonDataById(4)->animations.front().second, 1.5f);
+  EXPECT_EQ(data.GetSkeletonDataById(4)->animations.front().duration, 1.5f);
   EXPECT_TRUE(data.GetSkeletonDataById(5));
   EXPECT_FALSE(data.GetSkeletonDataById(6));
   EXPECT_TRUE(log.Contains("[MoveToCenterSpineData] SkeletonDataAsset with id: 6 not found"));

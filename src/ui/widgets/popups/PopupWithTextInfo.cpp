@@ -91,7 +91,7 @@ void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect
     _skeletonGraphic->sceneObject()->SetActive(animated);
     if (animated) {
       _skeletonGraphic->ClearTracks();
-      _skeletonGraphic->SetAnimations(data.skeletonDataAsset);
+      _skeletonGraphic->SetAnimations({data.skeletonDataAsset.begin(), data.skeletonDataAsset.end()});
       _skeletonGraphic->SetSkin(data.skinName);
       _skeletonGraphic->SetAnimation(0, "animation", true);
     }
