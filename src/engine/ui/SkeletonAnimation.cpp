@@ -316,7 +316,8 @@ void SkeletonAnimation::Draw() {
   ui::SkeletonItem* item = _view->item;
   if (!item || !_pose) return;
   ui::SkeletonFrame& frame = item->frame;
-  frame.runs.clear();
+  // Runs keep their buffers from frame to frame; only how many are in use changes.
+  size_t used = 0;
   const SkeletonDataAsset& data = _pose->data();
   const float w = static_cast<float>(item->width()), h = static_cast<float>(item->height());
   const float fit = data.width > 0 && data.height > 0 ? std::min(w / data.width, h / data.height) : 1.0f;
@@ -330,10 +331,16 @@ void SkeletonAnimation::Draw() {
     if (alpha <= 0 || a.page >= static_cast<int>(data.pages.size())) continue;
     const SkeletonBlend blend = data.slotList[static_cast<size_t>(slot)].blend;
     const size_t count = positions.size() / 2;
-    if (frame.runs.empty() || frame.runs.back().page != a.page || frame.runs.back().blend != blend ||
-        frame.runs.back().vertices.size() + count > 65535)
-      frame.runs.push_back({a.page, blend, {}, {}});
-    ui::SkeletonRun& run = frame.runs.back();
+    if (used == 0 || frame.runs[used - 1].page != a.page || frame.runs[used - 1].blend != blend ||
+        frame.runs[used - 1].vertices.size() + count > 65535) {
+      if (used == frame.runs.size()) frame.runs.emplace_back();
+      ui::SkeletonRun& fresh = frame.runs[used++];
+      fresh.page = a.page;
+      fresh.blend = blend;
+      fresh.vertices.clear();
+      fresh.indices.clear();
+    }
+    ui::SkeletonRun& run = frame.runs[used - 1];
     const uint8_t r = Byte(s.color.r * _tint.r * alpha), g = Byte(s.color.g * _tint.g * alpha), b = Byte(s.color.b * _tint.b * alpha),
                   al = Byte(alpha);
     const float* uv = a.uvs.data();
@@ -349,6 +356,7 @@ void SkeletonAnimation::Draw() {
     else
       for (uint16_t i : a.triangles) run.indices.push_back(static_cast<uint16_t>(base + i));
   }
+  frame.runs.resize(used);
   item->update();
 }
 

@@ -67,6 +67,9 @@ class RunNode : public QSGGeometryNode {
  public:
   RunNode() : _geometry(SkinVertexAttributes(), 0, 0, QSGGeometry::UnsignedShortType) {
     _geometry.setDrawingMode(QSGGeometry::DrawTriangles);
+    // Rewritten every frame the skeleton moves.
+    _geometry.setVertexDataPattern(QSGGeometry::StreamPattern);
+    _geometry.setIndexDataPattern(QSGGeometry::StreamPattern);
     setGeometry(&_geometry);
     setMaterial(&_material);
     setFlag(OwnsGeometry, false);
@@ -80,7 +83,7 @@ class RunNode : public QSGGeometryNode {
     }
     const int vertices = texture ? static_cast<int>(run.vertices.size()) : 0;
     const int indices = texture ? static_cast<int>(run.indices.size()) : 0;
-    _geometry.allocate(vertices, indices);
+    if (_geometry.vertexCount() != vertices || _geometry.indexCount() != indices) _geometry.allocate(vertices, indices);
     if (vertices) std::memcpy(_geometry.vertexData(), run.vertices.data(), run.vertices.size() * sizeof(SkinVertex));
     if (indices) std::memcpy(_geometry.indexData(), run.indices.data(), run.indices.size() * sizeof(uint16_t));
     markDirty(QSGNode::DirtyGeometry);
