@@ -254,6 +254,25 @@ SkeletonSample Effect(const std::string& name) {
   return Make(name, doc, page);
 }
 
+SkeletonSample Emoticon(const std::string& name) {
+  static const std::string page = Png(64, 32, [](QPainter& p) {
+    Blob(p, QRectF(0, 0, 32, 32), QColor("#ffcc30"));
+    Blob(p, QRectF(36, 4, 24, 24), QColor("#ff5080"));
+  });
+  json doc = {{"width", 64},
+              {"height", 64},
+              {"pages", {{{"name", name + "_page.png"}, {"width", 64}, {"height", 32}}}},
+              {"bones", {{{"name", "root"}}, {{"name", "heart"}, {"parent", "root"}, {"x", 16}, {"y", 16}}}},
+              {"slots", {{{"name", "face"}, {"bone", "root"}, {"attachment", "face"}},
+                         {{"name", "heart"}, {"bone", "heart"}, {"attachment", "heart"}}}},
+              {"skins", {{{"name", "default"}, {"attachments", {Region("face", "face", 0, 0, 48, 48, {0, 0, 32, 32}),
+                                                                 Region("heart", "heart", 0, 0, 18, 18, {36, 4, 24, 24})}}}}},
+              {"animations", {Animation("play", 1.5f, {ScaleKeys("heart", {{0, 0.6f}, {0.75f, 1.3f}, {1.5f, 0.6f}}, json{0.3, 0, 0.7, 1}),
+                                                       Rotate("root", {{0, -8}, {0.75f, 8}, {1.5f, -8}})})}}};
+  doc["name"] = name;
+  return SkeletonSample{name, doc.dump(), {{name + "_page.png", page}}};
+}
+
 SkeletonSample Crowd(int bones, int slotCount, int meshVertices) {
   const std::string page = Png(256, 256, [](QPainter& p) {
     for (int i = 0; i < 16; ++i) p.fillRect(QRect((i % 4) * 64, (i / 4) * 64, 64, 64), QColor::fromHsv(i * 22, 160, 230));

@@ -28,6 +28,8 @@ SkeletonSample Heart();
 SkeletonSample Character();
 // A small looping effect: "animation", skins "default" and "gold" (hints, emoticons, effects).
 SkeletonSample Effect(const std::string& name);
+// An emoticon of the content groups: "play" (1.5 s), its page "<name>_page.png".
+SkeletonSample Emoticon(const std::string& name);
 // A busy skeleton for measuring: `bones` bones in a chain of branches, `slotCount` slots, every
 // second one a weighted mesh of `meshVertices` vertices; "move" turns every bone.
 SkeletonSample Crowd(int bones, int slotCount, int meshVertices);
