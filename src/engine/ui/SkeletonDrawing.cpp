@@ -151,7 +151,6 @@ class PaintNode : public QSGRenderNode {
     if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty()) painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setTransform(matrix()->toTransform());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setPen(Qt::NoPen);
     const qreal opacity = inheritedOpacity();
     for (const SkeletonRun& run : _runs) {
       if (run.page < 0 || static_cast<size_t>(run.page) >= _pages.size() || _pages[static_cast<size_t>(run.page)].isNull()) continue;
@@ -172,6 +171,8 @@ class PaintNode : public QSGRenderNode {
         QBrush brush(image);
         brush.setTransform(fromTexels * Basis(corners[0], corners[1], corners[2]));
         painter->setOpacity(opacity * a.a / 255.0);
+        // A hairline of the same fill, so no seam shows between neighbours.
+        painter->setPen(QPen(brush, 0.8));
         painter->setBrush(brush);
         painter->drawPolygon(corners, 3);
       }
