@@ -235,10 +235,10 @@ SkeletonSample Character() {
   return Make("character", doc, page);
 }
 
-SkeletonSample Effect(const std::string& name) {
-  const std::string page = Png(64, 32, [](QPainter& p) {
-    Blob(p, QRectF(0, 0, 32, 32), QColor("#ffd040"));
-    Blob(p, QRectF(32, 0, 32, 32), QColor("#e8b020"));
+SkeletonSample Effect(const std::string& name, float seconds, int hue) {
+  const std::string page = Png(64, 32, [hue](QPainter& p) {
+    Blob(p, QRectF(0, 0, 32, 32), QColor::fromHsv(hue, 190, 255));
+    Blob(p, QRectF(32, 0, 32, 32), QColor::fromHsv((hue + 20) % 360, 220, 220));
   });
   json doc = {{"width", 64},
               {"height", 64},
@@ -249,8 +249,8 @@ SkeletonSample Effect(const std::string& name) {
               {"skins", {{{"name", "default"}, {"attachments", {Region("core", "core", 0, 0, 36, 36, {0, 0, 32, 32}),
                                                                  Region("spark", "spark", 0, 0, 14, 14, {0, 0, 32, 32})}}},
                          {{"name", "gold"}, {"attachments", {Region("core", "core", 0, 0, 36, 36, {32, 0, 32, 32})}}}}},
-              {"animations", {Animation("animation", 1.2f, {Rotate("root", {{0, 0}, {1.2f, -360}}),
-                                                            ScaleKeys("spark", {{0, 0.6f}, {0.6f, 1.2f}, {1.2f, 0.6f}})})}}};
+              {"animations", {Animation("animation", seconds, {Rotate("root", {{0, 0}, {seconds, -360}}),
+                                                               ScaleKeys("spark", {{0, 0.6f}, {seconds / 2, 1.2f}, {seconds, 0.6f}})})}}};
   return Make(name, doc, page);
 }
 
@@ -319,7 +319,20 @@ SkeletonSample Crowd(int bones, int slotCount, int meshVertices) {
   return Make("crowd", doc, page);
 }
 
-std::vector<SkeletonSample> Shipped() { return {Arm(), Ring(), Heart(), Character(), Effect("sparkle")}; }
+std::vector<SkeletonSample> Shipped() {
+  // The table's effects by the names their prefabs' tables give, each as long as its entry says.
+  return {Arm(),
+          Ring(),
+          Heart(),
+          Character(),
+          Effect("sparkle"),
+          Effect("vorl_hearts", 2.5f, 345),
+          Effect("vorl_kiss", 3.0f, 320),
+          Effect("vorl_fireworks", 3.5f, 200),
+          Effect("center_sparkle", 1.2f, 50),
+          Effect("center_hearts", 1.5f, 350),
+          Effect("center_stars", 1.8f, 60)};
+}
 
 bool Write(const SkeletonSample& sample, const std::string& folder) {
   QDir().mkpath(QString::fromStdString(folder));

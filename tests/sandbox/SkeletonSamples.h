@@ -26,8 +26,9 @@ SkeletonSample Heart();
 // A character with ten emotions ("Idle", "Angry", "Blink", "Blush", "Happiness", "Happy",
 // "Mocking", "Sad", "Smile", "Wink").
 SkeletonSample Character();
-// A small looping effect: "animation", skins "default" and "gold" (hints, emoticons, effects).
-SkeletonSample Effect(const std::string& name);
+// A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table
+// effects); `hue` (0 to 359) colours it.
+SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);
 // An emoticon of the content groups: "play" (1.5 s), its page "<name>_page.png".
 SkeletonSample Emoticon(const std::string& name);
 // A busy skeleton for measuring: `bones` bones in a chain of branches, `slotCount` slots, every

@@ -598,7 +598,7 @@ Rectangle {
     Item {
         objectName: "_simpleSpinePlayer"
         property var components: ["SimpleSpinePlayer"]
-        property string moveCenterAnimations: "1=sparkle:1.2;2=hearts:1.5;3=stars:1.8"
+        property string moveCenterAnimations: "1=center_sparkle:1.2;2=center_hearts:1.5;3=center_stars:1.8"
         anchors.fill: parent
         z: 19
         Item {

@@ -9,7 +9,7 @@ Item {
     Item {
         objectName: "_mutualVorlAnimationPlayer"
         property var components: ["MutualVorlAnimationPlayer", "MutualVorlAnimationSoProvider"]
-        property string mutualVorlAnimations: "1=hearts:2.5;2=kiss:3;3=fireworks:3.5"
+        property string mutualVorlAnimations: "1=vorl_hearts:2.5;2=vorl_kiss:3;3=vorl_fireworks:3.5"
         visible: false
         anchors.fill: parent
         Item {

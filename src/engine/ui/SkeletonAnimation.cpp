@@ -57,6 +57,8 @@ std::shared_ptr<const SkeletonDataAsset> LoadShippedSkeleton(const std::string& 
   for (const auto& [p, data] : cache)
     if (p == path) return data;
   const QString file = QString::fromStdString(Ui::assetsRoot() + "/" + path + ".json");
+  // None shipped under that name is an answer, not a fault.
+  if (!QFile::exists(file)) return nullptr;
   QFile f(file);
   std::string error;
   std::shared_ptr<SkeletonDataAsset> data;

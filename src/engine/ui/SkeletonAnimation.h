@@ -19,7 +19,7 @@ class SkeletonPose;
 bool LoadSkeletonPages(SkeletonDataAsset& data, const std::function<std::optional<std::string>(const std::string&)>& readPage,
                        std::string& error);
 // A skeleton shipped with the app: "<path>.json" under the assets folder, its pages beside it.
-// Read once; null (with a warning) when it does not read.
+// Read once; null when none is shipped, with a warning when it does not read.
 std::shared_ptr<const SkeletonDataAsset> LoadShippedSkeleton(const std::string& path);
 
 // A skeletal animation drawn on the canvas: skeleton data (SkeletonDataAsset) posed by the

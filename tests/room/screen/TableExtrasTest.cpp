@@ -79,7 +79,7 @@ class TableExtrasTest : public vorltest::RoomTableTest {
 
 TEST_F(TableExtrasTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
   controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
-  Mutual(2);  // "kiss", 3 s
+  Mutual(2);  // "vorl_kiss", 3 s
   EXPECT_TRUE(player->sceneObject()->isActive());
   EXPECT_EQ(skeleton()->currentAnimation(0), "animation");
   EXPECT_EQ(started, std::vector<int>{2});
