@@ -235,6 +235,27 @@ SkeletonSample Character() {
   return Make("character", doc, page);
 }
 
+SkeletonSample Hand() {
+  const std::string page = Png(64, 64, [](QPainter& p) {
+    p.setPen(QPen(QColor("#b07850"), 2));
+    p.setBrush(QColor("#f6c79a"));
+    p.drawRoundedRect(QRectF(4, 24, 36, 34), 10, 10);
+    p.drawRoundedRect(QRectF(46, 2, 14, 40), 7, 7);
+  });
+  json doc = {{"width", 64},
+              {"height", 64},
+              {"pages", {{{"name", "hand.png"}, {"width", 64}, {"height", 64}}}},
+              {"bones", {{{"name", "root"}, {"y", -14}}, {{"name", "finger"}, {"parent", "root"}, {"y", 22}}}},
+              {"slots", {{{"name", "palm"}, {"bone", "root"}, {"attachment", "palm"}},
+                         {{"name", "finger"}, {"bone", "finger"}, {"attachment", "finger"}}}},
+              {"skins", {{{"name", "default"}, {"attachments", {Region("palm", "palm", 0, 0, 34, 32, {2, 22, 40, 38}),
+                                                                 Region("finger", "finger", 0, 6, 12, 34, {44, 0, 18, 44})}}}}},
+              {"animations", {Animation("tap", 1, {{{"type", "translate"}, {"bone", "root"},
+                                                    {"keys", {Key(0, {{"y", 0}}, json{0.4, 0, 0.6, 1}), Key(0.5f, {{"y", 8}}, json{0.4, 0, 0.6, 1}), Key(1, {{"y", 0}})}}},
+                                                   ScaleKeys("finger", {{0, 1}, {0.5f, 0.9f}, {1, 1}})})}}};
+  return Make("hand", doc, page);
+}
+
 SkeletonSample Effect(const std::string& name, float seconds, int hue) {
   const std::string page = Png(64, 32, [hue](QPainter& p) {
     Blob(p, QRectF(0, 0, 32, 32), QColor::fromHsv(hue, 190, 255));
@@ -322,6 +343,7 @@ SkeletonSample Crowd(int bones, int slotCount, int meshVertices) {
 std::vector<SkeletonSample> Shipped() {
   // The table's effects by the names their prefabs' tables give, each as long as its entry says.
   return {Arm(),
+          Hand(),
           Ring(),
           Heart(),
           Character(),

@@ -26,6 +26,8 @@ SkeletonSample Heart();
 // A character with ten emotions ("Idle", "Angry", "Blink", "Blush", "Happiness", "Happy",
 // "Mocking", "Sad", "Smile", "Wink").
 SkeletonSample Character();
+// The room's pointing hand: "tap".
+SkeletonSample Hand();
 // A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table
 // effects); `hue` (0 to 359) colours it.
 SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);

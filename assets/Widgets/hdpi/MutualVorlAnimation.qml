@@ -19,11 +19,13 @@ Item {
             Item {
                 objectName: "_skeletonGraphic"
                 property var components: ["SkeletonAnimation"]
+                property bool drawsSkeleton: false
                 property string animationName: ""
                 property real animationProgress: 0
                 anchors.fill: parent
                 visible: false
                 Text {
+                    visible: !parent.drawsSkeleton
                     anchors.centerIn: parent
                     text: "💞"
                     opacity: 1 - Math.abs(2 * parent.animationProgress - 1) * 0.6

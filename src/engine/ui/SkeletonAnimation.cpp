@@ -80,6 +80,7 @@ struct SkeletonAnimation::View {
   QPointer<ui::SkeletonItem> item;
   int pagesGeneration = 0;
   std::vector<float> positions;
+  bool drawing = false;
 };
 
 SkeletonAnimation::SkeletonAnimation() : _view(std::make_unique<View>()) {}
@@ -359,6 +360,11 @@ void SkeletonAnimation::Draw() {
       for (uint16_t i : a.triangles) run.indices.push_back(static_cast<uint16_t>(base + i));
   }
   frame.runs.resize(used);
+  // A prefab's stand-in drawing (a glyph) gives way once the skeleton itself draws.
+  if (used > 0 != _view->drawing) {
+    _view->drawing = used > 0;
+    if (QQuickItem* it = ItemFor(this)) ui::Write(it, "drawsSkeleton", _view->drawing);
+  }
   item->update();
 }
 

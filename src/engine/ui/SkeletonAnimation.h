@@ -29,7 +29,9 @@ std::shared_ptr<const SkeletonDataAsset> LoadShippedSkeleton(const std::string& 
 //
 // A prefab may name its data: `property string skeletonData: "Skeletons/heart"` (a document
 // under the assets folder, its pages beside it), with `startingAnimation`, `startingLoop` and
-// `skinName`; or only list animation lengths: `property var animations: ({"idle": 1.5})`.
+// `skinName`; or only list animation lengths: `property var animations: ({"idle": 1.5})`. A
+// declared `drawsSkeleton` tells the prefab whether the skeleton draws anything (so a stand-in
+// can step aside).
 class SkeletonAnimation : public UiBehaviour {
  public:
   struct TrackEntry {
