@@ -235,6 +235,25 @@ SkeletonSample Character() {
   return Make("character", doc, page);
 }
 
+SkeletonSample Jackpot() {
+  const std::string page = Png(128, 64, [](QPainter& p) {
+    Blob(p, QRectF(0, 0, 64, 64), QColor("#c0c8d8"));
+    Blob(p, QRectF(64, 0, 64, 64), QColor("#f0c030"));
+  });
+  json rays = json::array();
+  json doc = {{"width", 200},
+              {"height", 200},
+              {"pages", {{{"name", "jackpot.png"}, {"width", 128}, {"height", 64}}}},
+              {"bones", {{{"name", "root"}}, {{"name", "shine"}, {"parent", "root"}}}},
+              {"slots", {{{"name", "shine"}, {"bone", "shine"}, {"attachment", "shine"}, {"blend", "additive"}, {"color", {1, 1, 1, 0.6}}}}},
+              {"skins", {{{"name", "default"}, {"attachments", {Region("shine", "shine", 0, 0, 190, 190, {0, 0, 64, 64})}}},
+                         {{"name", "minor"}, {"attachments", {Region("shine", "shine", 0, 0, 190, 190, {0, 0, 64, 64})}}},
+                         {{"name", "grand"}, {"attachments", {Region("shine", "shine", 0, 0, 190, 190, {64, 0, 64, 64})}}}}},
+              {"animations", {Animation("animation", 2, {ScaleKeys("shine", {{0, 0.85f}, {1, 1.05f}, {2, 0.85f}}, json{0.4, 0, 0.6, 1}),
+                                                         Alpha("shine", {{0, 0.4f}, {1, 0.8f}, {2, 0.4f}})})}}};
+  return Make("jackpot", doc, page);
+}
+
 SkeletonSample Hand() {
   const std::string page = Png(64, 64, [](QPainter& p) {
     p.setPen(QPen(QColor("#b07850"), 2));
@@ -344,6 +363,7 @@ std::vector<SkeletonSample> Shipped() {
   // The table's effects by the names their prefabs' tables give, each as long as its entry says.
   return {Arm(),
           Hand(),
+          Jackpot(),
           Ring(),
           Heart(),
           Character(),

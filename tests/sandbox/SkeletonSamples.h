@@ -26,6 +26,8 @@ SkeletonSample Heart();
 // A character with ten emotions ("Idle", "Angry", "Blink", "Blush", "Happiness", "Happy",
 // "Mocking", "Sad", "Smile", "Wink").
 SkeletonSample Character();
+// The roulette's jackpot shine: "animation", skins "minor" and "grand".
+SkeletonSample Jackpot();
 // The room's pointing hand: "tap".
 SkeletonSample Hand();
 // A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table

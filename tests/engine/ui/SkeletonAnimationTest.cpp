@@ -275,6 +275,22 @@ TEST_F(SkeletonAnimationTest, CompletionsComeOncePerLoopFromTheFrameUpdate) {
   }
 }
 
+TEST_F(SkeletonAnimationTest, TheStartingAnimationPlaysWhenShownWithNothingPlaying) {
+  skeleton->startingAnimation = "wave";
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(skeleton->currentAnimation(), "wave");
+  Step(4, 0.125f);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_NEAR(skeleton->GetCurrent(0)->time, 0.5, 1e-4) << "what plays goes on";
+  skeleton->ClearTracks();
+  skeleton->playOnEnable = false;
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(skeleton->currentAnimation(), "");
+}
+
 TEST_F(SkeletonAnimationTest, ABoneFollowerStaysOnItsBone) {
   auto* label = engine::SceneObject::Create("Label", engine::Ui::canvas());
   auto* labelRect = label->MakeComponent<engine::RectTransform>();
