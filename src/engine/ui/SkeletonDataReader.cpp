@@ -42,9 +42,9 @@ using simdjson::dom::object;
 constexpr int kMaxWeightsPerVertex = 8;
 
 // The reader stops at its first fault; `Fail` records it and every caller returns at once.
-class Reader {
+class SkeletonReader {
  public:
-  explicit Reader(SkeletonDataAsset& out) : _out(out) {}
+  explicit SkeletonReader(SkeletonDataAsset& out) : _out(out) {}
   bool Read(element root);
   std::string error;
 
@@ -72,7 +72,7 @@ class Reader {
   int _vertices = 0;
 };
 
-bool Reader::Number(element e, const char* what, float& value) {
+bool SkeletonReader::Number(element e, const char* what, float& value) {
   double d = 0;
   if (e.get(d) != simdjson::SUCCESS) return Fail(std::string(what) + " is not a number");
   if (!std::isfinite(d) || std::fabs(d) > 1e30) return Fail(std::string(what) + " is not a finite number");
@@ -80,13 +80,13 @@ bool Reader::Number(element e, const char* what, float& value) {
   return true;
 }
 
-bool Reader::OptionalNumber(object o, const char* key, float& value) {
+bool SkeletonReader::OptionalNumber(object o, const char* key, float& value) {
   element e;
   if (o[key].get(e) != simdjson::SUCCESS || e.is_null()) return true;
   return Number(e, key, value);
 }
 
-bool Reader::String(object o, const char* key, std::string& value, bool required) {
+bool SkeletonReader::String(object o, const char* key, std::string& value, bool required) {
   element e;
   if (o[key].get(e) != simdjson::SUCCESS || e.is_null()) return required ? Fail(std::string("no \"") + key + "\"") : true;
   std::string_view s;
@@ -95,7 +95,7 @@ bool Reader::String(object o, const char* key, std::string& value, bool required
   return true;
 }
 
-bool Reader::Floats(element e, const char* what, std::vector<float>& values) {
+bool SkeletonReader::Floats(element e, const char* what, std::vector<float>& values) {
   array list;
   if (e.get(list) != simdjson::SUCCESS) return Fail(std::string(what) + " is not a list");
   values.reserve(list.size());
@@ -107,7 +107,7 @@ bool Reader::Floats(element e, const char* what, std::vector<float>& values) {
   return true;
 }
 
-bool Reader::Color(element e, SkeletonColor& color) {
+bool SkeletonReader::Color(element e, SkeletonColor& color) {
   std::vector<float> c;
   if (!Floats(e, "a colour", c)) return false;
   if (c.size() != 4) return Fail("a colour is not four numbers");
@@ -116,14 +116,14 @@ bool Reader::Color(element e, SkeletonColor& color) {
   return true;
 }
 
-bool Reader::NamedIndex(object o, const char* key, int (SkeletonDataAsset::*find)(std::string_view) const, int& index) {
+bool SkeletonReader::NamedIndex(object o, const char* key, int (SkeletonDataAsset::*find)(std::string_view) const, int& index) {
   std::string name;
   if (!String(o, key, name, true)) return false;
   index = (_out.*find)(name);
   return index >= 0 || Fail(std::string("no ") + key + " \"" + name + "\"");
 }
 
-bool Reader::Read(element root) {
+bool SkeletonReader::Read(element root) {
   object o;
   if (root.get(o) != simdjson::SUCCESS) return Fail("the document is not an object");
   if (!String(o, "name", _out.name, false) || !OptionalNumber(o, "width", _out.width) || !OptionalNumber(o, "height", _out.height))
@@ -152,7 +152,7 @@ bool Reader::Read(element root) {
   return true;
 }
 
-bool Reader::Pages(array list) {
+bool SkeletonReader::Pages(array list) {
   if (list.size() > SkeletonDataAsset::kMaxPages) return Fail("more than " + std::to_string(SkeletonDataAsset::kMaxPages) + " pages");
   for (element item : list) {
     object o;
@@ -170,7 +170,7 @@ bool Reader::Pages(array list) {
   return true;
 }
 
-bool Reader::Bones(array list) {
+bool SkeletonReader::Bones(array list) {
   if (list.size() > SkeletonDataAsset::kMaxBones) return Fail("more than " + std::to_string(SkeletonDataAsset::kMaxBones) + " bones");
   for (element item : list) {
     object o;
@@ -192,7 +192,7 @@ bool Reader::Bones(array list) {
   return true;
 }
 
-bool Reader::Slots(array list) {
+bool SkeletonReader::Slots(array list) {
   if (list.size() > SkeletonDataAsset::kMaxSlots) return Fail("more than " + std::to_string(SkeletonDataAsset::kMaxSlots) + " slots");
   for (element item : list) {
     object o;
@@ -213,7 +213,7 @@ bool Reader::Slots(array list) {
   return true;
 }
 
-bool Reader::Skins(array list) {
+bool SkeletonReader::Skins(array list) {
   for (element item : list) {
     object o;
     if (item.get(o) != simdjson::SUCCESS) return Fail("a skin is not an object");
@@ -235,7 +235,7 @@ bool Reader::Skins(array list) {
   return true;
 }
 
-bool Reader::Attachment(object o, SkeletonSkinData& skin) {
+bool SkeletonReader::Attachment(object o, SkeletonSkinData& skin) {
   SkeletonSkinData::Entry entry;
   SkeletonAttachmentData& a = entry.attachment;
   std::string type;
@@ -302,7 +302,7 @@ bool Reader::Attachment(object o, SkeletonSkinData& skin) {
   return true;
 }
 
-bool Reader::Curve(object key, SkeletonCurve& curve) {
+bool SkeletonReader::Curve(object key, SkeletonCurve& curve) {
   element e;
   if (key["curve"].get(e) != simdjson::SUCCESS || e.is_null()) return true;
   std::string_view s;
@@ -319,7 +319,7 @@ bool Reader::Curve(object key, SkeletonCurve& curve) {
   return true;
 }
 
-bool Reader::Animation(object o) {
+bool SkeletonReader::Animation(object o) {
   SkeletonAnimationData animation;
   float duration = -1;
   if (!String(o, "name", animation.name, true) || !OptionalNumber(o, "duration", duration)) return false;
@@ -344,7 +344,7 @@ bool Reader::Animation(object o) {
   return true;
 }
 
-bool Reader::Timeline(object o, SkeletonAnimationData& animation) {
+bool SkeletonReader::Timeline(object o, SkeletonAnimationData& animation) {
   using Kind = SkeletonTimeline::Kind;
   SkeletonTimeline t;
   std::string type;
@@ -538,7 +538,7 @@ std::shared_ptr<SkeletonDataAsset> ReadSkeletonData(std::string_view json, std::
     return nullptr;
   }
   auto data = std::make_shared<SkeletonDataAsset>();
-  Reader reader(*data);
+  SkeletonReader reader(*data);
   if (!reader.Read(root)) {
     error = reader.error;
     return nullptr;
