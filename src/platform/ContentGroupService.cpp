@@ -237,23 +237,41 @@ std::optional<std::string> ReadFile(const QString& path) {
 }
 }  // namespace
 
-std::optional<std::string> ContentGroupService::LoadAsset(const std::string& key) const {
-  const QString k = QString::fromStdString(key);
+namespace {
+
+// The group folder that holds the file of a key, and that file's path; empty when none does.
+std::pair<QString, QString> Locate(const QString& k) {
   const qsizetype slash = k.indexOf('/');
   if (slash < 0) {
     // An address: the downloaded file of that name without its extension, in whichever group
     // holds it (groups in name order, so the answer does not depend on the disk).
-    if (!IsPlainName(k)) return std::nullopt;
-    const QDir root(QString::fromStdString(CacheFolder()));
+    if (!IsPlainName(k)) return {};
+    const QDir root(QString::fromStdString(ContentGroupService::CacheFolder()));
     for (const QString& group : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
       const QDir folder(root.filePath(group));
       for (const QFileInfo& file : folder.entryInfoList(QDir::Files, QDir::Name))
-        if (file.completeBaseName() == k) return ReadFile(file.filePath());
+        if (file.completeBaseName() == k) return {folder.path(), file.filePath()};
     }
-    return std::nullopt;
+    return {};
   }
-  if (slash == 0 || !IsPlainName(k.left(slash)) || !IsPlainName(k.mid(slash + 1))) return std::nullopt;
-  return ReadFile(GroupFolder(k.left(slash)) + "/" + k.mid(slash + 1));
+  if (slash == 0 || !IsPlainName(k.left(slash)) || !IsPlainName(k.mid(slash + 1))) return {};
+  return {GroupFolder(k.left(slash)), GroupFolder(k.left(slash)) + "/" + k.mid(slash + 1)};
+}
+
+}  // namespace
+
+std::optional<std::string> ContentGroupService::LoadAsset(const std::string& key) const {
+  const auto [folder, file] = Locate(QString::fromStdString(key));
+  if (file.isEmpty()) return std::nullopt;
+  return ReadFile(file);
+}
+
+std::optional<std::string> ContentGroupService::LoadAssetBeside(const std::string& key, const std::string& fileName) const {
+  const QString name = QString::fromStdString(fileName);
+  if (!IsPlainName(name)) return std::nullopt;
+  const auto [folder, file] = Locate(QString::fromStdString(key));
+  if (folder.isEmpty()) return std::nullopt;
+  return ReadFile(folder + "/" + name);
 }
 
 }  // namespace Vorl::Platform

@@ -41,6 +41,8 @@ class ContentGroupService {
   // name without its extension in any downloaded group ("emoticon_12" for "emoticon_12.json").
   // None when absent.
   std::optional<std::string> LoadAsset(const std::string& key) const;
+  // The bytes of the file `fileName` (a plain name) in the group that holds the file of `key`.
+  std::optional<std::string> LoadAssetBeside(const std::string& key, const std::string& fileName) const;
   // Where the groups are kept.
   static std::string CacheFolder();
   // Forgets the catalogue (tests).

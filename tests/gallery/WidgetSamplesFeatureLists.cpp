@@ -7,7 +7,9 @@
 #include "data/player/ShortProfile.h"
 #include "dialogs/social/SettingItemViewModel.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/SkeletonDataAsset.h"
+#include "sandbox/SkeletonSamples.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
@@ -68,7 +70,13 @@ WidgetSample Emoticons() {
             std::vector<EmoticonModel> page;
             for (int i = 0; i < 8; ++i) page.push_back({10 + i, "", 0, i != 5 && i != 7});
             auto anim = std::make_shared<EmoticonDataAsset>();
-            anim->skeletonData = std::make_shared<engine::SkeletonDataAsset>(engine::SkeletonDataAsset{"wink", {{"wink", 1.0f}}});
+            // A real skeleton of the sample maker's, drawn in the cell it animates.
+            const auto sample = sandbox::skeleton_samples::Emoticon("wink");
+            std::string error;
+            auto skeleton = engine::ReadSkeletonData(sample.json, error);
+            if (skeleton)
+              engine::LoadSkeletonPages(*skeleton, [&](const std::string&) { return std::optional<std::string>(sample.pages[0].second); }, error);
+            anim->skeletonData = skeleton;
             EmoticonOsaGridData group{page, nullptr, {{10, anim}}};
             if (auto* grid = root->FindChild("_emoticonEditorOsa")->FindComponent<EmoticonsOsaListAdapter>()) {
               grid->Initialization(nullptr);
@@ -186,6 +194,8 @@ WidgetSample InviteAndBenefits() {
 }  // namespace
 
 VORL_WIDGET_SAMPLE("EmoticonsEditor", Emoticons())
+// The shipped sample skeletons a little way into their animations.
+VORL_WIDGET_SAMPLE("SkeletonSamples", (WidgetSample{"Sample skeletons", {"Widgets/hdpi/SkeletonSamples"}, [](const std::vector<engine::SceneObject*>&) {}}))
 VORL_WIDGET_SAMPLE("RelationLists", RelationLists())
 VORL_WIDGET_SAMPLE("CarromLists", CarromLists())
 VORL_WIDGET_SAMPLE("InviteAndBenefits", InviteAndBenefits())

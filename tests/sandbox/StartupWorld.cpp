@@ -1,4 +1,6 @@
 #include "sandbox/StartupWorld.h"
+
+#include "sandbox/SkeletonSamples.h"
 #include "sandbox/MastersRoutes.h"
 
 #include <QCryptographicHash>
@@ -59,7 +61,9 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
   for (const char* group : {"hdpi", "xhdpi", "mdpi", "xxhdpi"})
     for (int id = 1; id <= kContentEmoticons; ++id) {
       const std::string name = "emoticon_" + std::to_string(id);
-      groups[group][name + ".json"] = R"({"name":")" + name + R"(","animations":[{"name":"play","duration":1.5}]})";
+      const SkeletonSample sample = skeleton_samples::Emoticon(name);
+      groups[group][name + ".json"] = sample.json;
+      for (const auto& [file, bytes] : sample.pages) groups[group][file] = bytes;
     }
   return groups;
 }

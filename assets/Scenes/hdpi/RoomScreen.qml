@@ -598,7 +598,7 @@ Rectangle {
     Item {
         objectName: "_simpleSpinePlayer"
         property var components: ["SimpleSpinePlayer"]
-        property string moveCenterAnimations: "1=sparkle:1.2;2=hearts:1.5;3=stars:1.8"
+        property string moveCenterAnimations: "1=center_sparkle:1.2;2=center_hearts:1.5;3=center_stars:1.8"
         anchors.fill: parent
         z: 19
         Item {
@@ -608,11 +608,13 @@ Rectangle {
             Item {
                 objectName: "_skeletonGraphic"
                 property var components: ["SkeletonAnimation"]
+                property bool drawsSkeleton: false
                 property string animationName: ""
                 property real animationProgress: 0
                 anchors.centerIn: parent
                 width: 200; height: 200
                 Text {
+                    visible: !parent.drawsSkeleton
                     anchors.centerIn: parent
                     text: "💫"
                     opacity: 1 - parent.animationProgress * 0.7
@@ -630,16 +632,11 @@ Rectangle {
         Item {
             objectName: "_animatedHandSpine"
             property var components: ["SkeletonAnimation"]
-            property string animationName: ""
-            property real animationProgress: 0
+            property bool drawsSkeleton: false
+            property string skeletonData: "Skeletons/hand"
+            property string startingAnimation: "tap"
             property string skinName: ""
             anchors.fill: parent
-            Text {
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -6 * Math.sin(parent.animationProgress * Math.PI * 2)
-                text: "👆"
-                font.pixelSize: 44
-            }
         }
     }
 }

@@ -9,7 +9,7 @@ Item {
     Item {
         objectName: "_mutualVorlAnimationPlayer"
         property var components: ["MutualVorlAnimationPlayer", "MutualVorlAnimationSoProvider"]
-        property string mutualVorlAnimations: "1=hearts:2.5;2=kiss:3;3=fireworks:3.5"
+        property string mutualVorlAnimations: "1=vorl_hearts:2.5;2=vorl_kiss:3;3=vorl_fireworks:3.5"
         visible: false
         anchors.fill: parent
         Item {
@@ -19,11 +19,13 @@ Item {
             Item {
                 objectName: "_skeletonGraphic"
                 property var components: ["SkeletonAnimation"]
+                property bool drawsSkeleton: false
                 property string animationName: ""
                 property real animationProgress: 0
                 anchors.fill: parent
                 visible: false
                 Text {
+                    visible: !parent.drawsSkeleton
                     anchors.centerIn: parent
                     text: "💞"
                     opacity: 1 - Math.abs(2 * parent.animationProgress - 1) * 0.6

@@ -212,11 +212,12 @@ Item {
                 Item {
                     objectName: "_skeletonGraphic"
                     property var components: ["SkeletonAnimation"]
+                    property bool drawsSkeleton: false
                     property string animationName: ""
                     property real animationProgress: 0
                     anchors.fill: parent
                     visible: false
-                    Text { anchors.centerIn: parent; text: "😍"; font.pixelSize: 30 + 20 * Math.sin(Math.PI * parent.animationProgress) }
+                    Text { visible: !parent.drawsSkeleton; anchors.centerIn: parent; text: "😍"; font.pixelSize: 30 + 20 * Math.sin(Math.PI * parent.animationProgress) }
                 }
             }
             Item {

@@ -48,6 +48,7 @@ Rectangle {
                 // The animation is drawn as a glyph that bobs with the animation's progress.
                 objectName: "_skeletonGraphic"
                 property var components: ["SkeletonAnimation"]
+                property bool drawsSkeleton: false
                 property string animationName: ""
                 property real animationProgress: 0
                 property string skinName: ""
@@ -55,6 +56,7 @@ Rectangle {
                 width: 64; height: 64
                 visible: false
                 Text {
+                    visible: !parent.drawsSkeleton
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: -6 * Math.sin(parent.animationProgress * Math.PI * 2)
                     text: "✨"

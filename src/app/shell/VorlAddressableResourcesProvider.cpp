@@ -1,5 +1,7 @@
 #include "app/shell/VorlAddressableResourcesProvider.h"
 
+#include "engine/ui/SkeletonAnimation.h"
+
 #include "core/reactive/CoroutinesHost.h"
 #include "platform/ContentGroupService.h"
 #include "engine/loop/RoutineLife.h"
@@ -32,6 +34,15 @@ void VorlAddressableResourcesProvider::ReleaseDestroyedInstances() {
   if (_allInstances.size() > kInstancesWarning)
     Logg::LogWarning("[VorlAddressableResourcesProvider] A lot of instances left after cleaning: " +
                      std::to_string(_allInstances.size()) + ". Probably there is a memory leak.");
+}
+
+std::shared_ptr<engine::SkeletonDataAsset> AddressableAsset<engine::SkeletonDataAsset>::From(std::string_view bytes, const std::string& key,
+                                                                                           std::string& error) {
+  auto data = engine::ReadSkeletonData(bytes, error);
+  if (!data) return nullptr;
+  const bool loaded = engine::LoadSkeletonPages(
+      *data, [&](const std::string& name) { return Platform::ContentGroupService::instance().LoadAssetBeside(key, name); }, error);
+  return loaded ? data : nullptr;
 }
 
 std::optional<std::string> VorlAddressableResourcesProvider::LoadBytes(const std::string& key, std::string& error) {

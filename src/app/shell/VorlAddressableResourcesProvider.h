@@ -16,6 +16,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonDataAsset.h"
 
 namespace Vorl {
 
@@ -29,6 +30,12 @@ struct AddressableAsset<std::string> {
 template <>
 struct AddressableAsset<engine::Texture> {
   static std::shared_ptr<engine::Texture> From(std::string_view bytes) { return engine::Texture::FromImageBytes(bytes); }
+};
+
+// A skeleton document; its pages are the files of those plain names in the document's own group.
+template <>
+struct AddressableAsset<engine::SkeletonDataAsset> {
+  static std::shared_ptr<engine::SkeletonDataAsset> From(std::string_view bytes, const std::string& key, std::string& error);
 };
 
 class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider> {
@@ -103,8 +110,14 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   static std::shared_ptr<T> Load(const std::string& key, std::string& error) {
     auto bytes = LoadBytes(key, error);
     if (!bytes) return nullptr;
-    auto asset = AddressableAsset<T>::From(*bytes);
-    if (!asset) error = "The asset " + key + " does not read";
+    std::shared_ptr<T> asset;
+    if constexpr (requires { AddressableAsset<T>::From(std::string_view(), key, error); }) {
+      asset = AddressableAsset<T>::From(*bytes, key, error);
+      if (!asset) error = "The asset " + key + " does not read: " + error;
+    } else {
+      asset = AddressableAsset<T>::From(*bytes);
+      if (!asset) error = "The asset " + key + " does not read";
+    }
     return asset;
   }
   static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);

@@ -34,14 +34,14 @@ void SimpleSpinePlayer::PlaySpine(std::shared_ptr<const engine::SkeletonDataAsse
   }
   if (!_skeletonGraphic) return;
   StopListening();
-  std::map<std::string, float> animations;
-  for (const auto& [name, seconds] : skeletonData->animations) animations.emplace(name, seconds);
   std::string name = animationName.empty() ? kDefaultAnimationName : animationName;
-  if (!animations.count(name) && animationName.empty() && !skeletonData->animations.empty()) name = skeletonData->animations.front().first;
+  if (!skeletonData->FindAnimation(name) && animationName.empty() && !skeletonData->animations.empty()) name = skeletonData->animations.front().name;
   if (_animationContainer) _animationContainer->SetActive(true);
   _skeletonGraphic->sceneObject()->SetActive(true);
   _skeletonGraphic->ClearTracks();
-  _skeletonGraphic->SetAnimations(std::move(animations));
+  _skeletonGraphic->SetSkeletonData(skeletonData);
+  _skeletonGraphic->startingAnimation.clear();
+  _skeletonGraphic->Initialize(true);
   if (!_skeletonGraphic->SetAnimation(0, name, isLooped)) {
     Logg::LogError("[SimpleSpinePlayer] No animation " + name + " in " + skeletonData->name);
     Stop();

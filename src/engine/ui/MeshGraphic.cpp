@@ -8,12 +8,12 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <QSGTexture>
-#include <QSGTextureMaterial>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/media/TextureImpl.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonDrawing.h"
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
@@ -118,38 +118,39 @@ class MeshPaintNode : public QSGRenderNode {
   QSizeF _size;
 };
 
-// The hardware scene graphs draw each part as one textured geometry node.
+// The hardware scene graphs draw each part as one textured geometry node, in the material the
+// skeletons draw with (the part's tint is in its picture, so its corners are white).
 class MeshPartNode : public QSGGeometryNode {
  public:
-  MeshPartNode() : _geometry(QSGGeometry::defaultAttributes_TexturedPoint2D(), 0) {
+  MeshPartNode() : _geometry(ui::SkinVertexAttributes(), 0) {
     _geometry.setDrawingMode(QSGGeometry::DrawTriangles);
     setGeometry(&_geometry);
     setMaterial(&_material);
     setFlag(OwnsGeometry, false);
     setFlag(OwnsMaterial, false);
-    _material.setFiltering(QSGTexture::Linear);
   }
   void Sync(QQuickWindow* window, const MeshFrame& frame, const MeshPart& part, QSizeF size, bool newPicture) {
     if (newPicture || !_texture) {
       _texture.reset(part.image.isNull() ? nullptr : window->createTextureFromImage(part.image));
-      _material.setTexture(_texture.get());
+      if (_texture) _texture->setFiltering(QSGTexture::Linear);
+      _material.texture = _texture.get();
       markDirty(QSGNode::DirtyMaterial);
     }
     const int count = _texture ? static_cast<int>(part.triangles.size() / 3 * 3) : 0;
     _geometry.allocate(count);
-    QSGGeometry::TexturedPoint2D* out = _geometry.vertexDataAsTexturedPoint2D();
+    auto* out = static_cast<ui::SkinVertex*>(_geometry.vertexData());
     for (int i = 0; i < count; ++i) {
       const int v = part.triangles[static_cast<size_t>(i)];
       const QPointF at = Corner(frame, v, size);
       const Vector2 uv = v >= 0 && static_cast<size_t>(v) < frame.uv.size() ? frame.uv[static_cast<size_t>(v)] : Vector2{};
-      out[i].set(static_cast<float>(at.x()), static_cast<float>(at.y()), uv.x, 1.0f - uv.y);
+      out[i] = {static_cast<float>(at.x()), static_cast<float>(at.y()), uv.x, 1.0f - uv.y, 255, 255, 255, 255};
     }
     markDirty(QSGNode::DirtyGeometry);
   }
 
  private:
   QSGGeometry _geometry;
-  QSGTextureMaterial _material;
+  ui::SkinMaterial _material;
   std::unique_ptr<QSGTexture> _texture;
 };
 

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include <nlohmann/json.hpp>
 
 #include "core/utils/log/Logg.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
@@ -16,15 +15,9 @@ using Merovint::Utils::CoroutinesHost;
 using Merovint::Utils::ProgressWithResultState;
 
 EmoticonAnimationAssetsService::Asset EmoticonAnimationAssetsService::FromText(const std::string& text) {
-  const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-  if (!j.is_object()) return nullptr;
-  auto data = std::make_shared<engine::SkeletonDataAsset>();
-  if (j.contains("name") && j["name"].is_string()) data->name = j["name"].get<std::string>();
-  if (j.contains("animations") && j["animations"].is_array())
-    for (const auto& a : j["animations"])
-      if (a.is_object() && a.contains("name") && a["name"].is_string())
-        data->animations.emplace_back(a["name"].get<std::string>(),
-                                      a.contains("duration") && a["duration"].is_number() ? a["duration"].get<float>() : 0.0f);
+  std::string error;
+  auto data = engine::ReadSkeletonData(text, error);
+  if (!data) return nullptr;
   auto asset = std::make_shared<Widgets::EmoticonDataAsset>();
   asset->skeletonData = std::move(data);
   return asset;
@@ -37,14 +30,18 @@ engine::Routine EmoticonAnimationAssetsService::LoadSkeletonData(AssetState stat
     co_return;
   }
   const std::string address = AddressOf(id);
-  auto text = std::make_shared<ProgressWithResultState<std::shared_ptr<std::string>>>();
+  auto skeleton = std::make_shared<ProgressWithResultState<std::shared_ptr<engine::SkeletonDataAsset>>>();
   if (auto* resources = VorlAddressableResourcesProvider::instance())
-    co_await resources->LoadAsset<std::string>(text, address);
+    co_await resources->LoadAsset<engine::SkeletonDataAsset>(skeleton, address);
   else
-    text->OnFailed("No content groups");
-  Asset asset = text->isFailed() || !text->result() ? nullptr : FromText(*text->result());
+    skeleton->OnFailed("No content groups");
+  Asset asset;
+  if (!skeleton->isFailed() && skeleton->result()) {
+    asset = std::make_shared<Widgets::EmoticonDataAsset>();
+    asset->skeletonData = skeleton->result();
+  }
   if (!asset) {
-    const std::string error = text->isFailed() ? text->error() : "not an animation";
+    const std::string error = skeleton->isFailed() ? skeleton->error() : "not an animation";
     Logg::LogError("Failed to load EmoticonDataAsset from address " + address + " is failed with error: " + error);
     state->OnFailed(error);
     co_return;

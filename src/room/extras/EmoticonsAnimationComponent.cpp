@@ -18,11 +18,10 @@ void EmoticonsAnimationComponent::OnCreated() {
 
 void EmoticonsAnimationComponent::StartOn(const Widgets::EmoticonDataAsset& data, bool loop) {
   if (!_skeletonGraphic) return;
-  std::map<std::string, float> animations;
-  if (data.skeletonData)
-    for (const auto& [name, length] : data.skeletonData->animations) animations.emplace(name, length);
   _skeletonGraphic->ClearTracks();
-  _skeletonGraphic->SetAnimations(std::move(animations));
+  _skeletonGraphic->SetSkeletonData(data.skeletonData);
+  _skeletonGraphic->startingAnimation.clear();
+  _skeletonGraphic->Initialize(true);
   _skeletonGraphic->sceneObject()->SetActive(true);
   const std::string name = data.animationName();
   if (!name.empty()) _skeletonGraphic->SetAnimation(0, name, loop);

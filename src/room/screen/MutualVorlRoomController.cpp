@@ -29,10 +29,12 @@ std::vector<std::pair<int, std::shared_ptr<const engine::SkeletonDataAsset>>> Pa
     const std::string value = entry.substr(eq + 1);
     const size_t colon = value.find(':');
     try {
-      auto asset = std::make_shared<engine::SkeletonDataAsset>();
-      asset->name = value.substr(0, colon);
       const float seconds = colon == std::string::npos ? 1.0f : std::stof(value.substr(colon + 1));
-      asset->animations.emplace_back(kAnimationName, seconds);
+      const std::string name = value.substr(0, colon);
+      // The skeleton the app ships under that name draws it; without one the entry only keeps time.
+      std::shared_ptr<const engine::SkeletonDataAsset> asset =
+          engine::IsPlainFileName(name) ? engine::LoadShippedSkeleton("Skeletons/" + name) : nullptr;
+      if (!asset || !asset->FindAnimation(kAnimationName)) asset = engine::SkeletonDataAsset::WithAnimations(name, {{kAnimationName, seconds}});
       entries.emplace_back(std::stoi(entry.substr(0, eq)), std::move(asset));
     } catch (const std::exception&) {
       // An entry whose id or length is not a number is left out.

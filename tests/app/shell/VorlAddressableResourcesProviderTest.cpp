@@ -13,6 +13,7 @@
 #include "platform/ContentGroupService.h"
 #include "room/extras/EmoticonAnimationAssetsService.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
+#include "sandbox/SkeletonSamples.h"
 #include "sandbox/StartupWorld.h"
 #include "support/TestSupport.h"
 
@@ -103,6 +104,48 @@ TEST_F(AddressableProviderTest, AnAddressFindsItsFileInWhicheverDownloadedGroupH
                         Case{"..", "no parent folder"}, Case{".hidden", "no hidden file"}, Case{"", "no empty key"}}) {
     auto missing = Load<std::string>(c.key);
     EXPECT_TRUE(missing->isFailed()) << c.key << ": " << c.why;
+  }
+}
+
+// A skeleton document and its page in a group, and documents whose page is elsewhere.
+class AddressableSkeletonTest : public AddressableProviderTest {
+ protected:
+  void SetUp() override {
+    const auto arm = sandbox::skeleton_samples::Arm();
+    const auto withPage = [&](const std::string& page) {
+      std::string json = arm.json;
+      json.replace(json.find("\"arm.png\""), 9, "\"" + page + "\"");
+      return json;
+    };
+    auto& group = world.contentGroups["pets_2"];
+    group["arm.json"] = arm.json;
+    group["arm.png"] = arm.pages[0].second;
+    group["lost.json"] = withPage("elsewhere.png");
+    group["escape.json"] = withPage("../hdpi/atlas.png");
+    group["wrong.json"] = withPage("layout.json");
+    AddressableProviderTest::SetUp();
+  }
+};
+
+TEST_F(AddressableSkeletonTest, ASkeletonLoadsWithItsPagesFromItsOwnGroupOrNotAtAll) {
+  auto download = std::make_shared<ProgressState>();
+  ASSERT_TRUE(Run(Vorl::AddressableLoader::InitByGroup(download, "pets_2", {})));
+  ASSERT_TRUE(download->isSuccess()) << download->error();
+
+  auto skeleton = Load<engine::SkeletonDataAsset>("pets_2/arm.json");
+  ASSERT_TRUE(skeleton->isSuccess()) << skeleton->error();
+  ASSERT_EQ(skeleton->result()->textures.size(), 1u);
+  EXPECT_EQ(skeleton->result()->textures[0]->width(), 128);
+  struct Case {
+    const char* key;
+    const char* error;
+  };
+  for (const Case& c : {Case{"pets_2/lost.json", "does not load"}, Case{"pets_2/escape.json", "not a plain file name"},
+                        Case{"pets_2/wrong.json", "does not load"}, Case{"pets_2/atlas.png", "does not read"}}) {
+    auto refused = Load<engine::SkeletonDataAsset>(c.key);
+    EXPECT_TRUE(refused->isFailed()) << c.key;
+    EXPECT_FALSE(refused->result()) << c.key;
+    EXPECT_NE(refused->error().find(c.error), std::string::npos) << c.key << ": " << refused->error();
   }
 }
 

@@ -79,7 +79,7 @@ class TableExtrasTest : public vorltest::RoomTableTest {
 
 TEST_F(TableExtrasTest, TheRoundsAnimationPlaysOneCycleAndTheStartIsReported) {
   controller.Initialize(view, room, player, provider, [this](int id) { started.push_back(id); });
-  Mutual(2);  // "kiss", 3 s
+  Mutual(2);  // "vorl_kiss", 3 s
   EXPECT_TRUE(player->sceneObject()->isActive());
   EXPECT_EQ(skeleton()->currentAnimation(0), "animation");
   EXPECT_EQ(started, std::vector<int>{2});
@@ -141,7 +141,7 @@ TEST(MoveToCenterSpineDataTest, AnimationsAreFoundByIdAndAMissingOneIsLogged) {
   const auto data = MoveToCenterSpineData::Parse("4=spin:1.5;bad=x:1;5=jump");
   ASSERT_EQ(data._animationData.size(), 2u) << "an entry whose id is no number is left out";
   ASSERT_TRUE(data.GetSkeletonDataById(4));
-  EXPECT_EQ(data.GetSkeletonDataById(4)->animations.front().second, 1.5f);
+  EXPECT_EQ(data.GetSkeletonDataById(4)->animations.front().duration, 1.5f);
   EXPECT_TRUE(data.GetSkeletonDataById(5));
   EXPECT_FALSE(data.GetSkeletonDataById(6));
   EXPECT_TRUE(log.Contains("[MoveToCenterSpineData] SkeletonDataAsset with id: 6 not found"));

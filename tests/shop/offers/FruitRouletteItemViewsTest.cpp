@@ -3,6 +3,9 @@
 // the first three places only, short points, and the jackpots' logos and skins by type.
 #include <gtest/gtest.h>
 
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonPose.h"
+
 #include <memory>
 #include <string>
 
@@ -72,6 +75,12 @@ TEST_F(FruitRouletteItemViewsTest, AJackpotShowsTheLogoAndSkinOfItsType) {
   ASSERT_NE(panel, nullptr);
   panel->Initialize(Config::FruitRouletteJackpotType::Grand);
   EXPECT_EQ(panel->skin(), "grand");
+  auto* shine = panel->sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  ASSERT_NE(shine, nullptr);
+  EXPECT_EQ(shine->currentAnimation(), "animation") << "played as it is shown";
+  shine->UpdatePose();
+  ASSERT_TRUE(shine->pose());
+  EXPECT_FLOAT_EQ(shine->pose()->slotList[0].attachment->region[0], 64) << "the grand skin's shine";
 }
 
 }  // namespace

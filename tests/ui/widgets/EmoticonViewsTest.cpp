@@ -31,7 +31,7 @@ using Vorl::EmoticonModel;
 
 std::shared_ptr<EmoticonDataAsset> Asset(std::vector<std::pair<std::string, float>> animations) {
   auto asset = std::make_shared<EmoticonDataAsset>();
-  asset->skeletonData = std::make_shared<engine::SkeletonDataAsset>(engine::SkeletonDataAsset{"e", std::move(animations)});
+  asset->skeletonData = engine::SkeletonDataAsset::WithAnimations("e", animations);
   return asset;
 }
 

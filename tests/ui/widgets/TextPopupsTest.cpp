@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/SkeletonAnimation.h"
+#include "engine/ui/SkeletonPose.h"
+
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +108,28 @@ TEST_F(TextPopupsTest, InfoBubbleShowsItsEntryAndHidesAsTheEntrySays) {
   PopupWithTextInfoDataInfo bare;
   popup->Show(bare, {200, 300, 80, 80}, "", false, false, nullptr);
   EXPECT_FALSE(popup->_graphicContainer->isActive()) << "no picture, sprite or animation: no container";
+}
+
+TEST_F(TextPopupsTest, AHintNamingAShippedSkeletonDrawsItInItsSkinFromTheSetupPose) {
+  PopupWithTextInfoData data;
+  ASSERT_TRUE(PopupWithTextInfoData::Parse(
+      R"({"_dataInfos":[{"type":"spark","skeletonDataAsset":"sparkle","skinName":"gold"},
+                        {"type":"lost","skeletonDataAsset":"../sparkle"},{"type":"none","skeletonDataAsset":"no_such_skeleton"}]})", data));
+  ASSERT_TRUE(data.GetDataInfo("spark")->shippedSkeleton);
+  EXPECT_FALSE(data.GetDataInfo("lost")->shippedSkeleton) << "only a plain name";
+  EXPECT_FALSE(data.GetDataInfo("none")->shippedSkeleton);
+  auto* popup = Make<PopupWithTextInfoRemoteImage>("Widgets/hdpi/PopupWithTextInfo");
+  popup->Show(*data.GetDataInfo("spark"), {200, 300, 80, 80}, false, false, nullptr);
+  auto* graphic = popup->_skeletonGraphic;
+  EXPECT_TRUE(graphic->sceneObject()->isActive());
+  EXPECT_EQ(graphic->currentAnimation(), "animation");
+  EXPECT_EQ(graphic->skin(), "gold");
+  ASSERT_TRUE(graphic->pose());
+  EXPECT_GT(graphic->drawnRuns(), 0) << "drawn at once";
+  EXPECT_FLOAT_EQ(graphic->pose()->slotList[0].attachment->region[0], 32) << "the gold skin's core";
+  EXPECT_TRUE(popup->_graphicContainer->isActive());
+  popup->Show(*data.GetDataInfo("none"), {200, 300, 80, 80}, false, false, nullptr);
+  EXPECT_FALSE(graphic->sceneObject()->isActive()) << "nothing to draw";
 }
 
 TEST_F(TextPopupsTest, PlainBubblesCallBackOnEveryHideAndButtonsStay) {

@@ -37,11 +37,13 @@ Item {
         Item {
             objectName: "_skeletonGraphic"
             property var components: ["SkeletonAnimation"]
+            property bool drawsSkeleton: false
             property string animationName: ""
             property real animationProgress: 0
             anchors.fill: parent
             visible: false
             Text {
+                visible: !parent.drawsSkeleton
                 anchors.centerIn: parent
                 text: "✨"
                 font.pixelSize: 40 + 24 * Math.sin(Math.PI * parent.animationProgress)

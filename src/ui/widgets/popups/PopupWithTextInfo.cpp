@@ -49,9 +49,12 @@ bool PopupWithTextInfoData::Parse(const std::string& text, PopupWithTextInfoData
     info.isShowCloseButton = Flag(entry, "isShowCloseButton", info.isShowCloseButton);
     info.isAutoHide = Flag(entry, "isAutoHide", info.isAutoHide);
     info.spriteRef = Field(entry, "spriteRef");
-    if (auto anim = entry.find("skeletonDataAsset"); anim != entry.end() && anim->is_object())
+    if (auto anim = entry.find("skeletonDataAsset"); anim != entry.end() && anim->is_object()) {
       for (auto it = anim->begin(); it != anim->end(); ++it)
         if (it.value().is_number()) info.skeletonDataAsset[it.key()] = it.value().get<float>();
+    } else if (anim != entry.end() && anim->is_string() && engine::IsPlainFileName(anim->get<std::string>())) {
+      info.shippedSkeleton = engine::LoadShippedSkeleton("Skeletons/" + anim->get<std::string>());
+    }
     info.skinName = Field(entry, "skinName");
     info.titleKey = Field(entry, "titleKey");
     info.titleDefault = Field(entry, "titleDefault");
@@ -86,18 +89,26 @@ void PopupWithTextInfo::Show(const PopupWithTextInfoDataInfo& data, engine::Rect
     if (data.titleKey.empty()) _title->sceneObject()->SetActive(false);
     else _title->SetText(localization.GetString(data.titleKey, data.titleDefault));
   }
+  const bool animated = !data.skeletonDataAsset.empty() || data.shippedSkeleton;
   if (_skeletonGraphic) {
-    const bool animated = !data.skeletonDataAsset.empty();
     _skeletonGraphic->sceneObject()->SetActive(animated);
     if (animated) {
       _skeletonGraphic->ClearTracks();
-      _skeletonGraphic->SetAnimations(data.skeletonDataAsset);
-      _skeletonGraphic->SetSkin(data.skinName);
+      if (data.shippedSkeleton) {
+        _skeletonGraphic->SetSkeletonData(data.shippedSkeleton);
+        _skeletonGraphic->startingAnimation.clear();
+        _skeletonGraphic->Initialize(true);
+      } else {
+        _skeletonGraphic->SetAnimations({data.skeletonDataAsset.begin(), data.skeletonDataAsset.end()});
+      }
       _skeletonGraphic->SetAnimation(0, "animation", true);
+      _skeletonGraphic->SetSkin(data.skinName);
+      _skeletonGraphic->SetSlotsToSetupPose();
+      _skeletonGraphic->UpdatePose();
     }
   }
   if (_closeButton) _closeButton->sceneObject()->SetActive(data.isShowCloseButton);
-  if (_graphicContainer) _graphicContainer->SetActive(!data.skeletonDataAsset.empty() || !data.spriteRef.empty());
+  if (_graphicContainer) _graphicContainer->SetActive(animated || !data.spriteRef.empty());
   PopupWithText::Show(point, engine::Markup(localization.GetString(data.descriptionKey, data.descriptionDefault)), showTop, isShowFromBottom,
                       std::move(onHideCallback));
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 class SkeletonAnimation;
+struct SkeletonDataAsset;
 }
 
 class RemoteRawImage;
@@ -25,6 +26,8 @@ struct PopupWithTextInfoDataInfo {
   std::string spriteRef;
   // The animations of the skeletal view by name, with their lengths in seconds; empty for none.
   std::map<std::string, float> skeletonDataAsset;
+  // When the entry names a skeleton the app ships ("skeletonDataAsset": "sparkle"): its data.
+  std::shared_ptr<const engine::SkeletonDataAsset> shippedSkeleton;
   std::string skinName;
   std::string titleKey;
   std::string titleDefault;

@@ -1,0 +1,47 @@
+#pragma once
+// Skeletons of our own making, for tests, the sandbox's content groups and the app's shipped
+// prefabs: each a skeleton document and its pages (PNG pictures drawn here in code).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sandbox {
+
+struct SkeletonSample {
+  std::string name;
+  std::string json;
+  std::vector<std::pair<std::string, std::string>> pages;  // file name, PNG bytes
+};
+
+namespace skeleton_samples {
+
+// Three bones (upper, lower, hand) with a region, a weighted mesh, an additive and a multiply
+// slot and two skins ("default", "gold"); "wave" (2 s) holds a timeline of every kind and key
+// shape, "still" has no length. The tests' hand-worked poses are of this one.
+SkeletonSample Arm();
+// A wedding ring: "tier_1" and "tier_2".
+SkeletonSample Ring();
+// The relation heart: "appear", four fills, "level_up"; its level text follows "text_anchor".
+SkeletonSample Heart();
+// A character with ten emotions ("Idle", "Angry", "Blink", "Blush", "Happiness", "Happy",
+// "Mocking", "Sad", "Smile", "Wink").
+SkeletonSample Character();
+// The roulette's jackpot shine: "animation", skins "minor" and "grand".
+SkeletonSample Jackpot();
+// The room's pointing hand: "tap".
+SkeletonSample Hand();
+// A small looping effect: "animation" of `seconds`, skins "default" and "gold" (hints, table
+// effects); `hue` (0 to 359) colours it.
+SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);
+// An emoticon of the content groups: "play" (1.5 s), its page "<name>_page.png".
+SkeletonSample Emoticon(const std::string& name);
+// A busy skeleton for measuring: `bones` bones in a chain of branches, `slotCount` slots, every
+// second one a weighted mesh of `meshVertices` vertices; "move" turns every bone.
+SkeletonSample Crowd(int bones, int slotCount, int meshVertices);
+
+std::vector<SkeletonSample> Shipped();
+// Writes "<name>.json" and the pages into the folder; false on a write failure.
+bool Write(const SkeletonSample& sample, const std::string& folder);
+
+}  // namespace skeleton_samples
+}  // namespace sandbox
