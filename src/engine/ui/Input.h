@@ -59,4 +59,12 @@ class IScrollHandler {
   virtual void OnScroll(PointerInput& eventData) = 0;
 };
 
+// A component that reads the primary pointer over its own object itself, from the frame state
+// above (a press-and-hold control): a finger on the object reaches it though no item there takes
+// the mouse, and a scripted run may press it.
+class IPointerReader {
+ public:
+  virtual ~IPointerReader() = default;
+};
+
 }  // namespace engine
