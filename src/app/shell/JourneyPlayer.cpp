@@ -218,6 +218,7 @@ void JourneyPlayer::BeginStep(const Step& step) {
   _stepStarted = Now();
   _seenTarget = false;
   _dragFrame = -1;
+  _sandboxRequest.reset();
   {
     std::lock_guard lock(*_logMutex);
     _logLines->clear();
@@ -303,6 +304,8 @@ bool JourneyPlayer::Play(const Step& step) {
       return LoggedSinceStep(step.text) >= step.count;
     case StepKind::Pause:
       return Now() - _stepStarted >= step.seconds;
+    case StepKind::Sandbox:
+      return AskSandbox(step.text);
     case StepKind::Screenshot:
       if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
       return true;
@@ -340,6 +343,31 @@ void JourneyPlayer::RunWhenever() {
       break;
     }
   }
+}
+
+bool JourneyPlayer::AskSandbox(const std::string& path) {
+  if (!_sandboxRequest) {
+    // The test backend is the server the app itself plays against (run_with_sandbox.sh, --server).
+    const char* server = std::getenv("VORL_SERVER_URL");
+    if (!server || !*server) {
+      Fail("no test backend to ask: the app was given no server address (VORL_SERVER_URL)");
+      return false;
+    }
+    std::string url = server;
+    if (url.back() != '/') url += '/';
+    _sandboxRequest = engine::WebRequest::Post(url + "sandbox/" + path, "{}", "application/json");
+    _sandboxRequest->SendWebRequest();
+    return false;
+  }
+  if (!_sandboxRequest->isDone()) return false;
+  const bool agreed = _sandboxRequest->result() == engine::WebRequest::Result::Success;
+  if (!agreed)
+    Fail("the sandbox did not agree to sandbox/" + path + ": " + std::to_string(_sandboxRequest->responseCode()) + " " +
+         _sandboxRequest->error());
+  else
+    Logg::Log("[Journey] The sandbox answered " + _sandboxRequest->text());
+  _sandboxRequest.reset();
+  return agreed;
 }
 
 int JourneyPlayer::LoggedSinceStep(const std::string& fragment) {
