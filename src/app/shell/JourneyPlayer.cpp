@@ -44,9 +44,19 @@ float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 
 UI::UIManager* Manager() { return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; }
 
+UI::LoadingScreen* Loading() { return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance() : nullptr; }
+
+// The loading cover is up (it is loading what comes next).
 bool LoadingCovers() {
-  auto* loading = UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance() : nullptr;
+  auto* loading = Loading();
   return loading && loading->visible();
+}
+
+// The loading cover shows, fading out included: a tap while it fades lands on it, and a picture
+// shows it over the screen.
+bool LoadingShows() {
+  auto* loading = Loading();
+  return loading && (loading->visible() || loading->sceneObject()->isActiveInTree());
 }
 
 std::string CurrentScreen() {
@@ -176,7 +186,7 @@ void JourneyPlayer::Update() {
 
 void JourneyPlayer::NoteWhatShows() {
   // Screens and dialogs as they come and go, so a journey's author can read where a tap led.
-  std::string shows = CurrentScreen() + (LoadingCovers() ? " (loading)" : "");
+  std::string shows = CurrentScreen() + (LoadingShows() ? " (loading)" : "");
   for (const std::string& dialog : ShownDialogs()) shows += " + " + dialog;
   if (shows == _shows) return;
   _shows = shows;
@@ -287,7 +297,7 @@ bool JourneyPlayer::Play(const Step& step) {
       engine::UiProbe::PressBackKey();
       return true;
     case StepKind::WaitScreen:
-      return CurrentScreen() == step.text && !LoadingCovers();
+      return CurrentScreen() == step.text && !LoadingShows();
     case StepKind::WaitDialog: {
       const auto shown = ShownDialogs();
       return std::find(shown.begin(), shown.end(), step.text) != shown.end();

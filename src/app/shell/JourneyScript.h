@@ -7,7 +7,7 @@
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
 //   back                             the back key
-//   wait screen NAME                 until that screen shows, with no loading cover
+//   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
 //   wait dialog NAME                 until a dialog of that type is shown
 //   wait no dialog                   until no dialog is shown
 //   wait text "TEXT"                 until a shown text contains TEXT
