@@ -293,9 +293,15 @@ bool JourneyPlayer::Play(const Step& step) {
     case StepKind::Enter:
       engine::UiProbe::PressEnter();
       return true;
-    case StepKind::Back:
+    case StepKind::Back: {
+      // A dialog the journey closes whenever it shows goes first: the step's back key is meant
+      // for what lies below it.
+      const auto shown = ShownDialogs();
+      for (const Whenever& rule : _whenever)
+        if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
       engine::UiProbe::PressBackKey();
       return true;
+    }
     case StepKind::WaitScreen:
       return CurrentScreen() == step.text && !LoadingShows();
     case StepKind::WaitDialog: {

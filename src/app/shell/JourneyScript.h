@@ -6,7 +6,7 @@
 //   enter                            the enter key
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
-//   back                             the back key
+//   back                             the back key (once no dialog a whenever closes shows)
 //   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
 //   wait dialog NAME                 until a dialog of that type is shown
 //   wait no dialog                   until no dialog is shown
