@@ -50,7 +50,9 @@
 // signs in with the e-mail "bea@sandbox.test" and the password "sandbox-bea-2"; the world then
 // serves her (her profile and coins) until the device's player signs in again. `--fast-rounds` plays the
 // table's rounds at the quickest pace its clock allows (scripted journeys play several rounds).
-// `--sign-in-screen` leaves the choice of account to the player: a fresh device shows the sign-in
+// `--new-player` starts the device's player as a new account (the session answer's "is_new"), whose
+// start-up runs on the app's own templates until the real data arrives; otherwise only the
+// first-run flow and the tutorial do. `--sign-in-screen` leaves the choice of account to the player: a fresh device shows the sign-in
 // screen instead of signing the device's player in at once (Bea's e-mail sign-in is on it), and
 // the settings' logout goes ahead without the warning that the account may be lost.
 namespace {
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
   const char* storeFile = nullptr;
   bool firstRun = false;
   bool newPlayerTutorial = false;
+  bool newPlayer = false;
   bool musicRoom = false;
   bool paymentPage = false;
   bool fastRounds = false;
@@ -81,6 +84,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--payment-page") == 0) paymentPage = true;
     if (std::strcmp(argv[i], "--fast-rounds") == 0) fastRounds = true;
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
+    if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -92,6 +96,10 @@ int main(int argc, char** argv) {
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
   sandbox::StartupWorld world;
+  // The device's player and Bea are accounts of this world, a month old: their sessions start as a
+  // returning player's (the session answer's "is_new" is false), as a server that knows them says.
+  // A new player is a fresh install's, which the first-run flow, the tutorial and `--new-player` play.
+  world.returningPlayer = !(firstRun || newPlayerTutorial || newPlayer);
   const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);

@@ -44,9 +44,19 @@ float Now() { return static_cast<float>(engine::Time::realtimeSinceStartup()); }
 
 UI::UIManager* Manager() { return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; }
 
+UI::LoadingScreen* Loading() { return UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance() : nullptr; }
+
+// The loading cover is up (it is loading what comes next).
 bool LoadingCovers() {
-  auto* loading = UI::LoadingScreen::hasInstance() ? UI::LoadingScreen::instance() : nullptr;
+  auto* loading = Loading();
   return loading && loading->visible();
+}
+
+// The loading cover shows, fading out included: a tap while it fades lands on it, and a picture
+// shows it over the screen.
+bool LoadingShows() {
+  auto* loading = Loading();
+  return loading && (loading->visible() || loading->sceneObject()->isActiveInTree());
 }
 
 std::string CurrentScreen() {
@@ -176,7 +186,7 @@ void JourneyPlayer::Update() {
 
 void JourneyPlayer::NoteWhatShows() {
   // Screens and dialogs as they come and go, so a journey's author can read where a tap led.
-  std::string shows = CurrentScreen() + (LoadingCovers() ? " (loading)" : "");
+  std::string shows = CurrentScreen() + (LoadingShows() ? " (loading)" : "");
   for (const std::string& dialog : ShownDialogs()) shows += " + " + dialog;
   if (shows == _shows) return;
   _shows = shows;
@@ -218,6 +228,7 @@ void JourneyPlayer::BeginStep(const Step& step) {
   _stepStarted = Now();
   _seenTarget = false;
   _dragFrame = -1;
+  _sandboxRequest.reset();
   {
     std::lock_guard lock(*_logMutex);
     _logLines->clear();
@@ -282,11 +293,17 @@ bool JourneyPlayer::Play(const Step& step) {
     case StepKind::Enter:
       engine::UiProbe::PressEnter();
       return true;
-    case StepKind::Back:
+    case StepKind::Back: {
+      // A dialog the journey closes whenever it shows goes first: the step's back key is meant
+      // for what lies below it.
+      const auto shown = ShownDialogs();
+      for (const Whenever& rule : _whenever)
+        if (!rule.dialog.empty() && std::find(shown.begin(), shown.end(), rule.dialog) != shown.end()) return false;
       engine::UiProbe::PressBackKey();
       return true;
+    }
     case StepKind::WaitScreen:
-      return CurrentScreen() == step.text && !LoadingCovers();
+      return CurrentScreen() == step.text && !LoadingShows();
     case StepKind::WaitDialog: {
       const auto shown = ShownDialogs();
       return std::find(shown.begin(), shown.end(), step.text) != shown.end();
@@ -303,6 +320,8 @@ bool JourneyPlayer::Play(const Step& step) {
       return LoggedSinceStep(step.text) >= step.count;
     case StepKind::Pause:
       return Now() - _stepStarted >= step.seconds;
+    case StepKind::Sandbox:
+      return AskSandbox(step.text);
     case StepKind::Screenshot:
       if (!TakePicture(step.text)) Fail("the picture " + PicturePath(step.text) + " could not be written");
       return true;
@@ -340,6 +359,31 @@ void JourneyPlayer::RunWhenever() {
       break;
     }
   }
+}
+
+bool JourneyPlayer::AskSandbox(const std::string& path) {
+  if (!_sandboxRequest) {
+    // The test backend is the server the app itself plays against (run_with_sandbox.sh, --server).
+    const char* server = std::getenv("VORL_SERVER_URL");
+    if (!server || !*server) {
+      Fail("no test backend to ask: the app was given no server address (VORL_SERVER_URL)");
+      return false;
+    }
+    std::string url = server;
+    if (url.back() != '/') url += '/';
+    _sandboxRequest = engine::WebRequest::Post(url + "sandbox/" + path, "{}", "application/json");
+    _sandboxRequest->SendWebRequest();
+    return false;
+  }
+  if (!_sandboxRequest->isDone()) return false;
+  const bool agreed = _sandboxRequest->result() == engine::WebRequest::Result::Success;
+  if (!agreed)
+    Fail("the sandbox did not agree to sandbox/" + path + ": " + std::to_string(_sandboxRequest->responseCode()) + " " +
+         _sandboxRequest->error());
+  else
+    Logg::Log("[Journey] The sandbox answered " + _sandboxRequest->text());
+  _sandboxRequest.reset();
+  return agreed;
 }
 
 int JourneyPlayer::LoggedSinceStep(const std::string& fragment) {

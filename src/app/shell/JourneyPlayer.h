@@ -19,6 +19,7 @@
 
 #include "app/shell/JourneyScript.h"
 #include "engine/loop/Scene.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Geometry.h"
 
 namespace Vorl::Journeys {
@@ -56,6 +57,8 @@ class JourneyPlayer : public engine::Component {
   std::string PicturePath(const std::string& name) const;
   bool TakePicture(const std::string& name);
   int LoggedSinceStep(const std::string& fragment);
+  // A sandbox step: true once the test backend agreed; fails the journey when it refuses.
+  bool AskSandbox(const std::string& path);
 
   Script _script;
   std::string _folder;
@@ -71,6 +74,8 @@ class JourneyPlayer : public engine::Component {
   int _dragFrame = -1;
   engine::Vector2 _dragFrom;
   float _holdUntil = 0;
+  // A sandbox step's request to the test backend, while it runs.
+  std::unique_ptr<engine::WebRequest> _sandboxRequest;
   std::vector<Whenever> _whenever;
   std::string _shows;
 

@@ -111,6 +111,15 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     step.kind = StepKind::Hold;
     step.targets = {TargetOf(t[1])};
     step.hold = *seconds;
+  } else if (verb == "sandbox" && n == 2 && !t[1].quoted) {
+    step.kind = StepKind::Sandbox;
+    step.text = t[1].text;
+    // A path below the control route, nothing else on the server.
+    const bool plain = step.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-_/") == std::string::npos;
+    if (!plain || step.text.front() == '/' || step.text.back() == '/' || step.text.find("//") != std::string::npos) {
+      why = "a sandbox step names a path of its control route, such as news/next";
+      return false;
+    }
   } else if (verb == "screenshot" && n == 2) {
     step.kind = StepKind::Screenshot;
     step.text = t[1].text;

@@ -6,8 +6,8 @@
 //   enter                            the enter key
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
-//   back                             the back key
-//   wait screen NAME                 until that screen shows, with no loading cover
+//   back                             the back key (once no dialog a whenever closes shows)
+//   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)
 //   wait dialog NAME                 until a dialog of that type is shown
 //   wait no dialog                   until no dialog is shown
 //   wait text "TEXT"                 until a shown text contains TEXT
@@ -16,6 +16,9 @@
 //   wait log "TEXT" [COUNT]          until the app has logged a line holding TEXT that often
 //                                    since the step began
 //   wait SECONDS                     let the app run
+//   sandbox PATH                     ask the test backend the app plays against for something
+//                                    (its control route "sandbox/PATH", e.g. "news/next": the
+//                                    next news of the world at once); fails unless it agrees
 //   screenshot NAME                  keep a picture of the window as NAME.png
 //   whenever tap TARGET...           from now on, press the next of these parts in turn whenever
 //                                    it can be pressed (answers that come at unknown times)
@@ -46,6 +49,7 @@ enum class StepKind {
   WaitTappable,
   WaitLog,
   Pause,
+  Sandbox,
   Screenshot,
   Whenever,
   WheneverOff,
@@ -64,7 +68,7 @@ struct Step {
   StepKind kind = StepKind::Pause;
   std::vector<Target> targets;  // tap, drag, hold, wait gone, wait tap, whenever: one or more
   std::string text;             // type, wait text, wait log; screen and dialog names; screenshot name
-                                // (a whenever's dialog)
+                                // (a whenever's dialog); the sandbox's control path
   int count = 1;                // wait log
   float dx = 0, dy = 0;         // drag, layout units with y up
   float hold = 0;               // hold: seconds the finger stays down

@@ -10,6 +10,9 @@ class Input {
   static bool GetPointerDown();
   static bool GetPointer();
   static bool GetPointerUp();
+  // Whether the pointer is down now, after every press and release so far (a press and its
+  // release may both reach one frame).
+  static bool IsPointerHeld();
   // Where the pointer last went down, moved or came up (canvas units, y up).
   static Vector2 pointerPosition();
   // Forgets presses and releases: the frame count starts again at zero when the clock is reset,
@@ -57,6 +60,14 @@ class IScrollHandler {
  public:
   virtual ~IScrollHandler() = default;
   virtual void OnScroll(PointerInput& eventData) = 0;
+};
+
+// A component that reads the primary pointer over its own object itself, from the frame state
+// above (a press-and-hold control): a finger on the object reaches it though no item there takes
+// the mouse, and a scripted run may press it.
+class IPointerReader {
+ public:
+  virtual ~IPointerReader() = default;
 };
 
 }  // namespace engine

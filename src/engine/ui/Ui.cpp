@@ -494,6 +494,7 @@ float Ui::screenDpi() {
 bool Input::GetPointerDown() { return U().downFrame == Time::frameCount(); }
 bool Input::GetPointer() { return U().pressed || GetPointerDown(); }
 bool Input::GetPointerUp() { return U().upFrame == Time::frameCount(); }
+bool Input::IsPointerHeld() { return U().pressed; }
 Vector2 Input::pointerPosition() { return WindowToCanvas(U().lastPointer); }
 void Input::ResetForTests() {
   auto& s = U();

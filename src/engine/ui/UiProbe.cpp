@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/loop/Scene.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -94,20 +96,32 @@ QQuickItem* OutermostPrefabRootOf(QQuickItem* item) {
   return root;
 }
 
+// Whether the part, or an object it lies in within its screen or dialog, has a component that
+// reads the finger itself (a press-and-hold control, which no item's mouse handling sees).
+bool ReadsPointerItself(QQuickItem* item, QQuickItem* root) {
+  for (QQuickItem* at = item; at && at != root; at = at->parentItem())
+    if (RectTransform* rt = ui::RectOf(at); rt && rt->sceneObject() && !PointerEvents::Handlers<IPointerReader>(rt->sceneObject()).empty())
+      return true;
+  return false;
+}
+
 // A tap at the middle of what shows reaches the part when the press goes to the part itself, to
 // an item inside it, or to an item of the same control within its screen or dialog (a button's
 // mouse area beside its caption, a list row's button under its texts). A press that would go to
 // something of another screen, dialog or layer, or to an item spread over the whole screen the
-// part is on, means the part is covered.
+// part is on, means the part is covered. A part that reads the finger itself sees every press on
+// its rectangle: it is reached unless the press goes to another screen, dialog or layer.
 std::optional<Vector2> Reachable(const SeenItem& seen) {
   QQuickItem* canvas = ui::canvasItem();
   QQuickItem* receiver = ReceiverAt(canvas, seen.shown.center());
-  if (!receiver || receiver == canvas) return std::nullopt;
   const Vector2 point = ui::SceneToCanvas(seen.shown.center());
+  QQuickItem* root = OutermostPrefabRootOf(seen.item);
+  if (root && ReadsPointerItself(seen.item, root) && (!receiver || receiver == canvas || root->isAncestorOf(receiver)))
+    return point;
+  if (!receiver || receiver == canvas) return std::nullopt;
   if (receiver == seen.item || seen.item->isAncestorOf(receiver)) return point;
   QQuickItem* shared = receiver->parentItem();
   while (shared && !shared->isAncestorOf(seen.item)) shared = shared->parentItem();
-  QQuickItem* root = OutermostPrefabRootOf(seen.item);
   if (!shared || !root || shared == root || !root->isAncestorOf(shared)) return std::nullopt;
   return point;
 }

@@ -339,7 +339,8 @@ std::string ChangeRoomDropdown::premiumPanelTimerText() const {
 }
 
 
-void ChangeRoomDropdown::OnHidden() { StopCountdown(); }
+// The countdown runs on while the menu is closed (the room buttons it frees are read on the next
+// opening); it ends with the menu.
 void ChangeRoomDropdown::OnDestroying() { StopCountdown(); }
 
 void ChangeRoomDropdown::StopCountdown() {

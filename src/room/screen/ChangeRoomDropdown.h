@@ -169,7 +169,6 @@ class ChangeRoomDropdown : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnHidden() override;
   void OnDestroying() override;
 
  private:

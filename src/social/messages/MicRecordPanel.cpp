@@ -108,6 +108,12 @@ void MicButton::Update() {
       _dragging = false;
       OnPointerDown();
       OnBeginDrag(p);
+      // A quick tap in a long frame brings its press and its release together: the release ends
+      // the press at once, or the microphone would record on after the finger has gone.
+      if (engine::Input::GetPointerUp() && !engine::Input::IsPointerHeld()) {
+        _pressed = false;
+        OnPointerUp();
+      }
     }
     return;
   }

@@ -11,6 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "engine/ui/Input.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class Text;
 
 namespace Vorl {
 
-class MicButton : public engine::Component {
+class MicButton : public engine::Component, public engine::IPointerReader {
  public:
   static constexpr const char* SEC_SHORT_KEY = "sec_short";
 

@@ -7,6 +7,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/device/Folders.h"
 #include "engine/media/Texture.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/loop/Engine.h"
@@ -49,11 +50,18 @@ class LobbyEndToEndTest : public TableStartupTest {
     const float scale = static_cast<float>(shot->width()) / canvas.width;
     const engine::Color32 middle = shot->GetPixel(static_cast<int>((at.x + at.width / 2 - canvas.x) * scale),
                                                   static_cast<int>((at.y + at.height / 2 - canvas.y) * scale));
-    auto* avatar = icon->sceneObject()->FindComponentInChildren<Vorl::Widgets::PlayerAvatar>(true);
-    ASSERT_TRUE(avatar);
-    const auto photo = avatar->avatarTexture();
-    ASSERT_TRUE(photo);
-    ASSERT_TRUE(photo->isReadable()) << "the placeholder's pixels are known";
+    // The photo the sandbox serves at the own photo's address, not the placeholder (the icon's
+    // photo part is made after the icon itself, which finds it on use).
+    std::string asked;
+    for (const auto& request : server.Requests())
+      if (request.path.rfind("content/image/photo_p", 0) == 0)
+        asked = request.path + (request.rawQuery.empty() ? "" : "?" + request.rawQuery);
+    ASSERT_FALSE(asked.empty()) << "the lobby never asked for the own photo";
+    auto served = engine::WebRequest::Get(server.baseUrl() + asked);
+    served->SendWebRequest();
+    ASSERT_TRUE(StepUntil([&] { return served->isDone(); }, 600));
+    const auto photo = engine::Texture::FromImageBytes(served->text());
+    ASSERT_TRUE(photo) << asked;
     const engine::Color32 expected = photo->GetPixel(photo->width() / 2, photo->height() / 2);
     EXPECT_NEAR(middle.r, expected.r, 24) << "the middle of the own photo is not the photo";
     EXPECT_NEAR(middle.g, expected.g, 24);

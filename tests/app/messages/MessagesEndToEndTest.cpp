@@ -441,6 +441,7 @@ TEST_F(MessagesEndToEndTest, ALockedConversationOpensItsQuestsAndAFailedJoinSays
 #include "engine/media/Microphone.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/VoicePlaybackService.h"
 #include "social/messages/VoiceRecordService.h"
@@ -519,6 +520,13 @@ TEST_F(MessagesEndToEndTest, HoldingTheMicrophoneSendsAVoiceMessageAndSlidingLef
   Step(120);
   EXPECT_EQ(server.RequestCount("api/messenger/send_message"), sends) << "a release after the cancel sends nothing";
   EXPECT_EQ(VoiceBubbles(view).size(), before + 1);
+
+  // A tap whose press and release reach the same frame lets go of the microphone at once: it does
+  // not record on for the partner's whole limit.
+  engine::Ui::TapAt(mic);
+  Step(2);
+  EXPECT_NE(initializer->game().voiceRecordService->recordState().value(), VoiceRecordServiceState::Recording);
+  Step(120);
 
   // Leaving the conversation silences its voice; the hide cancels the record panel as the user
   // would, once, though nothing records.

@@ -41,6 +41,7 @@ TEST(JourneyScriptTest, EachLineReadsAsItsStep) {
       {"wait log \"reset round\" 5 within 90", StepKind::WaitLog, {}, "reset round", 90, 0, 0, 5},
       {"wait 2.5", StepKind::Pause, {}, "", 2.5f},
       {"screenshot lobby-first", StepKind::Screenshot, {}, "lobby-first", 10},
+      {"sandbox news/next within 5", StepKind::Sandbox, {}, "news/next", 5},
       {"whenever tap _yesButton _noButton", StepKind::Whenever, {{"_yesButton", false}, {"_noButton", false}}, "", 10},
       {"whenever dialog ValueOffersDialog back", StepKind::Whenever, {}, "ValueOffersDialog", 10},
       {"whenever off", StepKind::WheneverOff, {}, "", 10},
@@ -75,6 +76,10 @@ TEST(JourneyScriptTest, AMistakeNamesItsLineAndPlaysNothing) {
       {"wait screen LobbyScreen within soon", "line 2: \"within\" takes a number of seconds"},
       {"wait log \"x\" 2.5", "line 2: a log wait counts whole lines"},
       {"screenshot ../elsewhere", "line 2: a screenshot's name is a plain file name"},
+      {"sandbox ../api/me/get", "line 2: a sandbox step names a path of its control route, such as news/next"},
+      {"sandbox news/next?x=1", "line 2: a sandbox step names a path of its control route, such as news/next"},
+      {"sandbox /news", "line 2: a sandbox step names a path of its control route, such as news/next"},
+      {"sandbox \"news/next\"", "line 2: not a step: sandbox \"news/next\""},
       {"wait -3", "line 2: not a step: wait -3"},
       {"jump _playButton", "line 2: not a step: jump _playButton"},
   };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The README's run command on a device that has never run the app: the sandbox's world signs the
-# device account in under the loading screen and the client reaches the lobby, in a window on the
+# device account in under the loading screen and the client reaches the lobby, with the player's
+# real data loaded before the first screen (the account is a month old, not a new one), in a window on the
 # test display (OpenGL through Mesa's llvmpipe, as a player's window draws).
 #   run_command_test.sh BUILD_DIR
 set -euo pipefail
@@ -23,6 +24,10 @@ fi
 if ! grep -q "Game initialized!" "$log"; then
   echo "the run command did not reach the lobby"
   grep -E '\[(warning|error)\]|Gone to|showing' "$log" | head -30
+  exit 1
+fi
+if grep -q "Loaded fake profile" "$log"; then
+  echo "the world's month-old device account started as a new player, on the app's templates"
   exit 1
 fi
 echo "the run command reached the lobby"

@@ -599,6 +599,19 @@ TEST_F(TableComponentsTest, TheChangeRoomCountdownOnlyGrowsAndFreesTheButtonsAtZ
   EXPECT_FALSE(menu->hardExitDrop()->IsShow()) << "the popup stays after the countdown";
   EXPECT_TRUE(menu->IsButtonInteractable("_exitButton"));
 
+  // The countdown goes on while the menu is closed: closed with 4 s left and opened 5 s later, the
+  // room buttons are free, not held by a countdown that stood still while the menu was away.
+  menu->ResetTimer(4, true);
+  Step(31);
+  menu->Hide();
+  ASSERT_FALSE(menu->sceneObject()->isActiveInTree());
+  Step(60 * 5);
+  EXPECT_LE(menu->changeTimer(), 0);
+  view->ShowChangeRoomMenu();
+  Step(31);
+  EXPECT_TRUE(menu->IsButtonInteractable("_randomRoomButton"));
+  EXPECT_FALSE(menu->isTimerIconShown());
+
   // A choice raises its event and closes the menu.
   int exits = 0;
   menu->onExitRoomPressed.AddListener([&] { ++exits; });

@@ -113,7 +113,22 @@ void PlayerIcon::OnCreated() {
   _effectCanvasGroup = group(_effectRoot);
 }
 
-std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const { return _avatar ? _avatar->avatarTexture() : nullptr; }
+// The photo's component is made with the prefab's inner parts, which may come after this one's
+// creation: until it is found, it is looked for on each use.
+PlayerAvatar* PlayerIcon::avatar() const {
+  if (_avatar || !sceneObject()) return _avatar;
+  return sceneObject()->FindComponentInChildren<PlayerAvatar>(true);
+}
+
+PlayerAvatar* PlayerIcon::FoundAvatar() {
+  if (!_avatar) _avatar = avatar();
+  return _avatar;
+}
+
+std::shared_ptr<engine::Texture> PlayerIcon::avatarTexture() const {
+  PlayerAvatar* shown = avatar();
+  return shown ? shown->avatarTexture() : nullptr;
+}
 
 void PlayerIcon::UnsubscribeFromActiveGoodsChanges() {
   // The profile may have gone with its seat while the icon still showed it: its events went too.
@@ -174,7 +189,7 @@ void PlayerIcon::Initialize(const Vorl::ProfileReadOnly* profile, const Vorl::Ex
   if (_rotationRoot) Rotate(profile->avatarRotationDegrees(), false, 0);
   bool blacklisted = false;
   if (Vorl::PlayerStats* stats = Vorl::PlayerStats::Current()) blacklisted = stats->blackList().IsPlayerInBlackList(*profile);
-  if (_avatar) _avatar->LoadAvatar(profile->photo(), blacklisted);
+  if (PlayerAvatar* shown = FoundAvatar()) shown->LoadAvatar(profile->photo(), blacklisted);
   if (isGiftEnabled && !customGiftAnimation) LoadGiftPicture(*profile);
 }
 
@@ -286,7 +301,7 @@ void PlayerIcon::Initialize(const std::shared_ptr<Vorl::UserPhoto>& photo, Vorl:
   _hatExpiredGood = hat ? std::optional<Vorl::ExpiredGood>(*hat) : std::nullopt;
   LoadFrame();
   LoadHat();
-  if (_avatar) _avatar->LoadAvatar(photo, false);
+  if (PlayerAvatar* shown = FoundAvatar()) shown->LoadAvatar(photo, false);
 }
 
 std::string PlayerIcon::SexText(const Vorl::InventoryItem* item) const {
@@ -604,7 +619,7 @@ engine::Routine PlayerIcon::HatChange(std::optional<Vorl::ExpiredGood> hat) {
 void PlayerIcon::Reset() {
   _profile = nullptr;
   UnsubscribeFromActiveGoodsChanges();
-  if (_avatar) _avatar->Reset();
+  if (PlayerAvatar* shown = FoundAvatar()) shown->Reset();
   StopLoads();
   StopSpecialLoop();
   DestroyEffectNow();

@@ -78,7 +78,7 @@ class PlayerIcon : public engine::Component {
   void UnsubscribeFromActiveGoodsChanges();
 
   const Vorl::ProfileReadOnly* profile() const { return _profile; }
-  PlayerAvatar* avatar() const { return _avatar; }
+  PlayerAvatar* avatar() const;
   engine::RectTransform* hatRoot() const { return _hatRoot; }
   const Vorl::ExpiredGood* frame() const { return _frameExpiredGood ? &*_frameExpiredGood : nullptr; }
   const Vorl::ExpiredGood* hat() const { return _hatExpiredGood ? &*_hatExpiredGood : nullptr; }
@@ -108,6 +108,7 @@ class PlayerIcon : public engine::Component {
   void OnDestroying() override;
 
  private:
+  PlayerAvatar* FoundAvatar();
   void Follow();
   void LoadFrame();
   void LoadHat();
