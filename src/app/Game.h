@@ -2,7 +2,9 @@
 // The shared record of the app's controllers and services, filled and wired once by the
 // composition root (GameInitializer::InitializeDependencies) and never replaced.
 
+#include <map>
 #include <memory>
+#include <typeindex>
 
 #include "core/utils/common/Owned.h"
 #include "ui/framework/AppLinks.h"
@@ -176,6 +178,10 @@ class ProceduralDataSourceStorage;
 // connection and the screen manager are held there; the start-up and the authorisation controller
 // answer as the links above the features.
 class Game final : public UI::AppLinks {
+  // The features' collaborator records (FindCollaborators). Declared first, so they go last: a
+  // controller that asks for its record while the members below go still finds it.
+  mutable std::map<std::type_index, std::shared_ptr<void>> _collaboratorRecords;
+
  public:
   Game();
   ~Game();
@@ -343,6 +349,11 @@ class Game final : public UI::AppLinks {
   Utils::Owned<ProfileUpdateService> profileUpdateService;
   Utils::Owned<RoomController> roomController;
   Utils::Owned<RewardNotificationsController> rewardNotificationsController;
+
+ protected:
+  // The features' collaborator records, filled from the members above at every ask
+  // (GameCollaborators.cpp).
+  const void* FindCollaborators(const std::type_info& record) const override;
 };
 
 }  // namespace Vorl

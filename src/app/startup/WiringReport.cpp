@@ -292,9 +292,9 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(vorlUI, game());
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
   VORL_HANDED(magicBoxesController, game());
-  VORL_HANDED(offersController, game());
+  VORL_HANDED(offersController, app());
   VORL_HANDED(offersController, forcingOffersController());
-  VORL_HANDED(advertising, game());
+  VORL_HANDED(advertising, app());
   VORL_HANDED(giftsNewbieToPlayerController, giftsController());
   VORL_HANDED(giftsNewbieToPlayerController, roomState());
   VORL_HANDED(proceduralUIController, game());
@@ -311,7 +311,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(messagesController, backendConnection());
   VORL_HANDED(messagesController, playerStats());
   VORL_HANDED(messagesController, toDController());
-  VORL_HANDED(adsRemarketingController, game());
+  VORL_HANDED(adsRemarketingController, app());
   VORL_HANDED(adsRemarketingController, backendConnection());
   VORL_HANDED(userSubscriptionsController, backendConnection());
   VORL_HANDED(leaguesController, playerStats());
@@ -342,8 +342,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(retroStoreService, backendConnection());
   VORL_HANDED(userPhotoUpdateController, backendConnection());
   VORL_HANDED(supportService, backendConnection);
-  VORL_HANDED(salesSliderController, game());
-  VORL_HANDED(salesController, game());
+  VORL_HANDED(salesSliderController, app());
+  VORL_HANDED(salesController, app());
   VORL_HANDED(albumsController, game());
   VORL_HANDED(niceOffersController, backendConnection);
   VORL_HANDED(dailyTaskController, backendConnection());

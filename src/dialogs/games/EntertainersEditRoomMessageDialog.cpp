@@ -1,7 +1,7 @@
 #include "dialogs/games/EntertainersEditRoomMessageDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -17,7 +17,7 @@ void EntertainersEditRoomMessageDialog::SendMessage(const std::string& text) {
     Logg::LogWarning("[EntertainersEditRoomMessageDialog] A speakers room's message cannot be sent yet");
     return;
   }
-  if (_game && _game->entertainersController) _game->entertainersController->SendRoomLabel(text);
+  if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->entertainersController) DialogsCollaborators::Of(_links)->entertainersController->SendRoomLabel(text);
   else Logg::LogError("[EntertainersEditRoomMessageDialog] No entertainers controller to send the label");
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiElements.h"
 #include "notifications/RewardsController.h"
@@ -28,7 +28,7 @@ engine::Routine EventContestCompetitionRewardsDialog::OnShow(UI::ProgressStatePt
 }
 
 engine::Routine EventContestCompetitionRewardsDialog::TakeReward(UI::ProgressStatePtr state) {
-  RewardsController* rewards = _game ? _game->rewardsController.get() : nullptr;
+  RewardsController* rewards = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardsController : nullptr;
   auto request = state->SeparateSubProgress(1);
   if (rewards) co_await rewards->GetRewardRequest(request, RewardsType::eventContest);
   else request->SetError("RewardsGetRequest is failed");

@@ -1,6 +1,6 @@
 #include "dialogs/progress/EventGalleryDialog.h"
 
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/UiControls.h"
 #include "progress/pass/RewardTrackService.h"
@@ -23,8 +23,8 @@ void EventGalleryDialog::OnShownWithoutParameter() {
   if (auto* view = _view()) view->Initialize();
 }
 
-WinStreakService* EventGalleryDialog::winStreakService() const { return _game ? _game->winStreakService.get() : nullptr; }
-RewardTrackService* EventGalleryDialog::rewardTrackService() const { return _game ? _game->rewardTrackService.get() : nullptr; }
+WinStreakService* EventGalleryDialog::winStreakService() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->winStreakService : nullptr; }
+RewardTrackService* EventGalleryDialog::rewardTrackService() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardTrackService : nullptr; }
 
 void EventGalleryDialog::OpenWinStreak() {
   if (WinStreakService* streak = winStreakService()) streak->TryShowWinStreakDialog(statsName());

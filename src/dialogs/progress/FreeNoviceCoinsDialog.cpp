@@ -1,7 +1,7 @@
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/VipRecords.h"
 #include "engine/device/Preferences.h"
@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kShownFirstTimeKey = "freeNoviceCoinsDialogShownFirstTime";
 
-Game* TheGame() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance()->game() : nullptr; }
+const DialogsCollaborators* TheGame() { return UI::VorlUI::hasInstance() ? DialogsCollaborators::Of(UI::VorlUI::instance()->links()) : nullptr; }
 
 // The bonus's configuration while the options switch it on and carry its days; none otherwise.
 std::shared_ptr<Config::FreeNoviceBonusConfig> EnabledBonus() {
@@ -95,8 +95,8 @@ void FreeNoviceCoinsDialog::OnHide() {
 }
 
 VipSystemController* FreeNoviceCoinsDialog::vipSystemController() const {
-  Game* game = TheGame();
-  return game ? game->vipSystemController.get() : nullptr;
+  const DialogsCollaborators* game = TheGame();
+  return game ? game->vipSystemController : nullptr;
 }
 
 void FreeNoviceCoinsDialog::OnClickClose() {
@@ -133,7 +133,7 @@ engine::Routine FreeNoviceCoinsDialog::RequestServerForCoins(UI::ProgressStatePt
 }
 
 void FreeNoviceCoinsDialog::TryShowStaticAd() {
-  Game* game = TheGame();
+  const DialogsCollaborators* game = TheGame();
   if (game && game->advertising) game->advertising->ShowInterstitial(AdPointType::interstitialFreeDailyCoins);
 }
 

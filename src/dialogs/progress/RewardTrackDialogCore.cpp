@@ -1,7 +1,7 @@
 #include "dialogs/progress/RewardTrackDialogCore.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Scene.h"
 #include "progress/pass/RewardTrackService.h"
@@ -25,9 +25,9 @@ void RewardTrackDialogCore::Clear() {
   _completedRegistration = 0;
 }
 
-void RewardTrackDialogCore::Collect(Game* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
+void RewardTrackDialogCore::Collect(const DialogsCollaborators* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
                                     std::function<void(bool)> onComplete, std::weak_ptr<void> alive) const {
-  RewardTrackService* service = game ? game->rewardTrackService.get() : nullptr;
+  RewardTrackService* service = game ? game->rewardTrackService : nullptr;
   RewardTrackLevel* current = _model ? _model->FindLevel(level.level) : nullptr;
   if (!service || !current) {
     if (onComplete) onComplete(false);

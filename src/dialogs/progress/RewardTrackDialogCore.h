@@ -7,12 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Routine.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl {
-class Game;
+struct DialogsCollaborators;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -29,7 +30,7 @@ class RewardTrackDialogCore {
   // now, then `onComplete(true)`, then the queued prize flights start; on failure (or without a
   // service or such a level) `onComplete(false)`. `alive` ends with the dialog: an answer after it
   // only reports.
-  void Collect(Game* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
+  void Collect(const DialogsCollaborators* game, const RewardTrackLevel& level, std::function<void(const RewardTrackLevel&)> updated,
                std::function<void(bool)> onComplete, std::weak_ptr<void> alive) const;
 
  private:
@@ -72,7 +73,7 @@ class ATrackDialog : public UI::ADialogWithStatistics<TView> {
     this->SendPopupButtonClick("get_reward", std::to_string(level.level));
     std::weak_ptr<ATrackDialog> weak = std::static_pointer_cast<ATrackDialog>(this->shared_from_this());
     _track.Collect(
-        this->_game, level,
+        DialogsCollaborators::Of(this->_links), level,
         [weak](const RewardTrackLevel& received) {
           auto dialog = weak.lock();
           if (auto* view = dialog ? dialog->_view() : nullptr) view->UpdateLevelView(received);

@@ -1,6 +1,6 @@
 #include "dialogs/progress/RewardTrackDialogs.h"
 
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/RatingRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "data/player/RewardRecords.h"
@@ -42,7 +42,7 @@ engine::Routine RewardTrackDialog::OnShow(UI::ProgressStatePtr state, std::any p
 }
 
 bool RewardTrackDialog::isQuestsAvailable() const {
-  RewardTrackService* tracks = _game ? _game->rewardTrackService.get() : nullptr;
+  RewardTrackService* tracks = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardTrackService : nullptr;
   return tracks && tracks->isQuestsAvailable();
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
@@ -80,7 +80,7 @@ void PurchasePassPack(View* view, Model* model, const Pack& pack, engine::UiCont
 
 // ---- The premium pass
 
-VorlPassController* VorlPassDialog::controller() const { return _game ? _game->vorlPassController.get() : nullptr; }
+VorlPassController* VorlPassDialog::controller() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->vorlPassController : nullptr; }
 
 uint64_t VorlPassDialog::receiverUserId() const {
   return _type == VorlPassDialogsType::requestVp && _vpReceiverProfile ? _vpReceiverProfile->userId() : 0;
@@ -167,7 +167,7 @@ void VorlPassDialogView::InfoPressed(engine::RectTransform* infoTransform, int l
 
 // ---- The level packs
 
-VorlPassController* VorlPassLevelsDialog::controller() const { return _game ? _game->vorlPassController.get() : nullptr; }
+VorlPassController* VorlPassLevelsDialog::controller() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->vorlPassController : nullptr; }
 
 void VorlPassLevelsDialog::OnParameter(const VorlPassDialogShow& parameter) {
   const auto record = PassRecord();

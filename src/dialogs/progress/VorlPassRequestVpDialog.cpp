@@ -1,7 +1,7 @@
 #include "dialogs/progress/VorlPassRequestVpDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SeasonPassRecords.h"
 #include "engine/ui/UiControls.h"
@@ -17,7 +17,7 @@ VORL_DIALOG_RESOURCE(VorlPassRequestVpDialog, "VorlPassRequestVpDlg", VorlPassRe
 
 void VorlPassRequestVpDialog::SendRequestVpRequest(const std::string& text) {
   SendPopupButtonClick("ask");
-  VorlPassController* pass = _game ? _game->vorlPassController.get() : nullptr;
+  VorlPassController* pass = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->vorlPassController : nullptr;
   if (!pass) {
     Logg::LogError("[VorlPassRequestVpDialog] No season pass controller to send the request");
     return;

@@ -8,7 +8,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/SalesConfigRecords.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -59,7 +59,7 @@ void BankDialog::OnParameter(const BankShowParameter& parameter) {
 }
 
 std::vector<Payments::BankPackData> BankDialog::PacksFor(const BankDialogParameters& shown) const {
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   return shown.preview || !payments ? shown.packs : payments->GetPacksData();
 }
 
@@ -69,14 +69,14 @@ void BankDialog::AddSaleBonus(PlayerStats& player, const Config::SaleBonus& bonu
 
 engine::Routine BankDialog::Buy(UI::ProgressStatePtr state, std::string sku, std::shared_ptr<Config::SaleBonus> saleBonus) {
   Statistic::Send("purchase_popup_buy_click", sku, _fromPlace);
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   if (!payments) {
     state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   } else {
     // The coins arrive with the server's answer to the verified purchase (the balance of its
     // status): nothing is added here, so nothing can be counted twice.
     co_await payments->PurchasePack(state, sku, _fromPlace);
-    if (state->isSuccess() && saleBonus && _game && _game->playerStats) AddSaleBonus(*_game->playerStats, *saleBonus);
+    if (state->isSuccess() && saleBonus && DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->playerStats) AddSaleBonus(*DialogsCollaborators::Of(_links)->playerStats, *saleBonus);
   }
   if (auto* view = _view()) view->ShowOutcome(OutcomeText(*state));
 }
@@ -116,7 +116,7 @@ void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
 void BankDialogView::CheckAds() {
   if (!_adsPanel) return;
   BankDialog* model = _model();
-  Game* game = model ? model->game() : nullptr;
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
   Advertising* ads = game ? game->advertising : nullptr;
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   const char* point = AdPointType::rewardedCoinsStore;
@@ -150,17 +150,17 @@ void BankDialogView::CheckAds() {
     });
   };
   ads->onRewardedLoaded.Add(again());
-  if (auto* availability = game->rewardedVideoAvailabilityController.get()) availability->onRewardedVideoChange.Add(again());
-  if (auto* doubled = game->doubleRewardedChangeController.get()) doubled->onDoubleRewardChange.Add(again());
+  if (auto* availability = game->rewardedVideoAvailabilityController) availability->onRewardedVideoChange.Add(again());
+  if (auto* doubled = game->doubleRewardedChangeController) doubled->onDoubleRewardChange.Add(again());
 }
 
 void BankDialogView::InitializeWidgets() {
   BankDialog* model = _model();
-  Game* game = model ? model->game() : nullptr;
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
   if (_bankWidget) {
-    _bankWidget->SetupDependencies(game ? game->valueOffersController.get() : nullptr, game ? game->petOffersController.get() : nullptr,
-                                   game ? game->richEffectOffersController.get() : nullptr,
-                                   game ? game->eventContestOffersController.get() : nullptr);
+    _bankWidget->SetupDependencies(game ? game->valueOffersController : nullptr, game ? game->petOffersController : nullptr,
+                                   game ? game->richEffectOffersController : nullptr,
+                                   game ? game->eventContestOffersController : nullptr);
     _bankWidget->ActivateCurrentWidget(true);
   }
   if (_bankWidgetView) {
@@ -179,10 +179,10 @@ void BankDialogView::InitializeWidgets() {
     });
   };
   std::vector<Utils::Event<>*> changes;
-  if (auto* value = game->valueOffersController.get()) changes.insert(changes.end(), {&value->onStarted, &value->onCompleted});
-  if (auto* pets = game->petOffersController.get()) changes.insert(changes.end(), {&pets->onStarted, &pets->onCompleted});
-  if (auto* rich = game->richEffectOffersController.get()) changes.insert(changes.end(), {&rich->onStarted, &rich->onCompleted});
-  if (auto* event = game->eventContestOffersController.get()) changes.push_back(&event->onCompleted);
+  if (auto* value = game->valueOffersController) changes.insert(changes.end(), {&value->onStarted, &value->onCompleted});
+  if (auto* pets = game->petOffersController) changes.insert(changes.end(), {&pets->onStarted, &pets->onCompleted});
+  if (auto* rich = game->richEffectOffersController) changes.insert(changes.end(), {&rich->onStarted, &rich->onCompleted});
+  if (auto* event = game->eventContestOffersController) changes.push_back(&event->onCompleted);
   for (Utils::Event<>* changed : changes) changed->Add(again());
   if (game->magicBoxesController) game->magicBoxesController->initialized.Add(again());
 }

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Scene.h"
 #include "shop/payments/bank/BankPackData.h"
 #include "shop/payments/bank/BankPopupBonus.h"
@@ -70,7 +71,7 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
 
   bool isCoinsAnimating = false;
   const std::string& fromPlace() const { return _fromPlace; }
-  Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  protected:
   void OnParameter(const BankShowParameter& parameter) override;

@@ -4,7 +4,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/NoviceBonusRecords.h"
@@ -46,7 +46,7 @@ bool ForcingOffersDialog::CanAutoShow() {
 }
 
 bool ForcingOffersDialog::isActive() const {
-  return _game && _game->offersController && _game->offersController->GetForcingOfferActive();
+  return DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->offersController && DialogsCollaborators::Of(_links)->offersController->GetForcingOfferActive();
 }
 
 engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
@@ -54,7 +54,7 @@ engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any
   auto* view = _view();
   if (view) {
     view->Initialize();
-    view->InitializeCustomAnimation(_game && _game->offersController ? _game->offersController->GetAnimationRT() : nullptr);
+    view->InitializeCustomAnimation(DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->offersController ? DialogsCollaborators::Of(_links)->offersController->GetAnimationRT() : nullptr);
   }
   // "promo" and each pack's coins: promo_1000_5000_12000.
   std::string opening = "promo";
@@ -68,7 +68,7 @@ engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any
 
 engine::Routine ForcingOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,
                                                   std::function<void(const std::string&)> onFailed) {
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (state->isSuccess()) {
@@ -80,12 +80,12 @@ engine::Routine ForcingOffersDialog::PurchasePack(UI::ProgressStatePtr state, st
 }
 
 void ForcingOffersDialog::onCompletedRemoveOffer() {
-  if (_game && _game->offersController) _game->offersController->ClearForcingOffer();
+  if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->offersController) DialogsCollaborators::Of(_links)->offersController->ClearForcingOffer();
 }
 
 void ForcingOffersDialog::SendServerTrigger() {
   if (isActive()) return;
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->backendConnection : nullptr;
   if (backend)
     backend->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(Network::ForcingOfferTriggerRequest{}, {}, {});
 }
@@ -117,7 +117,7 @@ void ForcingOffersDialogView::Initialize() {
     return;
   }
   auto* model = _model();
-  Game* game = model ? model->game() : nullptr;
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
   if (_timer) {
     if (game && game->offersController) _timer->SetEndTime(game->offersController->GetOfferTimer(Offers::OffersSales::forceOffers));
     if (_timerEndToken) _timer->onTimerEnded.RemoveRegistration(_timerEndToken);
@@ -125,7 +125,7 @@ void ForcingOffersDialogView::Initialize() {
       if (auto* view = self.get()) view->TimerOnOnTimerEnded();
     });
   }
-  const MobilePayments* payments = game ? game->mobilePayments.get() : nullptr;
+  const MobilePayments* payments = game ? game->mobilePayments : nullptr;
   for (size_t i = 0; i < _offerItems.size(); ++i)
     _offerItems[i]->Initialize(config->offers[i], [self = weak<ForcingOffersDialogView>()](const std::string& sku) {
       if (auto* view = self.get()) view->PurchaseItem(sku);

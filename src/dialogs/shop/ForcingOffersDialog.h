@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
@@ -46,7 +47,7 @@ class ForcingOffersDialog : public UI::ADialogWith<std::string, ForcingOffersDia
   // Tells the server once the offer is over; nothing while it still runs.
   void SendServerTrigger();
   const std::string& fromParam() const { return parameter(); }
-  Vorl::Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 };
 
 class ForcingOffersDialogView : public UI::CustomVisualizationDialogView<ForcingOffersDialog> {

@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/UiControls.h"
@@ -26,7 +26,7 @@ VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
 
 namespace {
 
-MagicVorlSaleController* MagicVorlSale(const Game* game) {
+MagicVorlSaleController* MagicVorlSale(const DialogsCollaborators* game) {
   return game && game->salesController ? &game->salesController->magicVorl : nullptr;
 }
 
@@ -44,7 +44,7 @@ engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any p
   StoreShownDate();
   Unsubscribe();
   // The sale's end closes the dialog.
-  if (MagicVorlSaleController* sale = MagicVorlSale(_game)) {
+  if (MagicVorlSaleController* sale = MagicVorlSale(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
     _completedToken = sale->onCompleted.Add([self] {
       auto alive = self.lock();
@@ -61,13 +61,13 @@ void MagicalVorlDialog::OnHide() {
 }
 
 void MagicalVorlDialog::Unsubscribe() {
-  if (MagicVorlSaleController* sale = MagicVorlSale(_game); sale && _completedToken) sale->onCompleted.RemoveRegistration(_completedToken);
+  if (MagicVorlSaleController* sale = MagicVorlSale(DialogsCollaborators::Of(_links)); sale && _completedToken) sale->onCompleted.RemoveRegistration(_completedToken);
   _completedToken = 0;
 }
 
 engine::Routine MagicalVorlDialog::PurchasePack(UI::ProgressStatePtr state, std::string sku) {
   Statistic::Send("purchase_popup_buy_click", sku, "");
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   if (payments) co_await payments->PurchasePack(state, sku, "magic_vorl", MagicVorlSaleController::saleId, std::string(), 0);
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
 }
@@ -77,7 +77,7 @@ engine::Routine MagicalVorlDialog::PurchasePack(UI::ProgressStatePtr state, std:
 void MagicalVorlDialogView::Initialize() {
   if (_packs.empty()) sceneObject()->FindComponentsInChildren<Offers::MagicalVorlPack>(_packs, true);
   auto* model = _model();
-  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->game() : nullptr);
+  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->app() : nullptr);
   if (!sale) return;
   _titleText->SetText(sale->titleText);
   _descriptionText->SetText(WithLineBreaks(sale->descriptionText));
@@ -106,7 +106,7 @@ engine::Routine MagicalVorlDialogView::LoadPacks() {
     if (!self.get()) co_return;
   }
   auto* model = _model();
-  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->game() : nullptr);
+  const MagicVorlSaleController* sale = MagicVorlSale(model ? model->app() : nullptr);
   _packsAmount = 0;
   if (sale && sale->record)
     for (const auto& pack : sale->record->packs) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
@@ -39,7 +40,7 @@ class MagicalVorlDialog : public UI::ADialogWithStatistics<MagicalVorlDialogView
   // Buys the sale's pack; `onSucceed` or `onFailed` (with the error) runs at its end.
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku);
   const std::string& statisticPlace() const { return _statisticPlace; }
-  Vorl::Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  private:
   static void StoreShownDate();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <memory>
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
 #include "data/player/ProductBasic.h"
@@ -26,7 +26,7 @@ VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)
 
 namespace {
 
-NiceOffersController* NiceOffers(const Game* game) { return game ? game->niceOffersController.get() : nullptr; }
+NiceOffersController* NiceOffers(const DialogsCollaborators* game) { return game ? game->niceOffersController : nullptr; }
 
 // The first configured offer of `type`; none when the options carry none.
 const Config::NiceOffer* NiceOfferOf(Config::NiceOfferType type) {
@@ -40,14 +40,14 @@ const Config::NiceOffer* NiceOfferOf(Config::NiceOfferType type) {
 }  // namespace
 
 Config::NiceOfferType NiceOffersDialog::currentType() const {
-  const NiceOffersController* nice = NiceOffers(_game);
+  const NiceOffersController* nice = NiceOffers(DialogsCollaborators::Of(_links));
   return nice ? nice->currentNiceOfferType : Config::NiceOfferType::goldRush;
 }
 
 engine::Routine NiceOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
   Unsubscribe();
-  if (NiceOffersController* nice = NiceOffers(_game)) {
+  if (NiceOffersController* nice = NiceOffers(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
     _completedToken = nice->onCompleted.Add([self](const Config::NiceOfferType& type) {
       if (auto alive = std::dynamic_pointer_cast<NiceOffersDialog>(self.lock())) alive->OnCompleted(type);
@@ -62,7 +62,7 @@ void NiceOffersDialog::OnHide() {
 }
 
 void NiceOffersDialog::Unsubscribe() {
-  if (NiceOffersController* nice = NiceOffers(_game); nice && _completedToken) nice->onCompleted.RemoveRegistration(_completedToken);
+  if (NiceOffersController* nice = NiceOffers(DialogsCollaborators::Of(_links)); nice && _completedToken) nice->onCompleted.RemoveRegistration(_completedToken);
   _completedToken = 0;
 }
 
@@ -72,16 +72,16 @@ void NiceOffersDialog::OnCompleted(Config::NiceOfferType type) {
 }
 
 engine::Routine NiceOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
 }
 
 void NiceOffersDialog::PurchasePackSuccess(const std::vector<Config::NiceProduct>& products) {
-  if (_game && _game->playerStats)
+  if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->playerStats)
     for (const Config::NiceProduct& product : products)
-      UI::ProductsUtils::AddPurchasedProduct(*_game->playerStats, product.productId, product.count);
+      UI::ProductsUtils::AddPurchasedProduct(*DialogsCollaborators::Of(_links)->playerStats, product.productId, product.count);
 }
 
 // ---- View
@@ -89,7 +89,7 @@ void NiceOffersDialog::PurchasePackSuccess(const std::vector<Config::NiceProduct
 void NiceOffersDialogView::Initialize() {
   if (_itemViews.empty()) sceneObject()->FindComponentsInChildren<Offers::NiceOfferItemView>(_itemViews, true);
   auto* model = _model();
-  Game* game = model ? model->game() : nullptr;
+  const DialogsCollaborators* game = model ? model->app() : nullptr;
   NiceOffersController* nice = NiceOffers(game);
   const Config::NiceOfferType type = model ? model->currentType() : Config::NiceOfferType::goldRush;
   if (_offerTimer) _offerTimer->SetEndTime(Utils::DateTime::Now().AddSeconds(nice ? nice->GetLeftTimer(type) : 0));
@@ -100,7 +100,7 @@ void NiceOffersDialogView::Initialize() {
     return;
   }
   if (_descriptionText) _descriptionText->SetText(offer->description);
-  const MobilePayments* payments = game ? game->mobilePayments.get() : nullptr;
+  const MobilePayments* payments = game ? game->mobilePayments : nullptr;
   auto self = weak<NiceOffersDialogView>();
   for (size_t i = 0; i < offer->niceOfferItems.size() && i < _itemViews.size(); ++i) {
     _itemViews[i]->sceneObject()->SetActive(true);
@@ -159,7 +159,7 @@ engine::Routine NiceOffersDialogView::Buy(UI::ProgressStatePtr state, std::strin
     auto done = std::dynamic_pointer_cast<NiceOffersDialog>(dialog.lock());
     if (!done) return;
     // The offer's end closes the dialog.
-    if (NiceOffersController* nice = NiceOffers(done->game())) nice->RemoveOffer(done->currentType());
+    if (NiceOffersController* nice = NiceOffers(done->app())) nice->RemoveOffer(done->currentType());
     else if (auto* shown = done->view()) shown->Hide();
   });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config/NiceOfferRecords.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
@@ -40,7 +41,7 @@ class NiceOffersDialog : public UI::ADialogWith<std::string, NiceOffersDialogVie
   void OnCompleted(Config::NiceOfferType type);
   Config::NiceOfferType currentType() const;
   const std::string& fromParam() const { return parameter(); }
-  Vorl::Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  private:
   void Unsubscribe();

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
@@ -65,12 +65,12 @@ void SaleOfferItem::SetLocale(const std::string& text) {
 // ---- The dialog
 
 namespace {
-Offers::OffersController* Registry(const Game* game) { return game ? game->offersController : nullptr; }
+Offers::OffersController* Registry(const DialogsCollaborators* game) { return game ? game->offersController : nullptr; }
 }  // namespace
 
 engine::Routine OffersBlockDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
-  if (Offers::OffersController* offers = Registry(_game)) {
+  if (Offers::OffersController* offers = Registry(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
     _updateToken = offers->onUpdateOffer.Add([self] {
       if (auto alive = std::dynamic_pointer_cast<OffersBlockDialog>(self.lock())) alive->UpdateOffer();
@@ -85,7 +85,7 @@ void OffersBlockDialog::OnHide() {
 }
 
 void OffersBlockDialog::Unsubscribe() {
-  if (Offers::OffersController* offers = Registry(_game); offers && _updateToken) offers->onUpdateOffer.RemoveRegistration(_updateToken);
+  if (Offers::OffersController* offers = Registry(DialogsCollaborators::Of(_links)); offers && _updateToken) offers->onUpdateOffer.RemoveRegistration(_updateToken);
   _updateToken = 0;
 }
 
@@ -100,7 +100,7 @@ std::string OffersBlockDialog::PlaceFor(OffersSales offer) const {
 }
 
 void OffersBlockDialog::OnOfferWasClicked(OffersSales offer) {
-  Offers::OffersController* offers = Registry(_game);
+  Offers::OffersController* offers = Registry(DialogsCollaborators::Of(_links));
   if (!offers) return;
   if (auto action = offers->GetOfferClickAction(offer, PlaceFor(offer))) action();
 }
@@ -126,7 +126,7 @@ void OffersBlockDialogView::Initialize() {
     for (SaleOfferItem* item : _offers) item->Bind();
   }
   auto* model = _model();
-  Offers::OffersController* offers = Registry(model ? model->game() : nullptr);
+  Offers::OffersController* offers = Registry(model ? model->app() : nullptr);
   _activeSales = offers ? offers->GetActiveSales() : std::vector<OffersSales>{};
   if (_activeSales.empty()) {
     Hide();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogsCollaborators.h"
 #include "shop/offers/OffersController.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
@@ -59,7 +60,7 @@ class OffersBlockDialog : public UI::ADialogWith<std::string, OffersBlockDialogV
   void OnOfferWasClicked(Offers::OffersSales offer);
   // The place a card's offer is opened with.
   std::string PlaceFor(Offers::OffersSales offer) const;
-  Vorl::Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  private:
   void Unsubscribe();

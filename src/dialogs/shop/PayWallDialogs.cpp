@@ -1,7 +1,7 @@
 #include "dialogs/shop/PayWallDialogs.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
 #include "core/reactive/FunctionalTask.h"
@@ -38,7 +38,7 @@ void ShowReward(PayWallRewardView* view, const Config::MessageRestrictionPopupCo
   view->SetPercents(popup ? popup->leaguePercent : 0);
 }
 // Waits up to 15 s for the store, then takes the first pack of the kind; false hides the dialog.
-engine::Routine WaitForPack(const Game* game, Config::RestrictionSkuType type, std::optional<Config::RestrictionPackData>* found) {
+engine::Routine WaitForPack(const DialogsCollaborators* game, Config::RestrictionSkuType type, std::optional<Config::RestrictionPackData>* found) {
   float waited = 0;
   while (waited < PayWallMesageRestrictionDialog::kStoreWaitSeconds &&
          !(game && game->mobilePayments && game->mobilePayments->isInitialized())) {
@@ -49,14 +49,14 @@ engine::Routine WaitForPack(const Game* game, Config::RestrictionSkuType type, s
 }
 
 // Buys the pack through the purchase facade; without one the purchase fails at once.
-engine::Routine PurchasePack(const Game* game, UI::ProgressStatePtr state, const std::string& sku) {
-  MobilePayments* payments = game ? game->mobilePayments.get() : nullptr;
+engine::Routine PurchasePack(const DialogsCollaborators* game, UI::ProgressStatePtr state, const std::string& sku) {
+  MobilePayments* payments = game ? game->mobilePayments : nullptr;
   if (payments) co_await payments->PurchasePack(state, sku, "");
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
 }
 }  // namespace
 
-std::optional<Config::RestrictionPackData> PayWallDialogs::FindPack(const Game* game, Config::RestrictionSkuType type) {
+std::optional<Config::RestrictionPackData> PayWallDialogs::FindPack(const DialogsCollaborators* game, Config::RestrictionSkuType type) {
   if (!game || !game->mobilePayments || !game->mobilePayments->isInitialized()) return std::nullopt;
   for (auto& pack : game->mobilePayments->GetRestrictionPackData())
     if (pack.pack.type == type) return pack;
@@ -85,7 +85,7 @@ void PayWallMesageRestrictionDialog::OnShownWithoutParameter() { HideDialog(_vie
 
 engine::Routine PayWallMesageRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
   std::optional<Config::RestrictionPackData> pack;
-  co_await WaitForPack(_game, Config::RestrictionSkuType::Messages, &pack);
+  co_await WaitForPack(DialogsCollaborators::Of(_links), Config::RestrictionSkuType::Messages, &pack);
   if (!pack) HideDialog(_view());
   else if (auto* view = _view()) view->InitializePack(*pack);
   state->Complete();
@@ -93,7 +93,7 @@ engine::Routine PayWallMesageRestrictionDialog::LoadPack(UI::ProgressStatePtr st
 
 engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStatePtr state, Config::RestrictionPackData pack) {
   SendPopupButtonClick("buy");
-  co_await PurchasePack(_game, state, pack.pack.sku);
+  co_await PurchasePack(DialogsCollaborators::Of(_links), state, pack.pack.sku);
   if (state->isSuccess()) {
     HideDialog(_view());
     co_return;
@@ -103,7 +103,7 @@ engine::Routine PayWallMesageRestrictionDialog::BuyRestrictions(UI::ProgressStat
 
 void PayWallMesageRestrictionDialog::DeleteMessages(std::function<void()> done, std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("delete_msgs");
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) return failed("no backend connection");
   std::weak_ptr<IDialogViewModel> self = weak_from_this();
   // The answer is not read: its arrival closes the dialog; a failure leaves it open, to try again.
@@ -181,7 +181,7 @@ void PayWallRoomRestrictionDialog::OnShownWithoutParameter() { HideDialog(_view(
 
 engine::Routine PayWallRoomRestrictionDialog::LoadPack(UI::ProgressStatePtr state) {
   std::optional<Config::RestrictionPackData> pack;
-  co_await WaitForPack(_game, Config::RestrictionSkuType::Room, &pack);
+  co_await WaitForPack(DialogsCollaborators::Of(_links), Config::RestrictionSkuType::Room, &pack);
   if (!pack) HideDialog(_view());
   else if (auto* view = _view()) view->InitializePack(*pack);
   state->Complete();
@@ -189,9 +189,9 @@ engine::Routine PayWallRoomRestrictionDialog::LoadPack(UI::ProgressStatePtr stat
 
 engine::Routine PayWallRoomRestrictionDialog::BuyRestriction(UI::ProgressStatePtr state, Config::RestrictionPackData packData) {
   SendPopupButtonClick("buy");
-  co_await PurchasePack(_game, state, packData.pack.sku);
+  co_await PurchasePack(DialogsCollaborators::Of(_links), state, packData.pack.sku);
   if (state->isSuccess()) {
-    if (_game && _game->payWallRestrictionController) _game->payWallRestrictionController->BuyRestriction();
+    if (DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->payWallRestrictionController) DialogsCollaborators::Of(_links)->payWallRestrictionController->BuyRestriction();
     HideDialog(_view());
     co_return;
   }

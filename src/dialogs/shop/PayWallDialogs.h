@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/config/StoreProductRecords.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Routine.h"
 #include "net/records/PopupRequestsRecords.h"
 #include "shop/offers/PayWallRewardView.h"
@@ -27,7 +28,7 @@ namespace Vorl::FeatureDialogs {
 class PayWallDialogs {
  public:
   // The first pack of the kind the store sells; none before the store is ready or without one.
-  static std::optional<Config::RestrictionPackData> FindPack(const Game* game, Config::RestrictionSkuType type);
+  static std::optional<Config::RestrictionPackData> FindPack(const DialogsCollaborators* game, Config::RestrictionSkuType type);
   // "{cost}" of the buy button's text replaced by the pack's price.
   static std::string BuyText(const Config::RestrictionPackData& pack);
   // The room dialog's wait line for the seconds left (whole minutes, truncated).

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
@@ -24,7 +24,7 @@ VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
 
 namespace {
 
-ValueOffersController* ValueOffers(const Game* game) { return game ? game->valueOffersController.get() : nullptr; }
+ValueOffersController* ValueOffers(const DialogsCollaborators* game) { return game ? game->valueOffersController : nullptr; }
 
 std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
   auto record = GameConfig::ModuleConfig<Config::ValueOffersConfig>();
@@ -35,7 +35,7 @@ std::shared_ptr<Config::ValueOffer> ActiveValueOffer() {
 
 engine::Routine ValueOffersDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   Clear();
-  if (ValueOffersController* offers = ValueOffers(_game)) {
+  if (ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links))) {
     std::weak_ptr<UI::IDialogViewModel> self = weak_from_this();
     _completedToken = offers->onCompleted.Add([self] {
       if (auto alive = std::dynamic_pointer_cast<ValueOffersDialog>(self.lock())) alive->OnCompleted();
@@ -51,24 +51,24 @@ void ValueOffersDialog::OnHide() {
 }
 
 void ValueOffersDialog::Clear() {
-  if (ValueOffersController* offers = ValueOffers(_game); offers && _completedToken) offers->onCompleted.RemoveRegistration(_completedToken);
+  if (ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links)); offers && _completedToken) offers->onCompleted.RemoveRegistration(_completedToken);
   _completedToken = 0;
 }
 
 int ValueOffersDialog::GetLeftTimer() const {
-  const ValueOffersController* offers = ValueOffers(_game);
+  const ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links));
   return offers ? offers->GetLeftTimer() : 0;
 }
 
 engine::Routine ValueOffersDialog::PurchasePack(UI::ProgressStatePtr state, std::string skuId) {
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->mobilePayments : nullptr;
   if (payments) co_await payments->PurchasePack(state, skuId, parameter());
   else state->OnFailed(Payments::PaymentStore::kNotInitializedText);
   if (!state->isSuccess()) Logg::LogError("PurchasePackFailed:" + state->error());
 }
 
 void ValueOffersDialog::AddProducts(const std::vector<ProductBasic>& products) {
-  ValueOffersController* offers = ValueOffers(_game);
+  ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links));
   if (!offers) return;
   for (const ProductBasic& product : products)
     if (product.id != ProductType::LeaguePoints) offers->AddProduct(product);
@@ -80,7 +80,7 @@ void ValueOffersDialog::HideView() {
 
 void ValueOffersDialog::RemoveOffer() {
   HideView();
-  if (ValueOffersController* offers = ValueOffers(_game)) offers->RemoveOffer();
+  if (ValueOffersController* offers = ValueOffers(DialogsCollaborators::Of(_links))) offers->RemoveOffer();
 }
 
 // ---- View

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/player/ProductBasic.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 
@@ -40,7 +41,7 @@ class ValueOffersDialog : public UI::ADialogWith<std::string, ValueOffersDialogV
   void OnCompleted() { HideView(); }
   void HideView();
   const std::string& fromParam() const { return parameter(); }
-  Vorl::Game* game() const { return _game; }
+  const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  protected:
   // The place is the statistics' reference too.

@@ -1,7 +1,7 @@
 #include "dialogs/social/AboutQuestionDialogs.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -49,7 +49,7 @@ VORL_GALLERY_SAMPLE(AboutToneDialog, "default", [] { return std::any(AboutStepPa
 
 template <class TParameter, class TView>
 AboutService* AboutStepDialog<TParameter, TView>::Service() const {
-  return this->_game ? this->_game->aboutService.get() : nullptr;
+  return DialogsCollaborators::Of(this->_links) ? DialogsCollaborators::Of(this->_links)->aboutService : nullptr;
 }
 
 template <class TParameter, class TView>

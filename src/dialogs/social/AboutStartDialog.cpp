@@ -1,6 +1,6 @@
 #include "dialogs/social/AboutStartDialog.h"
 
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "social/profile/AboutService.h"
@@ -32,7 +32,7 @@ VORL_GALLERY_SAMPLE(AboutStartDialog, "refused", [] {
   return std::any(p);
 })
 
-AboutService* AboutStartDialog::Service() const { return _game ? _game->aboutService.get() : nullptr; }
+AboutService* AboutStartDialog::Service() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->aboutService : nullptr; }
 
 void AboutStartDialog::Send(const std::string& text) {
   if (text.empty()) return;

@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -42,7 +42,7 @@ namespace {
   return true;
 }();
 
-AboutService* AboutOf(const Game* game) { return game ? game->aboutService.get() : nullptr; }
+AboutService* AboutOf(const DialogsCollaborators* game) { return game ? game->aboutService : nullptr; }
 
 // UTF-16 units of a UTF-8 text: a four-byte sequence is a surrogate pair.
 size_t Utf16Length(const std::string& text) {
@@ -69,13 +69,13 @@ std::string CodeName(AboutGenerateErrorCodes code) {
 // ---- Invitation
 
 void AboutAIHelpDialog::Begin() {
-  AboutService* service = AboutOf(_game);
+  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
   if (auto* view = _view()) view->Hide();
   if (service) service->ShowDialogByField(AboutModelFieldType::Height);
 }
 
 void AboutAIHelpDialog::Cancel() {
-  AboutService* service = AboutOf(_game);
+  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
   if (auto* view = _view()) view->HideClick();
   if (service) service->TryRunDialogSequence("AboutAIHelpDialog", nullptr, false, {});
 }
@@ -146,7 +146,7 @@ void AboutResultElement::OnApplyButtonPressed() {
 
 // ---- Proposals
 
-AboutService* AboutGenerationDialog::Service() const { return AboutOf(_game); }
+AboutService* AboutGenerationDialog::Service() const { return AboutOf(DialogsCollaborators::Of(_links)); }
 
 void AboutGenerationDialog::OnParameter(const AboutGenerationDialogParameters& parameters) {
   if (_compositeDisposable) _compositeDisposable->Dispose();
@@ -309,7 +309,7 @@ void AboutGenerationDialogView::OnBackButtonPressed() {
 
 void AboutUpdateProfileDialog::Fill() {
   Statistic::Send("click_button", "Fill", "AboutUpdateProfileDialog");
-  AboutService* service = AboutOf(_game);
+  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
   if (service) service->TryRunDialogSequence("AboutUpdateProfileDialog", _parameter.reward, false, {});
   if (auto* view = _view()) view->Hide();
 }

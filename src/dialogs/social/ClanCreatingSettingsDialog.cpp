@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/Utf8.h"
 #include "data/config/CompetitionRecords.h"
@@ -58,7 +58,7 @@ std::string ClanSettingsWithNumber(std::string text, int64_t number) {
 
 ClanCreatingSettingsDialog::~ClanCreatingSettingsDialog() { Unsubscribe(); }
 
-ClansService* ClanCreatingSettingsDialog::Service() const { return _game ? _game->clansService.get() : nullptr; }
+ClansService* ClanCreatingSettingsDialog::Service() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->clansService : nullptr; }
 
 engine::Routine ClanCreatingSettingsDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
   // A show without a save action creates a clan, whatever an earlier show edited.

@@ -4,7 +4,7 @@
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -34,7 +34,7 @@ namespace {
 
 const char* kPlaceList = "UserFactsDialog";
 
-FactsService* Facts(const Game* game) { return game ? game->factsService.get() : nullptr; }
+FactsService* Facts(const DialogsCollaborators* game) { return game ? game->factsService : nullptr; }
 
 std::vector<Config::FactItem> SampleCatalogue() {
   return {{1, "My favourite dish", "Pierogi with cherries"},
@@ -159,13 +159,13 @@ void UserFactsDialog::OnSlotAction(int32_t slotId, SlotButtonType type) {
 
 void UserFactsDialog::Close() {
   Statistic::Send("click_button", "Close", kPlaceList);
-  if (FactsService* facts = Facts(_game)) facts->ResetFacts();
+  if (FactsService* facts = Facts(DialogsCollaborators::Of(_links))) facts->ResetFacts();
   if (auto* view = _view()) view->Hide();
 }
 
 void UserFactsDialog::Save(engine::RectTransform* from) {
   Statistic::Send("click_button", "Save", kPlaceList);
-  Game* game = _game;
+  const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
   auto save = [game] {
     if (FactsService* facts = Facts(game)) facts->TrySaveFacts(nullptr);
   };

@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
@@ -63,7 +63,7 @@ int32_t ClanScreen::OwnClanId() const {
 
 engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   Unsubscribe();
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   std::weak_ptr<char> life = _life;
   if (service) {
     const uint64_t message = service->onClanChatNewMessageReceived.Add([this, life](const MessageBody& m) {
@@ -89,7 +89,7 @@ engine::Routine ClanScreen::OnShowing(UI::ProgressStatePtr state, std::any param
       service->onUserLeftClan.RemoveRegistration(left);
     });
   }
-  if (PlayerStats* stats = _game ? _game->playerStats : nullptr) {
+  if (PlayerStats* stats = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->playerStats : nullptr) {
     const uint64_t score = stats->clanLeague().score.onChanged.Add([this, life](const float& points) {
       if (!life.expired()) UpdateClanPoints(points);
     });
@@ -117,7 +117,7 @@ void ClanScreen::Unsubscribe() {
 bool ClanScreen::OnGoBackHandle() {
   auto* ui = ClanFacade();
   if (!ui) return true;
-  auto* manager = _game && _game->uiManager ? _game->uiManager : nullptr;
+  auto* manager = ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->uiManager ? ProgressCollaborators::Of(_links)->uiManager : nullptr;
   if (manager && manager->previousScreenType() && manager->previousScreenType()->name() == "ClanSearchScreen")
     ui->ShowPreviousScreen();
   else ui->OpenLobbyScreen();
@@ -132,7 +132,7 @@ void ClanScreen::InitClanData(int32_t clanId) {
     _currentClanData = stats->clan;
     view->SetClanData(*stats->clan, MemberLimit());
   }
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service) return;
   if (view) view->ShowLoading();
   std::weak_ptr<char> life = _life;
@@ -147,7 +147,7 @@ void ClanScreen::InitClanData(int32_t clanId) {
 
 void ClanScreen::InitChatMessages(int32_t clanId) {
   auto* view = _view();
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!view || !service) return;
   if (clanId != OwnClanId() || clanId == 0) {
     view->DisableChat();
@@ -166,10 +166,10 @@ void ClanScreen::OnClanInfoReceived(const std::shared_ptr<ClanData>& clanData) {
   if (view && clanData) view->SetClanData(*clanData, MemberLimit());
   if (view) view->HideLoading();
   const GameConfig* config = TheConfig();
-  if (config && config->dailyTaskEnabled() && _game && _game->backendConnection) {
+  if (config && config->dailyTaskEnabled() && ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->backendConnection) {
     Network::DailyTaskTriggerRequest request;
     request.trigger = "clan.main";
-    _game->backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr, nullptr);
+    ProgressCollaborators::Of(_links)->backendConnection->SendServerRequestAsync<Network::DailyTaskTriggerRequest, IgnoredAnswer>(request, nullptr, nullptr);
   }
 }
 
@@ -183,7 +183,7 @@ void ClanScreen::OnUserLeftClan(uint64_t userId, bool isKicked) {
 }
 
 void ClanScreen::JoinToClan() {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service || !_currentClanData) return;
   auto* view = _view();
   if (view) view->ShowLoading();
@@ -210,7 +210,7 @@ void ClanScreen::JoinToClan() {
 }
 
 void ClanScreen::InviteFriend() {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service) return;
   if (auto* v = _view()) v->ShowLoading();
   std::weak_ptr<char> life = _life;
@@ -240,7 +240,7 @@ void ClanScreen::InviteFriend() {
 }
 
 void ClanScreen::ShowLeaveClanDialog() {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   PlayerStats* stats = PlayerStats::Current();
   auto* ui = ClanFacade();
   if (!service || !stats || !ui) return;
@@ -267,7 +267,7 @@ void ClanScreen::ShowLeaveClanDialog() {
 }
 
 void ClanScreen::OnClanLeaveAccepted(const std::shared_ptr<Profile>& newOwnerProfile) {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service) return;
   std::weak_ptr<char> life = _life;
   auto leave = [this, life, service] {
@@ -307,7 +307,7 @@ void ClanScreen::OnUpdateClanData() {
 }
 
 void ClanScreen::OnUpdateClan(int32_t emblemId, const std::string& description, bool isPrivate) {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service) return;
   std::weak_ptr<char> life = _life;
   service->UpdateClanInfo(isPrivate, description, emblemId, [this, life, service] {
@@ -330,7 +330,7 @@ void ClanScreen::ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile)
 }
 
 void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   auto* ui = ClanFacade();
   if (!service || !ui) return;
   std::weak_ptr<char> life = _life;
@@ -367,7 +367,7 @@ void ClanScreen::UpdateClanPoints(float points) {
 }
 
 void ClanScreen::SendInviteToPlayer(const InvitePlayerProfile& inviteProfile) {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   if (!service || !inviteProfile.profile) return;
   // The id only: a whole profile has no place in the log.
   Logg::Log("[ClanScreen] SendInviteToPlayer, profile: " + std::to_string(inviteProfile.profile->userId));
@@ -385,9 +385,9 @@ void ClanScreen::MarkIncorrectMessageInClanChat(const MessageBody& message) {
 void ClanScreen::OnClanChatMessageFailed(const std::string& error) { Logg::LogError("[ClanScreen] Send message failed: " + error); }
 
 void ClanScreen::SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place) {
-  if (!_game || !_game->translationService) return;
+  if (!ProgressCollaborators::Of(_links) || !ProgressCollaborators::Of(_links)->translationService) return;
   std::weak_ptr<char> life = _life;
-  _game->translationService->SendMsgToTranslator(
+  ProgressCollaborators::Of(_links)->translationService->SendMsgToTranslator(
       msg, lang, place,
       [this, life](const std::string& translation) {
         if (life.expired()) return;
@@ -400,11 +400,11 @@ void ClanScreen::SendMsgToTranslator(const std::string& msg, const std::string& 
 }
 
 void ClanScreen::ClanChatMessageSent(const std::string& text) {
-  ClansService* service = _game ? _game->clansService.get() : nullptr;
+  ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
   PlayerStats* stats = PlayerStats::Current();
   if (!service || !stats) return;
   // A player under a message ban is told so; nothing is sent.
-  if (_game->moderationController && _game->moderationController->isMessageBanActive()) {
+  if (ProgressCollaborators::Of(_links)->moderationController && ProgressCollaborators::Of(_links)->moderationController->isMessageBanActive()) {
     if (auto* ui = ClanFacade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
     return;
   }

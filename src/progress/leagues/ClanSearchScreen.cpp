@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
@@ -112,7 +112,7 @@ bool ClanSearchScreen::isSearching() const {
 }
 
 void ClanSearchScreen::SearchClans(const std::string& text, const ClanSortingData& sorting) {
-  if (!_game || !_game->clans) return;
+  if (!ProgressCollaborators::Of(_links) || !ProgressCollaborators::Of(_links)->clans) return;
   std::weak_ptr<char> life = _life;
   _loadingTask = std::make_shared<Merovint::Utils::FunctionalTask>(
       [this, life, text, sorting](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
@@ -124,7 +124,7 @@ void ClanSearchScreen::SearchClans(const std::string& text, const ClanSortingDat
 
 engine::Routine ClanSearchScreen::LoadClans(Merovint::Utils::ProgressStatePtr state, std::string text, ClanSortingData sorting) {
   std::weak_ptr<char> life = _life;
-  ClansController* clans = _game ? _game->clans.get() : nullptr;
+  ClansController* clans = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clans : nullptr;
   if (!clans) co_return;
   using Result = std::shared_ptr<std::vector<ShortClanData>>;
   // Kept apart: a failed search empties the list and shows the stub, nothing more.

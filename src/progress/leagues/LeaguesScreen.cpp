@@ -15,7 +15,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -96,26 +96,26 @@ engine::Routine LeaguesScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
     if (const GameConfig* config = TheConfig()) view->SetHelpUrlTemplate(config->leagueHelpRulesTemplate);
     view->InitializeTabsButtons(std::visit([](const auto& given) { return static_cast<int>(given.leagueScreenPage); }, _parameter));
   }
-  if (_game && _game->salesController) {
-    SaleX2Controller& sale = _game->salesController->x2League;
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->salesController) {
+    SaleX2Controller& sale = ProgressCollaborators::Of(_links)->salesController->x2League;
     Follow(sale.onStarted, [](LeaguesScreenView& view) { view.OnSaleXnFired(); });
     Follow(sale.onCompleted, [](LeaguesScreenView& view) { view.OnSaleXnEnded(); });
   }
   if (auto* view = _view()) view->SetupSaleSticker();
-  if (_game && _game->magicBoxesController) {
-    Follow(_game->magicBoxesController->leaguepassInitialized, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
-    Follow(_game->magicBoxesController->leaguepassDisabled, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->magicBoxesController) {
+    Follow(ProgressCollaborators::Of(_links)->magicBoxesController->leaguepassInitialized, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
+    Follow(ProgressCollaborators::Of(_links)->magicBoxesController->leaguepassDisabled, [](LeaguesScreenView& view) { view.InitializeLeaguePassWidget(); });
   }
-  if (_game && _game->doubleRewardedChangeController)
-    Follow(_game->doubleRewardedChangeController->onDoubleRewardChange, [](LeaguesScreenView& view) { view.InitializeAdsReward(); });
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->doubleRewardedChangeController)
+    Follow(ProgressCollaborators::Of(_links)->doubleRewardedChangeController->onDoubleRewardChange, [](LeaguesScreenView& view) { view.InitializeAdsReward(); });
   InitializeViewFromCache();
-  if (_game && _game->playerStats) {
-    League& league = _game->playerStats->league();
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->playerStats) {
+    League& league = ProgressCollaborators::Of(_links)->playerStats->league();
     std::weak_ptr<char> life = _life;
     const uint64_t token = league.onStatusChanged.Add([this, life] {
       if (!life.expired()) LoadDataAndInitialize();
     });
-    _unsubscribe.push_back([stats = _game->playerStats->weak<PlayerStats>(), token] {
+    _unsubscribe.push_back([stats = ProgressCollaborators::Of(_links)->playerStats->weak<PlayerStats>(), token] {
       if (auto* s = stats.get()) s->league().onStatusChanged.RemoveRegistration(token);
     });
   }
@@ -144,10 +144,10 @@ void LeaguesScreen::Follow(Utils::Event<>& event, std::function<void(LeaguesScre
   _unsubscribe.push_back([&event, token] { event.RemoveRegistration(token); });
 }
 
-MagicBoxesController* LeaguesScreen::magicBoxes() const { return _game ? _game->magicBoxesController : nullptr; }
+MagicBoxesController* LeaguesScreen::magicBoxes() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->magicBoxesController : nullptr; }
 
 const SaleX2Controller* LeaguesScreen::leagueSale() const {
-  return _game && _game->salesController ? &_game->salesController->x2League : nullptr;
+  return ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->salesController ? &ProgressCollaborators::Of(_links)->salesController->x2League : nullptr;
 }
 
 void LeaguesScreen::Unsubscribe() {
@@ -157,11 +157,11 @@ void LeaguesScreen::Unsubscribe() {
 
 void LeaguesScreen::InitializeViewFromCache() {
   auto* view = _view();
-  PlayerStats* stats = _game && _game->playerStats ? _game->playerStats : PlayerStats::Current();
+  PlayerStats* stats = ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->playerStats ? ProgressCollaborators::Of(_links)->playerStats : PlayerStats::Current();
   if (!view || !stats) return;
   const auto cached = stats->leaguesStats().value();
   if (!cached) return;
-  const LeagueUserModel* model = _game && _game->leaguesService ? _game->leaguesService->leagueUserModel() : nullptr;
+  const LeagueUserModel* model = ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->leaguesService ? ProgressCollaborators::Of(_links)->leaguesService->leagueUserModel() : nullptr;
   if (!model) {
     // The cache outlives the service's model only where no service runs (a screen shown on its
     // own): the position is then read from the cached group itself.
@@ -180,7 +180,7 @@ void LeaguesScreen::LoadDataAndInitialize() {
 
 engine::Routine LeaguesScreen::LoadRoutine() {
   std::weak_ptr<char> life = _life;
-  if (_game && _game->leaguesService) co_await _game->leaguesService->RunInitialize();
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->leaguesService) co_await ProgressCollaborators::Of(_links)->leaguesService->RunInitialize();
   if (life.expired()) co_return;
   InitializeViewFromCache();
 }
@@ -202,7 +202,7 @@ void LeaguesScreen::GoToSupport() {
 }
 
 void LeaguesScreen::SendHallOfFameTutorial() {
-  if (_game && _game->hallOfFameController) _game->hallOfFameController->SendTutorialComplete("league");
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->hallOfFameController) ProgressCollaborators::Of(_links)->hallOfFameController->SendTutorialComplete("league");
   const GameConfig* config = TheConfig();
   if (auto module = config ? config->hallOfFameConfig() : nullptr; module && module->tutorial) module->tutorial->SetLeagueShowComplete();
 }

@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Profile.h"
@@ -204,7 +204,7 @@ void RatingsCategoryWidget::OnDestroying() {
 // ---- Model
 
 engine::Routine RatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  RatingsController* ratings = _game ? _game->ratingsController.get() : nullptr;
+  RatingsController* ratings = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->ratingsController : nullptr;
   if (ratings) {
     std::weak_ptr<char> life = _life;
     auto task = std::make_shared<Merovint::Utils::FunctionalTask>(

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "progress/pass/DailyTaskContext.h"
@@ -74,13 +74,13 @@ void EnterRoomWithShop(const Room::RoomShopSettings& settings, const std::string
 // The shop takes a profile it may keep: the player's own record, or a copy of another's.
 std::shared_ptr<Profile> SharedProfile(const Profile* profile) {
   if (!profile) return nullptr;
-  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
+  const ProgressCollaborators* game = DailyTaskTargetsUiFacade() ? ProgressCollaborators::Of(DailyTaskTargetsUiFacade()->links()) : nullptr;
   if (game && game->playerStats && &game->playerStats->profile() == profile) return game->playerStats->sharedProfile();
   return std::make_shared<Profile>(*profile);
 }
 
 bool InClan() {
-  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
+  const ProgressCollaborators* game = DailyTaskTargetsUiFacade() ? ProgressCollaborators::Of(DailyTaskTargetsUiFacade()->links()) : nullptr;
   return game && game->playerStats && game->playerStats->profile().isInClan();
 }
 
@@ -90,7 +90,7 @@ void OpenCollectionAtSeat(bool isSelf) {
   UI::VorlUI* ui = DailyTaskTargetsUiFacade();
   UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
   auto* view = screen ? dynamic_cast<Room::RoomScreenView*>(screen->view()) : nullptr;
-  Game* game = ui ? ui->game() : nullptr;
+  const ProgressCollaborators* game = ui ? ProgressCollaborators::Of(ui->links()) : nullptr;
   if (!view || !game || !game->playerStats) return;
   const uint64_t me = game->playerStats->profile().userId;
   for (Room::PlayerSlot* seat : view->playerSlots()) {
@@ -210,12 +210,12 @@ void DailyTaskTargetsUi::TryOpenScreenWithLoadingScreen(const std::string& scree
 }
 
 void DailyTaskTargetsUi::SetExitRoomAction(std::function<void()> action) {
-  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
+  const ProgressCollaborators* game = DailyTaskTargetsUiFacade() ? ProgressCollaborators::Of(DailyTaskTargetsUiFacade()->links()) : nullptr;
   if (game && game->dailyTaskController) game->dailyTaskController->targetsExitRoomAction = std::move(action);
 }
 
 void DailyTaskTargetsUi::ExitRoom() {
-  Game* game = DailyTaskTargetsUiFacade() ? DailyTaskTargetsUiFacade()->game() : nullptr;
+  const ProgressCollaborators* game = DailyTaskTargetsUiFacade() ? ProgressCollaborators::Of(DailyTaskTargetsUiFacade()->links()) : nullptr;
   if (!game || !game->dailyTaskController) return;
   // A copy: the action may clear the stored one while it runs.
   auto action = game->dailyTaskController->targetsExitRoomAction;

@@ -10,7 +10,7 @@
 
 namespace Vorl {
 
-class Game;
+struct ProgressCollaborators;
 class IDailyTask;
 class Profile;
 

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "progress/ProgressCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
@@ -122,10 +122,10 @@ void VorlPassOsaMultipleListAdapter::HandleSizeChangeRequest(engine::RectTransfo
 
 // ---- The model
 
-VorlPassController* VorlPassScreen::controller() const { return _game ? _game->vorlPassController.get() : nullptr; }
+VorlPassController* VorlPassScreen::controller() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->vorlPassController : nullptr; }
 
 bool VorlPassScreen::advertsAvailable() const {
-  Advertising* ads = _game ? _game->advertising : nullptr;
+  Advertising* ads = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr;
   return ads && ads->IsAdPointActive(kAdPoint) && ads->IsRewardedLoaded();
 }
 
@@ -161,20 +161,20 @@ engine::Routine VorlPassScreen::OnShowing(UI::ProgressStatePtr state, std::any p
     const uint64_t level = c->onLevelChange.Add([this, life](const int32_t& l) {
       if (!life.expired()) OnLevelChange(l);
     });
-    if (PetsController* pets = _game->petsController.get()) {
+    if (PetsController* pets = ProgressCollaborators::Of(_links)->petsController) {
       const uint64_t rating = pets->onPetsRatingVorlPassPointsUpdated.Add([this, life] {
         if (auto* view = life.expired() ? nullptr : _view()) view->UpdateVPBonusInfo();
       });
       const uint64_t bonus = pets->onVPBonusActivated.Add([this, life] {
         if (auto* view = life.expired() ? nullptr : _view()) view->UpdateVPBonusButton();
       });
-      _unsubscribe.push_back([pets, rating, bonus, alive = std::weak_ptr<char>(_game->lifetime)] {
+      _unsubscribe.push_back([pets, rating, bonus, alive = std::weak_ptr<char>(ProgressCollaborators::Of(_links)->lifetime)] {
         if (alive.expired()) return;
         pets->onPetsRatingVorlPassPointsUpdated.RemoveRegistration(rating);
         pets->onVPBonusActivated.RemoveRegistration(bonus);
       });
     }
-    _unsubscribe.push_back([c, activate, levelData, points, level, alive = std::weak_ptr<char>(_game->lifetime)] {
+    _unsubscribe.push_back([c, activate, levelData, points, level, alive = std::weak_ptr<char>(ProgressCollaborators::Of(_links)->lifetime)] {
       if (alive.expired()) return;
       c->onActivateVorlPass.RemoveRegistration(activate);
       c->onLevelDataChange.RemoveRegistration(levelData);
@@ -194,13 +194,13 @@ engine::Routine VorlPassScreen::OnPostShowing(UI::ProgressStatePtr state) {
   co_await AScreenWith::OnPostShowing(std::move(state));
   if (preview()) co_return;
   const GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (game && game->datingRoutesEnabled() && game->datingRoutesConfig() && _game && _game->datingRoutesController &&
-      !_game->datingRoutesController->CheckVorlPassInDatingRoutesActive())
+  if (game && game->datingRoutesEnabled() && game->datingRoutesConfig() && ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->datingRoutesController &&
+      !ProgressCollaborators::Of(_links)->datingRoutesController->CheckVorlPassInDatingRoutesActive())
     co_return;
   const auto config = ScreenPassConfig();
   const bool experiment = config && config->experimentInfo && config->experimentInfo->iteration51 &&
                           config->experimentInfo->iteration51->fullscreenPopup;
-  const bool serverPopups = _game && _game->popupsController && _game->popupsController->enabled();
+  const bool serverPopups = ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->popupsController && ProgressCollaborators::Of(_links)->popupsController->enabled();
   if (experiment && !serverPopups) CheckFullscreenPromoDialog();
 }
 
@@ -347,23 +347,23 @@ void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransfor
       return;
     }
   if (reward->prizes->petBox && reward->prizes->petBox->count > 0) {
-    if (_game && _game->petsController) _game->petsController->GetRewardedPets();
+    if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->petsController) ProgressCollaborators::Of(_links)->petsController->GetRewardedPets();
     return;
   }
   if (auto* view = _view()) view->PlayRewardAnimate(reward, rect);
-  if (_game && _game->playerStats) AddGrantedPrizes(*_game->playerStats, reward->prizes.get());
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->playerStats) AddGrantedPrizes(*ProgressCollaborators::Of(_links)->playerStats, reward->prizes.get());
 }
 
 void VorlPassScreen::TryShowStaticAd() {
   const double now = static_cast<double>(Network::ServerTime::realtimeSinceStartup());
   if (_lastInterstitialShowTime > now) return;
   _lastInterstitialShowTime = now + _cooldown;
-  if (_game && _game->advertising) _game->advertising->ShowInterstitial("interstitial_vorl_pass_prize_received");
+  if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->advertising) ProgressCollaborators::Of(_links)->advertising->ShowInterstitial("interstitial_vorl_pass_prize_received");
 }
 
-Advertising* VorlPassScreen::advertising() const { return _game ? _game->advertising : nullptr; }
+Advertising* VorlPassScreen::advertising() const { return ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->advertising : nullptr; }
 
-std::weak_ptr<char> VorlPassScreen::gameLifetime() const { return _game ? std::weak_ptr<char>(_game->lifetime) : std::weak_ptr<char>(); }
+std::weak_ptr<char> VorlPassScreen::gameLifetime() const { return ProgressCollaborators::Of(_links) ? std::weak_ptr<char>(ProgressCollaborators::Of(_links)->lifetime) : std::weak_ptr<char>(); }
 
 void VorlPassScreen::OnAdsButtonPressed(const std::string& place) {
   Advertising* ads = advertising();
@@ -389,11 +389,11 @@ int32_t VorlPassScreen::GetFirstPrizeIdx() const {
 }
 
 bool VorlPassScreen::isVorlPassBonusActive() const {
-  return _game && _game->petsController && _game->petsController->isVPBonusActive();
+  return ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->petsController && ProgressCollaborators::Of(_links)->petsController->isVPBonusActive();
 }
 
 int VorlPassScreen::vpBonusCurrentPercent() const {
-  return _game && _game->petsController ? _game->petsController->GetCurrentPercent() : 0;
+  return ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->petsController ? ProgressCollaborators::Of(_links)->petsController->GetCurrentPercent() : 0;
 }
 
 void VorlPassScreen::ShowVpBonusDialog() {

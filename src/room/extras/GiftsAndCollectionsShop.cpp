@@ -4,7 +4,6 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "data/player/PlayerStats.h"
@@ -19,6 +18,8 @@
 #include "data/player/SocialStores.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
+#include "room/screen/RoomCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
@@ -34,7 +35,11 @@ namespace {
 constexpr int32_t kBuyGiftReason = 4;
 }  // namespace
 
-GiftsAndCollectionsShop::GiftsAndCollectionsShop(Game* game, GiftsAndCollectionsShopView* view) : _game(game) {
+const Room::RoomCollaborators* GiftsAndCollectionsShop::app() const {
+  return _links ? _links->collaborators<Room::RoomCollaborators>() : nullptr;
+}
+
+GiftsAndCollectionsShop::GiftsAndCollectionsShop(const UI::AppLinks* links, GiftsAndCollectionsShopView* view) : _links(links) {
   if (view) {
     _view = view->weak<GiftsAndCollectionsShopView>();
     view->Initialize(this);
@@ -102,7 +107,7 @@ void GiftsAndCollectionsShop::ShowMultiple(bool blurBackground, GiftsSentCallbac
 }
 
 void GiftsAndCollectionsShop::ListenToRoom(bool listen) {
-  RoomState* room = listen && _game ? static_cast<RoomState*>(_game->roomState) : nullptr;
+  RoomState* room = listen && app() ? static_cast<RoomState*>(app()->roomState) : nullptr;
   // Held weakly: the room state may go first (the app's shutdown order, a sample's stage).
   RoomState* current = _listenedRoom.get();
   if (room && room == current) return;
@@ -113,8 +118,8 @@ void GiftsAndCollectionsShop::ListenToRoom(bool listen) {
 
 std::vector<std::shared_ptr<Player>> GiftsAndCollectionsShop::RoomReceivers() const {
   std::vector<std::shared_ptr<Player>> out;
-  RoomState* room = _game ? static_cast<RoomState*>(_game->roomState) : nullptr;
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  RoomState* room = app() ? static_cast<RoomState*>(app()->roomState) : nullptr;
+  PlayerStats* stats = app() ? app()->playerStats : nullptr;
   const uint64_t me = stats ? stats->profile().userId : 0;
   if (!room) return out;
   for (const auto& player : room->players) {
@@ -148,7 +153,7 @@ void GiftsAndCollectionsShop::ShowCustomShortShop(std::shared_ptr<Profile> profi
   _isTutorial = false;
   SetCallbacks(std::move(onGiftsSent), std::move(onGiftSendFailed));
   placeFrom = from;
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  PlayerStats* stats = app() ? app()->playerStats : nullptr;
   const bool isMe = stats && stats->profile().userId != 0 && profile && profile->userId == stats->profile().userId;
   _profilesTargets = {ProfileTarget(std::move(profile), icon)};
   _visible = true;
@@ -291,7 +296,7 @@ const ProfileTarget* GiftsAndCollectionsShop::TargetOf(const Profile* profile) c
 }
 
 void GiftsAndCollectionsShop::ShowNotEnoughMoney(uint64_t required) const {
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  PlayerStats* stats = app() ? app()->playerStats : nullptr;
   const uint64_t held = stats ? stats->money().value() : 0;
   // A refusal that is not for coins (a gift the configuration lacks) has nothing to top up.
   if (required <= held) return;
@@ -302,9 +307,9 @@ void GiftsAndCollectionsShop::ShowNotEnoughMoney(uint64_t required) const {
 }
 
 void GiftsAndCollectionsShop::BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer) {
-  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  GiftsController* sender = app() ? app()->giftsController : nullptr;
   if (!itemView || !itemView->hasGift() || !sender) return;
-  const bool noCheck = _game->datingRoutesController && _game->datingRoutesController->IsNoCheckingMoney();
+  const bool noCheck = app()->datingRoutesController && app()->datingRoutesController->IsNoCheckingMoney();
   std::vector<std::shared_ptr<Profile>> profiles;
   for (const ProfileTarget& t : _profilesTargets) profiles.push_back(t.profile);
   const uint32_t giftId = itemView->gift().giftId;
@@ -357,7 +362,7 @@ void GiftsAndCollectionsShop::OnGiftMovementComplete() {
 // ---- Collections: the single receiver is the first target.
 
 void GiftsAndCollectionsShop::BuyCollectionGift(CollectionItemView* itemView, uint32_t amount) {
-  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  GiftsController* sender = app() ? app()->giftsController : nullptr;
   if (!itemView || !sender || _profilesTargets.empty()) return;
   engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
   std::weak_ptr<char> life = _life;
@@ -375,7 +380,7 @@ void GiftsAndCollectionsShop::BuyCollectionGift(CollectionItemView* itemView, ui
 }
 
 void GiftsAndCollectionsShop::BuyRemainingCollectionGifts(CollectionItemView* itemView) {
-  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  GiftsController* sender = app() ? app()->giftsController : nullptr;
   if (!itemView || !sender || _profilesTargets.empty()) return;
   engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
   std::weak_ptr<char> life = _life;
@@ -393,7 +398,7 @@ void GiftsAndCollectionsShop::BuyRemainingCollectionGifts(CollectionItemView* it
 }
 
 void GiftsAndCollectionsShop::BuyCollections(CollectionItemView* itemView, int amount) {
-  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  GiftsController* sender = app() ? app()->giftsController : nullptr;
   if (!itemView || !sender || _profilesTargets.empty()) return;
   engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
   std::weak_ptr<char> life = _life;
@@ -411,7 +416,7 @@ void GiftsAndCollectionsShop::BuyCollections(CollectionItemView* itemView, int a
 }
 
 void GiftsAndCollectionsShop::BuyAllCollection(CollectionItemView* itemView) {
-  GiftsController* sender = _game ? _game->giftsController.get() : nullptr;
+  GiftsController* sender = app() ? app()->giftsController : nullptr;
   if (!itemView || !sender || _profilesTargets.empty()) return;
   engine::Weak<CollectionItemView> item = itemView->weak<CollectionItemView>();
   std::weak_ptr<char> life = _life;

@@ -18,9 +18,15 @@
 #include "room/extras/GiftShopTypes.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 
+namespace Vorl::UI {
+class AppLinks;
+}
+namespace Vorl::Room {
+struct RoomCollaborators;
+}
+
 namespace Vorl {
 
-class Game;
 class PlayerReadOnly;
 class ProfileReadOnly;
 class Player;
@@ -30,11 +36,12 @@ class CollectionItemView;
 
 class GiftsAndCollectionsShop : public IRoomTransportEvents {
  public:
-  GiftsAndCollectionsShop(Game* game, GiftsAndCollectionsShopView* view);
+  GiftsAndCollectionsShop(const UI::AppLinks* links, GiftsAndCollectionsShopView* view);
   explicit GiftsAndCollectionsShop(GiftsAndCollectionsShopView* view) : GiftsAndCollectionsShop(nullptr, view) {}
   ~GiftsAndCollectionsShop() override;
 
-  Game* game() const { return _game; }
+  // What the shop uses of the app (none without links).
+  const Room::RoomCollaborators* app() const;
   // None once the view is gone.
   GiftsAndCollectionsShopView* view() const { return _view.get(); }
 
@@ -135,7 +142,7 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   void ListenToRoom(bool listen);
   void RefreshTargets();
 
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   engine::Weak<GiftsAndCollectionsShopView> _view;
   std::vector<ProfileTarget> _profilesTargets;
   bool _isTutorial = false;

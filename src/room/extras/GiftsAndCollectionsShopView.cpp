@@ -6,7 +6,7 @@
 #include "analytics/LogKeys.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
@@ -230,7 +230,7 @@ void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
   tourPointsMultiplier = contestPointsMultiplier = clanPointsMultiplier = 1;
   if (config && config->sales) {
     const Config::SalesConfig& sales = *config->sales;
-    auto* game = _model ? _model->game() : nullptr;
+    auto* game = _model ? _model->app() : nullptr;
     const bool petStorageSaleNx = game && game->vorlUI && game->vorlUI->IsActivePetStorageSaleNx();
     tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient(petStorageSaleNx) : sales.giftsLeaguePointsCoefficient(petStorageSaleNx);
     contestPointsMultiplier = self ? sales.selfGiftsContestPointsCoefficient() : sales.giftsContestPointsCoefficient();
@@ -263,7 +263,7 @@ void GiftsAndCollectionsShopView::Show(const ProfileReadOnly* profile, bool blur
   _multipleForm = false;
   _profiles.clear();
   if (profile) _profiles.push_back(const_cast<ProfileReadOnly*>(profile));
-  PlayerStats* stats = _model && _model->game() ? _model->game()->playerStats : nullptr;
+  PlayerStats* stats = _model && _model->app() ? _model->app()->playerStats : nullptr;
   isMe = stats && stats->profile().userId != 0 && profile && profile->userId() == stats->profile().userId;
   ComputeMultipliers(isMe);
   auto module = ShopModule();
@@ -390,7 +390,7 @@ GiftsGroupWidgetParams GiftsAndCollectionsShopView::GetGiftWidgetParameters(int 
   parameters.onVipGiftLongPressed = [self](GiftItemView* item) {
     if (auto* view = self.get()) view->ShowVipNGiftsMenu(item);
   };
-  PlayerStats* stats = _model && _model->game() ? _model->game()->playerStats : nullptr;
+  PlayerStats* stats = _model && _model->app() ? _model->app()->playerStats : nullptr;
   const Profile* own = stats ? &stats->profile() : nullptr;
   parameters.isClanGiftsAvailable = own && own->isInClan();
   parameters.isVipGiftsAvailable = !(_model && _model->isTutorial());

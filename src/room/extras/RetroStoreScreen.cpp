@@ -1,7 +1,8 @@
 #include "room/extras/RetroStoreScreen.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
@@ -53,7 +54,10 @@ VORL_GALLERY_SAMPLE(RetroStoreScreen, "default", [] { return std::any(GalleryBox
 
 // ---- Screen
 
-RetroStoreService* RetroStoreScreen::service() const { return _game ? _game->retroStoreService.get() : nullptr; }
+RetroStoreService* RetroStoreScreen::service() const {
+  const Room::RoomCollaborators* app = _links ? _links->collaborators<Room::RoomCollaborators>() : nullptr;
+  return app ? app->retroStoreService : nullptr;
+}
 
 engine::Routine RetroStoreScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   // Every show without boxes of its own shows the store's, never those of an earlier show.

@@ -8,7 +8,9 @@
 #include <vector>
 
 namespace Vorl {
-class Game;
+namespace Room {
+struct RoomCollaborators;
+}
 class PlayerReadOnly;
 class ShortProfile;
 }  // namespace Vorl
@@ -23,7 +25,7 @@ class IRoomScreen {
   virtual ~IRoomScreen() = default;
   virtual bool isVoiceRoom() const = 0;
   virtual bool isToDRoom() const = 0;
-  virtual Vorl::Game* game() const = 0;
+  virtual const RoomCollaborators* app() const = 0;
   virtual void ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                   const std::string& category) = 0;
   virtual void ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,

@@ -3,7 +3,7 @@
 #include "ui/facade/VorlUI.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareRecords.h"

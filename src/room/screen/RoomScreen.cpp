@@ -7,7 +7,8 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "net/records/ClansContactsRecords.h"
@@ -67,7 +68,7 @@ VORL_GALLERY_SAMPLE(RoomScreen, "tutorial_first_step", [] { return MakeTutorialF
 namespace {
 UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
 
-void ShowCantFindRoom(Vorl::Game* game) {
+void ShowCantFindRoom(const RoomCollaborators* game) {
   if (!game || !game->uiManager) return;
   if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) game->uiManager->ShowDialogOnce(type);
 }
@@ -81,17 +82,20 @@ RoomScreen::~RoomScreen() {
   RemoveShowHooks();
 }
 
-bool RoomScreen::gameAlive() const { return _game && !_gameLife.expired(); }
-Vorl::Game* RoomScreen::game() const { return gameAlive() ? _game : nullptr; }
+bool RoomScreen::gameAlive() const { return _links && !_gameLife.expired(); }
+const RoomCollaborators* RoomScreen::app() const {
+  return gameAlive() ? _links->collaborators<RoomCollaborators>() : nullptr;
+}
+const UI::AppLinks* RoomScreen::appLinks() const { return gameAlive() ? _links : nullptr; }
 RoomScreenView* RoomScreen::roomScreenView() const { return _view(); }
 
 RoomState* RoomScreen::roomState() const {
-  if (Vorl::Game* g = game(); g && g->roomState) return g->roomState;
+  if (const RoomCollaborators* g = app(); g && g->roomState) return g->roomState;
   return engine::Scene::FindFirstOfType<RoomState>(true);
 }
 
 PlayerStats* RoomScreen::playerStats() const {
-  if (Vorl::Game* g = game()) return g->playerStats;
+  if (const RoomCollaborators* g = app()) return g->playerStats;
   return nullptr;
 }
 
@@ -102,12 +106,12 @@ bool RoomScreen::canGoBack() const {
 
 void RoomScreen::OnInitialized() {
   AScreenWith::OnInitialized();
-  if (_game) _gameLife = _game->lifetime;
+  if (_links) _gameLife = _links->linksLife();
   if (RoomScreenView* view = _view()) view->tutorialRoomAdapter();
 }
 
 void RoomScreen::HandViewToTutorial(bool shown) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->tutorialRoomController) return;
   TutorialRoomController& tutorial = *g->tutorialRoomController;
   if (shown) {
@@ -138,7 +142,7 @@ void RoomScreen::OnParameter(const RoomShowParameter& shown) {
 }
 
 engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (_game && _gameLife.expired()) _gameLife = _game->lifetime;
+  if (_links && _gameLife.expired()) _gameLife = _links->linksLife();
   // A show without a room parameter enters a plain room, not the one of the previous show.
   _parameter = RoomShowParameter{};
   co_await AScreenWith::OnShowing(state, std::move(parameter));
@@ -147,10 +151,10 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   HandChatCollaborators();
   // The view hears the room's entry itself, so it listens before the room is entered.
   AddEventDelegates();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   // Before the room is entered, so that the seats show the newbie-gift markers as they fill.
   if (g && g->giftsNewbieToPlayerController && _view()) g->giftsNewbieToPlayerController->Initialize(_view()->playerSlots());
-  IRoomController* normal = g ? g->roomController.get() : nullptr;
+  IRoomController* normal = g ? g->roomController : nullptr;
   if (room && _currentRoomController && _currentRoomController == normal && _previousRoomId == room->roomId &&
       _previousRoomId > 0) {
     // Back from another screen to the room the player still sits in: the room replays itself.
@@ -186,9 +190,9 @@ engine::Routine RoomScreen::OnShowing(UI::ProgressStatePtr state, std::any param
 }
 
 engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g) co_return;
-  IRoomController* next = g->roomController.get();
+  IRoomController* next = g->roomController;
   if (!GameConfig::ModuleEnabled<Config::DatingAppModuleConfig>() && g->backendConnection && g->tutorialRoomController) {
     // A tutorial the server still has for the player is played first; no answer, a failed
     // request or a finished tutorial plays the normal room.
@@ -200,7 +204,7 @@ engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
     if (child->isSuccess() && answer && answer->result && answer->result->state != TutorialStep::StepError &&
         answer->result->state != TutorialStep::StepLast) {
       g->tutorialRoomController->Initialize(answer->result);
-      next = g->tutorialRoomController.get();
+      next = g->tutorialRoomController;
     }
   }
   _currentRoomController = next;
@@ -208,7 +212,7 @@ engine::Routine RoomScreen::ChooseController(UI::ProgressStatePtr state) {
 
 engine::Routine RoomScreen::OnHiding(UI::ProgressStatePtr state) {
   HandViewToTutorial(false);
-  if (Vorl::Game* g = game(); g && g->giftsNewbieToPlayerController) g->giftsNewbieToPlayerController->Reset();
+  if (const RoomCollaborators* g = app(); g && g->giftsNewbieToPlayerController) g->giftsNewbieToPlayerController->Reset();
   RemoveFeatureSubscriptions();
   RemoveShowHooks();
   // Room events are the table's only while it shows; the next show replays the room.
@@ -235,13 +239,13 @@ void RoomScreen::HandChatCollaborators() {
   RoomChatHookup::Collaborators collaborators;
   collaborators.screen = this;
   collaborators.screenLife = _life;
-  if (Vorl::Game* g = game()) {
-    collaborators.translationService = g->translationService.get();
-    collaborators.entertainersController = g->entertainersController.get();
-    collaborators.messageStickersController = g->messageStickersController.get();
-    collaborators.chatImageController = g->chatImageController.get();
-    collaborators.moderationController = g->moderationController.get();
-    collaborators.toDController = g->toDController.get();
+  if (const RoomCollaborators* g = app()) {
+    collaborators.translationService = g->translationService;
+    collaborators.entertainersController = g->entertainersController;
+    collaborators.messageStickersController = g->messageStickersController;
+    collaborators.chatImageController = g->chatImageController;
+    collaborators.moderationController = g->moderationController;
+    collaborators.toDController = g->toDController;
     collaborators.gameLife = g->lifetime;
   }
   hookup->SetupDependencies(std::move(collaborators));
@@ -257,12 +261,12 @@ void RoomScreen::DisposeRoomNotices() {
 void RoomScreen::RenewRoomNotices() {
   DisposeRoomNotices();
   RoomState* room = roomState();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!room) return;
-  _popups = std::make_unique<RoomPopups>(g ? g->inGameNotificationController.get() : nullptr, room, playerStats());
+  _popups = std::make_unique<RoomPopups>(g ? g->inGameNotificationController : nullptr, room, playerStats());
   _roomDialogsController = std::make_unique<RoomDialogsController>(
       room, playerStats(), [this, life = std::weak_ptr<char>(_life)](std::shared_ptr<const Profile> sender, bool golden) {
-        Vorl::Game* current = life.expired() ? nullptr : game();
+        const RoomCollaborators* current = life.expired() ? nullptr : app();
         if (!current || !current->uiManager) return;
         FeatureDialogs::YouKickedDialog::ShowParameters parameters{std::move(sender), golden, nullptr};
         // The dialog may outlive this screen's show; the save goes to the room the player sits in.
@@ -284,7 +288,7 @@ void RoomScreen::AddEventDelegates() {
   _listenedRoom = room;
   if (view->centralZone()) room->AddRoomLoopEventsDelegate(view->centralZone());
   // The quest chains choose the active quest of the room first, so the view shows it.
-  if (_game && _game->multiQuestService) room->AddTransportEventsDelegate(_game->multiQuestService.get());
+  if (const RoomCollaborators* g = app(); g && g->multiQuestService) room->AddTransportEventsDelegate(g->multiQuestService);
   room->AddTransportEventsDelegate(view);
   room->AddKickEventsDelegate(view);
   room->AddRoomQueueEventsDelegate(view);
@@ -304,7 +308,7 @@ void RoomScreen::RemoveEventsDelegates() {
   RoomScreenView* view = _view();
   if (!room || !view) return;
   if (view->centralZone()) room->RemoveRoomLoopEventsDelegate(view->centralZone());
-  if (_game && _game->multiQuestService) room->RemoveTransportEventsDelegate(_game->multiQuestService.get());
+  if (const RoomCollaborators* g = app(); g && g->multiQuestService) room->RemoveTransportEventsDelegate(g->multiQuestService);
   room->RemoveTransportEventsDelegate(view);
   room->RemoveKickEventsDelegate(view);
   room->RemoveRoomQueueEventsDelegate(view);
@@ -323,11 +327,11 @@ void RoomScreen::OnRoomExit() {
   StopPopupWatchers();
   SetExitRoomActions(false);
   if (RoomState* room = roomState()) room->SetRefUserId(0);
-  if (Vorl::Game* g = game(); g && g->toDController) g->toDController->toDCompetitionService.ClearStateContainer();
+  if (const RoomCollaborators* g = app(); g && g->toDController) g->toDController->toDCompetitionService.ClearStateContainer();
 }
 
 void RoomScreen::SetExitRoomActions(bool set) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g) return;
   std::function<void()> leave;
   if (set) leave = [life = std::weak_ptr<char>(_life), this] {
@@ -383,7 +387,7 @@ void RoomScreen::OnUserAnswered(PlayerAnswer answer, const std::string& placeFro
     return;
   }
   _answeredRoundId = roundId;
-  if (Vorl::Game* g = game(); g && g->inGameNotificationController && g->inGameNotificationController->notificationBridge())
+  if (const RoomCollaborators* g = app(); g && g->inGameNotificationController && g->inGameNotificationController->notificationBridge())
     g->inGameNotificationController->notificationBridge()->ProvideMyVorlAnswer(answer);
   Statistic::Send("vorl_answer_click", answer == PlayerAnswer::Yes ? "2" : "1", placeFrom);
   _currentRoomController->AnswerMePlayer(answer);
@@ -399,7 +403,7 @@ void RoomScreen::SendFakePositiveAnswer(uint64_t userId) {
 
 void RoomScreen::SendChatMessage(const SendChatParameters& parameters) {
   // A player barred from writing sees how long the ban still runs, and nothing goes out.
-  if (Vorl::Game* g = game(); g && g->moderationController && g->moderationController->isMessageBanActive()) {
+  if (const RoomCollaborators* g = app(); g && g->moderationController && g->moderationController->isMessageBanActive()) {
     if (auto* ui = Facade()) ui->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banMessage));
     // The typed line stays for when the ban is over.
     if (RoomScreenView* view = _view(); view && view->chatView()) view->chatView()->KeepUnsentInput();
@@ -459,8 +463,8 @@ void RoomScreen::OnRequestedVpByMe(uint64_t userId) {
 }
 
 void RoomScreen::OnRoomLabelUpdated(const std::string& text) {
-  Vorl::Game* g = game();
-  if (g && _currentRoomController && _currentRoomController == g->roomController.get())
+  const RoomCollaborators* g = app();
+  if (g && _currentRoomController && _currentRoomController == g->roomController)
     g->roomController->UpdateRoomLabelText(text);
   if (RoomScreenView* view = _view()) {
     view->SetRoomLabel(text);
@@ -476,10 +480,10 @@ void RoomScreen::OnDeleteChatMessage(uint64_t userId, const std::string& text) {
 // ---- Relations
 
 void RoomScreen::SubscribeToRelations() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (_isSubscribedToRelations || !g || !g->relationsController) return;
   _isSubscribedToRelations = true;
-  RelationsController* relations = g->relationsController.get();
+  RelationsController* relations = g->relationsController;
   std::weak_ptr<char> life = _life;
   std::weak_ptr<char> gameLife = g->lifetime;
   const uint64_t progress = relations->onRelationProgressChanged.Add([this, life](const Network::Events::RelationProgressChanged& data) {

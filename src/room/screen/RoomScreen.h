@@ -365,7 +365,9 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   std::weak_ptr<char> life() const { return _life; }
   RoomState* roomState() const;
   PlayerStats* playerStats() const;
-  Vorl::Game* game() const override;
+  const RoomCollaborators* app() const override;
+  // The links the screen was made with, while they live; none before or without them.
+  const UI::AppLinks* appLinks() const;
 
  protected:
   // The room kind and the referring player of a show.
@@ -433,7 +435,7 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   bool _privateMessageListening = false;
   // The view while it hears of newer cards (from show to hide).
   IProfileUpdateListener* _viewListensToProfiles = nullptr;
-  std::weak_ptr<char> _gameLife;
+  std::weak_ptr<const void> _gameLife;
   // The round whose answer was sent, so that a second press of the round sends nothing.
   std::optional<std::string> _answeredRoundId;
   std::vector<uint64_t> _complaintsInFlight;

@@ -3,7 +3,7 @@
 // voice rooms. Which menu the change-room control opens is decided here too.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ProfileConfigRecords.h"
@@ -64,7 +64,7 @@ engine::Routine RoomScreen::GetContactsOnline(UI::ProgressStatePtr state) {
     };
     data.friendListType = FriendListType::JoinToFriend;
     data.players = stats->contacts().profilesOnline;
-    if (Vorl::Game* g = game(); g && g->uiManager) g->uiManager->ShowDialogOnce<FeatureDialogs::JoinFriendDialog>(std::any(data));
+    if (const RoomCollaborators* g = app(); g && g->uiManager) g->uiManager->ShowDialogOnce<FeatureDialogs::JoinFriendDialog>(std::any(data));
   }
   state->Complete();
 }
@@ -75,7 +75,7 @@ engine::Routine RoomScreen::JoinFriend(UI::ProgressStatePtr state, uint64_t frie
 }
 
 void RoomScreen::HideJoinFriendDialog() {
-  if (Vorl::Game* g = game(); g && g->uiManager) g->uiManager->HideDialog<FeatureDialogs::JoinFriendDialog>();
+  if (const RoomCollaborators* g = app(); g && g->uiManager) g->uiManager->HideDialog<FeatureDialogs::JoinFriendDialog>();
 }
 
 void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
@@ -98,7 +98,7 @@ void RoomScreen::OnJoinFriendUserPressed(const ShortProfile& friendProfile) {
       if (join->isFailed()) {
         Logg::LogError("[RoomScreen] Unable to join friend " + std::to_string(chosen->userId) + ": " + join->error());
         if (self->_transitJoinProfile == chosen) self->_transitJoinProfile.reset();
-        if (Vorl::Game* g = self->game(); g && g->uiManager)
+        if (const RoomCollaborators* g = self->app(); g && g->uiManager)
           if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
       } else if (RoomScreenView* view = self->roomScreenView(); view && self->roomState() && self->roomState()->roomId == pressedInRoom) {
         view->SetRoomChangingAnimation(true);
@@ -122,7 +122,7 @@ void RoomScreen::LeaveJoinFriendQueue() {
       else co_await OpenLobby(leave);
       if (life.expired()) co_return;
       if (!leave->isFailed()) {
-        Vorl::Game* g = self->game();
+        const RoomCollaborators* g = self->app();
         if (g && g->bottleWithFriendController) g->bottleWithFriendController->ClearLastFriendToJoin("left queue by user request");
         if (PlayerStats* stats = self->playerStats()) stats->friendToJoin.reset();
       }
@@ -142,7 +142,7 @@ void RoomScreen::OnShowExitDropdownPressed() {
     GetInteractionsList();
     return;
   }
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   RoomState* room = roomState();
   const bool withPhoto = g && g->changeWithPhotoService && g->changeWithPhotoService->isActive();
   if (!withPhoto || !room || room->roomPlayType() != RoomPlayTypeEnum::bottleRoom) {
@@ -156,8 +156,8 @@ void RoomScreen::OnShowExitDropdownPressed() {
 }
 
 bool RoomScreen::ShowOnboardingPartnersInMenu() {
-  Vorl::Game* g = game();
-  DatingRoutesOnboardingService* onboarding = g ? g->datingRoutesOnboardingService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  DatingRoutesOnboardingService* onboarding = g ? g->datingRoutesOnboardingService : nullptr;
   DatingRoutesOnboardingModel* model = onboarding ? onboarding->GetModel() : nullptr;
   const auto* quest = g && g->datingRoutesController ? g->datingRoutesController->GetActiveQuest() : nullptr;
   if (!onboarding || !onboarding->isEnabled() || !model || model->selectedPartners().empty() || !quest || quest->type != "tasks_with_user")
@@ -251,7 +251,7 @@ void RoomScreen::OnProfilePressed(const Network::MatchedProfileData& profile) {
     }
   Statistic::Send("room_selection_dating_suggest", "selected", std::to_string(index), std::to_string(userId));
   if (RoomScreenView* view = roomScreenView()) view->HideDropdown();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->changeWithPhotoService) return;
   std::weak_ptr<char> life = _life;
   g->changeWithPhotoService->SendJoinRoomRequest(
@@ -264,7 +264,7 @@ void RoomScreen::OnProfilePressed(const Network::MatchedProfileData& profile) {
 }
 
 void RoomScreen::OnMatchedUserRefreshPressed(std::function<void(const std::vector<Network::MatchedProfileData>&)> onCompleted) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->changeWithPhotoService) {
     if (onCompleted) onCompleted({});
     return;
@@ -287,7 +287,7 @@ void RoomScreen::ShowVipFeatureDialog() {
 // ---- Voice rooms
 
 void RoomScreen::SearchSpeakersRoom() {
-  if (Vorl::Game* g = game(); g && g->speakersRoomController) g->speakersRoomController->SearchSpeakersRoom(STAT_FROM_ROOM);
+  if (const RoomCollaborators* g = app(); g && g->speakersRoomController) g->speakersRoomController->SearchSpeakersRoom(STAT_FROM_ROOM);
   ExitRoomWithoutChangeScreen();
 }
 

@@ -4,7 +4,7 @@
 #include "games/dating/RoomHintController.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/player/ProfileUpdateService.h"
 #include "games/room_games/ToDController.h"
 #include "net/backend/BackendConnection.h"
@@ -27,7 +27,7 @@ namespace Vorl::Room {
 
 void RoomScreen::MakeShowHooks() {
   // The change-room menu is chosen anew at each show; its events are the screen's while it shows.
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (RoomScreenView* view = _view()) {
     view->InitDropdown();
     view->SubscribeDropdownEvents();
@@ -113,14 +113,14 @@ void RoomScreen::RemoveShowHooks() {
     Network::BackendConnection::RemoveListener<Network::Events::DialogsReceiveMessage>(
         {this, &RoomScreen::OnPrivateMessageReceived});
   _privateMessageListening = false;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (g && g->inGameNotificationController) g->inGameNotificationController->lockGiftReceived = false;
   if (g && g->profileUpdateService && _viewListensToProfiles) g->profileUpdateService->RemoveListener(_viewListensToProfiles);
   _viewListensToProfiles = nullptr;
 }
 
 void RoomScreen::StopPopupWatchers() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->popupsController) return;
   g->popupsController->StopWatch<RoomWatcher>();
   g->popupsController->StopWatch<ToDRoomWatcher>();

@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesController.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -110,7 +110,7 @@ void RoomScreen::ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon
   UI::VorlUI* ui = NavigationFacade();
   const auto profile = SeatedProfileOf(icon);
   if (!profile || !ui) return;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   std::vector<uint32_t> gifts;
   if (config && config->datingRoutesEnabled() && g && g->datingRoutesController) gifts = g->datingRoutesController->GetGiftDsShortShopConfig();
@@ -122,19 +122,19 @@ void RoomScreen::OnGiftsSent(uint64_t userId, const std::vector<GiftPack>& gifts
 }
 
 void RoomScreen::GoToMagicVorlDialog(const std::string& fromPlace) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->salesController || !g->salesController->magicVorl.isActive) return;
   ShowDialogNamed("MagicalVorlDialog", std::any(fromPlace));
 }
 
 void RoomScreen::GoToMagicboxDialog(const std::string& fromPlace) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->magicBoxesController || !g->magicBoxesController->isBoxesAvailable()) return;
   g->magicBoxesController->ShowMagicBoxesDialog(fromPlace, false, false);
 }
 
 void RoomScreen::ShowLeaguepass(const std::string& place) {
-  if (Vorl::Game* g = game(); g && g->magicBoxesController) g->magicBoxesController->ShowLeaguePassDialog(place);
+  if (const RoomCollaborators* g = app(); g && g->magicBoxesController) g->magicBoxesController->ShowLeaguePassDialog(place);
 }
 
 void RoomScreen::ShowStickersBoostersDialog() { ShowDialogNamed("StickersBoostersDialog", std::any(std::string("room"))); }
@@ -146,7 +146,7 @@ void RoomScreen::GoToAlbums() {
 }
 
 int64_t RoomScreen::albumsRemainingTime() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->albumsController ? g->albumsController->remainingSeconds() : 0;
 }
 
@@ -171,7 +171,7 @@ void RoomScreen::GoToVorlPass(const std::string& placeFrom) {
 }
 
 bool RoomScreen::IsVorlPassActiveInDatingRoutes() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->datingRoutesConfig() || !config->datingRoutesEnabled() || !g || !g->datingRoutesController) return true;
   return g->datingRoutesController->CheckVorlPassInDatingRoutesActive();
@@ -193,7 +193,7 @@ void RoomScreen::GoToTutorialSettings() {
 }
 
 void RoomScreen::GoToHallOfFame() {
-  if (Vorl::Game* g = game(); g && g->hallOfFameController) g->hallOfFameController->SendTutorialComplete("room");
+  if (const RoomCollaborators* g = app(); g && g->hallOfFameController) g->hallOfFameController->SendTutorialComplete("room");
   if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
     if (auto hallOfFame = config->hallOfFameConfig(); hallOfFame && hallOfFame->tutorial) hallOfFame->tutorial->SetRoomShowComplete();
   if (UI::VorlUI* ui = NavigationFacade())
@@ -206,14 +206,14 @@ void RoomScreen::GoToDatingRoutes(const std::string& placeFrom) {
 
 void RoomScreen::OpenAuthDialog() {
   RoomState* room = roomState();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!room || !room->isTutorial || !g || !g->tutorialRoomController) return;
   Statistic::Send("md_auth_open", std::to_string(static_cast<int>(g->tutorialRoomController->currentStep())), "tutorial");
   if (UI::VorlUI* ui = NavigationFacade()) ui->ShowDialogImmediately<UI::Dialogs::LinkSocnetDialog>();
 }
 
 void RoomScreen::ShowVideoAds() {
-  if (Vorl::Game* g = game(); g && g->advertising) g->advertising->ShowRewarded("room_ribbon");
+  if (const RoomCollaborators* g = app(); g && g->advertising) g->advertising->ShowRewarded("room_ribbon");
 }
 
 void RoomScreen::OpenShopByParameters(const RoomShopSettings* settings) {

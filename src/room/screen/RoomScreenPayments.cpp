@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/RevertAction.h"
 #include "data/config/GameConfig.h"
@@ -187,7 +187,7 @@ void RoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void(bo
   };
   const uint64_t price = cost > 0 ? static_cast<uint64_t>(cost) : 0;
   Utils::RevertAction revert;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!TakeCoins(price, revert)) {
     ShowNotEnoughMoney(kTryAdmireStart, price);
     // Nothing was started: the card hears a failure.
@@ -199,7 +199,7 @@ void RoomScreen::AdmireTryStart(int cost, uint64_t userId, std::function<void(bo
     done(false, false);
     return;
   }
-  RelationshipController* relationship = g->relationshipController.get();
+  RelationshipController* relationship = g->relationshipController;
   std::weak_ptr<char> life = _life;
   auto run = [](RelationshipController* relationship, RoomScreen* self, std::weak_ptr<char> life, uint64_t userId, int cost,
                 Utils::RevertAction revert, std::function<void(bool, bool)> done) -> engine::Routine {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "engine/loop/Routine.h"
 #include "net/records/RoomEventsRecords.h"
@@ -52,14 +52,14 @@ void RoomScreen::OpenUserProfile(uint64_t userId) {
 void RoomScreen::TryShowLockedDialog(uint64_t userId) {
   RoomState* room = roomState();
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (player && player->profile && g && g->dialogLockedService) g->dialogLockedService->TryShowLockedDialog(player->profile);
 }
 
 void RoomScreen::OnRelationsPressed(uint64_t userId) {
   RoomState* room = roomState();
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(userId) : nullptr;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (player && player->profile && g && g->showMatchedDialogService) g->showMatchedDialogService->TryShowMatchDialog(*player->profile);
 }
 
@@ -77,7 +77,7 @@ void RoomScreen::GoToCoinsShop(const std::string& fromPlace) {
 
 engine::Routine RoomScreen::TestEffect() {
   std::weak_ptr<char> life = _life;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   RoomState* room = roomState();
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!g || !g->roomController || !room || !config) co_return;
@@ -91,12 +91,12 @@ engine::Routine RoomScreen::TestEffect() {
   exit.userId = profile->userId;
   g->roomController->OnUserExit(exit);
   co_await engine::WaitSeconds(config->roomAvatareEffectTestDuration);
-  if (life.expired() || !game() || !game()->roomController) co_return;
+  if (life.expired() || !app() || !app()->roomController) co_return;
   Network::Events::RoomUserEnter enter;
   enter.roomId = room->roomId;
   enter.position = seat;
   enter.user = profile;
-  game()->roomController->OnUserEnter(enter);
+  app()->roomController->OnUserEnter(enter);
 }
 
 
@@ -164,7 +164,7 @@ void RoomScreen::ShowBuyVpDialogForGift(const ProfileReadOnly* profile) {
 void RoomScreen::SubscribeOnUser(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed,
                                  const std::string& from) {
   Statistic::Send("user_subscriptions_button_click", "subscribe", STAT_FROM_ROOM, std::to_string(userId));
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->userSubscriptionsController) {
     if (onFailed) onFailed("Following is not available");
     return;
@@ -206,7 +206,7 @@ engine::Routine RoomScreen::SendComplainAndTell(uint64_t userId, std::string mes
     Logg::LogWarning("[RoomScreen] The complaint about " + std::to_string(userId) + " was not taken: " + state->error());
     co_return;
   }
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   NotificationCreator* creator = g && g->inGameNotificationController ? g->inGameNotificationController->notificationCreator() : nullptr;
   if (!creator) co_return;
   creator->CreateNotification(NotificationBuilder::CreateNotificationSetting()
@@ -216,7 +216,7 @@ engine::Routine RoomScreen::SendComplainAndTell(uint64_t userId, std::string mes
 }
 
 engine::Routine RoomScreen::SendComplain(UI::ProgressStatePtr state, uint64_t userId, int reasonId, std::string messageText) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->backendConnection) {
     state->OnFailed("No backend connection");
     co_return;
@@ -240,7 +240,7 @@ engine::Routine RoomScreen::SendComplain(UI::ProgressStatePtr state, uint64_t us
 }
 
 void RoomScreen::DeleteChatMessage(const std::string& msg, uint64_t userId, const std::string&) {
-  if (Vorl::Game* g = game(); g && g->entertainersController) g->entertainersController->DeleteRoomChatMessage(msg, userId);
+  if (const RoomCollaborators* g = app(); g && g->entertainersController) g->entertainersController->DeleteRoomChatMessage(msg, userId);
 }
 
 }  // namespace Vorl::Room

@@ -2,7 +2,7 @@
 // screen takes over, and the passive exit and reload around the app losing and regaining focus.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "room/game/IRoomController.h"
@@ -39,12 +39,12 @@ void StartAsTask(std::function<engine::Routine(UI::ProgressStatePtr)> routine) {
 }  // namespace
 
 void RoomScreen::ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum roomPlayType) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   const bool inTutorial = g && g->tutorialRoomController && g->tutorialRoomController->isTutorial();
   if (!inTutorial && g && g->advertising) g->advertising->ShowInterstitial("interstitial_change_room");
   Statistic::Send(international ? "room_foreign_click" : "room_enter", "", STAT_FROM_ROOM, isVoice ? "voice_chat" : "chat");
   // The tutorial's last step moves the player to a real room this way too.
-  _currentRoomController = g ? g->roomController.get() : nullptr;
+  _currentRoomController = g ? g->roomController : nullptr;
   IRoomController* controller = _currentRoomController;
   StartAsTask([controller, international, isVoice, roomPlayType](UI::ProgressStatePtr state) -> engine::Routine {
     if (controller) return controller->ChangeRoom(state, international, isVoice, roomPlayType);
@@ -53,7 +53,7 @@ void RoomScreen::ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum r
 }
 
 bool RoomScreen::TryLockChangeRoom() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->payWallRestrictionController && g->payWallRestrictionController->TryToShowRoomRestrictionPopup();
 }
 
@@ -70,7 +70,7 @@ engine::Routine RoomScreen::ExitRoomRoutine(UI::ProgressStatePtr state, bool ope
 void RoomScreen::ExitRoom() {
   Statistic::Send("room_exit_click", "", STAT_FROM_ROOM);
   Logg::Log("[RoomScreen] Leaving " + Summary());
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   bool cached = false;
   if (g && g->uiManager)
     for (const char* name : {"LobbyScreen", "MiniGamesLobbyScreen", "VoiceGameLobbyScreen"})
@@ -106,7 +106,7 @@ void RoomScreen::OnApplicationLostFocus() {
 void RoomScreen::OnApplicationResume(bool) {
   Logg::Log("+App resume");
   // The permission dialog itself paused the app: the room is still there.
-  if (Vorl::Game* g = game(); g && g->microphonePermissionProvider && g->microphonePermissionProvider->isPermissionRequested()) return;
+  if (const RoomCollaborators* g = app(); g && g->microphonePermissionProvider && g->microphonePermissionProvider->isPermissionRequested()) return;
   StartAsTask([this, keep = shared_from_this()](UI::ProgressStatePtr state) { return ReloadRoom(state); });
 }
 
@@ -123,7 +123,7 @@ engine::Routine RoomScreen::ReloadRoom(UI::ProgressStatePtr state) {
   if (state->isFailed()) {
     Logg::Log("Reload room failed - " + state->error());
     if (auto* ui = RoomsFacade()) ui->OpenLobbyScreen();
-    if (Vorl::Game* g = game(); g && g->uiManager)
+    if (const RoomCollaborators* g = app(); g && g->uiManager)
       if (const UI::UiTypePtr type = UI::UiTypes::FindByName("CantFindRoomDialog")) g->uiManager->ShowDialogOnce(type);
   }
 }

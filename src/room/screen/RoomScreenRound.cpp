@@ -16,7 +16,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/device/Preferences.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "app/shell/GameAudio.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -234,7 +234,7 @@ namespace Vorl::Room {
 // ---- First-time offers after a round with the local player in the centre
 
 void RoomScreenView::CheckMagicBoxFirstTime() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!CheckMeInCenter() || engine::Preferences::HasKey(PlayerPrefsKeys::magicBoxShownFirstTime) || !g || !g->magicBoxesController) return;
   g->magicBoxesController->ShowMagicBoxesDialog("", false, false);
 }

@@ -2,7 +2,7 @@
 // for a photo, a padawan's quest icon and a chosen partner's tasks icon.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "dialogs/games/EmoticonsDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/player/Profile.h"
@@ -73,13 +73,13 @@ void RoomScreen::AskForPhoto(uint64_t userId) {
 
 PadawanQuestIconType RoomScreen::GetPadawanQuestState(const PlayerReadOnly& player) const {
   const ProfileReadOnly* profile = player.profile();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!player.isValid() || !profile || !g || !g->mastersController) return PadawanQuestIconType::None;
   return static_cast<PadawanQuestIconType>(g->mastersController->dailyTaskMastersService.GetPadawanQuestRoomState(profile->userId()));
 }
 
 void RoomScreen::OnPadawanIconClick(uint64_t padawanId) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   UI::VorlUI* ui = SeatFacade();
   if (!g || !g->mastersController || !ui) return;
   DailyTaskMastersService& masters = g->mastersController->dailyTaskMastersService;
@@ -100,7 +100,7 @@ void RoomScreen::OnPadawanIconClick(uint64_t padawanId) {
 
 void RoomScreen::OnEmoticonPressed(int slotPosition) {
   RoomScreenView* view = _view();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   PlayerSlot* slot = SeatOf(view, slotPosition);
   if (!slot || !g || !g->emoticonsService) return;
   // One picker at a time: the control waits for the list.
@@ -112,7 +112,7 @@ void RoomScreen::OnEmoticonPressed(int slotPosition) {
 }
 
 void RoomScreen::OnEmoticonsReady(int slotIndex) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   const std::vector<EmoticonModel> emoticons = g && g->emoticonsService ? g->emoticonsService->GetEmoticons()
                                                                          : std::vector<EmoticonModel>{};
   // Nothing to pick (a failed or an empty list): no picker, and the control is the player's
@@ -143,12 +143,12 @@ void RoomScreen::OnEmoticonsReady(int slotIndex) {
                                                      std::weak_ptr<char> gameLife, EmoticonAnimationAssetsService* service) -> engine::Routine {
     co_await engine::WaitSeconds(kEmoticonAnimationsWait);
     open(!gameLife.expired() && service ? service->cache() : std::map<int, EmoticonAnimationAssetsService::Asset>{});
-  }(open, g->lifetime, g->emoticonAnimationsService.get()));
+  }(open, g->lifetime, g->emoticonAnimationsService));
 }
 
 void RoomScreen::LoadEmoticonDataAnimations(const std::vector<int>& emoticonIds,
                                             std::function<void(const std::map<int, EmoticonAnimationAssetsService::Asset>&)> onLoaded) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->emoticonAnimationsService) {
     if (onLoaded) onLoaded({});
     return;
@@ -175,14 +175,14 @@ void RoomScreen::OnEmoticonAnimationsLoaded(int slotIndex, const std::vector<Emo
 void RoomScreen::OnEmoticonSelected(int emoticonId, int slotIndex) {
   RoomScreenView* view = _view();
   if (PlayerSlot* slot = SeatOf(view, slotIndex)) slot->SetEmoticonsInteractable(true);
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (emoticonId <= 0 || !g || !g->emoticonsService) return;
   g->emoticonsService->SendEmoticon(emoticonId);
   ShowEmoticonOnSeat(slotIndex, emoticonId);
 }
 
 void RoomScreen::ShowEmoticonOnSeat(int slotIndex, int emoticonId) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->emoticonAnimationsService) return;
   std::weak_ptr<char> life = _life;
   g->emoticonAnimationsService->LoadSkeletonDataById(emoticonId, [this, life, slotIndex](EmoticonAnimationAssetsService::Asset asset) {
@@ -205,13 +205,13 @@ void RoomScreen::OnEmoticonShow(uint64_t userId, int emoticonId, int roomId) {
 namespace Vorl::Room {
 
 bool RoomScreenView::EmoticonsEnabled() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->emoticonsService && g->emoticonsService->IsEnabled();
 }
 
 bool RoomScreenView::IsOnboardingSelectedPartner(const PlayerReadOnly& player) const {
   const ProfileReadOnly* profile = player.profile();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return profile && g && g->datingRoutesOnboardingService && g->datingRoutesOnboardingService->IsSelectedPartner(profile->userId());
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/player/PlayerStats.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -51,12 +51,12 @@ template <class Find, class Handler>
 RoomScreenSubscription Row(const char* name, Find find, Handler handler) {
   RoomScreenSubscription row;
   row.name = name;
-  row.count = [find](Vorl::Game& game) -> std::optional<size_t> {
+  row.count = [find](const RoomCollaborators& game) -> std::optional<size_t> {
     auto* event = find(game);
     if (!event) return std::nullopt;
     return event->size();
   };
-  row.subscribe = [find, handler](Vorl::Game& game, RoomScreen& screen) -> std::function<void()> {
+  row.subscribe = [find, handler](const RoomCollaborators& game, RoomScreen& screen) -> std::function<void()> {
     auto* event = find(game);
     if (!event) return {};
     const uint64_t id = event->Add([&screen, handler](const auto&... args) { handler(screen, args...); });
@@ -70,7 +70,7 @@ RoomScreenSubscription Row(const char* name, Find find, Handler handler) {
 
 // The source's event when the app holds the source.
 #define VORL_SOURCE_EVENT(source, event) \
-  [](Vorl::Game& g) { auto* s = Ptr(g.source); return s ? &s->event : nullptr; }
+  [](const RoomCollaborators& g) { auto* s = Ptr(g.source); return s ? &s->event : nullptr; }
 
 void Buttons(RoomScreen& screen) { screen.UpdateRoomButtons(); }
 void Ads(RoomScreen& screen) { screen.OnDoubleRewardedChangeToDoubleDoubleRewardChange(); }
@@ -168,19 +168,19 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   [](RoomScreen& s) { s.OnSessionSocketStarted(); }));
   t.push_back(Row("tod.onAutoSubmit", VORL_SOURCE_EVENT(toDController, onAutoSubmit), [](RoomScreen& s) { s.OnTodAutoSubmit(); }));
   t.push_back(Row("giftShop.onCloseShop",
-                  [](Vorl::Game& g) -> Utils::Event<>* {
+                  [](const RoomCollaborators& g) -> Utils::Event<>* {
                     GiftsAndCollectionsShop* shop = g.vorlUI ? g.vorlUI->giftsAndCollectionsShop.get() : nullptr;
                     return shop ? &shop->onCloseShop : nullptr;
                   },
                   [](RoomScreen& s) { s.OnGiftShopClosed(); }));
   t.push_back(Row("carromTasks.onChangedQuestCount",
-                  [](Vorl::Game& g) -> Utils::Event<>* {
+                  [](const RoomCollaborators& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;
                     return tasks ? &tasks->onChangedQuestCount : nullptr;
                   },
                   [](RoomScreen& s) { s.OnMiniGameChangeTaskCountCompleted(); }));
   t.push_back(Row("carromTasks.onChangeActiveTask",
-                  [](Vorl::Game& g) -> Utils::Event<>* {
+                  [](const RoomCollaborators& g) -> Utils::Event<>* {
                     auto* tasks = g.miniGamesController ? g.miniGamesController->GetTaskServiceByType("carrom") : nullptr;
                     return tasks ? &tasks->onChangeActiveTask : nullptr;
                   },
@@ -199,7 +199,7 @@ const std::vector<RoomScreenSubscription>& RoomScreenSubscriptions() {
 
 void RoomScreen::MakeFeatureSubscriptions() {
   RemoveFeatureSubscriptions();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g) return;
   for (const RoomScreenSubscription& row : RoomScreenSubscriptions())
     if (auto undo = row.subscribe(*g, *this)) _featureSubscriptions.push_back(std::move(undo));

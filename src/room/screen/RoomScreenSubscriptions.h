@@ -8,7 +8,9 @@
 #include <vector>
 
 namespace Vorl {
-class Game;
+namespace Room {
+struct RoomCollaborators;
+}
 }
 
 namespace Vorl::Room {
@@ -18,9 +20,9 @@ class RoomScreen;
 struct RoomScreenSubscription {
   const char* name;
   // The handlers the source holds now; none when the app has no such source.
-  std::function<std::optional<size_t>(Vorl::Game&)> count;
+  std::function<std::optional<size_t>(const RoomCollaborators&)> count;
   // Registers the screen's handler and returns what takes it off again (empty without a source).
-  std::function<std::function<void()>(Vorl::Game&, RoomScreen&)> subscribe;
+  std::function<std::function<void()>(const RoomCollaborators&, RoomScreen&)> subscribe;
 };
 
 const std::vector<RoomScreenSubscription>& RoomScreenSubscriptions();

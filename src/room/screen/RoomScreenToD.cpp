@@ -3,7 +3,7 @@
 // seated players and the tasks with them).
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
 #include "core/utils/text/LocalizationData.h"
@@ -28,8 +28,8 @@ UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance()
 // ---- Truth or dare
 
 ToDController* RoomScreen::toDController() const {
-  Vorl::Game* g = game();
-  return g ? g->toDController.get() : nullptr;
+  const RoomCollaborators* g = app();
+  return g ? g->toDController : nullptr;
 }
 
 void RoomScreen::OnToDUserChoose(ToDTypeEnum choice, const std::string& placeFrom) {
@@ -122,8 +122,8 @@ void RoomScreen::ToDCompetitionDialogOpen() {
 // ---- Dating routes' partner onboarding
 
 DatingRoutesOnboardingService* RoomScreen::onboardingService() const {
-  Vorl::Game* g = game();
-  return g ? g->datingRoutesOnboardingService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  return g ? g->datingRoutesOnboardingService : nullptr;
 }
 
 void RoomScreen::OnOnboardingPartnerTasksPressed(uint64_t userId) {

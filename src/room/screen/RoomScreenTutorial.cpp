@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "dialogs/social/SocialDialogs.h"
@@ -34,7 +34,7 @@ RoomTutorialPanel::Hand PanelHand(TutorialHand hand) { return static_cast<RoomTu
 
 UI::UIManager* Manager(const RoomScreenView& view) {
   RoomScreen* model = view.model();
-  Vorl::Game* game = model ? model->game() : nullptr;
+  const RoomCollaborators* game = model ? model->app() : nullptr;
   return game ? game->uiManager : nullptr;
 }
 }  // namespace

@@ -11,7 +11,7 @@
 #include "shop/offers/FruitRoulettePanel.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "app/shell/GameAudio.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -137,7 +137,7 @@ void RoomScreenView::OnShow() {
   _tutorialRoomAdapter->ResetTutorialStuff();
   UI::AScreenView<RoomScreen>::OnShow();
   if (_topPanelSwitcher) {
-    Vorl::Game* g = game();
+    const RoomCollaborators* g = app();
     _topPanelSwitcher->Initialize(g && g->voiceGameController && g->voiceGameController->isEnabled());
     _topPanelSwitcher->SetupStatisticPlace(HEADER_STAT_PLC);
   }
@@ -150,7 +150,7 @@ void RoomScreenView::OnShow() {
   InitHintControllers();
   _tutorialSide->ShowLinkSocialButton();
   TryShowDialogLockQuestHint();
-  if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->game() : nullptr, room());
+  if (_tableAnimations) _tableAnimations->OnShow(_viewModel() ? _viewModel()->app() : nullptr, room());
   if (auto* rich = RichEffects()) rich->Initialize();
   if (!_pauseToken)
     _pauseToken = engine::ApplicationState::AddPauseListener([self = weak<RoomScreenView>()](bool paused) {
@@ -224,7 +224,7 @@ void RoomScreenView::PlaySound(int type) const {
 namespace {
 
 // The id of the local player's active bottle; none without one.
-std::optional<int> RoomViewOwnBottleId(Vorl::Game* g) {
+std::optional<int> RoomViewOwnBottleId(const RoomCollaborators* g) {
   if (!g || !g->playerStats || !g->playerStats->profile().userId) return std::nullopt;
   const ExpiredGood* bottle = g->playerStats->profile().GetActiveBottle();
   if (!bottle) return std::nullopt;
@@ -311,7 +311,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
       _roomDropdown->ResetTimer(static_cast<float>(config->changeRoomCountdown), false);
   if (_bottle)
     if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
-      _bottle->ShowPicture(config->GetBottleImageUrl(RoomViewOwnBottleId(game())));
+      _bottle->ShowPicture(config->GetBottleImageUrl(RoomViewOwnBottleId(app())));
   float revealWait = 0;
   // The table uncovers after a change, or shows itself on the first entry; then the player's
   // own enter effect plays. A room change, a kick of the local player or a friend's table ends
@@ -335,7 +335,7 @@ engine::Routine RoomScreenView::EnterRoom(std::vector<std::shared_ptr<Player>> p
 }
 
 bool RoomScreenView::OwnProfileIsDeveloper() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->playerStats && g->playerStats->profile().userId && g->playerStats->profile().isDeveloper;
 }
 

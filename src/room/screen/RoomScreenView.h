@@ -41,7 +41,9 @@ struct FlirtationConfig;
 }
 
 namespace Vorl {
-class Game;
+namespace Room {
+struct RoomCollaborators;
+}
 enum class RoomPlayTypeEnum;
 class ToDLoopPanel;
 namespace RX {
@@ -497,7 +499,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   static const std::vector<std::pair<Widgets::ButtonTypes, std::string>>& SideButtonObjects();
   void BindSideButtons();
   void SetSideButton(Widgets::ButtonTypes type, bool on);
-  Vorl::Game* game() const;
+  const RoomCollaborators* app() const;
   // The player card: opened by a tap on an occupied seat; its actions go to the model.
   void WirePlayerCard();
   // The change-room menu's events, taken while the screen shows.

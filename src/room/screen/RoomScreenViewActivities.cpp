@@ -3,7 +3,7 @@
 // reward-track event runs), and keeps them up to date as rooms are entered and events change.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/room_games/ToDController.h"
@@ -62,7 +62,7 @@ void RoomScreen::MultiQuestTasksDialogOpen() {
   if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::MultiQuestTasksDialog>(parameters);
 }
 void RoomScreen::WinStreakDialogOpen() {
-  if (Vorl::Game* g = game(); g && g->winStreakService) g->winStreakService->TryShowWinStreakDialog("from_room");
+  if (const RoomCollaborators* g = app(); g && g->winStreakService) g->winStreakService->TryShowWinStreakDialog("from_room");
 }
 void RoomScreen::OpenEventGallery() {
   if (UI::VorlUI* ui = ActivityFacade()) ui->OpenEventGalleryDialog(STAT_FROM_ROOM);
@@ -71,12 +71,12 @@ void RoomScreen::OpenEventGallery() {
 // ---- The view's panels
 
 bool RoomScreenView::IsRewardTrackActive() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->rewardTrackService && g->rewardTrackService->isActive();
 }
 
 void RoomScreenView::WireActivityPanels() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   auto call = [this](void (RoomScreen::*open)()) {
     return [this, open] {
       if (RoomScreen* model = _viewModel()) (model->*open)();
@@ -86,7 +86,7 @@ void RoomScreenView::WireActivityPanels() {
     RoomButtonsPanel::Services services;
     services.gameConfig = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
     if (g) {
-      services.petsController = g->petsController.get();
+      services.petsController = g->petsController;
       if (g->saveTheGirlController) {
         services.dailyTaskStgService = &g->saveTheGirlController->dailyTaskStgService;
         services.dailyTaskHiddenStgService = &g->saveTheGirlController->dailyTaskHiddenStgService;
@@ -96,8 +96,8 @@ void RoomScreenView::WireActivityPanels() {
         services.toDDailyTaskService = &g->toDController->dailyTaskService;
         services.toDCompetitionService = &g->toDController->toDCompetitionService;
       }
-      services.multiQuestService = g->multiQuestService.get();
-      services.winStreakService = g->winStreakService.get();
+      services.multiQuestService = g->multiQuestService;
+      services.winStreakService = g->winStreakService;
     }
     _roomButtonsPanel->SetupDependencies(services);
     RoomButtonsPanel::Actions actions;
@@ -117,7 +117,7 @@ void RoomScreenView::WireActivityPanels() {
     _roomButtonsPanel->Setup(!IsRewardTrackActive(), std::move(actions));
   }
   if (_roomBannersPanel) {
-    _roomBannersPanel->SetupDependencies(g ? g->winStreakService.get() : nullptr, g ? g->rewardTrackService.get() : nullptr);
+    _roomBannersPanel->SetupDependencies(g ? g->winStreakService : nullptr, g ? g->rewardTrackService : nullptr);
     _roomBannersPanel->Setup(IsRewardTrackActive(), call(&RoomScreen::OpenEventGallery));
   }
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SeasonPassRecords.h"
 #include "data/player/PlayerStats.h"
@@ -119,9 +119,9 @@ void RoomScreenView::SetSideButton(Widgets::ButtonTypes type, bool on) {
   else _buttonPanel->DeactivateButton(type);
 }
 
-Vorl::Game* RoomScreenView::game() const {
+const RoomCollaborators* RoomScreenView::app() const {
   RoomScreen* screen = model();
-  return screen ? screen->game() : nullptr;
+  return screen ? screen->app() : nullptr;
 }
 
 // ---- What each button shows
@@ -164,7 +164,7 @@ void RoomScreenView::OnChangeActiveTask() {
 }
 
 void RoomScreenView::UpdateAdsButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   SetSideButton(ButtonTypes::ads, g && g->advertising && g->advertising->IsAdPointActive(kAdPoint));
 }
 
@@ -185,8 +185,8 @@ void RoomScreenView::UpdateAlbumsCounter() {
 }
 
 void RoomScreenView::UpdateAlbumsTimer() {
-  Vorl::Game* g = game();
-  AlbumsController* albums = g ? g->albumsController.get() : nullptr;
+  const RoomCollaborators* g = app();
+  AlbumsController* albums = g ? g->albumsController : nullptr;
   // Without the albums record the timer stays as it was.
   const std::optional<bool> timerEnabled = albums ? albums->isTimerEnabled() : std::nullopt;
   if (!timerEnabled) return;
@@ -199,7 +199,7 @@ void RoomScreenView::UpdateAlbumsTimer() {
 }
 
 void RoomScreenView::UpdateVorlPassButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = RoomScreenViewButtonsConfig();
   RoomScreen* screen = model();
   const bool on = g && g->vorlPassController && config && config->vorlPassEnabled() && config->vorlPassConfig() && screen &&
@@ -214,7 +214,7 @@ void RoomScreenView::UpdateVorlPassButton() {
 }
 
 void RoomScreenView::UpdateSuperVipButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = RoomScreenViewButtonsConfig();
   PlayerStats* stats = model() ? model()->playerStats() : nullptr;
   const bool on = config && config->superVipEnabled && stats && !stats->isSuperVip() && config->isVipPurchaseEnabled;
@@ -225,7 +225,7 @@ void RoomScreenView::UpdateSuperVipButton() {
 }
 
 void RoomScreenView::UpdateMagicVorlButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = RoomScreenViewButtonsConfig();
   const bool on = g && g->salesController && g->salesController->magicVorl.isActive && !(config && config->offersBlockEnabled);
   if (on) ShowMagicVorlButton();
@@ -235,7 +235,7 @@ void RoomScreenView::UpdateMagicVorlButton() {
 void RoomScreenView::HideMagicVorlButton() { SetSideButton(ButtonTypes::magicvorl, false); }
 
 void RoomScreenView::ShowMagicVorlButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = RoomScreenViewButtonsConfig();
   if ((config && config->offersBlockEnabled) || !g || !g->salesController) return;
   SetSideButton(ButtonTypes::magicvorl, true);
@@ -248,7 +248,7 @@ void RoomScreenView::HideMagicboxButton() { SetSideButton(ButtonTypes::magicbox,
 void RoomScreenView::HideLeaguepassButton() { SetSideButton(ButtonTypes::leaguepass, false); }
 
 void RoomScreenView::InitializeMagicboxButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   GameConfig* config = RoomScreenViewButtonsConfig();
   MagicBoxesController* boxes = g ? g->magicBoxesController : nullptr;
   const bool offersBlock = config && config->offersBlockEnabled;
@@ -267,7 +267,7 @@ void RoomScreenView::InitializeMagicboxButton() {
 }
 
 void RoomScreenView::InitializeLeaguepassButton() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   SetSideButton(ButtonTypes::leaguepass, g && g->magicBoxesController && g->magicBoxesController->leaguePassAvailable);
 }
 
@@ -279,7 +279,7 @@ void RoomScreenView::UpdateStickersBoosterButton() {
 }
 
 void RoomScreenView::UpdateOffer() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   Offers::OffersController* offers = g ? g->offersController : nullptr;
   const bool on = offers && offers->isActive;
   SetSideButton(ButtonTypes::offersBlock, on);

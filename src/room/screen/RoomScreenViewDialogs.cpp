@@ -1,6 +1,7 @@
 // The room screen's conversations panel: found in the layout, set up at every show, opened from
 // the chat bar and a seat's menu.
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
+#include "social/SocialCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/RoomScreen.h"
@@ -23,12 +24,14 @@ void RoomScreenView::InitPersonalDialogsPanel() {
   _personalDialogsPanel->onHide.RemoveRegistration(_personalDialogsHideToken);
   _personalDialogsShowToken = _personalDialogsPanel->onShow.Add([this] { OnPersonalDialogsPanelShow(); });
   _personalDialogsHideToken = _personalDialogsPanel->onHide.Add([this] { OnPersonalDialogsPanelHide(); });
-  _personalDialogsPanel->Init(game(), chatView(), static_cast<int>(RelationServiceType()));
+  RoomScreen* screen = model();
+  _personalDialogsPanel->Init(SocialCollaborators::Of(screen ? screen->appLinks() : nullptr), chatView(),
+                              static_cast<int>(RelationServiceType()));
 }
 
 void RoomScreenView::TryShowDialogLockQuestHint() {
-  Vorl::Game* g = game();
-  DialogLockedService* service = g ? g->dialogLockedService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  DialogLockedService* service = g ? g->dialogLockedService : nullptr;
   if (!service) return;
   if (!_dialogLockHint)
     _dialogLockHint = std::make_shared<DialogLockQuestRoomHintController>(this, seatHint(), DialogLockQuestRoomHintController::DefaultIcons());
@@ -51,8 +54,8 @@ void RoomScreenView::SubscribeDialogLockQuests(bool subscribe) {
     _dialogLockService->onQuestSelected.RemoveRegistration(_questSelectedToken);
   _questSelectedToken = 0;
   _dialogLockService = nullptr;
-  Vorl::Game* g = game();
-  DialogLockedService* service = g ? g->dialogLockedService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  DialogLockedService* service = g ? g->dialogLockedService : nullptr;
   if (!subscribe || !service) return;
   _dialogLockService = service;
   _dialogLockLife = service->lifetime();

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/Profile.h"
@@ -150,10 +150,10 @@ void RoomScreenView::SetupChatBar() {
   chat->SetupDependencies(
       gameField, [this] { OnMultipleGiftsPressed(); }, [this] { OnFruitRouletteButtonPressed(); }, [this] { OnPersonalDialogsPressed(); },
       [this] { OnRelationsPressed(); }, [this] { OnRoomMusicButtonPressed(); });
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   const bool messages = g && g->playerStats && g->playerStats->needShowDialogsIcon;
   // Relations show while they say how to open them, or when their screen can open.
-  const RelationsService* service = g ? g->relationsService.get() : nullptr;
+  const RelationsService* service = g ? g->relationsService : nullptr;
   const bool relations = service && service->IsAvailable() &&
                          (service->IsRelationsButtonLocked() || UI::UiTypes::FindByName("AdvancedRelationsScreen"));
   const bool roulette = g && g->fruitRouletteController && g->fruitRouletteController->isEnabled();
@@ -172,8 +172,8 @@ void RoomScreenView::SubscribeRelations(bool subscribe) {
     if (*subscription && !_relationsLife.expired()) (*subscription)->Dispose();
     subscription->reset();
   }
-  Vorl::Game* g = game();
-  RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  RelationsService* relations = g ? g->relationsService : nullptr;
   if (!subscribe || !relations || !relations->IsAvailable()) return;
   _relationsLife = g->lifetime;
   using Counter = RX::ReadOnlyReactiveProperty<int>::ChangeHandler;
@@ -184,14 +184,14 @@ void RoomScreenView::SubscribeRelations(bool subscribe) {
 }
 
 void RoomScreenView::OnRoomVorlesReceived(int vorlesAmount) {
-  Vorl::Game* g = game();
-  const RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  const RelationsService* relations = g ? g->relationsService : nullptr;
   if (Chat::RoomChatView* chat = chatView()) chat->UpdateRelationButtonState(relations && relations->IsRelationsButtonDisabled() && vorlesAmount > 0);
 }
 
 void RoomScreenView::OnRelationsPressed() {
-  Vorl::Game* g = game();
-  RelationsService* relations = g ? g->relationsService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  RelationsService* relations = g ? g->relationsService : nullptr;
   const int amount = relations ? relations->vorlesToUnlockAmount.value() : 0;
   const bool disabled = relations && amount >= 1 && relations->IsRelationsButtonDisabled();
   Statistic::Send("relations_button_click", disabled ? "True" : "False", "Room");

@@ -1,7 +1,7 @@
 // The change-room menu on the table: opened from the room's menu control, its choices go to the
 // model, and its countdown follows the room's exit lock.
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/VoiceRoomRecords.h"
@@ -84,7 +84,7 @@ void RoomScreenView::UnsubscribeDropdownEvents() {
 }
 
 bool RoomScreenView::IsExitLockedByCompetition() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->toDController && g->toDController->toDCompetitionService.isLockToExitRoom;
 }
 
@@ -210,7 +210,7 @@ void RoomScreenView::ShowExitDropdown(const FriendListDialogData* data, const Ma
   if (auto voice = GameConfig::ModuleConfig<Config::VoiceCommunicationConfig>(); voice && voice->isVoiceInterfaceEnable)
     voiceType = static_cast<VoiceCommunicationInterfaceType>(voice->voiceInterfaceType);
   PremiumPromoDropdownData promo;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (g && g->changeWithPhotoService && g->changeWithPhotoService->isEnabled()) {
     auto& photoModel = g->changeWithPhotoService->GetModel();
     const bool superVip = g->playerStats && g->playerStats->isSuperVip();

@@ -2,7 +2,7 @@
 // music model, the music panel opened from the chat's button and fed from the model, and the
 // notices about the player's own videos.
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CompositeDisposable.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -37,7 +37,7 @@ bool IsHintEnabled() {
 }  // namespace
 
 void RoomScreen::TryInitRoomMusicData(std::function<void()> onCompleted, std::function<void()> onFailed) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->roomMusicService) {
     if (onFailed) onFailed();
     return;
@@ -46,8 +46,8 @@ void RoomScreen::TryInitRoomMusicData(std::function<void()> onCompleted, std::fu
 }
 
 RoomMusicService* RoomScreenView::roomMusicService() const {
-  Vorl::Game* g = game();
-  return g ? g->roomMusicService.get() : nullptr;
+  const RoomCollaborators* g = app();
+  return g ? g->roomMusicService : nullptr;
 }
 
 bool RoomScreenView::isMusicRoom() const {
@@ -118,7 +118,7 @@ void RoomScreenView::SubscribeOnRoomMusicEvents() {
   auto& d = *_roomMusicCompositeDisposable;
   _roomMusicVideoPlayedToken = service->onUserVideoPlayed.Add([this] { OnRoomMusicVideoPlayed(); });
   _subscribedRoomMusicService = service;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   _roomMusicServiceLife = g ? std::weak_ptr<char>(g->lifetime) : std::weak_ptr<char>();
   d.Add(model->isPlayerActive.Subscribe([this](const bool& playing) { OnRoomMusicPlayerActivityChanged(playing); }));
   d.Add(model->isMusicEnabled.Subscribe([this](const bool& enabled) { OnRoomMusicFeatureActivityChanged(enabled); }));

@@ -2,7 +2,7 @@
 // locked exit, and the feature events the model relays while the screen shows.
 #include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "social/relations/RelationsService.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "engine/ui/Prefab.h"
@@ -61,7 +61,7 @@ void RoomScreenView::OnProfileUpdated(const ShortProfile& data) {
 }
 
 ServiceType RoomScreenView::RelationServiceType() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   return g && g->relationsService && g->relationsService->GetServiceType() == 1 ? ServiceType::Advanced : ServiceType::Basic;
 }
 

@@ -2,7 +2,7 @@
 // onboarding's and the truth-or-dare's controllers, set up at every show and cleared at hide;
 // the invitation's sender pointed at; and the tutorial panel's two buttons.
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -42,7 +42,7 @@ Widgets::PopupWithTextInfoData DatingPopupSettings(const Widgets::PopupWithTextI
   return data;
 }
 
-IHintInfoProvider* ActiveQuests(Vorl::Game* g, Config::DailyTaskType type) {
+IHintInfoProvider* ActiveQuests(const RoomCollaborators* g, Config::DailyTaskType type) {
   MultiQuestContextService* quests = g && g->multiQuestService ? g->multiQuestService->GetDailyTaskContextService(type) : nullptr;
   return quests && quests->isActive() ? quests : nullptr;
 }
@@ -55,7 +55,7 @@ Widgets::PopupWithTextInfo* RoomScreenView::PopupInfoPart(const char* name) cons
 Widgets::PopupWithTextInfo* RoomScreenView::datingPopupWithTextInfo() const { return PopupInfoPart("_datingPopupWithTextInfo"); }
 
 IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g) return nullptr;
   if (IHintInfoProvider* quests = ActiveQuests(g, Config::DailyTaskType::MultiBottleRoom)) return quests;
   if (g->miniGamesController && g->miniGamesController->carromTaskService.isActive()) return &g->miniGamesController->carromTaskService;
@@ -63,18 +63,18 @@ IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
     if (g->saveTheGirlController->dailyTaskHiddenStgService.isActive()) return &g->saveTheGirlController->dailyTaskHiddenStgService;
     if (g->saveTheGirlController->dailyTaskStgService.isActive()) return &g->saveTheGirlController->dailyTaskStgService;
   }
-  return g->datingRoutesController.get();
+  return g->datingRoutesController;
 }
 
 IHintInfoProvider* RoomScreenView::GetToDRoomHintInfoProvider() const {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g) return nullptr;
   if (IHintInfoProvider* quests = ActiveQuests(g, Config::DailyTaskType::MultiToDRoom)) return quests;
   return g->toDController ? &g->toDController->dailyTaskService : nullptr;
 }
 
 void RoomScreenView::InitHintControllers() {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   engine::TemplateParts parts(sceneObject());
   if (!_rectTransformHelper) {
     _rectTransformHelper = sceneObject()->FindComponent<RectTransformHelper>();
@@ -85,10 +85,10 @@ void RoomScreenView::InitHintControllers() {
   if (!_roomHintController) _roomHintController = std::make_unique<RoomHintController>();
   _roomHintController->Initialize(this, datingRoutesPopup, GetRoomHintInfoProvider(), _rectTransformHelper, false);
   if (!_onboardingTutorial) _onboardingTutorial = std::make_unique<DatingRoutesOnboardingRoomTutorialController>();
-  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService.get() : nullptr, parts.FindObject("_onboardingHint"),
+  _onboardingTutorial->Initialize(this, g ? g->datingRoutesOnboardingService : nullptr, parts.FindObject("_onboardingHint"),
                                   _rectTransformHelper, parts.Find<engine::SkeletonAnimation>("_animatedHandSpine"));
   if (!_datingRoutesTutorial) _datingRoutesTutorial = std::make_unique<DatingRoutesTutorialController>();
-  _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController.get() : nullptr);
+  _datingRoutesTutorial->Initialize(this, room(), datingRoutesPopup, g ? g->datingRoutesController : nullptr);
   if (!_toDHintController) _toDHintController = std::make_unique<ToDHintController>();
   _toDHintController->Initialize(this, PopupInfoPart("_popupWithTextInfo"), GetToDRoomHintInfoProvider(), _rectTransformHelper,
                                  g && g->toDController ? &g->toDController->tutorialRoundService : nullptr);

@@ -2,7 +2,7 @@
 // chat bar, the chat's line or a jackpot's play button, and gets the round's state once connected.
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/RoomScreen.h"
@@ -16,8 +16,8 @@ namespace Vorl::Room {
 
 void RoomScreen::ConnectFruitRoulette(const std::string& val) {
   Statistic::Send("fruit_roulette_screen_click", val, STAT_FROM_ROOM);
-  Vorl::Game* g = game();
-  FruitRouletteController* roulette = g ? g->fruitRouletteController.get() : nullptr;
+  const RoomCollaborators* g = app();
+  FruitRouletteController* roulette = g ? g->fruitRouletteController : nullptr;
   if (!roulette) return;
   std::weak_ptr<char> life = _life;
   roulette->ConnectFruitRoulette([this, life, roulette] {
@@ -29,7 +29,7 @@ void RoomScreen::ConnectFruitRoulette(const std::string& val) {
 }
 
 void RoomScreen::FruitRouletteOnJackpotWin(const FruitRouletteJackpotWin& data) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->fruitRouletteController) return;
   std::weak_ptr<char> life = _life;
   g->fruitRouletteController->ShowJackpotWinDialog(
@@ -57,8 +57,8 @@ bool RoomScreen::isFruitRouletteIsShowed() const {
 // ---- The view
 
 void RoomScreenView::CheckFruitRoulettePanel() {
-  Vorl::Game* g = game();
-  FruitRouletteController* roulette = g ? g->fruitRouletteController.get() : nullptr;
+  const RoomCollaborators* g = app();
+  FruitRouletteController* roulette = g ? g->fruitRouletteController : nullptr;
   if (!roulette || !roulette->isEnabled()) return;
   if (!_fruitRoulettePanel) {
     engine::SceneObject* made = nullptr;

@@ -1,7 +1,7 @@
 // Hints over seats that come with a room's entry: the reply hint of a player who wrote to the
 // local player, and the hall of fame's best player at the table.
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Profile.h"
@@ -83,7 +83,7 @@ engine::Routine RoomScreenView::MessageHintRoutine() {
   if (IsBusyForHints()) co_return;
   for (size_t i = 0; i < _playerSlots.size(); ++i)
     if (PlayerSlot* slot = _playerSlots[i]; slot && !slot->isEmpty()) TryShowHintBySlot(slot->player().profile(), static_cast<int>(i));
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!g || !g->messageHintService) co_return;
   // Hints that come later show over their writer's seat.
   _messageHintsAdded =
@@ -91,7 +91,7 @@ engine::Routine RoomScreenView::MessageHintRoutine() {
 }
 
 void RoomScreenView::TryShowHintBySlot(const ProfileReadOnly* profile, int position) {
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (!profile || !g || !g->messageHintService) return;
   const uint64_t userId = profile->userId();
   const auto hint = g->messageHintService->TryGetHintByUserId(userId);

@@ -1,7 +1,7 @@
 // The truth-or-dare panel on the table and the partner onboarding's marks: the panel's choices go
 // to the model, the chat's lines answer the round's task while the game takes them.
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/DatingRecords.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
@@ -43,7 +43,7 @@ void RoomScreenView::ShowModerationError() {
 void RoomScreenView::OnSendMessage(const SendChatParameters& parameters) {
   RoomScreen* model = _viewModel();
   if (!model) return;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   const bool banned = g && g->moderationController && g->moderationController->isMessageBanActive();
   // A barred player's line goes to the model, which says how long the ban still runs.
   if (!banned && g && g->toDController && g->toDController->isChatOverrideActivitySend()) {
@@ -56,7 +56,7 @@ void RoomScreenView::OnSendMessage(const SendChatParameters& parameters) {
 
 void RoomScreenView::OnOnboardingPartnerTaskPressed(uint64_t userId, Config::OnboardingPartnerTaskType task) {
   RoomScreen* model = _viewModel();
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   DatingRoutesOnboardingModel* onboarding =
       g && g->datingRoutesOnboardingService ? g->datingRoutesOnboardingService->GetModel() : nullptr;
   const auto partner = onboarding ? onboarding->GetSelectedPartnerById(userId) : nullptr;

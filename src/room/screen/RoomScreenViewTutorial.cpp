@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "games/dating/DatingRoutesController.h"
 #include "data/player/PlayerStats.h"
@@ -75,7 +75,7 @@ void RoomScreenView::OnSlotPressed(PlayerSlot* slot) {
   if (!slot || slot->isEmpty() || shopVisible || !_selectedUserHud) return;
   const ProfileReadOnly* profile = slot->player().profile();
   if (!profile) return;
-  Vorl::Game* g = game();
+  const RoomCollaborators* g = app();
   if (g && g->playerStats && g->playerStats->blackList().IsPlayerInBlackList(profile->userId())) {
     _selectedUserHud->ShowBlackListUser(slot);
     return;

@@ -1,7 +1,7 @@
 #include "room/screen/RoomTableAnimations.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RelationshipRecords.h"
@@ -39,7 +39,7 @@ MutualVorlAnimatedHint* RoomTableAnimations::hint() const {
   return layer ? layer->FindComponentInChildren<MutualVorlAnimatedHint>(true) : nullptr;
 }
 
-void RoomTableAnimations::OnShow(Game* game, RoomState* room) {
+void RoomTableAnimations::OnShow(const RoomCollaborators* game, RoomState* room) {
   _game = game;
   engine::SceneObject* layer = _layer.get();
   if (!_mutual) _mutual = std::make_unique<MutualVorlRoomController>();
@@ -63,7 +63,7 @@ void RoomTableAnimations::OnHide() {
 }
 
 void RoomTableAnimations::CheckPromoMutualVorlAnimationHint(int effectId) {
-  RelationsService* relations = _game ? _game->relationsService.get() : nullptr;
+  RelationsService* relations = _game ? _game->relationsService : nullptr;
   const int maximum = relations ? relations->mutualVorlAnimationHintMaxShownAmount() : 0;
   if (maximum == 0) return;
   const char* key = PlayerPrefsKeys::mutualVorlAnimationHintShownAmount;
@@ -73,7 +73,7 @@ void RoomTableAnimations::CheckPromoMutualVorlAnimationHint(int effectId) {
   Statistic::Send("hint_show", "PromoMutualVorlAnimation", "Room");
   MutualVorlAnimatedHint* promotion = hint();
   if (!promotion) return;
-  Game* game = _game;
+  const RoomCollaborators* game = _game;
   promotion->Show([game, effectId, maximum, key] {
     // One press and the promotion is done for good.
     engine::Preferences::SetInt(key, maximum);

@@ -8,7 +8,9 @@
 #include "engine/loop/Scene.h"
 
 namespace Vorl {
-class Game;
+namespace Room {
+struct RoomCollaborators;
+}
 class RoomState;
 }  // namespace Vorl
 
@@ -29,7 +31,7 @@ class RoomTableAnimations {
   ~RoomTableAnimations();
   // The animations' layer is made over the table, under `view`'s object.
   void Setup(RoomScreenView* view);
-  void OnShow(Game* game, RoomState* room);
+  void OnShow(const RoomCollaborators* game, RoomState* room);
   // At each entry: the partner badges play together every configured interval (none below 1 s).
   void CheckRelationshipPartnerAnimatedController(bool isResuming);
   void OnHide();
@@ -42,7 +44,7 @@ class RoomTableAnimations {
 
  private:
   RoomScreenView* _view = nullptr;
-  Game* _game = nullptr;
+  const RoomCollaborators* _game = nullptr;
   engine::Weak<engine::SceneObject> _layer;
   std::unique_ptr<MutualVorlRoomController> _mutual;
   std::unique_ptr<RelationshipPartnerAnimator> _partners;

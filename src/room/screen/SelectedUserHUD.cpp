@@ -3,7 +3,7 @@
 #include "data/config/VoiceRoomRecords.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
@@ -294,7 +294,7 @@ SelectedUserHUD::Facts SelectedUserHUD::ReadFacts(const ProfileReadOnly& target)
   Facts f;
   PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   const Profile* own = stats && stats->profile().userId ? &stats->profile() : nullptr;
-  Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
+  const RoomCollaborators* game = _screenViewModel ? _screenViewModel->app() : nullptr;
   RoomState* room = _screenViewModel ? _screenViewModel->roomState() : nullptr;
   f.me = own && own->userId == target.userId();
   f.owner = game && game->entertainersController ? game->entertainersController->IsMeRoomOwner() : false;
@@ -494,8 +494,8 @@ void SelectedUserHUD::ShowCard(const PlayerReadOnly& player, Mode mode) {
 
 void SelectedUserHUD::InitRelation(const ProfileReadOnly& target, bool me) {
   const auto relationship = target.relationship();
-  Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
-  RelationsService* relations = game ? game->relationsService.get() : nullptr;
+  const RoomCollaborators* game = _screenViewModel ? _screenViewModel->app() : nullptr;
+  RelationsService* relations = game ? game->relationsService : nullptr;
   auto pressed = [this](int cost, std::function<void(bool)> answered) { OnFlirtationPressed(cost, std::move(answered)); };
   if (_relationshipPanel) {
     const bool shown = relationship && (relationship->flirtation || relationship->loveHouse);
@@ -545,8 +545,8 @@ void SelectedUserHUD::OnAdmireTryStartCompleted(bool success, bool isWeddingAdvi
   }
   const auto relationship = profile->relationship();
   if (_relationshipPanel) {
-    Game* game = _screenViewModel ? _screenViewModel->game() : nullptr;
-    RelationsService* relations = game ? game->relationsService.get() : nullptr;
+    const RoomCollaborators* game = _screenViewModel ? _screenViewModel->app() : nullptr;
+    RelationsService* relations = game ? game->relationsService : nullptr;
     _relationshipPanel->Init(*profile, [this](int cost, std::function<void(bool)> answered) { OnFlirtationPressed(cost, std::move(answered)); }, relations ? relations->GetFlirtRewardLevel() : 0,
                              relations && relations->IsWeddingRewardsEnabled());
   } else if (_flirtationRoomButton) {

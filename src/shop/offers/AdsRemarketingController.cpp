@@ -6,7 +6,8 @@
 
 #include "core/utils/log/Logg.h"
 #include "app/FacebookDeeplinks.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
@@ -56,8 +57,8 @@ void AdsRemarketingController::Clear() {
   isActive = false;
   finishTime = 0;
   animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
-  if (_game && _game->facebookDeeplinks && _appLinkSubscription)
-    _game->facebookDeeplinks->onAppLinkGet.RemoveRegistration(_appLinkSubscription);
+  if (app() && app()->facebookDeeplinks && _appLinkSubscription)
+    app()->facebookDeeplinks->onAppLinkGet.RemoveRegistration(_appLinkSubscription);
   _appLinkSubscription = 0;
   Host::StopCoroutine(_finishTimer);
   _finishTimer = {};
@@ -67,14 +68,14 @@ void AdsRemarketingController::Clear() {
 engine::Routine AdsRemarketingController::Initialize() {
   Clear();
   if (!AdsRecord()) co_return;
-  auto storeReady = [this] { return _game && _game->mobilePayments && _game->mobilePayments->isInitialized(); };
+  auto storeReady = [this] { return app() && app()->mobilePayments && app()->mobilePayments->isInitialized(); };
   co_await engine::WaitUntil(storeReady);
-  if (_game->facebookDeeplinks) {
+  if (app()->facebookDeeplinks) {
     std::weak_ptr<char> life = _life;
-    _appLinkSubscription = _game->facebookDeeplinks->onAppLinkGet.Add([this, life](const FacebookDeeplinks::AppLinkResult& link) {
+    _appLinkSubscription = app()->facebookDeeplinks->onAppLinkGet.Add([this, life](const FacebookDeeplinks::AppLinkResult& link) {
       if (!life.expired()) SendAppLink(link.Ref, link.TargetUrl, link.Url);
     });
-    if (const auto& held = _game->facebookDeeplinks->appLinkResult) SendAppLink(held->Ref, held->TargetUrl, held->Url);
+    if (const auto& held = app()->facebookDeeplinks->appLinkResult) SendAppLink(held->Ref, held->TargetUrl, held->Url);
   }
   InitializeBox();
   if (verboseLogging) Logg::Log("[AdsController] Initialize!!!");
@@ -120,7 +121,7 @@ engine::Routine AdsRemarketingController::FinishTimer() {
 }
 
 Payments::MagicBoxPackData AdsRemarketingController::GetRemarketingBoxData() const {
-  if (_game && _game->mobilePayments) return _game->mobilePayments->GetRemarketingBoxPackData();
+  if (app() && app()->mobilePayments) return app()->mobilePayments->GetRemarketingBoxPackData();
   return {};
 }
 
@@ -128,8 +129,8 @@ engine::Routine AdsRemarketingController::PurchaseSucceed() {
   const Payments::MagicBoxPackData data = GetRemarketingBoxData();
   // A box run that a logout or a new options load replaced ends with it.
   std::weak_ptr<char> life = _life;
-  if (_game && _game->playerStats && !data.pack.sku.empty()) {
-    PlayerStats& player = *_game->playerStats;
+  if (app() && app()->playerStats && !data.pack.sku.empty()) {
+    PlayerStats& player = *app()->playerStats;
     for (const auto& product : data.pack.products) UI::ProductsUtils::AddPurchasedProduct(player, product.productId, product.count);
     for (const auto& good : data.pack.set) player.inventory().AddExpiredGood(good);
   }

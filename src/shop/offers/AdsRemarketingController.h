@@ -10,12 +10,12 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/WaitCallback.h"
+#include "shop/ShopCollaborators.h"
 #include "shop/payments/bank/MagicBoxPackData.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {
 
-class Game;
 namespace Network {
 class BackendConnection;
 }
@@ -27,11 +27,11 @@ class AdsRemarketingController {
   AdsRemarketingController(const AdsRemarketingController&) = delete;
   AdsRemarketingController& operator=(const AdsRemarketingController&) = delete;
 
-  void SetupDependencies(Game* game, Network::BackendConnection* backendConnection) {
-    _game = game;
+  void SetupDependencies(const UI::AppLinks* links, Network::BackendConnection* backendConnection) {
+    _links = links;
     _backendConnection = backendConnection;
   }
-  Game* game() const { return _game; }
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
 
   // Stops the previous run and starts the initialisation routine: once the store can sell, the
@@ -64,7 +64,7 @@ class AdsRemarketingController {
   void SendAppLink(const std::string& ref, const std::string& targetUrl, const std::string& url);
   engine::Routine FinishTimer();
 
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
   engine::RoutineHandle _initRoutine;
   engine::RoutineHandle _finishTimer;

@@ -9,7 +9,8 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/AdvertRecords.h"
@@ -66,8 +67,8 @@ double InterstitialProbability(const std::string& point) {
 
 }  // namespace
 
-void Advertising::SetupDependencies(Game* game) {
-  _game = game;
+void Advertising::SetupDependencies(const UI::AppLinks* links) {
+  _links = links;
   if (!_pushListening) {
     Network::BackendConnection::AddEventsListener<Network::Events::RewardedVideoRewardReceived>(
         Network::BackendEventDispatch::Listener<Network::Events::RewardedVideoRewardReceived>(this, &Advertising::OnRewardPush));
@@ -102,7 +103,7 @@ Advertising::~Advertising() {
 }
 
 const std::vector<std::string>* Advertising::ActivePoints() const {
-  return _game && _game->playerStats ? &_game->playerStats->adPointsAvailable : nullptr;
+  return app() && app()->playerStats ? &app()->playerStats->adPointsAvailable : nullptr;
 }
 
 void Advertising::Initialize() {
@@ -110,7 +111,7 @@ void Advertising::Initialize() {
   // There is no de-initialisation: once on, adverts stay on for the run, crediting whoever signed
   // in last.
   if (isInitialized) {
-    if (_adSource) _adSource->SetUserId(_game && _game->playerStats ? _game->playerStats->profile().userId : 0);
+    if (_adSource) _adSource->SetUserId(app() && app()->playerStats ? app()->playerStats->profile().userId : 0);
     return;
   }
   const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
@@ -118,7 +119,7 @@ void Advertising::Initialize() {
   const auto* points = ActivePoints();
   if (!points || points->empty()) return;
   const BuildConfig* build = GameConfig::hasInstance() ? GameConfig::instance()->buildConfig.get() : nullptr;
-  const uint64_t userId = _game && _game->playerStats ? _game->playerStats->profile().userId : 0;
+  const uint64_t userId = app() && app()->playerStats ? app()->playerStats->profile().userId : 0;
   _adSource = std::make_unique<MediationAdSource>(build ? build->adsSdkKey : std::string(), build ? build->adUnitRewarded : std::string(),
                                                   build ? build->adUnitInterstitial : std::string(), userId);
   _adSource->Initialize([this](bool finished) { Post([this, finished] { Merovint::Utils::CoroutinesHost::StartCoroutine(VideoClosed(finished)); }); },
@@ -137,7 +138,7 @@ void Advertising::Initialize() {
                         });
   isInitialized = true;
   // A reward granted while the app was away is checked when the session connects and on resume.
-  if (Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr; backend && !_connectedSubscription) {
+  if (Network::BackendConnection* backend = app() ? app()->backendConnection : nullptr; backend && !_connectedSubscription) {
     _connectedSubscription = backend->onConnected.Add([this] { CheckAdsReward(); });
     _connectedBackend = backend->weak<engine::Component>();
   }
@@ -156,8 +157,8 @@ void Advertising::ClearForLogout() {
 
 bool Advertising::IsAdPointAvailable(const std::string& point) const {
   const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
-  if (ads && _game && _game->playerStats && _game->playerStats->userInfo.createdTime != 0) {
-    const uint64_t created = _game->playerStats->userInfo.createdTime;
+  if (ads && app() && app()->playerStats && app()->playerStats->userInfo.createdTime != 0) {
+    const uint64_t created = app()->playerStats->userInfo.createdTime;
     const bool novice = created + ads->noviceTimeout >= Network::ServerTime::time();
     if (novice && Contains(NotAvailableNoviceAdsPoints(), point)) return false;
   }
@@ -172,7 +173,7 @@ bool Advertising::IsAdPointActive(const std::string& point) const {
 bool Advertising::IsRewardedLoaded() const {
   if (!isInitialized || !_adSource) return false;
   // The server's block of rewarded videos: none counts as loaded while it runs.
-  if (auto* availability = _game ? _game->rewardedVideoAvailabilityController.get() : nullptr; availability && !availability->isCanShow())
+  if (auto* availability = app() ? app()->rewardedVideoAvailabilityController : nullptr; availability && !availability->isCanShow())
     return false;
   return _adSource->IsRewardedLoaded();
 }
@@ -211,10 +212,10 @@ void Advertising::ShowRewarded(const std::string& point) {
 // closed early is never reported, so nothing is paid for it. The answer is not read.
 void Advertising::ReportAdPointView(const std::string& point) {
   const auto ads = GameConfig::ModuleConfig<Config::AdsConfig>();
-  if (!ads || !GameConfig::ModuleEnabled<Config::AdsConfig>() || !ads->adPointSendingEnabled || !_game || !_game->backendConnection) return;
+  if (!ads || !GameConfig::ModuleEnabled<Config::AdsConfig>() || !ads->adPointSendingEnabled || !app() || !app()->backendConnection) return;
   Network::SetAdPointViewRequest request;
   request.pointName = point;
-  _game->backendConnection->SendServerRequestAsync<Network::SetAdPointViewRequest, Records::RawJson>(request, nullptr, nullptr);
+  app()->backendConnection->SendServerRequestAsync<Network::SetAdPointViewRequest, Records::RawJson>(request, nullptr, nullptr);
 }
 
 std::optional<std::string> Advertising::DailyLaunchPoint(const Utils::DateTime& today) {
@@ -234,7 +235,7 @@ engine::Routine Advertising::DailyLaunchShow(std::string point) {
   if (RoomState::hasInstance() && RoomState::readOnly() && RoomState::readOnly()->isTutorial()) co_return;
   const bool datingRoutes = GameConfig::hasInstance() && GameConfig::instance()->datingRoutesEnabled() &&
                             GameConfig::instance()->datingRoutesConfig();
-  if (datingRoutes && !(_game && _game->datingRoutesController && _game->datingRoutesController->IsMainScene())) co_return;
+  if (datingRoutes && !(app() && app()->datingRoutesController && app()->datingRoutesController->IsMainScene())) co_return;
   ShowInterstitial(point);
 }
 
@@ -265,8 +266,8 @@ engine::Routine Advertising::VideoClosed(bool finished) {
 
 void Advertising::CheckAdsReward() {
   ++adsRewardChecks;
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
-  const bool signedIn = _game && _game->playerStats && _game->playerStats->profile().userId != 0;
+  Network::BackendConnection* backend = app() ? app()->backendConnection : nullptr;
+  const bool signedIn = app() && app()->playerStats && app()->playerStats->profile().userId != 0;
   if (!isInitialized || !signedIn || !backend || backend->currentState() != Network::BackendConnection::State::Connected) return;
   engine::Routines::Stop(_rewardCheck);
   const bool repeated = isAdsRewardVideoShown || engine::Preferences::GetInt(kIsAdsRewardVideoShown, 0) == 1;
@@ -287,7 +288,7 @@ engine::Routine Advertising::RewardCheck(bool repeated) {
       isAdsRewardVideoInterruped = false;
       co_return;
     }
-    Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+    Network::BackendConnection* backend = app() ? app()->backendConnection : nullptr;
     if (!backend) co_return;
     auto answer = std::make_shared<Network::ResponseState<Network::CheckAdsRewardResponse>>();
     co_await backend->SendServerRequestAsync<Network::CheckAdsRewardRequest, Network::CheckAdsRewardResponse>(
@@ -304,10 +305,10 @@ engine::Routine Advertising::RewardCheck(bool repeated) {
 // Coins come with the server's status of the same answer: only other products are added here.
 void Advertising::ApplyReward(ProductType product, uint64_t count) {
   onRewardReceived.Invoke(product, count);
-  if (product == ProductType::Unknown || count == 0 || !_game || !_game->playerStats) return;
-  if (product != ProductType::Coins) _game->playerStats->AddProduct(product, count);
-  if (_game->inGameNotificationController)
-    if (NotificationCreator* creator = _game->inGameNotificationController->notificationCreator())
+  if (product == ProductType::Unknown || count == 0 || !app() || !app()->playerStats) return;
+  if (product != ProductType::Coins) app()->playerStats->AddProduct(product, count);
+  if (app()->inGameNotificationController)
+    if (NotificationCreator* creator = app()->inGameNotificationController->notificationCreator())
       creator->CreateNotification(
           NotificationBuilder::CreateNotificationSetting().AddReward(product, static_cast<uint32_t>(std::min<uint64_t>(count, UINT32_MAX))).Build());
 }

@@ -17,11 +17,11 @@
 #include "data/player/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "shop/ShopCollaborators.h"
 #include "shop/offers/MediationAdSource.h"
 
 namespace Vorl {
 
-class Game;
 namespace Network::Events {
 struct RewardedVideoRewardReceived;
 }
@@ -33,8 +33,8 @@ class Advertising : public engine::Component {
  public:
   ~Advertising() override;
   // Keeps the game record and listens for the server's news of a granted advert reward.
-  void SetupDependencies(Game* game);
-  Game* game() const { return _game; }
+  void SetupDependencies(const UI::AppLinks* links);
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
   // The start-up chain's advert step, after the content groups. Adverts stay off for the run on a
   // device below the module's memory or without active ad points.
   void Initialize();
@@ -95,7 +95,7 @@ class Advertising : public engine::Component {
   void SendAdStatistic(const char* key, const std::string& point, const char* reference) const;
   engine::RoutineHandle _rewardCheck;
 
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   std::unique_ptr<IAdSource> _adSource;
   std::mutex _queueLock;
   std::vector<std::function<void()>> _queue;

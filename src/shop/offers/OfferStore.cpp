@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "shop/payments/MobilePayments.h"
@@ -14,10 +14,10 @@ namespace Vorl::Offers {
 
 MobilePayments* OfferStore::Payments() {
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  Game* game = ui ? ui->game() : nullptr;
+  const ShopCollaborators* game = ui ? ShopCollaborators::Of(ui->links()) : nullptr;
   // Without the facade (a dialog pictured on its own), the record its screens are made with.
-  if (!game && UI::UIManager::hasInstance()) game = UI::UIManager::instance()->game();
-  return game ? game->mobilePayments.get() : nullptr;
+  if (!game && UI::UIManager::hasInstance()) game = ShopCollaborators::Of(UI::UIManager::instance()->links());
+  return game ? game->mobilePayments : nullptr;
 }
 
 bool OfferStore::IsInitialized() {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/GameConfig.h"
@@ -70,8 +71,9 @@ OffersController::OffersController()
 
 OffersController::~OffersController() { Clear(); }
 
-void OffersController::SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage) {
-  _game = game;
+void OffersController::SetupDependencies(const UI::AppLinks* links, Procedural::ProceduralDataSourceStorage* storage) {
+  _links = links;
+  const ShopCollaborators* game = app();
   _subscriptions->RemoveAll();
   if (storage) storage->ProvideData("DOneLineOfferInfo", &oneLineOfferInfo.ToReadOnly());
   if (!game) return;
@@ -130,13 +132,13 @@ void OffersController::Clear() {
 // ---- Seconds left per kind
 
 int OffersController::GetMagicVorlTimer() const {
-  if (!_game || !_game->salesController || !_game->salesController->magicVorl.isActive) return 0;
-  return OffersClamp(OfferClocks::SecondsTo(OfferClock::Device, _game->salesController->magicVorl.finishTime));
+  if (!app() || !app()->salesController || !app()->salesController->magicVorl.isActive) return 0;
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::Device, app()->salesController->magicVorl.finishTime));
 }
 
 int OffersController::GetMagicBoxTimer() const {
   GameConfig* config = OffersConfig();
-  if (!_game || !_game->magicBoxesController || !_game->magicBoxesController->isBoxesAvailable() || !config ||
+  if (!app() || !app()->magicBoxesController || !app()->magicBoxesController->isBoxesAvailable() || !config ||
       !config->magicBoxesConfig || config->magicBoxesConfig->magicBoxPacks.empty())
     return 0;
   int64_t least = kOffersNoEnd;
@@ -152,7 +154,7 @@ int OffersController::GetCoinsSaleTimer() const {
 }
 
 int OffersController::GetNiceOffersTimer(NiceOfferType type) const {
-  return _game && _game->niceOffersController ? _game->niceOffersController->GetLeftTimer(type) : 0;
+  return app() && app()->niceOffersController ? app()->niceOffersController->GetLeftTimer(type) : 0;
 }
 
 int OffersController::GetForceOffersTimer() const {
@@ -161,21 +163,21 @@ int OffersController::GetForceOffersTimer() const {
 }
 
 int OffersController::GetRemarketingBoxTimer() const {
-  if (!_game || !_game->adsRemarketingController || !_game->adsRemarketingController->isActive) return 0;
-  return OffersClamp(OfferClocks::SecondsTo(OfferClock::ServerFrame, static_cast<int64_t>(_game->adsRemarketingController->finishTime)));
+  if (!app() || !app()->adsRemarketingController || !app()->adsRemarketingController->isActive) return 0;
+  return OffersClamp(OfferClocks::SecondsTo(OfferClock::ServerFrame, static_cast<int64_t>(app()->adsRemarketingController->finishTime)));
 }
 
 int OffersController::GetValueOfferTimer() const {
-  auto* value = _game ? _game->valueOffersController.get() : nullptr;
+  auto* value = app() ? app()->valueOffersController : nullptr;
   return value && value->CheckActive() ? value->GetLeftTimer() : 0;
 }
 
 int OffersController::GetTripleOfferTimer() const {
-  return _game && _game->tripleOfferController ? _game->tripleOfferController->GetLeftTimer() : 0;
+  return app() && app()->tripleOfferController ? app()->tripleOfferController->GetLeftTimer() : 0;
 }
 
 int OffersController::GetPetOfferTimer() const {
-  return _game && _game->petOffersController ? _game->petOffersController->GetLeftTimer() : 0;
+  return app() && app()->petOffersController ? app()->petOffersController->GetLeftTimer() : 0;
 }
 
 bool OffersController::GetForcingOfferActive() const { return _forcing->isActive; }
@@ -186,8 +188,8 @@ void OffersController::ClearForcingOffer() { _forcing->Reset(); }
 
 std::vector<OffersSales> OffersController::GetActiveSales() const {
   std::vector<OffersSales> sales;
-  auto* nice = _game ? _game->niceOffersController.get() : nullptr;
-  if (_game && _game->salesController && _game->salesController->magicVorl.isActive) sales.push_back(OffersSales::vorl2);
+  auto* nice = app() ? app()->niceOffersController : nullptr;
+  if (app() && app()->salesController && app()->salesController->magicVorl.isActive) sales.push_back(OffersSales::vorl2);
   if (GetCoinsSaleTimer() > 0) sales.push_back(OffersSales::sale30);
   if (GetMagicBoxTimer() > 0) sales.push_back(OffersSales::magicBox);
   if (nice && nice->CheckActive(NiceOfferType::goldRush)) sales.push_back(OffersSales::niceGoldenRush);
@@ -222,8 +224,8 @@ Utils::DateTime OffersController::GetOfferTimer(OffersSales offersSale) const {
 bool OffersController::CheckActive(NiceOfferType type) const {
   GameConfig* config = OffersConfig();
   if (!config || !config->offersBlockEnabled) return false;
-  auto* nice = _game ? _game->niceOffersController.get() : nullptr;
-  return (_game && _game->salesController && _game->salesController->magicVorl.isActive) || GetCoinsSaleTimer() > 0 ||
+  auto* nice = app() ? app()->niceOffersController : nullptr;
+  return (app() && app()->salesController && app()->salesController->magicVorl.isActive) || GetCoinsSaleTimer() > 0 ||
          GetMagicBoxTimer() > 0 || (nice && nice->CheckActive(type)) || GetForceOffersTimer() > 0 ||
          GetRemarketingBoxTimer() > 0 || GetValueOfferTimer() > 0 || GetTripleOfferTimer() >= 1 || GetPetOfferTimer() > 0;
 }
@@ -286,13 +288,13 @@ void OffersController::ShowBankDialog(const std::string& fromPlc) {
 }
 
 void OffersController::ShowVorlDialog(const std::string& fromPlc) {
-  if (!_game || !_game->salesController || !_game->salesController->magicVorl.isActive) return;
+  if (!app() || !app()->salesController || !app()->salesController->magicVorl.isActive) return;
   if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::MagicalVorlDialog>(fromPlc);
 }
 
 void OffersController::ShowMagicBoxDialog(const std::string& fromPlc) {
-  if (_game && _game->magicBoxesController && _game->magicBoxesController->isBoxesAvailable())
-    _game->magicBoxesController->ShowMagicBoxesDialog(fromPlc, false, false);
+  if (app() && app()->magicBoxesController && app()->magicBoxesController->isBoxesAvailable())
+    app()->magicBoxesController->ShowMagicBoxesDialog(fromPlc, false, false);
 }
 
 void OffersController::ShowCoinsSaleDialog(const std::string& fromPlc) {
@@ -304,23 +306,23 @@ void OffersController::ShowForceOffersDialog(const std::string& fromPlc) {
 }
 
 void OffersController::ShowValueOfferDialog(const std::string& fromPlc) {
-  if (_game && _game->valueOffersController) _game->valueOffersController->CheckAndShowActiveOfferDialog(fromPlc);
+  if (app() && app()->valueOffersController) app()->valueOffersController->CheckAndShowActiveOfferDialog(fromPlc);
 }
 
 void OffersController::ShowTripleOfferDialog(const std::string& fromPlc) {
-  if (_game && _game->tripleOfferController) _game->tripleOfferController->CheckAndShowOfferDialog(fromPlc);
+  if (app() && app()->tripleOfferController) app()->tripleOfferController->CheckAndShowOfferDialog(fromPlc);
 }
 
 void OffersController::ShowPetOfferDialog(const std::string& fromPlc) {
-  if (_game && _game->petOffersController) _game->petOffersController->CheckAndShowOfferDialog(fromPlc);
+  if (app() && app()->petOffersController) app()->petOffersController->CheckAndShowOfferDialog(fromPlc);
 }
 
 void OffersController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
-  if (_game && _game->adsRemarketingController) _game->adsRemarketingController->ShowRemarketingBoxDialog(fromPlc);
+  if (app() && app()->adsRemarketingController) app()->adsRemarketingController->ShowRemarketingBoxDialog(fromPlc);
 }
 
 void OffersController::ShowNiceOffersDialog(NiceOfferType type, const std::string& fromPlc) {
-  if (_game && _game->niceOffersController) _game->niceOffersController->currentNiceOfferType = type;
+  if (app() && app()->niceOffersController) app()->niceOffersController->currentNiceOfferType = type;
   if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::NiceOffersDialog>(fromPlc);
 }
 

@@ -17,13 +17,13 @@
 #include "core/utils/common/SingletonComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/NiceOfferRecords.h"
+#include "shop/ShopCollaborators.h"
 
 namespace engine {
 class RectTransform;
 }
 
 namespace Vorl {
-class Game;
 namespace Procedural {
 class ProceduralDataSourceStorage;
 }
@@ -70,8 +70,8 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
 
   // Once, by the composition root: follows the start and end of every offer source and publishes
   // the one-line offer to the procedural screens as "DOneLineOfferInfo".
-  void SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage);
-  Game* game() const { return _game; }
+  void SetupDependencies(const UI::AppLinks* links, Procedural::ProceduralDataSourceStorage* storage);
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
   // Every options load (after the sales, before the nice offers).
   void Initialize();
   // Stops following the offer sources (before they go).
@@ -129,7 +129,7 @@ class OffersController : public Merovint::Utils::SingletonComponent<OffersContro
 
  private:
   struct Subscriptions;
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   std::unique_ptr<ForcingOffersController> _forcing;
   std::unique_ptr<Subscriptions> _subscriptions;
   std::unique_ptr<CompletionTimer> _coinsSaleTimer;

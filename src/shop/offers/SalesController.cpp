@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -252,16 +253,19 @@ void SaleSpeakersRoomPercentController::CheckSalePercentDialog(bool fastShow) {
 SalesController::SalesController() = default;
 
 SalesController::~SalesController() {
-  if (_game && _game->backendConnection) {
-    _game->backendConnection->getPingData = nullptr;
-    _game->backendConnection->onPingDataReceived.RemoveRegistration(_pingRegistration);
+  // The connection is held by the links themselves, so it is read there while the root's other
+  // members may already be gone.
+  if (Network::BackendConnection* backend = _links ? _links->backendConnection : nullptr) {
+    backend->getPingData = nullptr;
+    backend->onPingDataReceived.RemoveRegistration(_pingRegistration);
   }
 }
 
-void SalesController::SetupDependencies(Game* game) {
-  if (_game && _game->backendConnection) _game->backendConnection->onPingDataReceived.RemoveRegistration(_pingRegistration);
+void SalesController::SetupDependencies(const UI::AppLinks* links) {
+  if (app() && app()->backendConnection) app()->backendConnection->onPingDataReceived.RemoveRegistration(_pingRegistration);
   _pingRegistration = 0;
-  _game = game;
+  _links = links;
+  const ShopCollaborators* game = app();
   if (!game || !game->backendConnection) return;
   game->backendConnection->getPingData = [this]() -> std::optional<Network::PingDataStatus> { return GetSalesStatus(); };
   _pingRegistration = game->backendConnection->onPingDataReceived.Add([this](const Network::Ping& ping) { PingDataReceived(ping); });
@@ -287,11 +291,11 @@ void SalesController::Reset() {
 }
 
 bool SalesController::isCombinedSaleActive() const {
-  return _game && _game->petsController && _game->petsController->petsSaleNxService.isSalesNxActive;
+  return app() && app()->petsController && app()->petsController->petsSaleNxService.isSalesNxActive;
 }
 
 int64_t SalesController::combinedSaleFinishTime() const {
-  return _game && _game->petsController ? _game->petsController->petsSaleNxService.salesNxFinishTime : 0;
+  return app() && app()->petsController ? app()->petsController->petsSaleNxService.salesNxFinishTime : 0;
 }
 
 void SalesController::CheckSalePercentDialog(bool fastShow) {
@@ -301,7 +305,7 @@ void SalesController::CheckSalePercentDialog(bool fastShow) {
 
 Network::PingDataStatus SalesController::GetSalesStatus() const {
   Network::PingDataStatus status;
-  const bool boxes = _game && _game->magicBoxesController && _game->magicBoxesController->isBoxesAvailable();
+  const bool boxes = app() && app()->magicBoxesController && app()->magicBoxesController->isBoxesAvailable();
   uint64_t enableTime = 0;
   try {
     enableTime = std::stoull(engine::Preferences::GetString(kMagicBoxEnableTimeKey, "0"));
@@ -334,7 +338,7 @@ void SalesController::ApplySales(const SalesInfoData& info) {
   bool newSales = false;
   if (!info.magicBoxPacks.empty() && config) {
     if (!config->magicBoxesConfig) config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>();
-    MagicBoxesController* boxes = _game ? _game->magicBoxesController : nullptr;
+    MagicBoxesController* boxes = app() ? app()->magicBoxesController : nullptr;
     config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, boxes ? &boxes->initialized : nullptr);
     newSales = true;
   }

@@ -13,10 +13,10 @@
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
+#include "shop/ShopCollaborators.h"
 
 namespace Vorl {
 
-class Game;
 struct SalesInfoData;
 namespace Network {
 struct Ping;
@@ -121,8 +121,8 @@ class SalesController {
   SalesController& operator=(const SalesController&) = delete;
 
   // Becomes the backend's ping-status provider and hears the ping echo.
-  void SetupDependencies(Game* game);
-  Game* game() const { return _game; }
+  void SetupDependencies(const UI::AppLinks* links);
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
   // Every options load.
   void Initialize();
   void Clear() { initialized = false; }
@@ -155,7 +155,7 @@ class SalesController {
 
  private:
   void ApplySales(const SalesInfoData& sales);
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   uint64_t _pingRegistration = 0;
 };
 

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
+#include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "data/config/SalesConfigRecords.h"
@@ -30,8 +31,9 @@ SalesSliderController::~SalesSliderController() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_load);
 }
 
-void SalesSliderController::SetupDependencies(Game* game) {
-  _game = game;
+void SalesSliderController::SetupDependencies(const UI::AppLinks* links) {
+  _links = links;
+  const ShopCollaborators* game = app();
   if (_listening || !game) return;
   _listening = true;
   std::weak_ptr<char> life = _life;
@@ -76,7 +78,7 @@ void SalesSliderController::LoadSaleSlidesList() {
 engine::Routine SalesSliderController::LoadSaleSlidesList(std::shared_ptr<Merovint::Utils::ProgressState> state) {
   ++loadCount;
   auto load = state->SeparateSubProgress(0.9f);
-  BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  BackendConnection* backend = app() ? app()->backendConnection : nullptr;
   if (!backend) {
     Logg::Log("Sale slides loaded: False ");
     saleSlidesLoaded.Invoke();
@@ -112,7 +114,7 @@ void SalesSliderController::Reset() {
 }
 
 uint64_t SalesSliderController::GetEventContestFinishTime() const {
-  return _game && _game->eventContestController ? _game->eventContestController->GetLeftTimer() : 0;
+  return app() && app()->eventContestController ? app()->eventContestController->GetLeftTimer() : 0;
 }
 
 }  // namespace Vorl

@@ -11,6 +11,7 @@
 #include "core/reactive/Event.h"
 #include "data/config/ModuleConfigStandIns.h"
 #include "engine/loop/Routine.h"
+#include "shop/ShopCollaborators.h"
 
 namespace Merovint::Utils {
 class ProgressState;
@@ -18,7 +19,6 @@ class ProgressState;
 
 namespace Vorl {
 
-class Game;
 namespace Network::Events {
 struct RewardedVideoSliderViewed;
 }
@@ -32,8 +32,8 @@ class SalesSliderController {
 
   // Hears the change events of the offers, sales, albums, season pass and win streak, and the
   // slides push.
-  void SetupDependencies(Game* game);
-  Game* game() const { return _game; }
+  void SetupDependencies(const UI::AppLinks* links);
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
   // Every options load, with the "sale_slides" module record (none: nothing changes).
   void Initialize(std::shared_ptr<Config::SaleSlidesConfig> saleSlides);
   void Clear() { initialized = false; }
@@ -67,7 +67,7 @@ class SalesSliderController {
  private:
   void OnSliderViewed(const Network::Events::RewardedVideoSliderViewed& event);
 
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   engine::RoutineHandle _load;
   // The change events belong to controllers that may go before this one: their handlers hold this
   // token and do nothing once it has gone, so nothing is removed from a freed event.

@@ -5,7 +5,7 @@
 #include "shop/offers/WheelSpinsPanel.h"
 #include "shop/offers/AdPointType.h"
 
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/RevertAction.h"
@@ -48,19 +48,19 @@ int WheelSectorsCount() {
 // ---- Model
 
 engine::Routine WheelOfFortuneScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
-  if (auto* view = _view(); view && view->wheel() && _game)
-    view->wheel()->Initialize(_game->inGameNotificationController.get());
+  if (auto* view = _view(); view && view->wheel() && ShopCollaborators::Of(_links))
+    view->wheel()->Initialize(ShopCollaborators::Of(_links)->inGameNotificationController);
   co_await UI::AScreenViewModelWithStat<WheelOfFortuneScreenView>::OnShowing(std::move(state), std::move(parameter));
 }
 
 uint64_t WheelOfFortuneScreen::spins() const {
-  return _game && _game->playerStats ? _game->playerStats->profile().GetProductsAmount(ProductType::WheelOfFortune) : 0;
+  return ShopCollaborators::Of(_links) && ShopCollaborators::Of(_links)->playerStats ? ShopCollaborators::Of(_links)->playerStats->profile().GetProductsAmount(ProductType::WheelOfFortune) : 0;
 }
 
 engine::Routine WheelOfFortuneScreen::SpinWheel(UI::ProgressStatePtr state) {
-  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  PlayerStats* player = ShopCollaborators::Of(_links) ? ShopCollaborators::Of(_links)->playerStats : nullptr;
   Utils::RevertAction undo;
-  if (!player || !_game->backendConnection || !player->SubstractProduct(ProductType::WheelOfFortune, 1, undo)) {
+  if (!player || !ShopCollaborators::Of(_links)->backendConnection || !player->SubstractProduct(ProductType::WheelOfFortune, 1, undo)) {
     state->OnFailed("not enough wheel spin products");
     co_return;
   }
@@ -68,7 +68,7 @@ engine::Routine WheelOfFortuneScreen::SpinWheel(UI::ProgressStatePtr state) {
   auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
   if (auto* view = _view()) view->OnSpinStarted();
   auto answer = std::make_shared<Network::ResponseState<Network::RotateWheelResponse>>();
-  co_await _game->backendConnection->SendServerRequestAsync<Network::RotateWheelRequest, Network::RotateWheelResponse>(
+  co_await ShopCollaborators::Of(_links)->backendConnection->SendServerRequestAsync<Network::RotateWheelRequest, Network::RotateWheelResponse>(
       answer, Network::RotateWheelRequest{});
   const int sectors = WheelSectorsCount();
   std::string failure;
@@ -95,20 +95,20 @@ engine::Routine WheelOfFortuneScreen::SpinWheel(UI::ProgressStatePtr state) {
 }
 
 engine::Routine WheelOfFortuneScreen::AddFreeSpinTask(UI::ProgressStatePtr state) {
-  if (!_game || !_game->backendConnection || !_game->playerStats) {
+  if (!ShopCollaborators::Of(_links) || !ShopCollaborators::Of(_links)->backendConnection || !ShopCollaborators::Of(_links)->playerStats) {
     state->OnFailed("no backend");
     co_return;
   }
   auto self = std::static_pointer_cast<WheelOfFortuneScreen>(shared_from_this());
   auto answer = std::make_shared<Network::ResponseState<Network::GetFreeWheelSpinResponse>>();
-  co_await _game->backendConnection->SendServerRequestAsync<Network::GetFreeWheelSpinRequest, Network::GetFreeWheelSpinResponse>(
+  co_await ShopCollaborators::Of(_links)->backendConnection->SendServerRequestAsync<Network::GetFreeWheelSpinRequest, Network::GetFreeWheelSpinResponse>(
       answer, Network::GetFreeWheelSpinRequest{});
   if (!answer->isSuccess() || !answer->result()) {
     Logg::LogWarning("AddFreeSpin request error: " + answer->error());
     state->OnFailed(answer->error());
     co_return;
   }
-  PlayerStats* player = _game->playerStats;
+  PlayerStats* player = ShopCollaborators::Of(_links)->playerStats;
   player->leftTimeForFreeSpin = answer->result()->leftTimeForFreeSpin + static_cast<uint64_t>(Utils::Extensions::GetUnixTime());
   const uint64_t have = spins(), now = answer->result()->spinCount;
   Utils::RevertAction ignored;
@@ -119,7 +119,7 @@ engine::Routine WheelOfFortuneScreen::AddFreeSpinTask(UI::ProgressStatePtr state
 }
 
 bool WheelOfFortuneScreen::CanBuySpins(int amount, int cost) {
-  PlayerStats* player = _game ? _game->playerStats : nullptr;
+  PlayerStats* player = ShopCollaborators::Of(_links) ? ShopCollaborators::Of(_links)->playerStats : nullptr;
   if (!player || amount <= 0 || cost < 0) return false;
   const uint64_t money = player->money().value();
   if (money < static_cast<uint64_t>(cost)) {
@@ -132,8 +132,8 @@ bool WheelOfFortuneScreen::CanBuySpins(int amount, int cost) {
 }
 
 engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state, int amount, int cost) {
-  PlayerStats* player = _game ? _game->playerStats : nullptr;
-  if (!player || !_game->backendConnection) {
+  PlayerStats* player = ShopCollaborators::Of(_links) ? ShopCollaborators::Of(_links)->playerStats : nullptr;
+  if (!player || !ShopCollaborators::Of(_links)->backendConnection) {
     state->OnFailed("no backend");
     co_return;
   }
@@ -149,7 +149,7 @@ engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state
   request.type = static_cast<int32_t>(ProductType::WheelOfFortune);
   request.count = amount;
   auto answer = std::make_shared<Network::ResponseState<Network::PaidAnswer>>();
-  co_await _game->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Network::PaidAnswer>(answer, request);
+  co_await ShopCollaborators::Of(_links)->backendConnection->SendServerRequestAsync<Network::BuyProductRequest, Network::PaidAnswer>(answer, request);
   if (answer->isFailed()) {
     spinsAdded.ApplyRevert();
     paid.ApplyRevert();
@@ -201,7 +201,7 @@ void WheelOfFortuneScreenView::OnShow() {
     }));
     _subscriptions.push_back(_wheelControl->onSpinningStopped.Add([this] { OnSpinningStopped(); }));
   }
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   if (game && game->playerStats)
     _productSubscription = game->playerStats->onProductChanged.Add([this](const ProductType& type, const uint64_t&) {
       // The spins panel follows the change itself.
@@ -220,7 +220,7 @@ void WheelOfFortuneScreenView::OnHide() {
   _flights.clear();
   _spinFlightsInAir = 0;
   auto model = _viewModel();
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   if (_wheelControl)
     for (uint64_t id : _subscriptions) {
       _wheelControl->onWheelRotated.RemoveRegistration(id);
@@ -239,7 +239,7 @@ uint64_t WheelOfFortuneScreenView::shownSpins() const {
 void WheelOfFortuneScreenView::CheckButtonLabel() {
   if (_wheelControl && _wheelControl->isSpinning()) return;
   auto model = _viewModel();
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   Advertising* ads = game ? game->advertising : nullptr;
   const bool advert = shownSpins() < 1 && ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint);
   if (advert) {
@@ -261,7 +261,7 @@ void WheelOfFortuneScreenView::OnSpinPressed() {
   auto model = _viewModel();
   if (!model) return;
   if (shownSpins() < 1) {
-    Game* game = model->game();
+    const ShopCollaborators* game = model->app();
     Advertising* ads = game ? game->advertising : nullptr;
     if (ads && ads->IsAdPointActive(WheelOfFortuneScreen::kAdPoint) && ads->IsRewardedLoaded())
       ads->ShowRewarded(WheelOfFortuneScreen::kAdPoint);
@@ -303,7 +303,7 @@ void WheelOfFortuneScreenView::OnSpinningStopped() {
     AfterFlight();
     return;
   }
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   if (_prize->type == static_cast<int>(ProductType::Coins) && (_prize->count == 1000 || _prize->count == 100) && game &&
       game->advertising)
     game->advertising->ShowInterstitial(AdPointType::interstitialWheelPrize);
@@ -380,7 +380,7 @@ void WheelOfFortuneScreenView::OnPackPressed(engine::Button* pack, int amount, i
 
 void WheelOfFortuneScreenView::SetFreeSpinElement() {
   auto model = _viewModel();
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   const uint64_t next = game && game->playerStats ? game->playerStats->leftTimeForFreeSpin : 0;
   const int64_t left = static_cast<int64_t>(next) - Utils::Extensions::GetUnixTime();
   const bool available = next == 0 || left <= 0;

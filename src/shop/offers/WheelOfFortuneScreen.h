@@ -13,6 +13,7 @@
 
 #include "data/player/ProductType.h"
 #include "engine/loop/Routine.h"
+#include "shop/ShopCollaborators.h"
 #include "shop/offers/AdPointType.h"
 #include "ui/framework/Framework.h"
 
@@ -53,7 +54,7 @@ class WheelOfFortuneScreen : public UI::AScreenViewModelWithStat<WheelOfFortuneS
   // The player's spins (0 without a profile).
   uint64_t spins() const;
   static constexpr const char* kAdPoint = AdPointType::rewardedWheelOfFortune;
-  Game* game() const { return _game; }
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
 };
 
 class WheelOfFortuneScreenView : public UI::AScreenView<WheelOfFortuneScreen> {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
@@ -34,7 +34,7 @@ namespace {
 
 MobilePayments* PanelPayments() {
   auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui && ui->game() ? ui->game()->mobilePayments.get() : nullptr;
+  return ui && ShopCollaborators::Of(ui->links()) ? ShopCollaborators::Of(ui->links())->mobilePayments : nullptr;
 }
 
 }  // namespace

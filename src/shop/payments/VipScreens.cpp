@@ -1,7 +1,7 @@
 #include "shop/payments/VipScreens.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/DateUtils.h"
@@ -67,7 +67,7 @@ const std::vector<int32_t>* VipScreenBase::previewBenefits() const {
 
 std::vector<Payments::VipPackData> VipScreenBase::PacksToShow() const {
   if (auto* given = std::get_if<VipScreenParameters>(&_parameter); given && given->preview) return given->packs;
-  return _game && _game->vipController ? _game->vipController->GetSuperVipPacksData() : std::vector<Payments::VipPackData>{};
+  return ShopCollaborators::Of(_links) && ShopCollaborators::Of(_links)->vipController ? ShopCollaborators::Of(_links)->vipController->GetSuperVipPacksData() : std::vector<Payments::VipPackData>{};
 }
 
 void VipScreenBase::InitializeView() {
@@ -80,7 +80,7 @@ void VipScreenBase::GoPrevScreen() {
 
 void VipScreenBase::PurchasePack(const std::string& skuId, std::function<void()> onSuccess,
                                  std::function<void(const std::string&)> onFailed) {
-  MobilePayments* payments = _game ? _game->mobilePayments.get() : nullptr;
+  MobilePayments* payments = ShopCollaborators::Of(_links) ? ShopCollaborators::Of(_links)->mobilePayments : nullptr;
   if (!payments) {
     if (onFailed) onFailed(Payments::PaymentStore::kNotInitializedText);
     return;
@@ -135,7 +135,7 @@ void VipScreenBaseView::Initialize() {
 
 engine::Routine VipScreenBaseView::LoadPacks() {
   VipScreenBase* model = _viewModel();
-  Game* game = model ? model->game() : nullptr;
+  const ShopCollaborators* game = model ? model->app() : nullptr;
   if (model && !model->isPreview()) {
     float waited = 0;
     while (waited < 15.0f && !(game && game->mobilePayments && game->mobilePayments->isInitialized())) {
@@ -149,7 +149,7 @@ engine::Routine VipScreenBaseView::LoadPacks() {
 
 void VipScreenBaseView::FillPacks(const std::vector<Payments::VipPackData>& packs) {
   VipScreenBase* model = _viewModel();
-  const PlayerStats* player = model && model->game() ? model->game()->playerStats : nullptr;
+  const PlayerStats* player = model && model->app() ? model->app()->playerStats : nullptr;
   const bool superVip = player && player->isSuperVip();
   if (packs.empty() || superVip) {
     VipScreenBaseView::HidePacks();
@@ -233,7 +233,7 @@ void VipSubscriptionScreenView::Initialize() {
 
 void VipSubscriptionScreenView::SetupViewInfo() {
   VipScreenBase* model = _viewModel();
-  const PlayerStats* player = model && model->game() ? model->game()->playerStats : nullptr;
+  const PlayerStats* player = model && model->app() ? model->app()->playerStats : nullptr;
   const bool superVip = player && player->isSuperVip();
   auto record = GameConfig::ModuleConfig<Config::VipSubscriptionConfig>();
   _trialTextInfo->SetActive(record && record->isTrialAvailable && !superVip);
@@ -243,7 +243,7 @@ void VipSubscriptionScreenView::SetupViewInfo() {
 
 void VipSubscriptionScreenView::SetupSubscriptionTimer() {
   VipScreenBase* model = _viewModel();
-  const PlayerStats* player = model && model->game() ? model->game()->playerStats : nullptr;
+  const PlayerStats* player = model && model->app() ? model->app()->playerStats : nullptr;
   const uint64_t now = Utils::DateUtils::TimeNowUnixTimestamp();
   if (player && player->isSuperVip() && now < player->superVipFinishTime()) {
     _timerPanel->SetActive(true);
@@ -273,7 +273,7 @@ void VipSubscriptionScreenView::OnPurchasePackPressed(const std::string& sku, st
 void VipSubscriptionScreenView::HidePacks() {
   VipScreenBaseView::HidePacks();
   VipScreenBase* model = _viewModel();
-  const PlayerStats* player = model && model->game() ? model->game()->playerStats : nullptr;
+  const PlayerStats* player = model && model->app() ? model->app()->playerStats : nullptr;
   Logg::Log(std::string("[VipSubscriptionScreenView] HidePacks isSuperVip=") + (player && player->isSuperVip() ? "True" : "False"));
   SetupViewInfo();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "shop/ShopCollaborators.h"
 #include "shop/payments/vip/VipPackData.h"
 #include "ui/framework/Framework.h"
 
@@ -59,7 +60,7 @@ class VipScreenBase : public UI::AScreenWith<VipScreenShowParameter, VipScreenBa
   bool isPreview() const;
   // The preview's benefit ids; null when the show is no preview.
   const std::vector<int32_t>* previewBenefits() const;
-  Game* game() const { return _game; }
+  const ShopCollaborators* app() const { return ShopCollaborators::Of(_links); }
 
  protected:
   void OnParameter(const VipScreenShowParameter& parameter) override;

@@ -8,7 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "analytics/LogKeys.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "shop/ShopCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
 #include "core/mapping/RecordMapping.h"
@@ -646,7 +646,7 @@ void VipSystemBenefitsPanelView::ShowBenefit(engine::Rect rect, BenefitType type
 
 // ---- Screen
 
-VipSystemController* VipSystemScreen::vipSystemController() const { return _game ? _game->vipSystemController.get() : nullptr; }
+VipSystemController* VipSystemScreen::vipSystemController() const { return ShopCollaborators::Of(_links) ? ShopCollaborators::Of(_links)->vipSystemController : nullptr; }
 const std::vector<Config::VipSystemLevel>* VipSystemScreen::vipSystemLevels() const {
   if (_preview) return &_preview->levels;
   return vipSystemController() ? vipSystemController()->levels() : nullptr;

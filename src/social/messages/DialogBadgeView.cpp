@@ -1,7 +1,7 @@
 #include "social/messages/DialogBadgeView.h"
 #include "social/messages/PushDisabledView.h"
 
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "app/shell/PushNotifications.h"
 #include "data/config/GameConfig.h"
 #include "data/config/MessengerConfigRecords.h"
@@ -108,7 +108,7 @@ void PushDisabledView::OnButtonPressed() {
   if (auto action = _onButtonPressed) action();
 }
 
-bool IsPushNotificationViewEnabled(const Game* game) {
+bool IsPushNotificationViewEnabled(const SocialCollaborators* game) {
   if (!game) return false;
   const bool allowed = game->pushNotifications ? game->pushNotifications->IsNotificationsAllowed()
                                                : Notifications::PushNotificationAvailability::ArePushNotificationsAvailable();

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "data/config/ExperimentRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "progress/mentors/FreeMentorsController.h"
@@ -33,7 +33,7 @@ bool Blank(const std::string& text) {
 }
 }  // namespace
 
-DialogsController* DialogsScreen::controller() const { return _game ? _game->dialogsController.get() : nullptr; }
+DialogsController* DialogsScreen::controller() const { return SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->dialogsController : nullptr; }
 
 bool DialogsScreen::showWardPage() const {
   // Without the list's controller (the gallery) the module alone tells a free mentor.
@@ -41,10 +41,10 @@ bool DialogsScreen::showWardPage() const {
 }
 
 int32_t DialogsScreen::totalUnread() const {
-  return _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCount() : 0;
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats ? SocialCollaborators::Of(_links)->playerStats->totalUnreadMessageCount() : 0;
 }
 int32_t DialogsScreen::totalUnreadWard() const {
-  return _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCountWard() : 0;
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats ? SocialCollaborators::Of(_links)->playerStats->totalUnreadMessageCountWard() : 0;
 }
 
 engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -70,7 +70,7 @@ engine::Routine DialogsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
         [this, life] {
           if (!life.expired()) OnWardDialogDeleted();
         },
-        _game ? _game->playerStats : nullptr,
+        SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->playerStats : nullptr,
         [this, life] {
           if (life.expired()) return;
           if (auto* view = _view()) view->UpdateUnreadCounter();
@@ -193,8 +193,8 @@ void DialogsScreen::SetDialogs(const std::vector<DialogItem>& items, bool botRea
 }
 
 void DialogsScreen::OnWardDialogDeleted() {
-  if (!_game || !_game->playerStats || !controller()) return;
-  SetDialogs(GetOsaElements(_game->playerStats->dialogsInfo), false);
+  if (!SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->playerStats || !controller()) return;
+  SetDialogs(GetOsaElements(SocialCollaborators::Of(_links)->playerStats->dialogsInfo), false);
 }
 
 std::vector<DialogItem> DialogsScreen::GetOsaElements(const std::vector<Dialog>& dialogs) const {
@@ -213,9 +213,9 @@ void DialogsScreen::ShowPreviousScreen() {
 }
 
 void DialogsScreen::Search(const std::string& searchStr) {
-  if (!_game || !_game->playerStats || !controller()) return;
+  if (!SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->playerStats || !controller()) return;
   auto* view = _view();
-  const auto& all = _game->playerStats->dialogsInfo;
+  const auto& all = SocialCollaborators::Of(_links)->playerStats->dialogsInfo;
   if (Blank(searchStr)) {
     if (view) view->HideSearchStub();
     SetDialogs(GetOsaElements(all), false);
@@ -230,10 +230,10 @@ void DialogsScreen::Search(const std::string& searchStr) {
 }
 
 void DialogsScreen::SortWardDialogs(WardSortType sortType) {
-  if (!_game || !_game->playerStats || !controller()) return;
+  if (!SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->playerStats || !controller()) return;
   std::vector<Dialog> wards;
   std::vector<Dialog> others;
-  for (const Dialog& d : _game->playerStats->dialogsInfo) (d.isWard ? wards : others).push_back(d);
+  for (const Dialog& d : SocialCollaborators::Of(_links)->playerStats->dialogsInfo) (d.isWard ? wards : others).push_back(d);
   auto time = [](const Dialog& d) { return d.lastMessage ? d.lastMessage->time : 0; };
   auto progress = [](const Dialog& d) {
     return d.wardData ? d.wardData->dailyVisitCount + d.wardData->dialogCount + 2 * d.wardData->leagueLevelReached : 0;
@@ -258,7 +258,7 @@ void DialogsScreen::LoadAdditionDialogs() {
   if (DialogsController* c = controller()) c->LoadAdditionDialogs();
 }
 
-bool DialogsScreen::IsPushNotificationViewEnabled() const { return Vorl::IsPushNotificationViewEnabled(_game); }
+bool DialogsScreen::IsPushNotificationViewEnabled() const { return Vorl::IsPushNotificationViewEnabled(SocialCollaborators::Of(_links)); }
 
 void DialogsScreen::InitPushDisabledNotification() {
   auto* view = _view();

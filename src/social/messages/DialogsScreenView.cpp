@@ -27,7 +27,7 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationsService.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PollRecords.h"
@@ -45,10 +45,10 @@ bool IsBlocked(uint64_t userId) {
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   return stats && stats->blackList().IsPlayerInBlackList(userId);
 }
-Game* RunningGame() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance()->game() : nullptr; }
+const SocialCollaborators* RunningGame() { return UI::VorlUI::hasInstance() ? SocialCollaborators::Of(UI::VorlUI::instance()->links()) : nullptr; }
 // The advanced relations (the heart with its level) are switched on.
 bool AdvancedRelations() {
-  Game* game = RunningGame();
+  const SocialCollaborators* game = RunningGame();
   return game && game->relationsService && game->relationsService->GetServiceType() == 1;
 }
 

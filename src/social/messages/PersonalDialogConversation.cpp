@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
@@ -51,8 +51,8 @@ using MessagesViews::Text;
 // ---- The model side
 
 MessagesController* PersonalDialogConversationModel::messagesController() const {
-  Game* g = game();
-  return g ? g->messagesController.get() : nullptr;
+  const SocialCollaborators* g = app();
+  return g ? g->messagesController : nullptr;
 }
 
 bool PersonalDialogConversationModel::partnerCanUploadImage() const { return partner() && partner()->canUploadImage; }
@@ -107,22 +107,22 @@ void PersonalDialogConversationModel::FollowConversation(MessagesController* mes
 
 VoiceServices PersonalDialogConversationModel::voiceServices() const {
   VoiceServices services;
-  Game* g = game();
+  const SocialCollaborators* g = app();
   if (!g) return services;
-  services.recorder = g->voiceRecordService.get();
-  services.playback = g->voicePlaybackService.get();
-  services.storage = g->voiceFileStorageService.get();
-  services.permission = g->microphonePermissionProvider.get();
+  services.recorder = g->voiceRecordService;
+  services.playback = g->voicePlaybackService;
+  services.storage = g->voiceFileStorageService;
+  services.permission = g->microphonePermissionProvider;
   return services;
 }
 
 MessageStickersController* PersonalDialogConversationModel::stickerCatalogue() const {
-  Game* g = game();
-  return g ? g->messageStickersController.get() : nullptr;
+  const SocialCollaborators* g = app();
+  return g ? g->messageStickersController : nullptr;
 }
 
 std::weak_ptr<char> PersonalDialogConversationModel::gameLifetime() const {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   return g ? std::weak_ptr<char>(g->lifetime) : std::weak_ptr<char>();
 }
 
@@ -147,17 +147,17 @@ void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint
 
 void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,
                                                            const ClanShortInfo& toClanInfo) {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   if (g && clansService() && partner()) clansService()->TryAcceptClanInvite(partner()->userId, inviteId, &fromClanInfo, toClanInfo);
 }
 
 void PersonalDialogConversationModel::OnClanInviteRejected(uint32_t messageId, int32_t clanId) {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   if (g && clansService() && partner()) clansService()->RejectClanInvite(partner()->userId, messageId, clanId, nullptr, nullptr);
 }
 
 INotificationCreator* PersonalDialogConversationModel::notificationCreator() const {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   return g && g->inGameNotificationController ? g->inGameNotificationController->notificationCreator() : nullptr;
 }
 
@@ -177,17 +177,17 @@ engine::Routine PersonalDialogConversationModel::ClearHistory(std::shared_ptr<Me
 }
 
 ClansService* PersonalDialogConversationModel::clansService() const {
-  Game* g = game();
-  return g ? g->clansService.get() : nullptr;
+  const SocialCollaborators* g = app();
+  return g ? g->clansService : nullptr;
 }
 
 TranslationService* PersonalDialogConversationModel::translationService() const {
-  Game* g = game();
-  return g ? g->translationService.get() : nullptr;
+  const SocialCollaborators* g = app();
+  return g ? g->translationService : nullptr;
 }
 
 bool PersonalDialogConversationModel::isAutoTranslationOn() const {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   return g && translationService() && translationService()->isAutoTranslationOn();
 }
 
@@ -195,7 +195,7 @@ void PersonalDialogConversationModel::SendMsgToTranslator(const std::string& msg
                                                           const std::string& place,
                                                           std::function<void(const std::string&)> onTranslated,
                                                           std::function<void()> onFailed) {
-  Game* g = game();
+  const SocialCollaborators* g = app();
   if (!g || !translationService()) {
     if (onFailed) onFailed();
     return;
@@ -321,7 +321,7 @@ PersonalDialogConversation::PersonalDialogConversation(engine::Component* host, 
   handlers.ownUserId = [self]() -> uint64_t {
     auto* c = self();
     auto* model = c ? c->_model() : nullptr;
-    Game* g = model ? model->game() : nullptr;
+    const SocialCollaborators* g = model ? model->app() : nullptr;
     return g && g->playerStats ? g->playerStats->profile().userId : 0;
   };
   auto ownUserId = handlers.ownUserId;
@@ -615,8 +615,8 @@ void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, boo
     return;
   }
   Shown(_parts.imageButton, true);
-  if (Game* game = model->game())
-    button->SetupDependencies({game->chatImageController.get(), game->moderationController.get(), game->lifetime});
+  if (const SocialCollaborators* game = model->app())
+    button->SetupDependencies({game->chatImageController, game->moderationController, game->lifetime});
   std::weak_ptr<char> life = _life;
   auto send = [this, life](const Network::FileVorl& file) {
     if (!life.expired()) SendMessageImage(file);
@@ -634,7 +634,7 @@ void PersonalDialogConversation::InitializeMessageImagesButton(bool visible, boo
     if (!life.expired() && _onDisabledImageButtonPressed) _onDisabledImageButtonPressed(buttonId);
   };
   button->Init(send, false, true, pressed);
-  Game* game = model->game();
+  const SocialCollaborators* game = model->app();
   button->SetDisabledState(true, game && game->relationsService && game->relationsService->IsExtendedRewardsEnabled());
 }
 
@@ -667,8 +667,8 @@ engine::Routine PersonalDialogConversation::ShowSendPhotoHintLater() {
 
 void PersonalDialogConversation::TryShowSendPhotoHint() {
   PersonalDialogConversationModel* model = _model();
-  Game* game = model ? model->game() : nullptr;
-  ChatImageController* images = game ? game->chatImageController.get() : nullptr;
+  const SocialCollaborators* game = model ? model->app() : nullptr;
+  ChatImageController* images = game ? game->chatImageController : nullptr;
   auto* popup = _parts.hintWithText ? _parts.hintWithText->FindComponent<Widgets::PopupWithText>() : nullptr;
   if (!images || !popup || !model->partner() || !MessagesViews::IsShown(_parts.imageButton)) return;
   const uint64_t partnerId = model->partner()->userId;

@@ -41,7 +41,7 @@ namespace Vorl {
 
 class ChatImageButton;
 class ClansService;
-class Game;
+struct SocialCollaborators;
 class INotificationCreator;
 class TranslationService;
 class MessageStickersController;
@@ -67,7 +67,7 @@ class PersonalDialogConversationModel {
  public:
   virtual ~PersonalDialogConversationModel() = default;
   virtual const std::shared_ptr<ShortProfile>& partner() const = 0;
-  virtual Game* game() const = 0;
+  virtual const SocialCollaborators* app() const = 0;
   virtual void LoadHistoryMessages() = 0;
   // Binds the nudge button again (which shows it as the nudge rules decide).
   virtual void InitializeShakeButton() {}

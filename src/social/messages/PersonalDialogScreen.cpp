@@ -3,7 +3,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -97,12 +97,12 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
   events.refreshVoiceButton = [this] {
     if (auto* view = _view()) view->InitVoiceMessageButton(true);
   };
-  FollowConversation(messages, _game ? _game->playerStats : nullptr, life, std::move(events), _unsubscribe);
+  FollowConversation(messages, SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->playerStats : nullptr, life, std::move(events), _unsubscribe);
   _unsubscribe.push_back([messages, alive = messages->lifetime()] {
     if (!alive.expired()) messages->SetOpenDialog(false);
   });
   // The message toasts' taps come here while this screen shows, and stop at its hide.
-  if (auto* notices = _game->inGameNotificationController.get(); notices && notices->notificationBridge()) {
+  if (auto* notices = SocialCollaborators::Of(_links)->inGameNotificationController; notices && notices->notificationBridge()) {
     INotificationBridge* bridge = notices->notificationBridge();
     bridge->AddMessagePressedReceiver(this, [this, life](const std::shared_ptr<Profile>& sender) {
       if (!life.expired() && sender) OnMessageNotificationPressed(std::make_shared<ShortProfile>(*sender));
@@ -121,12 +121,12 @@ engine::Routine PersonalDialogScreen::OnShowing(UI::ProgressStatePtr state, std:
 }
 
 int PersonalDialogScreen::relationServiceType() const {
-  return _game && _game->relationsService ? _game->relationsService->GetServiceType() : 0;
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->relationsService ? SocialCollaborators::Of(_links)->relationsService->GetServiceType() : 0;
 }
 
 void PersonalDialogScreen::SubscribeToRelations() {
-  if (!_game || !_game->relationsService || !_game->relationsService->IsAvailable() || !_game->relationsController) return;
-  RelationsController* relations = _game->relationsController.get();
+  if (!SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->relationsService || !SocialCollaborators::Of(_links)->relationsService->IsAvailable() || !SocialCollaborators::Of(_links)->relationsController) return;
+  RelationsController* relations = SocialCollaborators::Of(_links)->relationsController;
   std::weak_ptr<char> life = _life;
   const uint64_t progress = relations->onRelationProgressChanged.Add([this, life](const Network::Events::RelationProgressChanged& c) {
     if (!life.expired()) OnRelationProgressChanged(c);
@@ -134,7 +134,7 @@ void PersonalDialogScreen::SubscribeToRelations() {
   const uint64_t added = relations->onNewRelationAdded.Add([this, life](const Network::Events::NewRelationAdded& d) {
     if (!life.expired()) OnNewRelationAdded(d);
   });
-  _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+  _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(SocialCollaborators::Of(_links)->lifetime)] {
     if (gameLife.expired()) return;
     relations->onRelationProgressChanged.RemoveRegistration(progress);
     relations->onNewRelationAdded.RemoveRegistration(added);
@@ -142,7 +142,7 @@ void PersonalDialogScreen::SubscribeToRelations() {
 }
 
 void PersonalDialogScreen::SubscribeToMasters() {
-  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  MastersController* masters = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->mastersController : nullptr;
   if (!masters) return;
   std::weak_ptr<char> life = _life;
   const uint64_t ended = masters->onAllQuestEndedUsersUpdated.Add([this, life] {
@@ -154,7 +154,7 @@ void PersonalDialogScreen::SubscribeToMasters() {
         if (life.expired()) return;
         if (auto* view = _view()) view->OnQuestAdded(task, first);
       });
-  _unsubscribe.push_back([masters, ended, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+  _unsubscribe.push_back([masters, ended, added, gameLife = std::weak_ptr<char>(SocialCollaborators::Of(_links)->lifetime)] {
     if (gameLife.expired()) return;
     masters->onAllQuestEndedUsersUpdated.RemoveRegistration(ended);
     masters->dailyTaskMastersService.onQuestAdded.RemoveRegistration(added);
@@ -173,16 +173,16 @@ void PersonalDialogScreen::OnRelationButtonPressed(const std::shared_ptr<Relatio
       return;
     }
   }
-  if (_game && _game->relationsService) _game->relationsService->HandleButton(model, buttonType);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->relationsService) SocialCollaborators::Of(_links)->relationsService->HandleButton(model, buttonType);
 }
 
 DailyTaskContext* PersonalDialogScreen::GetMastersDailyTaskContext() const {
-  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  MastersController* masters = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->mastersController : nullptr;
   return masters ? masters->dailyTaskMastersService.dailyTaskContext() : nullptr;
 }
 
 void PersonalDialogScreen::AcceptTask(const std::shared_ptr<DailyTask>& task) {
-  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  MastersController* masters = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->mastersController : nullptr;
   if (!masters || !task) return;
   const uint32_t questId = task->taskId();
   // The controller lives as long as the app; the request runs on even when the screen goes.
@@ -195,7 +195,7 @@ void PersonalDialogScreen::AcceptTask(const std::shared_ptr<DailyTask>& task) {
 }
 
 engine::Routine PersonalDialogScreen::RemoveFromPadawan(UI::ProgressStatePtr state) {
-  MastersController* masters = _game ? _game->mastersController.get() : nullptr;
+  MastersController* masters = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->mastersController : nullptr;
   const uint64_t padawanId = _baseProfile ? _baseProfile->userId : 0;
   if (!masters || !padawanId) {
     state->OnFailed("no padawan");
@@ -203,7 +203,7 @@ engine::Routine PersonalDialogScreen::RemoveFromPadawan(UI::ProgressStatePtr sta
   }
   Statistic::Send("masters_quest_button_pressed", "removePadawan", std::to_string(padawanId));
   std::weak_ptr<char> life = _life;
-  std::weak_ptr<char> gameLife = _game->lifetime;
+  std::weak_ptr<char> gameLife = SocialCollaborators::Of(_links)->lifetime;
   co_await masters->RemovePadawan(state, padawanId);
   if (gameLife.expired() || !state->isSuccess()) co_return;
   if (auto config = masters->config()) config->RemoveAllQuestEndedUser(padawanId);
@@ -255,17 +255,17 @@ void PersonalDialogScreen::InitProfile(const std::shared_ptr<ShortProfile>& prof
   messages->InitDialog(profile->userId);
   auto* view = _view();
   if (view) view->InitProfile(*profile, isWard, IsPartnerBlocked(), relationServiceType());
-  if (isNeedToUpdateProfile && _game && _game->updateProfileService) {
+  if (isNeedToUpdateProfile && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->updateProfileService) {
     std::weak_ptr<char> life = _life;
-    _game->updateProfileService->GetProfileById(profile->userId, true, [this, life](std::shared_ptr<Profile> fresh) {
+    SocialCollaborators::Of(_links)->updateProfileService->GetProfileById(profile->userId, true, [this, life](std::shared_ptr<Profile> fresh) {
       if (!life.expired()) OnProfileUpdated(fresh);
     });
   }
   if (view) {
     const bool isShowQuestHint =
-        _game && _game->datingRoutesController && _game->datingRoutesController->IsHintInQuest("sendPersonalMessagePersonalScreen");
+        SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->datingRoutesController && SocialCollaborators::Of(_links)->datingRoutesController->IsHintInQuest("sendPersonalMessagePersonalScreen");
     view->Initialize(profile->personalDialogSettings.get(), isShowQuestHint, startWithMessage, relationServiceType() == 1);
-    view->SetDialogBadge(DialogBadgeText(_game ? _game->playerStats : nullptr, profile->userId));
+    view->SetDialogBadge(DialogBadgeText(SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->playerStats : nullptr, profile->userId));
     view->ShowBlockUserButtons(!IsPartnerBlocked());
     view->InitCachedMessages(messages->dialogContent() ? messages->dialogContent()->messages : std::vector<Message>{});
   }
@@ -282,7 +282,7 @@ void PersonalDialogScreen::InitPushDisabledNotification() {
   view->InitializePushNotification([this, life] {
     if (!life.expired()) OnEnablePushPressed();
   });
-  const bool enabled = IsPushNotificationViewEnabled(_game);
+  const bool enabled = IsPushNotificationViewEnabled(SocialCollaborators::Of(_links));
   view->SetPushNotificationActive(enabled);
   if (enabled) Statistic::Send("push_pinned_notification", "PersonalDialogScreen", "");
 }
@@ -293,7 +293,7 @@ void PersonalDialogScreen::OnAppForeground() {
 
 void PersonalDialogScreen::OnEnablePushPressed() {
   Statistic::Send("click_button", "EnablePushButton", "PersonalDialogScreen");
-  const int32_t unread = _game && _game->playerStats ? _game->playerStats->totalUnreadMessageCount() : 0;
+  const int32_t unread = SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats ? SocialCollaborators::Of(_links)->playerStats->totalUnreadMessageCount() : 0;
   std::weak_ptr<char> life = _life;
   ShowPushPermissionDialog(unread, [this, life] {
     if (life.expired()) return;
@@ -304,7 +304,7 @@ void PersonalDialogScreen::OnEnablePushPressed() {
 void PersonalDialogScreen::InitializeShakeButton() {
   auto* view = _view();
   if (!_shakeButtonMediator || !view) return;
-  _shakeButtonMediator->Initialize(_game ? _game->shakeService.get() : nullptr, view->shakeButton(), _baseProfile, FROM_PLC);
+  _shakeButtonMediator->Initialize(SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->shakeService : nullptr, view->shakeButton(), _baseProfile, FROM_PLC);
 }
 
 void PersonalDialogScreen::OnMessageReceived(const std::shared_ptr<MessageData>& data) {
@@ -334,7 +334,7 @@ engine::Routine PersonalDialogScreen::SendMessageInDialog(std::string msg, int32
                                                            std::shared_ptr<Network::FileVorl> image, bool isInvite) {
   std::weak_ptr<char> life = _life;
   const uint64_t partnerId = _baseProfile ? _baseProfile->userId : 0;
-  Game* game = _game;
+  const SocialCollaborators* game = SocialCollaborators::Of(_links);
   std::weak_ptr<char> gameLife = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
   // What the full screen adds to a send: a delivered one counts towards the interstitial, the
   // partner's message hint goes, and a start message's send reports the invitation.
@@ -363,16 +363,16 @@ engine::Routine PersonalDialogScreen::ClearStory(UI::ProgressStatePtr state) {
 }
 
 bool PersonalDialogScreen::IsPartnerBlocked() const {
-  if (!_baseProfile || !_game || !_game->playerStats) return false;
-  return _baseProfile->youBlocked || _game->playerStats->blackList().IsPlayerInBlackList(_baseProfile->userId);
+  if (!_baseProfile || !SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->playerStats) return false;
+  return _baseProfile->youBlocked || SocialCollaborators::Of(_links)->playerStats->blackList().IsPlayerInBlackList(_baseProfile->userId);
 }
 
 void PersonalDialogScreen::AddInBlacklist() {
-  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
+  if (_baseProfile && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats) SocialCollaborators::Of(_links)->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
 }
 
 void PersonalDialogScreen::RemoveFromBlacklist() {
-  if (_baseProfile && _game && _game->playerStats) _game->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
+  if (_baseProfile && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats) SocialCollaborators::Of(_links)->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
 }
 
 void PersonalDialogScreen::OnProfileUpdated(const std::shared_ptr<Profile>& profile) {

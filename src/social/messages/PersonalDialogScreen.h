@@ -13,6 +13,7 @@
 #include "net/backend/ServerRecords.h"
 #include "net/records/InternalLinkType.h"
 #include "net/records/MessagesRecords.h"
+#include "social/SocialCollaborators.h"
 #include "social/messages/PersonalDialogConversation.h"
 #include "social/messages/PersonalDialogMessageData.h"
 #include "social/relations/ButtonType.h"
@@ -91,7 +92,7 @@ class PersonalDialogScreen
   const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }
   bool isWard() const { return _isWard; }
   bool isShown() const { return _shown; }
-  Game* game() const override { return _game; }
+  const SocialCollaborators* app() const override { return SocialCollaborators::Of(_links); }
   ShakeButtonMediator* shakeButtonMediator() const { return _shakeButtonMediator.get(); }
 
  private:

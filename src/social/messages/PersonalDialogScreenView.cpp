@@ -20,7 +20,7 @@
 #include "social/messages/MicRecordPanel.h"
 #include "social/messages/PushDisabledView.h"
 #include "room/extras/ShakeButton.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "room/extras/ModerationController.h"
 #include "social/messages/ChatImageButton.h"
 #include "social/messages/ChatImageController.h"
@@ -297,7 +297,7 @@ void PersonalDialogScreenView::InitializeExtraButtons(bool visible, bool isImgBu
 
 void PersonalDialogScreenView::InitializeMastersPanel() {
   auto* model = _viewModel();
-  MastersController* masters = model && model->game() ? model->game()->mastersController.get() : nullptr;
+  MastersController* masters = model && model->app() ? model->app()->mastersController : nullptr;
   const auto shown = partner();
   if (!masters || !masters->isEnabled() || !shown) {
     if (_mastersPanel) _mastersPanel->SetActive(false);
@@ -323,7 +323,7 @@ void PersonalDialogScreenView::InitializeMastersPanel() {
 void PersonalDialogScreenView::CheckAllEndedQuestsPadawans() {
   const auto shown = partner();
   auto* model = _viewModel();
-  MastersController* masters = model && model->game() ? model->game()->mastersController.get() : nullptr;
+  MastersController* masters = model && model->app() ? model->app()->mastersController : nullptr;
   auto config = masters && masters->isEnabled() ? masters->config() : nullptr;
   bool ended = false;
   if (config && config->isAllQuestEndedUsers && shown)

@@ -15,7 +15,7 @@ class Button;
 
 namespace Vorl {
 
-class Game;
+struct SocialCollaborators;
 
 class PushDisabledView : public engine::Component {
  public:
@@ -42,7 +42,7 @@ class PushDisabledView : public engine::Component {
 
 // Whether a screen shows the banner: notifications are not allowed and the messenger's options
 // ask to check them (no options, no banner).
-bool IsPushNotificationViewEnabled(const Game* game);
+bool IsPushNotificationViewEnabled(const SocialCollaborators* game);
 // The small push-permission dialog, at once, with the player's unread count; `hideBanner` runs
 // when the player agrees.
 void ShowPushPermissionDialog(int32_t unreadCount, std::function<void()> hideBanner);

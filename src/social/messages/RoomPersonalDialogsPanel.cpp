@@ -1,7 +1,7 @@
 #include "social/messages/RoomPersonalDialogsPanel.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "engine/device/Preferences.h"
@@ -74,12 +74,12 @@ void RoomPersonalDialogsPanel::BindParts() {
     });
 }
 
-void RoomPersonalDialogsPanel::Init(Game* game, Chat::RoomChatView* chat, int relationServiceType) {
+void RoomPersonalDialogsPanel::Init(const SocialCollaborators* game, Chat::RoomChatView* chat, int relationServiceType) {
   BindParts();
   UnsubscribeAll();
   _game = game;
   _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
-  _messagesController = game ? game->messagesController.get() : nullptr;
+  _messagesController = game ? game->messagesController : nullptr;
   _chat = chat;
   _chatAlive = chat ? chat->lifeToken() : std::weak_ptr<void>();
   auto self = weak<RoomPersonalDialogsPanel>();
@@ -87,7 +87,7 @@ void RoomPersonalDialogsPanel::Init(Game* game, Chat::RoomChatView* chat, int re
     _dialogs = std::make_unique<RoomDialogsListModel>(_dialogsView);
     // Without a game (the gallery) the list is the player state's as it stands.
     PlayerStats* stats = game ? game->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
-    _dialogs->Init(game ? game->dialogsController.get() : nullptr, stats, relationServiceType,
+    _dialogs->Init(game ? game->dialogsController : nullptr, stats, relationServiceType,
                    [self](const std::shared_ptr<ShortProfile>& profile, bool isWard) {
                      if (auto* p = self.get()) p->ShowMessenger(profile, isWard);
                    });
@@ -104,7 +104,7 @@ void RoomPersonalDialogsPanel::Init(Game* game, Chat::RoomChatView* chat, int re
         [self](float height) { if (auto* p = self.get()) p->MoveMessengerByKeyboard(height); });
   }
   // The bridge keeps one receiver of message-notice taps: the panel's replaces any earlier one.
-  if (auto* notices = game ? game->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
+  if (auto* notices = game ? game->inGameNotificationController : nullptr; notices && notices->notificationBridge())
     notices->notificationBridge()->AddMessagePressedReceiver(this, [self](const std::shared_ptr<Profile>& sender) {
       if (auto* p = self.get(); p && sender) p->OnMessageNotificationPressed(std::make_shared<ShortProfile>(*sender));
     });
@@ -125,7 +125,7 @@ void RoomPersonalDialogsPanel::UnsubscribeAll() {
 }
 
 void RoomPersonalDialogsPanel::ReleaseNotificationReceiver() {
-  if (auto* notices = game() ? game()->inGameNotificationController.get() : nullptr; notices && notices->notificationBridge())
+  if (auto* notices = app() ? app()->inGameNotificationController : nullptr; notices && notices->notificationBridge())
     notices->notificationBridge()->RemoveMessagePressedReceiver(this);
 }
 
@@ -152,7 +152,7 @@ void RoomPersonalDialogsPanel::ShowMessenger(const std::shared_ptr<ShortProfile>
   if (_messengerView) _messengerView->SetActive(true);
   if (_messenger) _messenger->InitProfile(profile, isWard);
   // Toasts of this partner's messages stay away while the conversation is open.
-  if (_messagesController && game()) _messagesController->SetOpenDialog(true);
+  if (_messagesController && app()) _messagesController->SetOpenDialog(true);
   if (isWard && _wardPanel && _wardPanelShownAmount < WARDS_PANEL_MAX_SHOWN_AMOUNT) {
     SetWardPanelShown(true);
     ++_wardPanelShownAmount;
@@ -176,7 +176,7 @@ void RoomPersonalDialogsPanel::HidePanel() {
     if (auto* p = self.get()) p->sceneObject()->SetActive(false);
   });
   if (_messengerView) _messengerView->HideStickers();
-  if (_messagesController && game()) _messagesController->SetOpenDialog(false);
+  if (_messagesController && app()) _messagesController->SetOpenDialog(false);
   SetWardPanelShown(false);
   onHide.Invoke();
 }

@@ -23,7 +23,7 @@ class RoomChatView;
 
 namespace Vorl {
 
-class Game;
+struct SocialCollaborators;
 class MessagesController;
 class RoomDialogsListModel;
 class RoomDialogsListView;
@@ -51,7 +51,7 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   Vorl::Utils::Event<> onHide;
 
   // Called by the room screen's view each time that screen shows.
-  void Init(Game* game, Chat::RoomChatView* chat, int relationServiceType);
+  void Init(const SocialCollaborators* game, Chat::RoomChatView* chat, int relationServiceType);
   void Show(const std::string& source, const std::shared_ptr<ShortProfile>& profile);
   void HidePanel();
   void ShowMessenger(const std::shared_ptr<ShortProfile>& profile, bool isWard);
@@ -98,10 +98,10 @@ class RoomPersonalDialogsPanel : public Widgets::SlidingMenuPanelBaseInvert {
   engine::RectTransform* _panelRect = nullptr;
   bool _bound = false;
 
-  Game* _game = nullptr;
+  const SocialCollaborators* _game = nullptr;
   // The game may go first when the app shuts down: nothing of it is touched after.
   std::weak_ptr<char> _gameAlive;
-  Game* game() const { return _gameAlive.expired() ? nullptr : _game; }
+  const SocialCollaborators* app() const { return _gameAlive.expired() ? nullptr : _game; }
   Chat::RoomChatView* _chat = nullptr;
   std::weak_ptr<void> _chatAlive;
   uint64_t _mentionRegistration = 0;

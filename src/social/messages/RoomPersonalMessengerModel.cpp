@@ -1,7 +1,7 @@
 #include "social/messages/RoomPersonalMessengerModel.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
@@ -42,7 +42,7 @@ RoomPersonalMessengerModel::~RoomPersonalMessengerModel() {
 
 PlayerStats* RoomPersonalMessengerModel::stats() const {
   // Without a game (the gallery) the conversation is the player state's as it stands.
-  return game() ? game()->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
+  return app() ? app()->playerStats : engine::Scene::FindFirstOfType<PlayerStats>(true);
 }
 
 RoomPersonalMessengerView* RoomPersonalMessengerModel::view() const { return _viewAlive.expired() ? nullptr : _view; }
@@ -51,15 +51,15 @@ Config::MessengerSource RoomPersonalMessengerModel::source() const {
   return _isExpanded ? Config::MessengerSource::RoomPanelExpanded : Config::MessengerSource::RoomPanelCollapsed;
 }
 
-void RoomPersonalMessengerModel::Init(Game* game, int relationServiceType, std::function<void()> onBackPressed,
+void RoomPersonalMessengerModel::Init(const SocialCollaborators* game, int relationServiceType, std::function<void()> onBackPressed,
                                       std::function<void(float)> onNeedMoveMessenger) {
   Unsubscribe();
   _game = game;
   _gameAlive = game ? std::weak_ptr<char>(game->lifetime) : std::weak_ptr<char>();
-  _clansService = game ? game->clansService.get() : nullptr;
-  _translationService = game ? game->translationService.get() : nullptr;
-  _voicePlaybackService = game ? game->voicePlaybackService.get() : nullptr;
-  _micPermissionProvider = game ? game->microphonePermissionProvider.get() : nullptr;
+  _clansService = game ? game->clansService : nullptr;
+  _translationService = game ? game->translationService : nullptr;
+  _voicePlaybackService = game ? game->voicePlaybackService : nullptr;
+  _micPermissionProvider = game ? game->microphonePermissionProvider : nullptr;
   _relationServiceType = relationServiceType;
   _onBackPressed = std::move(onBackPressed);
   std::weak_ptr<char> life = _life;
@@ -122,7 +122,7 @@ void RoomPersonalMessengerModel::InitProfile(const std::shared_ptr<ShortProfile>
 void RoomPersonalMessengerModel::InitializeShakeButton() {
   RoomPersonalMessengerView* v = view();
   if (!_shakeButtonMediator || !v) return;
-  _shakeButtonMediator->Initialize(game() ? game()->shakeService.get() : nullptr, v->shakeButton(), _baseProfile, FROM_PLC);
+  _shakeButtonMediator->Initialize(app() ? app()->shakeService : nullptr, v->shakeButton(), _baseProfile, FROM_PLC);
 }
 
 void RoomPersonalMessengerModel::OnMessagesLoaded(const std::vector<Message>& messages, bool isTopReached) {
@@ -169,7 +169,7 @@ void RoomPersonalMessengerModel::LoadAdditionMessages() {
 
 void RoomPersonalMessengerModel::Back() {
   if (_onBackPressed) _onBackPressed();
-  if (game() && _voicePlaybackService) _voicePlaybackService->TryResetCurrentPlayback();
+  if (app() && _voicePlaybackService) _voicePlaybackService->TryResetCurrentPlayback();
   if (auto* v = view()) v->OnHide();
 }
 
@@ -190,21 +190,21 @@ void RoomPersonalMessengerModel::CheckUserInBlacklist() {
 }
 
 void RoomPersonalMessengerModel::AddInBlacklist() {
-  if (_baseProfile && game() && game()->playerStats) game()->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
+  if (_baseProfile && app() && app()->playerStats) app()->playerStats->blackList().AddToBlackList(_baseProfile->userId, FROM_PLC);
 }
 
 void RoomPersonalMessengerModel::RemoveFromBlacklist() {
-  if (_baseProfile && game() && game()->playerStats) game()->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
+  if (_baseProfile && app() && app()->playerStats) app()->playerStats->blackList().DeleteFromBlackList(_baseProfile->userId);
 }
 
 void RoomPersonalMessengerModel::RequestMicrophonePermission() {
-  MicrophonePermissionProvider* provider = game() ? _micPermissionProvider : nullptr;
+  MicrophonePermissionProvider* provider = app() ? _micPermissionProvider : nullptr;
   if (!provider || provider->isPermissionRequested()) return;
-  if (game()->voiceRecordService) game()->voiceRecordService->RequestPermission(nullptr);
+  if (app()->voiceRecordService) app()->voiceRecordService->RequestPermission(nullptr);
 }
 
 bool RoomPersonalMessengerModel::HasMicrophonePermission() const {
-  return game() && _micPermissionProvider && _micPermissionProvider->HasUserPermission();
+  return app() && _micPermissionProvider && _micPermissionProvider->HasUserPermission();
 }
 
 void RoomPersonalMessengerModel::OpenProfile() {

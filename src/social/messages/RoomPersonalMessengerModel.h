@@ -20,7 +20,7 @@ namespace Network::Events {
 struct MessageData;
 }
 class ClansService;
-class Game;
+struct SocialCollaborators;
 class MicrophonePermissionProvider;
 class PlayerStats;
 class TranslationService;
@@ -39,7 +39,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   RoomPersonalMessengerModel& operator=(const RoomPersonalMessengerModel&) = delete;
 
   // `onNeedMoveMessenger`: the keyboard moved the input bar to a height.
-  void Init(Game* game, int relationServiceType, std::function<void()> onBackPressed,
+  void Init(const SocialCollaborators* game, int relationServiceType, std::function<void()> onBackPressed,
             std::function<void(float)> onNeedMoveMessenger);
   void Unsubscribe();
   void InitProfile(const std::shared_ptr<ShortProfile>& profile, bool isWard);
@@ -61,7 +61,7 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
 
   // The conversation's model, as the shared view body asks it.
   const std::shared_ptr<ShortProfile>& partner() const override { return _baseProfile; }
-  Game* game() const override { return _gameAlive.expired() ? nullptr : _game; }
+  const SocialCollaborators* app() const override { return _gameAlive.expired() ? nullptr : _game; }
   void LoadHistoryMessages() override { LoadAdditionMessages(); }
   engine::Routine SendMessageInDialog(std::string msg, int32_t stickerId, std::shared_ptr<Network::FileVorl> image,
                                       bool isInvite) override;
@@ -75,12 +75,12 @@ class RoomPersonalMessengerModel : public PersonalDialogConversationModel {
   void OnMessagesLoaded(const std::vector<Message>& messages, bool isTopReached);
   RoomPersonalMessengerView* view() const;
   PlayerStats* stats() const;
-  ClansService* clansService() const override { return game() ? _clansService : nullptr; }
-  TranslationService* translationService() const override { return game() ? _translationService : nullptr; }
+  ClansService* clansService() const override { return app() ? _clansService : nullptr; }
+  TranslationService* translationService() const override { return app() ? _translationService : nullptr; }
 
   RoomPersonalMessengerView* _view;
   std::weak_ptr<void> _viewAlive;
-  Game* _game = nullptr;
+  const SocialCollaborators* _game = nullptr;
   // The game may go first when the app shuts down: nothing of it is touched after.
   std::weak_ptr<char> _gameAlive;
   // The game's services taken at Init; read only while the game lives.

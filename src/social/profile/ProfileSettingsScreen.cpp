@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "app/shell/DebugUtils.h"
 #include "app/shell/Version.h"
 #include "auth/accounts/AuthUserController.h"
@@ -85,20 +85,20 @@ const char* PageTypeName(SettingsPageType type) {
 engine::Routine ProfileSettingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   _parameter = {};
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
-  if (_parameter.isTutorial && _game && _game->tutorialRoomController)
-    if (auto* view = _view()) _game->tutorialRoomController->SetSettingsView(view);
+  if (_parameter.isTutorial && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController)
+    if (auto* view = _view()) SocialCollaborators::Of(_links)->tutorialRoomController->SetSettingsView(view);
   SubscribeOnPageEvents();
 }
 
 engine::Routine ProfileSettingsScreen::OnHiding(UI::ProgressStatePtr state) {
-  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->SetSettingsView(nullptr);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->SetSettingsView(nullptr);
   if (_disposables) _disposables->Dispose();
   _disposables.reset();
   co_await AScreenWith::OnHiding(std::move(state));
 }
 
 void ProfileSettingsScreen::SubscribeOnPageEvents() {
-  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  ProfileSettingsService* service = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->profileSettingsService : nullptr;
   if (!service || !service->isSettingsAvailable() || !service->GetModel()) return;
   std::weak_ptr<bool> life = _life;
   if (!_disposables) _disposables = std::make_unique<RX::CompositeDisposable>();
@@ -111,7 +111,7 @@ void ProfileSettingsScreen::SubscribeOnPageEvents() {
 
 std::shared_ptr<ProfileSettingsData> ProfileSettingsScreen::BuildSettings() const {
   auto settings = std::make_shared<ProfileSettingsData>();
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  PlayerStats* stats = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->playerStats : nullptr;
   if (stats) {
     const Profile& profile = stats->profile();
     settings->firstName = profile.firstName;
@@ -126,7 +126,7 @@ std::shared_ptr<ProfileSettingsData> ProfileSettingsScreen::BuildSettings() cons
     settings->isRelationshipEnabled = profile.relationship && profile.relationship->loveHouse;
   }
   settings->isSoundOff = engine::Preferences::HasKey("isSoundOff") && engine::Preferences::GetInt("isSoundOff", 0) == 1;
-  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  ProfileSettingsService* service = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->profileSettingsService : nullptr;
   if (service && service->isSettingsAvailable())
     if (auto roulette = service->GetSetting(Config::ProfileSettingsType::FruitRouletteNotifications)) {
       settings->isFruitRouletteNotificationsEnabled = true;
@@ -138,13 +138,13 @@ std::shared_ptr<ProfileSettingsData> ProfileSettingsScreen::BuildSettings() cons
 
 SettingsErrorType ProfileSettingsScreen::ValidateField(const ProfileSettingsData& settings) const {
   ProfileSettingsRules rules;
-  if (_game && _game->gameConfig) rules.adultAge = _game->gameConfig->adultAge;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->gameConfig) rules.adultAge = SocialCollaborators::Of(_links)->gameConfig->adultAge;
   rules.minAge = GameConfig::minAge;
-  rules.isNameBanActive = _game && _game->moderationController && _game->moderationController->isNameBanActive();
+  rules.isNameBanActive = SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->moderationController && SocialCollaborators::Of(_links)->moderationController->isNameBanActive();
   ProfileSettingsRules::Change change;
-  if (_game && _game->playerStats) {
-    change.storedName = _game->playerStats->profile().firstName;
-    change.storedAge = _game->playerStats->profile().age;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats) {
+    change.storedName = SocialCollaborators::Of(_links)->playerStats->profile().firstName;
+    change.storedAge = SocialCollaborators::Of(_links)->playerStats->profile().age;
   }
   change.newName = settings.firstName;
   change.newAge = settings.age;
@@ -161,9 +161,9 @@ void ProfileSettingsScreen::SendMeSave(std::shared_ptr<ProfileSettingsData> sett
 
 engine::Routine ProfileSettingsScreen::SendMeSaveRequest(std::shared_ptr<ProfileSettingsData> settings) {
   auto keep = shared_from_this();
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend || !settings) co_return;
-  const Gender storedGender = _game->playerStats ? _game->playerStats->profile().gender : settings->gender;
+  const Gender storedGender = SocialCollaborators::Of(_links)->playerStats ? SocialCollaborators::Of(_links)->playerStats->profile().gender : settings->gender;
   ++_savesInFlight;
   auto answer = std::make_shared<Network::ResponseState<Network::MeSaveResponse>>();
   co_await backend->SendServerRequestAsync<Network::MeSaveRequest, Network::MeSaveResponse>(answer,
@@ -190,7 +190,7 @@ engine::Routine ProfileSettingsScreen::SendMeSaveRequest(std::shared_ptr<Profile
     fail(SettingsErrorType::other);
     co_return;
   }
-  if (_game->playerStats) _game->playerStats->UpdateProfileWithSettings(*settings);
+  if (SocialCollaborators::Of(_links)->playerStats) SocialCollaborators::Of(_links)->playerStats->UpdateProfileWithSettings(*settings);
   SaveIsSoundOffSettings(settings->isSoundOff);
   // The one gender change allowed is spent only once the server has taken it.
   if (settings->gender != storedGender)
@@ -202,7 +202,7 @@ engine::Routine ProfileSettingsScreen::SendMeSaveRequest(std::shared_ptr<Profile
 }
 
 void ProfileSettingsScreen::SaveIsSoundOffSettings(bool sound) {
-  if (_game && _game->playerStats) _game->playerStats->UpdateMuteSoundsSetting(sound);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->playerStats) SocialCollaborators::Of(_links)->playerStats->UpdateMuteSoundsSetting(sound);
 }
 
 void ProfileSettingsScreen::Logout() {
@@ -229,7 +229,7 @@ void ProfileSettingsScreen::AccountDelete() {
     Statistic::Send("account_delete_click", "confirmation", "");
     if (auto screen = std::static_pointer_cast<ProfileSettingsScreen>(self.lock())) screen->AccountDeleteTask();
   };
-  if (_game && _game->uiManager) _game->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->uiManager) SocialCollaborators::Of(_links)->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
 }
 
 void ProfileSettingsScreen::AccountDeleteTask() {
@@ -246,13 +246,13 @@ void ProfileSettingsScreen::AccountDeleteTask() {
 }
 
 engine::Routine ProfileSettingsScreen::AccountDeleteRequest(ProgressStatePtr state) {
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) {
     state->OnFailed("No backend connection");
     co_return;
   }
   Network::UserProfileAccountDeleteRequest request;
-  if (_game->gameConfig) request.adId = _game->gameConfig->gpsAdId;
+  if (SocialCollaborators::Of(_links)->gameConfig) request.adId = SocialCollaborators::Of(_links)->gameConfig->gpsAdId;
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::UserProfileAccountDeleteResponse>>(1);
   co_await backend->SendServerRequestAsync<Network::UserProfileAccountDeleteRequest, Network::UserProfileAccountDeleteResponse>(
       child, request);
@@ -264,25 +264,25 @@ void ProfileSettingsScreen::ClearPrefsAndLogout() {
 }
 
 void ProfileSettingsScreen::BindPhone() {
-  if (_game && _game->authUserController) _game->authUserController->CheckShowPhoneNumberDialog(FROM_SETTING);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->CheckShowPhoneNumberDialog(FROM_SETTING);
 }
 void ProfileSettingsScreen::BindEmail() {
-  if (_game && _game->authUserController) _game->authUserController->CheckShowEmailDialog(FROM_SETTING);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->CheckShowEmailDialog(FROM_SETTING);
 }
 void ProfileSettingsScreen::ChangePhone() {
-  if (_game && _game->authUserController) _game->authUserController->ShowChangePhoneNumberDialog();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->ShowChangePhoneNumberDialog();
 }
 void ProfileSettingsScreen::ChangeEmail() {
-  if (_game && _game->authUserController) _game->authUserController->ShowChangeEmailDialog();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->ShowChangeEmailDialog();
 }
 void ProfileSettingsScreen::ChangePassword() {
-  if (_game && _game->authUserController) _game->authUserController->ShowChangePasswordDialog();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->ShowChangePasswordDialog();
 }
 void ProfileSettingsScreen::SendPhoneValidateCodeAndShowDialog() {
-  if (_game && _game->authUserController) _game->authUserController->SendPhoneValidateCodeAndShowDialog();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->SendPhoneValidateCodeAndShowDialog();
 }
 void ProfileSettingsScreen::SendEmailValidateCodeAndShowDialog() {
-  if (_game && _game->authUserController) _game->authUserController->SendEmailValidateCodeAndShowDialog();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authUserController) SocialCollaborators::Of(_links)->authUserController->SendEmailValidateCodeAndShowDialog();
 }
 
 void ProfileSettingsScreen::SendChangeAnonymousMode(int privacyMode) {
@@ -300,7 +300,7 @@ void ProfileSettingsScreen::SendChangeAnonymousMode(int privacyMode) {
 }
 
 engine::Routine ProfileSettingsScreen::ChangeAnonymousModeRequest(ProgressStatePtr state, int privacyMode) {
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) {
     state->OnFailed("No backend connection");
     co_return;
@@ -317,7 +317,7 @@ void ProfileSettingsScreen::OpenVipSystemScreen(int vipLevel) {
 }
 
 void ProfileSettingsScreen::SetFruitRouletteNotificationValue(bool isOn) {
-  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  ProfileSettingsService* service = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->profileSettingsService : nullptr;
   if (!service) return;
   std::weak_ptr<bool> life = _life;
   service->SetSettingValue(
@@ -346,7 +346,7 @@ void ProfileSettingsScreen::OpenBlackList() {
 }
 
 void ProfileSettingsScreen::OpenDivorceConfirmation() {
-  PlayerStats* stats = _game ? _game->playerStats : nullptr;
+  PlayerStats* stats = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->playerStats : nullptr;
   if (!stats) return;
   const uint64_t own = stats->profile().userId;
   std::string partner;
@@ -369,7 +369,7 @@ void ProfileSettingsScreen::OpenDivorceConfirmation() {
 }
 
 void ProfileSettingsScreen::DivorcePartners() {
-  RelationshipController* relations = _game ? _game->relationshipController.get() : nullptr;
+  RelationshipController* relations = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->relationshipController : nullptr;
   if (!relations) return;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   auto task = std::make_shared<FunctionalTask>([relations](ProgressStatePtr state) -> engine::Routine {
@@ -393,13 +393,13 @@ void ProfileSettingsScreen::DivorcePartners() {
 }
 
 std::shared_ptr<ProfileSettingsPageModel> ProfileSettingsScreen::GetPage(Config::ProfileSettingsPageType pageId) const {
-  ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr;
+  ProfileSettingsService* service = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->profileSettingsService : nullptr;
   return service ? service->GetPage(pageId) : nullptr;
 }
 
 void ProfileSettingsScreen::SetSettingValue(Config::ProfileSettingsType settingId, const std::string& value,
                                             std::function<void()> onCompleted, std::function<void()> onFailed) {
-  if (ProfileSettingsService* service = _game ? _game->profileSettingsService.get() : nullptr)
+  if (ProfileSettingsService* service = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->profileSettingsService : nullptr)
     service->SetSettingValue(settingId, value, std::move(onCompleted), std::move(onFailed));
 }
 
@@ -444,7 +444,7 @@ void ProfileSettingsScreenView::OnShow() {
     if (auto* m = weakModel()) m->SetFruitRouletteNotificationValue(on);
   };
 
-  Game* game = model ? model->game() : nullptr;
+  const SocialCollaborators* game = model ? model->app() : nullptr;
   if (game && game->authUserController && !_accountRegistration) {
     game->authUserController->AddOnChanged({this, &ProfileSettingsScreenView::OnAccountChanged});
     _accountRegistration = true;
@@ -463,7 +463,7 @@ void ProfileSettingsScreenView::OnShow() {
 
   _authenticateButton->sceneObject()->SetActive(IsDeviceAccount());
   _blackListButton->sceneObject()->SetActive(stats && stats->blackList().IsBlackListNotEmpty());
-  ProfileSettingsService* service = game ? game->profileSettingsService.get() : nullptr;
+  ProfileSettingsService* service = game ? game->profileSettingsService : nullptr;
   const bool pages = service && service->isSettingsAvailable();
   _communicationButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Communication));
   _decorButton->sceneObject()->SetActive(pages && service->GetPage(Config::ProfileSettingsPageType::Decor));
@@ -497,7 +497,7 @@ void ProfileSettingsScreenView::OnHide() {
   }
   _footerRegistration = 0;
   auto* model = _viewModel();
-  Game* game = model ? model->game() : nullptr;
+  const SocialCollaborators* game = model ? model->app() : nullptr;
   if (game && game->authUserController && _accountRegistration)
     game->authUserController->RemoveOnChanged({this, &ProfileSettingsScreenView::OnAccountChanged});
   _accountRegistration = false;

@@ -14,6 +14,7 @@
 #include "data/config/UserProfileRecords.h"
 #include "net/records/ProfileSettingsRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
+#include "social/SocialCollaborators.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ class Text;
 
 namespace Vorl {
 
-class Game;
+struct SocialCollaborators;
 namespace UI {
 enum class SettingsErrorType : int32_t;
 }
@@ -109,7 +110,7 @@ class ProfileSettingsScreen : public UI::AScreenWith<ProfileSettingsScreenParame
 
   // Requests still running; their answers act on the record they were started with.
   int savesInFlight() const { return _savesInFlight; }
-  Game* game() const { return _game; }
+  const SocialCollaborators* app() const { return SocialCollaborators::Of(_links); }
 
  private:
   engine::Routine SendMeSaveRequest(std::shared_ptr<ProfileSettingsData> settings);

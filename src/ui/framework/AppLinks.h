@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 
 namespace Vorl {
 class PlayerStats;
@@ -30,8 +31,19 @@ class AppLinks {
   // Expires with the links: a routine that may outlive its screen checks it before it calls one.
   virtual std::weak_ptr<const void> linksLife() const = 0;
 
+  // What a feature's screens and dialogs use of the controllers and services the composition
+  // root makes: a record the feature declares next to its screen (typed pointers, each named as
+  // the root names its collaborator), filled by the root from what it holds at the call. Null
+  // where the root has no such record. Ask again rather than keep it: the root's wiring may
+  // still be under way.
+  template <class Record>
+  const Record* collaborators() const {
+    return static_cast<const Record*>(FindCollaborators(typeid(Record)));
+  }
+
  protected:
   ~AppLinks() = default;
+  virtual const void* FindCollaborators(const std::type_info& record) const = 0;
 };
 
 }  // namespace Vorl::UI

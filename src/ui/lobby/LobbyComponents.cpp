@@ -15,7 +15,7 @@
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/UiElements.h"
 #include "platform/UrlOpener.h"
-#include "app/Game.h"
+#include "ui/lobby/LobbyCollaborators.h"
 #include "shop/payments/LandingPageController.h"
 #include "ui/facade/VorlUI.h"
 
@@ -113,7 +113,7 @@ CharacterLimitLiveFilter::EditState CharacterLimitLiveFilter::Filter(const EditS
 bool LandingPagePanel::IsAllowedUrl(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
 
 void LandingPagePanel::Initialize() {
-  Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
+  const LobbyCollaborators* game = VorlUI::hasInstance() ? LobbyCollaborators::Of(VorlUI::instance()->links()) : nullptr;
   sceneObject()->SetActive(game && game->landingPageController && game->landingPageController->IsLandingPageEnabled());
 }
 

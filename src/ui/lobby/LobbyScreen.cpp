@@ -1,7 +1,7 @@
 #include "ui/lobby/LobbyScreen.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "ui/lobby/LobbyCollaborators.h"
 #include "games/room_games/SpyController.h"
 #include "games/room_games/ToDController.h"
 #include "net/records/OffersRecords.h"
@@ -96,7 +96,7 @@ bool ModuleOn(bool enabled, bool hasRecord) { return enabled && hasRecord; }
 // ---- Availability
 
 // The record's controllers, none without a record (the gallery).
-#define VORL_LOBBY_PART(field) (lobbyGame() ? lobbyGame()->field.get() : nullptr)
+#define VORL_LOBBY_PART(field) (lobbyGame() ? lobbyGame()->field : nullptr)
 
 bool LobbyScreenModel::IsRelationsLobbyButtonAvailable() const {
   auto* relations = VORL_LOBBY_PART(relationsService);
@@ -310,7 +310,7 @@ void LobbyScreenModel::RunShowing() {
   Network::BackendEventDispatch::AddEventsListener<Network::Events::ChangeWidget>(
       Network::BackendEventDispatch::Listener<Network::Events::ChangeWidget>(this, &LobbyScreenModel::OnChangeWidgetReceived));
   _widgetChangeListening = true;
-  Game* game = lobbyGame();
+  const LobbyCollaborators* game = lobbyGame();
   if (!game) return;
   _gameLife = game->lifetime;
   auto onView = [this](void (IScreenLobbyView::*update)()) {
@@ -318,38 +318,38 @@ void LobbyScreenModel::RunShowing() {
       if (auto* v = lobbyView()) (v->*update)();
     };
   };
-  if (auto* albums = game->albumsController.get()) {
+  if (auto* albums = game->albumsController) {
     Follow(albums->onCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
     Follow(albums->onDisabled, [this] { DisableAlbums(); });
     Follow(albums->initializedEvent, [this] { CheckAlbumsBtn(); });
     Follow(albums->initializedEvent, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
   }
-  if (auto* vipSystem = game->vipSystemController.get())
+  if (auto* vipSystem = game->vipSystemController)
     Follow(vipSystem->onLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));
-  if (auto* clans = game->clansService.get()) {
+  if (auto* clans = game->clansService) {
     Follow(clans->onUserLeftClan, [this](const uint64_t& userId, const bool&) { TryUpdateClanButton(static_cast<int64_t>(userId)); });
     Follow(clans->onUserJoinReceived, [this](const std::shared_ptr<ShortProfile>& profile) {
       if (profile) TryUpdateClanButton(static_cast<int64_t>(profile->userId));
     });
   }
-  if (auto* pass = game->vorlPassController.get()) {
+  if (auto* pass = game->vorlPassController) {
     auto updateWidget = [this](const int32_t&) {
       if (auto* v = lobbyView()) v->UpdateVorlPassWidget();
     };
     Follow(pass->onPointsChange, updateWidget);
     Follow(pass->onLevelChange, updateWidget);
   }
-  if (auto* medals = game->achievementMedalsController.get())
+  if (auto* medals = game->achievementMedalsController)
     Follow(medals->onSlotsUpdated, onView(&IScreenLobbyView::UpdateAchievementMedalsPanel));
-  if (auto* relationship = game->relationshipController.get())
+  if (auto* relationship = game->relationshipController)
     Follow(relationship->onWeddingStateChanged, [this](const int32_t& state) {
       if (auto* v = lobbyView()) v->UpdateWeddingButton(static_cast<WeddingState>(state));
     });
-  if (auto* relations = game->relationsService.get()) {
+  if (auto* relations = game->relationsService) {
     Observe(relations->newRelationsCount, [this](const int& count) { UpdateRelationsCount(count); });
     Observe(relations->vorlesToUnlockAmount, [this](const int& amount) { UpdateRelationButtonState(amount); });
   }
-  if (auto* mentors = game->mentorsService.get())
+  if (auto* mentors = game->mentorsService)
     Observe(mentors->newWardsAmount, [this](const int& amount) { UpdateMentorsButton(amount); });
   if (mastersTasks)
     Follow(masters->onQuestsCountChanged, [this](const int& count) {
@@ -551,7 +551,7 @@ void LobbyScreen::GoToVorlPass(const std::string& placeFrom, bool fromSlider) {
 void LobbyScreen::GoToSpeakersRoomSelection() { OpenScreen("SpeakersRoomSelectionScreen", std::string(_placeStatistic)); }
 
 void LobbyScreen::ShowRewardedAds() {
-  Game* game = lobbyGame();
+  const LobbyCollaborators* game = lobbyGame();
   if (!game || !game->advertising || !game->gameConfig) return;
   const auto& points = game->gameConfig->adPoints;
   if (std::none_of(points.begin(), points.end(), [](const AdPoint& p) { return p.point == "meta_slider"; })) return;

@@ -15,6 +15,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/RoomStateRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/lobby/LobbyCollaborators.h"
 
 namespace Vorl::RX {
 template <class T>
@@ -159,7 +160,7 @@ class LobbyScreenModel : public IScreenLobbyViewModel {
 
   // The shared record the screen framework hands the model; none in the gallery, where the
   // lobby shows its sample without features.
-  virtual Vorl::Game* lobbyGame() const = 0;
+  virtual const LobbyCollaborators* lobbyGame() const = 0;
 
   // Live registrations of the show (tests).
   size_t subscriptionCount() const { return _subscriptions.size(); }
@@ -209,7 +210,7 @@ class LobbyScreenBase : public AScreenViewModel<T>, public LobbyScreenModel {
   }
 
  public:
-  Vorl::Game* lobbyGame() const override { return this->_game; }
+  const LobbyCollaborators* lobbyGame() const override { return LobbyCollaborators::Of(this->_links); }
 
  protected:
   IScreenLobbyView* lobbyView() const override { return this->_view(); }

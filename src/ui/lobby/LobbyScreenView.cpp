@@ -25,7 +25,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "app/Game.h"
+#include "ui/lobby/LobbyCollaborators.h"
 #include "games/room_games/ToDController.h"
 #include "progress/inventory/AlbumsController.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -68,10 +68,10 @@ VORL_PART_BINDING(HardLockTutorialPanel);
 
 namespace {
 // A controller of the record the view's model was handed; none without one (the gallery).
-template <class M, class P>
-auto LobbyPart(const M* model, P Game::*field) -> decltype((std::declval<Game&>().*field).get()) {
-  Game* game = model ? model->lobbyGame() : nullptr;
-  return game ? (game->*field).get() : nullptr;
+template <class M, class T>
+T* LobbyPart(const M* model, T* LobbyCollaborators::*field) {
+  const LobbyCollaborators* game = model ? model->lobbyGame() : nullptr;
+  return game ? game->*field : nullptr;
 }
 PlayerStats* LobbyScreenViewPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 GameConfig* LobbyScreenViewConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true); }
@@ -229,7 +229,7 @@ void LobbyScreenViewBase<T>::InitializeTopButtons() {
   // The hall of fame's first place is not kept on this client yet: the button shows no photo.
   _lobbyTopPanelButtonsPanel->Initialize(
       nullptr, [this](LobbyTopPanelButtonsPanel::ButtonType type) { OnTopButtonPressed(static_cast<int>(type)); },
-      LobbyPart(model(), &Game::relationsService) && LobbyPart(model(), &Game::relationsService)->IsAvailable());
+      LobbyPart(model(), &LobbyCollaborators::relationsService) && LobbyPart(model(), &LobbyCollaborators::relationsService)->IsAvailable());
 }
 
 template <class T>
@@ -340,7 +340,7 @@ void LobbyScreenViewBase<T>::InitializeWeddingButton() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateAlbumsTimer() {
   // Without the albums record the timer stays as it was.
-  auto* albums = LobbyPart(model(), &Game::albumsController);
+  auto* albums = LobbyPart(model(), &LobbyCollaborators::albumsController);
   const std::optional<bool> timerEnabled = albums ? albums->isTimerEnabled() : std::nullopt;
   if (!timerEnabled) return;
   const int64_t remaining = albums->remainingSeconds();
@@ -366,8 +366,8 @@ void LobbyScreenViewBase<T>::UpdateFreeMentorsButton() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateMastersButtonVisibility() {
   auto& b = _buttons.masters;
-  if ((model() && model()->IsRelationsLobbyButtonAvailable()) || !LobbyPart(model(), &Game::mastersController) ||
-      !LobbyPart(model(), &Game::mastersController)->isEnabled()) {
+  if ((model() && model()->IsRelationsLobbyButtonAvailable()) || !LobbyPart(model(), &LobbyCollaborators::mastersController) ||
+      !LobbyPart(model(), &LobbyCollaborators::mastersController)->isEnabled()) {
     b.visible = false;
   } else {
     auto record = GameConfig::ModuleConfig<MastersConfig>();
@@ -379,7 +379,7 @@ void LobbyScreenViewBase<T>::UpdateMastersButtonVisibility() {
 template <class T>
 void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
   UpdateVipSystemBadgePanel();
-  auto* vipSystem = LobbyPart(model(), &Game::vipSystemController);
+  auto* vipSystem = LobbyPart(model(), &LobbyCollaborators::vipSystemController);
   const bool enabled = vipSystem && vipSystem->isEnabled();
   if (enabled && vipSystem->IsShowHint()) {
     ShowHint(LobbyScreenViewLocalized("ostrel_vip_system_lobby_hint", "new function"), ScreenRectOf(_vipSystemBadgePanel), false);
@@ -393,7 +393,7 @@ void LobbyScreenViewBase<T>::UpdateVipSystemBadge() {
 
 template <class T>
 void LobbyScreenViewBase<T>::CheckChestDialog() {
-  Game* game = model() ? model()->lobbyGame() : nullptr;
+  const LobbyCollaborators* game = model() ? model()->lobbyGame() : nullptr;
   if (game && game->magicBoxesController && game->magicBoxesController->canShowAuto())
     model()->ShowMagicBoxDialog(STATISTIC_PLACE, true);
 }
@@ -430,7 +430,7 @@ void LobbyScreenViewBase<T>::UpdateVorlPassWidget() {}
 template <class T>
 void LobbyScreenViewBase<T>::UpdateAlbumsButtonCounter() {
   if (!_albumsButton) return;
-  auto* albums = LobbyPart(model(), &Game::albumsController);
+  auto* albums = LobbyPart(model(), &LobbyCollaborators::albumsController);
   _buttons.albums.count = albums ? albums->collectedCollectionsCount() : 0;
   ApplyButtons();
 }
@@ -440,7 +440,7 @@ void LobbyScreenViewBase<T>::UpdateContactsButtonCounter() {
   if (!_contactsButton) return;
   auto record = GameConfig::ModuleConfig<ToDConfig>();
   const bool listed = record && record->matching && record->matching->isListEnabled;
-  auto* tod = LobbyPart(model(), &Game::toDController);
+  auto* tod = LobbyPart(model(), &LobbyCollaborators::toDController);
   _buttons.contacts.count = listed && tod ? tod->unwatchedMatchingCount() : 0;
   _buttons.contacts.visible = true;
   ApplyButtons();
@@ -448,7 +448,7 @@ void LobbyScreenViewBase<T>::UpdateContactsButtonCounter() {
 
 template <class T>
 void LobbyScreenViewBase<T>::UpdateVipSystemBadgePanel() {
-  auto* vipSystem = LobbyPart(model(), &Game::vipSystemController);
+  auto* vipSystem = LobbyPart(model(), &LobbyCollaborators::vipSystemController);
   if (_vipSystemBadgePanel) _vipSystemBadgePanel->SetActive(vipSystem && vipSystem->isEnabled());
 }
 
@@ -593,7 +593,7 @@ void LobbyScreenViewBase<T>::OnContactsButtonPressed() {
 }
 template <class T>
 void LobbyScreenViewBase<T>::OnRelationsButtonPressed() {
-  auto* relations = LobbyPart(model(), &Game::relationsService);
+  auto* relations = LobbyPart(model(), &LobbyCollaborators::relationsService);
   const int amount = relations ? relations->vorlesToUnlockAmount.value() : 0;
   const bool disabled = amount >= 1 && relations->IsRelationsButtonDisabled();
   Statistic::Send("relations_button_click", disabled ? "True" : "False", STAT_PLC);

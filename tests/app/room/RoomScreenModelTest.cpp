@@ -17,6 +17,7 @@
 #include "room/game/RoomState.h"
 #include "room/chat/TranslationService.h"
 #include "app/Game.h"
+#include "room/screen/RoomCollaborators.h"
 #include "room/screen/RoomScreenSubscriptions.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -49,7 +50,7 @@ class RoomScreenModelTest : public RoomScreenTableTest {
   std::vector<size_t> Counts() {
     std::vector<size_t> counts;
     for (const auto& row : Vorl::Room::RoomScreenSubscriptions()) {
-      const auto count = row.count(game());
+      const auto count = row.count(*game().collaborators<Vorl::Room::RoomCollaborators>());
       EXPECT_TRUE(count.has_value()) << row.name << ": the app has no such source";
       counts.push_back(count.value_or(0));
     }

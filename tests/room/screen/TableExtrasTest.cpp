@@ -23,6 +23,7 @@
 #include "data/config/RelationshipRecords.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
+#include "room/screen/RoomCollaborators.h"
 #include "room/screen/Bottle.h"
 #include "room/screen/PlayerAnswerPlaceRich.h"
 #include "room/screen/ChangeRoomDropdown.h"
@@ -476,7 +477,7 @@ TEST_F(TableExtrasTest, ThePromotionShowsAConfiguredNumberOfTimesAndOnePressEnds
   auto relations = std::make_shared<Config::RelationsConfig>();
   relations->mutualVorlAnimationHintMaxShownAmount = 3;
   game.relationsService->Initialize(relations);
-  animations->OnShow(&game, room);
+  animations->OnShow(game.collaborators<Vorl::Room::RoomCollaborators>(), room);
   int shown = 0;
   for (int round = 0; round < 5; ++round) {
     animations->CheckPromoMutualVorlAnimationHint(2);

@@ -10,7 +10,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"
@@ -41,7 +41,7 @@ std::optional<uint64_t> ProfileScreen::UserIdOf(const std::any& parameter) {
 }
 
 PlayerStats* ProfileScreen::playerStats() const {
-  if (_game) return _game->playerStats;
+  if (SocialCollaborators::Of(_links)) return SocialCollaborators::Of(_links)->playerStats;
   // A screen shown without the app's record (the gallery) reads the scene's player state.
   return engine::Scene::FindFirstOfType<PlayerStats>(true);
 }
@@ -62,7 +62,7 @@ bool ProfileScreen::IsInContacts(uint64_t userId) const {
 
 engine::Routine ProfileScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<char> life = _life;
-  if (auto* ui = _game ? _game->vorlUI : nullptr)
+  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->vorlUI : nullptr)
     ui->SetBackButtonHandler([this, life] {
       if (!life.expired()) CheckPreviousScreen();
     });
@@ -116,7 +116,7 @@ engine::Routine ProfileScreen::ReloadProfile(UI::ProgressStatePtr state, std::an
 
 engine::Routine ProfileScreen::LoadProfile(UI::ProgressStatePtr state, uint64_t userId) {
   auto answer = state->SubProgressWithResult<std::shared_ptr<Profile>>(0.9f);
-  BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) {
     answer->OnFailed("no backend connection");
     co_return;
@@ -132,9 +132,9 @@ engine::Routine ProfileScreen::LoadProfile(UI::ProgressStatePtr state, uint64_t 
 }
 
 void ProfileScreen::AddGuest(uint64_t userId) {
-  if (_game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial()) return;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController && SocialCollaborators::Of(_links)->tutorialRoomController->isTutorial()) return;
   if (IsMe(userId)) return;
-  BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) return;
   Network::GuestAddRequest request;
   request.id = userId;
@@ -142,7 +142,7 @@ void ProfileScreen::AddGuest(uint64_t userId) {
 }
 
 void ProfileScreen::CheckProfileGifts(const Profile& profile) {
-  if (_game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial()) return;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController && SocialCollaborators::Of(_links)->tutorialRoomController->isTutorial()) return;
   if (IsMe(profile.userId)) return;
   // The gift dialog of watched profiles belongs to the gifts feature, which reads the visit here.
 }
@@ -152,8 +152,8 @@ void ProfileScreen::Subscribe() {
   _subscribed = true;
   BackendConnection::AddEventsListener<Network::Events::RoomUpdateLeaguePoints>({this, &ProfileScreen::OnTourPointsChanged});
   // A relation change with the shown player moves its heart.
-  if (_game && _game->relationsService && _game->relationsService->IsAvailable() && _game->relationsController) {
-    RelationsController* relations = _game->relationsController.get();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->relationsService && SocialCollaborators::Of(_links)->relationsService->IsAvailable() && SocialCollaborators::Of(_links)->relationsController) {
+    RelationsController* relations = SocialCollaborators::Of(_links)->relationsController;
     std::weak_ptr<char> alive = _life;
     const uint64_t progress = relations->onRelationProgressChanged.Add([this, alive](const Network::Events::RelationProgressChanged& change) {
       if (alive.expired() || !_profile || change.userId != _profile->userId) return;
@@ -163,13 +163,13 @@ void ProfileScreen::Subscribe() {
       if (alive.expired() || !_profile || change.userId != _profile->userId) return;
       if (auto* view = _view()) view->AddRelationProgress();
     });
-    _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(_game->lifetime)] {
+    _unsubscribe.push_back([relations, progress, added, gameLife = std::weak_ptr<char>(SocialCollaborators::Of(_links)->lifetime)] {
       if (gameLife.expired()) return;
       relations->onRelationProgressChanged.RemoveRegistration(progress);
       relations->onNewRelationAdded.RemoveRegistration(added);
     });
   }
-  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->profileView = _view();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->profileView = _view();
   PlayerStats* stats = playerStats();
   if (!stats) return;
   std::weak_ptr<char> life = _life;
@@ -204,11 +204,11 @@ void ProfileScreen::Unsubscribe() {
 }
 
 engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
-  if (auto* ui = _game ? _game->vorlUI : nullptr) {
+  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->vorlUI : nullptr) {
     if (ui->giftsAndCollectionsShop) ui->HideGiftAndCollectionsShop();
   }
   Unsubscribe();
-  if (_game && _game->tutorialRoomController) _game->tutorialRoomController->profileView = nullptr;
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->profileView = nullptr;
   if (_profile) CheckProfileGifts(*_profile);
   co_await AScreenWith::OnHiding(std::move(state));
 }
@@ -225,7 +225,7 @@ void ProfileScreen::OnTourPointsChanged(const Network::Events::RoomUpdateLeagueP
 }
 
 void ProfileScreen::CheckDatingRoutesQuestHint() {
-  DatingRoutesController* routes = _game ? _game->datingRoutesController.get() : nullptr;
+  DatingRoutesController* routes = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->datingRoutesController : nullptr;
   if (routes && routes->IsHintInQuest("addUserToContactsProfile"))
     if (auto* view = _view()) view->ShowDatingRoutesQuestHint();
 }
@@ -269,7 +269,7 @@ void ProfileScreen::ShowAdmirersTop() {
 }
 
 void ProfileScreen::GetAdmirersTop() {
-  RelationshipController* relationship = _game ? _game->relationshipController.get() : nullptr;
+  RelationshipController* relationship = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->relationshipController : nullptr;
   if (!relationship) return;
   using Answer = std::shared_ptr<Network::RelationshipGetAdmirersResponse>;
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResult<Answer>>(
@@ -303,7 +303,7 @@ void ProfileScreen::CheckPreviousScreen() {
 }
 
 void ProfileScreen::ShowPreviousScreen() {
-  auto* manager = _game ? _game->uiManager : nullptr;
+  auto* manager = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->uiManager : nullptr;
   if (!manager) return;
   UI::Dialogs::RunUnderLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowPreviousScreen(state, 1); },
                                      !manager->IsPreviousScreenCached(1), false);

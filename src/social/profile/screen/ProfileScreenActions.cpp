@@ -5,7 +5,7 @@
 #include "analytics/Statistic.h"
 #include "auth/accounts/AuthorizationController.h"
 #include "auth/providers/SocialNetwork.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "data/config/GameConfig.h"
@@ -63,23 +63,23 @@ bool ProfileScreen::isEventContestGeoEnabled() const {
   return contest && contest->geo;
 }
 bool ProfileScreen::isRelationshipEnabled() const {
-  return _game && _game->relationshipController && _game->relationshipController->enabled();
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->relationshipController && SocialCollaborators::Of(_links)->relationshipController->enabled();
 }
 bool ProfileScreen::isGenAvatarsEnabled() const {
   auto record = GameConfig::ModuleConfig<Config::UserProfileConfig>();
   return record && record->IsGeneratedAvatarsEnabled();
 }
-RelationsService* ProfileScreen::relationsService() const { return _game ? _game->relationsService.get() : nullptr; }
+RelationsService* ProfileScreen::relationsService() const { return SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->relationsService : nullptr; }
 bool ProfileScreen::isFollowersEnabled() const {
-  return _game && _game->userSubscriptionsController && _game->userSubscriptionsController->enabled();
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->userSubscriptionsController && SocialCollaborators::Of(_links)->userSubscriptionsController->enabled();
 }
-bool ProfileScreen::isAboutEnabled() const { return _game && _game->aboutService && _game->aboutService->IsEnabled(); }
-bool ProfileScreen::isFactsEnabled() const { return _game && _game->factsService && _game->factsService->IsEnabled(); }
+bool ProfileScreen::isAboutEnabled() const { return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->aboutService && SocialCollaborators::Of(_links)->aboutService->IsEnabled(); }
+bool ProfileScreen::isFactsEnabled() const { return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->factsService && SocialCollaborators::Of(_links)->factsService->IsEnabled(); }
 bool ProfileScreen::isMessagesLockActive() const {
-  return _game && _game->dialogLockedService && _game->dialogLockedService->isActive();
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->dialogLockedService && SocialCollaborators::Of(_links)->dialogLockedService->isActive();
 }
 bool ProfileScreen::isRoomTutorial() const {
-  return _game && _game->tutorialRoomController && _game->tutorialRoomController->isTutorial();
+  return SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController && SocialCollaborators::Of(_links)->tutorialRoomController->isTutorial();
 }
 
 void ProfileScreen::ShowErrors(int32_t errorType) const {
@@ -94,9 +94,9 @@ void ProfileScreen::ShowSettingsScreen() {
 }
 
 void ProfileScreen::OpenPersonalDialog() {
-  if (!_profile || !_game || !_game->uiManager) return;
+  if (!_profile || !SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->uiManager) return;
   Statistic::Send("personal_chat_click", "", FROM_PLACE);
-  _game->uiManager->ShowScreen<PersonalDialogScreen>(PersonalDialogScreen::ScreenParams{CardOf(*_profile), false, ""});
+  SocialCollaborators::Of(_links)->uiManager->ShowScreen<PersonalDialogScreen>(PersonalDialogScreen::ScreenParams{CardOf(*_profile), false, ""});
 }
 
 void ProfileScreen::OpenComplainForm() {
@@ -130,7 +130,7 @@ void ProfileScreen::OpenWheelOfFortuneScreen() {
 }
 
 void ProfileScreen::UnlockMessengerDialog() {
-  if (_profile && _game && _game->dialogLockedService) _game->dialogLockedService->TryShowLockedDialog(CardOf(*_profile));
+  if (_profile && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->dialogLockedService) SocialCollaborators::Of(_links)->dialogLockedService->TryShowLockedDialog(CardOf(*_profile));
 }
 
 // ---- Following
@@ -139,7 +139,7 @@ void ProfileScreen::SubscribeOnUser(std::function<void()> onCompleted, std::func
   if (!_profile) return;
   const uint64_t userId = _profile->userId;
   Statistic::Send("user_subscriptions_button_click", "subscribe", FROM_PLACE, std::to_string(userId));
-  UserSubscriptionsController* followers = _game ? _game->userSubscriptionsController.get() : nullptr;
+  UserSubscriptionsController* followers = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->userSubscriptionsController : nullptr;
   if (!followers) {
     if (onFailed) onFailed("followers are not available");
     return;
@@ -151,7 +151,7 @@ void ProfileScreen::DeleteSubscription(uint64_t userId, const std::string& userN
   Statistic::Send("user_subscriptions_button_click", "unsubscribe", FROM_PLACE, std::to_string(userId));
   auto* ui = ActionsUi();
   if (!ui) return;
-  Game* game = _game;
+  const SocialCollaborators* game = SocialCollaborators::Of(_links);
   ui->ShowSubscriptionDeleteWarning(
       userName,
       [game, userId, onCompleted] {
@@ -182,7 +182,7 @@ void ProfileScreen::DeleteFromContacts(const Profile& profile) {
 }
 
 void ProfileScreen::BlockUser() {
-  if (!_profile || !_game || !_game->uiManager) return;
+  if (!_profile || !SocialCollaborators::Of(_links) || !SocialCollaborators::Of(_links)->uiManager) return;
   const std::string id = std::to_string(_profile->userId);
   Statistic::Send("profile_user_block", id, FROM_PLACE, "click_to_block");
   UI::Dialogs::MessageConfirmationDialogData data;
@@ -201,7 +201,7 @@ void ProfileScreen::BlockUser() {
     if (!life.expired()) AddToBlackList();
   };
   data.onButtonNoPressed = [id] { Statistic::Send("profile_user_block", id, FROM_PLACE, "click_no_confirmation_dialog"); };
-  _game->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
+  SocialCollaborators::Of(_links)->uiManager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(data));
 }
 
 void ProfileScreen::AddToBlackList() {
@@ -216,12 +216,12 @@ void ProfileScreen::AddToBlackList() {
 
 void ProfileScreen::OnEditAboutPressed() {
   Statistic::Send("click_button", "EditAbout", FROM_PLACE);
-  if (_game && _game->aboutService) _game->aboutService->TryRunDialogSequence(FROM_PLACE, nullptr, false, {});
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->aboutService) SocialCollaborators::Of(_links)->aboutService->TryRunDialogSequence(FROM_PLACE, nullptr, false, {});
 }
 
 void ProfileScreen::OnEditFactsPressed() {
   Statistic::Send("click_button", "EditFacts", FROM_PLACE);
-  if (_game && _game->factsService) _game->factsService->ShowFactsInitialDialog(0, false, FROM_PLACE);
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->factsService) SocialCollaborators::Of(_links)->factsService->ShowFactsInitialDialog(0, false, FROM_PLACE);
 }
 
 void ProfileScreen::OpenPhotoGalleryDialog(int index) {
@@ -262,7 +262,7 @@ void ProfileScreen::ChangePhoto() {
 }
 
 void ProfileScreen::ChangePhotoImpl() {
-  if (_game && _game->moderationController && _game->moderationController->isImageBanActive()) {
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->moderationController && SocialCollaborators::Of(_links)->moderationController->isImageBanActive()) {
     ShowErrors(static_cast<int32_t>(UI::SettingsErrorType::banImage));
     return;
   }
@@ -272,8 +272,8 @@ void ProfileScreen::ChangePhotoImpl() {
                                  : SocnetType::Disconnected;
   const bool albumsNetwork =
       network == SocnetType::VKontakte || network == SocnetType::Odnoklassninki || network == SocnetType::Facebook;
-  if (albumsNetwork && _game && _game->authorizationController && !_game->authorizationController->CheckAdAuth(network)) {
-    const bool gifAvatar = _game->vipSystemController && _game->vipSystemController->IsBenefitActive(BenefitType::gifAvatar);
+  if (albumsNetwork && SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->authorizationController && !SocialCollaborators::Of(_links)->authorizationController->CheckAdAuth(network)) {
+    const bool gifAvatar = SocialCollaborators::Of(_links)->vipSystemController && SocialCollaborators::Of(_links)->vipSystemController->IsBenefitActive(BenefitType::gifAvatar);
     if (gifAvatar) ShowPhotoSelectDialog();
     else ShowPhotoAlbumsScreen();
     return;
@@ -282,7 +282,7 @@ void ProfileScreen::ChangePhotoImpl() {
 }
 
 void ProfileScreen::ShowPhotoAlbumsScreen() {
-  auto* manager = _game ? _game->uiManager : nullptr;
+  auto* manager = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->uiManager : nullptr;
   if (!manager) return;
   UI::Dialogs::RunUnderLoadingScreen([manager](UI::ProgressStatePtr state) { return manager->ShowScreenAsync<PhotoAlbumsScreen>(state); },
                                      true, false);
@@ -311,7 +311,7 @@ void ProfileScreen::GetPhotoFromGallery() {
 
 engine::Routine ProfileScreen::SendPhoto(Network::FileVorl photoData, bool isGifData) {
   std::weak_ptr<char> life = _life;
-  auto* backend = _game ? _game->backendConnection : nullptr;
+  auto* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) co_return;
   if (auto* view = _view()) view->ShowPhotoLoader(true);
   auto answer = std::make_shared<Network::ResponseState<Network::PhotoUpdateResponse>>();
@@ -341,14 +341,14 @@ engine::Routine ProfileScreen::SendPhoto(Network::FileVorl photoData, bool isGif
 
 engine::Routine ProfileScreen::UpdatePhotoTask() {
   std::weak_ptr<char> life = _life;
-  auto* backend = _game ? _game->backendConnection : nullptr;
+  auto* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!backend) co_return;
   auto answer = std::make_shared<Network::ResponseState<Records::RawJson>>();
   co_await backend->SendServerRequestAsync<Network::MeGetRequest, Records::RawJson>(answer, Network::MeGetRequest{});
   if (life.expired() || answer->isFailed() || !answer->result()) co_return;
   PlayerStats* stats = playerStats();
   if (!stats || !stats->Load(answer->result()->text)) co_return;
-  if (_game && _game->roomState) _game->roomState->UpdateUserProfile();
+  if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->roomState) SocialCollaborators::Of(_links)->roomState->UpdateUserProfile();
   if (auto* view = _view()) view->UpdateProfile(stats->profile().readOnly());
 }
 

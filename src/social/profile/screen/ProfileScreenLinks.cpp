@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "social/SocialCollaborators.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/RevertAction.h"
 #include "data/config/GameConfig.h"
@@ -129,7 +129,7 @@ void ProfileScreen::SendRobber(uint64_t userId) {
 
 void ProfileScreen::SendRobberComfirmed(uint64_t userId) {
   PlayerStats* stats = playerStats();
-  Network::BackendConnection* backend = _game ? _game->backendConnection : nullptr;
+  Network::BackendConnection* backend = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->backendConnection : nullptr;
   if (!stats || !backend) return;
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   auto robber = config ? config->robberConfig() : nullptr;
@@ -169,7 +169,7 @@ void ProfileScreen::AdmireTryStart(int cost, std::function<void(bool)> answered)
     if (auto* view = _view()) view->UpdateScreen();
     return;
   }
-  RelationshipController* relationship = _game ? _game->relationshipController.get() : nullptr;
+  RelationshipController* relationship = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->relationshipController : nullptr;
   if (!relationship) return;
   auto run = [](RelationshipController* relationship, ProfileScreen* self, std::weak_ptr<char> life,
                 std::shared_ptr<Profile> shown, uint64_t userId, int cost, std::function<void(bool)> answered) -> engine::Routine {

@@ -12,7 +12,7 @@
 #include "core/utils/common/Extensions.h"
 #include "core/utils/common/Resolution.h"
 #include "net/records/PopupRequestsRecords.h"
-#include "app/Game.h"
+#include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "platform/NativeProxy.h"
 #include "platform/UrlOpener.h"
 #include "room/extras/ReportService.h"
@@ -24,11 +24,11 @@ namespace Vorl::UI::Dialogs {
 
 namespace {
 // The record the facade got from Game; none without a facade.
-Vorl::Game* AppStateRecord() { return VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr; }
+const CommonDialogsCollaborators* AppStateRecord() { return VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr; }
 // The retry starts a fresh attempt of the record's start-up under the loading screen, then tells
 // the caller's own retry loop to stop, so that only one attempt runs.
 void RetryWith(std::function<engine::Routine(IStartupConnection&, ProgressStatePtr)> attempt, const std::function<void()>& onRetry) {
-  Vorl::Game* game = AppStateRecord();
+  const CommonDialogsCollaborators* game = AppStateRecord();
   if (IStartupConnection* startup = game ? game->startupConnection : nullptr) {
     std::weak_ptr<char> life = game->lifetime;
     RunUnderLoadingScreen([startup, life, attempt](ProgressStatePtr state) -> engine::Routine {
@@ -53,7 +53,7 @@ void BackendConnectionErrorDialog::RetryConnection() { RetryWith(ConnectGameServ
 void BackendConnectionErrorDialog::SendReport(const std::string& email) {
   // The report travels to the backend that could not be reached, so the connection is tried
   // again at once rather than after a send that may never succeed.
-  if (Vorl::Game* game = AppStateRecord(); game && game->reportService) game->reportService->SendReport(email, nullptr);
+  if (const CommonDialogsCollaborators* game = AppStateRecord(); game && game->reportService) game->reportService->SendReport(email, nullptr);
   RetryWith(ConnectGameServer, _parameter.onRetry);
 }
 
@@ -96,7 +96,7 @@ void NoInternetDialogView::OnRetryPressed() {
 
 void NoFreeSpaceDialog::GoToSettings() {
   SendPopupButtonClick("setting");
-  if (Vorl::Game* game = AppStateRecord(); game && game->nativeProxy) game->nativeProxy->OpenStorageSetting();
+  if (const CommonDialogsCollaborators* game = AppStateRecord(); game && game->nativeProxy) game->nativeProxy->OpenStorageSetting();
 }
 
 void NoFreeSpaceDialog::Retry() {

@@ -1,7 +1,7 @@
 #include "ui/dialogs/common/PermissionDialogs.h"
 
 #include "analytics/Statistic.h"
-#include "app/Game.h"
+#include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "app/shell/PushNotifications.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
@@ -16,13 +16,13 @@ namespace Vorl::UI::Dialogs {
 
 namespace {
 // The push service and the room as the composition root handed them to the facade; none before.
-Game* PermissionDialogsGame() { return VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr; }
+const CommonDialogsCollaborators* PermissionDialogsGame() { return VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr; }
 Notifications::PushNotifications* PushService() {
-  Game* game = PermissionDialogsGame();
+  const CommonDialogsCollaborators* game = PermissionDialogsGame();
   return game ? game->pushNotifications : nullptr;
 }
 bool InTutorialRoom() {
-  Game* game = PermissionDialogsGame();
+  const CommonDialogsCollaborators* game = PermissionDialogsGame();
   return game && game->roomState && game->roomState->isTutorial;
 }
 void OpenNotificationSettings() {

@@ -4,7 +4,7 @@
 #include "core/utils/ui/ObjectPool.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
-#include "app/Game.h"
+#include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "social/profile/SupportService.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUI.h"
@@ -17,9 +17,9 @@ void ContactSupportDialog::SendRequest(const std::string& email, const std::stri
                                        std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("send");
   // The support service of the facade's record; without one the form sends on the backend itself.
-  Vorl::Game* game = VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr;
+  const CommonDialogsCollaborators* game = VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr;
   SupportService fallback;
-  SupportService* service = game && game->supportService ? game->supportService.get() : nullptr;
+  SupportService* service = game && game->supportService ? game->supportService : nullptr;
   if (!service) {
     fallback.backendConnection = Backend();
     service = &fallback;
@@ -42,7 +42,7 @@ void ContactSupportDialog::ReturnToInitialScreen() {
     if (_parameter.returnToRestrictedLogin) _parameter.returnToRestrictedLogin(_parameter.login, _parameter.isPayingUser);
     return;
   }
-  Vorl::Game* game = _game ? _game : (VorlUI::hasInstance() ? VorlUI::instance()->game() : nullptr);
+  const CommonDialogsCollaborators* game = CommonDialogsCollaborators::Of(_links) ? CommonDialogsCollaborators::Of(_links) : (VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr);
   if (IStartupConnection* startup = game ? game->startupConnection : nullptr)
     RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
 }

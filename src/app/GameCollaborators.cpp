@@ -1,0 +1,261 @@
+// The features' collaborator records: each names the members of the record it reads, and is
+// filled from them at every ask, so a member set late (a boot component, a test's stand-in) is
+// seen at the next ask.
+
+#include "app/Game.h"
+#include "dialogs/DialogsCollaborators.h"
+#include "room/screen/RoomCollaborators.h"
+#include "social/SocialCollaborators.h"
+#include "shop/ShopCollaborators.h"
+#include "progress/ProgressCollaborators.h"
+#include "ui/lobby/LobbyCollaborators.h"
+#include "ui/dialogs/CommonDialogsCollaborators.h"
+
+namespace Vorl {
+namespace {
+
+void Fill(Room::RoomCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.aboutService = game.aboutService.get();
+  record.advertising = game.advertising;
+  record.albumsController = game.albumsController.get();
+  record.backendConnection = game.backendConnection;
+  record.bottleWithFriendController = game.bottleWithFriendController.get();
+  record.changeWithPhotoService = game.changeWithPhotoService.get();
+  record.chatImageController = game.chatImageController.get();
+  record.dailyTaskController = game.dailyTaskController.get();
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.datingRoutesOnboardingService = game.datingRoutesOnboardingService.get();
+  record.dialogLockedService = game.dialogLockedService.get();
+  record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.emoticonAnimationsService = game.emoticonAnimationsService.get();
+  record.emoticonsService = game.emoticonsService.get();
+  record.entertainersController = game.entertainersController.get();
+  record.eventContestController = game.eventContestController.get();
+  record.fruitRouletteController = game.fruitRouletteController.get();
+  record.gameConfig = game.gameConfig;
+  record.giftsController = game.giftsController.get();
+  record.giftsNewbieToPlayerController = game.giftsNewbieToPlayerController;
+  record.hallOfFameController = game.hallOfFameController.get();
+  record.inGameNotificationController = game.inGameNotificationController.get();
+  record.magicBoxesController = game.magicBoxesController;
+  record.mastersController = game.mastersController.get();
+  record.messageHintService = game.messageHintService.get();
+  record.messageStickersController = game.messageStickersController.get();
+  record.microphonePermissionProvider = game.microphonePermissionProvider.get();
+  record.miniGamesController = game.miniGamesController.get();
+  record.moderationController = game.moderationController.get();
+  record.multiQuestService = game.multiQuestService.get();
+  record.offersController = game.offersController;
+  record.payWallRestrictionController = game.payWallRestrictionController.get();
+  record.petsController = game.petsController.get();
+  record.playerStats = game.playerStats;
+  record.popupsController = game.popupsController.get();
+  record.profileUpdateService = game.profileUpdateService.get();
+  record.relationsController = game.relationsController.get();
+  record.relationsService = game.relationsService.get();
+  record.relationshipController = game.relationshipController.get();
+  record.retroStoreService = game.retroStoreService.get();
+  record.rewardTrackService = game.rewardTrackService.get();
+  record.rewardedVideoAvailabilityController = game.rewardedVideoAvailabilityController.get();
+  record.roomController = game.roomController.get();
+  record.roomMusicService = game.roomMusicService.get();
+  record.roomState = game.roomState;
+  record.salesController = game.salesController.get();
+  record.saveTheGirlController = game.saveTheGirlController.get();
+  record.showMatchedDialogService = game.showMatchedDialogService.get();
+  record.speakersRoomController = game.speakersRoomController.get();
+  record.toDController = game.toDController.get();
+  record.translationService = game.translationService.get();
+  record.tutorialRoomController = game.tutorialRoomController.get();
+  record.uiManager = game.uiManager;
+  record.userSubscriptionsController = game.userSubscriptionsController.get();
+  record.vipController = game.vipController.get();
+  record.vipSystemController = game.vipSystemController.get();
+  record.voiceGameController = game.voiceGameController.get();
+  record.vorlPassController = game.vorlPassController.get();
+  record.vorlUI = game.vorlUI;
+  record.winStreakService = game.winStreakService.get();
+}
+void Fill(DialogsCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.aboutService = game.aboutService.get();
+  record.advertising = game.advertising;
+  record.backendConnection = game.backendConnection;
+  record.clans = game.clans.get();
+  record.clansService = game.clansService.get();
+  record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.entertainersController = game.entertainersController.get();
+  record.eventContestOffersController = game.eventContestOffersController.get();
+  record.factsService = game.factsService.get();
+  record.magicBoxesController = game.magicBoxesController;
+  record.mobilePayments = game.mobilePayments.get();
+  record.niceOffersController = game.niceOffersController.get();
+  record.offersController = game.offersController;
+  record.payWallRestrictionController = game.payWallRestrictionController.get();
+  record.petOffersController = game.petOffersController.get();
+  record.playerStats = game.playerStats;
+  record.rewardTrackService = game.rewardTrackService.get();
+  record.rewardedVideoAvailabilityController = game.rewardedVideoAvailabilityController.get();
+  record.rewardsController = game.rewardsController.get();
+  record.richEffectOffersController = game.richEffectOffersController.get();
+  record.salesController = game.salesController.get();
+  record.valueOffersController = game.valueOffersController.get();
+  record.vipSystemController = game.vipSystemController.get();
+  record.vorlPassController = game.vorlPassController.get();
+  record.voteService = game.voteService.get();
+  record.winStreakService = game.winStreakService.get();
+}
+void Fill(SocialCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.aboutService = game.aboutService.get();
+  record.adsIntervalShowingController = game.adsIntervalShowingController.get();
+  record.authUserController = game.authUserController.get();
+  record.authorizationController = game.authorizationController.get();
+  record.backendConnection = game.backendConnection;
+  record.chatImageController = game.chatImageController.get();
+  record.clansService = game.clansService.get();
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.dialogLockedService = game.dialogLockedService.get();
+  record.dialogsController = game.dialogsController.get();
+  record.factsService = game.factsService.get();
+  record.gameConfig = game.gameConfig;
+  record.inGameNotificationController = game.inGameNotificationController.get();
+  record.mastersController = game.mastersController.get();
+  record.messageHintService = game.messageHintService.get();
+  record.messageStickersController = game.messageStickersController.get();
+  record.messagesController = game.messagesController.get();
+  record.microphonePermissionProvider = game.microphonePermissionProvider.get();
+  record.moderationController = game.moderationController.get();
+  record.playerStats = game.playerStats;
+  record.profileSettingsService = game.profileSettingsService.get();
+  record.pushNotifications = game.pushNotifications;
+  record.relationsController = game.relationsController.get();
+  record.relationsService = game.relationsService.get();
+  record.relationshipController = game.relationshipController.get();
+  record.roomState = game.roomState;
+  record.shakeService = game.shakeService.get();
+  record.translationService = game.translationService.get();
+  record.tutorialRoomController = game.tutorialRoomController.get();
+  record.uiManager = game.uiManager;
+  record.updateProfileService = game.updateProfileService.get();
+  record.userSubscriptionsController = game.userSubscriptionsController.get();
+  record.vipSystemController = game.vipSystemController.get();
+  record.voiceFileStorageService = game.voiceFileStorageService.get();
+  record.voicePlaybackService = game.voicePlaybackService.get();
+  record.voiceRecordService = game.voiceRecordService.get();
+  record.vorlUI = game.vorlUI;
+}
+void Fill(ShopCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.adsRemarketingController = game.adsRemarketingController.get();
+  record.advertising = game.advertising;
+  record.albumsController = game.albumsController.get();
+  record.backendConnection = game.backendConnection;
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.eventContestController = game.eventContestController.get();
+  record.facebookDeeplinks = game.facebookDeeplinks.get();
+  record.inGameNotificationController = game.inGameNotificationController.get();
+  record.magicBoxesController = game.magicBoxesController;
+  record.mobilePayments = game.mobilePayments.get();
+  record.niceOffersController = game.niceOffersController.get();
+  record.offersController = game.offersController;
+  record.petOffersController = game.petOffersController.get();
+  record.petsController = game.petsController.get();
+  record.playerStats = game.playerStats;
+  record.rewardedVideoAvailabilityController = game.rewardedVideoAvailabilityController.get();
+  record.salesController = game.salesController.get();
+  record.tripleOfferController = game.tripleOfferController.get();
+  record.valueOffersController = game.valueOffersController.get();
+  record.vipController = game.vipController.get();
+  record.vipSystemController = game.vipSystemController.get();
+  record.vorlPassController = game.vorlPassController.get();
+  record.winStreakService = game.winStreakService.get();
+}
+void Fill(ProgressCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.advertising = game.advertising;
+  record.backendConnection = game.backendConnection;
+  record.clans = game.clans.get();
+  record.clansService = game.clansService.get();
+  record.dailyTaskController = game.dailyTaskController.get();
+  record.datingRoutesController = game.datingRoutesController.get();
+  record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
+  record.hallOfFameController = game.hallOfFameController.get();
+  record.leaguesService = game.leaguesService.get();
+  record.magicBoxesController = game.magicBoxesController;
+  record.moderationController = game.moderationController.get();
+  record.petsController = game.petsController.get();
+  record.playerStats = game.playerStats;
+  record.popupsController = game.popupsController.get();
+  record.ratingsController = game.ratingsController.get();
+  record.salesController = game.salesController.get();
+  record.translationService = game.translationService.get();
+  record.uiManager = game.uiManager;
+  record.vorlPassController = game.vorlPassController.get();
+}
+void Fill(LobbyCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.achievementMedalsController = game.achievementMedalsController.get();
+  record.advertising = game.advertising;
+  record.albumsController = game.albumsController.get();
+  record.clans = game.clans.get();
+  record.clansService = game.clansService.get();
+  record.eventContestController = game.eventContestController.get();
+  record.freeMentorsController = game.freeMentorsController.get();
+  record.gameConfig = game.gameConfig;
+  record.landingPageController = game.landingPageController.get();
+  record.magicBoxesController = game.magicBoxesController;
+  record.mastersController = game.mastersController.get();
+  record.mentorsService = game.mentorsService.get();
+  record.mobilePayments = game.mobilePayments.get();
+  record.payWallRestrictionController = game.payWallRestrictionController.get();
+  record.playerStats = game.playerStats;
+  record.popupsController = game.popupsController.get();
+  record.relationsService = game.relationsService.get();
+  record.relationshipController = game.relationshipController.get();
+  record.salesController = game.salesController.get();
+  record.salesSliderController = game.salesSliderController.get();
+  record.spyController = game.spyController.get();
+  record.toDController = game.toDController.get();
+  record.tripleOfferController = game.tripleOfferController.get();
+  record.userPresenceController = game.userPresenceController.get();
+  record.valueOffersController = game.valueOffersController.get();
+  record.vipSystemController = game.vipSystemController.get();
+  record.vorlPassController = game.vorlPassController.get();
+  record.winStreakService = game.winStreakService.get();
+}
+void Fill(CommonDialogsCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.backendConnection = game.backendConnection;
+  record.nativeProxy = game.nativeProxy.get();
+  record.pushNotifications = game.pushNotifications;
+  record.reportService = game.reportService.get();
+  record.roomState = game.roomState;
+  record.startupConnection = game.startupConnection;
+  record.supportService = game.supportService.get();
+}
+
+template <class Record>
+const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
+  std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
+  if (!slot) slot = std::make_shared<Record>();
+  auto* record = static_cast<Record*>(slot.get());
+  Fill(*record, game);
+  return record;
+}
+
+}  // namespace
+
+const void* Game::FindCollaborators(const std::type_info& record) const {
+  if (record == typeid(Room::RoomCollaborators)) return Answer<Room::RoomCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(DialogsCollaborators)) return Answer<DialogsCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(SocialCollaborators)) return Answer<SocialCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(ShopCollaborators)) return Answer<ShopCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(ProgressCollaborators)) return Answer<ProgressCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(LobbyCollaborators)) return Answer<LobbyCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
+  return nullptr;
+}
+
+}  // namespace Vorl

@@ -1,0 +1,67 @@
+#pragma once
+// What the clan, league, rating and pass screens use of the app's controllers and services, handed
+// by the composition root through the links (UI::AppLinks::collaborators) and asked for anew at
+// each use.
+
+#include <memory>
+
+#include "ui/framework/AppLinks.h"
+
+namespace Vorl {
+class Advertising;
+class ClansController;
+class ClansService;
+class DailyTaskController;
+class DatingRoutesController;
+class DoubleRewardedChangeController;
+class HallOfFameController;
+class LeaguesService;
+class MagicBoxesController;
+class ModerationController;
+class PetsController;
+class PlayerStats;
+class PopupsController;
+class RatingsController;
+class SalesController;
+class TranslationService;
+class VorlPassController;
+}
+namespace Vorl::Network {
+class BackendConnection;
+}
+namespace Vorl::UI {
+class UIManager;
+}
+
+namespace Vorl {
+
+struct ProgressCollaborators {
+  // The record the links answer; none without links.
+  static const ProgressCollaborators* Of(const UI::AppLinks* links) {
+    return links ? links->collaborators<ProgressCollaborators>() : nullptr;
+  }
+
+  // Expires with the composition root: what may outlive it checks this first.
+  std::weak_ptr<char> lifetime;
+  Advertising* advertising = nullptr;
+  Network::BackendConnection* backendConnection = nullptr;
+  ClansController* clans = nullptr;
+  ClansService* clansService = nullptr;
+  DailyTaskController* dailyTaskController = nullptr;
+  DatingRoutesController* datingRoutesController = nullptr;
+  DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
+  HallOfFameController* hallOfFameController = nullptr;
+  LeaguesService* leaguesService = nullptr;
+  MagicBoxesController* magicBoxesController = nullptr;
+  ModerationController* moderationController = nullptr;
+  PetsController* petsController = nullptr;
+  PlayerStats* playerStats = nullptr;
+  PopupsController* popupsController = nullptr;
+  RatingsController* ratingsController = nullptr;
+  SalesController* salesController = nullptr;
+  TranslationService* translationService = nullptr;
+  UI::UIManager* uiManager = nullptr;
+  VorlPassController* vorlPassController = nullptr;
+};
+
+}  // namespace Vorl
