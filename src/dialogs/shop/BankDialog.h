@@ -4,6 +4,7 @@
 // the balance the coins panel shows.
 
 #include <any>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,7 +55,6 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   bool destroyingOnHide() const override { return false; }
   // The purchase facade can sell.
   static bool CanShow();
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // The packs the view shows for a show: the store's unless the show previews its own.
   std::vector<Payments::BankPackData> PacksFor(const BankDialogParameters& shown) const;
   // Buys the pack's product; the view tells the outcome. A bought pack's sale bonus is mirrored
@@ -73,6 +73,8 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   Game* game() const { return _game; }
 
  protected:
+  // A bare show opens the bank from no place, with the store's packs of the moment.
+  std::optional<BankShowParameter> BareShowParameter() const override { return BankShowParameter(std::string()); }
   void OnParameter(const BankShowParameter& parameter) override;
 
  private:
