@@ -11,8 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "progress/leagues/ClanScreen.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "progress/pass/VorlPassScreen.h"
+#include "sandbox/LeaguesClansRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -54,6 +58,14 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     sandbox::InstallOffersRoutes(server, socket, offers);
     profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
     sandbox::InstallProfileRoutes(server, profiles, world.player);
+    clans = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
+    clansClock = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { clans->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(clansClock);
+    clans.reset();
+    StoreEndToEndTest::TearDown();
   }
   template <class View>
   View* ScreenView() const {
@@ -79,6 +91,9 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     engine::SceneObject* part = screen && screen->view() ? screen->view()->sceneObject()->FindChild(name) : nullptr;
     return part ? part->FindComponent<T>() : nullptr;
   }
+  // Waits for the sandbox without moving the clock: the request's timeout counts stepped time, so a
+  // slow socket on a busy machine must not run it out while the test waits for the request.
+  static bool WaitForServer(const std::function<bool()>& done) { return StepUntil(done, 3000, 0.0f); }
   bool ShowsForm(const char* name) const {
     return ShowsScreen(name) && uiManager->currentScreen()->view() && ScreenPart<engine::Button>("_sendButton");
   }
@@ -86,6 +101,8 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
   std::shared_ptr<sandbox::SeasonWorld> season;
   std::shared_ptr<sandbox::OffersWorld> offers;
   sandbox::ProfileWorld profiles;
+  std::unique_ptr<sandbox::LeaguesClansWorld> clans;
+  int clansClock = 0;
 };
 
 TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
@@ -155,6 +172,15 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
          ScreenPart<engine::InputField>("_fieldComments")->SetText("The gift did not arrive");
          return ScreenPart<engine::Button>("_sendButton")->sceneObject();
        }},
+      {"a clan's join", "api/clan/join",
+       [&]() -> engine::SceneObject* {
+         uiManager->HideAllDialogs();
+         game.playerStats->profile().clanId = 0;
+         game.vorlUI->ShowScreenNamed("ClanScreen", std::any(int32_t{sandbox::LeaguesClansWorld::kOpenClanId}));
+         auto clan = [&] { return ScreenView<Vorl::ClanScreenView>(); };
+         if (!StepUntil([&] { return ShowsScreen("ClanScreen") && clan() && clan()->joinShown(); }, 900)) return nullptr;
+         return ScreenPart<engine::Button>("_joinButton")->sceneObject();
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -169,7 +195,7 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     Tap(control);
     Step(6);
     Tap(control);
-    ASSERT_TRUE(StepUntil([&] { return server.HeldCount(row.path) >= 1; }, 600)) << "the first tap sent nothing";
+    ASSERT_TRUE(WaitForServer([&] { return server.HeldCount(row.path) >= 1; })) << "the first tap sent nothing";
     Step(30);
     Tap(control);
     Step(30);
