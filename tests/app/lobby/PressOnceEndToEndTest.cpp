@@ -94,6 +94,12 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
   // Waits for the sandbox without moving the clock: the request's timeout counts stepped time, so a
   // slow socket on a busy machine must not run it out while the test waits for the request.
   static bool WaitForServer(const std::function<bool()>& done) { return StepUntil(done, 3000, 0.0f); }
+  // What covers the screen, for a tap that reached nothing.
+  std::string Dialogs() const {
+    std::string names = "dialogs:";
+    for (auto* dialog : uiManager->visibleDialogs()) names += " " + dialog->typeName();
+    return names + "; screen " + CurrentScreen();
+  }
   bool ShowsForm(const char* name) const {
     return ShowsScreen(name) && uiManager->currentScreen()->view() && ScreenPart<engine::Button>("_sendButton");
   }
@@ -120,6 +126,9 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     const char* path;
     // Opens the place of the control and finds it; null when it is not there.
     std::function<engine::SceneObject*()> open;
+    // What the answer shows once the client has handled it (a purchase's dialog), so that it
+    // cannot open over the next row's control; none: the answer shows nothing of its own.
+    std::function<bool()> settled = nullptr;
   };
   const std::vector<Row> rows = {
       {"a coin pack of the bank", "api/payment/googlePlay",
@@ -149,7 +158,8 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
          auto vip = [&] { return ScreenView<Vorl::VipSubscriptionScreenView>(); };
          if (!StepUntil([&] { return ShowsScreen("VipSubscriptionScreen") && vip() && vip()->packsAmount() > 0; }, 600)) return nullptr;
          return vip()->packs().front()->buyButton()->sceneObject();
-       }},
+       },
+       [&] { return DialogShown("VipCongratsDialog"); }},
       {"a complaint's send", "api/user/complain",
        [&]() -> engine::SceneObject* {
          uiManager->HideAllDialogs();  // the VIP's congratulations
@@ -195,12 +205,13 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     Tap(control);
     Step(6);
     Tap(control);
-    ASSERT_TRUE(WaitForServer([&] { return server.HeldCount(row.path) >= 1; })) << "the first tap sent nothing";
+    ASSERT_TRUE(WaitForServer([&] { return server.HeldCount(row.path) >= 1; })) << "the first tap sent nothing; " << Dialogs();
     Step(30);
     Tap(control);
     Step(30);
     server.StopHolding(row.path);
     ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+    if (row.settled) ASSERT_TRUE(StepUntil(row.settled, 900)) << "the answer was never shown; " << Dialogs();
     Step(60);
     EXPECT_EQ(server.RequestCount(row.path), before + 1) << "tapped three times while its request waited, sent once";
   }
