@@ -7,6 +7,7 @@
 #include "data/player/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"
+#include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "gallery/WidgetShowcase.h"
 #include "progress/leagues/SimplePlayersListView.h"
@@ -62,7 +63,11 @@ std::vector<Vorl::AchievementMedalShort> Medals(int count) {
 WidgetSample WidgetSamplesPlayerRowsButtons() {
   return {"Small buttons", {"Widgets/hdpi/SmallButtons"}, [](const std::vector<engine::SceneObject*>& made) {
             engine::SceneObject* root = made[0];
-            if (auto* loading = WidgetSamplesPlayerRowsPart<ButtonWithSpinner>(root, "_spinnerButton1")) loading->SetToLoadingState();
+            if (auto* loading = WidgetSamplesPlayerRowsPart<ButtonWithSpinner>(root, "_spinnerButton1")) {
+              // As a press that waits for its answer shows it.
+              loading->SetToLoadingState();
+              if (loading->button()) loading->button()->SetInteractable(false);
+            }
             if (auto* done = WidgetSamplesPlayerRowsPart<ButtonWithSpinner>(root, "_spinnerButton2")) {
               done->SetToLoadingState();
               done->SetToCompleteState();

@@ -36,11 +36,6 @@ SelectServerDialog::ShowParameters SelectServerDialog::CurrentChoice() {
   return data;
 }
 
-engine::Routine SelectServerDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (!parameter.has_value()) parameter = CurrentChoice();
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
-}
-
 void SelectServerDialog::PickServer(int index) {
   _parameter.selectedServer = index;
 #ifndef NDEBUG

@@ -3,6 +3,7 @@
 // entries, the additional request header and the log controls; its button starts the start-up.
 // Release builds never open it (nothing there can change the server).
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,6 @@ class SelectServerDialog
   VORL_UI_MODEL(SelectServerDialog)
   using ShowParameters = SelectServerDialogParameters;
 
-  // A show without a parameter shows the debug panel's own choice.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   const ShowParameters& data() const { return _parameter; }
 
   void PickServer(int index);
@@ -46,6 +45,10 @@ class SelectServerDialog
   void PickLogLevel(int index);
   void SetLogColored(bool on);
   void Confirm();
+
+ protected:
+  // A show without a parameter shows the debug panel's own choice.
+  std::optional<ShowParameters> BareShowParameter() const override { return CurrentChoice(); }
 
  private:
   static ShowParameters CurrentChoice();

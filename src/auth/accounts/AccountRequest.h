@@ -63,9 +63,7 @@ template <class TResponse>
 void RunAccountRequest(const AnswerTaskPtr<TResponse>& task, bool withSpinner,
                        std::function<void(const AnswerTask<TResponse>&)> onDone) {
   AnswerTask<TResponse>* raw = task.get();
-  task->onCompleted.Add([raw, onDone] { onDone(*raw); });
-  task->onFailed.Add([raw, onDone](const std::string&) { onDone(*raw); });
-  task->onFailedWithCode.Add([raw, onDone](int32_t, const std::string&) { onDone(*raw); });
+  task->AddEndedHandler([raw, onDone] { onDone(*raw); });
   if (withSpinner) AccountDialogs::ShowLoadingSpinner(task);
   else task->Start();
 }

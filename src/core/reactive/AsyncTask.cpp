@@ -101,6 +101,18 @@ void AsyncTask::SetParentTask(AsyncTask& parent, float subProgress) {
   _progressState->SetParent(parent._progressState, false, subProgress);
 }
 
+void AsyncTask::AddFailedHandler(std::function<void(const std::string&)> failed) {
+  if (!failed) return;
+  onFailed.Add([failed](const std::string& error) { failed(error); });
+  onFailedWithCode.Add([failed](const int32_t&, const std::string& error) { failed(error); });
+}
+
+void AsyncTask::AddEndedHandler(std::function<void()> ended) {
+  if (!ended) return;
+  onCompleted.Add([ended] { ended(); });
+  AddFailedHandler([ended](const std::string&) { ended(); });
+}
+
 void AsyncTask::OnProcessed() {
   _progressState->Complete();
   if (_progressState->isSuccess()) {

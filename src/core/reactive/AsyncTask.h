@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,12 @@ class AsyncTask : public std::enable_shared_from_this<AsyncTask> {
   Vorl::Utils::Event<std::string> onFailed;
   // A run that fails with an error code of 1 or more: the code and the error text.
   Vorl::Utils::Event<int32_t, std::string> onFailedWithCode;
+
+  // Adds one handler of every failure, whichever of the two failure events reports it; `failed`
+  // gets the error text.
+  void AddFailedHandler(std::function<void(const std::string&)> failed);
+  // Adds one handler of the run's end: a completion and either failure.
+  void AddEndedHandler(std::function<void()> ended);
 
   virtual ~AsyncTask() = default;
   AsyncTask(const AsyncTask&) = delete;

@@ -4,9 +4,8 @@ namespace Merovint::Utils {
 
 namespace {
 
-// Links every member under the group and gives each a wait object that its end releases. The end
-// is heard on all three events: a member failing with a code of 1 or more fires only
-// onFailedWithCode, and the group must not wait for it for ever.
+// Links every member under the group and gives each a wait object that its end releases, however
+// it ends: the group must not wait for ever for a member refused with a code.
 std::vector<std::shared_ptr<WaitCallback>> LinkMembers(AsyncTask& group, const std::vector<std::shared_ptr<AsyncTask>>& tasks) {
   std::vector<std::shared_ptr<WaitCallback>> callbacks;
   const float weight = tasks.empty() ? 0.0f : 1.0f / static_cast<float>(tasks.size());
@@ -18,9 +17,7 @@ std::vector<std::shared_ptr<WaitCallback>> LinkMembers(AsyncTask& group, const s
       continue;
     }
     task->SetParentTask(group, weight);
-    task->onCompleted += [callback] { callback->Continue(); };
-    task->onFailed += [callback](const std::string&) { callback->Continue(); };
-    task->onFailedWithCode += [callback](const int32_t&, const std::string&) { callback->Continue(); };
+    task->AddEndedHandler([callback] { callback->Continue(); });
   }
   return callbacks;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "dialogs/DialogsCollaborators.h"
+#include "dialogs/progress/PassDialogs.h"
 #include "engine/loop/Routine.h"
 #include "progress/pass/RewardTrackModel.h"
 #include "ui/framework/Framework.h"
@@ -53,19 +54,22 @@ class RewardTrackCloseLock {
   engine::RoutineHandle _wait;
 };
 
-// The model of a track dialog: it keeps its track while shown (the track's end runs OnCompleted)
-// and collects a level's prize through the track service, redrawing the level's row of its view
+// The model of a track dialog, shown with its track (RewardTrackDialogShowParameters, which the
+// view fills from): it keeps the track while shown (the track's end runs OnCompleted) and collects
+// a level's prize through the track service, redrawing the level's row of its view
 // (TView::UpdateLevelView) once the server agreed.
 template <class TView>
-class ATrackDialog : public UI::ADialogWithStatistics<TView> {
+class ATrackDialog : public UI::ADialogWith<RewardTrackDialogShowParameters, TView> {
+  using Base = UI::ADialogWith<RewardTrackDialogShowParameters, TView>;
+
  public:
   void OnHide() override {
     Clear();
-    UI::ADialogWithStatistics<TView>::OnHide();
+    Base::OnHide();
   }
   void OnHideClick() override {
     Clear();
-    UI::ADialogWithStatistics<TView>::OnHideClick();
+    Base::OnHideClick();
   }
   void Clear() { _track.Clear(); }
   const std::shared_ptr<RewardTrackModel>& rewardTrackModel() const { return _track.model(); }
@@ -86,7 +90,10 @@ class ATrackDialog : public UI::ADialogWithStatistics<TView> {
   }
 
  protected:
-  // Keeps the shown track; its end closes the dialog.
+  // A show with a track keeps it; its end closes the dialog.
+  void OnParameter(const RewardTrackDialogShowParameters& shown) override {
+    if (shown.rewardTrackModel) KeepTrack(shown.rewardTrackModel);
+  }
   void KeepTrack(std::shared_ptr<RewardTrackModel> model) {
     std::weak_ptr<ATrackDialog> weak = std::static_pointer_cast<ATrackDialog>(this->shared_from_this());
     _track.Keep(std::move(model), [weak] {

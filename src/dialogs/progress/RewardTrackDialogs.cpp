@@ -22,25 +22,6 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(RewardTrackOceanDialog, "RewardTrackOceanDlg", RewardTrackOceanDialogView)
 VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackSpaceDialogView)
 
-engine::Routine RewardTrackDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
-    std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(shared_from_this());
-    KeepTrack(p->rewardTrackModel);
-    if (auto* view = _view())
-      view->Initialize(
-          p->rewardTrackModel.get(),
-          [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
-            if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
-            else if (done) done(false);
-          },
-          [weak](const EffectItem& effect) {
-            if (auto dialog = weak.lock()) dialog->OnEffectPressed(effect);
-          },
-          isQuestsAvailable(), p->closeDelay);
-  }
-  co_await ATrackDialog::OnShow(std::move(state), std::move(parameter));
-}
-
 bool RewardTrackDialog::isQuestsAvailable() const {
   RewardTrackService* tracks = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardTrackService : nullptr;
   return tracks && tracks->isQuestsAvailable();
@@ -64,6 +45,22 @@ void RewardTrackDialog::OnEffectPressed(const EffectItem& effect) {
   parameters.type = effect.type;
   parameters.version = effect.version;
   if (UI::VorlUI::hasInstance()) UI::VorlUI::ShowDirect(&UI::UiTypes::Of<PreviewRichEffectDialog>(), std::any(parameters));
+}
+
+void RewardTrackDialogView::Fill(const RewardTrackDialogShowParameters& shown) {
+  RewardTrackDialog* model = _model();
+  if (!shown.rewardTrackModel || !model) return;
+  std::weak_ptr<RewardTrackDialog> weak = std::static_pointer_cast<RewardTrackDialog>(model->shared_from_this());
+  Initialize(
+      shown.rewardTrackModel.get(),
+      [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
+        if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
+        else if (done) done(false);
+      },
+      [weak](const EffectItem& effect) {
+        if (auto dialog = weak.lock()) dialog->OnEffectPressed(effect);
+      },
+      model->isQuestsAvailable(), shown.closeDelay);
 }
 
 void RewardTrackDialogView::Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed,

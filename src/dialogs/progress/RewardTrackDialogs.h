@@ -26,7 +26,6 @@ class RewardTrackDialogView;
 // The twins' model; each twin names its own type.
 class RewardTrackDialog : public ATrackDialog<RewardTrackDialogView> {
  public:
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // The track's configuration has tasks.
   bool isQuestsAvailable() const;
   // The strip's button: the track's tasks, or the room.
@@ -36,6 +35,8 @@ class RewardTrackDialog : public ATrackDialog<RewardTrackDialogView> {
 
 class RewardTrackDialogView : public UI::AnimatedAppearDialogView<RewardTrackDialog> {
  public:
+  // A show with a track: its ladder, its strip and the close lock.
+  void Fill(const RewardTrackDialogShowParameters& shown);
   void Initialize(RewardTrackModel* model, ReceiveLevelReward onReceivePressed, EffectPressed onEffectPressed, bool isQuestsAvailable,
                   int32_t closeDelay);
   void UpdateLevelView(const RewardTrackLevel& level);

@@ -49,24 +49,9 @@ Utils::DateTime FinishOf(const RewardTrackModel& model) {
 
 // ---- The track dialog
 
-engine::Routine StickerRushDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* p = std::any_cast<RewardTrackDialogShowParameters>(&parameter); p && p->rewardTrackModel) {
-    _customStatRef = RewardTrackEventTypeName(p->rewardTrackModel->eventType);
-    std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(shared_from_this());
-    KeepTrack(p->rewardTrackModel);
-    if (auto* view = _view())
-      view->Initialize(
-          p->rewardTrackModel,
-          [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
-            if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
-            else if (done) done(false);
-          },
-          [weak](const RewardTrackLevel& level) {
-            if (auto dialog = weak.lock()) dialog->OnItemPressed(level);
-          },
-          p->closeDelay);
-  }
-  co_await ATrackDialog::OnShow(std::move(state), std::move(parameter));
+void StickerRushDialog::OnParameter(const RewardTrackDialogShowParameters& shown) {
+  if (shown.rewardTrackModel) _customStatRef = RewardTrackEventTypeName(shown.rewardTrackModel->eventType);
+  ATrackDialog::OnParameter(shown);
 }
 
 std::optional<Albums::Collection> StickerRushDialog::GetCollectionById(int32_t collectionId) {
@@ -86,6 +71,22 @@ void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
 void StickerRushDialog::OpenRetroStore() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRetroStoreScreen(statsName());
   if (auto* view = _view()) view->Hide();
+}
+
+void StickerRushDialogView::Fill(const RewardTrackDialogShowParameters& shown) {
+  StickerRushDialog* model = _model();
+  if (!shown.rewardTrackModel || !model) return;
+  std::weak_ptr<StickerRushDialog> weak = std::static_pointer_cast<StickerRushDialog>(model->shared_from_this());
+  Initialize(
+      shown.rewardTrackModel,
+      [weak](const RewardTrackLevel& level, std::function<void(bool)> done) {
+        if (auto dialog = weak.lock()) dialog->OnGetReward(level, std::move(done));
+        else if (done) done(false);
+      },
+      [weak](const RewardTrackLevel& level) {
+        if (auto dialog = weak.lock()) dialog->OnItemPressed(level);
+      },
+      shown.closeDelay);
 }
 
 void StickerRushDialogView::Initialize(const std::shared_ptr<RewardTrackModel>& model, ReceiveLevelReward onReceivePressed,

@@ -45,16 +45,21 @@ class StickerRushStartDialogView;
 class StickerRushDialog : public ATrackDialog<StickerRushDialogView> {
  public:
   VORL_UI_MODEL(StickerRushDialog)
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
 
   // The first collection of the albums configuration with that id, or none.
   static std::optional<Albums::Collection> GetCollectionById(int32_t collectionId);
   void OnItemPressed(const RewardTrackLevel& level);
   void OpenRetroStore();
+
+ protected:
+  // The rush's kind names the dialog's statistics.
+  void OnParameter(const RewardTrackDialogShowParameters& shown) override;
 };
 
 class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDialog> {
  public:
+  // A show with a rush: its header, its ladder and the close lock.
+  void Fill(const RewardTrackDialogShowParameters& shown);
   void Initialize(const std::shared_ptr<RewardTrackModel>& model, ReceiveLevelReward onReceivePressed, LevelPressed onItemPressed,
                   int32_t closeDelay);
   void InitHeaderView(const RewardTrackModel& model);

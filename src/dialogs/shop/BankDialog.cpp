@@ -47,11 +47,6 @@ BankDialogParameters Resolved(const BankShowParameter& parameter) {
 }
 }  // namespace
 
-engine::Routine BankDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  // A bare show opens the bank from no place, with the store's packs of the moment.
-  if (!parameter.has_value()) parameter = std::string();
-  co_await ADialogWith::OnShow(std::move(state), std::move(parameter));
-}
 
 void BankDialog::OnParameter(const BankShowParameter& parameter) {
   _fromPlace = Resolved(parameter).fromPlace;

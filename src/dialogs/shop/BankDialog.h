@@ -4,6 +4,7 @@
 // the balance the coins panel shows.
 
 #include <any>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -55,7 +56,6 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   bool destroyingOnHide() const override { return false; }
   // The purchase facade can sell.
   static bool CanShow();
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   // The packs the view shows for a show: the store's unless the show previews its own.
   std::vector<Payments::BankPackData> PacksFor(const BankDialogParameters& shown) const;
   // Buys the pack's product; the view tells the outcome. A bought pack's sale bonus is mirrored
@@ -74,6 +74,8 @@ class BankDialog : public UI::ADialogWith<BankShowParameter, BankDialogView> {
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
 
  protected:
+  // A bare show opens the bank from no place, with the store's packs of the moment.
+  std::optional<BankShowParameter> BareShowParameter() const override { return BankShowParameter(std::string()); }
   void OnParameter(const BankShowParameter& parameter) override;
 
  private:

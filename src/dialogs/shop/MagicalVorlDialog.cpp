@@ -38,8 +38,8 @@ std::string WithLineBreaks(std::string text) {
 
 }  // namespace
 
-engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any parameter) {
-  if (const auto* place = std::any_cast<std::string>(&parameter)) _statisticPlace = *place;
+void MagicalVorlDialog::OnParameter(const std::string& place) {
+  _statisticPlace = place;
   Statistic::Send("magic_vorl_promo_shown", "", _statisticPlace);
   StoreShownDate();
   Unsubscribe();
@@ -51,12 +51,10 @@ engine::Routine MagicalVorlDialog::OnShow(UI::ProgressStatePtr state, std::any p
       if (auto* shown = alive ? alive->view() : nullptr) shown->Hide();
     });
   }
-  if (auto* view = _view()) view->Initialize();
-  co_await ADialogWithStatistics::OnShow(std::move(state), std::move(parameter));
 }
 
 void MagicalVorlDialog::OnHide() {
-  ADialogWithStatistics::OnHide();
+  ADialogWith::OnHide();
   Unsubscribe();
 }
 
@@ -73,6 +71,8 @@ engine::Routine MagicalVorlDialog::PurchasePack(UI::ProgressStatePtr state, std:
 }
 
 // ---- View
+
+void MagicalVorlDialogView::Fill(const std::string&) { Initialize(); }
 
 void MagicalVorlDialogView::Initialize() {
   if (_packs.empty()) sceneObject()->FindComponentsInChildren<Offers::MagicalVorlPack>(_packs, true);

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,19 +29,23 @@ namespace Vorl::FeatureDialogs {
 
 class MagicalVorlDialogView;
 
-// Opened with the place of origin as a text.
-class MagicalVorlDialog : public UI::ADialogWithStatistics<MagicalVorlDialogView> {
+// Opened with the place of origin as a text; a bare show keeps the last place.
+class MagicalVorlDialog : public UI::ADialogWith<std::string, MagicalVorlDialogView> {
  public:
   VORL_UI_MODEL(MagicalVorlDialog)
   // The promo may repeat: 4 hours since its last show, or never shown.
   static bool canShowByDelay();
-  // Stores the date of this show, which the delay is counted from.
-  engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   void OnHide() override;
   // Buys the sale's pack; `onSucceed` or `onFailed` (with the error) runs at its end.
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku);
   const std::string& statisticPlace() const { return _statisticPlace; }
   const DialogsCollaborators* app() const { return DialogsCollaborators::Of(_links); }
+
+ protected:
+  std::optional<std::string> BareShowParameter() const override { return _statisticPlace; }
+  // Every show: the promo's own show statistic with its place, the date the delay is counted
+  // from, and the sale's end, which closes the dialog.
+  void OnParameter(const std::string& place) override;
 
  private:
   static void StoreShownDate();
@@ -51,6 +56,8 @@ class MagicalVorlDialog : public UI::ADialogWithStatistics<MagicalVorlDialogView
 
 class MagicalVorlDialogView : public UI::AnimatedAppearDialogView<MagicalVorlDialog> {
  public:
+  // Every show: the sale's texts, timer and picture, and its packs once the store can sell.
+  void Fill(const std::string& place);
   void Initialize();
   // Waits for the store, then fills the tiles with the sale's packs in order.
   engine::Routine LoadPacks();

@@ -154,11 +154,11 @@ void ClanDescriptionView::SetButton(engine::Button* button, engine::Image* tint,
   button->SetInteractable(true);
 }
 
-void ClanDescriptionView::Init(const ClanData& clan, const Profile* player, int32_t limit, std::function<void()> onInvitePressed,
-                               std::function<void()> onJoinPressed) {
+void ClanDescriptionView::Init(const ClanData& clan, const Profile* player, int32_t limit, UI::CallbackRequest invite,
+                               UI::CallbackRequest join) {
   Bind();
-  _onInvitePressed = std::move(onInvitePressed);
-  _onJoinPressed = std::move(onJoinPressed);
+  _invite = std::move(invite);
+  _join = std::move(join);
   // The emblem's placeholder stays until the picture has come.
   if (!_emblem) _emblem = engine::TemplateParts(sceneObject()).Find<RemoteRawImage>("_emblem");
   const GameConfig* config = TheConfig();
@@ -208,8 +208,7 @@ void ClanDescriptionView::OnJoinPressed() {
     if (showHint) showHint(_joinDescriptionText);
     return;
   }
-  if (_joinButton) _joinButton->SetInteractable(false);
-  if (_onJoinPressed) _onJoinPressed();
+  _presses.StartCallback(_joinButton, _join, UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
 }
 
 void ClanDescriptionView::OnInvitePressed() {
@@ -217,8 +216,8 @@ void ClanDescriptionView::OnInvitePressed() {
     if (showHint) showHint(_inviteDescriptionText);
     return;
   }
-  if (_inviteButton) _inviteButton->SetInteractable(false);
-  if (_onInvitePressed) _onInvitePressed();
+  // The invite's list opens a dialog; its close gives the button back (SetInviteInteractable).
+  _presses.StartCallback(_inviteButton, _invite, UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
 }
 
 void ClanDescriptionView::OnClanPointsPressed() {

@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Animator;
@@ -90,8 +91,9 @@ class ClanDescriptionView : public engine::Component {
   // Shows a text at the pressed control; the screen's hint popup.
   std::function<void(const std::string&)> showHint;
 
-  void Init(const ClanData& clanData, const Profile* playerProfile, int32_t maxMembersCount, std::function<void()> onInvitePressed,
-            std::function<void()> onJoinPressed);
+  // The invite and the join are requests: each button is off from its press until the answer.
+  void Init(const ClanData& clanData, const Profile* playerProfile, int32_t maxMembersCount, UI::CallbackRequest invite,
+            UI::CallbackRequest join);
   void UpdateClanPoints(float points);
   void SetInviteInteractable(bool interactable);
   void OnJoinPressed();
@@ -126,8 +128,9 @@ class ClanDescriptionView : public engine::Component {
   engine::Image* _inviteImage = nullptr;
   engine::Color _joinColor;
   engine::Color _inviteColor;
-  std::function<void()> _onInvitePressed;
-  std::function<void()> _onJoinPressed;
+  UI::CallbackRequest _invite;
+  UI::CallbackRequest _join;
+  UI::RequestControls _presses;
   std::string _joinDescriptionText;
   std::string _inviteDescriptionText;
 };

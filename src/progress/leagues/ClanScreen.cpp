@@ -182,15 +182,19 @@ void ClanScreen::OnUserLeftClan(uint64_t userId, bool isKicked) {
   if (auto* view = _view(); view && view->members()) view->members()->RemoveMember(userId);
 }
 
-void ClanScreen::JoinToClan() {
+void ClanScreen::JoinToClan(std::function<void()> done, std::function<void(const std::string&)> failed) {
   ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
-  if (!service || !_currentClanData) return;
+  if (!service || !_currentClanData) {
+    failed("No clan to join");
+    return;
+  }
   auto* view = _view();
   if (view) view->ShowLoading();
   std::weak_ptr<char> life = _life;
   service->JoinClan(
       _currentClanData->id,
-      [this, life, service] {
+      [this, life, service, done] {
+        done();
         if (life.expired()) return;
         if (auto* v = _view()) v->HideLoading();
         Statistic::Send("clan_joined");
@@ -199,7 +203,8 @@ void ClanScreen::JoinToClan() {
           if (auto* v = _view()) v->InitChatMessages(messages);
         }, nullptr);
       },
-      [this, life](int32_t, const std::string& error) {
+      [this, life, failed](int32_t, const std::string& error) {
+        failed(error);
         if (life.expired()) return;
         Logg::LogError("[ClanScreen] Join failed: " + error);
         if (auto* v = _view()) {
@@ -209,17 +214,26 @@ void ClanScreen::JoinToClan() {
       });
 }
 
-void ClanScreen::InviteFriend() {
+void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(const std::string&)> failed) {
   ClansService* service = ProgressCollaborators::Of(_links) ? ProgressCollaborators::Of(_links)->clansService : nullptr;
-  if (!service) return;
+  if (!service) {
+    failed("No clans service");
+    return;
+  }
   if (auto* v = _view()) v->ShowLoading();
   std::weak_ptr<char> life = _life;
   service->GetFriendsForInvite(
-      [this, life, service](const std::vector<InvitePlayerProfile>& friends) {
-        if (life.expired()) return;
+      [this, life, service, done, failed](const std::vector<InvitePlayerProfile>& friends) {
+        // With nobody to invite no list opens, and the button takes presses again.
+        if (life.expired() || friends.empty()) {
+          if (!life.expired())
+            if (auto* v = _view()) v->HideLoading();
+          failed("Nobody to invite");
+          return;
+        }
+        done();
         auto* v = _view();
         if (v) v->HideLoading();
-        if (friends.empty()) return;
         Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
         FeatureDialogs::ClanInviteFriendDialogParameters parameters;
         parameters.players = friends;
@@ -232,7 +246,8 @@ void ClanScreen::InviteFriend() {
         };
         if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanInviteFriendDialog>(std::any(parameters));
       },
-      [this, life](const std::string& error) {
+      [this, life, failed](const std::string& error) {
+        failed(error);
         if (life.expired()) return;
         Logg::LogError("[ClanScreen] Invite request failed: " + error);
         if (auto* v = _view()) v->HideLoading();
@@ -512,11 +527,13 @@ void ClanScreenView::SetClanData(const ClanData& clan, int32_t limit) {
   if (_clanDescriptionView)
     _clanDescriptionView->Init(
         clan, player, limit,
-        [this, life] {
-          if (auto* m = life.expired() ? nullptr : _viewModel()) m->InviteFriend();
+        [this, life](std::function<void()> done, std::function<void(const std::string&)> failed) {
+          if (auto* m = life.expired() ? nullptr : _viewModel()) m->InviteFriend(std::move(done), std::move(failed));
+          else failed("The screen is gone");
         },
-        [this, life] {
-          if (auto* m = life.expired() ? nullptr : _viewModel()) m->JoinToClan();
+        [this, life](std::function<void()> done, std::function<void(const std::string&)> failed) {
+          if (auto* m = life.expired() ? nullptr : _viewModel()) m->JoinToClan(std::move(done), std::move(failed));
+          else failed("The screen is gone");
         });
   if (_clanOptionMenuView)
     _clanOptionMenuView->Initialize(

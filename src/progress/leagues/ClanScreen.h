@@ -56,8 +56,9 @@ class ClanScreen : public UI::AScreenWith<int32_t, ClanScreenView, UI::AScreenVi
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
-  void JoinToClan();
-  void InviteFriend();
+  // Each ends with `done` or `failed` once.
+  void JoinToClan(std::function<void()> done, std::function<void(const std::string&)> failed);
+  void InviteFriend(std::function<void()> done, std::function<void(const std::string&)> failed);
   void ShowLeaveClanDialog();
   void OnUpdateClanData();
   void ShowMemberProfile(const std::shared_ptr<ShortProfile>& profile);

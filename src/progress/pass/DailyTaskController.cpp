@@ -258,15 +258,13 @@ void DailyTaskController::CollectTaskReward(const TaskDataPtr& taskData, std::fu
     if (onCompleted) onCompleted();
     if (_playerStats) AddGrantedPrizes(*_playerStats, taskData->GetPrize().get());
   });
-  // A refusal with the server's code arrives on its own event: either ends the collect, so the
-  // task may be collected again.
+  // A refusal, with the server's code or without, ends the collect: the task may be collected again.
   auto refused = [this, key, session, onFailed = std::move(onFailed)](const std::string& error) {
     if (session != _session) return;
     _collecting.erase(key);
     if (onFailed) onFailed(error);
   };
-  task->onFailed.Add(refused);
-  task->onFailedWithCode.Add([refused](int32_t, const std::string& error) { refused(error); });
+  task->AddFailedHandler(refused);
   task->Start();
 }
 

@@ -85,8 +85,7 @@ void QuestGroups::GetTaskReward(const TaskDataPtr& taskData, std::function<void(
     _collecting.erase(key);
     if (onFailed) onFailed(error);
   };
-  task->onFailed.Add(refused);
-  task->onFailedWithCode.Add([refused](int32_t, const std::string& error) { refused(error); });
+  task->AddFailedHandler(refused);
   task->Start();
   Statistic::Send("tasks_popup_click", "reward_button", std::to_string(key.second));
 }

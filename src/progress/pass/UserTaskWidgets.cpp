@@ -1,5 +1,7 @@
 #include "progress/pass/UserTaskWidgets.h"
 
+#include <utility>
+
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
 #include "data/config/GameConfig.h"
@@ -105,18 +107,28 @@ void NoviceTaskWidget::OnSkipButtonPressed() {
 }
 
 void NoviceTaskWidget::OnTakeRewardButtonPressed() {
-  if (!_task || isPrizeAnimationPlaying() || (_rewardBtn && !_rewardBtn->interactable())) return;
-  _isTakeReward = true;
-  if (_rewardBtn) _rewardBtn->SetInteractable(false);
-  _prizeFlying = true;
-  const ProductBasic product = _rewardView ? _rewardView->rewardProduct() : ProductBasic{};
+  // A skip's fly-away under way: the card is going.
+  if (!_task || isPrizeAnimationPlaying()) return;
   auto self = weak<NoviceTaskWidget>();
-  PassViews::FlyProduct(product.id, product.count, _rewardIcon, [self] {
-    auto* card = self.get();
-    if (!card) return;
-    CoroutinesHost::StopCoroutine(card->_prizeAnimation);
-    card->_prizeAnimation = CoroutinesHost::StartCoroutine(card->AfterPrizeFlight());
-  });
+  _presses.StartCallback(
+      _rewardBtn,
+      [self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        auto* card = self.get();
+        if (!card) return failed("The card is gone");
+        // The prize leaves first; the take request goes after the card's fly-away.
+        card->_isTakeReward = true;
+        card->_takeDone = std::move(done);
+        card->_takeFailed = std::move(failed);
+        card->_prizeFlying = true;
+        const ProductBasic product = card->_rewardView ? card->_rewardView->rewardProduct() : ProductBasic{};
+        PassViews::FlyProduct(product.id, product.count, card->_rewardIcon, [self] {
+          auto* flown = self.get();
+          if (!flown) return;
+          CoroutinesHost::StopCoroutine(flown->_prizeAnimation);
+          flown->_prizeAnimation = CoroutinesHost::StartCoroutine(flown->AfterPrizeFlight());
+        });
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
 }
 
 engine::Routine NoviceTaskWidget::AfterPrizeFlight() {
@@ -141,9 +153,17 @@ engine::Routine NoviceTaskWidget::FlyAway() {
   if (!card || !card->_task) co_return;
   card->_flyAwayAnimation = {};
   const TaskReadOnly task = *card->_task;
-  // A copy: the dialog may reuse the card for the next task from inside the handler.
-  TaskAction handler = card->_isTakeReward ? card->onTakeRewardPressed : card->onSkipPressed;
-  if (handler) handler(task);
+  // Copies: the dialog may reuse the card for the next task from inside the handler.
+  if (!card->_isTakeReward) {
+    TaskAction skip = card->onSkipPressed;
+    if (skip) skip(task);
+    co_return;
+  }
+  TaskTakeRequest take = card->onTakeRewardPressed;
+  auto done = std::exchange(card->_takeDone, nullptr);
+  auto failed = std::exchange(card->_takeFailed, nullptr);
+  if (take) take(task, std::move(done), std::move(failed));
+  else if (failed) failed("Nobody takes the reward");
 }
 
 void NoviceTaskWidget::StartAddAnim() {
@@ -295,10 +315,15 @@ void UserTaskWidget::OnCloseButtonPressed() {
 }
 
 void UserTaskWidget::OnTakeRewardButtonPressed() {
-  if (!_task || _prizeAnimationPlaying || (_takeButton && !_takeButton->interactable())) return;
+  if (!_task || !onTakeRewardPressed) return;
   // The dialog hears of it first, then the prize flies.
-  if (onTakeRewardPressed) onTakeRewardPressed(*_task);
-  if (_takeButton) _takeButton->SetInteractable(false);
+  const bool sent = _presses.StartCallback(
+      _takeButton,
+      [take = onTakeRewardPressed, task = *_task](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        take(task, std::move(done), std::move(failed));
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
+  if (!sent) return;
   const Products* reward = UserTaskFirstReward(_task);
   _prizeAnimationPlaying = true;
   auto self = weak<UserTaskWidget>();

@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Animator;
@@ -28,6 +29,10 @@ namespace Vorl {
 class ARewardItem;
 
 using TaskAction = std::function<void(const TaskReadOnly&)>;
+// Takes a task's reward; ends with `done` or `failed` once. The take button is off from its press
+// until then, and stays off after a reward taken.
+using TaskTakeRequest =
+    std::function<void(const TaskReadOnly&, std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
 class NoviceTaskWidget : public engine::Component {
  public:
@@ -35,7 +40,7 @@ class NoviceTaskWidget : public engine::Component {
   static constexpr float _animFlyInTime = 0.2f;
 
   TaskAction onSkipPressed;
-  TaskAction onTakeRewardPressed;
+  TaskTakeRequest onTakeRewardPressed;
   TaskAction onInfoPressed;
 
   void SetTask(const TaskReadOnly& task);
@@ -86,6 +91,10 @@ class NoviceTaskWidget : public engine::Component {
   // The prize flight waits for its pieces to leave.
   bool _prizeFlying = false;
   bool _isTakeReward = false;
+  // The take's end, handed on to the take request after the fly-away.
+  std::function<void()> _takeDone;
+  std::function<void(const std::string&)> _takeFailed;
+  UI::RequestControls _presses;
 };
 
 class SubtaskWidget : public engine::Component {
@@ -125,7 +134,7 @@ class SubtaskWidget : public engine::Component {
 class UserTaskWidget : public engine::Component {
  public:
   TaskAction onSkipPressed;
-  TaskAction onTakeRewardPressed;
+  TaskTakeRequest onTakeRewardPressed;
   std::function<void()> onLeagueRulesPressed;
   std::function<void()> onMyLeaguePressed;
   std::function<void(const Subtask&)> onHelpPressed;
@@ -177,6 +186,7 @@ class UserTaskWidget : public engine::Component {
   std::optional<TaskReadOnly> _task;
   engine::RoutineHandle _prizeAnimation;
   bool _prizeAnimationPlaying = false;
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl

@@ -283,9 +283,12 @@ void VorlPassLevelSingleWidget::BindParts() {
       auto* cell = self.get();
       if (!cell || !cell->_pressed) return;
       const bool collectable = cell->_reward && cell->_reward->status == VorlPassRewardStatus::available;
-      cell->_pressed();
-      // A collectable reward is pressed once.
-      if (collectable && cell->_button) cell->_button->SetInteractable(false);
+      if (!collectable) {
+        cell->_pressed(nullptr, nullptr);
+        return;
+      }
+      cell->_presses.StartCallback(cell->_button, cell->_pressed,
+                                   UI::RequestControls::Holder{nullptr, [life = cell->lifeToken()] { return !life.expired(); }});
     });
   }
   if (_adsButton && !_adsWired) {
@@ -301,7 +304,7 @@ engine::RectTransform* VorlPassLevelSingleWidget::rectTransfrom() {
   return _rect;
 }
 
-void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, std::function<void()> pressed, bool isPaywall, int32_t level,
+void VorlPassLevelSingleWidget::Setup(const RewardPtr& reward, UI::CallbackRequest pressed, bool isPaywall, int32_t level,
                                       bool isPremium, std::function<void()> advert, bool adsBtnActive) {
   BindParts();
   _reward = reward;
@@ -411,13 +414,19 @@ void VorlPassLevelElementWidget::SetupData(const std::shared_ptr<Widgets::AScrol
   const int32_t r = line->levelInfo.levelId;
   auto self = weak<VorlPassLevelElementWidget>();
   auto press = [self](bool premium) {
-    return [self, premium] {
+    return [self, premium](std::function<void()> done, std::function<void(const std::string&)> failed) {
       auto* row = self.get();
-      if (!row || !row->_data) return;
-      const auto& level = row->_data->levelInfo;
+      const PrizePressed handler = !row || !row->_data ? nullptr
+                                   : premium               ? row->_data->onPremiumPrizePressed
+                                                           : row->_data->onFreePrizePressed;
+      if (!handler) {
+        if (failed) failed("The row is gone");
+        return;
+      }
+      const auto level = row->_data->levelInfo;
       auto* cell = premium ? row->_premiumPrize : row->_freePrize;
-      const auto& handler = premium ? row->_data->onPremiumPrizePressed : row->_data->onFreePrizePressed;
-      if (handler) handler(level.levelId, premium ? level.premiumReward : level.freeReward, cell ? cell->rectTransfrom() : nullptr);
+      handler(level.levelId, premium ? level.premiumReward : level.freeReward, cell ? cell->rectTransfrom() : nullptr,
+              std::move(done), std::move(failed));
     };
   };
   auto advert = [self] {

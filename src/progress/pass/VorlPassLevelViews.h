@@ -12,6 +12,7 @@
 
 #include "data/config/SeasonPassRecords.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
@@ -36,7 +37,9 @@ using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
 
 // The picture of a product kind (an emoji glyph) where no remote picture is shown.
 const char* VorlPassProductIcon(ProductType id);
-using PrizePressed = std::function<void(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect)>;
+// A press on a prize; a press that collects ends with `done` or `failed` (both empty otherwise).
+using PrizePressed = std::function<void(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect,
+                                        std::function<void()> done, std::function<void(const std::string&)> failed)>;
 
 // One item of the pass screen's list: a level, or the top-reward panel.
 class VorlPassLevelLineData : public Widgets::AScrollElementData {
@@ -97,7 +100,8 @@ class VorlPassPrizeWidget : public engine::Component {
 // One reward cell of a level row.
 class VorlPassLevelSingleWidget : public engine::Component {
  public:
-  void Setup(const RewardPtr& reward, std::function<void()> pressed, bool isPaywall, int32_t level, bool isPremium,
+  // A press on a collectable reward is a request: the cell is off from the press until its answer.
+  void Setup(const RewardPtr& reward, UI::CallbackRequest pressed, bool isPaywall, int32_t level, bool isPremium,
              std::function<void()> advert, bool adsBtnActive);
   engine::RectTransform* rectTransfrom();
   void SetAdvertsAvailable(bool available) { _advertsAvailable = available; }
@@ -139,9 +143,10 @@ class VorlPassLevelSingleWidget : public engine::Component {
   engine::SceneObject* _saleLabel = nullptr;
   engine::Button* _button = nullptr;
   engine::RectTransform* _rect = nullptr;
-  std::function<void()> _pressed;
+  UI::CallbackRequest _pressed;
   std::function<void()> _advert;
   RewardPtr _reward;
+  UI::RequestControls _presses;
   bool _advertsAvailable = false;
 };
 

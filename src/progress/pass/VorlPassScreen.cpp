@@ -237,12 +237,13 @@ void VorlPassScreen::Initialization() {
     auto item = std::make_shared<VorlPassLevelLineData>();
     item->levelInfo = level;
     item->advertsAvailable = ads;
-    item->onPremiumPrizePressed = [this, life = std::weak_ptr<char>(_life)](int32_t id, const RewardPtr& r, engine::RectTransform* rt) {
-      if (!life.expired()) OnPremiumPrizePressed(id, r, rt);
-    };
-    item->onFreePrizePressed = [this, life = std::weak_ptr<char>(_life)](int32_t id, const RewardPtr& r, engine::RectTransform* rt) {
-      if (!life.expired()) OnFreePrizePressed(id, r, rt);
-    };
+    for (const bool premium : {true, false})
+      (premium ? item->onPremiumPrizePressed : item->onFreePrizePressed) =
+          [this, life = std::weak_ptr<char>(_life), premium](int32_t id, const RewardPtr& r, engine::RectTransform* rt,
+                                                             std::function<void()> done, Failure failed) {
+            if (!life.expired()) PrizePressed(id, r, rt, premium, std::move(done), std::move(failed));
+            else if (failed) failed("The screen is gone");
+          };
     item->onAdsButtonPressed = [this, life = std::weak_ptr<char>(_life)] {
       if (!life.expired()) OnAdsButtonPressed("on_prize");
     };
@@ -296,16 +297,12 @@ void VorlPassScreen::LevelDataChange(const Config::VorlPassLevel& level) {
   }
 }
 
-void VorlPassScreen::OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect) {
-  PrizePressed(levelId, reward, rect, true);
-}
-
-void VorlPassScreen::OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect) {
-  PrizePressed(levelId, reward, rect, false);
-}
-
-void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium) {
-  if (!reward) return;
+void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium,
+                                  std::function<void()> done, Failure failed) {
+  if (!reward) {
+    if (failed) failed("No reward");
+    return;
+  }
   switch (reward->status) {
     case VorlPassRewardStatus::locked: {
       const auto config = ScreenPassConfig();
@@ -318,12 +315,19 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
     }
     case VorlPassRewardStatus::available: {
       VorlPassController* c = controller();
-      if (!c) return;
-      c->CollectLevelReward(levelId, premium, [this, life = std::weak_ptr<char>(_life), reward, rect] {
+      // A preview has nothing to collect: the cell takes no second press all the same.
+      if (!c) {
+        if (done) done();
+        return;
+      }
+      c->CollectLevelReward(levelId, premium, [this, life = std::weak_ptr<char>(_life), reward, rect, done] {
+        if (done) done();
         if (life.expired()) return;
         CollectReward(reward, rect);
         TryShowStaticAd();
-      }, nullptr);
+      }, [failed](const std::string& error) {
+        if (failed) failed(error);
+      });
       return;
     }
     case VorlPassRewardStatus::received: {

@@ -85,8 +85,6 @@ class VorlPassScreen
   void GoPreviousScreen();
   void ShowPremiumBuyDialog();
   void ShowLevelsBuyDialog();
-  void OnPremiumPrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
-  void OnFreePrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect);
   void OnAdsButtonPressed(const std::string& place);
   void SendAdsButtonStat(const std::string& place);
   void SendScrollingStat();
@@ -116,7 +114,10 @@ class VorlPassScreen
  private:
   engine::Routine LoadDataAndInitialize(UI::ProgressStatePtr state);
   void Initialization();
-  void PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium);
+  // A collect ends with `done` or `failed`; other presses call neither.
+  using Failure = std::function<void(const std::string&)>;
+  void PrizePressed(int32_t levelId, const RewardPtr& reward, engine::RectTransform* rect, bool premium,
+                    std::function<void()> done, Failure failed);
   void LevelDataChange(const Config::VorlPassLevel& level);
   void OnLevelChange(const int32_t& level);
   void OnPointsChange(const int32_t& points);

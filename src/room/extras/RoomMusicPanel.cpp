@@ -638,18 +638,24 @@ void RoomMusicPanel::OnSearchRequested(const std::string& text) {
   SetShown(_categoryWidget ? _categoryWidget->sceneObject() : nullptr, false);
   _selectionPage->Fill({});
   ShowLoader();
-  if (_searchWidget) _searchWidget->SetInteractable(false);
   const int generation = ++_searchGeneration;
   if (!_onSearchRequested) return;
   auto self = weak<RoomMusicPanel>();
-  _onSearchRequested(text, [self, generation](bool isSuccess, const std::vector<Config::RoomMusicVideoInfoShort>* videos) {
-    RoomMusicPanel* panel = self.get();
-    if (panel && panel->_searchGeneration == generation) panel->OnSearchResult(isSuccess, videos);
-  });
+  // Any answer gives the field back: the player may search again.
+  _presses.StartCallback(
+      _searchWidget ? _searchWidget->inputField() : nullptr,
+      [self, generation, search = _onSearchRequested, text](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        search(text, [self, generation, done, failed](bool isSuccess, const std::vector<Config::RoomMusicVideoInfoShort>* videos) {
+          if (isSuccess) done();
+          else failed("The search failed");
+          RoomMusicPanel* panel = self.get();
+          if (panel && panel->_searchGeneration == generation) panel->OnSearchResult(isSuccess, videos);
+        });
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }}, UI::AfterSuccess::TakesPresses);
 }
 
 void RoomMusicPanel::OnSearchResult(bool isSuccess, const std::vector<Config::RoomMusicVideoInfoShort>* videos) {
-  if (_searchWidget) _searchWidget->SetInteractable(true);
   if (!_model || !_searchWidget || !_searchWidget->isSearchActive()) return;
   if (isSuccess && videos && !videos->empty()) {
     if (_titleText) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "room/extras/RoomMusicModel.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -339,6 +340,8 @@ class RoomMusicPanel : public engine::Component {
   std::string _bubbleText;
   // Each search's answer carries its number; an answer to an older search is dropped.
   int _searchGeneration = 0;
+  // The search field takes no typing while its search waits for the answer.
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl

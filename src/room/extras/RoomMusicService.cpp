@@ -53,8 +53,7 @@ void Run(std::function<engine::Routine(RoomMusicController::ResultState<Response
     result.OnFailed(error.empty() ? std::string("failed") : error);
     if (*finish) (*finish)(result);
   };
-  task->onFailed.Add(failed);
-  task->onFailedWithCode.Add([failed](const int32_t&, const std::string& error) { failed(error); });
+  task->AddFailedHandler(failed);
   UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
   if (spinner && ui) ui->ShowLoadingSpinner(task);
   else task->Start();

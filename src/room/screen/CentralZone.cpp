@@ -107,7 +107,7 @@ void CentralZone::BindParts() {
   parts.BindOptional(_answerPlayersZone, "_answerPlayersZone");
   const bool chanceBound = _increaseChanceButton != nullptr;
   parts.BindOptional(_increaseChanceButton, "_increaseChanceButton");
-  if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this] { OnIncreasePressed(); });
+  if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this](const std::function<void(bool)>& ended) { OnIncreasePressed(ended); });
   if (_answerButtons && !_buttonsBound) {
     _buttonsBound = true;
     _answerButtons->onYesPressed.AddListener([this](const std::string& place) { OnAnswerPressed(PlayerAnswer::Yes, place); });
@@ -115,7 +115,7 @@ void CentralZone::BindParts() {
   }
 }
 
-void CentralZone::Initialize(RoomScreenView* roomScreenView, ChanceFunction tryIncreaseChances,
+void CentralZone::Initialize(RoomScreenView* roomScreenView, ChancePayment tryIncreaseChances,
                              ChanceFunction getCurrentIncrementChancePrice) {
   _roomScreenView = roomScreenView;
   _tryIncreaseChances = std::move(tryIncreaseChances);
@@ -138,10 +138,13 @@ void CentralZone::TryShowChanceButton() {
   _increaseChanceButton->Show(price.first.count, price.first.type == ProductType::Coins, price.second);
 }
 
-void CentralZone::OnIncreasePressed() {
+void CentralZone::OnIncreasePressed(const std::function<void(bool)>& ended) {
   Statistic::Send("room_increase_chances_click");
-  if (!_tryIncreaseChances) return;
-  const ChancePrice next = _tryIncreaseChances(_incrementChanceStep);
+  if (!_tryIncreaseChances) {
+    if (ended) ended(false);
+    return;
+  }
+  const ChancePrice next = _tryIncreaseChances(_incrementChanceStep, ended);
   // A refused payment leaves the step and the button as they were.
   if (next.first.type == ProductType::Unknown) return;
   ++_incrementChanceStep;

@@ -116,10 +116,12 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   // A chance step's price: the product (coins or chance products) with its count, and the factor.
   using ChancePrice = std::pair<Products, int>;
   using ChanceFunction = std::function<ChancePrice(int step)>;
+  // Pays for a step: answers the next step's price, or no price when it did not pay; `ended` hears
+  // once whether the server took the step.
+  using ChancePayment = std::function<ChancePrice(int step, std::function<void(bool)> ended)>;
 
-  // The two functions are the room screen model's chance operations: pay for a step (answering
-  // the next step's price, or no price when it did not pay) and price a step.
-  void Initialize(RoomScreenView* roomScreenView, ChanceFunction tryIncreaseChances = {},
+  // The two functions are the room screen model's chance operations: pay for a step and price a step.
+  void Initialize(RoomScreenView* roomScreenView, ChancePayment tryIncreaseChances = {},
                   ChanceFunction getCurrentIncrementChancePrice = {});
 
   // ---- Round loop
@@ -163,7 +165,7 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   // The answer place of the local player in this round's pair, none when not in it.
   PlayerAnswerPlace* MyAnswerPlace() const;
   void OnAnswerPressed(PlayerAnswer answer, const std::string& placeFrom);
-  void OnIncreasePressed();
+  void OnIncreasePressed(const std::function<void(bool)>& ended);
   void HideIncreaseChanceButton();
 
   RoomScreenView* _roomScreenView = nullptr;
@@ -173,7 +175,7 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   RoundTimer* _roundTimer = nullptr;
   AnswerButtons* _answerButtons = nullptr;
   IncreaseChanceButton* _increaseChanceButton = nullptr;
-  ChanceFunction _tryIncreaseChances;
+  ChancePayment _tryIncreaseChances;
   ChanceFunction _getCurrentIncrementChancePrice;
   engine::RectTransform* _answerPlayersZone = nullptr;
   // Shows and hides the answer area through its bool "visible".

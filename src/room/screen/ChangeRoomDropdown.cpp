@@ -206,9 +206,14 @@ void ChangeRoomDropdown::OnGetPremiumPressed() {
 }
 
 void ChangeRoomDropdown::OnMatchedPlayersRefreshPressed() {
-  // One refresh at a time: the button comes back with the answer.
-  if (_matchedRefreshButton) _matchedRefreshButton->SetInteractable(false);
-  onMatchedUsersRefreshPressed.Invoke();
+  // One refresh at a time: the button comes back with the answer, whichever it is.
+  _presses.StartCallback(
+      _matchedRefreshButton,
+      [this](std::function<void()> done, std::function<void(const std::string&)>) {
+        const std::function<void()> answered = [done] { done(); };
+        onMatchedUsersRefreshPressed.Invoke(answered);
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }}, UI::AfterSuccess::TakesPresses);
 }
 
 void ChangeRoomDropdown::OnDatingRoutesOnboardingPartnerPressed(const ShortProfile& partner) {
@@ -266,7 +271,6 @@ void ChangeRoomDropdown::OnMatchedPlayersRefreshed(const std::vector<Network::Ma
   _matchedUsers.players = players;
   const bool redesigned = isVipTrialRedesigned();
   ShowMatchedPlayers(redesigned ? _matchedPlayersPanelRedesigned : _matchedPlayersPanel, players);
-  if (redesigned && _matchedRefreshButton) _matchedRefreshButton->SetInteractable(true);
 }
 
 std::vector<std::string> ChangeRoomDropdown::shownMatchedPlayers() const {

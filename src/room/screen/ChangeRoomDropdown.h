@@ -17,6 +17,7 @@
 #include "engine/loop/Signal.h"
 #include "data/player/ShortProfile.h"
 #include "net/records/ClansContactsRecords.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -98,7 +99,9 @@ class ChangeRoomDropdown : public engine::Component {
   engine::Signal<> onJoinToFriendPressed;
   engine::Signal<> onLeaveJoiningQueuePressed;
   engine::Signal<> onGetPremiumPressed;
-  engine::Signal<> onMatchedUsersRefreshPressed;
+  // A refresh of the matched players; its listener calls `answered` once the list came or failed,
+  // and the refresh button is off until then.
+  engine::Signal<const std::function<void()>&> onMatchedUsersRefreshPressed;
   engine::Signal<const ShortProfile&> onOnboardingPartnerPressed;
   // The menu closed, by a choice, its close button or the back key.
   engine::Signal<> onClosed;
@@ -206,6 +209,7 @@ class ChangeRoomDropdown : public engine::Component {
   engine::Button* _playTodButton = nullptr;
   engine::Button* _voiceButton = nullptr;
   engine::Button* _matchedRefreshButton = nullptr;
+  UI::RequestControls _presses;
   MatchedPlayersData _matchedUsers;
   std::vector<ShortProfile> _onboardingPartners;
   uint64_t _nextAttemptTime = 0;

@@ -68,7 +68,16 @@ engine::Routine IncreaseChanceButton::DeactivateLater() {
 void IncreaseChanceButton::OnButtonPressed() {
   // Fading out it takes no press.
   if (!_interactable) return;
-  onIncreasePressed.Invoke();
+  _presses.StartCallback(
+      _button,
+      [this](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        const std::function<void(bool)> ended = [done, failed](bool taken) {
+          if (taken) done();
+          else failed("The step was not paid");
+        };
+        onIncreasePressed.Invoke(ended);
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }}, UI::AfterSuccess::TakesPresses);
 }
 
 }  // namespace Vorl::Room

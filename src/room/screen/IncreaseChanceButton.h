@@ -4,11 +4,13 @@
 // it not pressable at once and takes the object away a second later.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -27,7 +29,9 @@ class IncreaseChanceButton : public engine::Component {
   static constexpr int MIN_FACTOR = 2;
   static constexpr float kHideDelay = 1.0f;
 
-  engine::Signal<> onIncreasePressed;
+  // A press pays for a step; its listener calls `ended` once with whether the server took it, and
+  // the button takes no press until then.
+  engine::Signal<const std::function<void(bool)>&> onIncreasePressed;
 
   void Show(uint64_t amount, bool isCoins, int incFactor);
   void Hide();
@@ -39,11 +43,13 @@ class IncreaseChanceButton : public engine::Component {
   bool isFactorIconShown() const;
   // The factor icon's sprite, "" when it has none.
   std::string factorIcon() const;
+  engine::Button* button() const { return _button; }
 
  protected:
   void OnCreated() override;
 
  private:
+  UI::RequestControls _presses;
   engine::Routine DeactivateLater();
   void OnButtonPressed();
 

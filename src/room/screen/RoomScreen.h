@@ -110,7 +110,8 @@ class RoomScreen : public UI::AScreenWith<RoomShowParameter, RoomScreenView>, pu
   Price GetCurrentIncrementChancePrice(int step) const;
   // Pays for step `step` and sends the increase; the price of the next step, or an empty price
   // (no product, factor 0) when it did not pay.
-  Price TryIncreaseChances(int step);
+  // `ended` hears once whether the server took the step (false also when nothing was sent).
+  Price TryIncreaseChances(int step, std::function<void(bool)> ended = {});
   void KiskUser(uint64_t userId);
   void KickSaveUser(uint64_t userId);
   // The save's payment and request without the card's statistic (the kick dialog's save).

@@ -96,29 +96,38 @@ engine::Routine RoomScreen::RunPaid(std::function<engine::Routine(UI::ProgressSt
   }
 }
 
-RoomScreen::Price RoomScreen::TryIncreaseChances(int step) {
+RoomScreen::Price RoomScreen::TryIncreaseChances(int step, std::function<void(bool)> ended) {
   const Price price = GetCurrentIncrementChancePrice(step);
   Utils::RevertAction revert;
   RoomState* room = roomState();
+  auto unpaid = [&ended]() -> Price {
+    if (ended) ended(false);
+    return {Products(), 0};
+  };
   if (!(room && room->isTutorial)) {
     if (price.first.type == ProductType::Coins) {
       if (!TakeCoins(price.first.count, revert)) {
         ShowNotEnoughMoney(kTryIncreaseChances, price.first.count);
-        return {Products(), 0};
+        return unpaid();
       }
     } else if (price.first.type == ProductType::Chance) {
       if (PlayerStats* stats = playerStats()) stats->SubstractProduct(ProductType::Chance, price.first.count, revert);
     } else {
-      return {Products(), 0};
+      return unpaid();
     }
   }
   if (_currentRoomController) {
     IRoomController* controller = _currentRoomController;
-    Merovint::Utils::CoroutinesHost::StartCoroutine(
-        RunPaid([controller](UI::ProgressStatePtr s) { return controller->IncrementChance(s); }, revert));
+    Merovint::Utils::CoroutinesHost::StartCoroutine(RunPaid(
+        [controller, ended](UI::ProgressStatePtr s) -> engine::Routine {
+          co_await controller->IncrementChance(s);
+          if (ended) ended(s->isSuccess());
+        },
+        revert));
   } else {
     // Nothing was sent, so nothing may be kept.
     revert.ApplyRevert();
+    if (ended) ended(false);
   }
   return GetCurrentIncrementChancePrice(step + 1);
 }

@@ -120,7 +120,11 @@ void RoomScreenView::OnInitialized() {
     // The chance operations are the model's; a view without one prices and pays nothing.
     _centralZone->Initialize(
         this,
-        [this](int step) { return _viewModel() ? _viewModel()->TryIncreaseChances(step) : CentralZone::ChancePrice{}; },
+        [this](int step, std::function<void(bool)> ended) {
+          if (_viewModel()) return _viewModel()->TryIncreaseChances(step, std::move(ended));
+          if (ended) ended(false);
+          return CentralZone::ChancePrice{};
+        },
         [this](int step) {
           return _viewModel() ? _viewModel()->GetCurrentIncrementChancePrice(step) : CentralZone::ChancePrice{};
         });

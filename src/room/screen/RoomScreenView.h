@@ -191,7 +191,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   void OnLeaveJoiningQueuePressed();
   void OnGetPremiumPressed();
   void OnOnboardingPartnerInDropdownPressed(const ShortProfile* partner);
-  void OnMatchedUsersRefreshPressed();
+  void OnMatchedUsersRefreshPressed(std::function<void()> answered);
   // Set by leaving with the menu's exit, taken by the next hide.
   bool exitToMeta() const { return _exitToMeta; }
   // The menu in its form with photos of matched players.

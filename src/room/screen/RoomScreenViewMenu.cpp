@@ -58,7 +58,7 @@ void RoomScreenView::SubscribeDropdownEvents() {
       menu.onLeaveJoiningQueuePressed.AddListener([this] { OnLeaveJoiningQueuePressed(); }),
       menu.onGetPremiumPressed.AddListener([this] { OnGetPremiumPressed(); }),
       menu.onOnboardingPartnerPressed.AddListener([this](const ShortProfile& partner) { OnOnboardingPartnerInDropdownPressed(&partner); }),
-      menu.onMatchedUsersRefreshPressed.AddListener([this] { OnMatchedUsersRefreshPressed(); }),
+      menu.onMatchedUsersRefreshPressed.AddListener([this](const std::function<void()>& answered) { OnMatchedUsersRefreshPressed(answered); }),
   };
 }
 
@@ -150,12 +150,13 @@ void RoomScreenView::OnOnboardingPartnerInDropdownPressed(const ShortProfile* pa
   if (RoomScreen* model = _viewModel(); model && partner) model->OnOnboardingPartnerSelected(*partner, "room_menu");
 }
 
-void RoomScreenView::OnMatchedUsersRefreshPressed() {
+void RoomScreenView::OnMatchedUsersRefreshPressed(std::function<void()> answered) {
   RoomScreen* model = _viewModel();
   if (!model) return;
   auto self = weak<RoomScreenView>();
-  model->OnMatchedUserRefreshPressed([self](const std::vector<Network::MatchedProfileData>& players) {
+  model->OnMatchedUserRefreshPressed([self, answered](const std::vector<Network::MatchedProfileData>& players) {
     if (RoomScreenView* view = self.get(); view && view->_roomDropdown) view->_roomDropdown->OnMatchedPlayersRefreshed(players);
+    answered();
   });
 }
 

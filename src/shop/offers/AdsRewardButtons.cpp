@@ -170,9 +170,15 @@ void HintPopupAds::CheckAds() {
 }
 
 void HintPopupAds::OnAdsButtonPressed() {
-  // Off at once: a second press cannot start a second video.
-  if (_adsButton) _adsButton->SetInteractable(false);
-  if (adsReward != AdsReward::none) ShowVideo(AdPointOf(adsReward));
+  if (adsReward == AdsReward::none) return;
+  // One video a press: the button stays off after it until the hint shows again (CheckAds).
+  _presses.StartCallback(
+      _adsButton,
+      [point = AdPointOf(adsReward)](std::function<void()> done, std::function<void(const std::string&)>) {
+        ShowVideo(point);
+        done();
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
 }
 
 bool HintPopupAds::adsPanelShown() const { return _adsPanel && _adsPanel->isActive(); }

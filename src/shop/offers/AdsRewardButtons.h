@@ -11,6 +11,7 @@
 #include "shop/offers/AdPointType.h"
 #include "engine/loop/Scene.h"
 #include "net/records/OffersRecords.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/lobby/LobbyOverlays.h"
 
 namespace engine {
@@ -119,6 +120,7 @@ class HintPopupAds : public UI::HintPopup {
  private:
   engine::Button* _adsButton = nullptr;
   engine::SceneObject* _adsPanel = nullptr;
+  UI::RequestControls _presses;
 };
 
 }  // namespace Vorl

@@ -721,11 +721,6 @@ void VipSystemScreen::GoPreviousScreen() {
   if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
 }
 
-void VipSystemScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  _infoPanelView = parts.FindObject("_infoPanelView");
-  parts.BindOptional(_benefitHint, "_benefitHint");
-}
-
 void VipSystemScreenView::Initialize(int pageIndex) {
   VipSystemScreen* model = _viewModel();
   if (!model) return;

@@ -350,9 +350,8 @@ class VipSystemScreenView : public UI::AScreenView<VipSystemScreen> {
   VipSystemBenefitsPanelView* benefitsPanel() const { return _benefitsPanelView; }
 
  private:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-  engine::SceneObject* _infoPanelView = nullptr;
-  PopupBenefitPreview* _benefitHint = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPanelView);
+  VORL_OPTIONAL_PART(PopupBenefitPreview, _benefitHint);
   VORL_DECLARED_PART(VipSystemBenefitsPanelView, _benefitsPanelView);
   VORL_DECLARED_PART(VipSystemTopWidgetsPanel, _widgetsPanel);
   VORL_BUTTON(_backButton, GoPreviousScreen());

@@ -86,8 +86,10 @@ std::vector<DialogItem> DialogsController::GetElements(const std::vector<Dialog>
   items.reserve(dialogs.size());
   std::weak_ptr<char> life = _life;
   for (const Dialog& d : dialogs)
-    items.push_back(std::make_shared<DialogWardElementData>(d, [this, life](uint64_t wardId) {
-      if (!life.expired()) OnWardRewardButtonPressed(wardId);
+    items.push_back(std::make_shared<DialogWardElementData>(d, [this, life](Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
+      if (!life.expired()) return CollectWardReward(std::move(state), wardId);
+      state->OnFailed("The list is gone");
+      return engine::Routine{};
     }));
   return items;
 }
@@ -166,13 +168,11 @@ void DialogsController::UpdateDialogs(const Dialog& entry, bool isNewDialog) {
   onDialogUpdated.Invoke(GetElements({entry}).front(), isNewDialog);
 }
 
-void DialogsController::OnWardRewardButtonPressed(uint64_t wardId) { CoroutinesHost::StartCoroutine(DeleteWardDialogTask(wardId)); }
-
-engine::Routine DialogsController::DeleteWardDialogTask(uint64_t wardId) {
+engine::Routine DialogsController::CollectWardReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
   std::weak_ptr<char> life = _life;
-  auto state = std::make_shared<Merovint::Utils::ProgressState>();
   if (!_freeMentorsController) {
     Logg::LogWarning("Error on free mentor reward getting: no mentors feature");
+    state->OnFailed("No mentors feature");
     co_return;
   }
   co_await _freeMentorsController->GetReward(state, wardId);

@@ -35,11 +35,13 @@ using Network::Events::MessageData;
 // One row of a conversation list.
 class DialogWardElementData : public Widgets::AScrollElementData {
  public:
-  DialogWardElementData(Dialog dialog, std::function<void(uint64_t)> rewardHandler)
-      : dialog(std::move(dialog)), rewardHandler(std::move(rewardHandler)) {}
+  // Collects the ward's reward; fails its state when the server refused.
+  using RewardRequest = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr, uint64_t wardId)>;
+  DialogWardElementData(Dialog dialog, RewardRequest rewardRequest)
+      : dialog(std::move(dialog)), rewardRequest(std::move(rewardRequest)) {}
   std::string type() const override { return "DialogWardView"; }
   Dialog dialog;
-  std::function<void(uint64_t)> rewardHandler;
+  RewardRequest rewardRequest;
 };
 using DialogItem = std::shared_ptr<DialogWardElementData>;
 
@@ -86,7 +88,6 @@ class DialogsController {
   bool isLoadedDialogs() const { return _isLoadedDialogs; }
   bool isLoadingAddition() const { return _dialogsLoadingTask.IsRunning(); }
   // Collects the ward's reward; once the server agrees the ward's conversation leaves the list.
-  void OnWardRewardButtonPressed(uint64_t wardId);
   // The rows of entries, each with this controller's reward handler.
   std::vector<DialogItem> GetElements(const std::vector<Dialog>& dialogs);
 
@@ -100,7 +101,8 @@ class DialogsController {
   void ProcessDialogs(std::vector<Dialog> entries, bool botReached);
   void OnMessageReceived(const std::shared_ptr<MessageData>& messageData, const bool& isNewDialog);
   void UpdateDialogs(const Dialog& entry, bool isNewDialog);
-  engine::Routine DeleteWardDialogTask(uint64_t wardId);
+  // Collects the ward's reward and takes the ward's conversation off the list.
+  engine::Routine CollectWardReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
   void OnUserRelationProgressUpdated(const Network::Events::RelationProgressChanged& progressChanged);
   void OnNewRelationAdded(const Network::Events::NewRelationAdded& data);
   Dialog* FindEntry(uint64_t userId);

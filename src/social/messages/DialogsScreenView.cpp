@@ -245,10 +245,14 @@ void DialogWardElementWidget::UpdateWardInfo() {
 
 void DialogWardElementWidget::OnRewardButtonPressed() {
   const auto& item = rowData();
-  if (!_rewardButton || !item || !item->dialog.userInfo) return;
-  // Once per press: the row goes when the reward is collected, and stays pressed until then.
-  _rewardButton->SetInteractable(false);
-  if (item->rewardHandler) item->rewardHandler(item->dialog.userInfo->userId);
+  if (!_rewardButton || !item || !item->dialog.userInfo || !item->rewardRequest) return;
+  // The row goes when the reward is collected; a refusal gives the button back.
+  _presses.Start(
+      _rewardButton,
+      [request = item->rewardRequest, wardId = item->dialog.userInfo->userId](Merovint::Utils::ProgressStatePtr state) {
+        return request(std::move(state), wardId);
+      },
+      UI::RequestControls::Holder{nullptr, [life = lifeToken()] { return !life.expired(); }});
 }
 
 bool DialogWardElementWidget::wardPanelShown() const { return MessagesViews::IsShown(_wardPanel); }

@@ -8,6 +8,7 @@
 
 #include "social/messages/DialogsController.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/RequestControls.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
@@ -120,6 +121,7 @@ class DialogWardElementWidget : public DialogElementWidget {
   WardStatElement* _messageStat = nullptr;
   WardStatElement* _leagueStat = nullptr;
   engine::Button* _rewardButton = nullptr;
+  UI::RequestControls _presses;
 };
 
 // One page of the list: its rows, the search field and the two stubs.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -184,13 +185,19 @@ class ADialogWithStatistics : public ADialog<TView> {
 
 // A dialog model shown with a TParameter: the base reads the show parameter, lets the model take
 // what it keeps (OnParameter) and hands it to the view's Fill(const TParameter&), then runs the
-// base's show. A show without a TParameter leaves the view as the template has it. A TParameter
-// that is a std::variant takes a show given any one of its kinds (ShowParameter.h).
+// base's show. A show without a TParameter stands for the one BareShowParameter names, or, when
+// it names none, leaves the view as the template has it. A TParameter that is a std::variant
+// takes a show given any one of its kinds (ShowParameter.h).
 template <class TParameter, class TView, class TBase = ADialogWithStatistics<TView>>
 class ADialogWith : public TBase {
  public:
   engine::Routine OnShow(ProgressStatePtr state, std::any parameter) override {
-    const bool given = ReadShowParameter(parameter, _parameter);
+    bool given = ReadShowParameter(parameter, _parameter);
+    if (!given)
+      if (std::optional<TParameter> bare = BareShowParameter()) {
+        _parameter = std::move(*bare);
+        given = true;
+      }
     if (given) {
       OnParameter(_parameter);
       if (auto* view = this->_view()) view->Fill(_parameter);
@@ -203,6 +210,9 @@ class ADialogWith : public TBase {
   const TParameter& parameter() const { return _parameter; }
 
  protected:
+  // What a show without a parameter stands for (a bank opened from no place, the last place of a
+  // promo); none: such a show fills nothing.
+  virtual std::optional<TParameter> BareShowParameter() const { return std::nullopt; }
   virtual void OnParameter(const TParameter& parameter) { (void)parameter; }
   // After the view's fill: the model drops what it must not keep (a password the form shows).
   virtual void OnFilled(TParameter& kept) { (void)kept; }

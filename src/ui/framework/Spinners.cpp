@@ -85,13 +85,7 @@ void LoadingSpinner::HideWhenEnded(const AsyncTaskPtr& task) {
     return;
   }
   engine::Weak<LoadingSpinner> self = weak<LoadingSpinner>();
-  task->onCompleted.Add([self] {
-    if (auto* s = self.get()) s->Hide();
-  });
-  task->onFailed.Add([self](const std::string&) {
-    if (auto* s = self.get()) s->Hide();
-  });
-  task->onFailedWithCode.Add([self](const int32_t&, const std::string&) {
+  task->AddEndedHandler([self] {
     if (auto* s = self.get()) s->Hide();
   });
 }

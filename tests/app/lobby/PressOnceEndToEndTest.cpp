@@ -11,8 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/Time.h"
+#include "progress/leagues/ClanScreen.h"
 #include "progress/pass/VorlPassLevelViews.h"
 #include "progress/pass/VorlPassScreen.h"
+#include "sandbox/LeaguesClansRoutes.h"
 #include "sandbox/OffersRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
@@ -54,6 +58,14 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     sandbox::InstallOffersRoutes(server, socket, offers);
     profiles = sandbox::ProfileWorld::Generate(server.baseUrl());
     sandbox::InstallProfileRoutes(server, profiles, world.player);
+    clans = std::make_unique<sandbox::LeaguesClansWorld>(server, socket, sandbox::LeaguesClansWorld::Options{world.player.userId});
+    clansClock = engine::Engine::AddFrameHook(engine::FramePhase::EarlyUpdate, [this] { clans->Advance(engine::Time::deltaTime()); });
+  }
+  void TearDown() override {
+    StopApp();
+    engine::Engine::RemoveFrameHook(clansClock);
+    clans.reset();
+    StoreEndToEndTest::TearDown();
   }
   template <class View>
   View* ScreenView() const {
@@ -79,6 +91,15 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
     engine::SceneObject* part = screen && screen->view() ? screen->view()->sceneObject()->FindChild(name) : nullptr;
     return part ? part->FindComponent<T>() : nullptr;
   }
+  // Waits for the sandbox without moving the clock: the request's timeout counts stepped time, so a
+  // slow socket on a busy machine must not run it out while the test waits for the request.
+  static bool WaitForServer(const std::function<bool()>& done) { return StepUntil(done, 3000, 0.0f); }
+  // What covers the screen, for a tap that reached nothing.
+  std::string Dialogs() const {
+    std::string names = "dialogs:";
+    for (auto* dialog : uiManager->visibleDialogs()) names += " " + dialog->typeName();
+    return names + "; screen " + CurrentScreen();
+  }
   bool ShowsForm(const char* name) const {
     return ShowsScreen(name) && uiManager->currentScreen()->view() && ScreenPart<engine::Button>("_sendButton");
   }
@@ -86,6 +107,8 @@ class PressOnceEndToEndTest : public StoreEndToEndTest {
   std::shared_ptr<sandbox::SeasonWorld> season;
   std::shared_ptr<sandbox::OffersWorld> offers;
   sandbox::ProfileWorld profiles;
+  std::unique_ptr<sandbox::LeaguesClansWorld> clans;
+  int clansClock = 0;
 };
 
 TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
@@ -103,6 +126,9 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     const char* path;
     // Opens the place of the control and finds it; null when it is not there.
     std::function<engine::SceneObject*()> open;
+    // What the answer shows once the client has handled it (a purchase's dialog), so that it
+    // cannot open over the next row's control; none: the answer shows nothing of its own.
+    std::function<bool()> settled = nullptr;
   };
   const std::vector<Row> rows = {
       {"a coin pack of the bank", "api/payment/googlePlay",
@@ -132,7 +158,8 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
          auto vip = [&] { return ScreenView<Vorl::VipSubscriptionScreenView>(); };
          if (!StepUntil([&] { return ShowsScreen("VipSubscriptionScreen") && vip() && vip()->packsAmount() > 0; }, 600)) return nullptr;
          return vip()->packs().front()->buyButton()->sceneObject();
-       }},
+       },
+       [&] { return DialogShown("VipCongratsDialog"); }},
       {"a complaint's send", "api/user/complain",
        [&]() -> engine::SceneObject* {
          uiManager->HideAllDialogs();  // the VIP's congratulations
@@ -155,6 +182,15 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
          ScreenPart<engine::InputField>("_fieldComments")->SetText("The gift did not arrive");
          return ScreenPart<engine::Button>("_sendButton")->sceneObject();
        }},
+      {"a clan's join", "api/clan/join",
+       [&]() -> engine::SceneObject* {
+         uiManager->HideAllDialogs();
+         game.playerStats->profile().clanId = 0;
+         game.vorlUI->ShowScreenNamed("ClanScreen", std::any(int32_t{sandbox::LeaguesClansWorld::kOpenClanId}));
+         auto clan = [&] { return ScreenView<Vorl::ClanScreenView>(); };
+         if (!StepUntil([&] { return ShowsScreen("ClanScreen") && clan() && clan()->joinShown(); }, 900)) return nullptr;
+         return ScreenPart<engine::Button>("_joinButton")->sceneObject();
+       }},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -169,12 +205,13 @@ TEST_F(PressOnceEndToEndTest, EachSpendingControlTappedTwiceSendsOneRequest) {
     Tap(control);
     Step(6);
     Tap(control);
-    ASSERT_TRUE(StepUntil([&] { return server.HeldCount(row.path) >= 1; }, 600)) << "the first tap sent nothing";
+    ASSERT_TRUE(WaitForServer([&] { return server.HeldCount(row.path) >= 1; })) << "the first tap sent nothing; " << Dialogs();
     Step(30);
     Tap(control);
     Step(30);
     server.StopHolding(row.path);
     ASSERT_TRUE(StepUntil([&] { return server.PendingCount() == 0; }, 600));
+    if (row.settled) ASSERT_TRUE(StepUntil(row.settled, 900)) << "the answer was never shown; " << Dialogs();
     Step(60);
     EXPECT_EQ(server.RequestCount(row.path), before + 1) << "tapped three times while its request waited, sent once";
   }

@@ -71,6 +71,35 @@ TEST_F(AsyncTaskTest, FailureEventIsChosenByTheCode) {
   }
 }
 
+TEST_F(AsyncTaskTest, OneFailureHandlerHearsEveryFailureAndOneEndHandlerEveryEnd) {
+  struct Case {
+    const char* name;
+    bool fails;
+    int code;
+    std::vector<std::string> failures;
+  };
+  const Case cases[] = {
+      {"completed", false, 0, {}},
+      {"failed without a code", true, 0, {"no"}},
+      {"refused with the server's code", true, 12, {"no"}},
+  };
+  for (const auto& c : cases) {
+    auto task = TaskThat([c](ProgressStatePtr s) -> engine::Routine {
+      co_await engine::NextFrame();
+      if (c.fails) s->OnFailed("no", c.code);
+    });
+    std::vector<std::string> failures;
+    int ends = 0;
+    task->AddFailedHandler([&failures](const std::string& error) { failures.push_back(error); });
+    task->AddEndedHandler([&ends] { ++ends; });
+    task->Start();
+    EXPECT_EQ(ends, 0) << c.name;
+    Step(1);
+    EXPECT_EQ(failures, c.failures) << c.name;
+    EXPECT_EQ(ends, 1) << c.name;
+  }
+}
+
 TEST_F(AsyncTaskTest, StartWithHandlersReplacesEarlierHandlers) {
   auto task = TaskThat([](ProgressStatePtr) -> engine::Routine { co_return; });
   Journal j;

@@ -2,9 +2,14 @@
 // the date each show stores.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "analytics/Statistic.h"
 
 #include "core/utils/text/DateTime.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -17,6 +22,16 @@ namespace {
 
 using namespace Vorl::FeatureDialogs;
 using vorltest::dialogs::DialogTest;
+
+// The promo's own show key (with its place) and the dialogs' show key, in the order sent.
+struct PromoShowStatLog : Vorl::IStatisticsChannel {
+  std::vector<std::string> sent;
+  void Send(const std::string& key, int, const std::string&, const std::string& plc, const std::string&) override {
+    if (key == "magic_vorl_promo_shown") sent.push_back(key + "|" + plc);
+    if (key == "popup_show") sent.push_back(key);
+  }
+  void SendError(const std::string&, const std::string&, const std::optional<Vorl::StatisticData>&) override {}
+};
 
 class PromoShowDelayTest : public DialogTest {
  protected:
@@ -63,6 +78,23 @@ TEST_F(PromoShowDelayTest, AShowStoresItsDateAndTheNextShowWaitsForTheDelay) {
     engine::Preferences::SetString(row.key, std::to_string(now - row.delaySeconds - 1));
     EXPECT_TRUE(row.canShow()) << "the delay has passed";
   }
+}
+
+TEST_F(PromoShowDelayTest, TheSalesDialogTellsItsPlaceBeforeItsShowAtEveryShow) {
+  auto log = std::make_shared<PromoShowStatLog>();
+  Vorl::Statistic::AddChannel(log);
+  Vorl::Statistic::SetDebugStatisticsEnabled(true);
+  auto model = std::make_shared<MagicalVorlDialog>();
+  // With its place, then bare: a bare show tells the place of the last.
+  for (const std::any& shown : {std::any(std::string("lobby")), std::any()}) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    engine::Routines::Start(nullptr, model->OnShow(state, shown));
+    Step();
+  }
+  Vorl::Statistic::RemoveChannel(log);
+  Vorl::Statistic::SetDebugStatisticsEnabled(false);
+  EXPECT_EQ(log->sent, (std::vector<std::string>{"magic_vorl_promo_shown|lobby", "popup_show", "magic_vorl_promo_shown|lobby",
+                                                 "popup_show"}));
 }
 
 }  // namespace

@@ -113,7 +113,10 @@ TEST_F(TaskCardsTest, ANoviceTaskIsHeardOfOnlyAfterItsFlyAway) {
   ASSERT_NE(card, nullptr);
   std::vector<std::string> heard;
   card->onSkipPressed = [&](const Vorl::TaskReadOnly& t) { heard.push_back("skip " + std::to_string(t.taskId())); };
-  card->onTakeRewardPressed = [&](const Vorl::TaskReadOnly& t) { heard.push_back("take " + std::to_string(t.taskId())); };
+  card->onTakeRewardPressed = [&](const Vorl::TaskReadOnly& t, std::function<void()> done, auto) {
+    heard.push_back("take " + std::to_string(t.taskId()));
+    done();
+  };
   card->onInfoPressed = [&](const Vorl::TaskReadOnly& t) { heard.push_back("info " + std::to_string(t.taskId())); };
 
   // An unfinished task that may be given up and that gifts help with.
@@ -164,7 +167,10 @@ TEST_F(TaskCardsTest, AUserTaskCardShowsItsStepsAndItsButtonsByState) {
   league.prizes.push_back({Vorl::ProductType::Coins, 250});
   std::vector<std::string> heard;
   card->onHelpPressed = [&](const Vorl::Subtask& s) { heard.push_back("help " + s.paramId); };
-  card->onTakeRewardPressed = [&](const Vorl::TaskReadOnly&) { heard.push_back("take"); };
+  card->onTakeRewardPressed = [&](const Vorl::TaskReadOnly&, std::function<void()> done, auto) {
+    heard.push_back("take");
+    done();
+  };
   card->onMyLeaguePressed = [&] { heard.push_back("my league"); };
   card->SetTask(Vorl::TaskReadOnly(league));
   EXPECT_EQ(card->medal(), card->_grayMedalTexture);
@@ -214,6 +220,31 @@ TEST_F(TaskCardsTest, AUserTaskCardShowsItsStepsAndItsButtonsByState) {
   EXPECT_EQ(heard, (std::vector<std::string>{"take"}));
   EXPECT_TRUE(card->isPrizeAnimationPlaying());
   EXPECT_TRUE(engine::Engine::StepUntil([&] { return !card->isPrizeAnimationPlaying(); }, 170)) << "the prize flies to its counter and the card goes";
+}
+
+TEST_F(TaskCardsTest, ARefusedTakeMayBePressedAgainAndAWaitingOneNot) {
+  UseFacade();
+  auto* card = Made<Vorl::UserTaskWidget>("Widgets/hdpi/UserTaskWidget");
+  ASSERT_NE(card, nullptr);
+  Vorl::Task task;
+  task.taskId = 12;
+  task.isFinished = true;
+  task.prizes.push_back({Vorl::ProductType::Coins, 30});
+  int sent = 0;
+  std::function<void(const std::string&)> refuse;
+  card->onTakeRewardPressed = [&](const Vorl::TaskReadOnly&, std::function<void()>, std::function<void(const std::string&)> failed) {
+    ++sent;
+    refuse = std::move(failed);
+  };
+  card->SetTask(Vorl::TaskReadOnly(task));
+  Step();
+  ASSERT_TRUE(card->takeRewardShown());
+  card->OnTakeRewardButtonPressed();
+  card->OnTakeRewardButtonPressed();
+  EXPECT_EQ(sent, 1) << "a take waiting for its answer";
+  refuse("refused");
+  card->OnTakeRewardButtonPressed();
+  EXPECT_EQ(sent, 2) << "a refused take may be tried again";
 }
 
 TEST_F(TaskCardsTest, TheSuperPrizePreviewShowsWhatThePrizeHolds) {

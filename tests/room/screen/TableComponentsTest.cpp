@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
@@ -235,11 +236,13 @@ TEST_F(TableComponentsTest, TheChanceButtonOffersStepsToTheOtherSexOnly) {
   Enter();
   std::vector<int> paid;
   bool refuse = false;
+  std::function<void(bool)> answer;
   view->centralZone()->Initialize(
       view,
-      [&](int step) -> Room::CentralZone::ChancePrice {
+      [&](int step, std::function<void(bool)> ended) -> Room::CentralZone::ChancePrice {
         if (refuse) return {};
         paid.push_back(step);
+        answer = std::move(ended);
         return {Products(ProductType::Coins, 150u * (step + 2)), 1};
       },
       [](int step) -> Room::CentralZone::ChancePrice { return {Products(ProductType::Coins, 150u * (step + 1)), 1}; });
@@ -250,14 +253,19 @@ TEST_F(TableComponentsTest, TheChanceButtonOffersStepsToTheOtherSexOnly) {
   ASSERT_TRUE(button->isShown());
   EXPECT_EQ(button->amountText(), "150");
   EXPECT_TRUE(button->isCoinIconShown());
-  button->onIncreasePressed.Invoke();
+  ASSERT_TRUE(button->button());
+  button->button()->Click();
   EXPECT_EQ(paid, std::vector<int>{0});
   EXPECT_EQ(button->amountText(), "300") << "the button offers the next step";
   EXPECT_EQ(seat(4)->shownChance(), "x1.1");
-  button->onIncreasePressed.Invoke();
+  button->button()->Click();
+  EXPECT_EQ(paid, std::vector<int>{0}) << "a second tap while the step waits for the server";
+  answer(true);
+  button->button()->Click();
   EXPECT_EQ(seat(4)->shownChance(), "x1.2");
+  answer(false);
   refuse = true;
-  button->onIncreasePressed.Invoke();
+  button->button()->Click();
   EXPECT_EQ(view->centralZone()->incrementChanceStep(), 2) << "a refused payment changed the step";
 
   view->centralZone()->OnChanceTimeout();

@@ -75,17 +75,30 @@ TEST_F(PlayerRowsTest, SpinnerButtonHidesAndRestoresItsItems) {
   ASSERT_NE(button, nullptr);
   ASSERT_EQ(button->_disableOnLoadItems.size(), 1u);
   engine::SceneObject* caption = button->_disableOnLoadItems[0];
-  button->SetToLoadingState();
+  int sent = 0;
+  std::function<void()> answer;
+  std::function<void(const std::string&)> refuse;
+  auto send = [&](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    ++sent;
+    answer = std::move(done);
+    refuse = std::move(failed);
+  };
+  ASSERT_TRUE(button->Send(send));
   Step(5);
   EXPECT_FALSE(button->button()->interactable());
   EXPECT_FALSE(caption->isActive());
   EXPECT_TRUE(button->_spinner->sceneObject()->isActive());
-  button->SetToCompleteState();
-  EXPECT_TRUE(button->_completePanel->isActive());
-  button->SetToDefaultState("no network");
-  EXPECT_TRUE(button->button()->interactable());
+  EXPECT_FALSE(button->Send(send)) << "a second press while the answer is awaited";
+  EXPECT_EQ(sent, 1);
+  refuse("no network");
+  EXPECT_TRUE(button->button()->interactable()) << "a refusal gives the button back";
   EXPECT_TRUE(caption->isActive()) << "what loading hid shows again";
   EXPECT_FALSE(button->_completePanel->isActive());
+  ASSERT_TRUE(button->Send(send));
+  answer();
+  EXPECT_TRUE(button->_completePanel->isActive());
+  EXPECT_FALSE(button->button()->interactable()) << "a done action takes no second press";
+  EXPECT_EQ(sent, 2);
 }
 
 TEST_F(PlayerRowsTest, ClanButtonReportsItsClickAndKeepsTheCaptionHidden) {

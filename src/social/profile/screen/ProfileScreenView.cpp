@@ -725,21 +725,23 @@ void ProfileScreenView::OnBlockUserButtonPressed() {
 void ProfileScreenView::OnSubscribePressed() {
   auto* m = _viewModel();
   if (!m || !_subscriptionInfoView) return;
-  // The follow button's own loading state keeps a second press out while the request runs.
-  if (_subscriptionInfoView->buttonState() != SubscriptionInfoView::ButtonState::Default) return;
-  _subscriptionInfoView->SetSubsBtnToLoadingState();
   auto self = weak<ProfileScreenView>();
-  m->SubscribeOnUser(
-      [self] {
-        auto* v = self.get();
-        if (!v || !v->_playerProfile) return;
-        if (auto info = v->_playerProfile->userSubscriptionInfo()) info->isUserInSubscribes = true;
-        if (v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToCompleteState();
-        v->UpdateDropdownButtons();
-      },
-      [self](const std::string&) {
-        if (auto* v = self.get(); v && v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToDefaultState();
-      });
+  StartCallbackRequest(_subscriptionInfoView->subscribeButton(), [m, self](auto done, auto failed) {
+    if (auto* v = self.get(); v && v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToLoadingState();
+    m->SubscribeOnUser(
+        [self, done] {
+          done();
+          auto* v = self.get();
+          if (!v || !v->_playerProfile) return;
+          if (auto info = v->_playerProfile->userSubscriptionInfo()) info->isUserInSubscribes = true;
+          if (v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToCompleteState();
+          v->UpdateDropdownButtons();
+        },
+        [self, failed](const std::string& error) {
+          failed(error);
+          if (auto* v = self.get(); v && v->_subscriptionInfoView) v->_subscriptionInfoView->SetSubsBtnToDefaultState();
+        });
+  });
 }
 
 void ProfileScreenView::OnSendMessageButtonPressed() {

@@ -104,9 +104,7 @@ engine::Routine FeedbackScreen::SendFeedback(UI::ProgressStatePtr state, int32_t
       });
   if (!backend) answer->OnFailed("No backend connection");
   auto ended = std::make_shared<bool>(false);
-  send->onCompleted.Add([ended] { *ended = true; });
-  send->onFailed.Add([ended](const std::string&) { *ended = true; });
-  send->onFailedWithCode.Add([ended](int32_t, const std::string&) { *ended = true; });
+  send->AddEndedHandler([ended] { *ended = true; });
   // The spinner runs the send and covers it.
   if (ui) ui->ShowLoadingSpinner(send);
   else send->Start();

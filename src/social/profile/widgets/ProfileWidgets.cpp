@@ -281,13 +281,11 @@ void SubscriptionInfoView::SetData(uint64_t visitors, uint64_t subscribes, uint6
 
 void SubscriptionInfoView::SetSubsBtnToLoadingState() {
   _state = ButtonState::Loading;
-  if (_subscribeButton) _subscribeButton->SetInteractable(false);
   SetText(_subscribeButtonText, "…");
 }
 
 void SubscriptionInfoView::SetSubsBtnToCompleteState() {
   _state = ButtonState::Complete;
-  if (_subscribeButton) _subscribeButton->SetInteractable(false);
   HideSubscribeButton();
 }
 

@@ -37,6 +37,7 @@ std::string SocnetName(SocnetType type) {
     case SocnetType::MobileDevice: return "MobileDevice";
     case SocnetType::Apple: return "Apple";
     case SocnetType::Auth: return "Auth";
+    case SocnetType::Disconnected: break;
   }
   return "Disconnected";
 }

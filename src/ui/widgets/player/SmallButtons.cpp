@@ -59,9 +59,28 @@ void ButtonWithSpinner::Start() {
   if (!_spinner) _spinner = sceneObject()->FindComponentInChildren<Vorl::UI::LoadingSpinner>(true);
 }
 
+bool ButtonWithSpinner::Send(Vorl::UI::CallbackRequest send) {
+  if (!send) return false;
+  auto life = lifeToken();
+  return _presses.StartCallback(
+      _button,
+      [this, life, send = std::move(send)](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        SetToLoadingState();
+        send(
+            [this, life, done] {
+              done();
+              if (!life.expired()) SetToCompleteState();
+            },
+            [this, life, failed](const std::string& error) {
+              failed(error);
+              if (!life.expired()) SetToDefaultState(error);
+            });
+      },
+      Vorl::UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }});
+}
+
 void ButtonWithSpinner::SetToLoadingState() {
   Start();
-  if (_button) _button->SetInteractable(false);
   for (engine::SceneObject* item : _disableOnLoadItems)
     if (item) item->SetActive(false);
   if (_spinner) _spinner->Show();

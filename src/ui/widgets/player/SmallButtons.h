@@ -5,6 +5,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Animator;
@@ -52,6 +53,10 @@ class ButtonWithSpinner : public engine::Component {
   Vorl::UI::LoadingSpinner* _spinner = nullptr;
   engine::Button* _button = nullptr;
 
+  // Sends the button's request: the loading state, with the button off from the press until the
+  // answer; then the complete state after a success, or the default state, taking presses again,
+  // after a failure. False when the button was off.
+  bool Send(Vorl::UI::CallbackRequest send);
   void SetToLoadingState();
   void SetToCompleteState();
   // The error text is not shown here.
@@ -62,6 +67,9 @@ class ButtonWithSpinner : public engine::Component {
  protected:
   void OnCreated() override;
   void Start() override;
+
+ private:
+  Vorl::UI::RequestControls _presses;
 };
 
 // A button with a built-in picture that a picture from the content server replaces once it has
