@@ -12,6 +12,7 @@
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/Damage.h"
+#include "sandbox/GameServerRoutes.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
   sandbox::InstallPopupRoutes(sb);
   sandbox::InstallShellRoutes(sb);
   sandbox::InstallDebugRoutes(sb);
+  // Game servers announce themselves, poll for the sessions offered and report results.
+  sandbox::InstallGameServerRoutes(sb, std::make_shared<sandbox::GameServerWorld>());
   sandbox::InstallLobbyRoutes(sb);
   std::shared_ptr<sandbox::PaymentWorld> paymentWorld;
   sandbox::InstallWebPageRoutes(sb);

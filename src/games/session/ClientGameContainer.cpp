@@ -17,11 +17,18 @@ ClientGameContainer::ClientGameContainer(std::shared_ptr<BaseGameRules> baseRule
   Connect();
   _stateToken = _baseRules->BaseProtocol().SubscribeClient<StateGameMessage>(
       [this](const StateGameMessage& m) { OnStateReceived(m); });
+  // Each ping goes straight back, so the server sees who is still there.
+  _pingToken = _baseRules->BaseProtocol().SubscribeClient<PingGameMessage>([this](const PingGameMessage& m) {
+    PingGameMessage echo;
+    echo.TickNum = m.TickNum;
+    _baseRules->BaseProtocol().SendToServer(echo, DeliveryMethod::Sequenced);
+  });
 }
 
 ClientGameContainer::~ClientGameContainer() {
   engine::Routines::Stop(_reconnect);
   if (_stateToken) _baseRules->BaseProtocol().UnsubscribeClient<StateGameMessage>(_stateToken);
+  if (_pingToken) _baseRules->BaseProtocol().UnsubscribeClient<PingGameMessage>(_pingToken);
   if (_connection) {
     _connection->OnConnect.RemoveAllListeners();
     _connection->OnMessage.RemoveAllListeners();

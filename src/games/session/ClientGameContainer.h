@@ -75,6 +75,7 @@ class ClientGameContainer {
   bool _disposed = false;
   NetWriterPool _writersPool{5, 5000};
   int _stateToken = 0;
+  int _pingToken = 0;
   engine::RoutineHandle _reconnect;
 };
 

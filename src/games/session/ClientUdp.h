@@ -79,6 +79,8 @@ class ClientUdpConnection {
   bool _accepted = false;
   bool _disposed = false;
   std::string _endPoint;
+  GameGuid _clientGuid;
+  GameGuid _accessGuid;
   DisconnectReason _lastReason = DisconnectReason::None;
 };
 

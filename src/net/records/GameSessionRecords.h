@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/mapping/RecordMacros.h"
@@ -72,5 +73,98 @@ struct MiniGameSessionData {
 };
 VORL_RECORD(MiniGameSessionData, VORL_FIELD(sessionGuid), VORL_FIELD(gameType), VORL_FIELD(modeType),
             VORL_FIELD(gameVersion), VORL_FIELD(gameRulesSettings), VORL_FIELD(clientData), VORL_FIELD(serverData))
+
+// ---- A game server's calls under "api/games_meta/"
+
+// "startup": a game server announces itself.
+struct ServerStartupRequest {
+  std::string type;
+  std::string version;
+  std::string name;
+  std::string address;
+  uint32_t port = 0;
+  int32_t sessionsCount = 0;
+  uint32_t sessionsLimit = 0;
+};
+VORL_RECORD(ServerStartupRequest, VORL_FIELD(type), VORL_FIELD(version), VORL_FIELD(name), VORL_FIELD(address),
+            VORL_FIELD(port), VORL_FIELD(sessionsCount), VORL_FIELD(sessionsLimit))
+
+// "getStatus": a game server asks for sessions to host.
+struct ServerGetStatusRequest {
+  std::string name;
+  std::string version;
+  std::string address;
+  uint32_t port = 0;
+  int32_t sessionsCount = 0;
+  uint32_t sessionsLimit = 0;
+};
+VORL_RECORD(ServerGetStatusRequest, VORL_FIELD(name), VORL_FIELD(version), VORL_FIELD(address), VORL_FIELD(port),
+            VORL_FIELD(sessionsCount), VORL_FIELD(sessionsLimit))
+
+struct GameServerSuccess {
+  bool success = false;
+};
+VORL_RECORD(GameServerSuccess, VORL_FIELD(success))
+
+// The answer of "startup", "finish" and "gameAction".
+struct GameServerSuccessResponse {
+  std::shared_ptr<GameServerSuccess> response;
+};
+VORL_RECORD(GameServerSuccessResponse, VORL_FIELD(response))
+
+struct ServerGetStatusAnswer {
+  bool success = false;
+  std::vector<MiniGameSessionData> gameData;
+};
+VORL_RECORD(ServerGetStatusAnswer, VORL_FIELD(success), VORL_FIELD(gameData))
+
+struct ServerGetStatusResponse {
+  std::shared_ptr<ServerGetStatusAnswer> response;
+};
+VORL_RECORD(ServerGetStatusResponse, VORL_FIELD(response))
+
+// "finish": a session's results.
+struct MiniGameFinishedRequest {
+  std::string type;
+  std::string sessionId;
+  std::string guidPass;
+  std::vector<MiniGamePlayerResult> result;
+};
+VORL_RECORD(MiniGameFinishedRequest, VORL_FIELD(type), VORL_FIELD(sessionId), VORL_FIELD(guidPass), VORL_FIELD(result))
+
+// One shot's statistics.
+struct ActionsInfo {
+  std::string modeType;
+  std::string firstTouch;
+  bool turnTransition = false;
+  uint32_t ownChips = 0;
+  uint32_t opponentChips = 0;
+  bool queen = false;
+  bool striker = false;
+  bool timeIsOver = false;
+};
+VORL_RECORD(ActionsInfo, VORL_FIELD(modeType), VORL_FIELD(firstTouch), VORL_FIELD(turnTransition), VORL_FIELD(ownChips),
+            VORL_FIELD(opponentChips), VORL_FIELD(queen), VORL_FIELD(striker), VORL_FIELD(timeIsOver))
+
+// "gameAction": one player's statistics of a session.
+struct MiniGameActionRequest {
+  std::string matchId;
+  std::string game;
+  std::string playerGuid;
+  bool isBot = false;
+  ActionsInfo info;
+};
+VORL_RECORD(MiniGameActionRequest, VORL_FIELD(matchId), VORL_FIELD(game), VORL_FIELD(playerGuid), VORL_FIELD(isBot),
+            VORL_FIELD(info))
+
+// The JSON text of the requests, and the answers read from a body (unknown keys ignored); false
+// with `error` set when the body is not such an answer.
+std::string GameServerRequestJson(const ServerStartupRequest& request);
+std::string GameServerRequestJson(const ServerGetStatusRequest& request);
+std::string GameServerRequestJson(const MiniGameFinishedRequest& request);
+std::string GameServerRequestJson(const MiniGameActionRequest& request);
+bool ReadGameServerAnswer(std::string_view body, GameServerSuccessResponse& out, std::string& error);
+bool ReadGameServerAnswer(std::string_view body, ServerGetStatusResponse& out, std::string& error);
+bool ReadMiniGameSession(std::string_view json, MiniGameSessionData& out, std::string& error);
 
 }  // namespace Vorl

@@ -1,6 +1,6 @@
 #pragma once
 // A small game for the session engine's tests: one score field per player and one extra message
-// (a "poke" of four bytes). The game is over once a score reaches `winningScore`.
+// (a "poke" of four bytes that adds to the score). The game is over once a player concedes.
 #include <memory>
 #include <string>
 
@@ -10,6 +10,7 @@
 namespace sessiontest {
 
 using namespace Vorl::Session;
+using Vorl::MiniGamePlayerResult;
 
 class PokeMessage final : public GameMessage {
  public:
@@ -69,7 +70,7 @@ class PokeRules final : public BaseGameRules {
   void StartGame() override { ++startCount; }
   bool HasPlayerWon(const GameGuid& player) const override {
     auto i = GetPlayerIndex(player);
-    return i && *i == 0 && over.Value && !HasPlayerConceded(0);
+    return i && over.Value && !HasPlayerConceded(*i) && !HasPlayerTimeouted(*i);
   }
   int GetPlayerScore(const GameGuid&) const override { return score.Value; }
   void FillGameState() override {
@@ -78,7 +79,8 @@ class PokeRules final : public BaseGameRules {
   }
   bool DeserializeSettings(const std::string& text) override { return text != "unusable"; }
   void TickImpl(int32_t) override {
-    if (PlayersCount() > 0 && HasPlayerConceded(PlayersCount() - 1)) over.Value = true;
+    for (int i = 0; i < PlayersCount(); ++i)
+      if (HasPlayerConceded(i)) over.Value = true;
   }
   void SendGameStats() override { SendInternalStats(); }
   void GameOverOnTimeout() override { ++timeoutCalls; }

@@ -1,0 +1,46 @@
+#pragma once
+// The game backend as a game server meets it (a dedicated server or the app's in-process one):
+//   api/games_meta/startup     success
+//   api/games_meta/getStatus   success with the sessions offered since the last poll ("gameData")
+//   api/games_meta/finish      success; each call is kept (the request log holds the body)
+//   api/games_meta/gameAction  success; likewise
+//   api/games_meta/offer       (the sandbox's own) queues the session record in the body for the
+//                              next status poll
+// A world set to fail finishes answers them with success false.
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "sandbox/Sandbox.h"
+
+namespace sandbox {
+
+struct GameServerWorld {
+  std::mutex mutex;
+  std::deque<nlohmann::json> offers;
+  // Every status poll hands out the same offers again (a backend that repeats itself).
+  bool repeatOffers = false;
+  bool failFinish = false;
+
+  void Offer(nlohmann::json session);
+};
+
+void InstallGameServerRoutes(Sandbox& server, std::shared_ptr<GameServerWorld> world);
+
+// A session record: one human (the client of `playerGuid`) against `bots` bots, on `serverIp`.
+struct SessionPlayer {
+  std::string playerId;
+  bool isBot = false;
+  unsigned long long uid = 0;
+  std::string botPreset;
+};
+nlohmann::json MakeGameSession(const std::string& sessionGuid, const std::string& guidPass, const std::string& gameType,
+                               const std::string& modeType, int gameVersion, const std::string& rulesSettings,
+                               const std::string& serverIp, int serverPort, const std::string& clientPlayerGuid,
+                               const std::vector<SessionPlayer>& players);
+
+}  // namespace sandbox
