@@ -153,7 +153,7 @@ void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWor
   server.SetHandler("api/games_home/periodicalReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
     world.periodicalRewards.push_back(r.Json());
-    return Answer::Envelope({{"success", true}});
+    return Answer::Envelope({{"success", !world.refusePeriodicalReward}});
   });
   server.SetHandler("api/games_carrom/GetQuestReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);

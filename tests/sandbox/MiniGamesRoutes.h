@@ -40,6 +40,7 @@ struct MiniGamesWorld {
   int lastPort = 0;
   // What the client sent, oldest first.
   std::vector<nlohmann::json> starts, cancels, steps, strikers, taskRewards, superPrizes, periodicalRewards;
+  bool refusePeriodicalReward = false;
   bool held = false;
   int32_t heldCharge = 0;
 

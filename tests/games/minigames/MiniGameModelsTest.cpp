@@ -194,4 +194,31 @@ TEST_F(MiniGameModelsTest, TheFastestServerIsTheFirstOfTheSmallestFinitePing) {
   EXPECT_EQ(servers.GetFastestServerName(), "us");
 }
 
+// A reward counts down from the options load, then locks for its period after each claim.
+TEST_F(MiniGameModelsTest, APeriodicalRewardUnlocksAfterItsCountdownAndLocksForItsPeriodAfterAClaim) {
+  const int64_t loaded = 1'800'000'000;
+  PeriodicalRewardsModel rewards(Data(R"({"periodicalRewardsInfo":{"periodicalRewardsTemplate":"{game_type}/{resolution}/{id}.png",
+      "periodicalRewards":[{"id":9,"timeLeft":3600,"period":86400,"products":[{"id":68,"count":300}]}]}})"),
+                                 loaded);
+  const auto reward = rewards.Find(9);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(reward->imageUrl, "carrom/" + Vorl::Utils::Resolution::currentName() + "/.png") << "no image id: empty";
+  struct Step {
+    int64_t at;
+    bool claim;
+    bool locked;
+  };
+  const Step steps[] = {{0, false, true}, {3599, false, true}, {3600, false, false}, {4000, true, true},
+                        {4000 + 86399, false, true}, {4000 + 86400, false, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.at);
+    if (step.claim) EXPECT_TRUE(rewards.UpdatePeriodicalRewardTimeLocal(9, loaded + step.at));
+    EXPECT_EQ(reward->IsLocked(loaded, loaded + step.at), step.locked);
+    EXPECT_EQ(rewards.GetActiveRewardsCount(loaded + step.at), step.locked ? 0 : 1);
+  }
+  vorltest::LogCapture log;
+  EXPECT_FALSE(rewards.UpdatePeriodicalRewardTimeLocal(10, loaded));
+  EXPECT_TRUE(log.Contains("failed to update time for reward with id 10: Reward is null!"));
+}
+
 }  // namespace

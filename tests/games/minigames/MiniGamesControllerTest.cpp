@@ -11,6 +11,8 @@
 #include "engine/net/WebRequest.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
+#include "games/minigames/MiniGamesPeriodicalRewardsController.h"
+#include "games/minigames/PeriodicalRewardsModel.h"
 #include "games/minigames/ServerChoice.h"
 #include "games/session/LocalEnterPoint.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -340,6 +342,45 @@ TEST_F(MiniGamesControllerTest, AReconnectionWarnsFortySecondsAfterItsFirstAttem
     handler.reset();
     controller->ClearEntryPoint();
   }
+}
+
+TEST_F(MiniGamesControllerTest, AFreeRewardIsClaimedOnceTheServerSaysYesAndThenLocksForItsPeriod) {
+  LoadOptions();
+  MiniGamesPeriodicalRewardsController rewards;
+  rewards.SetupDependencies(backend, playerStats, &storage);
+  rewards.Initialize();
+  rewards.Initialize();
+  auto model = rewards.GetModel("carrom");
+  ASSERT_TRUE(model);
+  const int64_t now = model->referenceTime();
+  EXPECT_EQ(rewards.GetActiveRewardsCount("carrom", now), 1);
+  const auto sent = [&] { return server.RequestCount("api/games_home/periodicalReward"); };
+
+  // A refusal changes nothing: the reward stays ready.
+  {
+    std::lock_guard lock(world.mutex);
+    world.refusePeriodicalReward = true;
+  }
+  std::vector<bool> done;
+  ASSERT_TRUE(rewards.GetReward("carrom", 5, now, [&](bool ok) { done.push_back(ok); }));
+  ASSERT_TRUE(Until([&] { return done.size() == 1; }));
+  EXPECT_EQ(done, std::vector<bool>{false});
+  EXPECT_EQ(rewards.GetActiveRewardsCount("carrom", now), 1);
+
+  {
+    std::lock_guard lock(world.mutex);
+    world.refusePeriodicalReward = false;
+  }
+  ASSERT_TRUE(rewards.GetReward("carrom", 5, now, [&](bool ok) { done.push_back(ok); }));
+  ASSERT_TRUE(Until([&] { return done.size() == 2; }));
+  EXPECT_TRUE(done[1]);
+  EXPECT_EQ(server.LastRequest("api/games_home/periodicalReward")->Json()["rewardId"], 5);
+  EXPECT_EQ(model->activeRewardsCount().value(), 0) << "claimed: locked for its period";
+  EXPECT_FALSE(rewards.GetReward("carrom", 5, now + 60, nullptr)) << "a locked reward is not sent";
+  EXPECT_FALSE(rewards.GetReward("carrom", 6, now, nullptr)) << "an unknown reward is not sent";
+  EXPECT_FALSE(rewards.GetReward("ludo", 5, now, nullptr));
+  EXPECT_EQ(sent(), 2);
+  EXPECT_EQ(rewards.GetActiveRewardsCount("carrom", now + 86400), 1) << "ready again after the period";
 }
 
 }  // namespace
