@@ -21,6 +21,7 @@
 #include "progress/pass/DailyTaskContext.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
+#include "sandbox/OptionsWorld.h"
 #include "sandbox/SessionSocket.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 
@@ -101,6 +102,16 @@ class MiniGamesControllerTest : public BackendTest {
 };
 
 TEST_F(MiniGamesControllerTest, AnOptionsLoadKeepsTheLobbyGamesAndOnlyTheCarromServiceHearsItsPushesOnce) {
+  // The run command's world sends the carrom game in its options' module.
+  sandbox::OptionsWorldSpec spec;
+  spec.miniGames = world.ModuleParameters();
+  bool offered = false;
+  const auto snapshot = sandbox::MakeOptionsSnapshot(spec);
+  for (const auto& module : snapshot["modules"])
+    if (module["type"] == "mini_games")
+      offered = module["enabled"] == true && module["parameters"]["miniGames"][0]["gameType"] == "carrom";
+  EXPECT_TRUE(offered);
+
   nlohmann::json parameters = world.ModuleParameters();
   parameters["miniGames"].push_back({{"gameType", "bottle"}, {"isEnabled", true}});
   parameters["miniGames"].push_back({{"gameType", "spyfall"}, {"isEnabled", true}});
