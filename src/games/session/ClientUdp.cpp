@@ -36,13 +36,14 @@ struct ClientUdpNetwork::Impl {
   ENetPeer* peer = nullptr;
   // A connection refused before it reached the wire ends at the next poll, as a lost one does.
   ClientUdpConnection* refused = nullptr;
+  uint64_t received = 0, sent = 0;
 };
 
 ClientUdpNetwork::ClientUdpNetwork() : _impl(std::make_unique<Impl>()) {
   Udp::Acquire();
   _impl->host = enet_host_create(nullptr, 1, Udp::kChannelCount, 0, 0);
   if (_impl->host)
-    Udp::ConfigureHost(_impl->host);
+    Udp::ConfigureHost(_impl->host, false);
   else
     engine::Log::Write(engine::LogLevel::Error, "[ClientUdpNetwork] Could not open a UDP socket");
 }
@@ -53,10 +54,14 @@ ClientUdpNetwork::~ClientUdpNetwork() {
 }
 
 bool ClientUdpNetwork::IsRunning() const { return _impl->host != nullptr; }
+uint64_t ClientUdpNetwork::ReceivedBytes() const { return _impl->host ? _impl->host->totalReceivedData : _impl->received; }
+uint64_t ClientUdpNetwork::SentBytes() const { return _impl->host ? _impl->host->totalSentData : _impl->sent; }
 
 void ClientUdpNetwork::Stop() {
   if (!_impl->host) return;
   if (_impl->peer) enet_peer_disconnect_now(_impl->peer, 0);
+  _impl->received = _impl->host->totalReceivedData;
+  _impl->sent = _impl->host->totalSentData;
   enet_host_destroy(_impl->host);
   _impl->host = nullptr;
   _impl->peer = nullptr;
@@ -177,7 +182,9 @@ void ClientUdpConnection::HandleConnected() {
 
 void ClientUdpConnection::HandleDisconnected(DisconnectReason reason) {
   _lastReason = reason;
-  Info("[ClientUdpConnection] disconnected event! Ep: " + _endPoint + " Reason: " + DisconnectReasonName(reason));
+  // The transport reports no socket error of its own: the reason says it all.
+  Info("[ClientUdpConnection] disconnected event! Ep: " + _endPoint + " Reason: " + DisconnectReasonName(reason) +
+       ", errorCode: " + std::to_string(static_cast<uint32_t>(reason)));
   _peer = nullptr;
   _accepted = false;
   OnDisconnect.Invoke();

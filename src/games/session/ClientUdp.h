@@ -41,6 +41,9 @@ class ClientUdpNetwork {
   void Process();
   void Stop();
   bool IsRunning() const;
+  // Bytes received and sent on the socket so far.
+  uint64_t ReceivedBytes() const;
+  uint64_t SentBytes() const;
 
   struct Impl;
   Impl& impl() { return *_impl; }

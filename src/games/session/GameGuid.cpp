@@ -44,6 +44,39 @@ std::optional<GameGuid> GameGuid::Parse(const std::string& text) {
   return g;
 }
 
+std::string RedactGuids(const std::string& text) {
+  static constexpr int kGroups[5] = {8, 4, 4, 4, 12};
+  auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t j = i;
+    bool match = true;
+    for (int g = 0; g < 5 && match; ++g) {
+      for (int k = 0; k < kGroups[g]; ++k, ++j)
+        if (j >= text.size() || !isHex(text[j])) {
+          match = false;
+          break;
+        }
+      if (match && g < 4) {
+        if (j >= text.size() || text[j] != '-') match = false;
+        ++j;
+      }
+    }
+    if (match) {
+      if (auto g = GameGuid::Parse(text.substr(i, 36))) {
+        out += g->LogHash();
+        i += 36;
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+    ++i;
+  }
+  return out;
+}
+
 GameGuid GameGuid::New() {
   GameGuid g;
   engine::GuidBytes(engine::NewGuid(), g.bytes);

@@ -25,6 +25,10 @@ struct GameGuid {
   friend bool operator<(const GameGuid& a, const GameGuid& b) { return a.bytes < b.bytes; }
 };
 
+// The text with every GUID in it (8-4-4-4-12 hexadecimal digits) replaced by its log hash, for
+// log lines that carry bodies: passes and player GUIDs never reach a log in clear.
+std::string RedactGuids(const std::string& text);
+
 struct GameGuidHash {
   size_t operator()(const GameGuid& g) const {
     uint64_t a = 0, b = 0;

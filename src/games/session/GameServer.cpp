@@ -33,6 +33,18 @@ std::optional<uint32_t> CommandLineParser::GetUIntArgumentValue(const std::strin
   return static_cast<uint32_t>(value);
 }
 
+bool AppSettings::TryParseCommandLineArg(const std::string& key, std::string& value) const {
+  auto v = _parser.GetArgumentValue(key);
+  value = v.value_or("");
+  return v.has_value();
+}
+
+bool AppSettings::TryParseCommandLineUInt(const std::string& key, uint32_t& value) const {
+  auto v = _parser.GetUIntArgumentValue(key);
+  value = v.value_or(0);
+  return v.has_value();
+}
+
 std::string AppSettings::GetServerIp() const {
   if (auto v = _parser.GetArgumentValue("--serverIp")) return *v;
   return PlayerPreference<std::string>(kAnnouncedIpKey, "127.0.0.1").Value();
@@ -173,6 +185,9 @@ void ServerEnterPoint::Begin() {
 
 void ServerEnterPoint::Update() {
   if (!_begun) return;
+  const double now = engine::Time::realtimeSinceStartup();
+  if (_lastFrameAt >= 0) _longestFrame = std::max(_longestFrame, now - _lastFrameAt);
+  _lastFrameAt = now;
   if (!_finishedSessions.empty()) {
     for (const ServerUdpSession* s : _finishedSessions)
       _sessions.erase(std::remove_if(_sessions.begin(), _sessions.end(), [s](const auto& p) { return p.get() == s; }),
@@ -227,6 +242,10 @@ void ServerEnterPoint::OnDestroying() { Shutdown(); }
 void ServerEnterPoint::Shutdown() {
   if (!_begun) return;
   _begun = false;
+  engine::Log::Write(engine::LogLevel::Information,
+                     "[ServerEnterPoint] Longest frame " + std::to_string(static_cast<int>(_longestFrame * 1000)) +
+                         " ms, longest tick lateness " +
+                         std::to_string(static_cast<int>(_driver->LongestTickLateness() * 1000)) + " ms");
   _driver->Stop();
   _driver.reset();
   _serverPresence.reset();

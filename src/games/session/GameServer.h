@@ -43,8 +43,11 @@ class AppSettings {
   static constexpr const char* kDefaultBackendUrl = "http://127.0.0.1:8080/";
 
   explicit AppSettings(CommandLineParser parser) : _parser(std::move(parser)) {}
-  // A desktop or server build takes its port from the command line.
-  static bool ShouldRunServer() { return true; }
+  // A desktop or a server build (this program) takes its port from the command line.
+  static bool IsStandaloneMachine() { return true; }
+  static bool ShouldRunServer() { return IsStandaloneMachine(); }
+  bool TryParseCommandLineArg(const std::string& key, std::string& value) const;
+  bool TryParseCommandLineUInt(const std::string& key, uint32_t& value) const;
 
   std::optional<std::string> TryGetCustomServerName() const { return _parser.GetArgumentValue("--serverName"); }
   std::string GetServerIp() const;
@@ -109,6 +112,9 @@ class ServerEnterPoint final : public engine::Component {
   ~ServerEnterPoint() override;
 
   const ServerOptions* Options() const { return _serverOptions ? &*_serverOptions : nullptr; }
+  // None before the start.
+  std::optional<std::string> serverName() const { return _serverOptions ? std::optional(_serverOptions->name) : std::nullopt; }
+  std::optional<std::string> serverIp() const { return _serverOptions ? std::optional(_serverOptions->address) : std::nullopt; }
   int ListeningPort() const { return _serverUdpNetwork ? _serverUdpNetwork->port() : -1; }
   int SessionsCount() const { return _resource ? _resource->GetSessionsCount() : 0; }
   ServerPresence* Presence() const { return _serverPresence.get(); }
@@ -139,6 +145,8 @@ class ServerEnterPoint final : public engine::Component {
   std::unique_ptr<ServerPresence> _serverPresence;
   std::unique_ptr<ServerGameDriver> _driver;
   bool _begun = false;
+  double _lastFrameAt = -1;
+  double _longestFrame = 0;
 };
 
 }  // namespace Vorl::Session

@@ -75,7 +75,7 @@ void GameState::AddField(BaseGameStateField& field) {
 void GameState::Seal() {
   if (_sealed) return;
   _sealed = true;
-  _lastChangeTicks.assign(_fields.size(), 0);
+  _lastChangeTicksPerField.assign(_fields.size(), 0);
   const size_t n = _fields.size();
   _indexWidth = n < 256 ? 1 : n < 65536 ? 2 : 4;
 }
@@ -84,7 +84,7 @@ void GameState::Tick(int32_t tickNum) {
   if (!_sealed) return;
   for (size_t i = 0; i < _fields.size(); ++i) {
     if (_fields[i]->Equals(*_prevState[i])) continue;
-    _lastChangeTicks[i] = tickNum;
+    _lastChangeTicksPerField[i] = tickNum;
     _fields[i]->CopyTo(*_prevState[i]);
   }
 }
@@ -113,7 +113,7 @@ bool GameState::SerializeDelta(int32_t fromTick, ByteWriter& writer) const {
   if (!_sealed) return false;
   bool any = false;
   for (size_t i = 0; i < _fields.size(); ++i) {
-    if (_lastChangeTicks[i] < fromTick) continue;
+    if (_lastChangeTicksPerField[i] < fromTick) continue;
     WriteIndex(writer, static_cast<int>(i));
     _fields[i]->Serialize(writer);
     any = true;

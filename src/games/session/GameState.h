@@ -204,7 +204,7 @@ class GameState {
   int FieldCount() const { return static_cast<int>(_fields.size()); }
   // Bytes per field index on the wire: 1, 2 or 4 by the number of fields.
   int IndexWidth() const { return _indexWidth; }
-  int LastChangeTick(int index) const { return _lastChangeTicks[static_cast<size_t>(index)]; }
+  int LastChangeTick(int index) const { return _lastChangeTicksPerField[static_cast<size_t>(index)]; }
 
   // The change check: every field that differs from its copy is stamped with tickNum.
   void Tick(int32_t tickNum);
@@ -220,7 +220,7 @@ class GameState {
 
   std::vector<BaseGameStateField*> _fields;
   std::vector<std::unique_ptr<BaseGameStateField>> _prevState;
-  std::vector<int32_t> _lastChangeTicks;
+  std::vector<int32_t> _lastChangeTicksPerField;
   bool _sealed = false;
   int _indexWidth = 1;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/device/Log.h"
 #include "engine/net/WebRequest.h"
+#include "games/session/GameGuid.h"
 #include "net/backend/BackendConnectionSettings.h"
 
 namespace Vorl::Session {
@@ -31,7 +32,7 @@ bool Succeeded(const std::string* body, const std::string& error, Answer& answer
   const bool parsed = ReadGameServerAnswer(*body, answer, parseError);
   if (!parsed) engine::Log::Write(engine::LogLevel::Error, Cat({"Url loader: Failed to parse json: ", parseError}));
   if (verbose)
-    engine::Log::Write(engine::LogLevel::Information, Cat({kTag, "Response from ", url, " with data '", *body, "', parsed? ",
+    engine::Log::Write(engine::LogLevel::Information, Cat({kTag, "Response from ", url, " with data '", RedactGuids(*body), "', parsed? ",
                                                            parsed ? "True" : "False", ", error: '", parseError, "'"}));
   return parsed && answer.response && answer.response->success;
 }
@@ -53,7 +54,7 @@ void ServerBackendConnection::Post(const std::string& endPoint, const std::strin
   _calls.remove_if([](const engine::RoutineHandle& h) { return !h.IsRunning(); });
   const std::string url = _backendUrl + endPoint;
   if (_verboseLogging)
-    engine::Log::Write(engine::LogLevel::Information, Cat({kTag, "Requesting ", url, " with data '", json, "'"}));
+    engine::Log::Write(engine::LogLevel::Information, Cat({kTag, "Requesting ", url, " with data '", RedactGuids(json), "'"}));
   _calls.push_back(engine::Routines::Start(nullptr, Run(url, json, std::move(onDone))));
 }
 
@@ -78,7 +79,7 @@ engine::Routine ServerBackendConnection::Run(std::string url, std::string json, 
     co_return;
   }
   error = Cat({"Code: ", std::to_string(code), ", data: '", request->text(), "'"});
-  if (_verboseLogging) engine::Log::Write(engine::LogLevel::Error, Cat({kTag, "Error from ", url, ": '", request->text(), "'"}));
+  if (_verboseLogging) engine::Log::Write(engine::LogLevel::Error, Cat({kTag, "Error from ", url, ": '", RedactGuids(request->text()), "'"}));
   onDone(nullptr, error);
 }
 

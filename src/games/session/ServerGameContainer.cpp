@@ -17,9 +17,7 @@ ServerGameContainer::ServerGameContainer(ServerUdpSession& session, std::shared_
       _playerToBotPreset(std::move(botPresets)),
       _internalGameStatsHandler(std::move(internalStatsHandler)) {
   _rules->SetSynchronizeNow([this] { SynchronizeState(); });
-  _rules->SetSendStatsHandler([this](const CarromStats& stats) {
-    if (_internalGameStatsHandler) _internalGameStatsHandler(stats, _rules->Id());
-  });
+  _rules->SetSendStatsHandler([this](const CarromStats& stats) { OnSendInternalStats(stats); });
   auto& protocol = _rules->BaseProtocol();
   protocol.SetupServer([this](const GameGuid& player, const ByteWriter& w, DeliveryMethod d) { _session.SendToPlayer(player, w, d); },
                        writersPool);
@@ -55,6 +53,10 @@ uint64_t ServerGameContainer::UserIdOf(const GameGuid& player) const {
 const ConnectedPlayerData* ServerGameContainer::PlayerData(const GameGuid& player) const {
   auto it = _connectedPlayers.find(player);
   return it == _connectedPlayers.end() ? nullptr : &it->second;
+}
+
+void ServerGameContainer::OnSendInternalStats(const CarromStats& stats) {
+  if (_internalGameStatsHandler) _internalGameStatsHandler(stats, _rules->Id());
 }
 
 void ServerGameContainer::OnParticipantConnected(const GameGuid& guid, bool isBot) {
@@ -154,6 +156,8 @@ void ServerGameDriver::Update() {
   double now = _time();
   for (auto& group : _allGroups) {
     if (now < group->LastTickTime + group->TickDelay) continue;
+    if (group->Ticked) _longestLateness = std::max(_longestLateness, now - (group->LastTickTime + group->TickDelay));
+    group->Ticked = true;
     group->LastTickTime = now;
     for (auto& c : group->Containers) c->Tick(now);
     for (auto& c : group->Finished) c->Tick(now);

@@ -59,6 +59,7 @@ class ServerGameContainer {
   void OnParticipantConnected(const GameGuid& guid, bool isBot);
   void OnParticipantDisconnected(const GameGuid& guid);
   void HandlePings(int32_t passedTick);
+  void OnSendInternalStats(const CarromStats& stats);
 
   ServerUdpSession& _session;
   std::shared_ptr<BaseGameRules> _rules;
@@ -91,12 +92,15 @@ class ServerGameDriver {
   void Stop();
   int RunningCount() const;
   int FinishedCount() const;
+  // The most a group's tick came after its due time, in seconds, over the driver's life.
+  double LongestTickLateness() const { return _longestLateness; }
 
  private:
   struct TickGroup {
     int TicksPerSecond = 0;
     double TickDelay = 0;
     double LastTickTime = 0;
+    bool Ticked = false;
     std::vector<std::unique_ptr<ServerGameContainer>> Containers;
     std::vector<std::unique_ptr<ServerGameContainer>> Finished;
   };
@@ -115,6 +119,7 @@ class ServerGameDriver {
   std::vector<std::unique_ptr<TickGroup>> _allGroups;
   std::priority_queue<FinishedEntry, std::vector<FinishedEntry>, std::greater<FinishedEntry>> _finished;
   uint64_t _finishOrder = 0;
+  double _longestLateness = 0;
 };
 
 }  // namespace Vorl::Session

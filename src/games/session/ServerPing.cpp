@@ -12,7 +12,7 @@
 
 namespace Vorl::Session {
 
-float PercentileWithLerp(std::vector<float> values, float fraction) {
+float EnumerableExtensions::PercentileWithLerp(std::vector<float> values, float fraction) {
   if (values.empty()) throw std::invalid_argument("source: Non-empty list is expected.");
   if (!(fraction >= std::numeric_limits<float>::denorm_min() && fraction <= 1.0f - std::numeric_limits<float>::denorm_min())) throw std::invalid_argument("fraction: Fraction should be in range: (0;1).");
   std::sort(values.begin(), values.end());
@@ -24,7 +24,7 @@ float PercentileWithLerp(std::vector<float> values, float fraction) {
   return values[low] + t * (values[high] - values[low]);
 }
 
-float MedianWithLerp(std::vector<float> values) { return PercentileWithLerp(std::move(values), 0.5f); }
+float EnumerableExtensions::MedianWithLerp(std::vector<float> values) { return PercentileWithLerp(std::move(values), 0.5f); }
 
 namespace {
 
@@ -93,7 +93,7 @@ engine::Routine ServerPingService::Pass(std::vector<std::pair<std::string, std::
         p.times.push_back(static_cast<float>(ms));
         if (static_cast<int>(p.times.size()) == NUM_SERVER_PINGS) {
           p.done = true;
-          p.result = MedianWithLerp(p.times);
+          p.result = EnumerableExtensions::MedianWithLerp(p.times);
           engine::Log::Write(engine::LogLevel::Information, "[ServerPingService] Pinged " + p.address + ", results " +
                                                                 TimesText(p.times) + ", median: " + std::to_string(p.result) + ".");
         }

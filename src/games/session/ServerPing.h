@@ -17,8 +17,10 @@ namespace Vorl::Session {
 // The value at `fraction` (0..1, both ends open but 1 itself allowed) of the sorted values,
 // interpolated between neighbours. Throws std::invalid_argument on an empty list or a fraction
 // outside the range.
-float PercentileWithLerp(std::vector<float> values, float fraction);
-float MedianWithLerp(std::vector<float> values);
+struct EnumerableExtensions {
+  static float PercentileWithLerp(std::vector<float> values, float fraction);
+  static float MedianWithLerp(std::vector<float> values);
+};
 
 // Measures the round trip to game servers: ten echoes per server one after another, reduced to
 // their median; positive infinity for a server that cannot be pinged or takes longer than 20 s in

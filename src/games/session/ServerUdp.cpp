@@ -63,7 +63,7 @@ ServerUdpNetwork::ServerUdpNetwork(int port, const std::string& bindHost) : _imp
     Log(engine::LogLevel::Error, "[ServerUdpNetwork] Could not listen on " + bindHost + ":" + std::to_string(port));
     return;
   }
-  Udp::ConfigureHost(_impl->host);
+  Udp::ConfigureHost(_impl->host, true);
   ENetAddress bound{};
   enet_socket_get_address(_impl->host->socket, &bound);
   _impl->port = bound.port;
@@ -306,6 +306,8 @@ void ServerUdpResource::LogDecline(const std::string& text) {
 }
 
 DisconnectReason ServerUdpResource::Admit(const ConnectRequest& request) {
+  // Every request: at debug level, as a flood of them must not flood the log.
+  Log(engine::LogLevel::Debug, "[ServerUdpResource] Connection request from " + request.endPoint);
   auto it = _playersToSessions.find(request.clientGuid);
   if (it == _playersToSessions.end()) {
     LogDecline("[ServerUdpResource] Declined connection attempt from " + request.endPoint + " with unknown client guid " +

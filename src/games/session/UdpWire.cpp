@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <cstring>
+#include <random>
 
 #include "engine/loop/Time.h"
 
@@ -30,8 +31,19 @@ size_t CommandSize(uint8_t command) {
 
 uint16_t ReadNet16(const uint8_t* at) { return static_cast<uint16_t>((at[0] << 8) | at[1]); }
 
-int ENET_CALLBACK Intercept(ENetHost* host, ENetEvent*) {
-  return ShouldDropDatagram(host->receivedData, host->receivedDataLength) ? 1 : 0;
+bool SimulatedLoss() {
+  static std::mt19937 random(0x5E55u);
+  return std::uniform_int_distribution<int>(0, 99)(random) < NetworkSettings::kSimulatedLossPercent;
+}
+
+int ENET_CALLBACK InterceptClient(ENetHost* host, ENetEvent*) {
+  if (ShouldDropDatagram(host->receivedData, host->receivedDataLength)) return 1;
+  return NetworkSettings::SimulatePacketLossClient && SimulatedLoss() ? 1 : 0;
+}
+
+int ENET_CALLBACK InterceptServer(ENetHost* host, ENetEvent*) {
+  if (ShouldDropDatagram(host->receivedData, host->receivedDataLength)) return 1;
+  return NetworkSettings::SimulatePacketLossServer && SimulatedLoss() ? 1 : 0;
 }
 
 }  // namespace
@@ -62,11 +74,11 @@ uint32_t PacketFlagsOf(DeliveryMethod delivery) {
   return ENET_PACKET_FLAG_RELIABLE;
 }
 
-void ConfigureHost(ENetHost* host) {
+void ConfigureHost(ENetHost* host, bool server) {
   host->maximumPacketSize = kMaxPacketBytes;
   host->maximumWaitingData = kMaxWaitingData;
   host->duplicatePeers = kMaxDuplicatePeers;
-  host->intercept = &Intercept;
+  host->intercept = server ? &InterceptServer : &InterceptClient;
 }
 
 void ConfigurePeer(ENetPeer* peer) {

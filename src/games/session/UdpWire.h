@@ -11,6 +11,22 @@ struct _ENetPeer;
 
 namespace Vorl::Session::Udp {
 
+}  // namespace Vorl::Session::Udp
+
+namespace Vorl::Session {
+
+// Developer switches for a bad network, process-wide, all off: with one on, that side's
+// transport drops 30 % of the datagrams it receives (a seeded choice, so runs repeat).
+struct NetworkSettings {
+  static inline bool SimulatePacketLossClient = false;
+  static inline bool SimulatePacketLossServer = false;
+  static constexpr int kSimulatedLossPercent = 30;
+};
+
+}  // namespace Vorl::Session
+
+namespace Vorl::Session::Udp {
+
 // The connect data: a magic in the high half and our wire version in the low half. A connect
 // with other data is refused with BadVersion before anything else is read.
 inline constexpr uint32_t kConnectMagic = 0x564Fu;
@@ -25,7 +41,7 @@ inline constexpr size_t kChannelCount = kDeliveryMethodCount;
 inline constexpr size_t kMaxPacketBytes = 1024;
 inline constexpr size_t kMaxWaitingData = 64 * 1024;
 // Connections from one address a server keeps at once (pending ones included).
-inline constexpr size_t kMaxDuplicatePeers = 8;
+inline constexpr size_t kMaxDuplicatePeers = 256;
 inline constexpr uint32_t kDisconnectTimeoutMs = 2000;
 inline constexpr uint32_t kPingIntervalMs = 500;
 // How long a server waits for the connect payload.
@@ -41,7 +57,7 @@ void SyncClock();
 uint8_t ChannelOf(DeliveryMethod delivery);
 uint32_t PacketFlagsOf(DeliveryMethod delivery);
 // The host's limits and the datagram filter; the peer's time-out and keep-alive.
-void ConfigureHost(_ENetHost* host);
+void ConfigureHost(_ENetHost* host, bool server);
 void ConfigurePeer(_ENetPeer* peer);
 // True when a datagram must be dropped before the layer reads it: fragment commands (our packets
 // never need them), compressed datagrams (we never compress) and commands cut short.

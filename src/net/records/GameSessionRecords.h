@@ -112,6 +112,10 @@ struct GameServerSuccessResponse {
 };
 VORL_RECORD(GameServerSuccessResponse, VORL_FIELD(response))
 
+// The answers of "startup" and of "finish" and "gameAction" have that one shape.
+using ServerStartupResponse = GameServerSuccessResponse;
+using MiniGameFinishedResponse = GameServerSuccessResponse;
+
 struct ServerGetStatusAnswer {
   bool success = false;
   std::vector<MiniGameSessionData> gameData;

@@ -67,3 +67,36 @@ TEST(GameRules, PlayersKeepTheirOrderAndTheResultsNameEveryOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace sessiontest;
+
+TEST(GameRules, AnEmojiGoesToEveryPlayerAboutOnceASecond) {
+  PokeRules rules;
+  ASSERT_TRUE(rules.Initialize("{}", "duel", GameGuid::New()));
+  NetWriterPool pool(1, 4);
+  std::vector<GameGuid> sentTo;
+  rules.protocol.SetupServer([&](const GameGuid& to, const ByteWriter&, DeliveryMethod) { sentTo.push_back(to); }, pool);
+  const auto alice = GameGuid::New(), bot = GameGuid::New();
+  rules.AddPlayer(alice, false);
+  rules.AddPlayer(bot, true);
+  auto emoji = [&](const GameGuid& from) {
+    const std::vector<uint8_t> packet{4, 0, 2, 0, 'x'};
+    ByteReader r(packet.data(), packet.size());
+    rules.protocol.HandleMessageOnServer(from, r);
+  };
+  emoji(alice);
+  EXPECT_EQ(sentTo, (std::vector<GameGuid>{alice, bot})) << "the sender and the bots too";
+  emoji(alice);
+  for (int i = 0; i < 3; ++i) rules.Tick();
+  emoji(alice);
+  EXPECT_EQ(sentTo.size(), 2u) << "within a second of the last one";
+  rules.Tick();
+  emoji(alice);
+  EXPECT_EQ(sentTo.size(), 4u);
+  emoji(GameGuid::New());
+  EXPECT_EQ(sentTo.size(), 4u) << "from nobody of the session";
+}
+
+}  // namespace

@@ -52,6 +52,7 @@ class LocalEnterPointTest : public vorltest::EngineTest {
 };
 
 TEST_F(LocalEnterPointTest, AHostedSessionEndsWithTheClientsResultsThenTheServersAndOneFinish) {
+  vorltest::LogCapture log;
   const int port = FreePort();
   auto* container = entry->RequestNewSession(
       Session("127.0.0.1", port), provider, [&](const std::vector<MiniGamePlayerResult>& r) { done.push_back(r); },
@@ -75,6 +76,10 @@ TEST_F(LocalEnterPointTest, AHostedSessionEndsWithTheClientsResultsThenTheServer
   EXPECT_EQ(entry->Resource()->GetSessionsCount(), 0);
   for (int i = 0; i < 300; ++i) engine::Engine::Step(1);
   EXPECT_EQ(backend.RequestCount("api/games_meta/finish"), 1);
+  // The pass and the players' GUIDs went to the backend, never to the log.
+  EXPECT_FALSE(log.Contains(finish["guidPass"].get<std::string>()));
+  EXPECT_FALSE(log.Contains(human.ToString()));
+  EXPECT_TRUE(log.Contains("[ServerBackendConnection] Requesting"));
 }
 
 TEST_F(LocalEnterPointTest, AnUnusableSessionEndsAtOnceWithNoResults) {

@@ -53,12 +53,12 @@ class ScriptedPinger final : public engine::IPinger {
 class ServerPing : public vorltest::EngineTest {};
 
 TEST_F(ServerPing, TheMedianInterpolatesBetweenNeighbours) {
-  EXPECT_FLOAT_EQ(MedianWithLerp({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}), 55.0f);
-  EXPECT_FLOAT_EQ(PercentileWithLerp({7}, 0.3f), 7.0f);
-  EXPECT_FLOAT_EQ(PercentileWithLerp({1, 3}, 1.0f), 3.0f);
-  EXPECT_THROW(PercentileWithLerp({1, 2}, 0.0f), std::invalid_argument);
-  EXPECT_THROW(PercentileWithLerp({}, 0.5f), std::invalid_argument);
-  EXPECT_THROW(PercentileWithLerp({1}, NAN), std::invalid_argument);
+  EXPECT_FLOAT_EQ(EnumerableExtensions::MedianWithLerp({10, 20, 30, 40, 50, 60, 70, 80, 90, 100}), 55.0f);
+  EXPECT_FLOAT_EQ(EnumerableExtensions::PercentileWithLerp({7}, 0.3f), 7.0f);
+  EXPECT_FLOAT_EQ(EnumerableExtensions::PercentileWithLerp({1, 3}, 1.0f), 3.0f);
+  EXPECT_THROW(EnumerableExtensions::PercentileWithLerp({1, 2}, 0.0f), std::invalid_argument);
+  EXPECT_THROW(EnumerableExtensions::PercentileWithLerp({}, 0.5f), std::invalid_argument);
+  EXPECT_THROW(EnumerableExtensions::PercentileWithLerp({1}, NAN), std::invalid_argument);
 }
 
 TEST_F(ServerPing, APassReportsEachServersMedianOrInfinity) {

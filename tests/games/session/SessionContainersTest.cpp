@@ -112,6 +112,33 @@ TEST_F(SessionContainers, DisposeDuringTheReconnectWaitStopsTheReconnect) {
   EXPECT_EQ(reconnects, 0);
 }
 
+// Acknowledgements only raise a player's tick, and never past the server's own.
+TEST_F(SessionContainers, AnOlderOrAFutureAcknowledgementDoesNotMoveThePlayersTick) {
+  LoopbackServer server;
+  const auto player = GameGuid::New();
+  auto& session = server.AddSession(GameGuid::New(), {player});
+  session.OnConnect(player, std::make_unique<PeerConnectionWriter>(server.network, 99));
+  auto rules = std::make_shared<PokeRules>();
+  rules->Initialize("{}", "duel", session.SessionGuid());
+  ServerGameContainer container(session, rules, {}, {}, server.pool, nullptr);
+  for (int i = 0; i < 10; ++i) container.Tick(i * 0.25);
+  auto ack = [&](int32_t tick) {
+    ByteWriter w;
+    w.PutUShort(2);
+    w.PutInt(tick);
+    ByteReader r(w.Data(), w.Length());
+    session.OnRequest(player, 99, r);
+  };
+  const struct {
+    int32_t tick;
+    int32_t kept;
+  } steps[] = {{7, 7}, {5, 7}, {11, 7}, {10, 10}};
+  for (const auto& s : steps) {
+    ack(s.tick);
+    EXPECT_EQ(container.PlayerData(player)->LastAcknowledgedStateTick, s.kept) << s.tick;
+  }
+}
+
 TEST_F(SessionContainers, TheDriverTicksEachRateGroupAtMostOncePerUpdate) {
   double now = 0;
   LoopbackServer server;

@@ -148,6 +148,20 @@ TEST_F(UdpTransport, ALateDisconnectOfAnOlderConnectionLeavesTheNewerOne) {
   EXPECT_FALSE(session.IsConnected(player));
 }
 
+TEST_F(UdpTransport, UnderSimulatedLossTheReliableHandshakeStillGetsThrough) {
+  LoopbackServer server;
+  const auto session = GameGuid::New(), player = GameGuid::New();
+  server.AddSession(session, {player});
+  NetworkSettings::SimulatePacketLossClient = true;
+  NetworkSettings::SimulatePacketLossServer = true;
+  Attempt a;
+  a.connection.Connect(session, player, server.EndPoint());
+  const bool connected = PumpUntil(server, {&a.network}, [&] { return a.connected; }, 1200);
+  NetworkSettings::SimulatePacketLossClient = false;
+  NetworkSettings::SimulatePacketLossServer = false;
+  EXPECT_TRUE(connected);
+}
+
 TEST_F(UdpTransport, ConnectingIsRefusedForHostNamesAndOtherMachinesInTests) {
   vorltest::LogCapture log;
   const struct {
