@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
 
 namespace Vorl::MiniGames {
@@ -115,6 +116,17 @@ GameModesModel::GameModesModel(const std::shared_ptr<Config::GameModes>&, const 
   mode->isDefault = true;
   mode->isCurrent = true;
   gameModes.push_back(std::move(mode));
+}
+
+std::string GameModesModel::GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const {
+  std::string path = imgUrl;
+  const auto replace = [&path](const std::string& key, const std::string& value) {
+    for (size_t at = path.find(key); at != std::string::npos; at = path.find(key, at + value.size())) path.replace(at, key.size(), value);
+  };
+  replace("{resolution}", Utils::Resolution::currentName());
+  replace("{game_type}", gameType);
+  replace("{image_type}", gameMode);
+  return path;
 }
 
 ServersModel::ServersModel(const std::vector<Config::ServerData>* serversData) {

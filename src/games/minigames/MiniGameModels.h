@@ -63,6 +63,13 @@ class BetsModel {
   bool RefundCharge();
   void SettleCharge() { _heldCharge.reset(); }
   std::optional<int32_t> heldCharge() const { return _heldCharge; }
+  // The token pack's picture, and a mode's background ("{id}" is the mode followed by "Bg").
+  std::string GetTokenPackImgPathById(const std::string& id) const {
+    return Config::GameData::InsertPathValues(tokenPacksTemplate, "", id);
+  }
+  std::string GetImgPathByGameMode(const std::string& gameMode) const {
+    return Config::GameData::InsertPathValues(betsTemplate, "", gameMode + "Bg");
+  }
   // Saturating: a huge amount ends at the range's edge instead of wrapping.
   void AddTokensAmountLocal(int64_t tokens);
 
@@ -90,6 +97,26 @@ class GameModesModel {
 
   std::string imgUrl;
   std::vector<std::shared_ptr<GameModeModel>> gameModes;
+
+  // The first marked mode, else the default one; the first marked default, else the first mode.
+  std::shared_ptr<GameModeModel> GetCurrentGameMode() const {
+    for (const auto& mode : gameModes)
+      if (mode->isCurrent) return mode;
+    return GetDefaultGameMode();
+  }
+  std::shared_ptr<GameModeModel> GetDefaultGameMode() const {
+    for (const auto& mode : gameModes)
+      if (mode->isDefault) return mode;
+    return gameModes.empty() ? nullptr : gameModes.front();
+  }
+  void SwitchCurrentGameMode(const std::string& gameModeType) {
+    for (auto& mode : gameModes) mode->isCurrent = mode->modeType == gameModeType;
+  }
+  void SetDefaultGameModeAsCurrent() {
+    if (auto mode = GetDefaultGameMode()) SwitchCurrentGameMode(mode->modeType);
+  }
+  // "{resolution}", then "{game_type}", then "{image_type}" filled in.
+  std::string GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const;
 };
 
 struct ServerModel {

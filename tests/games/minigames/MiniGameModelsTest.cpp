@@ -74,6 +74,15 @@ TEST_F(MiniGameModelsTest, ModesServersAndRewards) {
   EXPECT_EQ(modes->gameModes[0]->modeType, "domino");
   EXPECT_TRUE(modes->gameModes[0]->isDefault && modes->gameModes[0]->isCurrent);
   EXPECT_EQ(modes->imgUrl, "img");
+  EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]);
+  modes->SwitchCurrentGameMode("other");
+  EXPECT_FALSE(modes->gameModes[0]->isCurrent);
+  EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]) << "none marked: the default";
+  modes->SetDefaultGameModeAsCurrent();
+  EXPECT_TRUE(modes->gameModes[0]->isCurrent);
+  modes->imgUrl = "{resolution}/{game_type}/{image_type}/{game_type}";
+  EXPECT_EQ(modes->GetImgPathByGameMode("carrom", "domino"),
+            Vorl::Utils::Resolution::currentName() + "/domino/carrom/domino");
 
   vorltest::LogCapture log;
   const std::vector<Vorl::Config::ServerData> list{{"eu", "1.2.3.4"}, {"us", "5.6.7.8"}};

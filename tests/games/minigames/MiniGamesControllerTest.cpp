@@ -394,4 +394,23 @@ TEST_F(MiniGamesControllerTest, AFreeRewardIsClaimedOnceTheServerSaysYesAndThenL
   EXPECT_EQ(rewards.GetActiveRewardsCount("carrom", now + 86400), 1) << "ready again after the period";
 }
 
+TEST_F(MiniGamesControllerTest, TheRatingsRulesAndStrikerRequestsCarryTheirKeys) {
+  LoadOptions();
+  auto top = Run<Network::GetRatingsResponse>([&](auto s) { return controller->GetMiniGameRatingsRequest(s, "carrom"); });
+  ASSERT_TRUE(top->isSuccess()) << top->error();
+  ASSERT_TRUE(top->result() && top->result()->result && top->result()->result->dailyTop);
+  EXPECT_EQ(top->result()->result->dailyTop->players.size(), 3u);
+  ASSERT_TRUE(top->result()->result->dailyTop->currentUser);
+  EXPECT_EQ(top->result()->result->dailyTop->currentUser->place, 40);
+  EXPECT_EQ(server.LastRequest("api/games_home/getTop")->Json()["gameVersions"], nlohmann::json::array({1}));
+
+  auto rules = Run<Network::GetMiniGameRulesSettingsResponse>([&](auto s) { return controller->GetMiniGameRulesSettingsRequest(s, "carrom"); });
+  ASSERT_TRUE(rules->isSuccess() && rules->result());
+  EXPECT_EQ(rules->result()->gameRulesSettings, "{}");
+
+  controller->ChangeCurrentStriker(12);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/games_home/strikerActivate") == 1; }));
+  EXPECT_EQ(server.LastRequest("api/games_home/strikerActivate")->Json()["id"], 12);
+}
+
 }  // namespace
