@@ -23,7 +23,16 @@ using Network::ResponseStatePtr;
 
 namespace {
 const char* const kCarrom = Config::MiniGameTypes::carrom;
+
+// A session hosted here is a match only with this client and someone else in it.
+bool NamesClientAndOpponent(const MiniGameSessionData& session) {
+  if (!session.clientData || !session.serverData) return false;
+  bool client = false, opponent = false;
+  for (const auto& player : session.serverData->players)
+    (player.playerId == session.clientData->playerGuid ? client : opponent) = true;
+  return client && opponent;
 }
+}  // namespace
 
 MiniGamesController::MiniGamesController() : _rulesProvider(Carrom::GameRulesTable()) {}
 
@@ -285,6 +294,11 @@ Session::ClientGameContainer* MiniGamesController::CreateLocalSession(
   Session::LocalEnterPoint* entry = localEnterPoint();
   if (!entry) {
     Logg::LogError("[MiniGamesController] no session entry while the mini games are off");
+    if (onDone) onDone({});
+    return nullptr;
+  }
+  if (Session::LocalEnterPoint::IsLocalServerEnvironment(sessionInfo) && !NamesClientAndOpponent(sessionInfo)) {
+    Logg::LogError("[MiniGamesController] the session names no opponent for this player");
     if (onDone) onDone({});
     return nullptr;
   }

@@ -300,6 +300,19 @@ TEST_F(MiniGamesControllerTest, SessionsThatCannotBePlayedEndAtOnceWithNoResults
       {"a player id that is no GUID", [](MiniGameSessionData& s) { s.clientData->playerGuid = "not-a-guid"; }},
       {"unknown rules version", [](MiniGameSessionData& s) { s.gameVersion = 99; }},
       {"unreadable rules", [](MiniGameSessionData& s) { s.gameRulesSettings = "{oops"; }},
+      {"100,000 players", [](MiniGameSessionData& s) {
+         s.serverData = std::make_shared<MiniGameServerData>(*s.serverData);
+         for (int i = 0; i < 100000; ++i) s.serverData->players.push_back(MiniGamePlayerData{static_cast<uint64_t>(i), sandbox::NewGuidText()});
+       }},
+      {"no opponent", [](MiniGameSessionData& s) {
+         s.serverData = std::make_shared<MiniGameServerData>(*s.serverData);
+         s.serverData->players.resize(1);
+       }},
+      {"the player twice and no one else", [](MiniGameSessionData& s) {
+         s.serverData = std::make_shared<MiniGameServerData>(*s.serverData);
+         s.serverData->players[1] = s.serverData->players[0];
+       }},
+      {"no session data for the server", [](MiniGameSessionData& s) { s.serverData.reset(); }},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
