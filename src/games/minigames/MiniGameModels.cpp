@@ -9,7 +9,7 @@
 namespace Vorl::MiniGames {
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerBetTitle(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
@@ -31,7 +31,7 @@ BetsModel::BetsModel(const std::shared_ptr<Config::GameData>& gameData) {
     model->usersOnline = bet.usersOnline;
     model->prizeValue = bet.prizeValue;
     model->chargeValue = bet.chargeValue;
-    const std::string title = Lower(bet.title);
+    const std::string title = LowerBetTitle(bet.title);
     model->betUrlBig = Config::GameData::InsertPathValues(betsData.betsTemplate, "big_", title);
     model->betUrlSmall = Config::GameData::InsertPathValues(betsData.betsTemplate, "small_", title);
     list.push_back(std::move(model));

@@ -8,12 +8,12 @@ using namespace Network;
 
 namespace {
 
-const char* const kNoBackend = "No backend connection";
+const char* const kMiniGamesNoBackend = "No backend connection";
 
 // A request with a "success" flag succeeds when its state holds no error and an answer arrived;
 // the backend client already fails an answer whose flag is false.
 template <class T>
-bool Succeeded(const ResponseStatePtr<T>& state) {
+bool MiniGameRequestSucceeded(const ResponseStatePtr<T>& state) {
   return state->isSuccess() && state->result();
 }
 
@@ -21,26 +21,26 @@ bool Succeeded(const ResponseStatePtr<T>& state) {
 
 engine::Routine MiniGameNetService::StartMiniGameRequest(ResponseStatePtr<StartMiniGameResponse> state,
                                                          Network::StartMiniGameRequest request) {
-  if (!_backendConnection) state->OnFailed(kNoBackend);
+  if (!_backendConnection) state->OnFailed(kMiniGamesNoBackend);
   else co_await _backendConnection->SendServerRequestAsync<Network::StartMiniGameRequest, StartMiniGameResponse>(state, request);
-  if (!Succeeded(state)) Logg::LogError("Start mini game failed with error: " + state->error());
+  if (!MiniGameRequestSucceeded(state)) Logg::LogError("Start mini game failed with error: " + state->error());
 }
 
 engine::Routine MiniGameNetService::StartEntertainerMiniGameRequest(ResponseStatePtr<StartEntertainerMiniGameResponse> state,
                                                                     Network::StartEntertainerMiniGameRequest request) {
-  if (!_backendConnection) state->OnFailed(kNoBackend);
+  if (!_backendConnection) state->OnFailed(kMiniGamesNoBackend);
   else
     co_await _backendConnection->SendServerRequestAsync<Network::StartEntertainerMiniGameRequest, StartEntertainerMiniGameResponse>(
         state, request);
-  if (!Succeeded(state)) Logg::LogError("Start mini game failed with error: " + state->error());
+  if (!MiniGameRequestSucceeded(state)) Logg::LogError("Start mini game failed with error: " + state->error());
 }
 
 engine::Routine MiniGameNetService::CancelMiniGameRequest(ResponseStatePtr<CancelMiniGameResponse> state, std::string gameType) {
   Network::CancelMiniGameRequest request;
   request.gameType = std::move(gameType);
-  if (!_backendConnection) state->OnFailed(kNoBackend);
+  if (!_backendConnection) state->OnFailed(kMiniGamesNoBackend);
   else co_await _backendConnection->SendServerRequestAsync<Network::CancelMiniGameRequest, CancelMiniGameResponse>(state, request);
-  if (!Succeeded(state)) Logg::LogError("Cancel mini game failed with error: " + state->error());
+  if (!MiniGameRequestSucceeded(state)) Logg::LogError("Cancel mini game failed with error: " + state->error());
 }
 
 engine::Routine MiniGameNetService::CompleteMiniGameTutorialStepRequest(Merovint::Utils::ProgressStatePtr state,
@@ -49,11 +49,11 @@ engine::Routine MiniGameNetService::CompleteMiniGameTutorialStepRequest(Merovint
   request.gameType = std::move(gameType);
   request.stepId = step;
   auto child = state->SubProgressWithResult<std::shared_ptr<CompleteMiniGameTutorialStepResponse>>(1);
-  if (!_backendConnection) child->OnFailed(kNoBackend);
+  if (!_backendConnection) child->OnFailed(kMiniGamesNoBackend);
   else
     co_await _backendConnection->SendServerRequestAsync<Network::CompleteMiniGameTutorialStepRequest,
                                                         CompleteMiniGameTutorialStepResponse>(child, request);
-  if (!Succeeded(child) || state->isFailed()) {
+  if (!MiniGameRequestSucceeded(child) || state->isFailed()) {
     const std::string error = "Complete mini game tutorial step failed";
     state->OnFailed(error);
     Logg::LogError(error);
@@ -64,9 +64,9 @@ engine::Routine MiniGameNetService::ChangeCurrentStriker(Merovint::Utils::Progre
   SetCurrentStrikerRequest request;
   request.id = strikerId;
   auto child = state->SubProgressWithResult<std::shared_ptr<SetCurrentStrikerResponse>>(1);
-  if (!_backendConnection) child->OnFailed(kNoBackend);
+  if (!_backendConnection) child->OnFailed(kMiniGamesNoBackend);
   else co_await _backendConnection->SendServerRequestAsync<SetCurrentStrikerRequest, SetCurrentStrikerResponse>(child, request);
-  if (!Succeeded(child) || state->isFailed()) {
+  if (!MiniGameRequestSucceeded(child) || state->isFailed()) {
     const std::string error = "Unable to activate striker with id: " + std::to_string(strikerId);
     state->OnFailed(error);
     Logg::LogError(error);
@@ -78,9 +78,9 @@ engine::Routine MiniGameNetService::GetMiniGameRatingsRequest(ResponseStatePtr<G
   GetRatingsRequest request;
   request.gameType = std::move(gameType);
   request.gameVersions = std::move(gameVersions);
-  if (!_backendConnection) state->OnFailed(kNoBackend);
+  if (!_backendConnection) state->OnFailed(kMiniGamesNoBackend);
   else co_await _backendConnection->SendServerRequestAsync<GetRatingsRequest, GetRatingsResponse>(state, request);
-  if (!Succeeded(state)) Logg::LogError(state->error());
+  if (!MiniGameRequestSucceeded(state)) Logg::LogError(state->error());
 }
 
 engine::Routine MiniGameNetService::GetMiniGameRulesSettingsRequest(ResponseStatePtr<GetMiniGameRulesSettingsResponse> state,
@@ -88,7 +88,7 @@ engine::Routine MiniGameNetService::GetMiniGameRulesSettingsRequest(ResponseStat
   Network::GetMiniGameRulesSettingsRequest request;
   request.gameType = std::move(gameType);
   if (!_backendConnection) {
-    state->OnFailed(kNoBackend);
+    state->OnFailed(kMiniGamesNoBackend);
     co_return;
   }
   co_await _backendConnection->SendServerRequestAsync<Network::GetMiniGameRulesSettingsRequest, GetMiniGameRulesSettingsResponse>(

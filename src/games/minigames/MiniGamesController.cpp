@@ -22,7 +22,7 @@ using MiniGames::CarromTutorialStep;
 using Network::ResponseStatePtr;
 
 namespace {
-const char* const kCarrom = Config::MiniGameTypes::carrom;
+const char* const kCarromGameType = Config::MiniGameTypes::carrom;
 
 // A session hosted here is a match only with this client and someone else in it.
 bool NamesClientAndOpponent(const MiniGameSessionData& session) {
@@ -84,7 +84,7 @@ void MiniGamesController::Initialize() {
     }
     _tutorialServices[type].Initialize(game.tutorialSteps);
     MiniGameDailyTaskService* service = &carromTaskService;
-    if (type != kCarrom) {
+    if (type != kCarromGameType) {
       auto& slot = _dailyTaskServices[type];
       slot = std::make_unique<MiniGameDailyTaskService>();
       slot->SetupDependencies(_backendConnection, _playerStats, _storage);
@@ -102,7 +102,7 @@ void MiniGamesController::Initialize() {
 
 void MiniGamesController::ClearForLogout() {
   if (auto record = Record())
-    if (auto bets = record->GetBetsModelByType<BetsModel>(kCarrom)) bets->RefundCharge();
+    if (auto bets = record->GetBetsModelByType<BetsModel>(kCarromGameType)) bets->RefundCharge();
   ClearEntryPoint();
   // The in-process server of a match still running goes with its entry; the next load makes a new one.
   if (Session::LocalEnterPoint* entry = localEnterPoint()) engine::SceneObject::Destroy(entry->sceneObject());
@@ -135,7 +135,7 @@ void MiniGamesController::UpdateGameServersPing() {
   // One detector at a time: a new load's measurement replaces the last one's.
   if (_serverDetector) _serverDetector->Dispose();
   _serverDetector = std::make_unique<MiniGames::BestServerDetector>(
-      record->GetServersModelByType<MiniGames::ServersModel>(kCarrom), _pinger);
+      record->GetServersModelByType<MiniGames::ServersModel>(kCarromGameType), _pinger);
   _serverDetector->Start();
 }
 
@@ -161,7 +161,7 @@ MiniGames::MiniGameTutorialService* MiniGamesController::GetTutorialServiceByTyp
 }
 
 MiniGameDailyTaskService* MiniGamesController::GetTaskServiceByType(const std::string& gameType) {
-  if (gameType == kCarrom) return &carromTaskService;
+  if (gameType == kCarromGameType) return &carromTaskService;
   auto it = _dailyTaskServices.find(gameType);
   return it == _dailyTaskServices.end() ? nullptr : it->second.get();
 }
@@ -197,8 +197,8 @@ void MiniGamesController::ResetTutorialProgressToLastCheckpoint(const std::strin
 }
 
 void MiniGamesController::UpdateCarromDailyTasksTutorialActive() {
-  const bool on = CheckTutorialStepAvailable(kCarrom, static_cast<int32_t>(CarromTutorialStep::carromDailyTaskButton)) &&
-                  carromTaskService.gameType() == kCarrom && carromTaskService.dailyTasksCompleteCount() > 0;
+  const bool on = CheckTutorialStepAvailable(kCarromGameType, static_cast<int32_t>(CarromTutorialStep::carromDailyTaskButton)) &&
+                  carromTaskService.gameType() == kCarromGameType && carromTaskService.dailyTasksCompleteCount() > 0;
   _carromDailyTasksTutorialActive.SetValue(on);
 }
 
@@ -208,14 +208,14 @@ std::shared_ptr<BetsModel> MiniGamesController::GetBetsModel(const std::string& 
 }
 
 std::optional<uint64_t> MiniGamesController::AddCarromTokens(uint64_t amount) {
-  auto bets = GetBetsModel(kCarrom);
+  auto bets = GetBetsModel(kCarromGameType);
   if (!bets) return std::nullopt;
   bets->AddTokensAmountLocal(static_cast<int64_t>(std::min<uint64_t>(amount, std::numeric_limits<int64_t>::max())));
   return static_cast<uint64_t>(std::max<int64_t>(bets->tokenAmount().value(), 0));
 }
 
 std::optional<uint64_t> MiniGamesController::TakeBackCarromTokens(uint64_t amount) {
-  auto bets = GetBetsModel(kCarrom);
+  auto bets = GetBetsModel(kCarromGameType);
   if (!bets) return std::nullopt;
   // Takes at most what is held: a take-back never drives the balance below zero nor adds.
   const int64_t held = std::max<int64_t>(bets->tokenAmount().value(), 0);

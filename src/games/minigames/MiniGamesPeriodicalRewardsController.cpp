@@ -27,9 +27,9 @@ bool PeriodicalRewardsModel::UpdatePeriodicalRewardTimeLocal(int64_t id, int64_t
 }  // namespace MiniGames
 
 namespace {
-const char* const kTag = "[MiniGamesPeriodicalRewardsController]";
+const char* const kPeriodicalRewardsTag = "[MiniGamesPeriodicalRewardsController]";
 
-std::shared_ptr<Config::MiniGamesConfig> Record() {
+std::shared_ptr<Config::MiniGamesConfig> PeriodicalRewardsRecord() {
   auto& modules = Config::ModulesConfig::instance();
   return modules.GetModuleEnabled<Config::MiniGamesConfig>() ? modules.GetModuleConfig<Config::MiniGamesConfig>() : nullptr;
 }
@@ -38,13 +38,13 @@ std::shared_ptr<Config::MiniGamesConfig> Record() {
 MiniGamesPeriodicalRewardsController::MiniGamesPeriodicalRewardsController() = default;
 MiniGamesPeriodicalRewardsController::~MiniGamesPeriodicalRewardsController() = default;
 
-bool MiniGamesPeriodicalRewardsController::enabled() const { return Record() != nullptr; }
+bool MiniGamesPeriodicalRewardsController::enabled() const { return PeriodicalRewardsRecord() != nullptr; }
 
 void MiniGamesPeriodicalRewardsController::Initialize() {
   Clear();
   ++initializeCount;
   initialized = true;
-  auto record = Record();
+  auto record = PeriodicalRewardsRecord();
   if (!record) return;
   for (const auto& game : record->GetMiniGamesWithPeriodicalRewards()) {
     auto model = record->GetPeriodicalRewardsModelByType<MiniGames::PeriodicalRewardsModel>(game.gameType);
@@ -59,7 +59,7 @@ void MiniGamesPeriodicalRewardsController::Initialize() {
 std::shared_ptr<MiniGames::PeriodicalRewardsModel> MiniGamesPeriodicalRewardsController::GetModel(const std::string& gameType) const {
   auto it = _modelsMap.find(gameType);
   if (it == _modelsMap.end() || !it->second->periodicalRewards) {
-    Logg::LogError(std::string(kTag) + " Failed to get rewards by type " + gameType + ": reward list is null");
+    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get rewards by type " + gameType + ": reward list is null");
     return nullptr;
   }
   return it->second;
@@ -74,22 +74,22 @@ bool MiniGamesPeriodicalRewardsController::GetReward(const std::string& gameType
                                                      std::function<void(bool)> onDone) {
   auto it = _modelsMap.find(gameType);
   if (it == _modelsMap.end() || !it->second->periodicalRewards) {
-    Logg::LogError(std::string(kTag) + " Failed to get reward: reward list is null");
+    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: reward list is null");
     return false;
   }
   std::shared_ptr<MiniGames::PeriodicalRewardsModel> model = it->second;
   auto reward = model->Find(rewardId);
   const std::string id = std::to_string(rewardId);
   if (!reward) {
-    Logg::LogError(std::string(kTag) + " Failed to get reward: Reward with id " + id + " is null");
+    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: Reward with id " + id + " is null");
     return false;
   }
   if (reward->products.empty()) {
-    Logg::LogError(std::string(kTag) + " Failed to get reward: products for reward with id " + id + " is null or empty");
+    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: products for reward with id " + id + " is null or empty");
     return false;
   }
   if (reward->IsLocked(model->referenceTime(), now)) {
-    Logg::LogWarning(std::string(kTag) + " Reward with id " + id + " is locked");
+    Logg::LogWarning(std::string(kPeriodicalRewardsTag) + " Reward with id " + id + " is locked");
     return false;
   }
   Network::BackendConnection* backend = _backendConnection;
@@ -107,7 +107,7 @@ bool MiniGamesPeriodicalRewardsController::GetReward(const std::string& gameType
   });
   std::weak_ptr<char> life = _life;
   auto failed = [onDone](const std::string& error) {
-    Logg::LogError(std::string(kTag) + " Failed to get reward: " + error);
+    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: " + error);
     if (onDone) onDone(false);
   };
   task->Start(
