@@ -554,6 +554,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
         module["enabled"] = true;
         module["parameters"]["tasks_data"] = MastersQuests(spec);
       }
+  if (!spec.miniGames.is_null())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "mini_games") module["parameters"] = spec.miniGames;
   for (auto& module : o["modules"])
     if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
         spec.disabledModules.end())

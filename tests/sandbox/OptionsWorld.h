@@ -41,6 +41,8 @@ struct OptionsWorldSpec {
   // The player's padawans: with any, the player is a master and the "masters" module is on with
   // a quest for each (MastersRoutes.h); without, the module is off.
   std::vector<uint64_t> padawans;
+  // The "mini_games" module's parameters in place of the empty list (MiniGamesRoutes.h); none: empty.
+  nlohmann::json miniGames;
 };
 
 // The snapshot without its envelope.

@@ -26,6 +26,7 @@
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/NotificationWorld.h"
+#include "sandbox/MiniGamesRoutes.h"
 #include "sandbox/RoomTable.h"
 #include "sandbox/SeasonRoutes.h"
 #include "sandbox/Sandbox.h"
@@ -54,7 +55,9 @@
 // start-up runs on the app's own templates until the real data arrives; otherwise only the
 // first-run flow and the tutorial do. `--sign-in-screen` leaves the choice of account to the player: a fresh device shows the sign-in
 // screen instead of signing the device's player in at once (Bea's e-mail sign-in is on it), and
-// the settings' logout goes ahead without the warning that the account may be lost.
+// the settings' logout goes ahead without the warning that the account may be lost. `--carrom`
+// offers the carrom mini game (its bets, tokens, tutorial, tasks and free rewards): a start is
+// matched at once with a bot on a session the app hosts itself.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -76,6 +79,7 @@ int main(int argc, char** argv) {
   bool paymentPage = false;
   bool fastRounds = false;
   bool signInScreen = false;
+  bool carrom = false;
   long long damageSeed = -1;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
@@ -85,6 +89,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--fast-rounds") == 0) fastRounds = true;
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
+    if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -237,6 +242,10 @@ int main(int argc, char** argv) {
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
+  // The carrom mini game.
+  sandbox::MiniGamesWorld miniGames;
+  miniGames.ownUserId = player.userId;
+  if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
   // The music rooms' queues, pages and search.
   sandbox::RoomMusicWorld music = sandbox::RoomMusicWorld::Default();
   music.ownUserId = player.userId;
@@ -257,6 +266,7 @@ int main(int argc, char** argv) {
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
+  if (carrom) world.options.miniGames = miniGames.ModuleParameters();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
   if (signInScreen)

@@ -258,8 +258,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
         break;
       case ProductType::CarromToken:
         if (!_game.miniGamesController) break;
-        lessBy(_game.miniGamesController->carromTokens);
-        return _game.miniGamesController->carromTokens;
+        return _game.miniGamesController->TakeBackCarromTokens(amount);
       default:
         break;
     }

@@ -25,6 +25,7 @@
 #include "auth/providers/SocialNetwork.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGamesController.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerRecords.h"
@@ -121,6 +122,7 @@ void GameInitializer::EndAccountSession() {
   _game->tutorialRoomController->ClearForLogout();
   // Gifts pooled by the last account are never sent in the next one's session.
   if (_game->giftsController) _game->giftsController->Clear();
+  if (_game->miniGamesController) _game->miniGamesController->ClearForLogout();
   if (_game->shakeService) _game->shakeService->ResetLock();
   if (_game->moderationController) _game->moderationController->ClearForLogout();
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/utils/common/Resolution.h"
 #include "core/utils/log/Logg.h"
 
 namespace Vorl::MiniGames {
 namespace {
 
-std::string Lower(std::string text) {
+std::string LowerBetTitle(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
@@ -30,7 +31,7 @@ BetsModel::BetsModel(const std::shared_ptr<Config::GameData>& gameData) {
     model->usersOnline = bet.usersOnline;
     model->prizeValue = bet.prizeValue;
     model->chargeValue = bet.chargeValue;
-    const std::string title = Lower(bet.title);
+    const std::string title = LowerBetTitle(bet.title);
     model->betUrlBig = Config::GameData::InsertPathValues(betsData.betsTemplate, "big_", title);
     model->betUrlSmall = Config::GameData::InsertPathValues(betsData.betsTemplate, "small_", title);
     list.push_back(std::move(model));
@@ -49,6 +50,63 @@ std::shared_ptr<BetModel> BetsModel::GetCurrentBet(bool forceFirst) const {
   return bets[0];
 }
 
+void BetsModel::SetBetAsCurrent(uint32_t betId) {
+  for (int i = 0; i < bets.Count(); ++i) bets[i]->isCurrent = bets[i]->betId == betId;
+}
+
+void BetsModel::SetCurrentBetByTokensAmount() {
+  std::shared_ptr<BetModel> reached;
+  for (int i = 0; i < bets.Count(); ++i)
+    if (bets[i]->prizeValue <= _tokenAmount.value()) reached = bets[i];
+  if (reached) SetBetAsCurrent(reached->betId);
+}
+
+void BetsModel::SetCurrentBetByTutorResult(bool isWin) {
+  const int32_t prize = isWin ? 5000 : 1000;
+  for (int i = 0; i < bets.Count(); ++i)
+    if (bets[i]->prizeValue == prize) {
+      bets[i]->isCurrent = true;
+      return;
+    }
+}
+
+bool BetsModel::UpdateTokensByCurrentBet(bool increment) {
+  const auto bet = GetCurrentBet(false);
+  if (!bet) return false;
+  const int32_t value = increment ? bet->prizeValue : bet->chargeValue;
+  if (value < 0) {
+    Logg::LogError("[BetsModel] bet " + std::to_string(bet->betId) + " has a negative value " + std::to_string(value));
+    return false;
+  }
+  AddTokensAmountLocal(increment ? int64_t{value} : -int64_t{value});
+  return true;
+}
+
+bool BetsModel::ChargeCurrentBet() {
+  if (_heldCharge) {
+    Logg::LogError("[BetsModel] a stake is already held");
+    return false;
+  }
+  const auto bet = GetCurrentBet(false);
+  if (!bet || !UpdateTokensByCurrentBet(false)) return false;
+  _heldCharge = bet->chargeValue;
+  return true;
+}
+
+bool BetsModel::RefundCharge() {
+  if (!_heldCharge) return false;
+  AddTokensAmountLocal(*_heldCharge);
+  _heldCharge.reset();
+  return true;
+}
+
+void BetsModel::AddTokensAmountLocal(int64_t tokens) {
+  int64_t sum = 0;
+  if (__builtin_add_overflow(_tokenAmount.value(), tokens, &sum))
+    sum = tokens > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  _tokenAmount.SetValue(sum);
+}
+
 GameModesModel::GameModesModel(const std::shared_ptr<Config::GameModes>&, const std::string& gameType,
                                const std::string& defaultImgUrl)
     : imgUrl(defaultImgUrl) {
@@ -58,6 +116,17 @@ GameModesModel::GameModesModel(const std::shared_ptr<Config::GameModes>&, const 
   mode->isDefault = true;
   mode->isCurrent = true;
   gameModes.push_back(std::move(mode));
+}
+
+std::string GameModesModel::GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const {
+  std::string path = imgUrl;
+  const auto replace = [&path](const std::string& key, const std::string& value) {
+    for (size_t at = path.find(key); at != std::string::npos; at = path.find(key, at + value.size())) path.replace(at, key.size(), value);
+  };
+  replace("{resolution}", Utils::Resolution::currentName());
+  replace("{game_type}", gameType);
+  replace("{image_type}", gameMode);
+  return path;
 }
 
 ServersModel::ServersModel(const std::vector<Config::ServerData>* serversData) {
@@ -75,6 +144,35 @@ ServersModel::ServersModel(const std::vector<Config::ServerData>* serversData) {
     availableGameServers.push_back(std::move(model));
   }
   Logg::LogWarning("[ServerModel] ServersData: " + listed);
+}
+
+}  // namespace Vorl::MiniGames
+
+namespace Vorl::MiniGames {
+
+std::map<std::string, std::string> ServersModel::GetAsDictionary() const {
+  std::map<std::string, std::string> byName;
+  for (const auto& server : availableGameServers) byName.emplace(server->name, server->ip);
+  return byName;
+}
+
+void ServersModel::UpdatePingValues(const std::map<std::string, float>& pingResults) {
+  if (pingResults.empty()) return;
+  for (auto& server : availableGameServers)
+    if (auto it = pingResults.find(server->name); it != pingResults.end()) server->ping = it->second;
+  isPingCompleted = true;
+}
+
+std::string ServersModel::GetFastestServerName() const {
+  if (!isPingCompleted) return {};
+  float best = std::numeric_limits<float>::infinity();
+  std::string name;
+  for (const auto& server : availableGameServers)
+    if (server->ping < best) {
+      best = server->ping;
+      name = server->name;
+    }
+  return name;
 }
 
 }  // namespace Vorl::MiniGames

@@ -47,10 +47,35 @@ class BetsModel {
   bool IsValidData() const { return bets.Count() > 0; }
   // The first marked bet, or the first bet when forced or none is marked; none on an empty list.
   std::shared_ptr<BetModel> GetCurrentBet(bool forceFirst) const;
-  void AddTokensAmountLocal(int64_t tokens) { _tokenAmount.SetValue(_tokenAmount.value() + tokens); }
+  // Marks the bet of that id current and clears every other mark.
+  void SetBetAsCurrent(uint32_t betId);
+  // The last bet whose prize the balance reaches becomes current; none reached: marks unchanged.
+  void SetCurrentBetByTokensAmount();
+  // After a tutorial game: the first bet paying 5000 (won) or 1000 (lost) gets marked too.
+  void SetCurrentBetByTutorResult(bool isWin);
+  // Adds the current bet's prize (true) or takes its charge (false), in one change. A negative
+  // prize or charge is refused (false): no stake takes tokens by paying or pays by taking.
+  bool UpdateTokensByCurrentBet(bool increment);
+  // The stake of a match being set up: taken once when matchmaking hands over to the match, given
+  // back once when no match comes of it, kept once the match has started. A second charge while
+  // one is held is refused, so nothing is charged twice.
+  bool ChargeCurrentBet();
+  bool RefundCharge();
+  void SettleCharge() { _heldCharge.reset(); }
+  std::optional<int32_t> heldCharge() const { return _heldCharge; }
+  // The token pack's picture, and a mode's background ("{id}" is the mode followed by "Bg").
+  std::string GetTokenPackImgPathById(const std::string& id) const {
+    return Config::GameData::InsertPathValues(tokenPacksTemplate, "", id);
+  }
+  std::string GetImgPathByGameMode(const std::string& gameMode) const {
+    return Config::GameData::InsertPathValues(betsTemplate, "", gameMode + "Bg");
+  }
+  // Saturating: a huge amount ends at the range's edge instead of wrapping.
+  void AddTokensAmountLocal(int64_t tokens);
 
  private:
   RX::ReactiveProperty<int64_t> _tokenAmount;
+  std::optional<int32_t> _heldCharge;
 };
 
 struct GameModeModel {
@@ -72,6 +97,26 @@ class GameModesModel {
 
   std::string imgUrl;
   std::vector<std::shared_ptr<GameModeModel>> gameModes;
+
+  // The first marked mode, else the default one; the first marked default, else the first mode.
+  std::shared_ptr<GameModeModel> GetCurrentGameMode() const {
+    for (const auto& mode : gameModes)
+      if (mode->isCurrent) return mode;
+    return GetDefaultGameMode();
+  }
+  std::shared_ptr<GameModeModel> GetDefaultGameMode() const {
+    for (const auto& mode : gameModes)
+      if (mode->isDefault) return mode;
+    return gameModes.empty() ? nullptr : gameModes.front();
+  }
+  void SwitchCurrentGameMode(const std::string& gameModeType) {
+    for (auto& mode : gameModes) mode->isCurrent = mode->modeType == gameModeType;
+  }
+  void SetDefaultGameModeAsCurrent() {
+    if (auto mode = GetDefaultGameMode()) SwitchCurrentGameMode(mode->modeType);
+  }
+  // "{resolution}", then "{game_type}", then "{image_type}" filled in.
+  std::string GetImgPathByGameMode(const std::string& gameMode, const std::string& gameType) const;
 };
 
 struct ServerModel {
@@ -89,6 +134,15 @@ class ServersModel {
 
   std::vector<std::shared_ptr<ServerModel>> availableGameServers;
   bool isPingCompleted = false;
+
+  // Name to address; of two servers with one name the first stays.
+  std::map<std::string, std::string> GetAsDictionary() const;
+  // A missing or empty map changes nothing; otherwise the named servers take their pings and the
+  // measurement counts as completed.
+  void UpdatePingValues(const std::map<std::string, float>& pingResults);
+  // The server of the smallest finite ping, the first of equals; empty before any measurement or
+  // when none has a finite ping.
+  std::string GetFastestServerName() const;
 };
 
 }  // namespace Vorl::MiniGames

@@ -1,12 +1,29 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The mini games' feature controller. Each options load turns the module "mini_games" into
+// per-game tutorial and daily-task services, measures the game servers' ping again and makes sure
+// the in-process session entry exists; the screens start, cancel and feed matches through it. The
+// carrom token balance is the carrom bets model's, the server's own at every options load.
 
-#include <string>
-#include "games/minigames/MiniGameDailyTaskService.h"
 #include <cstddef>
-
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
+
+#include "core/reactive/ProgressState.h"
+#include "core/reactive/ReactiveProperty.h"
+#include "engine/loop/Routine.h"
+#include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/minigames/MiniGameNetService.h"
+#include "games/minigames/MiniGameTutorialService.h"
+#include "games/session/GameRules.h"
+
+namespace engine {
+class IPinger;
+}
 
 namespace Vorl {
 
@@ -17,51 +34,109 @@ class BackendConnection;
 namespace Procedural {
 class ProceduralDataSourceStorage;
 }
+namespace Config {
+struct MiniGamesConfig;
+}
+namespace Session {
+class LocalEnterPoint;
+class ClientGameContainer;
+}  // namespace Session
+namespace MiniGames {
+class BestServerDetector;
+class BetsModel;
+}  // namespace MiniGames
 
 class MiniGamesController {
  public:
+  MiniGamesController();
+  ~MiniGamesController();
+
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         Procedural::ProceduralDataSourceStorage* storage) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-    _storage = storage;
-  }
+                         Procedural::ProceduralDataSourceStorage* storage);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
-  // Start-up opens the mini-games lobby first only when the mini games say so; none do yet.
-  bool CheckNeedToShowLobbyOnStart() const { return false; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  // The pinger of the game servers (the engine's ICMP one unless given).
+  void SetPinger(engine::IPinger* pinger) { _pinger = pinger; }
 
-  // How often Initialize ran, and whether the last one is still in force.
-  size_t initializeCount = 0;
-  bool initialized = false;
+  // The module is on and has its record.
+  bool enabled() const;
+  const Session::GameRulesProvider& rulesProvider() const { return _rulesProvider; }
 
-  // The task service of a mini-game ("carrom"), or none.
-  MiniGameDailyTaskService* GetTaskServiceByType(const std::string& gameType) {
-    return gameType == "carrom" ? &carromTaskService : nullptr;
-  }
+  void Initialize();
+  void Clear();
+  // Logout: the match and its in-process server end, and a stake held for a match that never
+  // started goes back; nothing of this account reaches the next.
+  void ClearForLogout();
+
+  bool CheckNeedToShowLobbyOnStart() const;
+  static bool IsWebGame(const Config::MiniGamesConfig& record, const std::string& gameType);
+  bool ContainsGame(const std::string& gameType) const;
+  const std::vector<std::string>& availableMiniGames() const { return _availableMiniGames; }
+
+  MiniGames::MiniGameTutorialService* GetTutorialServiceByType(const std::string& gameType);
+  MiniGameDailyTaskService* GetTaskServiceByType(const std::string& gameType);
+  bool CheckTutorialStepAvailable(const std::string& gameType, int32_t step) const;
+  // Sends the step; it counts as done only once the server took it.
+  void SetTutorialStepComplete(const std::string& gameType, int32_t step);
+  bool TrySetTutorialStepComplete(const std::string& gameType, int32_t step);
+  void ResetTutorialProgressToLastCheckpoint(const std::string& gameType);
+  bool carromDailyTasksTutorialActive() const { return _carromDailyTasksTutorialActive.value(); }
+
+  // The bets model of a game type, shared with every screen; none while the module is off.
+  std::shared_ptr<MiniGames::BetsModel> GetBetsModel(const std::string& gameType) const;
+  // Token products the server granted (its verified purchase answer, a prize): added to the carrom
+  // balance. None while the module is off.
+  std::optional<uint64_t> AddCarromTokens(uint64_t amount);
+  std::optional<uint64_t> TakeBackCarromTokens(uint64_t amount);
+
+  engine::Routine StartMiniGameSessionRequest(Network::ResponseStatePtr<Network::StartMiniGameResponse> state,
+                                              std::string gameType, std::string gameMode, bool isRevanche,
+                                              uint32_t betId, std::string serverName);
+  engine::Routine StartMiniGameAsEntertainer(Network::ResponseStatePtr<Network::StartEntertainerMiniGameResponse> state,
+                                             std::string gameType, std::string gameMode, std::string serverName);
+  engine::Routine CancelMiniGameSessionRequest(Network::ResponseStatePtr<Network::CancelMiniGameResponse> state);
+  engine::Routine GetMiniGameRulesSettingsRequest(Network::ResponseStatePtr<Network::GetMiniGameRulesSettingsResponse> state,
+                                                  std::string gameType);
+  engine::Routine GetMiniGameRatingsRequest(Network::ResponseStatePtr<Network::GetRatingsResponse> state,
+                                            std::string gameType);
+  void ChangeCurrentStriker(int32_t strikerId);
+
+  // The match's client container, or none after onDone ran with an empty list.
+  Session::ClientGameContainer* CreateLocalSession(const MiniGameSessionData& sessionInfo,
+                                                   std::function<void(const std::vector<MiniGamePlayerResult>&)> onDone,
+                                                   std::function<void()> onConnectionReady,
+                                                   std::function<void(const std::string&, float)> onPingResult);
+  void ClearEntryPoint();
+  // None until the first load with the module on, and again after a logout.
+  Session::LocalEnterPoint* localEnterPoint() const;
+  MiniGames::BestServerDetector* serverDetector() const { return _serverDetector.get(); }
+  const std::string& lastStartedMiniGameType() const { return _lastStartedMiniGameType; }
+
+  // The carrom service keeps its object across loads: the room holds on to its events.
   MiniGameDailyTaskService carromTaskService;
 
-  // The carrom bets' token amount; the mini-games feature switches it on with its module.
-  bool carromTokensEnabled = false;
-  uint64_t carromTokens = 0;
-  // The amount after the addition, or none while mini-games are off.
-  std::optional<uint64_t> AddCarromTokens(uint64_t amount) {
-    if (!carromTokensEnabled) return std::nullopt;
-    carromTokens += amount;
-    return carromTokens;
-  }
-
  private:
+  void UpdateGameServersPing();
+  void EnsureLocalEnterPoint();
+  void UpdateCarromDailyTasksTutorialActive();
+  std::shared_ptr<Config::MiniGamesConfig> Record() const;
+
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
+  engine::IPinger* _pinger = nullptr;
+  Session::GameRulesProvider _rulesProvider;
+  std::unique_ptr<MiniGames::MiniGameNetService> _netService;
+  std::map<std::string, MiniGames::MiniGameTutorialService> _tutorialServices;
+  std::map<std::string, std::unique_ptr<MiniGameDailyTaskService>> _dailyTaskServices;
+  std::vector<std::string> _availableMiniGames;
+  RX::ReactiveProperty<bool> _carromDailyTasksTutorialActive;
+  std::string _lastStartedMiniGameType;
+  std::unique_ptr<MiniGames::BestServerDetector> _serverDetector;
+  Session::LocalEnterPoint* _localEnterPoint = nullptr;
+  std::weak_ptr<void> _localEnterPointLife;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,11 +1,13 @@
 #pragma once
-// A mini game's free rewards that unlock after a countdown. Holds only what the configuration
-// asks of it so far: the rewards of the game data and the count of those already unlocked when
-// the options were applied; the countdowns and claims come with the periodical-rewards feature.
+// A mini game's free rewards that unlock after a countdown and lock again for a period once
+// claimed. Times are the device's clock in Unix seconds: the server's countdown starts from the
+// moment the options were applied, a claim's lock is kept on this device until the next load.
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/reactive/ReactiveProperty.h"
@@ -15,38 +17,66 @@ namespace Vorl::MiniGames {
 
 class PeriodicalRewardModel {
  public:
-  explicit PeriodicalRewardModel(const Config::MiniGamePeriodicalRewardData& data)
-      : id(data.id), products(data.products), _timeLeft(data.timeLeft), _period(data.period) {}
+  PeriodicalRewardModel(const Config::MiniGamePeriodicalRewardData& data, std::string imageUrl)
+      : id(data.id), imageUrl(std::move(imageUrl)), products(data.products), _timeLeft(data.timeLeft), _period(data.period) {}
 
   int64_t id = 0;
+  std::string imageUrl;
   std::vector<ProductBasic> products;
-  bool IsLocked() const { return _timeLeft > 0; }
+
+  // When it unlocks: the options' countdown first, then the lock of the last claim; `now` once both ran out.
+  int64_t GetLeftTime(int64_t referenceTime, int64_t now) const {
+    if (now - referenceTime < _timeLeft) return referenceTime + _timeLeft;
+    if (_claimedAt && now - *_claimedAt < _period) return *_claimedAt + _period;
+    return now;
+  }
+  bool IsLocked(int64_t referenceTime, int64_t now) const { return GetLeftTime(referenceTime, now) > now; }
+  void UpdateTimePoint(int64_t now) { _claimedAt = now; }
 
  private:
-  // Seconds until it unlocks, counted from the moment the options were applied.
   int64_t _timeLeft = 0;
-  // Seconds it stays locked after a claim.
   int64_t _period = 0;
+  std::optional<int64_t> _claimedAt;
 };
 
 class PeriodicalRewardsModel {
  public:
-  explicit PeriodicalRewardsModel(const std::shared_ptr<Config::GameData>& gameData) {
+  // `referenceTime`: when the options were applied (the device's clock); now when not given.
+  explicit PeriodicalRewardsModel(const std::shared_ptr<Config::GameData>& gameData, int64_t referenceTime = std::time(nullptr))
+      : _referenceTime(referenceTime) {
     if (!gameData || !gameData->periodicalRewardsInfo) return;
     periodicalRewards.emplace();
-    int active = 0;
-    for (const auto& data : gameData->periodicalRewardsInfo->periodicalRewards) {
-      periodicalRewards->push_back(std::make_shared<PeriodicalRewardModel>(data));
-      if (!periodicalRewards->back()->IsLocked()) ++active;
-    }
-    _activeRewardsCount.SetValue(active);
+    const std::string& pathTemplate = gameData->periodicalRewardsInfo->periodicalRewardsTemplate;
+    for (const auto& data : gameData->periodicalRewardsInfo->periodicalRewards)
+      periodicalRewards->push_back(
+          std::make_shared<PeriodicalRewardModel>(data, Config::GameData::InsertPathValues(pathTemplate, "", data.imageId)));
+    UpdateActiveCount(referenceTime);
   }
 
   // None without reward data.
   std::optional<std::vector<std::shared_ptr<PeriodicalRewardModel>>> periodicalRewards;
   const RX::ReadOnlyReactiveProperty<int>& activeRewardsCount() const { return _activeRewardsCount; }
+  int64_t referenceTime() const { return _referenceTime; }
+
+  std::shared_ptr<PeriodicalRewardModel> Find(int64_t id) const {
+    if (periodicalRewards)
+      for (const auto& reward : *periodicalRewards)
+        if (reward->id == id) return reward;
+    return nullptr;
+  }
+  // The rewards not locked at `now`.
+  int GetActiveRewardsCount(int64_t now) const {
+    int active = 0;
+    if (periodicalRewards)
+      for (const auto& reward : *periodicalRewards) active += !reward->IsLocked(_referenceTime, now);
+    return active;
+  }
+  void UpdateActiveCount(int64_t now) { _activeRewardsCount.SetValue(GetActiveRewardsCount(now)); }
+  // A claim at `now`: that reward locks for its period.
+  bool UpdatePeriodicalRewardTimeLocal(int64_t id, int64_t now);
 
  private:
+  int64_t _referenceTime = 0;
   RX::ReactiveProperty<int> _activeRewardsCount;
 };
 

@@ -10,7 +10,7 @@
 #include "data/config/MastersRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 
 namespace Vorl {
 

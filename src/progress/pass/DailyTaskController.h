@@ -15,7 +15,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 
 namespace Vorl {
 

@@ -12,7 +12,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Prefab.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "ui/lobby/components/AnimatedComponents.h"
 #include "ui/framework/RequestControls.h"
 

@@ -6,7 +6,7 @@
 #include "progress/ProgressCollaborators.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskController.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"

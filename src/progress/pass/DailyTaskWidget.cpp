@@ -16,7 +16,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "notifications/RewardsPanel.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"

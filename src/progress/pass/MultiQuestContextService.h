@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "room/screen/IHintInfoProvider.h"
 
 namespace Vorl {

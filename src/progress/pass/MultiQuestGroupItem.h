@@ -11,7 +11,7 @@
 
 #include "data/player/RewardRecords.h"
 #include "engine/loop/Scene.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "ui/framework/RequestControls.h"
 
 namespace engine {

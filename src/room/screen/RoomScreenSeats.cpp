@@ -9,7 +9,7 @@
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "progress/mentors/MastersController.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "room/extras/EmoticonAnimationAssetsService.h"
 #include "room/extras/EmoticonsService.h"
 #include "room/game/Player.h"

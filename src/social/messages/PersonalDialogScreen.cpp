@@ -32,7 +32,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/MastersRecords.h"
 #include "progress/mentors/MastersController.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "ui/framework/Gallery.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/widgets/player/PlayerAvatar.h"

@@ -18,6 +18,7 @@
 #include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/RoutineLife.h"
+#include "games/minigames/MiniGamesController.h"
 #include "sandbox/MessengerRoutes.h"
 #include "social/messages/DialogsController.h"
 #include "social/messages/MessagesController.h"
@@ -168,10 +169,13 @@ TEST_F(LogoutEndToEndTest, AccountBSignsInAfterALogoutFromTheTableAndFindsNothin
 
   // A leaves the account from the dialog over the room (its exit, which a device account reaches
   // by the back key once the dialog is up).
+  ASSERT_NE(game.miniGamesController->localEnterPoint(), nullptr) << "the options load made the match entry";
   auto* dialog = OpenPersonalDataDialog(90);
   ASSERT_TRUE(dialog);
   dialog->Logout();
   ASSERT_TRUE(StepUntil([&] { return OnSignInScreen(); }, 1800)) << "the logout ended on " << CurrentScreen();
+  // A's match entry, with any match it hosts, went with A.
+  EXPECT_EQ(game.miniGamesController->localEnterPoint(), nullptr);
   // A's sign-in choice is forgotten: a start now would not sign A in again.
   EXPECT_EQ(engine::Preferences::GetString("lastUsedNetwork", ""), "");
 

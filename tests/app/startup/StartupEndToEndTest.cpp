@@ -29,6 +29,7 @@
 #include "progress/pass/DailyTaskController.h"
 #include "progress/events/EventContestController.h"
 #include "progress/pets/PetsController.h"
+#include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/story/SaveTheGirlController.h"
 #include "data/config/MessengerConfigRecords.h"
@@ -87,7 +88,10 @@ class StartupEndToEndTest : public StartupTest {
     ASSERT_TRUE(game.eventContestController->isEnabled()) << "the world's event is on in its options";
     game.eventContestController->helixService.isEnabled = true;
     game.saveTheGirlController->energyEnabled = true;
-    game.miniGamesController->carromTokensEnabled = true;
+    ASSERT_TRUE(game.miniGamesController->enabled()) << "the world's mini games are on in its options";
+    const auto carromBets = game.miniGamesController->GetBetsModel("carrom");
+    ASSERT_TRUE(carromBets);
+    const int64_t tokens = carromBets->tokenAmount().value();
     const uint64_t currency = game.eventContestController->currentCurrency();
     playerStats->AddProduct(Vorl::ProductType::Food, 3);
     playerStats->AddProduct(Vorl::ProductType::EventCurrency, 4);
@@ -101,7 +105,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.eventContestController->currentCurrency(), currency + 4);
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
     EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
-    EXPECT_EQ(game.miniGamesController->carromTokens, 7u);
+    EXPECT_EQ(carromBets->tokenAmount().value(), tokens + 7) << "the carrom balance is the bets model's";
     // A take-back of an amount past the signed range empties a counter and never adds to it.
     for (auto type : {Vorl::ProductType::Food, Vorl::ProductType::EventCurrency, Vorl::ProductType::HelixTry,
                       Vorl::ProductType::EnergyStg, Vorl::ProductType::CarromToken})
@@ -110,7 +114,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.eventContestController->currentCurrency(), 0u);
     EXPECT_EQ(game.eventContestController->helixService.tries, 0u);
     EXPECT_EQ(game.saveTheGirlController->currentEnergy, 0u);
-    EXPECT_EQ(game.miniGamesController->carromTokens, 0u);
+    EXPECT_EQ(carromBets->tokenAmount().value(), 0);
     for (int32_t id : {11, 12}) {
       const auto* sticker = game.messageStickersController->GetStickerByStickerId(id);
       EXPECT_TRUE(sticker && sticker->isAvailable) << "sticker " << id << " is unlocked";

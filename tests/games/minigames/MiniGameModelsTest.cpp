@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
+
 #include "core/utils/common/Resolution.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "games/minigames/MiniGameModels.h"
@@ -71,6 +74,15 @@ TEST_F(MiniGameModelsTest, ModesServersAndRewards) {
   EXPECT_EQ(modes->gameModes[0]->modeType, "domino");
   EXPECT_TRUE(modes->gameModes[0]->isDefault && modes->gameModes[0]->isCurrent);
   EXPECT_EQ(modes->imgUrl, "img");
+  EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]);
+  modes->SwitchCurrentGameMode("other");
+  EXPECT_FALSE(modes->gameModes[0]->isCurrent);
+  EXPECT_EQ(modes->GetCurrentGameMode(), modes->gameModes[0]) << "none marked: the default";
+  modes->SetDefaultGameModeAsCurrent();
+  EXPECT_TRUE(modes->gameModes[0]->isCurrent);
+  modes->imgUrl = "{resolution}/{game_type}/{image_type}/{game_type}";
+  EXPECT_EQ(modes->GetImgPathByGameMode("carrom", "domino"),
+            Vorl::Utils::Resolution::currentName() + "/domino/carrom/domino");
 
   vorltest::LogCapture log;
   const std::vector<Vorl::Config::ServerData> list{{"eu", "1.2.3.4"}, {"us", "5.6.7.8"}};
@@ -97,6 +109,125 @@ TEST_F(MiniGameModelsTest, TheConfigurationKeepsOneModelPerType) {
   EXPECT_EQ(config.GetServersModelByType<ServersModel>("carrom")->availableGameServers.size(), 1u);
   EXPECT_EQ(config.GetGameModesByType<GameModesModel>("carrom")->imgUrl, "i");
   EXPECT_FALSE(config.GetPeriodicalRewardsModelByType<PeriodicalRewardsModel>("carrom")->periodicalRewards);
+}
+
+// The stake by balance, charge, prize and refund, one row a case. Bets pay 1000, 5000 and 20000
+// for charges of 500, 2500 and 10000; a negative or huge value is the server's to send.
+TEST_F(MiniGameModelsTest, StakesChargePayAndRefundByTable) {
+  struct Case {
+    const char* name;
+    int64_t balance;
+    int32_t middleCharge;
+    // -1: no mark before; else the index marked.
+    int markedBefore;
+    // What the row does: 'b' stake by balance, 'c' charge, 'p' prize, 'r' refund, 'C' two charges,
+    // 'R' charge then two refunds, 's' charge, settle, refund, 'w'/'l' tutorial result.
+    char op;
+    int markedAfter;
+    int64_t balanceAfter;
+  };
+  const Case cases[] = {
+      {"balance 4999 reaches the 1000 bet", 4999, 2500, -1, 'b', 0, 4999},
+      {"balance 5000 reaches the 5000 bet", 5000, 2500, 0, 'b', 1, 5000},
+      {"balance 999 keeps the marks", 999, 2500, 2, 'b', 2, 999},
+      {"a charge may leave the balance below zero", 300, 2500, 1, 'c', 1, -2200},
+      {"a prize adds the current bet's prize", 10, 2500, 2, 'p', 2, 20010},
+      {"a refund with nothing held gives nothing", 700, 2500, 1, 'r', 1, 700},
+      {"a second charge while one is held is refused", 6000, 2500, 1, 'C', 1, 3500},
+      {"a held charge comes back once", 6000, 2500, 1, 'R', 1, 6000},
+      {"a settled charge is not given back", 6000, 2500, 1, 's', 1, 3500},
+      {"a negative charge is refused", 6000, -2500, 1, 'c', 1, 6000},
+      {"a huge prize saturates instead of wrapping", std::numeric_limits<int64_t>::max() - 5, 2500, 2, 'p', 2,
+       std::numeric_limits<int64_t>::max()},
+      {"a won tutorial marks the 5000 bet too", 0, 2500, 0, 'w', 0, 0},
+      {"a lost tutorial marks the 1000 bet", 0, 2500, -1, 'l', 0, 0},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    vorltest::LogCapture log;
+    auto bets = BetsModel::FromData(Data(R"({"bets":{"betsList":[{"betId":1,"prizeValue":1000,"chargeValue":500},
+        {"betId":2,"prizeValue":5000,"chargeValue":)" + std::to_string(row.middleCharge) + R"(},
+        {"betId":3,"prizeValue":20000,"chargeValue":10000}]},"tokenInfo":{"tokenAmount":)" + std::to_string(row.balance) + "}}"));
+    if (row.markedBefore >= 0) bets->SetBetAsCurrent(bets->bets[row.markedBefore]->betId);
+    int changes = 0;
+    auto subscription = bets->tokenAmount().Subscribe(
+        Vorl::RX::ReadOnlyReactiveProperty<int64_t>::ChangeHandler([&](const int64_t&) { ++changes; }));
+    changes = 0;
+    switch (row.op) {
+      case 'b': bets->SetCurrentBetByTokensAmount(); break;
+      case 'c': bets->ChargeCurrentBet(); break;
+      case 'p': EXPECT_TRUE(bets->UpdateTokensByCurrentBet(true)); break;
+      case 'r': EXPECT_FALSE(bets->RefundCharge()); break;
+      case 'C':
+        EXPECT_TRUE(bets->ChargeCurrentBet());
+        EXPECT_FALSE(bets->ChargeCurrentBet());
+        break;
+      case 'R':
+        EXPECT_TRUE(bets->ChargeCurrentBet());
+        EXPECT_TRUE(bets->RefundCharge());
+        EXPECT_FALSE(bets->RefundCharge());
+        break;
+      case 's':
+        EXPECT_TRUE(bets->ChargeCurrentBet());
+        bets->SettleCharge();
+        EXPECT_FALSE(bets->RefundCharge());
+        break;
+      case 'w': bets->SetCurrentBetByTutorResult(true); break;
+      case 'l': bets->SetCurrentBetByTutorResult(false); break;
+    }
+    EXPECT_EQ(bets->tokenAmount().value(), row.balanceAfter);
+    EXPECT_EQ(bets->GetCurrentBet(false), bets->bets[row.markedAfter]);
+    if (row.op == 'w') {
+      EXPECT_TRUE(bets->bets[1]->isCurrent && bets->bets[0]->isCurrent) << "other marks stay";
+    }
+    if (row.op == 'c' || row.op == 'p') {
+      EXPECT_EQ(changes, row.balanceAfter == row.balance ? 0 : 1) << "one change event";
+    }
+  }
+  // Without a 5000 prize a won tutorial changes nothing.
+  auto plain = BetsModel::FromData(Data(R"({"bets":{"betsList":[{"betId":1,"prizeValue":1000}]}})"));
+  plain->SetCurrentBetByTutorResult(true);
+  EXPECT_FALSE(plain->bets[0]->isCurrent);
+}
+
+TEST_F(MiniGameModelsTest, TheFastestServerIsTheFirstOfTheSmallestFinitePing) {
+  const std::vector<Vorl::Config::ServerData> list{{"eu", "a"}, {"us", "b"}, {"as", "c"}, {"eu", "d"}};
+  ServersModel servers(&list);
+  EXPECT_EQ(servers.GetAsDictionary(), (std::map<std::string, std::string>{{"eu", "a"}, {"us", "b"}, {"as", "c"}}));
+  EXPECT_EQ(servers.GetFastestServerName(), "") << "before any measurement";
+  servers.UpdatePingValues({});
+  EXPECT_FALSE(servers.isPingCompleted) << "an empty result changes nothing";
+  servers.UpdatePingValues({{"eu", std::numeric_limits<float>::infinity()}});
+  EXPECT_EQ(servers.GetFastestServerName(), "") << "no finite ping";
+  servers.UpdatePingValues({{"eu", 80.f}, {"us", 45.f}, {"as", 45.f}});
+  EXPECT_EQ(servers.GetFastestServerName(), "us");
+}
+
+// A reward counts down from the options load, then locks for its period after each claim.
+TEST_F(MiniGameModelsTest, APeriodicalRewardUnlocksAfterItsCountdownAndLocksForItsPeriodAfterAClaim) {
+  const int64_t loaded = 1'800'000'000;
+  PeriodicalRewardsModel rewards(Data(R"({"periodicalRewardsInfo":{"periodicalRewardsTemplate":"{game_type}/{resolution}/{id}.png",
+      "periodicalRewards":[{"id":9,"timeLeft":3600,"period":86400,"products":[{"id":68,"count":300}]}]}})"),
+                                 loaded);
+  const auto reward = rewards.Find(9);
+  ASSERT_TRUE(reward);
+  EXPECT_EQ(reward->imageUrl, "carrom/" + Vorl::Utils::Resolution::currentName() + "/.png") << "no image id: empty";
+  struct Step {
+    int64_t at;
+    bool claim;
+    bool locked;
+  };
+  const Step steps[] = {{0, false, true}, {3599, false, true}, {3600, false, false}, {4000, true, true},
+                        {4000 + 86399, false, true}, {4000 + 86400, false, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.at);
+    if (step.claim) EXPECT_TRUE(rewards.UpdatePeriodicalRewardTimeLocal(9, loaded + step.at));
+    EXPECT_EQ(reward->IsLocked(loaded, loaded + step.at), step.locked);
+    EXPECT_EQ(rewards.GetActiveRewardsCount(loaded + step.at), step.locked ? 0 : 1);
+  }
+  vorltest::LogCapture log;
+  EXPECT_FALSE(rewards.UpdatePeriodicalRewardTimeLocal(10, loaded));
+  EXPECT_TRUE(log.Contains("failed to update time for reward with id 10: Reward is null!"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskWidget.h"
 #include "support/TestSupport.h"
 

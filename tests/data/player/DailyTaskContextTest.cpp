@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "net/records/PassTasksRecords.h"
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 #include "progress/pass/MultiQuestContextService.h"
 
 namespace Vorl {

@@ -1,4 +1,4 @@
-#include "progress/pass/DailyTaskContext.h"
+#include "data/player/DailyTaskContext.h"
 
 #include <algorithm>
 

@@ -1,0 +1,172 @@
+#include "sandbox/MiniGamesRoutes.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <random>
+
+#include "sandbox/GameServerRoutes.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using json = nlohmann::json;
+
+std::string NewGuidText() {
+  static std::atomic<uint64_t> counter{1};
+  static const uint64_t seed = std::random_device{}();
+  const uint64_t a = seed ^ 0x9E3779B97F4A7C15ull, b = counter.fetch_add(1);
+  char text[40];
+  std::snprintf(text, sizeof text, "%08llx-%04llx-4%03llx-8%03llx-%012llx", (unsigned long long)(a >> 32),
+                (unsigned long long)((a >> 16) & 0xFFFF), (unsigned long long)(a & 0xFFF),
+                (unsigned long long)((b >> 48) & 0xFFF), (unsigned long long)(b & 0xFFFFFFFFFFFFull));
+  return text;
+}
+
+int FreeUdpPort() {
+  const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+  if (fd < 0) return 0;
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+json MiniGamesWorld::ModuleParameters() {
+  std::lock_guard lock(mutex);
+  json betsList = json::array();
+  const char* titles[] = {"Iron", "Gold", "Diamond"};
+  int i = 0;
+  for (const auto& [id, values] : bets)
+    betsList.push_back({{"betId", id}, {"bgColor", "#334455"}, {"shineColor", "#ffffff"}, {"title", titles[i++ % 3]},
+                        {"chargeValue", values.first}, {"prizeValue", values.second}, {"usersOnline", 12 * id}});
+  json steps = json::array();
+  for (int step : {100, 200, 300, 301, 302, 401, 501, 510})
+    if (!finishedSteps.count(step)) steps.push_back({{"step", step}, {"isCheckpoint", step == 301 || step == 510}});
+  json tasks = json::array();
+  for (uint32_t id : {71u, 72u})
+    if (!rewardedTasks.count(id))
+      tasks.push_back({{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
+                       {"completed_stages", 0}, {"title", "Win carrom matches"}, {"hints", {"winMatchCarrom"}},
+                       {"prize", {{"coins", 50}}}});
+  json carrom = {
+      {"gameType", "carrom"},
+      {"gameTitle", "Carrom"},
+      {"isEnabled", true},
+      {"tutorialSteps", steps},
+      {"gameData",
+       {{"rating", 1200},
+        {"bets", {{"betsTemplate", "{game_type}/{resolution}/{id}.png"}, {"betsList", betsList}}},
+        {"tokenInfo", {{"tokenPacksTemplate", "{game_type}/{resolution}/packs/{id}.png"}, {"tokenAmount", tokens}}},
+        {"periodicalRewardsInfo",
+         {{"periodicalRewardsTemplate", "{game_type}/{resolution}/free/{id}.png"},
+          {"periodicalRewards", {{{"id", 5}, {"period", 86400}, {"timeLeft", 0}, {"imageId", "free"},
+                                  {"products", {{{"id", 68}, {"count", 300}}}}}}}}},
+        {"dailyTasksInfo", {{"tasks_data", tasks}, {"tasks_end_time", 0}, {"super_prize", {{"coins", 500}}}}}}},
+      {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
+      {"isEntertainer", false}};
+  return {{"imgUrl", "minigames/{resolution}/{type}.png"}, {"miniGames", {carrom}}};
+}
+
+void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {
+  server.SetHandler("api/games_home/start", [&world, &socket](const ReceivedRequest& r) {
+    const json body = r.Json();
+    json push;
+    {
+      std::lock_guard lock(world.mutex);
+      world.starts.push_back(body);
+      const auto bet = world.bets.find(body.value("betId", 0u));
+      if (body.value("gameType", std::string()) != "carrom" || bet == world.bets.end() || world.held ||
+          world.tokens < bet->second.first)
+        return Answer::Envelope({{"success", false}});
+      world.tokens -= bet->second.first;
+      world.held = true;
+      world.heldCharge = bet->second.first;
+      if (!world.statusOverride.is_null()) {
+        push = world.statusOverride;
+      } else if (world.nextStatus != "matched") {
+        push = {{"status", world.nextStatus}, {"users", json::array()}};
+      } else {
+        world.lastSessionGuid = NewGuidText();
+        world.lastPlayerGuid = NewGuidText();
+        world.lastPort = FreeUdpPort();
+        const std::string bot = NewGuidText();
+        json session = MakeGameSession(world.lastSessionGuid, NewGuidText(), "carrom", body.value("modeType", std::string("carrom")),
+                                       1, world.rulesSettings, "127.0.0.1", world.lastPort, world.lastPlayerGuid,
+                                       {{world.lastPlayerGuid, false, world.ownUserId, ""}, {bot, true, 777, "{}"}});
+        push = {{"status", "matched"},
+                {"users", {{{"userId", 777}, {"firstName", "Carrom bot"}}}},
+                {"sessionData", session}};
+        // A matched game keeps its stake.
+        world.held = false;
+      }
+    }
+    socket.Push("games.game_status", push.dump());
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/games_home/cancel", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.cancels.push_back(r.Json());
+    if (world.held) {
+      world.tokens += world.heldCharge;
+      world.held = false;
+    }
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/games_home/step_finish", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    const json body = r.Json();
+    world.steps.push_back(body);
+    const bool fresh = world.finishedSteps.insert(body.value("stepId", 0)).second;
+    return Answer::Envelope({{"success", fresh}});
+  });
+  server.SetHandler("api/games_home/getGameRulesSettings", [&world](const ReceivedRequest&) {
+    std::lock_guard lock(world.mutex);
+    return Answer::Envelope({{"gameRulesSettings", world.rulesSettings}});
+  });
+  server.SetHandler("api/games_home/getTop", [&world](const ReceivedRequest&) {
+    std::lock_guard lock(world.mutex);
+    json players = json::array();
+    for (int i = 1; i <= 3; ++i)
+      players.push_back({{"profile", {{"userId", 900 + i}, {"firstName", "Player " + std::to_string(i)}}},
+                         {"points", 1000 - i}, {"place", i}});
+    json own = {{"profile", {{"userId", world.ownUserId}, {"firstName", "Me"}}}, {"points", 10}, {"place", 40}};
+    json list = {{"players", players}, {"currentUser", own}};
+    return Answer::Envelope({{"result", {{"dailyTop", list}, {"monthlyTop", list}}}});
+  });
+  server.SetHandler("api/games_home/strikerActivate", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.strikers.push_back(r.Json());
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/games_home/periodicalReward", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.periodicalRewards.push_back(r.Json());
+    return Answer::Envelope({{"success", !world.refusePeriodicalReward}});
+  });
+  server.SetHandler("api/games_carrom/GetQuestReward", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    const json body = r.Json();
+    world.taskRewards.push_back(body);
+    const bool fresh = world.rewardedTasks.insert(body.value("id", 0u)).second;
+    return Answer::Envelope({{"success", fresh}});
+  });
+  server.SetHandler("api/games_carrom/GetSuperQuestReward", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    world.superPrizes.push_back(r.Json());
+    return Answer::Envelope({{"success", true}});
+  });
+}
+
+}  // namespace sandbox

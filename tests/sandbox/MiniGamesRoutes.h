@@ -1,0 +1,58 @@
+#pragma once
+// The sandbox's mini games: the carrom entry of the module "mini_games" (bets, tokens, tutorial
+// steps, servers, tasks, periodical rewards) and the paths the client calls:
+//   api/games_home/start       charges the stake on the server's balance (refused when it does not
+//                              reach), then pushes "games.game_status" (by default "matched", with
+//                              a session on 127.0.0.1 at a free port against a bot)
+//   api/games_home/cancel      gives a charged stake back while nothing was matched
+//   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
+//   api/games_carrom/GetQuestReward, GetSuperQuestReward
+// The world keeps the balance; the client sees it again at the next options load.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct MiniGamesWorld {
+  std::mutex mutex;
+  uint64_t ownUserId = 4242;
+  int64_t tokens = 3000;
+  // betId to {charge, prize}.
+  std::map<uint32_t, std::pair<int32_t, int32_t>> bets{{1, {500, 1000}}, {2, {2500, 5000}}, {3, {10000, 20000}}};
+  std::set<int> finishedSteps;
+  std::set<uint32_t> rewardedTasks;
+  // What the next start pushes: "matched" (a session), or another status as it stands; a
+  // `statusOverride` object is pushed as it is (a hostile server).
+  std::string nextStatus = "matched";
+  nlohmann::json statusOverride;
+  std::string rulesSettings = "{}";
+  // The session of the last match: its GUID, the client's GUID and the port.
+  std::string lastSessionGuid, lastPlayerGuid;
+  int lastPort = 0;
+  // What the client sent, oldest first.
+  std::vector<nlohmann::json> starts, cancels, steps, strikers, taskRewards, superPrizes, periodicalRewards;
+  bool refusePeriodicalReward = false;
+  bool held = false;
+  int32_t heldCharge = 0;
+
+  // The module record as the options carry it: the carrom game with the world's balance.
+  nlohmann::json ModuleParameters();
+};
+
+void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world);
+
+// A new GUID text.
+std::string NewGuidText();
+// A UDP port on 127.0.0.1 no socket holds now.
+int FreeUdpPort();
+
+}  // namespace sandbox
