@@ -125,20 +125,6 @@ TEST_F(ValuePanelTest, FlightsCountThePanelUpAndItReturnsToItsSource) {
   EXPECT_EQ(text->text(), "1300");
 }
 
-TEST_F(ValuePanelTest, FlightsLandingAfterTheServersBalanceNeverCountPastIt) {
-  panel->source = 1000;
-  panel->UpdateValue();
-  panel->source = 1500;  // the purchase's answer came before its coins took off
-  panel->Change(1500);
-  ASSERT_EQ(text->text(), "1500");
-  target->WillAnimate();
-  target->AddValue(300);
-  target->AddValue(200);
-  EXPECT_EQ(text->text(), "1500") << "the coins pulse the counter but it stays on the server's balance";
-  Step(25, kDt);
-  EXPECT_EQ(text->text(), "1500");
-}
-
 TEST_F(ValuePanelTest, TheFirstUpdateAfterAnEnablingPlaysNoPulse) {
   // A pulse shows as the icon growing over the next frames.
   auto pulsed = [&] {

@@ -67,11 +67,6 @@ void ValuePanel::SetValue(int64_t value) {
   if (_valueText) _valueText->SetText(FormatPanelValue(_value, _valueFormat));
 }
 
-void ValuePanel::CountUp(int64_t amount) {
-  const int64_t limit = std::max(_value, GetValue());
-  SetValue(amount > limit - _value ? limit : _value + amount);
-}
-
 void ValuePanel::UpdateValue() {
   const bool willManuallyChanged = _willManuallyChanged;
   SetValue(GetValue());

@@ -49,10 +49,6 @@ class ValuePanel : public Vorl::Utils::ValidateComponent {
   bool willManuallyChanged() const { return _willManuallyChanged; }
   bool waitForUpdate() const { return _waitForUpdate; }
 
-  // A landed flight counts the shown value up by its amount, but never past the source's value
-  // (the server's balance): when the balance arrived before the flights, they only pulse.
-  void CountUp(int64_t amount);
-
   // An unsigned count as a panel's signed value: a count past the signed range shows as the
   // largest value a panel holds, never wrapped to a negative one.
   static int64_t ShownCount(uint64_t count);

@@ -87,7 +87,7 @@ void FlyingItemsTarget::WillAnimate() {
 
 void FlyingItemsTarget::AddValue(int64_t amount) {
   _added += amount;
-  if (_valuePanel) _valuePanel->CountUp(amount);
+  if (_valuePanel) _valuePanel->SetValue(_valuePanel->value() + amount);
   if (onValueAdded) onValueAdded(amount);
   Animate();
 }
