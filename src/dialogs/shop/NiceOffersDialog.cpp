@@ -147,8 +147,10 @@ engine::Routine NiceOffersDialogView::Buy(UI::ProgressStatePtr state, std::strin
   if (!model) co_return;
   std::weak_ptr<UI::IDialogViewModel> dialog = model->weak_from_this();
   auto self = weak<NiceOffersDialogView>();
+  Payments::HoldCoinsForPurchase(true);
   co_await model->PurchasePack(state, sku);
   auto alive = std::dynamic_pointer_cast<NiceOffersDialog>(dialog.lock());
+  if (!alive || !self.get() || !state->isSuccess()) Payments::HoldCoinsForPurchase(false);
   if (!alive || !self.get()) co_return;
   SetItemsInteractable(!state->isSuccess());
   if (!state->isSuccess()) co_return;
@@ -156,6 +158,7 @@ engine::Routine NiceOffersDialogView::Buy(UI::ProgressStatePtr state, std::strin
   std::vector<ProductBasic> flown;
   for (const Config::NiceProduct& product : products) flown.push_back({static_cast<uint64_t>(std::max(product.count, 0)), product.productId});
   Payments::FlyProducts(flown, contents, [dialog] {
+    Payments::HoldCoinsForPurchase(false);
     auto done = std::dynamic_pointer_cast<NiceOffersDialog>(dialog.lock());
     if (!done) return;
     // The offer's end closes the dialog.

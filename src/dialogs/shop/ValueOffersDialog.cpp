@@ -139,8 +139,10 @@ engine::Routine ValueOffersDialogView::Buy(UI::ProgressStatePtr state, std::stri
   if (!model) co_return;
   std::weak_ptr<UI::IDialogViewModel> dialog = model->weak_from_this();
   auto self = weak<ValueOffersDialogView>();
+  Payments::HoldCoinsForPurchase(true);
   co_await model->PurchasePack(state, sku);
   auto alive = std::dynamic_pointer_cast<ValueOffersDialog>(dialog.lock());
+  if (!alive || !self.get() || !state->isSuccess()) Payments::HoldCoinsForPurchase(false);
   if (!alive || !self.get()) co_return;
   SetItemsInteractable(!state->isSuccess());
   if (!state->isSuccess()) co_return;
@@ -153,6 +155,7 @@ engine::Routine ValueOffersDialogView::Buy(UI::ProgressStatePtr state, std::stri
       from.push_back(i < contents.size() ? contents[i] : nullptr);
     }
   Payments::FlyProducts(flown, from, [dialog] {
+    Payments::HoldCoinsForPurchase(false);
     if (auto done = std::dynamic_pointer_cast<ValueOffersDialog>(dialog.lock())) done->RemoveOffer();
   });
 }

@@ -2,6 +2,8 @@
 // prices, a pack is bought through the store stand-in (or, in the payment-page editions, on the
 // sandbox's payment page), the sandbox verifies the receipt and credits the coins, and the balance
 // in the bank and the lobby shows the server's new amount.
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "dialogs/shop/BankDialog.h"
@@ -158,10 +160,25 @@ TEST_F(BankEndToEndTest, TheValueOfferWidgetSellsItsPackAboveTheCoinPacks) {
   auto* item = single->items().front();
   EXPECT_EQ(item->priceText()->text(), "1.99 €");
 
+  auto* bankCoins = engine::TemplateParts(view->sceneObject()).Find<engine::Text>("_valueText");
+  ASSERT_TRUE(bankCoins);
+  const int64_t after = std::stoll(coinsBefore) + sandbox::kValueOfferCoins;
+  // Every frame from the press until the coins have landed: neither counter shows more than the
+  // server's balance (its answer may come before the coins fly).
+  int64_t mostShown = 0;
+  auto watch = [&] {
+    for (const engine::Text* counter : {static_cast<const engine::Text*>(bankCoins), Lobby()->coinsText()})
+      if (const std::string digits = Digits(counter); !digits.empty()) mostShown = std::max<int64_t>(mostShown, std::stoll(digits));
+  };
   item->buyButton()->Click();
   EXPECT_FALSE(item->buyButton()->interactable()) << "one purchase per press";
-  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the offer's pack";
-  ASSERT_TRUE(StepUntil([&] { return !single->isShown(); }, 900)) << "the bought offer ends and its widget goes";
+  ASSERT_TRUE(StepUntil([&] { watch(); return payments->credits == 1; }, 900)) << "the sandbox verified the offer's pack";
+  ASSERT_TRUE(StepUntil([&] { watch(); return !single->isShown(); }, 900)) << "the bought offer ends and its widget goes";
+  for (int frame = 0; frame < 300; ++frame) {
+    Step(1);
+    watch();
+  }
+  EXPECT_LE(mostShown, after) << "a counter showed more coins than the server's balance";
   EXPECT_EQ(game.playerStats->profile().GetProductsAmount(Vorl::ProductType::Chance), chances + 3) << "the chances are mirrored once";
   EXPECT_TRUE(StepUntil([&] { return Digits(Lobby()->coinsText()) == std::to_string(std::stoll(coinsBefore) + sandbox::kValueOfferCoins); }, 300))
       << "the coins are the server's: " << Digits(Lobby()->coinsText());

@@ -20,6 +20,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "shop/payments/CoinsPanel.h"
+#include "shop/payments/bank/ProductSlotWithHint.h"
 #include "shop/payments/bank/BankPopupBonus.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -258,16 +259,9 @@ void BankPack::SetBonusIcon(const Config::ProductsPack& pack) {
   }
 }
 
-void BankPack::HoldCoinsPanel(bool hold) {
-  CoinsPanel* panel = CoinsPanel::currentVisible();
-  if (!panel) return;
-  if (hold) panel->WillManuallyChangeValue();
-  else panel->CancelManualChanging();
-}
-
 void BankPack::OnBuyButtonPressed() {
   if (!_hasData || !buyPack || (_buyButton && !_buyButton->interactable())) return;
-  HoldCoinsPanel(true);
+  HoldCoinsForPurchase(true);
   std::weak_ptr<char> life = _life;
   _presses.StartCallback(
       _buyButton,
@@ -293,7 +287,7 @@ void BankPack::OnPurchaseSucceed() {
   auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true);
   if (!animator) {
     // Nothing flies: the panel follows the balance again at once.
-    HoldCoinsPanel(false);
+    HoldCoinsForPurchase(false);
     return;
   }
   animator->Animate(ProductType::Coins, _coinsIcon ? _coinsIcon->rectTransform() : nullptr, _coinsAmount, nullptr);
@@ -308,13 +302,13 @@ void BankPack::OnPurchaseSucceed() {
 
 void BankPack::OnPurchaseFailed(const std::string& error) {
   Logg::Log("OnPurchaseFailed " + error);
-  HoldCoinsPanel(false);
+  HoldCoinsForPurchase(false);
 }
 
 void BankPack::CancelCoinsAnimation() {
   if (!_coinsAnimationRoutine.empty()) {
     Merovint::Utils::CoroutinesHost::StopCoroutine(_coinsAnimationRoutine);
-    HoldCoinsPanel(false);
+    HoldCoinsForPurchase(false);
   }
   _coinsAnimationRoutine = {};
 }

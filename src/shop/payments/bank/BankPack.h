@@ -117,7 +117,6 @@ class BankPack : public Utils::ValidateComponent {
   void SetCountText(const Config::ProductsPack& pack, bool multiplied);
   void SetStickers(const std::vector<int32_t>& badges, const Config::ProductsPack& pack);
   void SetBonusIcon(const Config::ProductsPack& pack);
-  void HoldCoinsPanel(bool hold);
 
   BankPackData _data;
   bool _hasData = false;

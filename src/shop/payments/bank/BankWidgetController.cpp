@@ -222,6 +222,7 @@ void BankWidgetValueOfferView::PurchaseItem(const std::string& sku, const std::v
                                             const std::vector<engine::RectTransform*>& contents) {
   if (!_valueOffersController) return;
   SetButtonsInteractable(false);
+  HoldCoinsForPurchase(true);
   _products = products;
   _contents = contents;
   std::weak_ptr<char> life = _life;
@@ -229,8 +230,10 @@ void BankWidgetValueOfferView::PurchaseItem(const std::string& sku, const std::v
       sku,
       [this, life] {
         if (!life.expired()) OnPurchaseSuccess();
+        else HoldCoinsForPurchase(false);
       },
       [this, life](const std::string& error) {
+        HoldCoinsForPurchase(false);
         if (life.expired()) return;
         SetButtonsInteractable(true);
         LogPurchaseFailed(error);
@@ -245,6 +248,7 @@ void BankWidgetValueOfferView::OnPurchaseSuccess() {
   std::weak_ptr<char> life = _life;
   ValueOffersController* controller = _valueOffersController;
   FlyProducts(_products, _contents, [controller, life] {
+    HoldCoinsForPurchase(false);
     if (!life.expired() && controller) controller->RemoveOffer();
   });
   _products.clear();

@@ -9,6 +9,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/OfferStore.h"
+#include "shop/payments/CoinsPanel.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/ProductsUtils.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -139,6 +140,13 @@ void OfferPackItemView::OnBuyPressed() {
   if (_sku.empty() || !_purchase || (_buyButton && !_buyButton->interactable())) return;
   SetButtonInteractable(false);
   _purchase(_sku, _products, ProductSlots::Transforms(_slots));
+}
+
+void HoldCoinsForPurchase(bool hold) {
+  CoinsPanel* panel = CoinsPanel::currentVisible();
+  if (!panel) return;
+  if (hold) panel->WillManuallyChangeValue();
+  else panel->CancelManualChanging();
 }
 
 void FlyProducts(const std::vector<ProductBasic>& products, const std::vector<engine::RectTransform*>& from,

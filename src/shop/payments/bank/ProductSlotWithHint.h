@@ -112,6 +112,11 @@ class OfferPackItemView : public Vorl::Utils::ValidateComponent {
   bool _bound = false;
 };
 
+// A purchase whose coins fly to the coin counter holds the counter on screen from its press: the
+// server's balance may come before the coins land, and the landings then count the counter up to
+// it instead of past it. Released when the purchase fails or its flights have landed.
+void HoldCoinsForPurchase(bool hold);
+
 // Flies each product from its rectangle through the shared animator, then runs `completed` after
 // the last flight; with no animator (or nothing to fly) `completed` runs at once. With
 // `imageTarget` each product flies as its small picture to that target instead of to its counter.
