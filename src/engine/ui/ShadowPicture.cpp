@@ -45,9 +45,9 @@ QImage DrawShadow(double radius, double spread, double strength, QColor color) {
   return image;
 }
 
-class Provider : public QQuickImageProvider {
+class ShadowProvider : public QQuickImageProvider {
  public:
-  Provider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+  ShadowProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
   QImage requestImage(const QString& id, QSize* size, const QSize&) override {
     const QStringList parts = id.split('/');
@@ -78,7 +78,7 @@ class Provider : public QQuickImageProvider {
 
 void ShadowPicture::InstallInto(QQmlEngine* qmlEngine) {
   if (!qmlEngine || qmlEngine->imageProvider(kProviderId)) return;
-  qmlEngine->addImageProvider(kProviderId, new Provider());
+  qmlEngine->addImageProvider(kProviderId, new ShadowProvider());
 }
 
 }  // namespace engine
