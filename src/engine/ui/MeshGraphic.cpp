@@ -14,6 +14,7 @@
 #include "engine/media/TextureImpl.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonDrawing.h"
+#include "engine/ui/TexturedNodes.h"
 #include "engine/ui/UiInternal.h"
 
 namespace engine {
@@ -56,11 +57,6 @@ QPointF TexelOf(const MeshFrame& frame, int v, const QImage& image) {
   return QPointF(uv.x * image.width(), (1.0 - uv.y) * image.height());
 }
 
-// The affine map that takes (0, 0), (1, 0) and (0, 1) to the three points.
-QTransform Basis(QPointF p0, QPointF p1, QPointF p2) {
-  return QTransform(p1.x() - p0.x(), p1.y() - p0.y(), p2.x() - p0.x(), p2.y() - p0.y(), p0.x(), p0.y());
-}
-
 // The software scene graph (offscreen runs, the gallery) has no custom geometry: each triangle is
 // filled with its part's picture under the affine map its three corners give, which is exact for
 // a triangle.
@@ -90,11 +86,11 @@ class MeshPaintNode : public QSGRenderNode {
         if (!flat) {
           bool invertible = false;
           const QTransform fromTexels =
-              Basis(TexelOf(_frame, a, part.image), TexelOf(_frame, b, part.image), TexelOf(_frame, c, part.image)).inverted(&invertible);
+              ui::TriangleBasis(TexelOf(_frame, a, part.image), TexelOf(_frame, b, part.image), TexelOf(_frame, c, part.image)).inverted(&invertible);
           // A triangle whose texels lie on one line has no map: it takes its first corner's texel.
           if (invertible) {
             brush = QBrush(part.image);
-            brush.setTransform(fromTexels * Basis(triangle[0], triangle[1], triangle[2]));
+            brush.setTransform(fromTexels * ui::TriangleBasis(triangle[0], triangle[1], triangle[2]));
           } else {
             const QPointF t = TexelOf(_frame, a, part.image);
             brush = QBrush(part.image.pixelColor(std::clamp(static_cast<int>(t.x()), 0, part.image.width() - 1),

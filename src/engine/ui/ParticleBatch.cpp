@@ -17,6 +17,7 @@
 #include "engine/media/TextureImpl.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SpriteRaster.h"
+#include "engine/ui/TexturedNodes.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiInternal.h"
 
@@ -125,33 +126,9 @@ class SpriteMaterial : public QSGMaterial {
   QSGTexture* texture = nullptr;
 };
 
-class SpriteShader : public QSGMaterialShader {
+class SpriteShader : public ui::TexturedShader<SpriteMaterial> {
  public:
-  SpriteShader() {
-    setShaderFileName(VertexStage, QStringLiteral(":/vorl/shaders/sprite.vert.qsb"));
-    setShaderFileName(FragmentStage, QStringLiteral(":/vorl/shaders/sprite.frag.qsb"));
-  }
-  bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
-    QByteArray* buffer = state.uniformData();
-    bool changed = false;
-    if (state.isMatrixDirty()) {
-      const QMatrix4x4 m = state.combinedMatrix();
-      std::memcpy(buffer->data(), m.constData(), 64);
-      changed = true;
-    }
-    if (state.isOpacityDirty()) {
-      const float opacity = state.opacity();
-      std::memcpy(buffer->data() + 64, &opacity, 4);
-      changed = true;
-    }
-    return changed;
-  }
-  void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* material, QSGMaterial*) override {
-    if (binding != 1) return;
-    QSGTexture* t = static_cast<SpriteMaterial*>(material)->texture;
-    if (t) t->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-    *texture = t;
-  }
+  SpriteShader() : TexturedShader(QStringLiteral(":/vorl/shaders/sprite.vert.qsb"), QStringLiteral(":/vorl/shaders/sprite.frag.qsb")) {}
 };
 
 QSGMaterialShader* SpriteMaterial::createShader(QSGRendererInterface::RenderMode) const { return new SpriteShader(); }

@@ -1,5 +1,7 @@
 #include "engine/ui/SkeletonDrawing.h"
 
+#include "engine/ui/TexturedNodes.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGGeometryNode>
@@ -15,33 +17,10 @@
 namespace engine::ui {
 namespace {
 
-class SkinShader : public QSGMaterialShader {
+class SkinShader : public TexturedShader<SkinMaterial> {
  public:
-  SkinShader() {
-    setShaderFileName(VertexStage, QStringLiteral(":/vorl/shaders/skin.vert.qsb"));
-    setShaderFileName(FragmentStage, QStringLiteral(":/vorl/shaders/skin.frag.qsb"));
+  SkinShader() : TexturedShader(QStringLiteral(":/vorl/shaders/skin.vert.qsb"), QStringLiteral(":/vorl/shaders/skin.frag.qsb")) {
     setFlag(UpdatesGraphicsPipelineState);
-  }
-  bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
-    QByteArray* buffer = state.uniformData();
-    bool changed = false;
-    if (state.isMatrixDirty()) {
-      const QMatrix4x4 m = state.combinedMatrix();
-      std::memcpy(buffer->data(), m.constData(), 64);
-      changed = true;
-    }
-    if (state.isOpacityDirty()) {
-      const float opacity = state.opacity();
-      std::memcpy(buffer->data() + 64, &opacity, 4);
-      changed = true;
-    }
-    return changed;
-  }
-  void updateSampledImage(RenderState& state, int binding, QSGTexture** texture, QSGMaterial* material, QSGMaterial*) override {
-    if (binding != 1) return;
-    QSGTexture* t = static_cast<SkinMaterial*>(material)->texture;
-    if (t) t->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
-    *texture = t;
   }
   bool updateGraphicsPipelineState(RenderState&, GraphicsPipelineState* ps, QSGMaterial* material, QSGMaterial*) override {
     ps->blendEnable = true;
@@ -124,11 +103,6 @@ class RunsNode : public QSGNode {
   std::vector<std::unique_ptr<QSGTexture>> _textures;
 };
 
-// The affine map that takes (0, 0), (1, 0) and (0, 1) to the three points.
-QTransform Basis(QPointF p0, QPointF p1, QPointF p2) {
-  return QTransform(p1.x() - p0.x(), p1.y() - p0.y(), p2.x() - p0.x(), p2.y() - p0.y(), p0.x(), p0.y());
-}
-
 // The software scene graph has no custom geometry: each triangle is filled with its page under
 // the affine map its three corners give, which is exact for a triangle. A slot's colour other
 // than white draws from a tinted copy of the page, kept while the colour stays.
@@ -165,11 +139,11 @@ class PaintNode : public QSGRenderNode {
         const QImage& image = Page(run.page, a);
         const auto texel = [&](const SkinVertex& v) { return QPointF(v.u * image.width(), v.v * image.height()); };
         bool invertible = false;
-        const QTransform fromTexels = Basis(texel(a), texel(b), texel(c)).inverted(&invertible);
+        const QTransform fromTexels = TriangleBasis(texel(a), texel(b), texel(c)).inverted(&invertible);
         if (!invertible) continue;
         const QPointF corners[3] = {{a.x, a.y}, {b.x, b.y}, {c.x, c.y}};
         QBrush brush(image);
-        brush.setTransform(fromTexels * Basis(corners[0], corners[1], corners[2]));
+        brush.setTransform(fromTexels * TriangleBasis(corners[0], corners[1], corners[2]));
         painter->setOpacity(opacity * a.a / 255.0);
         // A hairline of the same fill, so no seam shows between neighbours.
         painter->setPen(QPen(brush, 0.8));
