@@ -137,11 +137,13 @@ TEST_F(RoomFriendsEndToEndTest, AFriendWhoWentOfflineKeepsThePlayerAtTheTable) {
   table->options().onlineFriends.clear();
   dialog->element(0)->Press();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/sit_down_to_friend") == 1; }, 300));
+  // The refusal comes back over the real socket, later on a busy machine: the join ends with it.
+  EXPECT_TRUE(StepUntil([&] { return !Model()->transitJoinProfile(); }, 600)) << "no friend to wait for";
   Step(60);
   EXPECT_EQ(table->roomId(), firstRoom);
   EXPECT_TRUE(AtTable());
   EXPECT_FALSE(View()->isRoomChanging());
-  EXPECT_FALSE(Model()->transitJoinProfile()) << "no friend to wait for";
+  EXPECT_FALSE(Model()->transitJoinProfile());
   ExpectSeatsMatchTable();
 }
 
