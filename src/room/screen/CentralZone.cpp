@@ -104,8 +104,8 @@ void CentralZone::BindParts() {
     if (answerZone) _answerZoneAnimator = answerZone->FindComponent<engine::Animator>();
   }
   if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
-  BindDeclaredParts(parts);
   const bool chanceBound = _increaseChanceButton != nullptr;
+  BindDeclaredParts(parts);
   if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this](const std::function<void(bool)>& ended) { OnIncreasePressed(ended); });
   if (_answerButtons && !_buttonsBound) {
     _buttonsBound = true;
