@@ -550,7 +550,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _messageHintRoutine;
   engine::RoutineHandle _hallOfFameRoutine;
   std::shared_ptr<RX::Subscription> _messageHintsAdded;
-  RoomHallOfFameTutorial* _hallOfFameTutorial = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomHallOfFameTutorial, _hallOfFameTutorial);
   bool IsBusyForHints() const;
   Widgets::RoomMessageHint* MessageHintAt(int position);
   engine::Routine MessageHintRoutine();
