@@ -1,0 +1,186 @@
+// Carrom as a new player plays it, against the sandbox on the stepped clock: the mini-games lobby
+// under its first overlay, the bets lobby, matchmaking with a bot and the stake going in, the
+// match on the in-process server (the own shot plays at once, the bot answers), a concede as
+// the end, and the stake's result; and a start the server turns down, which charges nothing.
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/carrom_rules/CarromGameContainer.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGameModels.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/minigames/MiniGamesLobbyScreen.h"
+#include "sandbox/GameServerRoutes.h"
+#include "sandbox/MiniGamesRoutes.h"
+#include "ui/facade/VorlUI.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class CarromMatchEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    games.ownUserId = world.player.userId;
+    sandbox::InstallMiniGamesRoutes(server, socket, games);
+    sandbox::InstallGameServerRoutes(server, gameServers);
+    // The options carry the carrom game: the start-up routes are made again with it.
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+  }
+  void TearDown() override {
+    StopApp();
+    StartupTest::TearDown();
+  }
+  Game& game() const { return initializer->game(); }
+  std::shared_ptr<MiniGames::BetsModel> Bets() const { return game().miniGamesController->GetBetsModel("carrom"); }
+  engine::SceneObject* Part(const std::string& name) const {
+    auto* screen = uiManager->currentScreen();
+    return screen && screen->view() ? screen->view()->sceneObject()->FindChild(name) : nullptr;
+  }
+  void Press(const std::string& name) {
+    auto* part = Part(name);
+    ASSERT_TRUE(part) << name;
+    auto* button = part->FindComponent<engine::Button>();
+    ASSERT_TRUE(button) << name;
+    button->Click();
+  }
+  std::string TextOf(const std::string& name) const {
+    auto* part = Part(name);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+  bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
+  void ToLobby() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return game().miniGamesController->enabled() && !LoadingVisible(); }, 900)) << "no carrom";
+  }
+  int Sent(const std::string& statistic) const {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == statistic) ++count;
+    return count;
+  }
+
+  sandbox::MiniGamesWorld games;
+  std::shared_ptr<sandbox::GameServerWorld> gameServers = std::make_shared<sandbox::GameServerWorld>();
+};
+
+TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStakeOnceAndLeavingIsADefeat) {
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600));
+  EXPECT_TRUE(Part("_hardLockTutorial")->isActiveInTree()) << "the first visit's overlay";
+  EXPECT_EQ(TextOf("_gameTitle"), "Carrom");
+  EXPECT_EQ(TextOf("_playButtonTitle"), "Play");
+
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !game().miniGamesController->CheckTutorialStepAvailable("carrom", 100); }, 300))
+      << "the first step is the server's once it took it";
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->IsValidData());
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+  ASSERT_TRUE(bets->GetCurrentBet(false));
+  EXPECT_EQ(bets->GetCurrentBet(false)->betId, 1u) << "the stake the balance reaches";
+  EXPECT_EQ(TextOf("_tokensText"), "3000");
+
+  // Two presses: one search, one start.
+  Press("_playButton");
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12)) << "matched, the stake animation, the match";
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), 1);
+  EXPECT_EQ(games.starts.back()["betId"], 1);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake left the balance once";
+
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* container = screen->gameContainer();
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(TextOf("_opponentNameText"), "Carrom bot");
+  EXPECT_EQ(Sent("carrom_game_start"), 1);
+
+  // Whoever begins, the player shoots on their turn: the shot plays at once, then the bot answers.
+  const auto& local = screen->localPlayerGuid();
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  const int32_t before = container->rules().LastMoveNum();
+  ASSERT_TRUE(view->Shoot({0.0f, -150.0f}) || view->Shoot({20.0f, -150.0f}));
+  EXPECT_TRUE(view->isPlaying()) << "the prediction plays at once";
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
+  ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
+  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
+
+  // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
+  Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
+  EXPECT_FALSE(screen->gameResult()->isWin);
+  EXPECT_EQ(TextOf("_finalMessageText"), "Defeat!");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
+  engine::Engine::Step(60 * 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "a loss pays nothing and the session's second end is dropped";
+  EXPECT_EQ(server.RequestCount("api/games_meta/finish"), 1);
+
+  // Back to the bets lobby, on to the ratings and back.
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_EQ(TextOf("_tokensText"), "2500");
+  Press("_ratingsButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
+  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(ratings);
+  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
+  EXPECT_EQ(TextOf("_ownPlaceText"), "40");
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+}
+
+TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
+  games.nextStatus = "canceled";
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->IsValidData());
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "canceled: back home";
+  engine::Engine::Step(60 * 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+  EXPECT_FALSE(bets->heldCharge().has_value());
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen") << "a hidden search opens no match";
+}
+
+// A session the app cannot host (the server's rules unreadable) gives the stake back.
+TEST_F(CarromMatchEndToEndTest, AMatchThatCannotStartGivesTheStakeBackAndReturnsHome) {
+  games.rulesSettings = "not json";
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/start") == 1; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("MessageDialog"); }, 60 * 15))
+      << "home, with the reason";
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000) << "charged at the switch, given back when no match came of it";
+  EXPECT_FALSE(bets->heldCharge().has_value());
+}
+
+}  // namespace
+}  // namespace startup_test
