@@ -7,6 +7,8 @@
 #include "app/Game.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/Engine.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
@@ -116,7 +118,20 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   const auto& local = screen->localPlayerGuid();
   ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
   const int32_t before = container->rules().LastMoveNum();
-  ASSERT_TRUE(view->Shoot({0.0f, -150.0f}) || view->Shoot({20.0f, -150.0f}));
+  // A pull back from the striker, as a finger does it.
+  auto* striker = engine::RectTransform::Of(Part("_striker"));
+  ASSERT_TRUE(striker);
+  const auto corners = striker->GetWorldCorners();
+  const engine::Vector2 from{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::PointerEvents::SendPointerDown(from);
+  engine::Engine::Step(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::PointerEvents::SendPointerMove({from.x, from.y - 16.0f * static_cast<float>(i)});
+    engine::Engine::Step(1);
+  }
+  EXPECT_TRUE(Part("_aimLine")->isActiveInTree()) << "the aim shows while the finger pulls";
+  engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
+  engine::Engine::Step(1);
   EXPECT_TRUE(view->isPlaying()) << "the prediction plays at once";
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
