@@ -18,6 +18,7 @@
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
+#include "games/session/LocalEnterPoint.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
 #include "ui/facade/VorlUI.h"
@@ -138,6 +139,20 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
 
+  // The app pauses long enough for the game server to let the player go: the session reconnects,
+  // and neither the start nor any move runs a second time.
+  Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
+  ASSERT_TRUE(entry);
+  const int readyBefore = screen->readyCount();
+  entry->SetEnabled(false);
+  engine::Engine::Step(5 * 60);
+  entry->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() > readyBefore; }, 60 * 20)) << "connected again";
+  engine::Engine::Step(60);
+  EXPECT_EQ(Sent("carrom_game_start"), 1);
+  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
+  EXPECT_EQ(screen->gameContainer(), container);
+
   // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
   Press("_leaveButton");
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
@@ -195,6 +210,62 @@ TEST_F(CarromMatchEndToEndTest, AMatchThatCannotStartGivesTheStakeBackAndReturns
   engine::Engine::Step(60 * 3);
   EXPECT_EQ(bets->tokenAmount().value(), 3000) << "charged at the switch, given back when no match came of it";
   EXPECT_FALSE(bets->heldCharge().has_value());
+}
+
+// What a hostile server may push as the match's status: an unknown status, a match with no session,
+// no opponent or no profile for it, ids that are no GUIDs, impossible ports. Each ends in a lobby
+// or leaves the search as it was; nothing is charged, nothing crashes.
+TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNothingCharged) {
+  const nlohmann::json bot = {{"userId", 777}, {"firstName", "<b>bot</b>"}};
+  auto session = [&](const std::string& playerGuid, int port, nlohmann::json players) {
+    return nlohmann::json{{"sessionGuid", "x"}, {"gameType", "carrom"}, {"modeType", "carrom"}, {"gameVersion", 1},
+                          {"gameRulesSettings", "{}"},
+                          {"clientData", {{"serverIp", "127.0.0.1"}, {"serverPort", port}, {"playerGuid", playerGuid}}},
+                          {"serverData", {{"guidPass", "x"}, {"players", players}}}};
+  };
+  const uint64_t own = world.player.userId;
+  const nlohmann::json both = {{{"uid", own}, {"playerId", "not-a-guid"}}, {{"uid", 777}, {"playerId", "nor-this"}, {"isBot", true}}};
+  struct Case {
+    const char* what;
+    nlohmann::json push;
+    bool staysSearching;
+  };
+  const std::vector<Case> cases = {
+      {"an unknown status", {{"status", "exploded"}, {"users", nlohmann::json::array()}}, true},
+      {"matched without a session", {{"status", "matched"}, {"users", {bot}}}, false},
+      {"matched with only the player", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session("a", 5000, {{{"uid", own}}})}}, false},
+      {"matched with no profile of the opponent", {{"status", "matched"}, {"users", {{{"userId", 5}}}}, {"sessionData", session("a", 5000, both)}}, false},
+      {"non-GUID ids and port 0", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session("not-a-guid", 0, both)}}, false},
+      {"port 70000", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(sandbox::NewGuidText(), 70000, both)}}, false},
+  };
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::lock_guard lock(games.mutex);
+      games.statusOverride = c.push;
+      games.tokens = 3000;
+      games.held = false;
+    }
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+    const int64_t balance = bets->tokenAmount().value();
+    Press("_playButton");
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+    engine::Engine::Step(60 * 8);
+    if (c.staysSearching) {
+      EXPECT_EQ(CurrentScreen(), "CarromMatchmakingScreen");
+      EXPECT_NE(TextOf("_statusText"), "Opponent found!");
+    } else {
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
+    }
+    EXPECT_EQ(bets->tokenAmount().value(), balance) << "nothing charged";
+    EXPECT_FALSE(bets->heldCharge().has_value());
+    UI::VorlUI::instance()->OpenLobbyScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+  }
 }
 
 }  // namespace
