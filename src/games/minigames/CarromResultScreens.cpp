@@ -93,7 +93,7 @@ void CarromBetsGameResultScreen::OnRatingsPressed() { OpenScreenNamed(_links, "C
 
 void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName) {
   const auto& texts = LocalizationData::instance();
-  _outcomeText->SetText(parameters.isWin ? texts.GetString("carrom_victory", "Victory!") : texts.GetString("carrom_defeat", "Defeat!"));
+  _outcomeText->SetText(parameters.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
   std::string reason;
   if (parameters.isConceded)
     reason = parameters.isWin ? texts.GetString("ostrel_carrom_result_opponent_left", "Opponent has left the game")

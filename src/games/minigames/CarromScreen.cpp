@@ -43,17 +43,19 @@ constexpr float kHintSeconds = 3.0f;
 // One piece's path of a move, copied: the container's lists are reused by the next move.
 using PieceSegments = std::vector<Carrom::Physics::MoveSegment>;
 
+// What a foul of the player's own shot tells them.
 std::string FoulHint(Carrom::CarromFoulType foul) {
   const auto& texts = LocalizationData::instance();
+  const std::string title = texts.GetString("ostrel_foul", "Foul");
   switch (foul) {
     case Carrom::CarromFoulType::PocketedStriker:
-      return texts.GetString("carrom_foul_striker", "Foul: the striker was pocketed. A piece goes back to the centre.");
-    case Carrom::CarromFoulType::PocketedEnemy:
-      return texts.GetString("carrom_foul_enemy", "Foul: an opponent's piece was pocketed.");
-    case Carrom::CarromFoulType::DidntCoverQueen:
-      return texts.GetString("carrom_foul_cover_queen", "The queen goes back: cover it with your next piece.");
+      return title + ": " + texts.GetString("ostrel_carrom_striker_scored", "Potting the Striker is foul");
     case Carrom::CarromFoulType::DidntPocketQueen:
-      return texts.GetString("carrom_foul_queen", "Foul: the queen is pocketed last.");
+      return title + ": " + texts.GetString("ostrel_carrom_queen_should_be_pocketed", "Potting the last puck before potting the Red is Foul");
+    case Carrom::CarromFoulType::PocketedEnemy:
+      return texts.GetString("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match");
+    case Carrom::CarromFoulType::DidntCoverQueen:
+      return texts.GetString("ostrel_carrom_queen_did_not_covered", "You didn’t cover the Red");
     default:
       return {};
   }
@@ -329,7 +331,9 @@ void CarromScreenView::OnMove(bool predicted) {
     _lastPlayedMove = move.MoveNum;
     ++_playedMoves;
     _hint.clear();
-    for (auto foul : move.Fouls)
+    const bool own = _container->GetPlayerIndex(_local) == move.PlayerIndex;
+    if (own)
+      for (auto foul : move.Fouls)
       if (std::string text = FoulHint(foul); !text.empty()) _hint = text;
     _hintUntil = now + kHintSeconds;
   }
@@ -511,7 +515,7 @@ void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
 
 void CarromScreenView::ShowFinalMessage(GameResultData& result) {
   const auto& texts = LocalizationData::instance();
-  _finalMessageText->SetText(result.isWin ? texts.GetString("carrom_victory", "Victory!") : texts.GetString("carrom_defeat", "Defeat!"));
+  _finalMessageText->SetText(result.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
   _finalMessage->SetActive(true);
   result.isFinished = true;
   auto self = weak<CarromScreenView>();

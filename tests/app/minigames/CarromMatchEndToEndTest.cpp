@@ -212,6 +212,34 @@ TEST_F(CarromMatchEndToEndTest, AMatchThatCannotStartGivesTheStakeBackAndReturns
   EXPECT_FALSE(bets->heldCharge().has_value());
 }
 
+// A won stake pays its prize into the balance once: with the stake of 500 gone, the prize of 1000
+// takes 2500 to 3500; the pot goes to the winner before the player may leave.
+TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfterThePot) {
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->GetCurrentBet(false));
+  ASSERT_TRUE(bets->ChargeCurrentBet());
+  bets->SettleCharge();
+  ASSERT_EQ(bets->tokenAmount().value(), 2500);
+  MiniGames::CarromBetsGameResultShowParameters won;
+  won.isWin = true;
+  won.betsModel = bets;
+  won.opponent.profile.firstName = "Carrom bot";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsGameResultScreen", won);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 600));
+  EXPECT_EQ(bets->tokenAmount().value(), 3500);
+  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(TextOf("_reasonText"), "");
+  Press("_exitButton");
+  engine::Engine::Step(2);
+  EXPECT_EQ(CurrentScreen(), "CarromBetsGameResultScreen") << "not before the pot has gone";
+  ASSERT_TRUE(StepUntil([&] { return TextOf("_playerTokensText") == "1000"; }, 300));
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
+  EXPECT_EQ(TextOf("_tokensText"), "3500");
+}
+
 // What a hostile server may push as the match's status: an unknown status, a match with no session,
 // no opponent or no profile for it, ids that are no GUIDs, impossible ports. Each ends in a lobby
 // or leaves the search as it was; nothing is charged, nothing crashes.
