@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <QObject>
@@ -336,6 +337,45 @@ TEST_F(UiMotionTest, ASmoothScrollAcrossALongListArrivesAndKeepsFewSpareRows) {
     EXPECT_TRUE(to == 0 ? list->atBeginning() : list->atEnd());
     EXPECT_LE(static_cast<int>(list->sceneObject()->children().size()), 2 * inSight + 6);
   }
+}
+
+// A scroll of a screen a frame, a row of another kind coming by now and then, reuses the rows the
+// view pooled the frame before: once both kinds have their rows, no row is made anew.
+TEST_F(UiMotionTest, AScrollOfAScreenAFrameMakesNoNewRowsOnceBothKindsHaveTheirs) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  list->SetKindProvider([](int index) { return std::string(index % 25 == 0 ? "header" : "line"); });
+  list->SetBinder([](SceneObject* row, int index) {
+    if (auto* label = engine::TemplateParts(row).Find<engine::Text>("_label")) label->SetText("Row " + std::to_string(index));
+  });
+  list->SetItemCount(5000);
+  Step(2, kDt);
+  std::vector<engine::Weak<SceneObject>> known;
+  auto newRows = [&] {
+    int made = 0;
+    for (SceneObject* row : list->sceneObject()->children()) {
+      const bool seen = std::any_of(known.begin(), known.end(), [&](const auto& w) { return w.get() == row; });
+      if (!seen) {
+        known.push_back(row->weak());
+        ++made;
+      }
+    }
+    return made;
+  };
+  const float screen = list->viewportHeight();
+  for (int frame = 0; frame < 20; ++frame) {
+    list->ScrollBy(screen);
+    Step(1, kDt);
+    newRows();
+  }
+  int made = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    list->ScrollBy(screen);
+    Step(1, kDt);
+    made += newRows();
+  }
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(list->atEnd());
 }
 
 // A row the view keeps for reuse may come back for the very index and kind it showed last: it
