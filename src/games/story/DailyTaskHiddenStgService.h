@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/reactive/Event.h"
 #include "room/screen/IHintInfoProvider.h"
@@ -18,6 +19,8 @@ class DailyTaskHiddenStgService : public TaskListHintInfoProvider {
  public:
   Utils::Event<> onChangeActiveTask;
   Utils::Event<> onChangeActiveTaskProgress;
+  // A hidden quest was done (its task id as decimal text).
+  Utils::Event<std::string> onQuestCompleted;
   // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.
   std::function<void()> exitRoomAction;
 

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
@@ -117,6 +118,46 @@ TEST_F(EnergyServiceTest, AScenesCostIsCheckedInBothModes) {
   vorltest::LogCapture log;
   EXPECT_FALSE(service.IsEnoughEnergyForScene("gone"));
   EXPECT_TRUE(log.Contains("Scene gone not found! Check config!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnergyServiceTest, TheFullEnergyReminderFollowsTheModeAndTheServersTime) {
+  std::vector<int64_t> scheduled;
+  int cancelled = 0;
+  service.SetReminder({[&](int64_t at) { scheduled.push_back(at); }, [&] { ++cancelled; }});
+  auto energy = [] { return GameConfig::ModuleConfig<Config::SaveTheGirlConfig>()->energy; };
+
+  UseEnergy(3, 10, 60, 60, 1);
+  energy()->maxEnergyTimestamp = kEnergyClockStart + 420;
+  service.Init();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled.back(), static_cast<int64_t>(kEnergyClockStart + 420));
+  EXPECT_TRUE(service.reminderScheduled());
+
+  // The server says the bar is full: a reminder for a time that passed would ring for nothing.
+  energy()->maxEnergyTimestamp = 0;
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FALSE(service.reminderScheduled());
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 1) << "nothing to take back twice";
+
+  // Hidden-quest mode keeps no reminder.
+  energy()->maxEnergyTimestamp = kEnergyClockStart + 420;
+  service.UpdateEnergy();
+  energy()->isEnabled = false;
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 2);
+
+  // Clear (an options load, the story going off, a logout) takes it back and stops the routine.
+  energy()->isEnabled = true;
+  service.UpdateEnergy();
+  service.Clear();
+  EXPECT_EQ(cancelled, 3);
+  EXPECT_FALSE(service.isRegenerating());
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The sandbox's story ("save_the_girl"): its scenes, energy on the server's clock, hidden quests,
+// paid choices charged in the world's coin balance, photos, and the paths the client calls:
+//   api/saveTheGirl/playScene         spends the scene's energy cost (refused, with the state, when
+//                                     it does not reach) and answers the energy state
+//   api/saveTheGirl/choosePath        a priced step charges its coins once (refused when short)
+//   api/saveTheGirl/endScene          a win completes the scene and opens the next, with its photo
+//   api/saveTheGirl/changeSceneState, skipQuest (charges the quest's price), buyPhoto, photosViewed
+// and the push "saveTheGirl.energyUpdate" with every change of energy (PushEnergy).
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct StoryWorld {
+  std::mutex mutex;
+  // "energy" or "hidden": which of the story's two modes the options carry.
+  std::string mode = "energy";
+  int32_t energy = 12;
+  int32_t maxEnergy = 20;
+  // Seconds between regenerated points, points a step.
+  uint64_t period = 600;
+  int32_t tick = 1;
+  // Server-clock seconds; 0 takes the clock's now.
+  uint64_t now = 0;
+  // Scene id to its state (1 open, 2 done, 3 closed), in the story's order.
+  std::vector<std::pair<std::string, int>> sceneStates;
+  std::string currentScene;
+  std::set<std::string> paidSteps;
+  std::map<std::string, int> photoStates;
+  std::set<std::string> viewedPhotos;
+  std::set<uint32_t> skippedQuests;
+  // What the client sent, oldest first.
+  std::vector<nlohmann::json> plays, paths, ends, changes, skips, photoBuys, photoViews;
+
+  StoryWorld();
+  uint64_t Now() const;
+  // The energy state as the server sends it.
+  nlohmann::json EnergyState() const;
+  // The module record as the options carry it.
+  nlohmann::json ModuleParameters() const;
+};
+
+void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world);
+// Pushes the world's energy state to the session.
+void PushEnergy(SessionSocket& socket, StoryWorld& world);
+
+}  // namespace sandbox
