@@ -107,7 +107,7 @@ json StoryWorld::ModuleParameters() const {
   json hidden = json::array();
   for (const auto& s : kScenes)
     hidden.push_back({{"id", s.questId}, {"title", std::string("Send a rose for ") + s.title}, {"enabled", true},
-                      {"dailyTaskStatus", skippedQuests.count(s.questId) ? 0 : 2},
+                      {"total_stages", 3}, {"completed_stages", skippedQuests.count(s.questId) ? 3 : 0},
                       {"paidInfo", {{"price", {{"count", kSkipCoins}, {"type", 1}}}}}});
   json energyRecord = EnergyState();
   energyRecord["isEnabled"] = mode != "hidden";

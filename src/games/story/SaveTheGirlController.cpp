@@ -104,7 +104,8 @@ std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> SaveTheGirlController::G
   if (!scene || !c->tasksHidden) return nullptr;
   for (const auto& task : *c->tasksHidden)
     if (task && task->taskId == scene->questId)
-      return task->dailyTaskStatus == Config::DailyTaskStatus::inProgress ? task : nullptr;
+      // In progress as the task model tells it: stages still to do.
+      return task->completedStages < task->totalStages ? task : nullptr;
   return nullptr;
 }
 

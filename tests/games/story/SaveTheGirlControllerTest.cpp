@@ -1,0 +1,263 @@
+// The story controller against the sandbox's real sockets on the stepped clock: playing spends
+// the energy the server answers and a refusal still shows it, pushed energy states, a paid choice
+// charged once and its price gone, a scene's end opening the next with its photo, a hidden quest
+// that ends only its own scene, a skip for coins, and an options load that stacks nothing.
+#include <gtest/gtest.h>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/net/WebRequest.h"
+#include "games/story/SaveTheGirlController.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/backend/BackendTestSupport.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+#include "sandbox/StoryRoutes.h"
+
+namespace {
+
+using namespace Vorl;
+using backend_test::BackendTest;
+using Network::BackendEventDispatch;
+
+constexpr uint64_t kStoryOwnId = 5151;
+constexpr uint64_t kStoryClock = 1'800'000'000;
+
+class SaveTheGirlControllerTest : public BackendTest {
+ protected:
+  void SetUp() override {
+    BackendEventDispatch::ClearAllListenersForTests();
+    engine::WebRequest::ClearCookies();
+    BackendTest::SetUp();
+    ASSERT_TRUE(socket.Start());
+    socket.SetSession(kStoryOwnId, "sid-story");
+    settings->serversSettings[1].socketUrl = socket.url();
+    settings->SetCurrentServer("Sandbox");
+    Network::SessionEnvironment env;
+    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
+    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
+    backend->SetupSessionDependencies(env);
+    playerStats->profile().userId = kStoryOwnId;
+    sandbox::InstallStoryRoutes(server, socket, world);
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));
+    ASSERT_TRUE(state->isSuccess()) << state->error();
+    backend->ProcessDelayedEvents();
+    Config::ModulesConfig::instance().Setup();
+    Network::ServerTime::Initialize(kStoryClock);
+    world.now = kStoryClock;
+    money = sandbox::Answer::StatusMoney();
+    controller.SetupDependencies(backend, playerStats, nullptr);
+    controller.energy()->SetReminder({[this](int64_t at) { reminders.push_back(at); }, [this] { ++cancelled; }});
+  }
+  void TearDown() override {
+    controller.Clear();
+    sandbox::Answer::SetStatusMoney(money);
+    BackendEventDispatch::ClearAllListenersForTests();
+    Config::ModulesConfig::instance().Reset();
+    engine::WebRequest::ClearCookies();
+    BackendTest::TearDown();
+  }
+  // An options load with the world's story.
+  void LoadOptions() {
+    nlohmann::json parameters;
+    {
+      std::lock_guard lock(world.mutex);
+      parameters = world.ModuleParameters();
+    }
+    Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", true, {parameters.dump()}}});
+    controller.Initialize();
+  }
+  std::shared_ptr<Config::SaveTheGirlConfig> Story() const { return controller.config(); }
+  Config::StgScene* Scene(const std::string& id) const {
+    for (auto& s : Story()->scenes)
+      if (s.id == id) return &s;
+    return nullptr;
+  }
+  bool Until(const std::function<bool()>& done, int frames = 1200) {
+    return engine::Engine::StepUntil(done, frames, engine::Engine::kFrameTime, 1);
+  }
+  template <class State>
+  void Await(engine::Routine routine) {
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(std::move(routine));
+    ASSERT_TRUE(Until([&] { return !h.IsRunning(); })) << "the routine never ended";
+  }
+  std::shared_ptr<Merovint::Utils::ProgressState> Play(const std::string& scene, bool tryAgain = false) {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    Await<void>(controller.energy()->PlaySceneWithEnergy(state, scene, tryAgain));
+    return state;
+  }
+
+  sandbox::SessionSocket socket;
+  sandbox::StoryWorld world;
+  SaveTheGirlController controller;
+  std::vector<int64_t> reminders;
+  int cancelled = 0;
+  long long money = 0;
+};
+
+TEST_F(SaveTheGirlControllerTest, PlayingSpendsWhatTheServerAnswersAndARefusalStillShowsIt) {
+  LoadOptions();
+  ASSERT_TRUE(controller.isEnabled());
+  EXPECT_FALSE(controller.isHiddenQuestMode());
+  ASSERT_EQ(Story()->energy->currentEnergy, 12);
+  int updates = 0;
+  controller.energy()->onEnergyUpdated.AddListener([&] { ++updates; });
+
+  auto played = Play("scene_1");
+  EXPECT_TRUE(played->isSuccess()) << played->error();
+  EXPECT_EQ(Story()->energy->currentEnergy, 9) << "the server's state, not a local subtraction";
+  ASSERT_FALSE(reminders.empty());
+  EXPECT_EQ(reminders.back(), static_cast<int64_t>(kStoryClock + 11 * 600)) << "the full bar's time as the server said";
+  EXPECT_EQ(world.plays.back()["tryAgain"], false);
+
+  // The server's energy moved meanwhile (spent elsewhere): a refusal carries its state.
+  {
+    std::lock_guard lock(world.mutex);
+    world.energy = 4;
+  }
+  const int before = updates;
+  auto refused = Play("scene_2", true);
+  EXPECT_EQ(refused->error(), "Success is false! May be not enough energy");
+  EXPECT_EQ(Story()->energy->currentEnergy, 4) << "the refusal's state shows before the error";
+  EXPECT_GT(updates, before);
+  EXPECT_EQ(world.plays.back()["tryAgain"], true);
+
+  // A pushed state replaces the prediction; a full bar takes the reminder back.
+  {
+    std::lock_guard lock(world.mutex);
+    world.energy = 20;
+  }
+  sandbox::PushEnergy(socket, world);
+  ASSERT_TRUE(Until([&] { return Story()->energy->currentEnergy == 20; }));
+  EXPECT_GE(cancelled, 1);
+  EXPECT_FALSE(controller.energy()->reminderScheduled());
+}
+
+TEST_F(SaveTheGirlControllerTest, APaidChoiceIsChargedOnceAndAScenesEndOpensTheNextWithItsPhoto) {
+  LoadOptions();
+  const long long coins = sandbox::Answer::StatusMoney();
+  using ChooseState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>;
+  auto choose = [&](const std::string& chosen) {
+    auto state = std::make_shared<ChooseState>();
+    Await<void>(controller.ChoosePath(state, "intro", chosen, "scene_1"));
+    return state;
+  };
+  auto paidStep = [&]() -> Config::AnimationStep* {
+    for (auto& step : Scene("scene_1")->animationSteps)
+      if (step.id == "choice_paid") return &step;
+    return nullptr;
+  };
+  ASSERT_TRUE(paidStep() && paidStep()->paywall);
+  auto paid = choose("choice_paid");
+  ASSERT_TRUE(paid->isSuccess() && paid->result() && paid->result()->success) << paid->error();
+  EXPECT_EQ(paidStep()->paywall, nullptr) << "the choice shows no price any more";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins - 50);
+  auto again = choose("choice_paid");
+  EXPECT_TRUE(again->result() && again->result()->success);
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins - 50) << "the server charges a step once";
+
+  // Without the coins the server refuses; the price stays.
+  sandbox::Answer::SetStatusMoney(10);
+  {
+    std::lock_guard lock(world.mutex);
+    world.paidSteps.clear();
+  }
+  LoadOptions();
+  auto poor = choose("choice_paid");
+  ASSERT_TRUE(poor->result());
+  EXPECT_FALSE(poor->result()->success);
+  EXPECT_NE(paidStep()->paywall, nullptr);
+
+  auto end = std::make_shared<Merovint::Utils::ProgressWithResultState<std::string>>();
+  Await<void>(controller.EndStgScene(end, "scene_1", true));
+  EXPECT_TRUE(end->isSuccess()) << end->error();
+  EXPECT_EQ(end->result(), "scene_2");
+  EXPECT_EQ(Scene("scene_1")->state, Config::SceneStgState::Complete);
+  EXPECT_EQ(Scene("scene_2")->state, Config::SceneStgState::Available);
+  bool granted = false;
+  for (const auto& photo : Story()->galleryPhotos)
+    if (photo.photoId == "photo_1") granted = photo.state == Config::StgPhotoState::Default && photo.isNew;
+  EXPECT_TRUE(granted) << "the scene's photo joins the gallery open and new";
+
+  // A refused end is a failure the caller sees, never an ended scene.
+  auto gone = std::make_shared<Merovint::Utils::ProgressWithResultState<std::string>>();
+  Await<void>(controller.EndStgScene(gone, "no_such_scene", true));
+  EXPECT_TRUE(gone->isFailed());
+}
+
+TEST_F(SaveTheGirlControllerTest, AHiddenQuestEndsOnlyItsOwnSceneAndASkipForCoinsEndsIt) {
+  {
+    std::lock_guard lock(world.mutex);
+    world.mode = "hidden";
+  }
+  LoadOptions();
+  LoadOptions();
+  ASSERT_TRUE(controller.isHiddenQuestMode());
+  EXPECT_EQ(controller.dailyTaskHiddenStgService.onQuestCompleted.size(), 1u) << "a second load stacks nothing";
+  ASSERT_EQ(Story()->currentScene, "scene_1");
+  ASSERT_TRUE(controller.GetCurrentHiddenQuest());
+  EXPECT_EQ(controller.GetCurrentHiddenQuest()->taskId, 501u);
+  std::vector<std::string> next;
+  controller.onHiddenQuestComplete.Add([&](const std::string& id) { next.push_back(id); });
+
+  // Another scene's quest done in a room says nothing about the current scene.
+  controller.dailyTaskHiddenStgService.onQuestCompleted.Invoke("502");
+  Until([] { return false; }, 30);
+  EXPECT_TRUE(world.ends.empty());
+  EXPECT_TRUE(next.empty());
+
+  const long long coins = sandbox::Answer::StatusMoney();
+  auto skip = std::make_shared<Merovint::Utils::ProgressState>();
+  Await<void>(controller.SkipQuest(skip, 501));
+  EXPECT_TRUE(skip->isSuccess()) << skip->error();
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins - 60);
+  ASSERT_TRUE(Until([&] { return !next.empty(); }));
+  EXPECT_EQ(next, std::vector<std::string>{"scene_2"});
+  EXPECT_EQ(Story()->currentScene, "scene_2");
+  ASSERT_EQ(world.ends.size(), 1u);
+  EXPECT_EQ(world.ends[0]["sceneId"], "scene_1");
+
+  // A second skip of the same quest is refused and reported.
+  auto twice = std::make_shared<Merovint::Utils::ProgressState>();
+  Await<void>(controller.SkipQuest(twice, 501));
+  EXPECT_TRUE(twice->isFailed());
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins - 60);
+
+  // Energy mode ignores hidden quests.
+  {
+    std::lock_guard lock(world.mutex);
+    world.mode = "energy";
+  }
+  LoadOptions();
+  controller.OnQuestComplete("502");
+  Until([] { return false; }, 30);
+  EXPECT_EQ(world.ends.size(), 1u);
+}
+
+TEST_F(SaveTheGirlControllerTest, ClearingStopsTheEnergyAndTheStoryGoingOffTakesTheReminderBack) {
+  LoadOptions();
+  ASSERT_TRUE(controller.energy()->isRegenerating());
+  ASSERT_TRUE(controller.energy()->reminderScheduled());
+  controller.ClearForLogout();
+  EXPECT_FALSE(controller.energy()->isRegenerating()) << "nothing of the last account's energy runs on";
+  EXPECT_FALSE(controller.energy()->reminderScheduled());
+  EXPECT_EQ(controller.dailyTaskHiddenStgService.onQuestCompleted.size(), 0u);
+  const int taken = cancelled;
+
+  LoadOptions();
+  Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", false, {"{}"}}});
+  controller.Initialize();
+  EXPECT_FALSE(controller.isEnabled());
+  EXPECT_FALSE(controller.energy()->isRegenerating());
+  EXPECT_EQ(cancelled, taken + 1) << "the story went off: its reminder goes";
+}
+
+}  // namespace
