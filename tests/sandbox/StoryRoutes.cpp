@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -135,19 +136,32 @@ void PushEnergy(SessionSocket& socket, StoryWorld& world) {
   socket.Push("saveTheGirl.energyUpdate", json{{"state", state}}.dump());
 }
 
-void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world) {
-  server.SetHandler("api/saveTheGirl/playScene", [&world](const ReceivedRequest& r) {
+void CreditStoryEnergy(SessionSocket& socket, StoryWorld& world, int32_t amount) {
+  {
     std::lock_guard lock(world.mutex);
+    const int64_t sum = static_cast<int64_t>(world.energy) + amount;
+    world.energy = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
+  }
+  PushEnergy(socket, world);
+}
+
+void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world) {
+  server.SetHandler("api/saveTheGirl/playScene", [&world, &socket](const ReceivedRequest& r) {
+    std::unique_lock lock(world.mutex);
     const json body = r.Json();
     world.plays.push_back(body);
     const std::string id = body.value("sceneId", std::string());
     const SceneShape* shape = Shape(id);
-    const int* state = SceneState(world, id);
-    if (!shape || !state || *state == 3 || world.energy < shape->energyCost)
+    const int* sceneState = SceneState(world, id);
+    if (!shape || !sceneState || *sceneState == 3 || world.energy < shape->energyCost)
       return Answer::Envelope({{"success", false}, {"energy", world.EnergyState()}});
     world.energy -= shape->energyCost;
     world.currentScene = id;
-    return Answer::Envelope({{"success", true}, {"energy", world.EnergyState()}});
+    const json state = world.EnergyState();
+    lock.unlock();
+    // The spend is told back as the server tells every change of energy.
+    socket.Push("saveTheGirl.energyUpdate", json{{"state", state}}.dump());
+    return Answer::Envelope({{"success", true}, {"energy", state}});
   });
   server.SetHandler("api/saveTheGirl/choosePath", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
@@ -226,7 +240,6 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
         if (id.is_string()) world.viewedPhotos.insert(id.get<std::string>());
     return Answer::Envelope({{"success", true}});
   });
-  (void)socket;
 }
 
 }  // namespace sandbox

@@ -50,8 +50,14 @@ struct StoryWorld {
   nlohmann::json ModuleParameters() const;
 };
 
+// The store's energy pack and what it adds once the server verified its purchase.
+constexpr const char* kStoryEnergySku = "stg_energy_10";
+constexpr int32_t kStoryEnergyPack = 10;
+
 void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world);
 // Pushes the world's energy state to the session.
 void PushEnergy(SessionSocket& socket, StoryWorld& world);
+// Adds a verified purchase's energy (saturating) and pushes the new state.
+void CreditStoryEnergy(SessionSocket& socket, StoryWorld& world, int32_t amount);
 
 }  // namespace sandbox

@@ -139,6 +139,10 @@ TEST_F(SaveTheGirlControllerTest, PlayingSpendsWhatTheServerAnswersAndARefusalSt
   ASSERT_TRUE(Until([&] { return Story()->energy->currentEnergy == 20; }));
   EXPECT_GE(cancelled, 1);
   EXPECT_FALSE(controller.energy()->reminderScheduled());
+
+  // A verified energy pack: the server adds it, past the maximum, and pushes the state.
+  sandbox::CreditStoryEnergy(socket, world, sandbox::kStoryEnergyPack);
+  ASSERT_TRUE(Until([&] { return Story()->energy->currentEnergy == 30; }));
 }
 
 TEST_F(SaveTheGirlControllerTest, APaidChoiceIsChargedOnceAndAScenesEndOpensTheNextWithItsPhoto) {
