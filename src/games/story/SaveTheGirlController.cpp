@@ -12,15 +12,6 @@
 namespace Vorl {
 
 namespace {
-// The configured task of `tasks` with the id of `task`, or none.
-template <class T>
-std::shared_ptr<T> ConfiguredTask(const std::optional<std::vector<std::shared_ptr<T>>>& tasks, const Config::IDailyTaskShortData* task) {
-  if (!task || !tasks) return nullptr;
-  for (const auto& t : *tasks)
-    if (t && t->taskId == task->GetTaskId()) return t;
-  return nullptr;
-}
-
 std::string GiftCategoryOf(const Config::ADailyTaskWithHintData* task) {
   return task && task->fulfillConditions ? task->fulfillConditions->giftCategory : std::string();
 }
@@ -43,18 +34,6 @@ void FilePhoto(Config::SaveTheGirlConfig* config, const Config::StgPhotoData& ph
 using ChooseState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>;
 }  // namespace
 
-void DailyTaskStgService::SetTask(const Config::IDailyTaskShortData* task) {
-  const auto config = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
-  _activeTask = config ? ConfiguredTask(config->tasks, task) : nullptr;
-  onChangeActiveTask.Invoke();
-}
-
-void DailyTaskHiddenStgService::SetTask(const Config::IDailyTaskShortData* task) {
-  const auto config = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
-  _activeTask = config ? ConfiguredTask(config->tasksHidden, task) : nullptr;
-  onChangeActiveTask.Invoke();
-}
-
 SaveTheGirlController::SaveTheGirlController() : _energyService(std::make_unique<EnergyService>()) {}
 
 SaveTheGirlController::~SaveTheGirlController() { Clear(); }
@@ -64,6 +43,8 @@ void SaveTheGirlController::SetupDependencies(Network::BackendConnection* backen
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _userInfoTutorialController = userInfoTutorialController;
+  dailyTaskStgService.SetupDependencies(backendConnection, playerStats);
+  dailyTaskHiddenStgService.SetupDependencies(backendConnection);
   // The reminder the app handed in goes over to the service on the connection.
   EnergyService::Reminder reminder;
   if (_energyService) {
@@ -115,12 +96,23 @@ void SaveTheGirlController::Initialize() {
   initialized = true;
   if (!isEnabled()) return;
   if (_energyService) _energyService->Init();
+  // Both lists are built in either mode; the mode tells which one is in force.
+  dailyTaskStgService.Initialize();
+  dailyTaskHiddenStgService.Initialize();
+  const auto c = config();
+  const bool energyMode = c && c->energy && c->energy->isEnabled;
+  dailyTaskStgService.active = c && c->energy && energyMode;
+  dailyTaskHiddenStgService.active = c && c->energy && !energyMode;
   _questSubscription = dailyTaskHiddenStgService.onQuestCompleted.Add({this, &SaveTheGirlController::OnQuestComplete});
 }
 
 void SaveTheGirlController::Clear() {
   initialized = false;
   if (_energyService) _energyService->Clear();
+  dailyTaskStgService.Clear();
+  dailyTaskHiddenStgService.Clear();
+  dailyTaskStgService.active = false;
+  dailyTaskHiddenStgService.active = false;
   dailyTaskHiddenStgService.onQuestCompleted.RemoveRegistration(_questSubscription);
   _questSubscription = 0;
 }
@@ -204,7 +196,7 @@ engine::Routine SaveTheGirlController::SkipQuest(std::shared_ptr<Merovint::Utils
 }
 
 void SaveTheGirlController::OnQuestComplete(const std::string& taskId) {
-  if (!isHiddenQuestMode()) return;
+  if (!dailyTaskHiddenStgService.isActive()) return;
   const auto c = config();
   const Config::StgScene* scene = c ? FindScene(c.get(), c->currentScene) : nullptr;
   // Only the current scene's own quest ends it: another quest finished in a room says nothing

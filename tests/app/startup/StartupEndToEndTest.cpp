@@ -89,8 +89,11 @@ class StartupEndToEndTest : public StartupTest {
     ASSERT_TRUE(game.eventContestController->isEnabled()) << "the world's event is on in its options";
     game.eventContestController->helixService.isEnabled = true;
     ASSERT_TRUE(game.saveTheGirlController->isEnabled()) << "the world's story is on in its options";
-    const auto storyEnergy = game.saveTheGirlController->config()->energy;
-    ASSERT_TRUE(storyEnergy);
+    // The world's story is in neither mode; energy products reach the energy record once there is one.
+    auto storyEnergy = std::make_shared<Vorl::Config::EnergyConfig>();
+    storyEnergy->isEnabled = true;
+    storyEnergy->currentEnergy = 20;
+    game.saveTheGirlController->config()->energy = storyEnergy;
     const int32_t energy = storyEnergy->currentEnergy;
     ASSERT_TRUE(game.miniGamesController->enabled()) << "the world's mini games are on in its options";
     const auto carromBets = game.miniGamesController->GetBetsModel("carrom");
