@@ -42,7 +42,7 @@ json Steps(const std::string& scene) {
   return json::array({
       step("intro", 0, {"choice_free", "choice_paid"}),
       step("choice_free", 0, {"stage_1"}),
-      step("choice_paid", 0, {"stage_1"}, {{"isPhotoIncluded", true}, {"cost", {{"count", kPaidStepCoins}, {"type", 1}}}}),
+      step("choice_paid", 0, {"stage_1"}, {{"isPhotoIncluded", true}, {"cost", {{"count", kPaidStepCoins}, {"id", 1}}}}),
       step("stage_1", 3, {"win", "lose"}),
       step("win", 1, {}),
       step("lose", 2, {}),
@@ -103,13 +103,21 @@ json StoryWorld::ModuleParameters() const {
   }
   json photos = json::array();
   for (const auto& [id, state] : photoStates)
-    photos.push_back({{"photoId", id}, {"state", state}, {"cost", {{"count", kPhotoCoins}, {"type", 1}}},
+    photos.push_back({{"photoId", id}, {"state", state}, {"cost", {{"count", kPhotoCoins}, {"id", 1}}},
                       {"isNew", !viewedPhotos.count(id)}});
   json hidden = json::array();
   for (const auto& s : kScenes)
     hidden.push_back({{"id", s.questId}, {"title", std::string("Send a rose for ") + s.title}, {"enabled", true},
-                      {"total_stages", 3}, {"completed_stages", skippedQuests.count(s.questId) ? 3 : 0},
-                      {"paidInfo", {{"price", {{"count", kSkipCoins}, {"type", 1}}}}}});
+                      {"total_stages", 3},
+                      {"completed_stages", skippedQuests.count(s.questId) ? 3 : (questStages.count(s.questId) ? questStages.at(s.questId) : 0)},
+                      {"paidInfo", {{"price", {{"count", kSkipCoins}, {"id", 1}}}}}});
+  json tasks = json::array();
+  for (const auto& [id, task] : this->tasks)
+    if (!task.collected)
+      tasks.push_back({{"id", id}, {"title", task.title}, {"description", task.title}, {"enabled", true},
+                       {"total_stages", task.total}, {"completed_stages", task.done}, {"target_ui", "room"},
+                       {"fulfillConditions", {{"giftCategory", "roses"}}},
+                       {"prize", {{"products", {{{"count", task.energy}, {"id", 70}}}}}}});
   json energyRecord = EnergyState();
   energyRecord["isEnabled"] = mode != "hidden";
   energyRecord["maxEnergy"] = maxEnergy;
@@ -120,7 +128,7 @@ json StoryWorld::ModuleParameters() const {
           {"energy", energyRecord},
           {"galleryPhotos", photos},
           {"tasks_data_hidden", hidden},
-          {"tasks_data", json::array()},
+          {"tasks_data", tasks},
           {"padSceneName", "stg_pack"},
           {"isLoadFullPack", false},
           {"stageRespawnEnabled", true},
@@ -143,6 +151,25 @@ void CreditStoryEnergy(SessionSocket& socket, StoryWorld& world, int32_t amount)
     world.energy = static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
   }
   PushEnergy(socket, world);
+}
+
+bool PushQuestProgress(SessionSocket& socket, StoryWorld& world, uint32_t taskId, int stages) {
+  int done = 0;
+  {
+    std::lock_guard lock(world.mutex);
+    if (const auto task = world.tasks.find(taskId); task != world.tasks.end()) {
+      task->second.done = std::min(task->second.total, task->second.done + stages);
+      done = task->second.done;
+    } else {
+      const SceneShape* scene = nullptr;
+      for (const auto& s : kScenes)
+        if (s.questId == taskId) scene = &s;
+      if (!scene) return false;
+      done = world.questStages[taskId] = std::min(3, world.questStages[taskId] + stages);
+    }
+  }
+  socket.Push("saveTheGirl.questProgress", json{{"taskId", taskId}, {"completedStages", done}}.dump());
+  return true;
 }
 
 void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world) {
@@ -230,6 +257,19 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
       return Answer::Error(400, 400, "photo not for sale");
     photo->second = 0;
     return Answer::Envelope({{"photo", {{"photoId", photo->first}, {"state", 0}, {"isNew", true}}}});
+  });
+  server.SetHandler("api/saveTheGirl/GetQuestReward", [&world](const ReceivedRequest& r) {
+    std::lock_guard lock(world.mutex);
+    const json body = r.Json();
+    world.rewards.push_back(body);
+    const auto task = world.tasks.find(body.value("id", 0u));
+    // A reward is the server's to give once, and only for a task done.
+    if (task == world.tasks.end() || task->second.collected || task->second.done < task->second.total)
+      return Answer::Envelope({{"success", false}});
+    task->second.collected = true;
+    world.energy = static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(world.energy) + task->second.energy,
+                                                          std::numeric_limits<int32_t>::max()));
+    return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/saveTheGirl/photosViewed", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);

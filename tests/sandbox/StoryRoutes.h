@@ -6,6 +6,7 @@
 //   api/saveTheGirl/choosePath        a priced step charges its coins once (refused when short)
 //   api/saveTheGirl/endScene          a win completes the scene and opens the next, with its photo
 //   api/saveTheGirl/changeSceneState, skipQuest (charges the quest's price), buyPhoto, photosViewed
+//   api/saveTheGirl/GetQuestReward    a done task's energy, once
 // and the push "saveTheGirl.energyUpdate" with every change of energy (PushEnergy).
 #include <cstdint>
 #include <map>
@@ -39,8 +40,19 @@ struct StoryWorld {
   std::map<std::string, int> photoStates;
   std::set<std::string> viewedPhotos;
   std::set<uint32_t> skippedQuests;
+  // Hidden quests' stages done, by quest id (three make a quest).
+  std::map<uint32_t, int> questStages;
+  // Energy-mode tasks by id: done in rooms, rewarded with energy.
+  struct Task {
+    std::string title;
+    int total = 3;
+    int done = 0;
+    int energy = 5;
+    bool collected = false;
+  };
+  std::map<uint32_t, Task> tasks{{601, {"Send three roses", 3, 0, 5, false}}, {602, {"Play a round", 1, 0, 2, false}}};
   // What the client sent, oldest first.
-  std::vector<nlohmann::json> plays, paths, ends, changes, skips, photoBuys, photoViews;
+  std::vector<nlohmann::json> rewards, plays, paths, ends, changes, skips, photoBuys, photoViews;
 
   StoryWorld();
   uint64_t Now() const;
@@ -57,6 +69,9 @@ constexpr int32_t kStoryEnergyPack = 10;
 void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& world);
 // Pushes the world's energy state to the session.
 void PushEnergy(SessionSocket& socket, StoryWorld& world);
+// A task's (or a hidden quest's) progress made in a room, pushed as the server does; false for
+// an id the story does not have.
+bool PushQuestProgress(SessionSocket& socket, StoryWorld& world, uint32_t taskId, int stages);
 // Adds a verified purchase's energy (saturating) and pushes the new state.
 void CreditStoryEnergy(SessionSocket& socket, StoryWorld& world, int32_t amount);
 

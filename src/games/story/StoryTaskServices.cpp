@@ -161,7 +161,7 @@ void DailyTaskStgService::GetTaskReward(const std::shared_ptr<Config::IDailyTask
     }
     if (!backend || child->isFailed() || !child->result() || !child->result()->success) {
       Logg::LogError("Can't Get Task Reward");
-      if (!state->isFailed()) state->OnFailed("Can't Get Task Reward");
+      state->SetError("Can't Get Task Reward");
     }
   });
   request->Start(

@@ -10,6 +10,8 @@
 #include "data/config/SaveTheGirlRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
+#include "data/player/DailyTaskContext.h"
+#include "data/player/PlayerConfigSource.h"
 #include "engine/net/WebRequest.h"
 #include "games/story/SaveTheGirlController.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -58,6 +60,7 @@ class SaveTheGirlControllerTest : public BackendTest {
     controller.energy()->SetReminder({[this](int64_t at) { reminders.push_back(at); }, [this] { ++cancelled; }});
   }
   void TearDown() override {
+    PlayerConfigSource::Install(nullptr);
     controller.Clear();
     sandbox::Answer::SetStatusMoney(money);
     BackendEventDispatch::ClearAllListenersForTests();
@@ -262,6 +265,75 @@ TEST_F(SaveTheGirlControllerTest, ClearingStopsTheEnergyAndTheStoryGoingOffTakes
   EXPECT_FALSE(controller.isEnabled());
   EXPECT_FALSE(controller.energy()->isRegenerating());
   EXPECT_EQ(cancelled, taken + 1) << "the story went off: its reminder goes";
+}
+
+}  // namespace
+
+namespace {
+
+// Energy products of a prize go where the app's composition root sends them: the story's energy.
+class StoryEnergySource : public PlayerConfigSource {
+ public:
+  explicit StoryEnergySource(SaveTheGirlController& story) : _story(story) {}
+  void AddStoryEnergy(uint64_t amount) override {
+    if (_story.isEnabled() && _story.energy()) _story.energy()->AddEnergy(static_cast<int64_t>(amount));
+  }
+
+ private:
+  SaveTheGirlController& _story;
+};
+
+TEST_F(SaveTheGirlControllerTest, TaskProgressFromRoomsEndsAHiddenSceneAndADoneTasksRewardIsCollectedOnce) {
+  PlayerConfigSource::Install(std::make_shared<StoryEnergySource>(controller));
+  LoadOptions();
+  DailyTaskStgService& tasks = controller.dailyTaskStgService;
+  ASSERT_TRUE(tasks.isActive());
+  EXPECT_FALSE(controller.dailyTaskHiddenStgService.isActive());
+  ASSERT_TRUE(tasks.dailyTaskContext());
+  EXPECT_EQ(tasks.dailyTasksCompleteCount(), 0);
+  int counted = 0;
+  tasks.onChangedQuestCount.Add([&] { ++counted; });
+
+  ASSERT_TRUE(sandbox::PushQuestProgress(socket, world, 601, 3));
+  ASSERT_TRUE(Until([&] { return tasks.dailyTasksCompleteCount() == 1; }));
+  EXPECT_GE(counted, 1);
+  std::shared_ptr<DailyTask> done;
+  for (const auto& t : tasks.dailyTaskContext()->dailyTasks())
+    if (t->taskId() == 601) done = t;
+  ASSERT_TRUE(done);
+  const int32_t before = Story()->energy->currentEnergy;
+  bool collected = false;
+  std::string failure;
+  tasks.GetTaskReward(done->taskData(), [&] { collected = true; }, [&](const std::string& e) { failure = e; });
+  ASSERT_TRUE(Until([&] { return collected || !failure.empty(); }));
+  EXPECT_TRUE(collected) << failure;
+  EXPECT_EQ(Story()->energy->currentEnergy, before + 5) << "the prize's energy reached the story";
+  EXPECT_EQ(tasks.dailyTasksCompleteCount(), 0);
+
+  // The server gives a reward once: a second ask is refused and changes nothing.
+  failure.clear();
+  collected = false;
+  tasks.GetTaskReward(done->taskData(), [&] { collected = true; }, [&](const std::string& e) { failure = e; });
+  ASSERT_TRUE(Until([&] { return collected || !failure.empty(); }));
+  EXPECT_EQ(failure, "Can't Get Task Reward");
+  EXPECT_EQ(Story()->energy->currentEnergy, before + 5);
+
+  // Hidden-quest mode: the current scene's quest done in rooms ends the scene.
+  {
+    std::lock_guard lock(world.mutex);
+    world.mode = "hidden";
+  }
+  LoadOptions();
+  ASSERT_TRUE(controller.dailyTaskHiddenStgService.isActive());
+  EXPECT_FALSE(tasks.isActive());
+  std::vector<std::string> next;
+  controller.onHiddenQuestComplete.Add([&](const std::string& id) { next.push_back(id); });
+  ASSERT_TRUE(sandbox::PushQuestProgress(socket, world, 502, 3)) << "another scene's quest";
+  ASSERT_TRUE(sandbox::PushQuestProgress(socket, world, 501, 3));
+  ASSERT_TRUE(Until([&] { return !next.empty(); }));
+  EXPECT_EQ(next, std::vector<std::string>{"scene_2"});
+  ASSERT_EQ(world.ends.size(), 1u) << "only the current scene's own quest ended it";
+  EXPECT_EQ(world.ends[0]["sceneId"], "scene_1");
 }
 
 }  // namespace
