@@ -256,7 +256,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     if (photo == world.photoStates.end() || photo->second != 2 || !Charge(kPhotoCoins))
       return Answer::Error(400, 400, "photo not for sale");
     photo->second = 0;
-    return Answer::Envelope({{"photo", {{"photoId", photo->first}, {"state", 0}, {"isNew", true}}}});
+    return Answer::Envelope({{"success", true}, {"photo", {{"photoId", photo->first}, {"state", 0}, {"isNew", true}}}});
   });
   server.SetHandler("api/saveTheGirl/GetQuestReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);

@@ -1,11 +1,14 @@
 #include "games/story/SaveTheGirlController.h"
 
+#include <algorithm>
+
 #include "core/reactive/FunctionalTask.h"
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
 #include "net/backend/BackendConnection.h"
+#include "net/records/RoomMusicSalesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "social/profile/UserInfoTutorialController.h"
 
@@ -21,14 +24,6 @@ Config::StgScene* FindScene(Config::SaveTheGirlConfig* config, const std::string
   for (auto& scene : config->scenes)
     if (scene.id == sceneId) return &scene;
   return nullptr;
-}
-
-// A photo the server granted or changed joins the gallery record in place.
-void FilePhoto(Config::SaveTheGirlConfig* config, const Config::StgPhotoData& photo) {
-  if (!config || photo.photoId.empty()) return;
-  for (auto& held : config->galleryPhotos)
-    if (held.photoId == photo.photoId) return held.SetData(photo);
-  config->galleryPhotos.push_back(photo);
 }
 
 using ChooseState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>;
@@ -154,7 +149,7 @@ engine::Routine SaveTheGirlController::EndStgScene(std::shared_ptr<Merovint::Uti
     if (Config::StgScene* scene = FindScene(c.get(), sceneId)) scene->Complete();
     if (Config::StgScene* next = FindScene(c.get(), answer->newSceneId)) next->Unlock();
   }
-  if (answer->photo) FilePhoto(c.get(), *answer->photo);
+  if (answer->photo) photoGalleryStgService.UpdatePhotoData(*answer->photo);
   state->SetResult(answer->nextSceneId);
 }
 
@@ -193,6 +188,69 @@ engine::Routine SaveTheGirlController::SkipQuest(std::shared_ptr<Merovint::Utils
     co_return;
   }
   state->SetError("SkipQuest error! requestState.result != null, " + child->error());
+}
+
+engine::Routine SaveTheGirlController::BuyPhotoRequest(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>>> state,
+    std::string photoId, int place) {
+  if (!_backendConnection) {
+    state->OnFailed("BuyPhoto error! - no connection");
+    co_return;
+  }
+  Network::SaveTheGirlBuyPhotoRequest request;
+  request.photoId = photoId;
+  request.place = place;
+  co_await _backendConnection->SendServerRequestAsync<Network::SaveTheGirlBuyPhotoRequest, Network::SaveTheGirlBuyPhotoResponse>(state, request);
+}
+
+engine::Routine SaveTheGirlController::SetPhotosAsViewedRequest(std::shared_ptr<Merovint::Utils::ProgressState> state,
+                                                                std::vector<std::string> photoIds) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::SaveTheGirlSetPhotosAsViewedResponse>>(1);
+  if (!_backendConnection) {
+    state->OnFailed("photosViewed error! - no connection");
+    co_return;
+  }
+  Network::SaveTheGirlSetPhotosAsViewedRequest request;
+  request.photoIds = photoIds;
+  co_await _backendConnection
+      ->SendServerRequestAsync<Network::SaveTheGirlSetPhotosAsViewedRequest, Network::SaveTheGirlSetPhotosAsViewedResponse>(child, request);
+}
+
+void SaveTheGirlController::BuyPhoto(const std::string& photoId, int place, std::function<void()> onCompleted,
+                                     std::function<void(const std::string&)> onFailed) {
+  // Without the gallery nothing is sent; the caller still hears of it, so its spinner goes.
+  if (!photoGalleryStgService.isActive()) {
+    if (onFailed) onFailed("The story has no photo gallery");
+    return;
+  }
+  using BuyState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>>;
+  std::weak_ptr<char> life = _life;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>>>(
+      [this, photoId, place](std::shared_ptr<BuyState> state) -> engine::Routine { return BuyPhotoRequest(state, photoId, place); });
+  task->Start(
+      [this, life, onCompleted = std::move(onCompleted)](const std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>& answer) {
+        if (life.expired()) return;
+        if (answer && answer->photo) photoGalleryStgService.UpdatePhotoData(*answer->photo);
+        if (onCompleted) onCompleted();
+      },
+      [onFailed](const std::string& error) {
+        if (onFailed) onFailed(error);
+      });
+}
+
+void SaveTheGirlController::RequestViewedPhotos() {
+  if (!photoGalleryStgService.isActive() || photoGalleryStgService.viewedPhotoIds().empty()) return;
+  const std::vector<std::string> ids = photoGalleryStgService.viewedPhotoIds();
+  std::weak_ptr<char> life = _life;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [this, ids](Merovint::Utils::ProgressStatePtr state) -> engine::Routine { return SetPhotosAsViewedRequest(state, ids); });
+  // Only the reported ids leave the list; a failure keeps them for the next report.
+  task->Start(
+      [this, life, ids] {
+        if (life.expired()) return;
+        photoGalleryStgService.ForgetReported(ids);
+      },
+      nullptr);
 }
 
 void SaveTheGirlController::OnQuestComplete(const std::string& taskId) {

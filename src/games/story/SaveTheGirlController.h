@@ -7,12 +7,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/reactive/Event.h"
 #include "engine/loop/Routine.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
 #include "games/story/EnergyService.h"
+#include "games/story/PhotoGalleryStgService.h"
 
 namespace Merovint::Utils {
 class ProgressState;
@@ -31,6 +33,7 @@ struct SaveTheGirlDailyTaskHiddenData;
 namespace Network {
 class BackendConnection;
 struct ChooseStgPathResponse;
+struct SaveTheGirlBuyPhotoResponse;
 }  // namespace Network
 
 class SaveTheGirlController {
@@ -89,6 +92,17 @@ class SaveTheGirlController {
   // A hidden quest skipped for coins: the scene then ends as if the quest was done.
   engine::Routine SkipQuest(std::shared_ptr<Merovint::Utils::ProgressState> state, uint32_t questId);
 
+  // A photo bought for coins; the answer's photo replaces the gallery's. Without the gallery
+  // nothing is sent and `onFailed` says so.
+  void BuyPhoto(const std::string& photoId, int place, std::function<void()> onCompleted,
+                std::function<void(const std::string&)> onFailed);
+  engine::Routine BuyPhotoRequest(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>>> state,
+      std::string photoId, int place);
+  // Reports the photos opened here; the ids reported leave the list once the server took them.
+  void RequestViewedPhotos();
+  engine::Routine SetPhotosAsViewedRequest(std::shared_ptr<Merovint::Utils::ProgressState> state, std::vector<std::string> photoIds);
+
   // A hidden quest done (task id as decimal text): in hidden-quest mode, when it is the current
   // scene's own quest, that scene ends won and the story moves on.
   void OnQuestComplete(const std::string& taskId);
@@ -100,6 +114,7 @@ class SaveTheGirlController {
   // The story's task lists; the room follows them while it is shown.
   DailyTaskStgService dailyTaskStgService;
   DailyTaskHiddenStgService dailyTaskHiddenStgService;
+  PhotoGalleryStgService photoGalleryStgService;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;

@@ -17,6 +17,7 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/backend/ServerTime.h"
+#include "support/TestSupport.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SessionSocket.h"
@@ -190,7 +191,8 @@ TEST_F(SaveTheGirlControllerTest, APaidChoiceIsChargedOnceAndAScenesEndOpensTheN
   EXPECT_EQ(Scene("scene_1")->state, Config::SceneStgState::Complete);
   EXPECT_EQ(Scene("scene_2")->state, Config::SceneStgState::Available);
   bool granted = false;
-  for (const auto& photo : Story()->galleryPhotos)
+  ASSERT_TRUE(Story()->galleryPhotos);
+  for (const auto& photo : *Story()->galleryPhotos)
     if (photo.photoId == "photo_1") granted = photo.state == Config::StgPhotoState::Default && photo.isNew;
   EXPECT_TRUE(granted) << "the scene's photo joins the gallery open and new";
 
@@ -334,6 +336,79 @@ TEST_F(SaveTheGirlControllerTest, TaskProgressFromRoomsEndsAHiddenSceneAndADoneT
   EXPECT_EQ(next, std::vector<std::string>{"scene_2"});
   ASSERT_EQ(world.ends.size(), 1u) << "only the current scene's own quest ended it";
   EXPECT_EQ(world.ends[0]["sceneId"], "scene_1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveTheGirlControllerTest, APaidPhotoIsBoughtForCoinsAndViewedPhotosAreReportedOnceTaken) {
+  LoadOptions();
+  PhotoGalleryStgService& gallery = controller.photoGalleryStgService;
+  ASSERT_TRUE(gallery.isActive());
+  ASSERT_TRUE(gallery.GetPhotoById("photo_3"));
+  EXPECT_EQ(gallery.GetPhotoById("photo_3")->state, Config::StgPhotoState::Paid);
+  EXPECT_EQ(gallery.GetPhotoById(""), nullptr);
+  EXPECT_EQ(gallery.newPhotosCount(), 4u);
+  std::vector<std::string> updated;
+  gallery.onPhotoUpdated.Add([&](const Config::StgPhotoData& p) { updated.push_back(p.photoId); });
+
+  const long long coins = sandbox::Answer::StatusMoney();
+  bool bought = false;
+  std::string failure;
+  controller.BuyPhoto("photo_3", static_cast<int>(StgPhotoShowPlaces::FromGallery), [&] { bought = true; },
+                      [&](const std::string& e) { failure = e; });
+  ASSERT_TRUE(Until([&] { return bought || !failure.empty(); }));
+  EXPECT_TRUE(bought) << failure;
+  EXPECT_EQ(gallery.GetPhotoById("photo_3")->state, Config::StgPhotoState::Default) << "the answer's state";
+  EXPECT_EQ(sandbox::Answer::StatusMoney(), coins - 40);
+  EXPECT_EQ(world.photoBuys.back()["place"], 1);
+  EXPECT_EQ(updated, std::vector<std::string>{"photo_3"});
+
+  // A photo not for sale is refused, reported, and stays as it was.
+  failure.clear();
+  bought = false;
+  controller.BuyPhoto("photo_1", 0, [&] { bought = true; }, [&](const std::string& e) { failure = e; });
+  ASSERT_TRUE(Until([&] { return bought || !failure.empty(); }));
+  EXPECT_FALSE(bought);
+  EXPECT_EQ(gallery.GetPhotoById("photo_1")->state, Config::StgPhotoState::Locked);
+
+  // Viewed here: no longer new; reported in one request, and the list empties once it is taken.
+  gallery.SetPhotoAsViewedLocal("photo_3");
+  gallery.SetPhotoAsViewedLocal("photo_4");
+  EXPECT_EQ(gallery.newPhotosCount(), 2u);
+  controller.RequestViewedPhotos();
+  gallery.SetPhotoAsViewedLocal("photo_1");  // opened while the report is on its way
+  ASSERT_TRUE(Until([&] { return gallery.viewedPhotoIds().size() == 1; }));
+  ASSERT_EQ(world.photoViews.size(), 1u);
+  EXPECT_EQ(world.photoViews[0]["photoIds"], (nlohmann::json{"photo_3", "photo_4"}));
+  EXPECT_EQ(gallery.viewedPhotoIds(), std::vector<std::string>{"photo_1"}) << "kept for the next report";
+
+  // A photo the gallery does not hold is refused.
+  vorltest::LogCapture log;
+  Config::StgPhotoData stranger;
+  stranger.photoId = "photo_x";
+  gallery.UpdatePhotoData(stranger);
+  EXPECT_TRUE(log.Contains("Failed to update photo data with id: photo_x. Data not Found"));
+
+  // Without a gallery nothing is sent, and the caller hears of it.
+  {
+    std::lock_guard lock(world.mutex);
+    world.photoStates.clear();
+  }
+  nlohmann::json parameters = world.ModuleParameters();
+  parameters.erase("galleryPhotos");
+  Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", true, {parameters.dump()}}});
+  controller.Initialize();
+  EXPECT_FALSE(gallery.isActive());
+  failure.clear();
+  const size_t buys = world.photoBuys.size();
+  controller.BuyPhoto("photo_3", 1, [] {}, [&](const std::string& e) { failure = e; });
+  EXPECT_FALSE(failure.empty()) << "a spinner waiting for it would never go";
+  controller.RequestViewedPhotos();
+  Until([] { return false; }, 20);
+  EXPECT_EQ(world.photoBuys.size(), buys);
+  EXPECT_EQ(world.photoViews.size(), 1u);
 }
 
 }  // namespace
