@@ -10,7 +10,6 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomMusicSalesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
-#include "social/profile/UserInfoTutorialController.h"
 
 namespace Vorl {
 
@@ -68,10 +67,6 @@ std::string SaveTheGirlController::GetCategoryForOpenShop() const {
   if (dailyTaskHiddenStgService.isActive()) category = GiftCategoryOf(dailyTaskHiddenStgService.GetActiveTask().get());
   if (dailyTaskStgService.isActive()) category = GiftCategoryOf(dailyTaskStgService.GetActiveTask().get());
   return category;
-}
-
-void SaveTheGirlController::CheckTutorial(const std::string& fromPlace, std::function<void()> onCompleted) {
-  if (_userInfoTutorialController) _userInfoTutorialController->CheckTutorial(fromPlace, std::move(onCompleted));
 }
 
 std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> SaveTheGirlController::GetCurrentHiddenQuest() const {

@@ -67,8 +67,6 @@ class SaveTheGirlController {
   std::string GetCategoryForOpenShop() const;
   // Start-up opens the story first only when its screen exists; it does not yet.
   bool CheckOpenSaveTheGirlScene() const { return false; }
-  // Hands both to the tutorial, which calls `onCompleted` only when it runs.
-  void CheckTutorial(const std::string& fromPlace, std::function<void()> onCompleted);
   // The current scene's hidden quest while it is in progress, else null.
   std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> GetCurrentHiddenQuest() const;
 

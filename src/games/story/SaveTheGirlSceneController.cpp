@@ -184,7 +184,8 @@ void SaveTheGirlSceneController::OnAnimationComplete(const std::string& name) {
 }
 
 bool SaveTheGirlSceneController::TakeChoice(int idx, SaveTheGirlController* stg,
-                                            std::function<void(const Network::ChooseStgPathResponse&)> onRefused) {
+                                            std::function<void(const Network::ChooseStgPathResponse&)> onRefused,
+                                            std::function<void(bool)> onEnded) {
   // A choice already on its way, or already taken and waiting for the loop's end, sends nothing.
   if (!stg || _choiceInFlight || _pressedButton) return false;
   const std::string chosen = GetNextStepByIdx(idx);
@@ -195,22 +196,29 @@ bool SaveTheGirlSceneController::TakeChoice(int idx, SaveTheGirlController* stg,
   const std::string stepId = _currentStepId, sceneId = _sceneId;
   StartCoroutine([](SaveTheGirlSceneController* self, SaveTheGirlController* story, int index, std::string step, std::string next,
                     std::string scene, uint64_t at,
-                    std::function<void(const Network::ChooseStgPathResponse&)> refused) -> engine::Routine {
+                    std::function<void(const Network::ChooseStgPathResponse&)> refused,
+                    std::function<void(bool)> ended) -> engine::Routine {
     auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>>();
     co_await story->ChoosePath(state, step, next, scene);
     // The step moved on meanwhile (another scene, the lobby): the answer has no choice to take.
-    if (at != self->_stepGeneration) co_return;
-    self->_choiceInFlight = false;
     const auto answer = state->result();
-    if (!state->isFailed() && answer && answer->success) {
+    const bool taken = !state->isFailed() && answer && answer->success;
+    if (at != self->_stepGeneration) {
+      if (ended) ended(false);
+      co_return;
+    }
+    self->_choiceInFlight = false;
+    if (taken) {
       // Taken: the buttons stay off until the chosen step starts.
       self->ChoiceButtonPressed(index);
+      if (ended) ended(true);
       co_return;
     }
     if (self->_hooks.setButtonsEnabled) self->_hooks.setButtonsEnabled(true);
     if (state->isFailed()) Logg::LogError("Choose path error: " + state->error());
     else if (answer && refused) refused(*answer);
-  }(this, stg, idx, stepId, chosen, sceneId, generation, std::move(onRefused)));
+    if (ended) ended(false);
+  }(this, stg, idx, stepId, chosen, sceneId, generation, std::move(onRefused), std::move(onEnded)));
   return true;
 }
 

@@ -83,8 +83,10 @@ class SaveTheGirlSceneController : public engine::Component {
   // chosen step at the end of the current loop. `onRefused` gets a refusal's answer (not enough
   // coins, an offer awaited). Presses while a choice is on its way, and indexes the step does not
   // offer, send nothing; false then.
+  // `onEnded` hears once whether the choice was taken (false for a refusal or a failure).
   bool TakeChoice(int idx, SaveTheGirlController* stg,
-                  std::function<void(const Network::ChooseStgPathResponse&)> onRefused = nullptr);
+                  std::function<void(const Network::ChooseStgPathResponse&)> onRefused = nullptr,
+                  std::function<void(bool taken)> onEnded = nullptr);
   bool choiceInFlight() const { return _choiceInFlight; }
 
   const Config::AnimationStep* currentStep() const;
