@@ -76,7 +76,11 @@ StoryWorld::StoryWorld() {
   photoStates = {{"photo_1", 1}, {"photo_2", 1}, {"photo_3", 2}, {"photo_4", 0}};
 }
 
-uint64_t StoryWorld::Now() const { return now ? now : static_cast<uint64_t>(std::time(nullptr)); }
+uint64_t StoryWorld::Now() const {
+  const int64_t wall = static_cast<int64_t>(std::time(nullptr));
+  if (!now) return static_cast<uint64_t>(wall);
+  return now + (clockRuns && wall > startedAt ? static_cast<uint64_t>(wall - startedAt) : 0);
+}
 
 json StoryWorld::EnergyState() const {
   const uint64_t t = Now();

@@ -31,8 +31,11 @@ struct StoryWorld {
   // Seconds between regenerated points, points a step.
   uint64_t period = 600;
   int32_t tick = 1;
-  // Server-clock seconds; 0 takes the clock's now.
+  // Server-clock seconds; 0 takes the wall clock's now. With `clockRuns` the clock moves on from
+  // `now` with the wall clock.
   uint64_t now = 0;
+  bool clockRuns = false;
+  int64_t startedAt = 0;
   // Scene id to its state (1 open, 2 done, 3 closed), in the story's order.
   std::vector<std::pair<std::string, int>> sceneStates;
   std::string currentScene;

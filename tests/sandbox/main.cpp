@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -256,6 +257,10 @@ int main(int argc, char** argv) {
   sandbox::StoryWorld story;
   if (storyMode == "hidden" || storyMode == "energy") {
     story.mode = storyMode;
+    // On the clock the options tell the client.
+    story.now = static_cast<uint64_t>(world.options.serverTime);
+    story.clockRuns = true;
+    story.startedAt = static_cast<int64_t>(std::time(nullptr));
     sandbox::InstallStoryRoutes(sb, socket, story);
   } else if (!storyMode.empty()) {
     std::fprintf(stderr, "sandbox: --story takes energy or hidden\n");
