@@ -57,6 +57,11 @@ std::shared_ptr<Config::SaveTheGirlConfig> SaveTheGirlController::config() const
   return GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
 }
 
+bool SaveTheGirlController::CheckOpenSaveTheGirlScene() const {
+  const auto c = config();
+  return isEnabled() && c && c->showSaveTheGirlLobby;
+}
+
 bool SaveTheGirlController::isHiddenQuestMode() const {
   const auto c = config();
   return c && c->energy && !c->energy->isEnabled;

@@ -65,8 +65,8 @@ class SaveTheGirlController {
   // The gift category the room's gift shop opens at while a story task is active (the energy
   // tasks' over the hidden quest's); empty without one.
   std::string GetCategoryForOpenShop() const;
-  // Start-up opens the story first only when its screen exists; it does not yet.
-  bool CheckOpenSaveTheGirlScene() const { return false; }
+  // Start-up opens the story's screen first when the story is on and asks for it.
+  bool CheckOpenSaveTheGirlScene() const;
   // The current scene's hidden quest while it is in progress, else null.
   std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> GetCurrentHiddenQuest() const;
 

@@ -248,17 +248,26 @@ void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string
   EnergyService* energy = _stg ? _stg->energy() : nullptr;
   if (!energy) return;
   auto self = weak<SaveTheGirlScreenView>();
-  StartRequest(control, [energy, sceneId, tryAgain, self, onPlay](UI::ProgressStatePtr state) -> engine::Routine {
+  UI::RequestRoutine play = [energy, sceneId, tryAgain, self, onPlay](UI::ProgressStatePtr state) -> engine::Routine {
     co_await energy->PlaySceneWithEnergy(state, sceneId, tryAgain);
     auto* v = self.get();
     if (!v) co_return;
     if (state->isFailed()) {
       Logg::LogError("Play next scene error: " + state->error());
+      v->ShowStgLobby();
       v->ShowError(StoryText("stg_play_refused", "Not enough energy"));
       co_return;
     }
     if (onPlay) onPlay();
-  });
+  };
+  // A play the player pressed goes through the press's control; one the story starts itself (at
+  // opening, after a hidden quest) has no control on display and runs as a task.
+  if (control && control->sceneObject()->isActiveInTree()) {
+    StartRequest(control, std::move(play));
+    return;
+  }
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(std::move(play));
+  task->Start(nullptr, nullptr);
 }
 
 void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
@@ -270,7 +279,7 @@ void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
   }
   SetScene(sceneId);
   auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
-    if (auto* v = self.get()) v->PlayScene(v->_playButton, sceneId, false, [self] {
+    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_playButton.get() : nullptr, sceneId, false, [self] {
         if (auto* view = self.get()) view->StartCurrentScene();
       });
   };

@@ -412,3 +412,18 @@ TEST_F(SaveTheGirlControllerTest, APaidPhotoIsBoughtForCoinsAndViewedPhotosAreRe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SaveTheGirlControllerTest, StartUpOpensTheStoryFirstOnlyWhenItIsOnAndAsksForIt) {
+  LoadOptions();
+  EXPECT_FALSE(controller.CheckOpenSaveTheGirlScene()) << "the world's story does not ask";
+  nlohmann::json parameters = world.ModuleParameters();
+  parameters["showSaveTheGirlLobby"] = true;
+  Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", true, {parameters.dump()}}});
+  EXPECT_TRUE(controller.CheckOpenSaveTheGirlScene());
+  Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", false, {parameters.dump()}}});
+  EXPECT_FALSE(controller.CheckOpenSaveTheGirlScene()) << "a story that is off opens nothing";
+}
+
+}  // namespace
