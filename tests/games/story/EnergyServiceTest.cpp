@@ -10,7 +10,11 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
+#include "engine/ui/UiElements.h"
+#include "games/story/EnergyBar.h"
 #include "games/story/EnergyService.h"
+#include "games/story/SaveTheGirlController.h"
+#include "support/PrefabTestSupport.h"
 #include "net/backend/ServerTime.h"
 #include "support/TestSupport.h"
 
@@ -158,6 +162,49 @@ TEST_F(EnergyServiceTest, TheFullEnergyReminderFollowsTheModeAndTheServersTime) 
   service.Clear();
   EXPECT_EQ(cancelled, 3);
   EXPECT_FALSE(service.isRegenerating());
+}
+
+}  // namespace
+
+namespace {
+
+// The bar on its template, following a controller whose energy is the registry's record.
+TEST_F(EnergyServiceTest, TheBarShowsThePointsTheCountdownAndNoEnergyAndFollowsAReplacedRecord) {
+  UseEnergy(0, 10, 90, 600, 1);
+  SaveTheGirlController story;
+  story.Initialize();
+  auto* bar = vorltest::MakeFromPrefab<EnergyBar>("Widgets/hdpi/Story/EnergyBar");
+  ASSERT_TRUE(bar);
+  auto text = [&](const char* part) {
+    engine::SceneObject* o = bar->sceneObject()->FindChild(part, true);
+    auto* t = o ? o->FindComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+  };
+  auto shown = [&](const char* part) {
+    engine::SceneObject* o = bar->sceneObject()->FindChild(part, true);
+    return o && o->isActive();
+  };
+  bar->Init(&story);
+  EXPECT_EQ(text("_counter"), "0");
+  EXPECT_EQ(text("_timer"), "1:30");
+  EXPECT_TRUE(shown("_hint"));
+  EXPECT_EQ(text("_hintText"), "No energy!");
+
+  // A point regenerated: the bar follows the service.
+  Step(905, 0.1f);
+  EXPECT_EQ(text("_counter"), "1");
+  EXPECT_FALSE(shown("_hint"));
+
+  // An options load replaces the record: the bar reads the new one, not the one it started with.
+  UseEnergy(10, 10, 0, 600, 1);
+  story.Initialize();
+  EXPECT_EQ(text("_counter"), "10");
+  EXPECT_FALSE(shown("_timer")) << "no countdown at the maximum";
+
+  bar->Clear();
+  story.energy()->AddEnergy(3);
+  EXPECT_EQ(text("_counter"), "10") << "a cleared bar follows nothing";
+  story.Clear();
 }
 
 }  // namespace
