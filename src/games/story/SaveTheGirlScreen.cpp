@@ -79,6 +79,7 @@ uint64_t SaveTheGirlScreen::coins() const {
 }
 
 void SaveTheGirlScreen::GoToLobby() {
+  SendStgStat(StgButtonPlc::MAIN_EXIT_TO_LOBBY);
   UI::UIManager* ui = _links ? _links->uiManager : nullptr;
   if (UI::UiTypePtr lobby = UI::UiTypes::FindByName("LobbyScreen"); ui && lobby) ui->ShowScreen(lobby);
 }
@@ -346,6 +347,7 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
     _lobbyMessage->sceneObject()->SetActive(true);
     return;
   }
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
   SaveTheGirlSceneController* player = _scenePlayer;
   SaveTheGirlController* stg = _stg;
   StartCallbackRequest(buttons[idx], [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
@@ -430,17 +432,21 @@ void SaveTheGirlScreenView::SetupWinLoseButton() {
 
 void SaveTheGirlScreenView::OnWinLosePressed() {
   if (!_buttonReady) return;
+  auto* model = _viewModel();
   if (!_nextSceneId) {
+    if (model) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
     ShowStgLobby();
     return;
   }
   const Config::StgScene* next = FindScene(*_nextSceneId);
   if (!next || !_stg->energy() || !_stg->energy()->IsEnoughEnergyForScene(next->id)) {
+    if (model) model->SendStgStat(_isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
     ShowStgLobby();
     ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
     return;
   }
   const bool isWin = _isWin;
+  if (model) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
   auto self = weak<SaveTheGirlScreenView>();
   PlayScene(_mainButton, next->id, !isWin, [self, isWin] {
     auto* v = self.get();
@@ -462,13 +468,17 @@ void SaveTheGirlScreenView::OnWinLosePressed() {
   });
 }
 
-void SaveTheGirlScreenView::OnPlayPressed() { TryPlayLevel(_currentSceneId); }
+void SaveTheGirlScreenView::OnPlayPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_PLAY);
+  TryPlayLevel(_currentSceneId);
+}
 
 void SaveTheGirlScreenView::OnExitPressed() {
   if (auto* model = _viewModel()) model->GoToLobby();
 }
 
 void SaveTheGirlScreenView::OnWinLoseExitPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
   _buttonReady = false;
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
@@ -485,6 +495,7 @@ void SaveTheGirlScreenView::OnSkipQuestPressed() {
     return;
   }
   const uint32_t questId = quest->taskId;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(questId));
   StartRequest(_skipButton, [stg = _stg, questId](UI::ProgressStatePtr state) -> engine::Routine {
     co_await stg->SkipQuest(state, questId);
     if (state->isFailed()) Logg::LogError("Skip hidden quest error: " + state->error());

@@ -31,8 +31,24 @@ struct PaywallData;
 struct StgScene;
 }  // namespace Config
 
+// The places of the screen's button-click statistics.
+struct StgButtonPlc {
+  static constexpr const char* MAIN_EXIT_TO_LOBBY = "main_exit_to_lobby";
+  static constexpr const char* MAIN_PLAY = "main_play";
+  static constexpr const char* SCENE_SELECT = "scene_select";
+  static constexpr const char* WIN_CONTINUE = "win_continue";
+  static constexpr const char* LOSE_CONTINUE = "lose_continue";
+  static constexpr const char* WIN_QUESTS = "win_quests";
+  static constexpr const char* LOSE_QUESTS = "lose_quests";
+  static constexpr const char* WIN_EXIT_TO_MAIN = "win_exit_to_main";
+  static constexpr const char* LOSE_EXIT_TO_MAIN = "lose_exit_to_main";
+  static constexpr const char* WIN_COMING_SOON = "win_coming_soon";
+  static constexpr const char* QUEST_SKIP = "quest_skip";
+};
+
 class SaveTheGirlScreenView;
-class SaveTheGirlScreen : public UI::AScreenWith<std::string, SaveTheGirlScreenView> {
+class SaveTheGirlScreen
+    : public UI::AScreenWith<std::string, SaveTheGirlScreenView, UI::AScreenViewModelWithStat<SaveTheGirlScreenView>> {
  public:
   VORL_UI_MODEL(SaveTheGirlScreen)
   bool canGoBack() const override { return false; }
@@ -43,6 +59,7 @@ class SaveTheGirlScreen : public UI::AScreenWith<std::string, SaveTheGirlScreenV
   // The player's coins as the server last told them.
   uint64_t coins() const;
   void GoToLobby();
+  void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
 
  private:
