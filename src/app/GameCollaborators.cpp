@@ -11,6 +11,8 @@
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
+#include "games/story/StoryCollaborators.h"
+#include "notifications/InGameNotificationController.h"
 
 namespace Vorl {
 namespace {
@@ -244,6 +246,14 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.playerStats = game.playerStats;
 }
 
+void Fill(StoryCollaborators& record, const Game& game) {
+  record.saveTheGirlController = game.saveTheGirlController.get();
+  InGameNotificationController* notices = game.inGameNotificationController.get();
+  record.setGlobalShowNotification = [notices](bool on) {
+    if (notices) notices->SetGlobalShowNotification(on);
+  };
+}
+
 template <class Record>
 const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
   std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
@@ -262,6 +272,7 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(ShopCollaborators)) return Answer<ShopCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(ProgressCollaborators)) return Answer<ProgressCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(LobbyCollaborators)) return Answer<LobbyCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(StoryCollaborators)) return Answer<StoryCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);

@@ -222,7 +222,8 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"vip_subscription", [] { return Json{{"isTrialAvailable", true}, {"isNeedShowPromoDialog", true}}; }},
       {"auth", [] { return Json{{"confirmationReward", 20}, {"accountLossWarning", true}, {"logoutWarning", true}}; }},
       {"payment_shop", [] { return Json{{"offers", Json::array()}}; }},
-      {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}, {"energy", {{"isEnabled", true}, {"currentEnergy", 20}, {"maxEnergy", 20}}}}; }},
+      // Without an energy record neither of the story's modes is in force: `--story` serves one.
+      {"save_the_girl", [] { return Json{{"photoPathTemplate", Cdn("stg/{size}/{resolution}/{id}.jpg")}}; }},
       {"truth_or_dare", [] {
          return Json{{"imagesTemplate", Cdn("tod/{resolution}/{id}.png")},
                      {"activityIconsTemplate", Cdn("tod/icons/{resolution}/{id}.png")},

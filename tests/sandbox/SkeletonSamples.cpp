@@ -313,6 +313,51 @@ SkeletonSample Emoticon(const std::string& name) {
   return SkeletonSample{name, doc.dump(), {{name + "_page.png", page}}};
 }
 
+std::vector<std::pair<std::string, float>> StorySceneAnimations() {
+  return {{"idle", 2.0f},   {"intro", 1.5f},  {"choice_free", 1.0f}, {"choice_paid", 1.0f},
+          {"stage_1", 2.0f}, {"win", 1.5f},   {"lose", 1.5f},        {"idle_win", 2.0f}};
+}
+
+SkeletonSample StoryScene(const std::string& name, int hue) {
+  const std::string page = Png(128, 64, [hue](QPainter& p) {
+    // A figure: a head, a dress and an arm, on the scene's own colour.
+    p.fillRect(QRect(0, 0, 64, 64), QColor::fromHsv(hue, 60, 240));
+    Blob(p, QRectF(64, 0, 32, 32), QColor("#f6d0b0"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 220));
+    p.drawRoundedRect(QRectF(96, 0, 32, 64), 10, 10);
+    p.setBrush(QColor("#f6d0b0"));
+    p.drawRoundedRect(QRectF(68, 36, 24, 26), 8, 8);
+  });
+  json animations = json::array();
+  for (const auto& [animation, seconds] : StorySceneAnimations()) {
+    const float half = seconds / 2;
+    const bool happy = animation == "win" || animation == "idle_win";
+    const bool sad = animation == "lose";
+    animations.push_back(Animation(animation, seconds,
+                                   {Rotate("arm", {{0, 0}, {half, happy ? 60.0f : sad ? -30.0f : 20.0f}, {seconds, 0}}),
+                                    ScaleKeys("head", {{0, 1}, {half, sad ? 0.9f : 1.1f}, {seconds, 1}}),
+                                    Rotate("body", {{0, 0}, {half, happy ? 6.0f : -4.0f}, {seconds, 0}})}));
+  }
+  json doc = {{"width", 128},
+              {"height", 160},
+              {"pages", {{{"name", name + ".png"}, {"width", 128}, {"height", 64}}}},
+              {"bones", {{{"name", "root"}},
+                         {{"name", "body"}, {"parent", "root"}, {"y", 10}},
+                         {{"name", "head"}, {"parent", "body"}, {"y", 52}},
+                         {{"name", "arm"}, {"parent", "body"}, {"x", 22}, {"y", 30}}}},
+              {"slots", {{{"name", "back"}, {"bone", "root"}, {"attachment", "back"}},
+                         {{"name", "dress"}, {"bone", "body"}, {"attachment", "dress"}},
+                         {{"name", "arm"}, {"bone", "arm"}, {"attachment", "arm"}},
+                         {{"name", "head"}, {"bone", "head"}, {"attachment", "head"}}}},
+              {"skins", {{{"name", "default"}, {"attachments", {Region("back", "back", 0, 0, 128, 160, {0, 0, 64, 64}),
+                                                                 Region("dress", "dress", 0, 0, 40, 80, {96, 0, 32, 64}),
+                                                                 Region("arm", "arm", 8, 0, 20, 22, {68, 36, 24, 26}),
+                                                                 Region("head", "head", 0, 0, 34, 34, {64, 0, 32, 32})}}}}},
+              {"animations", animations}};
+  return Make(name, doc, page);
+}
+
 SkeletonSample Crowd(int bones, int slotCount, int meshVertices) {
   const std::string page = Png(256, 256, [](QPainter& p) {
     for (int i = 0; i < 16; ++i) p.fillRect(QRect((i % 4) * 64, (i / 4) * 64, 64, 64), QColor::fromHsv(i * 22, 160, 230));

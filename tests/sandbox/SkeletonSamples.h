@@ -35,6 +35,11 @@ SkeletonSample Hand();
 SkeletonSample Effect(const std::string& name, float seconds = 1.2f, int hue = 45);
 // An emoticon of the content groups: "play" (1.5 s), its page "<name>_page.png".
 SkeletonSample Emoticon(const std::string& name);
+// A story scene: a figure whose animations are named like the sandbox story's steps ("idle",
+// "intro", "choice_free", "choice_paid", "stage_1", "win", "lose", "idle_win"), each as long as
+// StorySceneAnimations says; `hue` colours its background.
+SkeletonSample StoryScene(const std::string& name, int hue = 200);
+std::vector<std::pair<std::string, float>> StorySceneAnimations();
 // A busy skeleton for measuring: `bones` bones in a chain of branches, `slotCount` slots, every
 // second one a weighted mesh of `meshVertices` vertices; "move" turns every bone.
 SkeletonSample Crowd(int bones, int slotCount, int meshVertices);

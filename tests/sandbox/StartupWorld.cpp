@@ -65,6 +65,14 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
       groups[group][name + ".json"] = sample.json;
       for (const auto& [file, bytes] : sample.pages) groups[group][file] = bytes;
     }
+  // The story's scenes, one skeleton each by the scene's id, and the pack's address.
+  int hue = 200;
+  for (const char* scene : {"scene_1", "scene_2", "scene_3", "scene_4", "stg_pack"}) {
+    const SkeletonSample sample = skeleton_samples::StoryScene(scene, hue);
+    hue = (hue + 47) % 360;
+    groups["save_the_girl"][std::string(scene) + ".json"] = sample.json;
+    for (const auto& [file, bytes] : sample.pages) groups["save_the_girl"][file] = bytes;
+  }
   return groups;
 }
 

@@ -4,6 +4,7 @@
 #include <QUuid>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "sandbox/LobbyRoutes.h"
 #include "sandbox/NotificationWorld.h"
 #include "sandbox/MiniGamesRoutes.h"
+#include "sandbox/StoryRoutes.h"
 #include "sandbox/RoomTable.h"
 #include "sandbox/SeasonRoutes.h"
 #include "sandbox/Sandbox.h"
@@ -57,7 +59,9 @@
 // screen instead of signing the device's player in at once (Bea's e-mail sign-in is on it), and
 // the settings' logout goes ahead without the warning that the account may be lost. `--carrom`
 // offers the carrom mini game (its bets, tokens, tutorial, tasks and free rewards): a start is
-// matched at once with a bot on a session the app hosts itself.
+// matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
+// serves the story in that mode: its scenes, energy on the server's clock, paid choices and
+// photos charged in the world's coins, and an energy pack in the store credited once verified.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   long long damageSeed = -1;
+  std::string storyMode;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
@@ -97,6 +102,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--socket-port-file") == 0) socketPortFile = argv[i + 1];
     if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
     if (std::strcmp(argv[i], "--store-file") == 0) storeFile = argv[i + 1];
+    if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
   }
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
@@ -148,7 +154,8 @@ int main(int argc, char** argv) {
     // and the event contest's pack, whose currency the client adds on the verified answer.
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
-             {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"}}) {
+             {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"},
+             {sandbox::kStoryEnergySku, 0.99, "10 energy"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
@@ -246,6 +253,19 @@ int main(int argc, char** argv) {
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;
   if (carrom) sandbox::InstallMiniGamesRoutes(sb, socket, miniGames);
+  // The story, in the mode asked for.
+  sandbox::StoryWorld story;
+  if (storyMode == "hidden" || storyMode == "energy") {
+    story.mode = storyMode;
+    // On the clock the options tell the client.
+    story.now = static_cast<uint64_t>(world.options.serverTime);
+    story.clockRuns = true;
+    story.startedAt = static_cast<int64_t>(std::time(nullptr));
+    sandbox::InstallStoryRoutes(sb, socket, story);
+  } else if (!storyMode.empty()) {
+    std::fprintf(stderr, "sandbox: --story takes energy or hidden\n");
+    return 2;
+  }
   // The music rooms' queues, pages and search.
   sandbox::RoomMusicWorld music = sandbox::RoomMusicWorld::Default();
   music.ownUserId = player.userId;
@@ -295,6 +315,12 @@ int main(int argc, char** argv) {
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
+    if (!storyMode.empty())
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "save_the_girl") {
+          module["enabled"] = true;
+          module["parameters"].update(story.ModuleParameters());
+        }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
@@ -302,9 +328,11 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket](const std::string& sku, const nlohmann::json& request) {
+  paymentWorld->onCredited = [season, &socket, &story, storyMode](const std::string& sku, const nlohmann::json& request) {
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
+    // The story's energy pack: the server adds it and tells the client its new state.
+    if (sku == sandbox::kStoryEnergySku && !storyMode.empty()) sandbox::CreditStoryEnergy(socket, story, sandbox::kStoryEnergyPack);
   };
   // After the start-up routes, whose own clan answer it replaces.
   // The leagues, clans and ratings, whose clan members answer by the wall clock.

@@ -1,6 +1,7 @@
 #include "app/startup/GameInitializerHooks.h"
 
 #include <algorithm>
+#include <limits>
 #include <type_traits>
 
 #include "core/utils/log/Logg.h"
@@ -227,7 +228,9 @@ class GamePlayerConfigSource : public PlayerConfigSource {
       _game.eventContestController->helixService.AddHelixTry(ProductBasic{amount, ProductType::HelixTry});
   }
   void AddStoryEnergy(uint64_t amount) override {
-    if (_game.saveTheGirlController) _game.saveTheGirlController->AddEnergy(amount);
+    // The product count saturates at the energy's 32-bit range instead of wrapping.
+    if (SaveTheGirlController* story = _game.saveTheGirlController.get(); story && story->isEnabled() && story->energy())
+      story->energy()->AddEnergy(static_cast<int64_t>(std::min<uint64_t>(amount, std::numeric_limits<int64_t>::max())));
   }
   std::optional<uint64_t> AddCarromTokens(uint64_t amount) override {
     return _game.miniGamesController ? _game.miniGamesController->AddCarromTokens(amount) : std::nullopt;
@@ -254,7 +257,8 @@ class GamePlayerConfigSource : public PlayerConfigSource {
         if (_game.eventContestController) lessBy(_game.eventContestController->helixService.tries);
         break;
       case ProductType::EnergyStg:
-        if (_game.saveTheGirlController) lessBy(_game.saveTheGirlController->currentEnergy);
+        if (_game.saveTheGirlController && _game.saveTheGirlController->energy())
+          _game.saveTheGirlController->energy()->TakeBackEnergy(amount);
         break;
       case ProductType::CarromToken:
         if (!_game.miniGamesController) break;

@@ -26,6 +26,7 @@
 #include "data/config/GameConfig.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesController.h"
+#include "games/story/SaveTheGirlController.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerRecords.h"
@@ -123,6 +124,8 @@ void GameInitializer::EndAccountSession() {
   // Gifts pooled by the last account are never sent in the next one's session.
   if (_game->giftsController) _game->giftsController->Clear();
   if (_game->miniGamesController) _game->miniGamesController->ClearForLogout();
+  // The last account's energy stops regenerating and its full-energy reminder is taken back.
+  if (_game->saveTheGirlController) _game->saveTheGirlController->ClearForLogout();
   if (_game->shakeService) _game->shakeService->ResetLock();
   if (_game->moderationController) _game->moderationController->ClearForLogout();
   if (_game->profileGiftsService) _game->profileGiftsService->Clear();

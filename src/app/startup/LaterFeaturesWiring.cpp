@@ -1,6 +1,7 @@
 // The services of features built later, wired in the order their wiring steps name them.
 #include "app/Game.h"
 #include "app/startup/GameInitializerParts.h"
+#include "app/shell/VorlNotifications.h"
 #include "app/startup/WiringReport.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
@@ -187,6 +188,9 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.fruitRouletteController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.lazyNotificationController, &game, storage, game.proceduralEventRouter.get());
   VORL_SETUP_DEPENDENCIES(game, game.saveTheGirlController, backend, player, userInfoTutorial);
+  if (EnergyService* energy = game.saveTheGirlController ? game.saveTheGirlController->energy() : nullptr)
+    energy->SetReminder({[](int64_t at) { VorlNotifications::CheckEnergyNotification(at); },
+                         [] { VorlNotifications::ClearEnergyNotifications(); }});
   VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, game.roomState, player, userInfoTutorial);
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);

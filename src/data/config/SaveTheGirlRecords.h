@@ -135,7 +135,8 @@ struct SaveTheGirlConfig {
   std::string currentScene;
   std::optional<std::vector<std::shared_ptr<SaveTheGirlDailyTaskData>>> tasks;
   std::optional<std::vector<std::shared_ptr<SaveTheGirlDailyTaskHiddenData>>> tasksHidden;
-  std::vector<StgPhotoData> galleryPhotos;
+  // The photo gallery; none: the story has no gallery.
+  std::optional<std::vector<StgPhotoData>> galleryPhotos;
   bool isLockCompleteTaskDialog = false;
   bool roomHardExit = false;
   bool disableAllNotification = false;

@@ -10,6 +10,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
+#include "net/records/StoryEventContestRecords.h"
 
 namespace Vorl {
 namespace {
@@ -53,6 +54,24 @@ void EnergyService::Clear() {
   }
   Merovint::Utils::CoroutinesHost::StopCoroutine(_energyProcess);
   _energyProcess = {};
+  CancelReminder();
+}
+
+void EnergyService::CancelReminder() {
+  if (_reminderScheduled && _reminder.cancel) _reminder.cancel();
+  _reminderScheduled = false;
+}
+
+void EnergyService::UpdateLocalNotifications() {
+  const auto energy = EnergyRecord();
+  if (energy && energy->isEnabled && energy->maxEnergyTimestamp != 0) {
+    const uint64_t at = std::min<uint64_t>(energy->maxEnergyTimestamp, std::numeric_limits<int64_t>::max());
+    if (_reminder.schedule) _reminder.schedule(static_cast<int64_t>(at));
+    _reminderScheduled = true;
+    return;
+  }
+  // No time of full energy, or energy mode off: a reminder set earlier would ring for nothing.
+  CancelReminder();
 }
 
 void EnergyService::CalculateState() {
@@ -67,6 +86,7 @@ void EnergyService::UpdateEnergy() {
   Merovint::Utils::CoroutinesHost::StopCoroutine(_energyProcess);
   _energyProcess = Merovint::Utils::CoroutinesHost::StartCoroutine(GenerateEnergy());
   onEnergyUpdated.Invoke();
+  UpdateLocalNotifications();
 }
 
 engine::Routine EnergyService::GenerateEnergy() {
@@ -98,6 +118,37 @@ void EnergyService::AddEnergy(int64_t count) {
   if (!energy) return;
   energy->currentEnergy = SaturatedSum(energy->currentEnergy, count);
   UpdateEnergy();
+}
+
+void EnergyService::TakeBackEnergy(uint64_t amount) {
+  const auto energy = EnergyRecord();
+  if (!energy) return;
+  const uint64_t held = energy->currentEnergy > 0 ? static_cast<uint64_t>(energy->currentEnergy) : 0;
+  energy->currentEnergy = static_cast<int32_t>(held > amount ? held - amount : 0);
+  UpdateEnergy();
+}
+
+engine::Routine EnergyService::PlaySceneWithEnergy(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string sceneId,
+                                                   bool tryAgain) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<Network::PlayStgSceneResponse>>(1);
+  if (!_backendConnection) {
+    state->OnFailed("Play scene error! - no connection");
+    co_return;
+  }
+  Network::PlayStgSceneRequest request;
+  request.sceneId = sceneId;
+  request.tryAgain = tryAgain;
+  co_await _backendConnection->SendServerRequestAsync<Network::PlayStgSceneRequest, Network::PlayStgSceneResponse>(child, request);
+  const auto answer = child->result();
+  if (child->isFailed() || !answer) {
+    Logg::LogWarning("Play scene error! - " + child->error());
+    if (!state->isFailed()) state->OnFailed("Play scene error! - " + child->error());
+    co_return;
+  }
+  if (answer->energy)
+    if (const auto energy = EnergyRecord()) energy->UpdateEnergyData(*answer->energy);
+  UpdateEnergy();
+  if (!answer->success) state->OnFailed("Success is false! May be not enough energy");
 }
 
 void EnergyService::OnEnergyUpdated(const Network::Events::EnergyUpdate& data) {

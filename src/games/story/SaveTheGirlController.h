@@ -1,45 +1,109 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The story feature's root: whether it is on, its services (energy, both task lists), the scene,
+// path, skip and photo requests, and the end of a scene once its hidden quest is done.
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
-#include <cstddef>
+#include "games/story/EnergyService.h"
+#include "games/story/PhotoGalleryStgService.h"
 
-#include <cstdint>
-#include <string>
+namespace Merovint::Utils {
+class ProgressState;
+template <class T>
+class ProgressWithResultState;
+}  // namespace Merovint::Utils
 
 namespace Vorl {
 
 class PlayerStats;
 class UserInfoTutorialController;
+namespace Config {
+struct SaveTheGirlConfig;
+struct SaveTheGirlDailyTaskHiddenData;
+}  // namespace Config
 namespace Network {
 class BackendConnection;
-}
+struct ChooseStgPathResponse;
+struct SaveTheGirlBuyPhotoResponse;
+}  // namespace Network
 
 class SaveTheGirlController {
  public:
+  SaveTheGirlController();
+  ~SaveTheGirlController();
+  SaveTheGirlController(const SaveTheGirlController&) = delete;
+  SaveTheGirlController& operator=(const SaveTheGirlController&) = delete;
+
+  // The scene the story goes on with after a hidden quest ended the current one (empty at the
+  // story's end).
+  Utils::Event<std::string> onHiddenQuestComplete;
+
+  // Stores the collaborators and makes the energy service on the connection.
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         UserInfoTutorialController* userInfoTutorialController) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-    _userInfoTutorialController = userInfoTutorialController;
-  }
+                         UserInfoTutorialController* userInfoTutorialController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+
   // The story runs: its module is on and configured.
   bool isEnabled() const;
+  // The module record, looked up afresh (null without the module).
+  std::shared_ptr<Config::SaveTheGirlConfig> config() const;
+  // Energy mode: the energy record is on. Hidden-quest mode: the record is there but off.
+  bool isHiddenQuestMode() const;
+  EnergyService* energy() const { return _energyService.get(); }
+
   // The gift category the room's gift shop opens at while a story task is active (the energy
   // tasks' over the hidden quest's); empty without one.
   std::string GetCategoryForOpenShop() const;
-  // Start-up opens the story scene first only when the story says so; it never does yet.
-  bool CheckOpenSaveTheGirlScene() const { return false; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+  // Start-up opens the story's screen first when the story is on and asks for it.
+  bool CheckOpenSaveTheGirlScene() const;
+  // The current scene's hidden quest while it is in progress, else null.
+  std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> GetCurrentHiddenQuest() const;
+
+  // At every options load: starts afresh, and with the story on follows its energy and quests.
+  void Initialize();
+  // Stops the energy (its routine and reminder) and the quest subscription.
+  void Clear();
+  // The account's session ended: nothing of its story runs on into the next one.
+  void ClearForLogout() { Clear(); }
+
+  // ---- Requests, each a routine for a task to await; a failure ends up on the state.
+  // After a win that leads to a hidden quest: the scene is marked complete once the server took it.
+  engine::Routine ChangeState(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string sceneId);
+  // A scene's end: completes it and unlocks the next one as answered, files an answered photo and
+  // gives the scene the story goes on with.
+  engine::Routine EndStgScene(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::string>> state,
+                              std::string sceneId, bool isSuccess);
+  // A choice pressed: a successful answer takes the chosen step's price away.
+  engine::Routine ChoosePath(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>> requestState,
+                             std::string stepId, std::string chosenStepId, std::string sceneId);
+  // A hidden quest skipped for coins: the scene then ends as if the quest was done.
+  engine::Routine SkipQuest(std::shared_ptr<Merovint::Utils::ProgressState> state, uint32_t questId);
+
+  // A photo bought for coins; the answer's photo replaces the gallery's. Without the gallery
+  // nothing is sent and `onFailed` says so.
+  void BuyPhoto(const std::string& photoId, int place, std::function<void()> onCompleted,
+                std::function<void(const std::string&)> onFailed);
+  engine::Routine BuyPhotoRequest(
+      std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>>> state,
+      std::string photoId, int place);
+  // Reports the photos opened here; the ids reported leave the list once the server took them.
+  void RequestViewedPhotos();
+  engine::Routine SetPhotosAsViewedRequest(std::shared_ptr<Merovint::Utils::ProgressState> state, std::vector<std::string> photoIds);
+
+  // A hidden quest done (task id as decimal text): in hidden-quest mode, when it is the current
+  // scene's own quest, that scene ends won and the story moves on.
+  void OnQuestComplete(const std::string& taskId);
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
@@ -48,18 +112,16 @@ class SaveTheGirlController {
   // The story's task lists; the room follows them while it is shown.
   DailyTaskStgService dailyTaskStgService;
   DailyTaskHiddenStgService dailyTaskHiddenStgService;
-
-  // The story game's energy; its energy service is switched on with the story module.
-  bool energyEnabled = false;
-  uint64_t currentEnergy = 0;
-  void AddEnergy(uint64_t amount) {
-    if (energyEnabled) currentEnergy += amount;
-  }
+  PhotoGalleryStgService photoGalleryStgService;
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  std::unique_ptr<EnergyService> _energyService;
+  uint64_t _questSubscription = 0;
+  // Ends with the controller, so a request's continuation never reaches a gone controller.
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

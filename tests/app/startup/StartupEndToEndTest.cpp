@@ -31,6 +31,7 @@
 #include "progress/pets/PetsController.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
+#include "data/config/SaveTheGirlRecords.h"
 #include "games/story/SaveTheGirlController.h"
 #include "data/config/MessengerConfigRecords.h"
 #include "room/extras/MessageStickersController.h"
@@ -87,7 +88,13 @@ class StartupEndToEndTest : public StartupTest {
     game.petsController->isEnabled = true;
     ASSERT_TRUE(game.eventContestController->isEnabled()) << "the world's event is on in its options";
     game.eventContestController->helixService.isEnabled = true;
-    game.saveTheGirlController->energyEnabled = true;
+    ASSERT_TRUE(game.saveTheGirlController->isEnabled()) << "the world's story is on in its options";
+    // The world's story is in neither mode; energy products reach the energy record once there is one.
+    auto storyEnergy = std::make_shared<Vorl::Config::EnergyConfig>();
+    storyEnergy->isEnabled = true;
+    storyEnergy->currentEnergy = 20;
+    game.saveTheGirlController->config()->energy = storyEnergy;
+    const int32_t energy = storyEnergy->currentEnergy;
     ASSERT_TRUE(game.miniGamesController->enabled()) << "the world's mini games are on in its options";
     const auto carromBets = game.miniGamesController->GetBetsModel("carrom");
     ASSERT_TRUE(carromBets);
@@ -104,7 +111,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.petsController->foodStock, 3u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), currency + 4);
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
-    EXPECT_EQ(game.saveTheGirlController->currentEnergy, 6u);
+    EXPECT_EQ(storyEnergy->currentEnergy, energy + 6) << "the story's energy record took the product";
     EXPECT_EQ(carromBets->tokenAmount().value(), tokens + 7) << "the carrom balance is the bets model's";
     // A take-back of an amount past the signed range empties a counter and never adds to it.
     for (auto type : {Vorl::ProductType::Food, Vorl::ProductType::EventCurrency, Vorl::ProductType::HelixTry,
@@ -113,7 +120,7 @@ class StartupEndToEndTest : public StartupTest {
     EXPECT_EQ(game.petsController->foodStock, 0u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), 0u);
     EXPECT_EQ(game.eventContestController->helixService.tries, 0u);
-    EXPECT_EQ(game.saveTheGirlController->currentEnergy, 0u);
+    EXPECT_EQ(storyEnergy->currentEnergy, 0);
     EXPECT_EQ(carromBets->tokenAmount().value(), 0);
     for (int32_t id : {11, 12}) {
       const auto* sticker = game.messageStickersController->GetStickerByStickerId(id);

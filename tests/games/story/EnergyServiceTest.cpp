@@ -5,11 +5,16 @@
 
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
+#include "engine/ui/UiElements.h"
+#include "games/story/EnergyBar.h"
 #include "games/story/EnergyService.h"
+#include "games/story/SaveTheGirlController.h"
+#include "support/PrefabTestSupport.h"
 #include "net/backend/ServerTime.h"
 #include "support/TestSupport.h"
 
@@ -117,6 +122,89 @@ TEST_F(EnergyServiceTest, AScenesCostIsCheckedInBothModes) {
   vorltest::LogCapture log;
   EXPECT_FALSE(service.IsEnoughEnergyForScene("gone"));
   EXPECT_TRUE(log.Contains("Scene gone not found! Check config!"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EnergyServiceTest, TheFullEnergyReminderFollowsTheModeAndTheServersTime) {
+  std::vector<int64_t> scheduled;
+  int cancelled = 0;
+  service.SetReminder({[&](int64_t at) { scheduled.push_back(at); }, [&] { ++cancelled; }});
+  auto energy = [] { return GameConfig::ModuleConfig<Config::SaveTheGirlConfig>()->energy; };
+
+  UseEnergy(3, 10, 60, 60, 1);
+  energy()->maxEnergyTimestamp = kEnergyClockStart + 420;
+  service.Init();
+  ASSERT_EQ(scheduled.size(), 1u);
+  EXPECT_EQ(scheduled.back(), static_cast<int64_t>(kEnergyClockStart + 420));
+  EXPECT_TRUE(service.reminderScheduled());
+
+  // The server says the bar is full: a reminder for a time that passed would ring for nothing.
+  energy()->maxEnergyTimestamp = 0;
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 1);
+  EXPECT_FALSE(service.reminderScheduled());
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 1) << "nothing to take back twice";
+
+  // Hidden-quest mode keeps no reminder.
+  energy()->maxEnergyTimestamp = kEnergyClockStart + 420;
+  service.UpdateEnergy();
+  energy()->isEnabled = false;
+  service.UpdateEnergy();
+  EXPECT_EQ(cancelled, 2);
+
+  // Clear (an options load, the story going off, a logout) takes it back and stops the routine.
+  energy()->isEnabled = true;
+  service.UpdateEnergy();
+  service.Clear();
+  EXPECT_EQ(cancelled, 3);
+  EXPECT_FALSE(service.isRegenerating());
+}
+
+}  // namespace
+
+namespace {
+
+// The bar on its template, following a controller whose energy is the registry's record.
+TEST_F(EnergyServiceTest, TheBarShowsThePointsTheCountdownAndNoEnergyAndFollowsAReplacedRecord) {
+  UseEnergy(0, 10, 90, 600, 1);
+  SaveTheGirlController story;
+  story.Initialize();
+  auto* bar = vorltest::MakeFromPrefab<EnergyBar>("Widgets/hdpi/Story/EnergyBar");
+  ASSERT_TRUE(bar);
+  auto text = [&](const char* part) {
+    engine::SceneObject* o = bar->sceneObject()->FindChild(part, true);
+    auto* t = o ? o->FindComponent<engine::Text>() : nullptr;
+    return t ? t->text() : std::string("<none>");
+  };
+  auto shown = [&](const char* part) {
+    engine::SceneObject* o = bar->sceneObject()->FindChild(part, true);
+    return o && o->isActive();
+  };
+  bar->Init(&story);
+  EXPECT_EQ(text("_counter"), "0");
+  EXPECT_EQ(text("_timer"), "1:30");
+  EXPECT_TRUE(shown("_hint"));
+  EXPECT_EQ(text("_hintText"), "No energy!");
+
+  // A point regenerated: the bar follows the service.
+  Step(905, 0.1f);
+  EXPECT_EQ(text("_counter"), "1");
+  EXPECT_FALSE(shown("_hint"));
+
+  // An options load replaces the record: the bar reads the new one, not the one it started with.
+  UseEnergy(10, 10, 0, 600, 1);
+  story.Initialize();
+  EXPECT_EQ(text("_counter"), "10");
+  EXPECT_FALSE(shown("_timer")) << "no countdown at the maximum";
+
+  bar->Clear();
+  story.energy()->AddEnergy(3);
+  EXPECT_EQ(text("_counter"), "10") << "a cleared bar follows nothing";
+  story.Clear();
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+import QtQuick
+import "../../Common"
+import "../../Widgets/hdpi/Story"
+
+// The story: its lobby, the scene played with its choices and stages, the end of a scene and the
+// hidden quest after a win. One of the four shows at a time.
+Rectangle {
+    id: screen
+    property var components: ["SaveTheGirlScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#3a1d5c" }
+        GradientStop { position: 1; color: "#12061f" }
+    }
+    MouseArea { anchors.fill: parent }
+
+    // The scene's skeleton, behind every view.
+    Item {
+        objectName: "_sceneGraphic"
+        property var components: ["SkeletonAnimation"]
+        property bool drawsSkeleton: false
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+        width: Math.min(parent.width - 80, 420); height: width * 1.25
+        Text {
+            visible: !parent.drawsSkeleton
+            anchors.centerIn: parent
+            text: "💃"
+            font.pixelSize: 160
+        }
+    }
+
+    // The story lobby.
+    Item {
+        objectName: "_mainView"
+        anchors.fill: parent
+        Rectangle {
+            objectName: "_exitButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; anchors.verticalCenterOffset: -4
+                   font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text {
+            objectName: "_title"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+            width: parent.width - 180
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        EnergyBar {
+            objectName: "_energyBar"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+        }
+        Text {
+            objectName: "_lobbyMessage"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: playButton.top; bottomMargin: 18 }
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: "#ffd6e4"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+        StgButton {
+            id: playButton
+            objectName: "_playButton"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
+            label.text: "Play"
+        }
+    }
+
+    // The scene being played: its stages and the choices of a choice step.
+    Item {
+        objectName: "_playView"
+        anchors.fill: parent
+        Rectangle {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
+            width: 160; height: 44; radius: 22
+            color: "#44000000"
+            Text {
+                objectName: "_stageText"
+                anchors.centerIn: parent
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            spacing: 12
+            StgButton { objectName: "_choice0"; visible: false; label.objectName: "_choiceText0"; width: 400 }
+            StgButton { objectName: "_choice1"; visible: false; label.objectName: "_choiceText1"; width: 400 }
+            StgButton { objectName: "_choice2"; visible: false; label.objectName: "_choiceText2"; width: 400 }
+        }
+    }
+
+    // The end of a scene.
+    Item {
+        objectName: "_winLoseView"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#88000000" }
+        EnergyBar {
+            objectName: "_winLoseEnergyBar"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
+        }
+        Text {
+            objectName: "_comment"
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: 40; bold: true }
+        }
+        StgButton {
+            objectName: "_mainButton"
+            label.objectName: "_btnText"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
+        }
+        StgButton {
+            objectName: "_winLoseExitButton"
+            baseColor: Theme.surface
+            label.text: "Story lobby"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }
+        }
+    }
+
+    // The hidden quest after a win.
+    Item {
+        objectName: "_hiddenQuestView"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#88000000" }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 60; height: 300
+            radius: Theme.radiusMedium
+            color: Theme.panel
+            Text {
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
+                text: "Your quest"
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            }
+            Text {
+                objectName: "_questComment"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24; topMargin: 80 }
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+            }
+            StgButton {
+                objectName: "_skipButton"
+                label.objectName: "_skipButtonText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            }
+        }
+    }
+}

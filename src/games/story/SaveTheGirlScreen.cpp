@@ -1,0 +1,517 @@
+#include "games/story/SaveTheGirlScreen.h"
+
+#include <algorithm>
+
+#include "app/shell/LocalizationData.h"
+#include "app/shell/VorlAddressableResourcesProvider.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/story/SaveTheGirlController.h"
+#include "games/story/SaveTheGirlSceneController.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "ui/framework/AppLinks.h"
+
+namespace Vorl {
+
+VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
+VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
+
+namespace {
+
+std::string StoryText(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  if (at != std::string::npos) text.replace(at, what.size(), with);
+  return text;
+}
+
+}  // namespace
+
+// ---- SaveTheGirlScreen
+
+SaveTheGirlController* SaveTheGirlScreen::story() const {
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  return record ? record->saveTheGirlController : nullptr;
+}
+
+engine::Routine SaveTheGirlScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  SaveTheGirlController* stg = story();
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  const auto config = stg ? stg->config() : nullptr;
+  if (config && config->disableAllNotification && record && record->setGlobalShowNotification) {
+    record->setGlobalShowNotification(false);
+    _notificationsTurnedOff = true;
+  }
+  if (stg) {
+    if (auto quest = stg->GetCurrentHiddenQuest()) {
+      const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
+      stg->dailyTaskHiddenStgService.SetTask(&view);
+    }
+    stg->onHiddenQuestComplete.RemoveRegistration(_questSubscription);
+    _questSubscription = stg->onHiddenQuestComplete.Add([self = weak_from_this()](const std::string& next) {
+      auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock());
+      if (auto* v = model ? model->_view() : nullptr) v->OnHiddenQuestComplete(next);
+    });
+  }
+  co_await AScreenWith::OnShowing(state, std::move(parameter));
+  if (auto* v = _view()) v->Init(stg);
+}
+
+engine::Routine SaveTheGirlScreen::OnHiding(UI::ProgressStatePtr state) {
+  // Only what this screen turned off goes back on: the record may have changed meanwhile.
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  if (_notificationsTurnedOff && record && record->setGlobalShowNotification) record->setGlobalShowNotification(true);
+  _notificationsTurnedOff = false;
+  if (SaveTheGirlController* stg = story()) stg->onHiddenQuestComplete.RemoveRegistration(_questSubscription);
+  _questSubscription = 0;
+  if (auto* v = _view()) v->Clear();
+  co_await AScreenWith::OnHiding(state);
+}
+
+uint64_t SaveTheGirlScreen::coins() const {
+  const PlayerStats* stats = _links ? _links->playerStats : nullptr;
+  return stats ? stats->money().value() : 0;
+}
+
+void SaveTheGirlScreen::GoToLobby() {
+  SendStgStat(StgButtonPlc::MAIN_EXIT_TO_LOBBY);
+  UI::UIManager* ui = _links ? _links->uiManager : nullptr;
+  if (UI::UiTypePtr lobby = UI::UiTypes::FindByName("LobbyScreen"); ui && lobby) ui->ShowScreen(lobby);
+}
+
+void SaveTheGirlScreen::GoPreviousScreen() {
+  if (UI::UIManager* ui = _links ? _links->uiManager : nullptr) ui->ShowPreviousScreen(std::function<void()>());
+}
+
+// ---- SaveTheGirlScreenView
+
+void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
+  (void)parts;
+  _scenePlayer = _sceneGraphic->sceneObject()->MakeComponent<SaveTheGirlSceneController>();
+  _scenePlayer->SetGraphic(_sceneGraphic);
+  _scenePlayer->SetLoader([](SaveTheGirlSceneController::SceneAssetState s, std::string address) {
+    return VorlAddressableResourcesProvider::instance()->LoadAsset<engine::SkeletonDataAsset>(s, address);
+  });
+  SaveTheGirlSceneController::Hooks hooks;
+  auto self = weak<SaveTheGirlScreenView>();
+  hooks.createButtons = [self](const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
+    if (auto* v = self.get()) v->CreateButtons(paywalls);
+  };
+  hooks.clearButtons = [self] {
+    if (auto* v = self.get()) v->ClearButtons();
+  };
+  hooks.showWinLose = [self](bool isWin) {
+    if (auto* v = self.get()) v->ShowWinLoseView(isWin);
+  };
+  hooks.increaseProgress = [self] {
+    if (auto* v = self.get()) {
+      ++v->_stagesReached;
+      v->DrawStages();
+    }
+  };
+  hooks.onBroken = [self](const std::string& error) {
+    // Nothing would play and nothing could be pressed: back to the story lobby with the error.
+    if (auto* v = self.get()) {
+      v->ShowStgLobby();
+      (void)error;  // logged by the player
+      v->ShowError(StoryText("stg_scene_error", "This scene could not be shown. Try again later."));
+    }
+  };
+  _scenePlayer->Init(std::move(hooks));
+  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get()}) view->SetActive(false);
+}
+
+void SaveTheGirlScreenView::OnDestroying() {
+  Clear();
+  IScreenView::OnDestroying();
+}
+
+Config::StgScene* SaveTheGirlScreenView::FindScene(const std::string& sceneId) const {
+  const auto config = _stg ? _stg->config() : nullptr;
+  if (!config) return nullptr;
+  for (auto& scene : config->scenes)
+    if (scene.id == sceneId) return &scene;
+  return nullptr;
+}
+
+void SaveTheGirlScreenView::Show(Shown view) {
+  _shown = view;
+  _mainView->SetActive(view == Shown::Lobby);
+  _playView->SetActive(view == Shown::Play);
+  _winLoseView->SetActive(view == Shown::WinLose);
+  _hiddenQuestView->SetActive(view == Shown::HiddenQuest);
+}
+
+void SaveTheGirlScreenView::ShowError(const std::string& text) {
+  _error = text;
+  _lobbyMessage->SetText(text);
+  _lobbyMessage->sceneObject()->SetActive(!text.empty());
+}
+
+void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
+  Clear();
+  _stg = stg;
+  const auto config = _stg ? _stg->config() : nullptr;
+  Config::StgScene* scene = config ? FindScene(config->currentScene) : nullptr;
+  if (!scene) {
+    Logg::LogError("[SaveTheGirlScreen] No current scene");
+    if (auto* model = _viewModel()) model->GoPreviousScreen();
+    return;
+  }
+  _currentSceneId = scene->id;
+  ShowError("");
+  _energyBar->Init(_stg);
+  const bool energyMode = config->energy && config->energy->isEnabled;
+  _winLoseEnergyBar->Init(_stg);
+  _winLoseEnergyBar->SetActive(energyMode);
+  _winLoseExitButton->sceneObject()->SetActive(energyMode);
+  if (EnergyService* energy = _stg->energy())
+    _energySubscription = energy->onEnergyUpdated.AddListener([self = weak<SaveTheGirlScreenView>()] {
+      if (auto* v = self.get()) v->SetupWinLoseButton();
+    });
+  SetTitle();
+  _needLoadStgScene = false;
+  auto after = [self = weak<SaveTheGirlScreenView>()] {
+    auto* v = self.get();
+    if (!v || !v->_stg) return;
+    const auto c = v->_stg->config();
+    Config::StgScene* current = v->FindScene(v->_currentSceneId);
+    if (!c || !current) return;
+    if (auto quest = v->_stg->dailyTaskHiddenStgService.GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService.isActive()) {
+      if (current->state == Config::SceneStgState::Complete) {
+        v->ShowWinLoseView(true);
+        return;
+      }
+      v->TryPlayLevel(current->id);
+    } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
+      v->ShowStgLobby();
+    } else {
+      v->TryPlayLevel(current->id);
+    }
+  };
+  Show(Shown::Lobby);
+  _scenePlayer->SetScene(_currentSceneId, std::move(after));
+}
+
+void SaveTheGirlScreenView::Clear() {
+  if (_energyBar) _energyBar->Clear();
+  if (_winLoseEnergyBar) _winLoseEnergyBar->Clear();
+  if (EnergyService* energy = _stg ? _stg->energy() : nullptr; energy && _energySubscription) energy->onEnergyUpdated.RemoveListener(_energySubscription);
+  _energySubscription = 0;
+}
+
+void SaveTheGirlScreenView::SetTitle() {
+  const Config::StgScene* scene = FindScene(_currentSceneId);
+  _title->SetText(Replace(StoryText("stg_level", "Level {id}"), "{id}", scene ? scene->title : std::string()));
+}
+
+void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
+  if (sceneId.empty() || sceneId == _currentSceneId) return;
+  if (!FindScene(sceneId)) {
+    Logg::LogError("Scene " + sceneId + " not found! Check config!");
+    return;
+  }
+  _currentSceneId = sceneId;
+  if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
+  if (auto quest = _stg->GetCurrentHiddenQuest()) {
+    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
+    _stg->dailyTaskHiddenStgService.SetTask(&view);
+  }
+  SetTitle();
+  _needLoadStgScene = true;
+}
+
+void SaveTheGirlScreenView::PlayLobbyAnimation() {
+  const Config::StgScene* scene = FindScene(_currentSceneId);
+  if (scene && _sceneGraphic->FindAnimation(scene->idleLobbyAnimationStepId))
+    _sceneGraphic->SetAnimation(0, scene->idleLobbyAnimationStepId, true);
+}
+
+void SaveTheGirlScreenView::ShowStgLobby() {
+  Show(Shown::Lobby);
+  ShowError("");
+  if (!_needLoadStgScene) {
+    PlayLobbyAnimation();
+    return;
+  }
+  _needLoadStgScene = false;
+  _scenePlayer->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
+    if (auto* v = self.get()) v->PlayLobbyAnimation();
+  });
+}
+
+void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
+  EnergyService* energy = _stg ? _stg->energy() : nullptr;
+  if (!energy) return;
+  auto self = weak<SaveTheGirlScreenView>();
+  UI::RequestRoutine play = [energy, sceneId, tryAgain, self, onPlay](UI::ProgressStatePtr state) -> engine::Routine {
+    co_await energy->PlaySceneWithEnergy(state, sceneId, tryAgain);
+    auto* v = self.get();
+    if (!v) co_return;
+    if (state->isFailed()) {
+      Logg::LogError("Play next scene error: " + state->error());
+      v->ShowStgLobby();
+      v->ShowError(StoryText("stg_play_refused", "Not enough energy"));
+      co_return;
+    }
+    if (onPlay) onPlay();
+  };
+  // A play the player pressed goes through the press's control; one the story starts itself (at
+  // opening, after a hidden quest) has no control on display and runs as a task.
+  if (control && control->sceneObject()->isActiveInTree()) {
+    StartRequest(control, std::move(play));
+    return;
+  }
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(std::move(play));
+  task->Start(nullptr, nullptr);
+}
+
+void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
+  if (!_stg || !_stg->energy()) return;
+  if (!_stg->energy()->IsEnoughEnergyForScene(sceneId)) {
+    Show(Shown::Lobby);
+    ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
+    return;
+  }
+  SetScene(sceneId);
+  auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
+    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_playButton.get() : nullptr, sceneId, false, [self] {
+        if (auto* view = self.get()) view->StartCurrentScene();
+      });
+  };
+  if (!_needLoadStgScene) return play();
+  _needLoadStgScene = false;
+  _scenePlayer->SetScene(sceneId, play);
+}
+
+void SaveTheGirlScreenView::StartCurrentScene() {
+  const Config::StgScene* scene = FindScene(_currentSceneId);
+  if (!scene) return;
+  Show(Shown::Play);
+  _stagePieces = std::clamp(scene->stagesCount, 0, kMaxStagePieces);
+  _stagesReached = 0;
+  DrawStages();
+  _scenePlayer->PlayAnimationStep(scene->startAnimationStepId, false);
+}
+
+void SaveTheGirlScreenView::StartSavedStage() {
+  Show(Shown::Play);
+  _scenePlayer->PlayAnimationStep(_scenePlayer->savedStageId(), false);
+}
+
+void SaveTheGirlScreenView::DrawStages() {
+  _stageText->SetText(std::to_string(std::min(_stagesReached, _stagePieces)) + "/" + std::to_string(_stagePieces));
+}
+
+void SaveTheGirlScreenView::CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
+  _choices = paywalls;
+  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
+  engine::Text* texts[kMaxChoices] = {_choiceText0, _choiceText1, _choiceText2};
+  const auto config = _stg ? _stg->config() : nullptr;
+  for (int i = 0; i < kMaxChoices; ++i) {
+    const bool shown = i < static_cast<int>(paywalls.size());
+    buttons[i]->sceneObject()->SetActive(shown);
+    buttons[i]->SetInteractable(true);
+    if (!shown) continue;
+    std::string text = Replace(StoryText("stg_choice", "Choice {n}"), "{n}", std::to_string(i + 1));
+    if (const auto& paywall = paywalls[static_cast<size_t>(i)]; paywall && paywall->cost) {
+      text += " · " + std::to_string(paywall->cost->count) + " " + StoryText("coins", "coins");
+      if (config && config->paidHotIconEnabled) text += " 🔥";
+      if (paywall->isPhotoIncluded) text += " 📷";
+    }
+    texts[i]->SetText(text);
+  }
+}
+
+void SaveTheGirlScreenView::ClearButtons() {
+  _choices.clear();
+  for (engine::Button* button : {_choice0.get(), _choice1.get(), _choice2.get()}) button->sceneObject()->SetActive(false);
+}
+
+void SaveTheGirlScreenView::OnChoicePressed(int idx) {
+  if (!_stg || idx >= static_cast<int>(_choices.size())) return;
+  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
+  const auto& paywall = _choices[static_cast<size_t>(idx)];
+  const SaveTheGirlScreen* model = _viewModel();
+  const uint64_t coins = model ? model->coins() : 0;
+  if (paywall && paywall->cost && coins < paywall->cost->count) {
+    // The coins still needed; the shop's offer dialog stands in as this message until it is ours.
+    ShowError("");
+    _lobbyMessage->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
+                                   std::to_string(paywall->cost->count - coins)));
+    _lobbyMessage->sceneObject()->SetActive(true);
+    return;
+  }
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
+  SaveTheGirlSceneController* player = _scenePlayer;
+  SaveTheGirlController* stg = _stg;
+  StartCallbackRequest(buttons[idx], [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
+    const bool sent = player->TakeChoice(
+        idx, stg, nullptr, [done, failed](bool taken) {
+          if (taken) done();
+          else failed("The choice was not taken");
+        });
+    if (!sent) failed("The choice cannot be taken now");
+  });
+}
+
+void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
+  _isWin = isWin;
+  _buttonReady = false;
+  ClearButtons();
+  const std::string sceneId = _currentSceneId;
+  auto self = weak<SaveTheGirlScreenView>();
+  if (isWin && _stg->dailyTaskHiddenStgService.isActive() && _stg->dailyTaskHiddenStgService.GetActiveTask()) {
+    const auto quest = _stg->dailyTaskHiddenStgService.GetActiveTask();
+    Show(Shown::HiddenQuest);
+    _questComment->SetText(quest->description.empty() ? quest->title : quest->description);
+    const bool paid = quest->paidInfo && quest->paidInfo->price;
+    _skipButton->sceneObject()->SetActive(paid);
+    _skipButton->SetInteractable(true);
+    if (paid)
+      _skipButtonText->SetText(Replace(StoryText("stg_skip", "Skip for {cost}"), "{cost}",
+                                       std::to_string(quest->paidInfo->price->count) + " " + StoryText("coins", "coins")));
+    auto task = std::make_shared<Merovint::Utils::FunctionalTask>([stg = _stg, sceneId](UI::ProgressStatePtr state) {
+      return stg->ChangeState(state, sceneId);
+    });
+    task->Start(nullptr, [](const std::string& error) { Logg::LogError("ChangeState: " + error); });
+    return;
+  }
+  Show(Shown::WinLose);
+  _comment->SetText(isWin ? StoryText("stg_win", "You saved her!") : StoryText("stg_lose", "She slipped away... try again"));
+  _mainButton->sceneObject()->SetActive(false);
+  using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
+      [stg = _stg, sceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, sceneId, isWin); });
+  task->Start(
+      [self, isWin](const std::string& next) {
+        if (auto* v = self.get()) v->OnSceneEnded(next, isWin);
+      },
+      [self](const std::string& error) {
+        Logg::LogError("End scene error: " + error);
+        // The button would never come: back to the story lobby with the error.
+        if (auto* v = self.get()) {
+          v->ShowStgLobby();
+          v->ShowError(StoryText("stg_end_error", "The scene could not end: try again"));
+        }
+      });
+}
+
+void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
+  if (isWin) {
+    _nextSceneId = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
+    SetScene(nextSceneId);
+  } else {
+    _nextSceneId = _currentSceneId;
+  }
+  _buttonReady = true;
+  SetupWinLoseButton();
+}
+
+void SaveTheGirlScreenView::SetupWinLoseButton() {
+  // Only a shown button still waiting for its press follows the energy.
+  if (!_buttonReady || _shown != Shown::WinLose || IsRequestRunning(_mainButton)) return;
+  _mainButton->sceneObject()->SetActive(true);
+  _mainButton->SetInteractable(true);
+  if (!_nextSceneId) {
+    _comment->SetText(StoryText("stg_coming_soon", "New levels \ncoming soon!"));
+    _btnText->SetText(StoryText("stg_replay", "Replay"));
+    return;
+  }
+  const Config::StgScene* next = FindScene(*_nextSceneId);
+  const bool haveEnergy = next && _stg->energy() && _stg->energy()->IsEnoughEnergyForScene(next->id);
+  if (!haveEnergy) _btnText->SetText(StoryText("tasks", "Tasks"));
+  else if (next->energyCost < 1) _btnText->SetText(StoryText("stg_continue", "Continue"));
+  else _btnText->SetText(Replace(StoryText("stg_continue_for", "Continue for {amount} energy"), "{amount}", std::to_string(next->energyCost)));
+}
+
+void SaveTheGirlScreenView::OnWinLosePressed() {
+  if (!_buttonReady) return;
+  auto* model = _viewModel();
+  if (!_nextSceneId) {
+    if (model) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
+    ShowStgLobby();
+    return;
+  }
+  const Config::StgScene* next = FindScene(*_nextSceneId);
+  if (!next || !_stg->energy() || !_stg->energy()->IsEnoughEnergyForScene(next->id)) {
+    if (model) model->SendStgStat(_isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
+    ShowStgLobby();
+    ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
+    return;
+  }
+  const bool isWin = _isWin;
+  if (model) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
+  auto self = weak<SaveTheGirlScreenView>();
+  PlayScene(_mainButton, next->id, !isWin, [self, isWin] {
+    auto* v = self.get();
+    if (!v) return;
+    v->_buttonReady = false;
+    const auto config = v->_stg->config();
+    auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
+      auto* view = self.get();
+      if (!view) return;
+      if (!isWin && respawn && !view->_scenePlayer->savedStageId().empty()) view->StartSavedStage();
+      else view->StartCurrentScene();
+    };
+    if (v->_needLoadStgScene) {
+      v->_needLoadStgScene = false;
+      v->_scenePlayer->SetScene(v->_currentSceneId, start);
+    } else {
+      start();
+    }
+  });
+}
+
+void SaveTheGirlScreenView::OnPlayPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_PLAY);
+  TryPlayLevel(_currentSceneId);
+}
+
+void SaveTheGirlScreenView::OnExitPressed() {
+  if (auto* model = _viewModel()) model->GoToLobby();
+}
+
+void SaveTheGirlScreenView::OnWinLoseExitPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
+  _buttonReady = false;
+  if (_stg) _stg->RequestViewedPhotos();
+  ShowStgLobby();
+}
+
+void SaveTheGirlScreenView::OnSkipQuestPressed() {
+  const auto quest = _stg ? _stg->dailyTaskHiddenStgService.GetActiveTask() : nullptr;
+  if (!quest || !quest->paidInfo || !quest->paidInfo->price) return;
+  const SaveTheGirlScreen* model = _viewModel();
+  const uint64_t coins = model ? model->coins() : 0;
+  if (coins < quest->paidInfo->price->count) {
+    _questComment->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
+                                   std::to_string(quest->paidInfo->price->count - coins)));
+    return;
+  }
+  const uint32_t questId = quest->taskId;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(questId));
+  StartRequest(_skipButton, [stg = _stg, questId](UI::ProgressStatePtr state) -> engine::Routine {
+    co_await stg->SkipQuest(state, questId);
+    if (state->isFailed()) Logg::LogError("Skip hidden quest error: " + state->error());
+  });
+}
+
+void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId) {
+  if (!isVisible()) return;
+  if (nextSceneId.empty()) {
+    _nextSceneId.reset();
+    Show(Shown::WinLose);
+    _buttonReady = true;
+    SetupWinLoseButton();
+    return;
+  }
+  TryPlayLevel(nextSceneId);
+}
+
+}  // namespace Vorl

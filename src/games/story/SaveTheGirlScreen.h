@@ -1,0 +1,164 @@
+#pragma once
+// The story's screen: the story lobby (level, energy, play and exit), the scene being played
+// with its choices and stages, the end of a scene (win or lose, and what comes next), and the
+// hidden quest that follows a win in hidden-quest mode. Opened with the place it was opened
+// from ("from_meta", "from_room", ...).
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/SkeletonAnimation.h"
+#include "games/story/EnergyBar.h"
+#include "games/story/StoryCollaborators.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class SkeletonAnimation;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class EnergyBar;
+class SaveTheGirlController;
+class SaveTheGirlSceneController;
+namespace Config {
+struct PaywallData;
+struct StgScene;
+}  // namespace Config
+
+// The places of the screen's button-click statistics.
+struct StgButtonPlc {
+  static constexpr const char* MAIN_EXIT_TO_LOBBY = "main_exit_to_lobby";
+  static constexpr const char* MAIN_PLAY = "main_play";
+  static constexpr const char* SCENE_SELECT = "scene_select";
+  static constexpr const char* WIN_CONTINUE = "win_continue";
+  static constexpr const char* LOSE_CONTINUE = "lose_continue";
+  static constexpr const char* WIN_QUESTS = "win_quests";
+  static constexpr const char* LOSE_QUESTS = "lose_quests";
+  static constexpr const char* WIN_EXIT_TO_MAIN = "win_exit_to_main";
+  static constexpr const char* LOSE_EXIT_TO_MAIN = "lose_exit_to_main";
+  static constexpr const char* WIN_COMING_SOON = "win_coming_soon";
+  static constexpr const char* QUEST_SKIP = "quest_skip";
+};
+
+class SaveTheGirlScreenView;
+class SaveTheGirlScreen
+    : public UI::AScreenWith<std::string, SaveTheGirlScreenView, UI::AScreenViewModelWithStat<SaveTheGirlScreenView>> {
+ public:
+  VORL_UI_MODEL(SaveTheGirlScreen)
+  bool canGoBack() const override { return false; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  SaveTheGirlController* story() const;
+  // The player's coins as the server last told them.
+  uint64_t coins() const;
+  void GoToLobby();
+  void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
+  void GoPreviousScreen();
+
+ private:
+  // Whether this screen turned the notices off, so that it turns back on only what it turned off.
+  bool _notificationsTurnedOff = false;
+  uint64_t _questSubscription = 0;
+};
+
+class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
+ public:
+  static constexpr int kMaxChoices = 3;
+  // A bar of more stages than this is drawn as this many.
+  static constexpr int kMaxStagePieces = 20;
+
+  void Fill(const std::string& fromPlace) { (void)fromPlace; }
+  // Takes the current scene and loads it; without one the screen goes back.
+  void Init(SaveTheGirlController* stg);
+  void Clear();
+
+  void ShowStgLobby();
+  void TryPlayLevel(const std::string& sceneId);
+  void StartCurrentScene();
+  void StartSavedStage();
+  void ShowWinLoseView(bool isWin);
+  void OnHiddenQuestComplete(const std::string& nextSceneId);
+
+  // What a test reads of the views.
+  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest };
+  Shown shown() const { return _shown; }
+  SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
+  const std::string& currentSceneId() const { return _currentSceneId; }
+  const std::string& errorText() const { return _error; }
+  int stagesReached() const { return _stagesReached; }
+  int stagePieces() const { return _stagePieces; }
+
+ protected:
+  void BindTemplateParts(const engine::TemplateParts& parts) override;
+  void OnDestroying() override;
+
+ private:
+  Config::StgScene* FindScene(const std::string& sceneId) const;
+  void Show(Shown view);
+  void SetScene(const std::string& sceneId);
+  void SetTitle();
+  void PlayLobbyAnimation();
+  void ShowError(const std::string& text);
+  void PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
+  void CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls);
+  void ClearButtons();
+  void OnChoicePressed(int idx);
+  void DrawStages();
+  void OnSceneEnded(const std::string& nextSceneId, bool isWin);
+  void SetupWinLoseButton();
+  void OnWinLosePressed();
+  void OnPlayPressed();
+  void OnExitPressed();
+  void OnWinLoseExitPressed();
+  void OnSkipQuestPressed();
+
+  VORL_PART(engine::SceneObject, _mainView);
+  VORL_PART(engine::Text, _title);
+  VORL_PART(EnergyBar, _energyBar);
+  VORL_BUTTON(_playButton, OnPlayPressed());
+  VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_PART(engine::Text, _lobbyMessage);
+  VORL_PART(engine::SceneObject, _playView);
+  VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
+  VORL_BUTTON(_choice0, OnChoicePressed(0));
+  VORL_BUTTON(_choice1, OnChoicePressed(1));
+  VORL_BUTTON(_choice2, OnChoicePressed(2));
+  VORL_PART(engine::Text, _choiceText0);
+  VORL_PART(engine::Text, _choiceText1);
+  VORL_PART(engine::Text, _choiceText2);
+  VORL_PART(engine::Text, _stageText);
+  VORL_PART(engine::SceneObject, _winLoseView);
+  VORL_PART(engine::Text, _comment);
+  VORL_BUTTON(_mainButton, OnWinLosePressed());
+  VORL_PART(engine::Text, _btnText);
+  VORL_PART(EnergyBar, _winLoseEnergyBar);
+  VORL_BUTTON(_winLoseExitButton, OnWinLoseExitPressed());
+  VORL_PART(engine::SceneObject, _hiddenQuestView);
+  VORL_PART(engine::Text, _questComment);
+  VORL_BUTTON(_skipButton, OnSkipQuestPressed());
+  VORL_PART(engine::Text, _skipButtonText);
+
+  SaveTheGirlController* _stg = nullptr;
+  SaveTheGirlSceneController* _scenePlayer = nullptr;
+  std::string _currentSceneId;
+  bool _needLoadStgScene = false;
+  Shown _shown = Shown::None;
+  std::string _error;
+  int _stagesReached = 0;
+  int _stagePieces = 0;
+  std::vector<std::shared_ptr<Config::PaywallData>> _choices;
+  // The scene the win/lose view's button leads to (none: no new level yet), and whether it was won.
+  std::optional<std::string> _nextSceneId;
+  bool _buttonReady = false;
+  bool _isWin = false;
+  int _energySubscription = 0;
+};
+
+}  // namespace Vorl
