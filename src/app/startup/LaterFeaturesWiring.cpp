@@ -25,7 +25,9 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"
+#include "ui/facade/VorlUI.h"
 #include "progress/leagues/ClansController.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/HallOfFameController.h"
@@ -170,7 +172,8 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.vipSystemController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.vipController, player, game.mobilePayments.get());
   VORL_SETUP_DEPENDENCIES(game, game.landingPageController, backend);
-  VORL_SETUP_DEPENDENCIES(game, game.inventoryPromoController, player, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.inventoryPromoController, player, modules, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.inventoryController, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.achievementMedalsController, player, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.ratingsController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.popupsController, backend, game.toDController.get());

@@ -16,6 +16,7 @@
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/VipSystemScreenParameters.h"
 
 namespace engine {
 class Button;
@@ -307,12 +308,6 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
 
 // ---- The screen
 
-// The pager page to open; `preview` shows a VIP record as given instead of the player's (the
-// gallery's sample).
-struct VipSystemScreenParameters {
-  int32_t pageIndex = 0;
-  std::shared_ptr<const Config::VipSystemConfig> preview;
-};
 
 class VipSystemScreenView;
 class VipSystemScreen : public UI::AScreenViewModelWithStat<VipSystemScreenView> {
