@@ -128,7 +128,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.niceOffersController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.clans, backend);
   VORL_SETUP_DEPENDENCIES(game, game.clansService, game.clans.get(), player, notices);
-  VORL_SETUP_DEPENDENCIES(game, game.albumsController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.albumsController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.translatorController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.messagesController, backend, player, game.toDController.get());
   VORL_SETUP_DEPENDENCIES(game, game.updateProfileController, backend, player);

@@ -345,7 +345,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(supportService, backendConnection);
   VORL_HANDED(salesSliderController, app());
   VORL_HANDED(salesController, app());
-  VORL_HANDED(albumsController, game());
+  VORL_HANDED(albumsController, backendConnection());
+  VORL_HANDED(albumsController, playerStats());
   VORL_HANDED(niceOffersController, backendConnection);
   VORL_HANDED(dailyTaskController, backendConnection());
   VORL_HANDED(dailyTaskController, playerStats());
