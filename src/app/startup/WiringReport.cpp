@@ -293,6 +293,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(vorlUI, game());
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
   VORL_HANDED(magicBoxesController, game());
+  VORL_HANDED(magicBoxesController, backendConnection());
   VORL_HANDED(offersController, app());
   VORL_HANDED(offersController, forcingOffersController());
   VORL_HANDED(advertising, app());

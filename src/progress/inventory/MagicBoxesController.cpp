@@ -2,39 +2,159 @@
 
 #include <algorithm>
 
+#include "core/mapping/RecordImpl.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MagicBoxesConfig.h"
+#include "engine/loop/Time.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/ModulesInventoryEventsRecords.h"
+#include "net/records/PurchasesLeaguesRecords.h"
 #include "shop/offers/OfferStore.h"
 
 namespace Vorl {
 
+namespace {
+
+// The packs' reload answers a bare list; it is read as this record's one member.
+struct ReloadedMagicBoxPacks {
+  std::vector<Config::MagicBox> packs;
+};
+VORL_RECORD(ReloadedMagicBoxPacks, VORL_FIELD(packs))
+VORL_RECORD_IMPL(ReloadedMagicBoxPacks)
+
+struct MagicBoxPacksAnswer {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(MagicBoxPacksAnswer)
+
+// True once the gate is open, or `seconds` of engine time after it was made.
+std::function<bool()> GateOpenOrTimedOut(Merovint::Utils::WaitCallbackPtr gate, double seconds) {
+  const double until = engine::Time::time() + seconds;
+  return [gate, until] { return !gate || !gate->keepWaiting() || engine::Time::time() >= until; };
+}
+
+}  // namespace
+
+using Network::BackendEventDispatch;
+using Network::Events::MagicboxPurchased;
+
+MagicBoxesController::MagicBoxesController() {
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+}
+
+MagicBoxesController::~MagicBoxesController() {
+  BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+}
+
+void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection) {
+  _game = game;
+  _backendConnection = backendConnection;
+  BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+  BackendEventDispatch::AddEventsListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+}
+
+void MagicBoxesController::Reset() {
+  Logg::Log("[MagicBoxesController] Reset");
+  ++resetCount;
+  engine::Routines::Stop(_afterFlight);
+  engine::Routines::Stop(_reload);
+  magicboxButtonState.SetActive(false);
+  leaguepassButtonState.SetActive(false);
+  // A new gate, open: nothing waits for a flight that belongs to the last account.
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+  onReset.Invoke();
+}
+
+void MagicBoxesController::RestoreButtons() {
+  magicboxButtonState.SetActive(isBoxesAvailable());
+  leaguepassButtonState.SetActive(isLeaguepassAvailable());
+}
+
 void MagicBoxesController::PurchasePack(const std::string& sku, const std::string& fromPlc) {
-  auto box = std::find_if(magicboxPacks.begin(), magicboxPacks.end(), [&](const auto& p) { return p.pack.sku == sku; });
+  const auto matches = [&](const auto& p) { return p.pack.sku == sku; };
+  auto box = std::find_if(magicboxPacks.begin(), magicboxPacks.end(), matches);
+  bool leaguePass = false;
   if (box == magicboxPacks.end()) {
-    purchaseFailed.Invoke();
-    return;
+    box = std::find_if(leaguepassPacks.begin(), leaguepassPacks.end(), matches);
+    leaguePass = box != leaguepassPacks.end();
+    if (!leaguePass) {
+      Logg::LogError("Dont found magic box pack data in MagicBoxedDialog > PurchasePack");
+      purchaseFailed.Invoke();
+      return;
+    }
   }
+  // What this purchase bought and where it was made are its own: a second purchase does not
+  // change what the first one's answer credits or tells.
   const Payments::MagicBoxPackData bought = *box;
+  (leaguePass ? leaguepassButtonState : magicboxButtonState).SetActive(false);
+  auto gate = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback = gate;
   engine::Weak<MagicBoxesController> self = weak<MagicBoxesController>();
   Offers::OfferStore::PurchasePack(
       sku, fromPlc,
-      [self, bought] {
+      [self, bought, gate] {
         MagicBoxesController* alive = self.get();
         if (!alive) return;
-        alive->animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
-        alive->animationCallback->Reset();
-        engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku));
+        alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
         alive->purchaseSuccess.Invoke(bought);
       },
-      [self](const std::string&) {
-        if (MagicBoxesController* alive = self.get()) alive->purchaseFailed.Invoke();
+      [self, gate](const std::string&) {
+        gate->Continue();
+        MagicBoxesController* alive = self.get();
+        if (!alive) return;
+        alive->RestoreButtons();
+        alive->purchaseFailed.Invoke();
       });
 }
 
-engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku) {
-  auto wait = animationCallback;
-  if (wait) co_await engine::WaitFor(*wait);
+engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate) {
+  const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
+  co_await engine::WaitUntil{flightOver};
+  if (gate) gate->Continue();
   std::erase_if(magicboxPacks, [&](const auto& p) { return p.pack.sku == sku; });
-  if (magicboxPacks.empty()) boxesAvailable = false;
+  std::erase_if(leaguepassPacks, [&](const auto& p) { return p.pack.sku == sku; });
+  if (magicboxPacks.empty() && boxesAvailable) DisableMagicboxes();
+  if (leaguepassPacks.empty() && leaguePassAvailable) DisableLeaguepass();
   initialized.Invoke();
+}
+
+void MagicBoxesController::OnBoxPurchasedReceived(const MagicboxPurchased& data) {
+  const auto named = [&](const std::vector<Payments::MagicBoxPackData>& packs) {
+    return std::any_of(packs.begin(), packs.end(), [&](const auto& p) { return p.pack.id == data.id; });
+  };
+  if (!isAnimationWaiting()) {
+    if (named(magicboxPacks)) DisableMagicboxes();
+    else if (named(leaguepassPacks)) DisableLeaguepass();
+  }
+  // One reload per push, after the flight (or its time-out).
+  engine::Routines::Stop(_reload);
+  _reload = engine::Routines::Start(this, ReloadAfterFlight(animationCallback));
+}
+
+engine::Routine MagicBoxesController::ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate) {
+  const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
+  co_await engine::WaitUntil{flightOver};
+  if (!_backendConnection) co_return;
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<MagicBoxPacksAnswer>>>();
+  co_await _backendConnection->SendServerRequestAsync<Network::GetMagicBoxPacks, MagicBoxPacksAnswer>(state, Network::GetMagicBoxPacks());
+  if (!state->isSuccess() || !state->result()) {
+    Logg::LogError("[MagicBoxesController] Can't reinitialize magic boxes: " + state->error());
+    co_return;
+  }
+  ReloadedMagicBoxPacks reloaded;
+  std::string error;
+  if (!Records::ReadJson("{\"packs\":" + (state->result()->json.empty() ? std::string("[]") : state->result()->json.text) + "}",
+                         reloaded, error)) {
+    Logg::LogError("[MagicBoxesController] Can't reinitialize magic boxes: " + error);
+    co_return;
+  }
+  if (GameConfig::hasInstance() && GameConfig::instance()->magicBoxesConfig)
+    GameConfig::instance()->magicBoxesConfig->ResetPacks(std::move(reloaded.packs), &initialized);
 }
 
 }  // namespace Vorl

@@ -12,19 +12,56 @@
 #include "core/reactive/WaitCallback.h"
 #include "shop/payments/bank/MagicBoxPackData.h"
 
+#include "progress/inventory/MagicBoxData.h"
+
 namespace Vorl {
 
 class Game;
+namespace Network {
+class BackendConnection;
+namespace Events {
+struct MagicboxPurchased;
+}
+}  // namespace Network
+
+// Whether the buttons that sell one kind of pack take presses: off while that kind's purchase
+// runs. Every assignment tells its followers, an equal one too.
+class ButtonState {
+ public:
+  explicit ButtonState(PackFilter filter) : packFilter(filter) {}
+  const PackFilter packFilter;
+  bool isActive() const { return _isActive; }
+  void SetActive(bool value) {
+    _isActive = value;
+    onStateChanged.Invoke(value);
+  }
+  Utils::Event<bool> onStateChanged;
+
+ private:
+  bool _isActive = true;
+};
 
 class MagicBoxesController : public engine::Component {
  public:
-  void SetupDependencies(Game* game) { _game = game; }
+  MagicBoxesController();
+  ~MagicBoxesController() override;
+  // `backendConnection` reloads the packs after a purchase the server tells of.
+  void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr);
   Game* game() const { return _game; }
-  // Logout starts it afresh; onReset tells whoever counts its packs.
-  void Reset() {
-    ++resetCount;
-    onReset.Invoke();
-  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  // Logout starts it afresh: the buttons go inactive, the gate opens, the after-flight disable and
+  // the pack reload stop; onReset tells whoever counts its packs.
+  void Reset();
+  ButtonState magicboxButtonState{PackFilter::magicbox};
+  ButtonState leaguepassButtonState{PackFilter::leaguepass};
+  // The league passes on sale, beside the magic boxes.
+  std::vector<Payments::MagicBoxPackData> leaguepassPacks;
+  // The server tells of a bought pack: its kind goes (unless a purchase's flight still plays,
+  // whose end takes it), and the packs load again once the flight is over.
+  void OnBoxPurchasedReceived(const Network::Events::MagicboxPurchased& data);
+  // The longest a purchase's flight holds the gate: a flight that never reports its end does not
+  // keep the pack on sale or the reload waiting for ever.
+  static constexpr double kFlightTimeoutSeconds = 10;
   size_t resetCount = 0;
   Utils::Event<> onReset;
 
@@ -69,14 +106,20 @@ class MagicBoxesController : public engine::Component {
   // The bought box once its purchase is verified, and a purchase that failed.
   Utils::Event<Payments::MagicBoxPackData> purchaseSuccess;
   Utils::Event<> purchaseFailed;
-  // Held while the bought box's flight plays; the box is disabled once it is released.
+  // Held from a purchase until its flight has played; open while no purchase runs.
   Merovint::Utils::WaitCallbackPtr animationCallback;
+  bool isAnimationWaiting() const { return animationCallback && animationCallback->keepWaiting(); }
   // Buys the box through the purchase facade and, after the flight, takes it off sale.
   void PurchasePack(const std::string& sku, const std::string& fromPlc);
 
  private:
-  engine::Routine DisableAfterFlight(std::string sku);
+  engine::Routine DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate);
+  engine::Routine ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate);
+  void RestoreButtons();
   Game* _game = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
+  engine::RoutineHandle _afterFlight;
+  engine::RoutineHandle _reload;
 };
 
 }  // namespace Vorl
