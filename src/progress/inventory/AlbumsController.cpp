@@ -178,6 +178,8 @@ void AlbumsController::OnStickerReceived(const AlbumStickerReceived& data) {
   const Albums::AlbumsConfig* config = albums();
   if (data.stickerIds.empty() || !config || !_playerStats) return;
   auto& collected = _playerStats->albums().collections;
+  size_t unknown = 0;
+  int32_t firstUnknown = 0;
   for (const int32_t id : data.stickerIds) {
     const Albums::Collection* collection = nullptr;
     for (const Albums::Collection& c : config->collections) {
@@ -187,8 +189,9 @@ void AlbumsController::OnStickerReceived(const AlbumStickerReceived& data) {
       }
     }
     if (!collection) {
-      // An id of another album version: the rest of the push still counts.
-      Logg::LogError("Can't increment sticker count - can not find collection with sticker id " + std::to_string(id));
+      // An id of another album version: the rest of the push still counts, and a push of many
+      // such ids logs once.
+      if (unknown++ == 0) firstUnknown = id;
       continue;
     }
     auto record = std::find_if(collected.begin(), collected.end(),
@@ -207,6 +210,9 @@ void AlbumsController::OnStickerReceived(const AlbumStickerReceived& data) {
     if (std::find(_newStickers.begin(), _newStickers.end(), id) == _newStickers.end()) _newStickers.push_back(id);
     onStickerReceived.Invoke(id);
   }
+  if (unknown > 0)
+    Logg::LogError("Can't increment sticker count - can not find collection with sticker id " + std::to_string(firstUnknown) +
+                   (unknown > 1 ? " (and " + std::to_string(unknown - 1) + " more)" : std::string()));
 }
 
 void AlbumsController::OnCollectionCompleted(const AlbumCollectionCompleted& data) {

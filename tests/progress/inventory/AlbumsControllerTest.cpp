@@ -162,6 +162,14 @@ TEST_F(AlbumsControllerTest, PushedStickersCountPastAnUnknownId) {
   albums.ClearNewStickersList();
   EXPECT_TRUE(albums.newStickers().empty());
 
+  // A hostile push: a hundred thousand ids no collection holds around one it does.
+  std::vector<int> flood(100000, 999);
+  flood[50000] = 21;
+  sandbox::InventoryPushes::StickersReceived(socket, flood);
+  ASSERT_TRUE(Until([&] { return received.size() == 4; }));
+  EXPECT_EQ(Count(2, 21), 2);
+  EXPECT_EQ(albums.newStickers(), (std::vector<int32_t>{21}));
+
   // Without an album the pushes reach nothing.
   config->albums = nullptr;
   albums.Initialize();
