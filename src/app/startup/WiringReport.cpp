@@ -294,6 +294,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
   VORL_HANDED(magicBoxesController, game());
   VORL_HANDED(magicBoxesController, backendConnection());
+  VORL_HANDED(magicBoxesController, mobilePayments());
   VORL_HANDED(offersController, app());
   VORL_HANDED(offersController, forcingOffersController());
   VORL_HANDED(advertising, app());

@@ -1,6 +1,7 @@
 #include "progress/inventory/MagicBoxesController.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "core/mapping/RecordImpl.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -12,7 +13,10 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
-#include "shop/offers/OfferStore.h"
+#include "shop/payments/MobilePayments.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/ServerTime.h"
 
 namespace Vorl {
 
@@ -50,9 +54,13 @@ MagicBoxesController::~MagicBoxesController() {
   BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
 }
 
-void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection) {
+void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection,
+                                             MobilePayments* mobilePayments) {
   _game = game;
   _backendConnection = backendConnection;
+  _mobilePayments = mobilePayments;
+  packsReset.Remove({this, &MagicBoxesController::StartInitialize});
+  packsReset.Add({this, &MagicBoxesController::StartInitialize});
   BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
   BackendEventDispatch::AddEventsListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
 }
@@ -62,12 +70,71 @@ void MagicBoxesController::Reset() {
   ++resetCount;
   engine::Routines::Stop(_afterFlight);
   engine::Routines::Stop(_reload);
+  engine::Routines::Stop(_disableTimer);
+  _isInitialized = false;
+  boxesAvailable = false;
+  leaguePassAvailable = false;
+  magicboxPacks.clear();
+  leaguepassPacks.clear();
   magicboxButtonState.SetActive(false);
   leaguepassButtonState.SetActive(false);
   // A new gate, open: nothing waits for a flight that belongs to the last account.
   animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
   animationCallback->Continue();
   onReset.Invoke();
+}
+
+void MagicBoxesController::StartInitialize() {
+  // On the component: an initialisation ends with it, and a new one replaces the running one.
+  engine::Routines::Stop(_initialize);
+  _initialize = engine::Routines::Start(this, Initialize(std::make_shared<Merovint::Utils::ProgressState>()));
+}
+
+void MagicBoxesController::UpdateLastShowingTime() {
+  lastShowTime = Network::ServerTime::time();
+  engine::Preferences::SetString(kLastShowTimeKey, std::to_string(lastShowTime));
+}
+
+engine::Routine MagicBoxesController::Initialize(Merovint::Utils::ProgressStatePtr state) {
+  Reset();
+  Logg::Log("[MagicBoxesController] Initialize");
+  const std::string stored = engine::Preferences::GetString(kLastShowTimeKey, "0");
+  uint64_t parsed = 0;
+  lastShowTime = std::from_chars(stored.data(), stored.data() + stored.size(), parsed).ec == std::errc() ? parsed : 0;
+  Merovint::Utils::WaitCallbackPtr store = _mobilePayments ? _mobilePayments->storeInitialized() : nullptr;
+  if (store) co_await engine::WaitFor(*store);
+  else co_await engine::NextFrame{};
+  std::vector<Payments::MagicBoxPackData> packs = _mobilePayments ? _mobilePayments->GetMagicBoxPacksData() : std::vector<Payments::MagicBoxPackData>{};
+  if (packs.empty()) {
+    state->Complete();
+    co_return;
+  }
+  for (auto& pack : packs) (pack.pack.leaguePass ? leaguepassPacks : magicboxPacks).push_back(std::move(pack));
+  _isInitialized = true;
+  // Only the first magic box decides availability and the time the boxes stay on sale.
+  if (!magicboxPacks.empty() && magicboxPacks.front().pack.timeout > 0) {
+    boxesAvailable = true;
+    engine::Routines::Stop(_disableTimer);
+    _disableTimer = engine::Routines::Start(this, DisableTimer(magicboxPacks.front().pack.timeout));
+    initialized.Invoke();
+  } else {
+    Logg::LogError(magicboxPacks.empty() ? "Can't initialize magic boxes controller, packs.count == null"
+                                         : "Can't initialize magic boxes controller, packs.count.timeout <= 0");
+  }
+  if (!leaguepassPacks.empty()) {
+    leaguePassAvailable = true;
+    leaguepassInitialized.Invoke();
+  }
+  if (isBoxesAvailable()) magicboxButtonState.SetActive(true);
+  if (isLeaguepassAvailable()) leaguepassButtonState.SetActive(true);
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+  state->Complete();
+}
+
+engine::Routine MagicBoxesController::DisableTimer(int64_t seconds) {
+  co_await engine::WaitSeconds{static_cast<double>(seconds)};
+  if (boxesAvailable) DisableMagicboxes();
 }
 
 void MagicBoxesController::RestoreButtons() {
@@ -94,22 +161,26 @@ void MagicBoxesController::PurchasePack(const std::string& sku, const std::strin
   (leaguePass ? leaguepassButtonState : magicboxButtonState).SetActive(false);
   auto gate = std::make_shared<Merovint::Utils::WaitCallback>();
   animationCallback = gate;
-  engine::Weak<MagicBoxesController> self = weak<MagicBoxesController>();
-  Offers::OfferStore::PurchasePack(
-      sku, fromPlc,
-      [self, bought, gate] {
-        MagicBoxesController* alive = self.get();
-        if (!alive) return;
-        alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
-        alive->purchaseSuccess.Invoke(bought);
-      },
-      [self, gate](const std::string&) {
-        gate->Continue();
-        MagicBoxesController* alive = self.get();
-        if (!alive) return;
-        alive->RestoreButtons();
-        alive->purchaseFailed.Invoke();
-      });
+  Merovint::Utils::CoroutinesHost::StartCoroutine(Purchase(weak<MagicBoxesController>(), _mobilePayments, bought, fromPlc, gate));
+}
+
+engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+                                               Payments::MagicBoxPackData bought, std::string place,
+                                               Merovint::Utils::WaitCallbackPtr gate) {
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  if (payments) co_await state->SafeContinue(payments->PurchasePack(state, bought.pack.sku, place));
+  else state->OnFailed("no purchase facade");
+  MagicBoxesController* alive = self.get();
+  if (!state->isSuccess()) {
+    gate->Continue();
+    if (!alive) co_return;
+    alive->RestoreButtons();
+    alive->purchaseFailed.Invoke();
+    co_return;
+  }
+  if (!alive) co_return;
+  alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
+  alive->purchaseSuccess.Invoke(bought);
 }
 
 engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate) {
@@ -154,7 +225,7 @@ engine::Routine MagicBoxesController::ReloadAfterFlight(Merovint::Utils::WaitCal
     co_return;
   }
   if (GameConfig::hasInstance() && GameConfig::instance()->magicBoxesConfig)
-    GameConfig::instance()->magicBoxesConfig->ResetPacks(std::move(reloaded.packs), &initialized);
+    GameConfig::instance()->magicBoxesConfig->ResetPacks(std::move(reloaded.packs), &packsReset);
 }
 
 }  // namespace Vorl

@@ -17,6 +17,7 @@
 namespace Vorl {
 
 class Game;
+class MobilePayments;
 namespace Network {
 class BackendConnection;
 namespace Events {
@@ -45,10 +46,24 @@ class MagicBoxesController : public engine::Component {
  public:
   MagicBoxesController();
   ~MagicBoxesController() override;
-  // `backendConnection` reloads the packs after a purchase the server tells of.
-  void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr);
+  // `backendConnection` reloads the packs after a purchase the server tells of; `mobilePayments`
+  // gives the packs with their store data.
+  void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr,
+                         MobilePayments* mobilePayments = nullptr);
   Game* game() const { return _game; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  MobilePayments* mobilePayments() const { return _mobilePayments; }
+  // Takes the packs the configuration and the store know, once the store is up: the magic boxes
+  // (available while the first one's timeout runs) and the league passes. Started by packsReset.
+  engine::Routine Initialize(Merovint::Utils::ProgressStatePtr state);
+  // Raised when the configuration's packs are replaced (a ping with packs, the reload, a value
+  // offer's update); a new initialisation follows on the task host.
+  Utils::Event<> packsReset;
+  bool isInitialized() const { return _isInitialized; }
+  // The stored time of the last counted show of the magic-boxes dialog (server seconds).
+  uint64_t lastShowTime = 0;
+  static constexpr const char* kLastShowTimeKey = "magicBoxLastShowingTime";
+  void UpdateLastShowingTime();
   // Logout starts it afresh: the buttons go inactive, the gate opens, the after-flight disable and
   // the pack reload stop; onReset tells whoever counts its packs.
   void Reset();
@@ -118,8 +133,16 @@ class MagicBoxesController : public engine::Component {
   void RestoreButtons();
   Game* _game = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
+  engine::Routine DisableTimer(int64_t seconds);
+  static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+                                  Payments::MagicBoxPackData bought, std::string place, Merovint::Utils::WaitCallbackPtr gate);
+  void StartInitialize();
+  MobilePayments* _mobilePayments = nullptr;
+  bool _isInitialized = false;
   engine::RoutineHandle _afterFlight;
   engine::RoutineHandle _reload;
+  engine::RoutineHandle _disableTimer;
+  engine::RoutineHandle _initialize;
 };
 
 }  // namespace Vorl
