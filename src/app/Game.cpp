@@ -54,6 +54,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/RatingsController.h"
@@ -198,6 +199,7 @@ Game::Game()
       vipSystemController(Utils::MakeOwned<VipSystemController>()),
       landingPageController(Utils::MakeOwned<LandingPageController>()),
       inventoryPromoController(Utils::MakeOwned<InventoryPromoController>()),
+      inventoryController(Utils::MakeOwned<InventoryController>()),
       achievementMedalsController(Utils::MakeOwned<AchievementMedalsController>()),
       ratingsController(Utils::MakeOwned<RatingsController>()),
       popupsController(Utils::MakeOwned<PopupsController>()),

@@ -45,6 +45,7 @@ class GiftsController;
 class HallOfFameController;
 class InGameNotificationController;
 class InventoryPromoController;
+class InventoryController;
 class LandingPageController;
 class LazyNotificationController;
 class LeagueOnboardingController;
@@ -294,6 +295,7 @@ class Game final : public UI::AppLinks {
   Utils::Owned<VipSystemController> vipSystemController;
   Utils::Owned<LandingPageController> landingPageController;
   Utils::Owned<InventoryPromoController> inventoryPromoController;
+  Utils::Owned<InventoryController> inventoryController;
   Utils::Owned<AchievementMedalsController> achievementMedalsController;
   Utils::Owned<RatingsController> ratingsController;
   Utils::Owned<PopupsController> popupsController;

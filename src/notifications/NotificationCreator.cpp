@@ -1,7 +1,5 @@
 #include "notifications/NotificationCreator.h"
 
-#include <simdjson.h>
-
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
@@ -12,21 +10,7 @@
 namespace Vorl {
 
 namespace {
-std::string CreatorReplace(std::string text, const std::string& what, const std::string& with) {
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-  return text;
-}
-
-// The albums configuration still travels as its JSON text.
-struct AlbumsJson {
-  simdjson::dom::parser parser;
-  simdjson::dom::element root;
-  bool ok = false;
-  explicit AlbumsJson(const GameConfig* config) {
-    if (!config || !config->albums || config->albums->json.empty()) return;
-    ok = parser.parse(config->albums->json.text).get(root) == simdjson::SUCCESS;
-  }
-};
+const Albums::AlbumsConfig* CreatorAlbums(const GameConfig* config) { return config && config->albums ? config->albums.get() : nullptr; }
 
 template <class M>
 std::shared_ptr<M> MakeToastModel() {
@@ -45,29 +29,17 @@ void NotificationCreator::Chose(const char* processorName) const {
 }
 
 std::string NotificationCreator::GetStickerName(int32_t stickerId) const {
-  AlbumsJson albums(_settings ? _settings->gameConfig() : nullptr);
-  simdjson::dom::array collections;
-  if (!albums.ok || albums.root["collections"].get(collections) != simdjson::SUCCESS) return {};
-  for (simdjson::dom::element collection : collections) {
-    simdjson::dom::array stickers;
-    if (collection["stickers"].get(stickers) != simdjson::SUCCESS) continue;
-    for (simdjson::dom::element sticker : stickers) {
-      int64_t id = 0;
-      if (sticker["id"].get(id) != simdjson::SUCCESS || id != stickerId) continue;
-      std::string_view name;
-      return sticker["name"].get(name) == simdjson::SUCCESS ? std::string(name) : std::string();
-    }
-  }
+  const Albums::AlbumsConfig* albums = CreatorAlbums(_settings ? _settings->gameConfig() : nullptr);
+  if (!albums) return {};
+  for (const Albums::Collection& collection : albums->collections)
+    for (const Albums::Sticker& sticker : collection.stickers)
+      if (sticker.id == stickerId) return sticker.name;
   return {};
 }
 
 std::string NotificationCreator::GetStickerIconURL(int32_t stickerId) const {
-  AlbumsJson albums(_settings ? _settings->gameConfig() : nullptr);
-  std::string_view tpl;
-  if (!albums.ok || albums.root["stickerIconTemplate"].get(tpl) != simdjson::SUCCESS || tpl.empty()) return {};
-  std::string url = CreatorReplace(std::string(tpl), "{size}", "regular");
-  url = CreatorReplace(url, "{resolution}", GameConfig::CurrentResolutionName());
-  return CreatorReplace(url, "{sticker_id}", std::to_string(stickerId));
+  const Albums::AlbumsConfig* albums = CreatorAlbums(_settings ? _settings->gameConfig() : nullptr);
+  return albums ? albums->GetStickerIconURL(stickerId, true) : std::string();
 }
 
 void NotificationCreator::CreateNotification(const std::shared_ptr<NotificationSetting>& request) {

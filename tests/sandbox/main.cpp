@@ -15,6 +15,7 @@
 #include "sandbox/Damage.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/GiftRoutes.h"
+#include "sandbox/InventoryRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/OffersRoutes.h"
@@ -249,6 +250,10 @@ int main(int argc, char** argv) {
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
+  // The inventory's generic actions, the album's reload and exchanges, and the packs' reload.
+  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
+  inventory.ownUserId = player.userId;
+  sandbox::InstallInventoryRoutes(sb, socket, inventory);
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;

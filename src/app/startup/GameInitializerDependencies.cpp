@@ -58,6 +58,7 @@
 #include "notifications/InGameNotificationSetting.h"
 #include "platform/NativeProxy.h"
 #include "progress/events/EventContestController.h"
+#include "progress/inventory/InventoryController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "room/extras/GiftsNewbieToPlayerController.h"
 #include "room/game/BottleWithFriendController.h"
@@ -201,7 +202,8 @@ void GameInitializer::InitializeDependencies() {
     tutorial.statisticService = game.statisticService.get();
     game.tutorialRoomController->SetUi(std::move(tutorial));
   }
-  if (game.playerStats) VORL_SETUP_DEPENDENCIES(game, game.playerStats, game.backendConnection, game.profileUpdateService.get());
+  if (game.playerStats) VORL_SETUP_DEPENDENCIES(game, game.playerStats, game.backendConnection, game.profileUpdateService.get(),
+                                                  game.inventoryController.get());
   VORL_SETUP_DEPENDENCIES(game, game.datingAppService, game.backendConnection, game.playerStats);
   if (game.backendConnection) {
     Network::BackendConnection* backend = game.backendConnection;

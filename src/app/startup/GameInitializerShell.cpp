@@ -19,6 +19,7 @@
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/leagues/LeaguesService.h"
+#include "progress/inventory/AlbumsController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "app/startup/GameInitializer.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -138,6 +139,8 @@ void GameInitializer::EndAccountSession() {
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
+  // The last account's album countdown, reloads and new stickers end with it.
+  if (_game->albumsController) _game->albumsController->Clear();
   // The last account's task lists, collects and day-end wait end with it.
   if (_game->dailyTaskController) _game->dailyTaskController->ClearForLogout();
   if (_game->vorlPassController) _game->vorlPassController->ClearForLogout();

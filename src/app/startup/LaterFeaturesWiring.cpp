@@ -26,7 +26,9 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"
+#include "ui/facade/VorlUI.h"
 #include "progress/leagues/ClansController.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/HallOfFameController.h"
@@ -121,13 +123,13 @@ void WireLaterFeatures(Game& game) {
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
   VORL_SETUP_DEPENDENCIES(game, game.reportService, backend);
   VORL_SETUP_DEPENDENCIES(game, game.giftsController, backend, player, notices);
-  VORL_SETUP_DEPENDENCIES(game, game.magicBoxesController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.magicBoxesController, &game, backend, game.mobilePayments.get());
   VORL_SETUP_DEPENDENCIES(game, game.salesSliderController, &game);
   VORL_SETUP_DEPENDENCIES(game, game.salesController, &game);
   VORL_SETUP_DEPENDENCIES(game, game.niceOffersController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.clans, backend);
   VORL_SETUP_DEPENDENCIES(game, game.clansService, game.clans.get(), player, notices);
-  VORL_SETUP_DEPENDENCIES(game, game.albumsController, &game);
+  VORL_SETUP_DEPENDENCIES(game, game.albumsController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.translatorController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.messagesController, backend, player, game.toDController.get());
   VORL_SETUP_DEPENDENCIES(game, game.updateProfileController, backend, player);
@@ -171,7 +173,8 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.vipSystemController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.vipController, player, game.mobilePayments.get());
   VORL_SETUP_DEPENDENCIES(game, game.landingPageController, backend);
-  VORL_SETUP_DEPENDENCIES(game, game.inventoryPromoController, player, modules);
+  VORL_SETUP_DEPENDENCIES(game, game.inventoryPromoController, player, modules, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.inventoryController, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.achievementMedalsController, player, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.ratingsController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.popupsController, backend, game.toDController.get());

@@ -37,6 +37,7 @@
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "progress/inventory/AlbumsController.h"
+#include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "progress/leagues/ClansController.h"
@@ -259,7 +260,7 @@ void Collect(Report& r, const Game& game) {
   VORL_FIELD_NEEDED(richEffectOffersController); VORL_FIELD_NEEDED(eventContestController);
   VORL_FIELD_NEEDED(eventContestOffersController); VORL_FIELD_NEEDED(rewardsController);
   VORL_FIELD_NEEDED(vipSystemController); VORL_FIELD_NEEDED(landingPageController);
-  VORL_FIELD_NEEDED(inventoryPromoController); VORL_FIELD_NEEDED(achievementMedalsController);
+  VORL_FIELD_NEEDED(inventoryPromoController); VORL_FIELD_NEEDED(inventoryController); VORL_FIELD_NEEDED(achievementMedalsController);
   VORL_FIELD_NEEDED(ratingsController); VORL_FIELD_NEEDED(popupsController); VORL_FIELD_NEEDED(chatImageController);
   VORL_FIELD_NEEDED(hallOfFameController); VORL_FIELD_NEEDED(moderationController);
   VORL_FIELD_NEEDED(miniGamesController); VORL_FIELD_NEEDED(miniGamesPeriodicalRewardsController);
@@ -292,6 +293,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(vorlUI, game());
   VORL_HANDED(vorlUI, _giftsAndCollectionsShopView);
   VORL_HANDED(magicBoxesController, game());
+  VORL_HANDED(magicBoxesController, backendConnection());
+  VORL_HANDED(magicBoxesController, mobilePayments());
   VORL_HANDED(offersController, app());
   VORL_HANDED(offersController, forcingOffersController());
   VORL_HANDED(advertising, app());
@@ -344,7 +347,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(supportService, backendConnection);
   VORL_HANDED(salesSliderController, app());
   VORL_HANDED(salesController, app());
-  VORL_HANDED(albumsController, game());
+  VORL_HANDED(albumsController, backendConnection());
+  VORL_HANDED(albumsController, playerStats());
   VORL_HANDED(niceOffersController, backendConnection);
   VORL_HANDED(dailyTaskController, backendConnection());
   VORL_HANDED(dailyTaskController, playerStats());
@@ -398,6 +402,9 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(landingPageController, mobilePayments);
   VORL_HANDED(inventoryPromoController, playerStats());
   VORL_HANDED(inventoryPromoController, modulesController());
+  VORL_HANDED(inventoryPromoController, internalLinks());
+  VORL_HANDED(inventoryController, backendConnection());
+  VORL_HANDED(inventoryController, vipSystemController());
   VORL_HANDED(achievementMedalsController, playerStats());
   VORL_HANDED(achievementMedalsController, backendConnection());
   VORL_HANDED(achievementMedalsController, vipSystemController());

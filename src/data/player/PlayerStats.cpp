@@ -110,8 +110,10 @@ void PlayerStats::WireProfile() {
   _profile->onVorlesCountChanged.Add(Utils::Action(this, &PlayerStats::UpdateLeagueStatusAfterVorl));
 }
 
-void PlayerStats::SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService) {
+void PlayerStats::SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService,
+                                    IInventoryItemActions* inventoryController) {
   _backend = backend;
+  _inventoryController = inventoryController;
   if (profileUpdateService)
     profileUpdateService->onProfileCompletionUpdate.Add(
         Utils::Delegate<void(const Network::Events::ProfileCompletionState&)>(this, &PlayerStats::OnProfileCompletionUpdate));

@@ -51,6 +51,7 @@ class ClanLeagueData;
 class ContestStats;
 class AlbumsStats;
 class ProfileUpdateService;
+class IInventoryItemActions;
 struct Dialog;
 struct ProfileSettingsData;
 struct UserFactModel;
@@ -195,7 +196,11 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   Utils::Event<Network::Events::ProfileCompletionState> onProfileCompletionUpdate;
 
   // ---- Lifecycle and loads
-  void SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService = nullptr);
+  // `inventoryController` equips and takes off the goods without a request of their own; without
+  // it the store sends the generic inventory action itself.
+  void SetupDependencies(Network::BackendConnection* backend, ProfileUpdateService* profileUpdateService = nullptr,
+                         IInventoryItemActions* inventoryController = nullptr);
+  IInventoryItemActions* inventoryController() const { return _inventoryController; }
   void SetupDependenciesLocal();
   // Reads the user record; false with the error when it cannot be read (the profile then stays).
   bool Load(const std::string& profileJson, std::string* error = nullptr);
@@ -304,6 +309,7 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   void ActivateGood(TId TRequest::*id, const ExpiredGood& good);
 
   Network::BackendConnection* _backend = nullptr;
+  IInventoryItemActions* _inventoryController = nullptr;
   std::shared_ptr<Profile> _profile;
   SyncCounter<uint64_t> _money;
   Utils::DateTime _registeredTime;

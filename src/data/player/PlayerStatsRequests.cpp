@@ -3,6 +3,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/ContestStats.h"
 #include "data/player/IgnoredAnswer.h"
+#include "data/player/InventoryItemActions.h"
 #include "data/player/Inventory.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerConfigSource.h"
@@ -52,18 +53,28 @@ void PlayerStats::ActivateEffect(const EffectItem& effect) {
   _profile->SwitchActiveEffect(effect);
 }
 
+// The inventory controller changes the card's colour or badge and sends the one request; the
+// worn good switches after it.
 void PlayerStats::ActivateItem(const ExpiredGood& good) {
-  Network::ActivateItemRequest request;
-  request.id = good.id;
-  request.type = good.type;
-  SendFireAndForget(request);
+  if (_inventoryController) {
+    _inventoryController->ActivateItem(good);
+  } else {
+    Network::ActivateItemRequest request;
+    request.id = good.id;
+    request.type = good.type;
+    SendFireAndForget(request);
+  }
   _profile->SwitchActiveGood(good);
 }
 
 void PlayerStats::DeactivateItem(Artifact::Type type) {
-  Network::DeactivateItemRequest request;
-  request.type = type;
-  SendFireAndForget(request);
+  if (_inventoryController) {
+    _inventoryController->DeactivateItem(type);
+  } else {
+    Network::DeactivateItemRequest request;
+    request.type = type;
+    SendFireAndForget(request);
+  }
   _profile->DeactivateGood(type);
 }
 

@@ -57,7 +57,8 @@ void StickerRushDialog::OnParameter(const RewardTrackDialogShowParameters& shown
 std::optional<Albums::Collection> StickerRushDialog::GetCollectionById(int32_t collectionId) {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->albums) return std::nullopt;
-  return config->albums->FindCollection(collectionId);
+  if (const Albums::Collection* collection = config->albums->FindCollection(collectionId)) return *collection;
+  return std::nullopt;
 }
 
 void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
@@ -208,9 +209,9 @@ VORL_GALLERY_SAMPLE(StickerRushDialog, "default", [] {
   if (!GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
   if (!GameConfig::instance()->albums) {
     auto albums = std::make_shared<Albums::AlbumsConfig>();
-    albums->json.text = R"({"collections":[{"collection_id":1,"name":"Ocean <b>Friends</b>","stickers":[
+    albums->ReadFromJson(R"({"collections":[{"collection_id":1,"name":"Ocean <b>Friends</b>","stickers":[
       {"id":11,"name":"Crab"},{"id":12,"name":"Whale"},{"id":13,"name":"Octopus"},{"id":14,"name":"Seahorse"},{"id":15,"name":"Turtle"}]}],
-      "actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}]})";
+      "actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}]})");
     GameConfig::instance()->albums = albums;
   }
   return std::any(RewardTrackDialogShowParameters{SampleRush(RewardTrackEventType::StickerRush), 0});

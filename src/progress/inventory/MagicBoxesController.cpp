@@ -1,40 +1,231 @@
 #include "progress/inventory/MagicBoxesController.h"
 
 #include <algorithm>
+#include <charconv>
 
-#include "shop/offers/OfferStore.h"
+#include "core/mapping/RecordImpl.h"
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "data/config/MagicBoxesConfig.h"
+#include "engine/loop/Time.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/ModulesInventoryEventsRecords.h"
+#include "net/records/PurchasesLeaguesRecords.h"
+#include "shop/payments/MobilePayments.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/ServerTime.h"
 
 namespace Vorl {
 
-void MagicBoxesController::PurchasePack(const std::string& sku, const std::string& fromPlc) {
-  auto box = std::find_if(magicboxPacks.begin(), magicboxPacks.end(), [&](const auto& p) { return p.pack.sku == sku; });
-  if (box == magicboxPacks.end()) {
-    purchaseFailed.Invoke();
-    return;
-  }
-  const Payments::MagicBoxPackData bought = *box;
-  engine::Weak<MagicBoxesController> self = weak<MagicBoxesController>();
-  Offers::OfferStore::PurchasePack(
-      sku, fromPlc,
-      [self, bought] {
-        MagicBoxesController* alive = self.get();
-        if (!alive) return;
-        alive->animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
-        alive->animationCallback->Reset();
-        engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku));
-        alive->purchaseSuccess.Invoke(bought);
-      },
-      [self](const std::string&) {
-        if (MagicBoxesController* alive = self.get()) alive->purchaseFailed.Invoke();
-      });
+namespace {
+
+// The packs' reload answers a bare list; it is read as this record's one member.
+struct ReloadedMagicBoxPacks {
+  std::vector<Config::MagicBox> packs;
+};
+VORL_RECORD(ReloadedMagicBoxPacks, VORL_FIELD(packs))
+VORL_RECORD_IMPL(ReloadedMagicBoxPacks)
+
+struct MagicBoxPacksAnswer {
+  Records::RawJson json;
+};
+VORL_RAW_RECORD(MagicBoxPacksAnswer)
+
+// True once the gate is open, or `seconds` of engine time after it was made.
+std::function<bool()> GateOpenOrTimedOut(Merovint::Utils::WaitCallbackPtr gate, double seconds) {
+  const double until = engine::Time::time() + seconds;
+  return [gate, until] { return !gate || !gate->keepWaiting() || engine::Time::time() >= until; };
 }
 
-engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku) {
-  auto wait = animationCallback;
-  if (wait) co_await engine::WaitFor(*wait);
+}  // namespace
+
+using Network::BackendEventDispatch;
+using Network::Events::MagicboxPurchased;
+
+MagicBoxesController::MagicBoxesController() {
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+}
+
+MagicBoxesController::~MagicBoxesController() {
+  BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+}
+
+void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection,
+                                             MobilePayments* mobilePayments) {
+  _game = game;
+  _backendConnection = backendConnection;
+  _mobilePayments = mobilePayments;
+  packsReset.Remove({this, &MagicBoxesController::StartInitialize});
+  packsReset.Add({this, &MagicBoxesController::StartInitialize});
+  BackendEventDispatch::RemoveListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+  BackendEventDispatch::AddEventsListener<MagicboxPurchased>({this, &MagicBoxesController::OnBoxPurchasedReceived});
+}
+
+void MagicBoxesController::Reset() {
+  Logg::Log("[MagicBoxesController] Reset");
+  ++resetCount;
+  engine::Routines::Stop(_afterFlight);
+  engine::Routines::Stop(_reload);
+  engine::Routines::Stop(_disableTimer);
+  _isInitialized = false;
+  boxesAvailable = false;
+  leaguePassAvailable = false;
+  magicboxPacks.clear();
+  leaguepassPacks.clear();
+  magicboxButtonState.SetActive(false);
+  leaguepassButtonState.SetActive(false);
+  // A new gate, open: nothing waits for a flight that belongs to the last account.
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+  onReset.Invoke();
+}
+
+void MagicBoxesController::StartInitialize() {
+  // On the component: an initialisation ends with it, and a new one replaces the running one.
+  engine::Routines::Stop(_initialize);
+  _initialize = engine::Routines::Start(this, Initialize(std::make_shared<Merovint::Utils::ProgressState>()));
+}
+
+void MagicBoxesController::UpdateLastShowingTime() {
+  lastShowTime = Network::ServerTime::time();
+  engine::Preferences::SetString(kLastShowTimeKey, std::to_string(lastShowTime));
+}
+
+engine::Routine MagicBoxesController::Initialize(Merovint::Utils::ProgressStatePtr state) {
+  Reset();
+  Logg::Log("[MagicBoxesController] Initialize");
+  const std::string stored = engine::Preferences::GetString(kLastShowTimeKey, "0");
+  uint64_t parsed = 0;
+  lastShowTime = std::from_chars(stored.data(), stored.data() + stored.size(), parsed).ec == std::errc() ? parsed : 0;
+  Merovint::Utils::WaitCallbackPtr store = _mobilePayments ? _mobilePayments->storeInitialized() : nullptr;
+  if (store) co_await engine::WaitFor(*store);
+  else co_await engine::NextFrame{};
+  std::vector<Payments::MagicBoxPackData> packs = _mobilePayments ? _mobilePayments->GetMagicBoxPacksData() : std::vector<Payments::MagicBoxPackData>{};
+  if (packs.empty()) {
+    state->Complete();
+    co_return;
+  }
+  for (auto& pack : packs) (pack.pack.leaguePass ? leaguepassPacks : magicboxPacks).push_back(std::move(pack));
+  _isInitialized = true;
+  // Only the first magic box decides availability and the time the boxes stay on sale.
+  if (!magicboxPacks.empty() && magicboxPacks.front().pack.timeout > 0) {
+    boxesAvailable = true;
+    engine::Routines::Stop(_disableTimer);
+    _disableTimer = engine::Routines::Start(this, DisableTimer(magicboxPacks.front().pack.timeout));
+    initialized.Invoke();
+  } else {
+    Logg::LogError(magicboxPacks.empty() ? "Can't initialize magic boxes controller, packs.count == null"
+                                         : "Can't initialize magic boxes controller, packs.count.timeout <= 0");
+  }
+  if (!leaguepassPacks.empty()) {
+    leaguePassAvailable = true;
+    leaguepassInitialized.Invoke();
+  }
+  if (isBoxesAvailable()) magicboxButtonState.SetActive(true);
+  if (isLeaguepassAvailable()) leaguepassButtonState.SetActive(true);
+  animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback->Continue();
+  state->Complete();
+}
+
+engine::Routine MagicBoxesController::DisableTimer(int64_t seconds) {
+  co_await engine::WaitSeconds{static_cast<double>(seconds)};
+  if (boxesAvailable) DisableMagicboxes();
+}
+
+void MagicBoxesController::RestoreButtons() {
+  magicboxButtonState.SetActive(isBoxesAvailable());
+  leaguepassButtonState.SetActive(isLeaguepassAvailable());
+}
+
+void MagicBoxesController::PurchasePack(const std::string& sku, const std::string& fromPlc) {
+  const auto matches = [&](const auto& p) { return p.pack.sku == sku; };
+  auto box = std::find_if(magicboxPacks.begin(), magicboxPacks.end(), matches);
+  bool leaguePass = false;
+  if (box == magicboxPacks.end()) {
+    box = std::find_if(leaguepassPacks.begin(), leaguepassPacks.end(), matches);
+    leaguePass = box != leaguepassPacks.end();
+    if (!leaguePass) {
+      Logg::LogError("Dont found magic box pack data in MagicBoxedDialog > PurchasePack");
+      purchaseFailed.Invoke();
+      return;
+    }
+  }
+  // What this purchase bought and where it was made are its own: a second purchase does not
+  // change what the first one's answer credits or tells.
+  const Payments::MagicBoxPackData bought = *box;
+  (leaguePass ? leaguepassButtonState : magicboxButtonState).SetActive(false);
+  auto gate = std::make_shared<Merovint::Utils::WaitCallback>();
+  animationCallback = gate;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(Purchase(weak<MagicBoxesController>(), _mobilePayments, bought, fromPlc, gate));
+}
+
+engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+                                               Payments::MagicBoxPackData bought, std::string place,
+                                               Merovint::Utils::WaitCallbackPtr gate) {
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  if (payments) co_await state->SafeContinue(payments->PurchasePack(state, bought.pack.sku, place));
+  else state->OnFailed("no purchase facade");
+  MagicBoxesController* alive = self.get();
+  if (!state->isSuccess()) {
+    gate->Continue();
+    if (!alive) co_return;
+    alive->RestoreButtons();
+    alive->purchaseFailed.Invoke();
+    co_return;
+  }
+  if (!alive) co_return;
+  alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
+  alive->purchaseSuccess.Invoke(bought);
+}
+
+engine::Routine MagicBoxesController::DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate) {
+  const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
+  co_await engine::WaitUntil{flightOver};
+  if (gate) gate->Continue();
   std::erase_if(magicboxPacks, [&](const auto& p) { return p.pack.sku == sku; });
-  if (magicboxPacks.empty()) boxesAvailable = false;
+  std::erase_if(leaguepassPacks, [&](const auto& p) { return p.pack.sku == sku; });
+  if (magicboxPacks.empty() && boxesAvailable) DisableMagicboxes();
+  if (leaguepassPacks.empty() && leaguePassAvailable) DisableLeaguepass();
   initialized.Invoke();
+}
+
+void MagicBoxesController::OnBoxPurchasedReceived(const MagicboxPurchased& data) {
+  const auto named = [&](const std::vector<Payments::MagicBoxPackData>& packs) {
+    return std::any_of(packs.begin(), packs.end(), [&](const auto& p) { return p.pack.id == data.id; });
+  };
+  if (!isAnimationWaiting()) {
+    if (named(magicboxPacks)) DisableMagicboxes();
+    else if (named(leaguepassPacks)) DisableLeaguepass();
+  }
+  // One reload per push, after the flight (or its time-out).
+  engine::Routines::Stop(_reload);
+  _reload = engine::Routines::Start(this, ReloadAfterFlight(animationCallback));
+}
+
+engine::Routine MagicBoxesController::ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate) {
+  const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
+  co_await engine::WaitUntil{flightOver};
+  if (!_backendConnection) co_return;
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<MagicBoxPacksAnswer>>>();
+  co_await _backendConnection->SendServerRequestAsync<Network::GetMagicBoxPacks, MagicBoxPacksAnswer>(state, Network::GetMagicBoxPacks());
+  if (!state->isSuccess() || !state->result()) {
+    Logg::LogError("[MagicBoxesController] Can't reinitialize magic boxes: " + state->error());
+    co_return;
+  }
+  ReloadedMagicBoxPacks reloaded;
+  std::string error;
+  if (!Records::ReadJson("{\"packs\":" + (state->result()->json.empty() ? std::string("[]") : state->result()->json.text) + "}",
+                         reloaded, error)) {
+    Logg::LogError("[MagicBoxesController] Can't reinitialize magic boxes: " + error);
+    co_return;
+  }
+  if (GameConfig::hasInstance() && GameConfig::instance()->magicBoxesConfig)
+    GameConfig::instance()->magicBoxesConfig->ResetPacks(std::move(reloaded.packs), &packsReset);
 }
 
 }  // namespace Vorl

@@ -12,19 +12,71 @@
 #include "core/reactive/WaitCallback.h"
 #include "shop/payments/bank/MagicBoxPackData.h"
 
+#include "progress/inventory/MagicBoxData.h"
+
 namespace Vorl {
 
 class Game;
+class MobilePayments;
+namespace Network {
+class BackendConnection;
+namespace Events {
+struct MagicboxPurchased;
+}
+}  // namespace Network
+
+// Whether the buttons that sell one kind of pack take presses: off while that kind's purchase
+// runs. Every assignment tells its followers, an equal one too.
+class ButtonState {
+ public:
+  explicit ButtonState(PackFilter filter) : packFilter(filter) {}
+  const PackFilter packFilter;
+  bool isActive() const { return _isActive; }
+  void SetActive(bool value) {
+    _isActive = value;
+    onStateChanged.Invoke(value);
+  }
+  Utils::Event<bool> onStateChanged;
+
+ private:
+  bool _isActive = true;
+};
 
 class MagicBoxesController : public engine::Component {
  public:
-  void SetupDependencies(Game* game) { _game = game; }
+  MagicBoxesController();
+  ~MagicBoxesController() override;
+  // `backendConnection` reloads the packs after a purchase the server tells of; `mobilePayments`
+  // gives the packs with their store data.
+  void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr,
+                         MobilePayments* mobilePayments = nullptr);
   Game* game() const { return _game; }
-  // Logout starts it afresh; onReset tells whoever counts its packs.
-  void Reset() {
-    ++resetCount;
-    onReset.Invoke();
-  }
+  Network::BackendConnection* backendConnection() const { return _backendConnection; }
+  MobilePayments* mobilePayments() const { return _mobilePayments; }
+  // Takes the packs the configuration and the store know, once the store is up: the magic boxes
+  // (available while the first one's timeout runs) and the league passes. Started by packsReset.
+  engine::Routine Initialize(Merovint::Utils::ProgressStatePtr state);
+  // Raised when the configuration's packs are replaced (a ping with packs, the reload, a value
+  // offer's update); a new initialisation follows on the task host.
+  Utils::Event<> packsReset;
+  bool isInitialized() const { return _isInitialized; }
+  // The stored time of the last counted show of the magic-boxes dialog (server seconds).
+  uint64_t lastShowTime = 0;
+  static constexpr const char* kLastShowTimeKey = "magicBoxLastShowingTime";
+  void UpdateLastShowingTime();
+  // Logout starts it afresh: the buttons go inactive, the gate opens, the after-flight disable and
+  // the pack reload stop; onReset tells whoever counts its packs.
+  void Reset();
+  ButtonState magicboxButtonState{PackFilter::magicbox};
+  ButtonState leaguepassButtonState{PackFilter::leaguepass};
+  // The league passes on sale, beside the magic boxes.
+  std::vector<Payments::MagicBoxPackData> leaguepassPacks;
+  // The server tells of a bought pack: its kind goes (unless a purchase's flight still plays,
+  // whose end takes it), and the packs load again once the flight is over.
+  void OnBoxPurchasedReceived(const Network::Events::MagicboxPurchased& data);
+  // The longest a purchase's flight holds the gate: a flight that never reports its end does not
+  // keep the pack on sale or the reload waiting for ever.
+  static constexpr double kFlightTimeoutSeconds = 10;
   size_t resetCount = 0;
   Utils::Event<> onReset;
 
@@ -69,14 +121,28 @@ class MagicBoxesController : public engine::Component {
   // The bought box once its purchase is verified, and a purchase that failed.
   Utils::Event<Payments::MagicBoxPackData> purchaseSuccess;
   Utils::Event<> purchaseFailed;
-  // Held while the bought box's flight plays; the box is disabled once it is released.
+  // Held from a purchase until its flight has played; open while no purchase runs.
   Merovint::Utils::WaitCallbackPtr animationCallback;
+  bool isAnimationWaiting() const { return animationCallback && animationCallback->keepWaiting(); }
   // Buys the box through the purchase facade and, after the flight, takes it off sale.
   void PurchasePack(const std::string& sku, const std::string& fromPlc);
 
  private:
-  engine::Routine DisableAfterFlight(std::string sku);
+  engine::Routine DisableAfterFlight(std::string sku, Merovint::Utils::WaitCallbackPtr gate);
+  engine::Routine ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate);
+  void RestoreButtons();
   Game* _game = nullptr;
+  Network::BackendConnection* _backendConnection = nullptr;
+  engine::Routine DisableTimer(int64_t seconds);
+  static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
+                                  Payments::MagicBoxPackData bought, std::string place, Merovint::Utils::WaitCallbackPtr gate);
+  void StartInitialize();
+  MobilePayments* _mobilePayments = nullptr;
+  bool _isInitialized = false;
+  engine::RoutineHandle _afterFlight;
+  engine::RoutineHandle _reload;
+  engine::RoutineHandle _disableTimer;
+  engine::RoutineHandle _initialize;
 };
 
 }  // namespace Vorl

@@ -65,7 +65,7 @@ void StickerRushHeaderView::OnStickerPressed(AlbumSticker* view, const Albums::C
   if (!view || index < 0) return;
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->albums) return;
-  const std::vector<Albums::StickerAction> actions = config->albums->content().actions;
+  const std::vector<Albums::StickerAction>& actions = config->albums->actions;
   if (static_cast<size_t>(index) >= actions.size()) return;
   BindParts();
   if (!_stickerPreviewPopup) return;

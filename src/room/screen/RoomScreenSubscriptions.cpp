@@ -83,7 +83,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
   std::vector<RoomScreenSubscription> t;
   t.push_back(Row("player.onTotalUnreadMessagesChanged", VORL_SOURCE_EVENT(playerStats, onTotalUnreadMessagesChanged),
                   [](RoomScreen& s) { s.OnTotalUnreadMessagesChanged(); }));
-  t.push_back(Row("albums.onCollectionsUpdated", VORL_SOURCE_EVENT(albumsController, onCollectionsUpdated),
+  t.push_back(Row("albums.onCollectedCollectionsUpdated", VORL_SOURCE_EVENT(albumsController, onCollectedCollectionsUpdated),
                   [](RoomScreen& s) {
                     if (auto* v = s.roomScreenView()) v->UpdateAlbumsCounter();
                   }));

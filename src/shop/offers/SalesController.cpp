@@ -339,7 +339,7 @@ void SalesController::ApplySales(const SalesInfoData& info) {
   if (!info.magicBoxPacks.empty() && config) {
     if (!config->magicBoxesConfig) config->magicBoxesConfig = std::make_shared<MagicBoxesConfig>();
     MagicBoxesController* boxes = app() ? app()->magicBoxesController : nullptr;
-    config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, boxes ? &boxes->initialized : nullptr);
+    config->magicBoxesConfig->ResetPacks(info.magicBoxPacks, boxes ? &boxes->packsReset : nullptr);
     newSales = true;
   }
   if (info.enableMagicBox != 0) engine::Preferences::SetString(kMagicBoxEnableTimeKey, std::to_string(info.enableMagicBox));

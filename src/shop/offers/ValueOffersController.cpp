@@ -92,7 +92,7 @@ void ValueOffersController::OnModulesUpdated(const std::vector<std::string>& key
   if (std::find(keys.begin(), keys.end(), "value_offer") == keys.end()) return;
   // A new value offer replaces the timed packs on sale: the magic boxes start again without them.
   if (GameConfig::hasInstance() && GameConfig::instance()->magicBoxesConfig)
-    GameConfig::instance()->magicBoxesConfig->ResetPacks({}, _magicBoxesController ? &_magicBoxesController->initialized : nullptr);
+    GameConfig::instance()->magicBoxesConfig->ResetPacks({}, _magicBoxesController ? &_magicBoxesController->packsReset : nullptr);
   if (!isInitializedConfigAndHasOffer()) return;
   CheckTimer();
   CheckAndShowActiveOfferDialog("auto");

@@ -13,6 +13,7 @@
 
 #include "core/reactive/Event.h"
 #include "data/config/ProfileConfigRecords.h"
+#include "data/player/InventoryItemActions.h"
 
 namespace Vorl {
 
@@ -30,10 +31,10 @@ namespace Payments {
 class VipSystemBackendService;
 }
 
-class VipSystemController {
+class VipSystemController : public IVipItemColors {
  public:
   VipSystemController();
-  ~VipSystemController();
+  ~VipSystemController() override;
   VipSystemController(const VipSystemController&) = delete;
   VipSystemController& operator=(const VipSystemController&) = delete;
 
@@ -61,8 +62,8 @@ class VipSystemController {
   const Config::VipSystemLevel* GetLastLevel() const;
   bool IsBenefitActive(BenefitType type) const;
   const Config::VipSystemLevel* GetLevelByItemId(const std::string& id) const;
-  ColorGradient GetNameColorByItemId(const std::string& id) const;
-  const ColorGradient* GetMessageColorByItemId(const std::string& id) const;
+  ColorGradient GetNameColorByItemId(const std::string& id) const override;
+  const ColorGradient* GetMessageColorByItemId(const std::string& id) const override;
   bool IsShowHint() const;
   bool IsNewLevelHint() const;
   // The VIP screen showed its new-level hint: the server is told.

@@ -17,6 +17,7 @@
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/framework/VipSystemScreenParameters.h"
 
 namespace engine {
 class Button;
@@ -308,12 +309,6 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public ::Vor
 
 // ---- The screen
 
-// The pager page to open; `preview` shows a VIP record as given instead of the player's (the
-// gallery's sample).
-struct VipSystemScreenParameters {
-  int32_t pageIndex = 0;
-  std::shared_ptr<const Config::VipSystemConfig> preview;
-};
 
 class VipSystemScreenView;
 class VipSystemScreen : public UI::AScreenViewModelWithStat<VipSystemScreenView> {

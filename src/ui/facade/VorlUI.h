@@ -19,6 +19,7 @@
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
+#include "ui/framework/InternalLinks.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "room/extras/GiftShopTypes.h"
 
@@ -66,7 +67,7 @@ class ScreenLoadingSpinner;
 // rather than with the dialog manager: the facade decides whether a dialog may be shown on the
 // current screen and when (next frame, at the next lobby or room visit, at the next screen
 // change). Main thread only.
-class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
+class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInternalLinks {
  public:
   static constexpr int SHOW_LEAGUE_PASS_DELAY_HOURS = 24;
   static constexpr const char* HELIX_SCENE_NAME = "HelixIngame";
@@ -292,7 +293,7 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI> {
   void OnInterviewShow(const Network::Events::InterviewShow& data);
   static engine::Routine ShowBankGiftsDialog(std::any reward);
   // Unknown values are logged and ignored.
-  void OpenInternalLink(InternalLinkType linkType, std::string from, const std::string& val, std::any parameter = {});
+  void OpenInternalLink(InternalLinkType linkType, std::string from, const std::string& val, std::any parameter = {}) override;
   void ShowWebView(const std::string& url);
   void ShowWebViewWithCallback(const std::string& url, Vorl::Utils::Delegate<void()> callback);
   void HideWebView();

@@ -319,10 +319,10 @@ void LobbyScreenModel::RunShowing() {
     };
   };
   if (auto* albums = game->albumsController) {
-    Follow(albums->onCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
+    Follow(albums->onCollectedCollectionsUpdated, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
     Follow(albums->onDisabled, [this] { DisableAlbums(); });
-    Follow(albums->initializedEvent, [this] { CheckAlbumsBtn(); });
-    Follow(albums->initializedEvent, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
+    Follow(albums->onInitialized, [this] { CheckAlbumsBtn(); });
+    Follow(albums->onInitialized, onView(&IScreenLobbyView::UpdateAlbumsButtonCounter));
   }
   if (auto* vipSystem = game->vipSystemController)
     Follow(vipSystem->onLevelUpdated, onView(&IScreenLobbyView::UpdateVipSystemBadgePanel));

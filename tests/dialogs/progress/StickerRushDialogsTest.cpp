@@ -31,8 +31,8 @@ class StickerRushDialogsTest : public DialogTest {
     DialogTest::SetUp();
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
     config->albums = std::make_shared<Vorl::Albums::AlbumsConfig>();
-    config->albums->json.text = R"({"collections":[{"collection_id":1,"name":"<b>Sea</b>","stickers":[{"id":11,"name":"Crab <i>"},{"id":12,"name":"Whale"}]}],
-      "actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}]})";
+    config->albums->ReadFromJson(R"({"collections":[{"collection_id":1,"name":"<b>Sea</b>","stickers":[{"id":11,"name":"Crab <i>"},{"id":12,"name":"Whale"}]}],
+      "actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}]})");
   }
   // A rush of four levels ending in `left` seconds; the third pays crystals.
   static std::shared_ptr<Vorl::RewardTrackModel> Rush(int64_t left, RewardTrackEventType type = RewardTrackEventType::StickerRush) {

@@ -82,13 +82,14 @@ TEST_F(AgreementsAccountsRecords, ResponsesReadTheirKeysAndWriteThemBack) {
       Response<CheckAdsRewardResponse>("nested result", Base::None,
                                        R"({"result":{"product":14,"count":18446744073709551615}})"),
       Response<SetRemarketingRefResponse>("no magic box", Base::None, R"({"magicBoxData":null})"),
-      Response<AlbumsGetConfigResponse>("album configuration kept whole", Base::None,
-                                        R"({"albums":{"collections":[{"id":3}],"enabled":true}})"),
+      Response<AlbumsGetConfigResponse>(
+          "album configuration", Base::None,
+          R"({"albums":{"collections":[{"collection_id":3,"name":"Sea","stickers":[{"id":31,"name":"Crab"}],"prizes":{"products":[{"count":100,"product":1}],"goods":[{"type":"frame","item_id":"f","frame_level":2}]}}],"actions":[{"action_id":1,"count":3,"description":"Send {{number}} gifts"}],"sticker_template":"s","album_template":"a","promo":{"title":"T","promo_description":"D","promo_image":"I"},"action_template":"c","name":"Summer","help_url":"h","end_date":1700000000,"remain_time":3600,"timer_enabled":true,"vorl_pass_collection_id":3}})"),
       Response<BuyStickersBoosterResponse>("booster and received stickers", Base::None,
                                            R"({"stickerBooster":{"count":2},"received":[{"id":5,"rarity":1}]})"),
       Response<ExchangeAlbumStickersResponse>(
           "flags the sender judges", Base::None,
-          R"({"success":false,"error":true,"collections":[{"collection_id":1,"stickers":[{"sticker_id":4,"count":2}]}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}]}],"offer_pack":"sku.1"})"),
+          R"({"success":false,"error":true,"collections":[{"collection_id":1,"stickers":[{"sticker_id":4,"count":2}]}],"new_config":[{"collection_id":2,"name":"Sea","stickers":[{"id":21,"name":"Crab"}],"prizes":{"products":[],"goods":[]}}],"offer_pack":"sku.1"})"),
       Response<GetAlbumStikersResponse>("actions and collections", Base::None,
                                         R"({"actions":[{"action_id":1,"count":3,"description":"Open a pack"}],"collections":[],"offer_pack":"p"})"),
       Response<AuthResponse>("token", Base::None, R"({"accessToken":"tok"})"),

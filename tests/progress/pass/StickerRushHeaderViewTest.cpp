@@ -104,29 +104,31 @@ TEST_F(StickerRushHeaderViewTest, TheStickerLineShowsTheSetAndReportsTheColumnPr
   for (Vorl::AlbumSticker* view : line->stickers()) EXPECT_FALSE(view->sceneObject()->isActive());
 }
 
-// The albums configuration travels whole; the collections, their stickers and the sticker
-// picture address are read out of it, and a configuration that does not read gives none.
-TEST(AlbumsConfigTest, ReadsCollectionsAndStickerAddressesFromTheWholeJson) {
+// The albums configuration is read once; the collections, their stickers and the sticker
+// picture address come from it, and a configuration that does not read leaves it as it was.
+TEST(AlbumsConfigTest, ReadsCollectionsAndStickerAddressesFromItsJson) {
   Vorl::Albums::AlbumsConfig albums;
-  EXPECT_TRUE(albums.collections().empty());
+  EXPECT_TRUE(albums.collections.empty());
   EXPECT_EQ(albums.GetStickerIconURL(5, true), "");
-  albums.json.text = R"({"name":"Summer","sticker_template":"https://cdn/{size}/{sticker_id}.png","actions":[],
+  ASSERT_TRUE(albums.ReadFromJson(R"({"name":"Summer","sticker_template":"https://cdn/{size}/{sticker_id}.png","actions":[],
     "collections":[{"collection_id":4,"name":"Sea","stickers":[{"id":41,"name":"Crab"},{"id":42}]},
-                   {"collection_id":5,"name":"Sky","stickers":[]}]})";
-  const auto sets = albums.collections();
+                   {"collection_id":5,"name":"Sky","stickers":[]}]})"));
+  const auto& sets = albums.collections;
   ASSERT_EQ(sets.size(), 2u);
   EXPECT_EQ(sets[0].collectionId, 4);
   ASSERT_EQ(sets[0].stickers.size(), 2u);
   EXPECT_EQ(sets[0].stickers[0].name, "Crab");
   EXPECT_EQ(sets[0].stickers[1].id, 42);
   EXPECT_EQ(sets[0].stickers[1].name, "");
-  ASSERT_TRUE(albums.FindCollection(5).has_value());
+  ASSERT_NE(albums.FindCollection(5), nullptr);
   EXPECT_EQ(albums.FindCollection(5)->name, "Sky");
-  EXPECT_FALSE(albums.FindCollection(6).has_value());
+  EXPECT_EQ(albums.FindCollection(6), nullptr);
   EXPECT_EQ(albums.GetStickerIconURL(41, true), "https://cdn/regular/41.png");
   EXPECT_EQ(albums.GetStickerIconURL(41, false), "https://cdn/big/41.png");
-  albums.json.text = R"({"collections":"broken")";
-  EXPECT_TRUE(albums.collections().empty());
+  std::string error;
+  EXPECT_FALSE(albums.ReadFromJson(R"({"collections":"broken")", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(albums.collections.size(), 2u) << "a configuration that does not read changes nothing";
 }
 
 }  // namespace

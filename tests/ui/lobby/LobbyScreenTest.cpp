@@ -241,7 +241,7 @@ TEST_F(LobbyTest, EveryFollowUpOfAShowEndsWithItsHide) {
   game->mastersController->dailyTasks = 2;
   auto live = [&] {
     Game& g = *game;
-    return g.albumsController->initializedEvent.size() + g.albumsController->onCollectionsUpdated.size() +
+    return g.albumsController->onInitialized.size() + g.albumsController->onCollectedCollectionsUpdated.size() +
            g.albumsController->onDisabled.size() + g.vipSystemController->onLevelUpdated.size() +
            g.clansService->onUserLeftClan.size() + g.clansService->onUserJoinReceived.size() +
            g.vorlPassController->onPointsChange.size() + g.vorlPassController->onLevelChange.size() +

@@ -1,0 +1,138 @@
+#include "sandbox/InventoryRoutes.h"
+
+#include <algorithm>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
+
+namespace sandbox {
+
+using nlohmann::json;
+
+namespace {
+
+const char* const kArtifactTypes[] = {"frames",       "hats",          "icons",        "bottles",
+                                      "backgrounds",  "badges",        "nameColors",   "messageColors",
+                                      "messageFrame", "animatedBackground", "roomBackground", "mutualVorlAnimation"};
+
+bool KnownType(const json& type) {
+  if (type.is_number_integer()) return type.get<int64_t>() >= 0 && type.get<int64_t>() < 12;
+  if (!type.is_string()) return false;
+  return std::find(std::begin(kArtifactTypes), std::end(kArtifactTypes), type.get<std::string>()) != std::end(kArtifactTypes);
+}
+
+json Stickers(int first, const std::vector<std::string>& names) {
+  json list = json::array();
+  for (size_t i = 0; i < names.size(); ++i) list.push_back({{"id", first + static_cast<int>(i)}, {"name", names[i]}});
+  return list;
+}
+
+json* FindCollection(json& collections, int id) {
+  if (!collections.is_array()) return nullptr;
+  for (json& c : collections)
+    if (c.value("collection_id", -1) == id) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+InventoryWorld InventoryWorld::Default() {
+  InventoryWorld w;
+  json actions = json::array();
+  const char* descriptions[] = {"Send {{number}} gifts", "Get {{number}} vorls", "Win {{number}} league games",
+                                "Open a magic box", "Chat {{number}} times in rooms"};
+  for (int i = 0; i < 5; ++i) actions.push_back({{"action_id", i + 1}, {"count", i + 2}, {"description", descriptions[i]}});
+  w.albums = {{"name", "Summer"},
+              {"help_url", ""},
+              {"sticker_template", "https://content.example/stickers/{size}/{resolution}/{sticker_id}.png"},
+              {"album_template", "https://content.example/albums/{resolution}/summer.png"},
+              {"action_template", "https://content.example/actions/{resolution}/{id}.png"},
+              {"end_date", 1'700'086'400},
+              {"remain_time", 86400},
+              {"timer_enabled", true},
+              {"vorl_pass_collection_id", 2},
+              {"promo", {{"title", "Summer <b>album</b>"}, {"promo_description", "Collect & win"}, {"promo_image", ""}}},
+              {"actions", actions},
+              {"collections",
+               {{{"collection_id", 1},
+                 {"name", "Ocean <i>Friends</i>"},
+                 {"stickers", Stickers(11, {"Crab", "Whale", "Octopus", "Seahorse", "Turtle"})},
+                 {"prizes", {{"products", {{{"product", 1}, {"count", 100}}}},
+                             {"goods", {{{"type", "frame"}, {"item_id", "frame_sea"}, {"frame_level", 2}}}}}}},
+                {{"collection_id", 2},
+                 {"name", "Forest"},
+                 {"stickers", Stickers(21, {"Fox", "Owl", "Deer", "Bear", "Hedgehog"})},
+                 {"prizes", {{"products", {{{"product", 1}, {"count", 300}}}}, {"goods", json::array()}}}}}}};
+  json progressActions = json::array();
+  for (int i = 0; i < 5; ++i) progressActions.push_back({{"action_id", i + 1}, {"count", 1}});
+  json complete = json::array();
+  for (int id = 11; id <= 15; ++id) complete.push_back({{"sticker_id", id}, {"count", id == 12 ? 2 : 1}});
+  w.progress = {{"actions", progressActions},
+                {"collections", {{{"collection_id", 1}, {"stickers", complete}},
+                                 {{"collection_id", 2}, {"stickers", {{{"sticker_id", 21}, {"count", 1}}}}}}},
+                {"offer_pack", "stickers.pack"}};
+  return w;
+}
+
+void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world) {
+  (void)socket;
+  auto refuse = [&world](const std::string& path, const std::string& why) {
+    world.refusals.push_back(path + ": " + why);
+    return Answer::Error(403, 403, "sandbox: " + why);
+  };
+  server.SetHandler("api/inventory_action/activateItem", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
+      return refuse("api/inventory_action/activateItem", "no such kind of good");
+    if (!body.contains("id") || !body["id"].is_string() || body["id"].get<std::string>().empty())
+      return refuse("api/inventory_action/activateItem", "no good named");
+    world.activated.push_back(body);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/inventory_action/deactivateItem", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
+      return refuse("api/inventory_action/deactivateItem", "no such kind of good");
+    world.deactivated.push_back(body);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/sticker/config", [&world](const ReceivedRequest&) { return Answer::Envelope({{"albums", world.albums}}); });
+  server.SetHandler("api/sticker/get", [&world](const ReceivedRequest&) { return Answer::Envelope(world.progress); });
+  server.SetHandler("api/sticker/exchange", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const int id = body.is_object() ? body.value("collection_id", -1) : -1;
+    if (world.refuseExchange) return refuse("api/sticker/exchange", "the album does not exchange now");
+    json* configured = FindCollection(world.albums["collections"], id);
+    if (!configured) return refuse("api/sticker/exchange", "no such collection");
+    json* owned = FindCollection(world.progress["collections"], id);
+    const size_t needed = (*configured)["stickers"].size();
+    if (!owned || !(*owned)["stickers"].is_array() || (*owned)["stickers"].size() < needed)
+      return refuse("api/sticker/exchange", "the set is not complete");
+    for (const json& s : (*owned)["stickers"])
+      if (s.value("count", 0) < 1) return refuse("api/sticker/exchange", "the set is not complete");
+    for (json& s : (*owned)["stickers"]) s["count"] = s.value("count", 0) - 1;
+    world.exchanges.push_back(body);
+    return Answer::Envelope({{"success", true},
+                             {"error", false},
+                             {"collections", world.progress["collections"]},
+                             {"new_config", json::array()},
+                             {"offer_pack", world.progress.value("offer_pack", "")}});
+  });
+  server.SetHandler("api/SmartOptions/getMagicboxPacks", [&world](const ReceivedRequest&) { return Answer::Envelope(world.magicBoxPacks); });
+}
+
+namespace InventoryPushes {
+
+void StickersReceived(SessionSocket& socket, const std::vector<int>& ids) {
+  socket.Push("stickers.received", json{{"stickerIds", ids}}.dump());
+}
+
+void CollectionCompleted(SessionSocket& socket, uint64_t userId, int collectionId) {
+  socket.Push("sticker_collection_completed", json{{"user_id", userId}, {"collection_id", collectionId}}.dump());
+}
+
+void MagicboxPurchased(SessionSocket& socket, int packId) { socket.Push("magicbox.purchased", json{{"id", packId}}.dump()); }
+
+}  // namespace InventoryPushes
+
+}  // namespace sandbox

@@ -1,0 +1,46 @@
+#pragma once
+// The sandbox's inventory, sticker albums and timed packs: the generic inventory action
+// ("api/inventory_action/activateItem", "deactivateItem"), the album's configuration and the
+// player's stickers ("api/sticker/config", "api/sticker/get"), the exchange of a complete set
+// ("api/sticker/exchange", refused for an incomplete set, an unknown collection, or while
+// `refuseExchange` is set), and the packs' reload ("api/SmartOptions/getMagicboxPacks"), with the
+// pushes "stickers.received", "sticker_collection_completed" and "magicbox.purchased".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct InventoryWorld {
+  uint64_t ownUserId = 4242;
+  // The album: two sets of five stickers (one per action), the first also paying goods; its
+  // period ends `remain_time` seconds after it is sent.
+  nlohmann::json albums;
+  // The player's progress: action counts, stickers per collection; the first set is complete.
+  nlohmann::json progress;
+  // Refuses every exchange, as a server does when the album has closed.
+  bool refuseExchange = false;
+  // The packs the reload answers.
+  nlohmann::json magicBoxPacks = nlohmann::json::array();
+  // What the client sent, oldest first.
+  std::vector<nlohmann::json> activated, deactivated, exchanges;
+  std::vector<std::string> refusals;
+
+  static InventoryWorld Default();
+};
+
+void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world);
+
+namespace InventoryPushes {
+// Stickers the server hands out, and a set the player completed.
+void StickersReceived(SessionSocket& socket, const std::vector<int>& ids);
+void CollectionCompleted(SessionSocket& socket, uint64_t userId, int collectionId);
+void MagicboxPurchased(SessionSocket& socket, int packId);
+}  // namespace InventoryPushes
+
+}  // namespace sandbox
