@@ -73,6 +73,9 @@ bool TakesPresses(SceneObject* go, QQuickItem* item) {
 // presses. Items that are no scene object (a particle painter, a plain label) are looked through.
 SceneObject* Hit(QQuickItem* item, QPointF scenePoint) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return nullptr;
+  // A disabled subtree (an opacity group that lets touches through, a cover fading out) takes no
+  // presses, as it takes no taps.
+  if (!item->isEnabled()) return nullptr;
   const QPointF local = item->mapFromScene(scenePoint);
   if (item->clip() && !item->contains(local)) return nullptr;
   QList<QQuickItem*> children;

@@ -124,6 +124,13 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(striker);
   const auto corners = striker->GetWorldCorners();
   const engine::Vector2 from{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  // The finger goes down once the loading cover has faded from the match.
+  const auto onBoard = [&] {
+    for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
+      if (o->name() == "_board") return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(onBoard, 60 * 3)) << "the board takes the finger";
   engine::PointerEvents::SendPointerDown(from);
   engine::Engine::Step(1);
   for (int i = 1; i <= 10; ++i) {
