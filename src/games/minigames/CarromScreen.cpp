@@ -227,11 +227,21 @@ void CarromScreen::ExitMatch() {
 void CarromScreen::ProceedToResult() {
   if (_left) return;
   _left = true;
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (!bets || !bets->IsValidData()) {
+    // Played for no stake: the plain result.
+    CarromGameResultsShowParameters plain;
+    plain.isWin = _gameResult && _gameResult->isWin;
+    plain.opponent = _parameter.opponent;
+    RemoveClientContainer();
+    if (!OpenScreenNamed(_links, "CarromGameResultsScreen", std::move(plain))) OpenHomeScreen(_links);
+    return;
+  }
   CarromBetsGameResultShowParameters params;
   params.isWin = _gameResult && _gameResult->isWin;
   params.isConceded = _gameResult && _gameResult->isReasonConceded;
   params.opponent = _parameter.opponent;
-  if (auto bets = betsModel(); bets && bets->IsValidData()) params.betsModel = bets;
+  params.betsModel = bets;
   MiniGamesController* controller = Controller();
   params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarrom, 302);
   RemoveClientContainer();

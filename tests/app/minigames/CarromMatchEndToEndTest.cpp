@@ -247,6 +247,44 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   EXPECT_EQ(TextOf("_tokensText"), "3500");
 }
 
+// A match played for no stake ends on the plain result: the outcome and the winner marked, the
+// opponent's name as typed; Play searches again, the other button goes to the lobby, and a show
+// with no result goes straight to the lobby.
+TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGameOrTheLobby) {
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", std::any(42));
+  engine::Engine::Step(30);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "no result, no screen";
+
+  MiniGames::CarromGameResultsShowParameters lost;
+  lost.opponent.profile.firstName = "<b>Carrom</b> bot";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", lost);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
+  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(TextOf("_opponentNameText"), "<b>Carrom</b> bot");
+  EXPECT_FALSE(Part("_opponentNameText")->FindComponent<engine::Text>()->showsMarkup());
+  EXPECT_FALSE(Part("_playerWinnerBadge")->isActive());
+  EXPECT_TRUE(Part("_opponentWinnerBadge")->isActive());
+  EXPECT_EQ(Sent("mini_games_show"), 1) << "the result's show, once";
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+
+  MiniGames::CarromGameResultsShowParameters won = lost;
+  won.isWin = true;
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", won);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
+  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_TRUE(Part("_playerWinnerBadge")->isActive());
+  EXPECT_FALSE(Part("_opponentWinnerBadge")->isActive());
+  const int starts = server.RequestCount("api/games_home/start");
+  Press("_playButton");
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "CarromMatchmakingScreen"; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/start") > starts; }, 600));
+  engine::Engine::Step(10);
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), starts + 1) << "one search for two presses";
+}
+
 // What a hostile server may push as the match's status: an unknown status, a match with no session,
 // no opponent or no profile for it, ids that are no GUIDs, impossible ports. Each ends in a lobby
 // or leaves the search as it was; nothing is charged, nothing crashes.
