@@ -18,8 +18,14 @@
 #include "ui/widgets/player/PlayerIconVariants.h"
 #include "ui/widgets/player/SmallButtons.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(HallOfFameItem);
+
+VORL_PART_BINDING(Widgets::HandAnimView);
+VORL_PART_BINDING(Widgets::TutorialShadowHole);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Shown;
@@ -58,11 +64,7 @@ void HallOfFameItem::OnCreated() {
 void HallOfFameItem::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_throneImage, "_throneImage");
-  parts.BindOptional(_playerName, "_playerName");
-  parts.BindOptional(_cupsAmount, "_cupsAmount");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_infoPanel, "_infoPanel");
+  BindDeclaredParts(parts);
   if (!_profileButton) {
     parts.BindOptional(_profileButton, "_profileButton");
     if (_profileButton)
@@ -118,11 +120,7 @@ void HallOfFameTourItem::OnCreated() { Bind(); }
 void HallOfFameTourItem::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_playerName, "_playerName");
-  parts.BindOptional(_place, "_place");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_infoPanel, "_infoPanel");
-  parts.BindOptional(_emptyText, "_emptyText");
+  BindDeclaredParts(parts);
   if (!_profileButton) {
     parts.BindOptional(_profileButton, "_profileButton");
     if (_profileButton)
@@ -171,8 +169,7 @@ void HallOfFameMonthPanel::OnCreated() { Bind(); }
 void HallOfFameMonthPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   _prefab = parts.GetTemplate("_prefab");
-  parts.BindOptional(_content, "_content");
-  parts.BindOptional(_firstPlaceItem, "_firstPlaceItem");
+  BindDeclaredParts(parts);
 }
 
 void HallOfFameMonthPanel::Initialize(const std::vector<Config::HallOfFameUserTop>& list) {
@@ -203,7 +200,7 @@ void HallOfFameTourPanel::OnCreated() { Bind(); }
 void HallOfFameTourPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   _prefab = parts.GetTemplate("_prefab");
-  parts.BindOptional(_content, "_content");
+  BindDeclaredParts(parts);
 }
 
 void HallOfFameTourPanel::Initialize(const std::vector<Config::HallOfFameUserTopShort>& list) {
@@ -230,7 +227,7 @@ void HallOfFameLoadingScreenPanel::OnCreated() { Bind(); }
 
 void HallOfFameLoadingScreenPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_strip, "_strip");
+  BindDeclaredParts(parts);
   if (_items.empty()) sceneObject()->FindComponentsInChildren<HallOfFameItem>(_items, true);
 }
 
@@ -257,9 +254,7 @@ void HallOfFameLoadingScreenPanel::Initialize() {
 
 void LeagueHallOfFameTutorial::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_shadowHole, "_shadowHole");
-  parts.BindOptional(_helpHand, "_helpHand");
-  parts.BindOptional(_buttonRect, "_buttonRect");
+  BindDeclaredParts(parts);
   if (_buttonRect)
     _buttonRect->onClick.AddListener([self = weak<LeagueHallOfFameTutorial>()] {
       if (auto* tutorial = self.get()) tutorial->OnButtonPressed();
