@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
@@ -146,6 +150,68 @@ TEST_F(ToastViewsTest, TheVorlToastTellsThePairsOutcome) {
     Advance(1.1);
     if (c.text == "It was a mutual vorl!") EXPECT_EQ(controller->shower()->currentProcessorType(), CurrentProcessorType::None) << "closed 1 s later";
   }
+}
+
+// What the finger does below and on the toast layer, through the window's real pointer events: the
+// layer's empty area takes nothing, so a drag under it reaches the screen below; a toast itself
+// still takes its drags and taps.
+class ScreenDragRecorder : public engine::Component,
+                           public engine::IDragStartReceiver,
+                           public engine::IDragReceiver,
+                           public engine::IDragEndReceiver {
+ public:
+  void OnBeginDrag(engine::PointerInput&) override { events.push_back("begin"); }
+  void OnDrag(engine::PointerInput&) override { events.push_back("drag"); }
+  void OnEndDrag(engine::PointerInput&) override { events.push_back("end"); }
+  std::vector<std::string> events;
+};
+
+engine::Vector2 CentreOf(engine::SceneObject* object) {
+  const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+  return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+void FingerDrag(engine::Vector2 from, engine::Vector2 by, int steps) {
+  engine::PointerEvents::SendPointerDown(from);
+  for (int i = 1; i <= steps; ++i) {
+    engine::PointerEvents::SendPointerMove({from.x + by.x * i / steps, from.y + by.y * i / steps});
+    engine::Engine::Step(1, engine::Engine::kFrameTime);
+  }
+  engine::PointerEvents::SendPointerUp({from.x + by.x, from.y + by.y});
+}
+
+TEST_F(ToastViewsTest, TheLayersEmptyAreaLetsTheFingerThroughAndAToastTakesItsOwn) {
+  engine::SceneObject* screen = engine::SceneObject::Create("Screen", engine::Ui::canvas());
+  screen->MakeComponent<engine::RectTransform>()->FillParent();
+  screen->MakeComponent<engine::Image>();
+  auto* recorder = screen->MakeComponent<ScreenDragRecorder>();
+  screen->MoveToBack();
+  Step(2);
+  const engine::Vector2 middle{engine::Ui::canvasWidth() / 2, engine::Ui::canvasHeight() / 2};
+  EXPECT_EQ(engine::PointerEvents::RaycastObject(middle), screen) << "the layer's empty area is looked through";
+  FingerDrag(middle, {0, -120}, 4);
+  EXPECT_EQ(recorder->events, (std::vector<std::string>{"begin", "drag", "drag", "drag", "end"}));
+
+  Message("Mia", "one");
+  Advance(0.3);
+  MessageNotificationView* toast = view->_messageNotificationView;
+  ASSERT_FLOAT_EQ(toast->positionY(), 0);
+  recorder->events.clear();
+  const engine::Vector2 onToast = CentreOf(toast->sceneObject());
+  ASSERT_NE(engine::PointerEvents::RaycastObject(onToast), screen) << "the toast is over the screen";
+  FingerDrag(onToast, {0, 60}, 3);
+  Advance(0.3);
+  EXPECT_TRUE(recorder->events.empty()) << "a drag on the toast stays with it";
+  EXPECT_FLOAT_EQ(toast->positionY(), toast->hiddenY()) << "an upward flick collapsed the toast";
+
+  toast->Show();
+  Advance(0.3);
+  ASSERT_NE(toast->closeButton(), nullptr);
+  engine::Ui::TapAt(CentreOf(toast->closeButton()->sceneObject()));
+  EXPECT_EQ(controller->shower()->currentProcessorType(), CurrentProcessorType::None) << "the tap on the toast closed it";
+  EXPECT_TRUE(recorder->events.empty());
+  engine::SceneObject::Destroy(screen);
+  Step();
 }
 
 }  // namespace

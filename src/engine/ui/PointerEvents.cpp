@@ -9,9 +9,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/MeshGraphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
 #include "engine/ui/UiInternal.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/WebView.h"
 
 namespace engine {
 namespace {
@@ -42,10 +48,34 @@ Vector2 ToCanvas(QPointF windowPoint) {
 
 QPointF ToWindow(Vector2 p) { return {p.x * CanvasScale(), (Ui::canvasHeight() - p.y) * CanvasScale()}; }
 
-// Depth first, topmost first: the deepest scene object whose item holds the point. Items that
-// are no scene object (a particle painter, a plain label) are looked through.
+// Whether a press on this object stays with it: it draws something that is a pointer target, is a
+// control, a scroll area or a page, handles pointer events itself, or its item takes the mouse.
+// A bare rectangle that only groups or lays out (a layer over every screen, a screen's frame)
+// lets the press through to what lies below, as it lets Qt's own taps through.
+bool TakesPresses(SceneObject* go, QQuickItem* item) {
+  for (Component* c : go->components()) {
+    if (!c->enabled()) continue;
+    if (auto* g = dynamic_cast<Graphic*>(c)) {
+      if (g->raycastTarget()) return true;
+      continue;
+    }
+    if (dynamic_cast<UiControl*>(c) || dynamic_cast<ScrollPane*>(c) || dynamic_cast<VirtualList*>(c) ||
+        dynamic_cast<MeshGraphic*>(c) || dynamic_cast<SkeletonAnimation*>(c) || dynamic_cast<WebView*>(c))
+      return true;
+    if (dynamic_cast<IDragPrepareReceiver*>(c) || dynamic_cast<IDragStartReceiver*>(c) || dynamic_cast<IDragReceiver*>(c) ||
+        dynamic_cast<IDragEndReceiver*>(c) || dynamic_cast<IScrollHandler*>(c) || dynamic_cast<IPointerReader*>(c))
+      return true;
+  }
+  return item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
+}
+
+// Depth first, topmost first: the deepest scene object whose item holds the point and that takes
+// presses. Items that are no scene object (a particle painter, a plain label) are looked through.
 SceneObject* Hit(QQuickItem* item, QPointF scenePoint) {
   if (!item || !item->isVisible() || item->opacity() <= 0) return nullptr;
+  // A disabled subtree (an opacity group that lets touches through, a cover fading out) takes no
+  // presses, as it takes no taps.
+  if (!item->isEnabled()) return nullptr;
   const QPointF local = item->mapFromScene(scenePoint);
   if (item->clip() && !item->contains(local)) return nullptr;
   QList<QQuickItem*> children;
@@ -56,7 +86,7 @@ SceneObject* Hit(QQuickItem* item, QPointF scenePoint) {
   RectTransform* rt = ui::RectOf(item);
   if (!rt || !item->contains(local)) return nullptr;
   SceneObject* go = rt->sceneObject();
-  return go && go->isActiveInTree() ? go : nullptr;
+  return go && go->isActiveInTree() && TakesPresses(go, item) ? go : nullptr;
 }
 
 void BeginDrag(Gesture& g) {

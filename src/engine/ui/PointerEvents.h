@@ -10,7 +10,7 @@ namespace engine {
 // Delivers the primary pointer's real gestures on the window (mouse or first touch) to the drag
 // and scroll handlers of scene objects (Input.h).
 //
-// A press finds the topmost visible scene object under the finger. Each event goes to every
+// A press finds the topmost visible scene object under the finger that takes presses. Each event goes to every
 // enabled handler component of the nearest object, from that one up through its ancestors, that
 // has one: the potential drag at once, then, once the finger has moved `dragThreshold` layout
 // units, the begin, each move and the end of the drag to the object that handles drags. From the
@@ -25,7 +25,9 @@ class PointerEvents {
   static void SetDragThreshold(float units);
   static bool isDragging();
 
-  // The topmost visible, active scene object whose rectangle holds the canvas point.
+  // The topmost visible, active scene object whose rectangle holds the canvas point and that takes
+  // presses (draws a pointer target, is a control, a scroll area or a page, or handles pointer
+  // events); a bare grouping rectangle such as a layer over every screen is looked through.
   static SceneObject* RaycastObject(Vector2 canvasPoint);
   // The nearest object, from `from` up through its ancestors, with an enabled handler of type T.
   template <class T>

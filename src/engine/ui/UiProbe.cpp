@@ -105,12 +105,26 @@ bool ReadsPointerItself(QQuickItem* item, QQuickItem* root) {
   return false;
 }
 
+// Whether a drag at the point reaches the part through the engine's pointer: it finds the part or
+// something inside it, and a handler of drags takes it from there (a board drawn without a mouse
+// area).
+bool DragsReach(QQuickItem* item, Vector2 point) {
+  RectTransform* rt = ui::RectOf(item);
+  SceneObject* part = rt ? rt->sceneObject() : nullptr;
+  SceneObject* hit = PointerEvents::RaycastObject(point);
+  if (!part || !hit || !PointerEvents::GetEventHandler<IDragStartReceiver>(hit)) return false;
+  for (SceneObject* at = hit; at; at = at->parent())
+    if (at == part) return true;
+  return false;
+}
+
 // A tap at the middle of what shows reaches the part when the press goes to the part itself, to
 // an item inside it, or to an item of the same control within its screen or dialog (a button's
 // mouse area beside its caption, a list row's button under its texts). A press that would go to
 // something of another screen, dialog or layer, or to an item spread over the whole screen the
 // part is on, means the part is covered. A part that reads the finger itself sees every press on
-// its rectangle: it is reached unless the press goes to another screen, dialog or layer.
+// its rectangle: it is reached unless the press goes to another screen, dialog or layer; so is a
+// part the engine's pointer finds under a drag handler.
 std::optional<Vector2> Reachable(const SeenItem& seen) {
   QQuickItem* canvas = ui::canvasItem();
   QQuickItem* receiver = ReceiverAt(canvas, seen.shown.center());
@@ -118,6 +132,9 @@ std::optional<Vector2> Reachable(const SeenItem& seen) {
   QQuickItem* root = OutermostPrefabRootOf(seen.item);
   if (root && ReadsPointerItself(seen.item, root) && (!receiver || receiver == canvas || root->isAncestorOf(receiver)))
     return point;
+  // A part whose drags the engine's pointer carries is reached where that pointer finds it,
+  // unless the press goes to another screen, dialog or layer.
+  if (root && (!receiver || receiver == canvas || root->isAncestorOf(receiver)) && DragsReach(seen.item, point)) return point;
   if (!receiver || receiver == canvas) return std::nullopt;
   if (receiver == seen.item || seen.item->isAncestorOf(receiver)) return point;
   QQuickItem* shared = receiver->parentItem();

@@ -26,6 +26,7 @@ VORL_PART_BINDING(Vorl::Widgets::CarromRatingsOsaListAdapter);
 
 namespace Vorl::MiniGames {
 
+VORL_SCREEN_RESOURCE(CarromGameResultsScreen, "CarromGameResultsScreen", CarromGameResultsScreenView)
 VORL_SCREEN_RESOURCE(CarromBetsGameResultScreen, "CarromBetsGameResultScreen", CarromBetsGameResultScreenView)
 VORL_SCREEN_RESOURCE(CarromRatingsScreen, "CarromRatingsScreen", CarromRatingsScreenView)
 
@@ -59,6 +60,12 @@ Network::RatingsInfo GalleryRatings() {
 }
 }  // namespace
 
+VORL_GALLERY_SAMPLE(CarromGameResultsScreen, "lost", [] {
+  CarromGameResultsShowParameters params;
+  params.opponent.profile.firstName = "Carrom <i>bot</i>";
+  params.isWin = false;
+  return std::any(params);
+})
 VORL_GALLERY_SAMPLE(CarromBetsGameResultScreen, "won_stake", [] {
   CarromBetsGameResultShowParameters params;
   params.opponent.profile.firstName = "Carrom <i>bot</i>";
@@ -67,6 +74,49 @@ VORL_GALLERY_SAMPLE(CarromBetsGameResultScreen, "won_stake", [] {
   return std::any(params);
 })
 VORL_GALLERY_SAMPLE(CarromRatingsScreen, "default", [] { return std::any(GalleryRatings()); })
+
+// ---- Plain result
+
+engine::Routine CarromGameResultsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  const auto* given = std::any_cast<CarromGameResultsShowParameters>(&parameter);
+  if (!given) {
+    OpenHomeScreen(_links);
+    co_return;
+  }
+  UI::FrameworkStatistics::Send("mini_games_show", "CarromGameResultsScreen", "", given->isWin ? "True" : "False");
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  if (auto* view = _view())
+    view->Initialize(_parameter.isWin, _parameter.opponent, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+}
+
+void CarromGameResultsScreen::GoToMatchmakingScreen() {
+  if (!OpenScreenNamed(_links, "CarromMatchmakingScreen")) OpenHomeScreen(_links);
+}
+
+void CarromGameResultsScreen::GoToLobbyScreen() { OpenHomeScreen(_links); }
+
+void CarromGameResultsScreenView::Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName) {
+  const auto& texts = LocalizationData::instance();
+  _outcomeText->SetText(isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
+  // Player text: shown as typed.
+  _playerNameText->SetText(playerName);
+  _opponentNameText->SetText(opponent.profile.firstName);
+  _playerWinnerBadge->SetActive(isWin);
+  _opponentWinnerBadge->SetActive(!isWin);
+}
+
+void CarromGameResultsScreenView::OnPlayPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_playButton, [model] { model->GoToMatchmakingScreen(); });
+}
+
+void CarromGameResultsScreenView::OnExitPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_exitButton, [model] { model->GoToLobbyScreen(); });
+}
 
 // ---- Bets result
 

@@ -20,6 +20,41 @@ class CarromRatingsOsaListAdapter;
 
 namespace Vorl::MiniGames {
 
+struct CarromGameResultsShowParameters {
+  CarromPlayer opponent;
+  bool isWin = false;
+};
+
+class CarromGameResultsScreenView;
+// The result of a match played for no stake: the two players as winner and loser, another game
+// or back to the lobby.
+class CarromGameResultsScreen : public UI::AScreenWith<CarromGameResultsShowParameters, CarromGameResultsScreenView> {
+ public:
+  using ShowParameters = CarromGameResultsShowParameters;
+  VORL_UI_MODEL(CarromGameResultsScreen)
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  // A new plain search.
+  void GoToMatchmakingScreen();
+  void GoToLobbyScreen();
+};
+
+class CarromGameResultsScreenView : public UI::AScreenView<CarromGameResultsScreen> {
+ public:
+  void Initialize(bool isWin, const CarromPlayer& opponent, const std::string& playerName);
+
+ private:
+  VORL_BUTTON(_playButton, OnPlayPressed());
+  VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_PART(engine::Text, _outcomeText);
+  VORL_PART(engine::Text, _playerNameText);
+  VORL_PART(engine::Text, _opponentNameText);
+  VORL_PART(engine::SceneObject, _playerWinnerBadge);
+  VORL_PART(engine::SceneObject, _opponentWinnerBadge);
+  void OnPlayPressed();
+  void OnExitPressed();
+};
+
 struct CarromBetsGameResultShowParameters {
   CarromPlayer opponent;
   bool isWin = false;

@@ -227,11 +227,21 @@ void CarromScreen::ExitMatch() {
 void CarromScreen::ProceedToResult() {
   if (_left) return;
   _left = true;
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (!bets || !bets->IsValidData()) {
+    // Played for no stake: the plain result.
+    CarromGameResultsShowParameters plain;
+    plain.isWin = _gameResult && _gameResult->isWin;
+    plain.opponent = _parameter.opponent;
+    RemoveClientContainer();
+    if (!OpenScreenNamed(_links, "CarromGameResultsScreen", std::move(plain))) OpenHomeScreen(_links);
+    return;
+  }
   CarromBetsGameResultShowParameters params;
   params.isWin = _gameResult && _gameResult->isWin;
   params.isConceded = _gameResult && _gameResult->isReasonConceded;
   params.opponent = _parameter.opponent;
-  if (auto bets = betsModel(); bets && bets->IsValidData()) params.betsModel = bets;
+  params.betsModel = bets;
   MiniGamesController* controller = Controller();
   params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarrom, 302);
   RemoveClientContainer();
@@ -549,37 +559,27 @@ CarromScreenView* CarromBoardInput::View() const {
   return nullptr;
 }
 
-bool CarromBoardInput::OnBoard(engine::Vector2 p) const {
-  auto* rect = engine::RectTransform::Of(sceneObject());
-  if (!rect) return false;
-  const auto corners = rect->GetWorldCorners();
-  return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+void CarromBoardInput::OnBeginDrag(engine::PointerInput& eventData) {
+  CarromScreenView* view = View();
+  _held = view && view->isVisible();
+  if (_held) view->OnBeginDrag(eventData);
 }
 
-void CarromBoardInput::Update() {
+void CarromBoardInput::OnDrag(engine::PointerInput& eventData) {
   CarromScreenView* view = View();
-  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
-  const bool open = view && view->isVisible() && (!manager || !manager->hasVisibleDialogs());
-  const engine::Vector2 at = engine::Input::pointerPosition();
-  if (!_held && open && engine::Input::GetPointerDown() && OnBoard(at)) {
-    _held = true;
-    _gesture = {};
-    _gesture.position = _gesture.pressPosition = at;
-    view->OnBeginDrag(_gesture);
-  }
   if (!_held) return;
-  _gesture.delta = at - _gesture.position;
-  _gesture.position = at;
-  if (!open) {
+  if (!view || !view->isVisible()) {
     _held = false;
     return;
   }
-  if (engine::Input::IsPointerHeld() && !engine::Input::GetPointerUp()) {
-    view->OnDrag(_gesture);
-    return;
-  }
+  view->OnDrag(eventData);
+}
+
+void CarromBoardInput::OnEndDrag(engine::PointerInput& eventData) {
+  CarromScreenView* view = View();
+  if (!_held) return;
   _held = false;
-  view->OnEndDrag(_gesture);
+  if (view && view->isVisible()) view->OnEndDrag(eventData);
 }
 
 }  // namespace Vorl::MiniGames

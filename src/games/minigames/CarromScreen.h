@@ -174,18 +174,21 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   double _hintUntil = 0;
 };
 
-// The board's finger: a press on the board, its moves and its release go to the match view above
-// it as one pull (the striker's slider keeps its own). It reads the pointer itself, so layers laid
-// over every screen (the toasts') do not hide the board from it; a dialog over the match does.
-class CarromBoardInput : public engine::Component, public engine::IPointerReader {
- protected:
-  void Update() override;
+// The board's finger: a pull that starts on the board, its moves and its release go to the match
+// view above it as one pull (the striker's slider keeps its own). A dialog over the match takes
+// the finger itself; a pull left running when the match hides is dropped.
+class CarromBoardInput : public engine::Component,
+                         public engine::IDragStartReceiver,
+                         public engine::IDragReceiver,
+                         public engine::IDragEndReceiver {
+ public:
+  void OnBeginDrag(engine::PointerInput& eventData) override;
+  void OnDrag(engine::PointerInput& eventData) override;
+  void OnEndDrag(engine::PointerInput& eventData) override;
 
  private:
   CarromScreenView* View() const;
-  bool OnBoard(engine::Vector2 canvasPoint) const;
   bool _held = false;
-  engine::PointerInput _gesture;
 };
 
 }  // namespace Vorl::MiniGames

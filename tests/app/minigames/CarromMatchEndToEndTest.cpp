@@ -124,6 +124,13 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(striker);
   const auto corners = striker->GetWorldCorners();
   const engine::Vector2 from{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  // The finger goes down once the loading cover has faded from the match.
+  const auto onBoard = [&] {
+    for (auto* o = engine::PointerEvents::RaycastObject(from); o; o = o->parent())
+      if (o->name() == "_board") return true;
+    return false;
+  };
+  ASSERT_TRUE(StepUntil(onBoard, 60 * 3)) << "the board takes the finger";
   engine::PointerEvents::SendPointerDown(from);
   engine::Engine::Step(1);
   for (int i = 1; i <= 10; ++i) {
@@ -238,6 +245,44 @@ TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfter
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
   EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
   EXPECT_EQ(TextOf("_tokensText"), "3500");
+}
+
+// A match played for no stake ends on the plain result: the outcome and the winner marked, the
+// opponent's name as typed; Play searches again, the other button goes to the lobby, and a show
+// with no result goes straight to the lobby.
+TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGameOrTheLobby) {
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", std::any(42));
+  engine::Engine::Step(30);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "no result, no screen";
+
+  MiniGames::CarromGameResultsShowParameters lost;
+  lost.opponent.profile.firstName = "<b>Carrom</b> bot";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", lost);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
+  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(TextOf("_opponentNameText"), "<b>Carrom</b> bot");
+  EXPECT_FALSE(Part("_opponentNameText")->FindComponent<engine::Text>()->showsMarkup());
+  EXPECT_FALSE(Part("_playerWinnerBadge")->isActive());
+  EXPECT_TRUE(Part("_opponentWinnerBadge")->isActive());
+  EXPECT_EQ(Sent("mini_games_show"), 1) << "the result's show, once";
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+
+  MiniGames::CarromGameResultsShowParameters won = lost;
+  won.isWin = true;
+  UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", won);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
+  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_TRUE(Part("_playerWinnerBadge")->isActive());
+  EXPECT_FALSE(Part("_opponentWinnerBadge")->isActive());
+  const int starts = server.RequestCount("api/games_home/start");
+  Press("_playButton");
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "CarromMatchmakingScreen"; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/start") > starts; }, 600));
+  engine::Engine::Step(10);
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), starts + 1) << "one search for two presses";
 }
 
 // What a hostile server may push as the match's status: an unknown status, a match with no session,

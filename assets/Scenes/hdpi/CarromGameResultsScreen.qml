@@ -1,0 +1,52 @@
+import QtQuick
+import "../../Common"
+
+// The end of a carrom match played for no stake: the outcome, both players with the winner
+// marked, another game or back to the lobby.
+Rectangle {
+    id: screen
+    property var components: ["CarromGameResultsScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#1f5f4a" }
+        GradientStop { position: 1; color: "#0d2a22" }
+    }
+    MouseArea { anchors.fill: parent }
+    Text {
+        objectName: "_outcomeText"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 90 }
+        color: Theme.gold
+        font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+    }
+    Row {
+        spacing: 40
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 240 }
+        Column {
+            spacing: 8
+            // The crown keeps its room when it is off, so both players stand level.
+            Item { width: 140; height: 50
+                   Text { objectName: "_playerWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.centerIn: parent } }
+            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
+                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 76 } }
+            Text { objectName: "_playerNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+        Column {
+            spacing: 8
+            // The crown keeps its room when it is off, so both players stand level.
+            Item { width: 140; height: 50
+                   Text { objectName: "_opponentWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.centerIn: parent } }
+            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
+                        Text { anchors.centerIn: parent; text: "🤖"; font.pixelSize: 76 } }
+            Text { objectName: "_opponentNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+    }
+    Column {
+        spacing: Theme.spacing
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
+        PillButton { objectName: "_playButton"; text: "Play again"; baseColor: Theme.positive; edgeColor: Theme.positiveDark
+                     implicitWidth: 300; implicitHeight: 64 }
+        PillButton { objectName: "_exitButton"; text: "Lobby"; implicitWidth: 300; implicitHeight: 64 }
+    }
+}
