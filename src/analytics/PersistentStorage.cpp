@@ -1,7 +1,11 @@
 #include "analytics/PersistentStorage.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/utils/log/Logg.h"
 #include "engine/device/Folders.h"
@@ -12,37 +16,86 @@ namespace Vorl {
 namespace {
 
 // There is no flush to the device: packs are written about once per event, and a power cut costing
-// the newest lines is an accepted loss. The temporary file is whole and closed (its buffers
-// flushed) before the rename puts it under the pack's name, so a process killed at any point
-// leaves the old or the new content, never a part. `killAfter` stands in for such a kill.
+// the newest lines is an accepted loss. The temporary file is whole and closed before the rename
+// puts it under the pack's name, so a process killed at any point leaves the old or the new
+// content, never a part. `killAfter` stands in for such a kill. Plain descriptors, not stdio: a
+// pack is one write of its whole text, with no buffer between (stdio split a pack over its 4 KB
+// buffer into two writes and asked for the file's size first), so a pack costs four system calls.
+bool WriteAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
 bool WriteReplacing(const std::string& path, const std::string& content, size_t killAfter, std::string& error) {
   const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
     error = "cannot create " + temp;
     return false;
   }
   if (killAfter < content.size()) {
-    std::fwrite(content.data(), 1, killAfter, f);
-    std::fclose(f);
+    WriteAll(fd, content.data(), killAfter);
+    ::close(fd);
     error = "killed";
     return false;
   }
-  const bool written = std::fwrite(content.data(), 1, content.size(), f) == content.size();
-  const bool closed = std::fclose(f) == 0;
+  const bool written = WriteAll(fd, content.data(), content.size());
+  const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     error = "cannot write " + temp;
-    std::remove(temp.c_str());
+    ::unlink(temp.c_str());
     return false;
   }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    error = ec.message();
-    std::remove(temp.c_str());
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    error = std::strerror(errno);
+    ::unlink(temp.c_str());
     return false;
   }
   return true;
+}
+
+// A file the folder does not have yet: written as an unnamed file and linked under its name only
+// once whole, so a kill leaves no file at all. Cheaper than a temporary name and a rename (one
+// name made instead of two names changed). False with `unsupported` set when the file system or
+// the process cannot do it (no unnamed files, no /proc): nothing was written then.
+bool WriteFresh(const std::string& directory, const std::string& path, const std::string& content, size_t killAfter,
+                std::string& error, bool& unsupported) {
+#ifdef O_TMPFILE
+  const int fd = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    unsupported = true;
+    return false;
+  }
+  if (killAfter < content.size()) {
+    WriteAll(fd, content.data(), killAfter);
+    ::close(fd);
+    error = "killed";
+    return false;
+  }
+  if (!WriteAll(fd, content.data(), content.size())) {
+    ::close(fd);
+    error = "cannot write " + path;
+    return false;
+  }
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  const bool linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+  const int linkError = errno;
+  ::close(fd);
+  if (linked) return true;
+  // A name that is there after all is replaced the usual way.
+  if (linkError != EEXIST) unsupported = true;
+  return false;
+#else
+  (void)directory, (void)path, (void)content, (void)killAfter, (void)error;
+  unsupported = true;
+  return false;
+#endif
 }
 
 }  // namespace
@@ -153,11 +206,18 @@ void PersistentStorage::Run() {
       const std::string path = PathOf(name);
       if (entry.content) {
         std::string error;
-        if (!WriteReplacing(path, *entry.content, _killAfter, error))
-          Logg::LogError("[MerovintEventLogger] Cant write pack " + name + ": " + error);
+        bool done = false, unsupported = false;
+        if (_freshWrites && !_named.count(name)) {
+          done = WriteFresh(_directory, path, *entry.content, _killAfter, error, unsupported);
+          if (unsupported) _freshWrites = false;
+        }
+        if (!done && error.empty()) done = WriteReplacing(path, *entry.content, _killAfter, error);
+        if (done) _named.insert(name);
+        else Logg::LogError("[MerovintEventLogger] Cant write pack " + name + ": " + error);
       } else {
         std::error_code ec;
         fs::remove(path, ec);
+        _named.erase(name);
       }
     }
     std::vector<std::string> handBack;

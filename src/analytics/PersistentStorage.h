@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,10 @@ class PersistentStorage {
   bool _stop = false;
   int _flushWaiters = 0;
   std::atomic<size_t> _killAfter = SIZE_MAX;
+  // The writing thread's own: the names it has written (a write to any other name makes a new
+  // file), and whether new files can be written unnamed and then linked.
+  std::set<std::string> _named;
+  bool _freshWrites = true;
   std::thread _thread;
 };
 

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "dialogs/DialogsCollaborators.h"
+#include "games/minigames/MiniGamesCollaborators.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "shop/ShopCollaborators.h"
@@ -236,6 +237,13 @@ void Fill(CommonDialogsCollaborators& record, const Game& game) {
   record.supportService = game.supportService.get();
 }
 
+void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.backendConnection = game.backendConnection;
+  record.miniGames = game.miniGamesController.get();
+  record.playerStats = game.playerStats;
+}
+
 template <class Record>
 const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
   std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
@@ -255,6 +263,8 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(ProgressCollaborators)) return Answer<ProgressCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(LobbyCollaborators)) return Answer<LobbyCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(MiniGames::MiniGamesCollaborators))
+    return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   return nullptr;
 }
 

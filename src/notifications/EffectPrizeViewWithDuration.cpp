@@ -12,8 +12,7 @@ namespace Vorl {
 void EffectPrizeViewWithDuration::BindParts() {
   const engine::TemplateParts parts(sceneObject());
   if (!_effectView) _effectView = parts.Find<RemoteRawImage>("_effectView");
-  if (!_timePanel) parts.BindOptional(_timePanel, "_timePanel");
-  if (!_time) parts.BindOptional(_time, "_time");
+  BindDeclaredParts(parts);
 }
 
 void EffectPrizeViewWithDuration::Initialize(const EffectItem& effectVal) {

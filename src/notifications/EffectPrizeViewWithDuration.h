@@ -5,6 +5,7 @@
 
 #include "data/player/GoodsRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -15,12 +16,12 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class EffectPrizeViewWithDuration : public engine::Component {
+class EffectPrizeViewWithDuration : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The effect's picture (a remote image part of the view).
   RemoteRawImage* _effectView = nullptr;
-  engine::SceneObject* _timePanel = nullptr;
-  engine::Text* _time = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _timePanel);
+  VORL_OPTIONAL_PART(engine::Text, _time);
 
   void Initialize(const EffectItem& effectVal);
   const EffectItem& effect() const { return _effect; }

@@ -179,7 +179,7 @@ Rectangle {
         id: playPanel
         objectName: "_playButtonsPanel"
         property var components: ["LobbyPlayButtonsPanel"]
-        readonly property int extras: (speakers.visible ? 1 : 0) + (tod.visible ? 1 : 0)
+        readonly property int extras: (speakers.visible ? 1 : 0) + (tod.visible ? 1 : 0) + (miniGames.visible ? 1 : 0)
         spacing: Theme.spacingSmall
         anchors { horizontalCenter: parent.horizontalCenter; bottom: bottomPanel.top; bottomMargin: 14 }
         PillButton {
@@ -209,6 +209,16 @@ Rectangle {
                     width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                     wrapMode: Text.NoWrap; text: "Truth Or Dare"; font { pixelSize: Theme.fontSmall; bold: true } }
             Item { objectName: "_toDButtonHintPoint"; anchors.centerIn: parent; width: 1; height: 1 }
+        }
+        PillButton {
+            id: miniGames
+            objectName: "_miniGamesButton"
+            visible: false
+            width: playPanel.extras === 1 ? 176 : 120; height: 66
+            baseColor: "#2e8a6a"; edgeColor: "#1f5f4a"
+            VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"
+                    width: parent.width - 16; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
+                    wrapMode: Text.NoWrap; text: "🎯 Games"; font { pixelSize: Theme.fontSmall; bold: true } }
         }
     }
 

@@ -131,8 +131,7 @@ void ButtonWithIconAndText::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_text, "_text");
-  parts.BindOptional(_background, "_background");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* icon = parts.FindObject("_icon")) _icon = icon->FindComponent<::RemoteRawImage>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnButtonPressed(); });
 }
@@ -162,6 +161,7 @@ void ADatingAppPage::EnsureBound() {
   if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
   _animatingComponent = sceneObject()->FindComponent<FadingPageComponent>();
   if (!_animatingComponent) _animatingComponent = sceneObject()->MakeComponent<FadingPageComponent>();
+  BindDeclaredParts(parts);
   BindParts(parts);
 }
 
@@ -190,7 +190,6 @@ void ADatingAppPage::LoadBackground(const std::string& url) { LoadPagePicture(_b
 // ---- Single button
 
 void SingleButtonPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_titleText, "_titleText");
   _button = ButtonAt(parts, "_button");
   if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
@@ -212,8 +211,7 @@ void TwoButtonsView::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_descriptionText, "_descriptionText");
+  BindDeclaredParts(parts);
   _firstButton = ButtonAt(parts, "_firstButton");
   _secondButton = ButtonAt(parts, "_secondButton");
 }
@@ -251,9 +249,7 @@ bool TwoButtonsPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed on
 // ---- Multi buttons
 
 void MultiButtonsPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_titleText, "_titleText");
   _buttonPrefab = parts.GetTemplate("_buttonPrefab");
-  parts.BindOptional(_containerTransform, "_containerTransform");
 }
 
 bool MultiButtonsPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) {
@@ -271,7 +267,6 @@ bool MultiButtonsPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed 
 // ---- Custom buttons
 
 void CustomButtonsPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_title, "_title");
   _buttons.clear();
   for (int i = 0;; ++i) {
     ButtonWithIconAndText* slot = ButtonAt(parts, "_buttons" + std::to_string(i));
@@ -365,8 +360,6 @@ void PopupPageView::ShowPopup() {
 // ---- Sign-in
 
 void AuthPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_labelObject, "_labelObject");
-  parts.BindOptional(_labelText, "_labelText");
   const std::pair<const char*, void (AuthPageView::*)()> buttons[] = {{"_googleButton", &AuthPageView::OnGoogleAuthButton},
                                                                      {"_emailButton", &AuthPageView::OnEmailAuthButton},
                                                                      {"_guestButton", &AuthPageView::OnGuestAuthButton}};
@@ -400,7 +393,6 @@ void AuthPageView::OnGuestAuthButton() { Press(2, ButtonType::AuthGuest); }
 // ---- Info
 
 void InfoPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_titleText, "_titleText");
   _button = ButtonAt(parts, "_button");
 }
 
@@ -420,8 +412,7 @@ void ProfileElementView::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerName, "_playerName");
-  parts.BindOptional(_text, "_text");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* avatar = parts.FindObject("_playerAvatar")) _playerAvatar = avatar->FindComponent<Widgets::PlayerAvatar>();
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnPressed(); });
 }
@@ -445,7 +436,7 @@ void ProfilesPanel::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   _profilePrefab = parts.GetTemplate("_profilePrefab");
-  parts.BindOptional(_profilesContainer, "_profilesContainer");
+  BindDeclaredParts(parts);
 }
 
 void ProfilesPanel::OnCreated() {
@@ -466,8 +457,6 @@ void ProfilesPanel::SetProfiles(const std::vector<Network::MatchedProfileData>& 
 }
 
 void ProfilesPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_descriptionText, "_descriptionText");
   _button = ButtonAt(parts, "_button");
   _profilesPanels.clear();
   for (const char* name : {"_profilesPanelList", "_profilesPanelGrid"})
@@ -503,9 +492,6 @@ void ProfilesPageView::SetProfiles(const std::vector<Network::MatchedProfileData
 // ---- Review
 
 void ReviewPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_commentText, "_commentText");
-  parts.BindOptional(_authorText, "_authorText");
-  parts.BindOptional(_labelText, "_labelText");
   _button = ButtonAt(parts, "_button");
 }
 
@@ -524,8 +510,6 @@ bool ReviewPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButt
 // ---- Simple info
 
 void SimpleInfoPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_descText, "_descText");
   _button = ButtonAt(parts, "_button");
   if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
 }
@@ -549,17 +533,15 @@ void UniversalPageContent::EnsureBound() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   if (engine::SceneObject* bg = parts.FindObject("_bgImage")) _bgImage = bg->FindComponent<::RemoteRawImage>();
-  parts.BindOptional(_titleText, "_titleText");
-  parts.BindOptional(_descriptionText, "_descriptionText");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* image = parts.FindObject("_image")) _image = image->FindComponent<::RemoteRawImage>();
   _buttonPrefab = parts.GetTemplate("_buttonPrefab");
-  parts.BindOptional(_containerTransform, "_containerTransform");
 }
 
 void UniversalPageContent::Initialize(const UniversalPageModel& model, OnButtonPressed callback) {
   EnsureBound();
   LoadPagePicture(_bgImage, model.bgUrl);
-  for (auto [label, text] : {std::pair{_titleText, &model.title}, std::pair{_descriptionText, &model.description}}) {
+  for (auto [label, text] : {std::pair{_titleText.get(), &model.title}, std::pair{_descriptionText.get(), &model.description}}) {
     if (!label) continue;
     label->sceneObject()->SetActive(!text->empty());
     if (!text->empty()) label->SetText(*text);
@@ -569,7 +551,6 @@ void UniversalPageContent::Initialize(const UniversalPageModel& model, OnButtonP
 }
 
 void UniversalPageView::BindParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_contentTransform, "_contentTransform");
   _universalPageInfos = Settings::DatingAppSettings::Load().universalPageInfos;
 }
 
@@ -615,9 +596,8 @@ void MatchedPlayersPanel::EnsureBound() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_refreshButton, "_refreshButton");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* grid = parts.FindObject("_gridOsa")) _gridOsa = grid->FindComponent<Widgets::DatingAppUsersOsaGridAdapter>();
-  parts.BindOptional(_titleText, "_titleText");
   if (_refreshButton) _refreshButton->onClick.AddListener([this] { OnRefreshPressed(); });
 }
 

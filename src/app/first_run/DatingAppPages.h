@@ -16,6 +16,7 @@
 #include "engine/ui/Tween.h"
 #include "net/records/ClansContactsRecords.h"
 #include "ui/widgets/lists/DatingAppUsersOsaGridAdapter.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -84,7 +85,7 @@ class FadingPage : public engine::Component {
 };
 
 // A button with a caption, an optional remote icon and a background that a model may clear.
-class ButtonWithIconAndText : public engine::Component {
+class ButtonWithIconAndText : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ButtonModel& buttonModel, OnButtonPressed onButtonPressed);
   void OnButtonPressed();
@@ -106,14 +107,14 @@ class ButtonWithIconAndText : public engine::Component {
   // Parts are taken at first use: feature components of child parts are added after this one.
   void EnsureBound();
   bool _bound = false;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
   ::RemoteRawImage* _icon = nullptr;
-  engine::Image* _background = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _background);
   std::optional<ButtonModel> _buttonModel;
   ::Vorl::UI::DatingAppScreen::OnButtonPressed _onButtonPressed;
 };
 
-class ADatingAppPage : public engine::Component, public IDatingPage {
+class ADatingAppPage : public engine::Component, public IDatingPage, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
   // Showing fades in and then runs OnPostShowing; hiding fades out.
@@ -144,7 +145,7 @@ void LoadPagePicture(::RemoteRawImage* image, const std::string& url);
 class SingleButtonPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   ButtonWithIconAndText* _button = nullptr;
   ::RemoteRawImage* _image = nullptr;
 
@@ -152,11 +153,11 @@ class SingleButtonPageView : public ADatingAppPage {
   void BindParts(const engine::TemplateParts& parts) override;
 };
 
-class TwoButtonsView : public engine::Component {
+class TwoButtonsView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(const DatingApp::TwoButtonsPageModel& model, OnButtonPressed onButtonPressed);
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   ButtonWithIconAndText* _firstButton = nullptr;
   ButtonWithIconAndText* _secondButton = nullptr;
 
@@ -179,9 +180,9 @@ class TwoButtonsPageView : public ADatingAppPage {
 class MultiButtonsPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   engine::SceneObject* _buttonPrefab = nullptr;
-  engine::SceneObject* _containerTransform = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _containerTransform);
   const std::vector<ButtonWithIconAndText*>& createdButtons() const { return _created; }
 
  protected:
@@ -194,7 +195,7 @@ class MultiButtonsPageView : public ADatingAppPage {
 class CustomButtonsPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _title = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _title);
   std::vector<ButtonWithIconAndText*> _buttons;
 
  protected:
@@ -229,8 +230,8 @@ class AuthPageView : public ADatingAppPage {
   void OnGoogleAuthButton();
   void OnEmailAuthButton();
   void OnGuestAuthButton();
-  engine::SceneObject* _labelObject = nullptr;
-  engine::Text* _labelText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _labelObject);
+  VORL_OPTIONAL_PART(engine::Text, _labelText);
 
  protected:
   void BindParts(const engine::TemplateParts& parts) override;
@@ -243,20 +244,20 @@ class AuthPageView : public ADatingAppPage {
 class InfoPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   ButtonWithIconAndText* _button = nullptr;
 
  protected:
   void BindParts(const engine::TemplateParts& parts) override;
 };
 
-class ProfileElementView : public engine::Component, public Widgets::IMatchedProfileCell {
+class ProfileElementView : public engine::Component, public Widgets::IMatchedProfileCell, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* KEY_MATCHING = "ostrel_match";
   void Init(const Network::MatchedProfileData& profile, OnProfilePressed onButtonPressed) override;
   void OnPressed();
-  engine::Text* _playerName = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _playerName);
+  VORL_OPTIONAL_PART(engine::Text, _text);
   Widgets::PlayerAvatar* _playerAvatar = nullptr;
 
  private:
@@ -266,13 +267,13 @@ class ProfileElementView : public engine::Component, public Widgets::IMatchedPro
   std::optional<Network::MatchedProfileData> _profileModel;
 };
 
-class ProfilesPanel : public engine::Component {
+class ProfilesPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   DatingApp::ProfilesPanelType GetType() const { return _panelTtype; }
   void SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onPressed);
   const std::vector<ProfileElementView*>& elements() const { return _elements; }
   engine::SceneObject* _profilePrefab = nullptr;
-  engine::SceneObject* _profilesContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _profilesContainer);
   DatingApp::ProfilesPanelType _panelTtype = DatingApp::ProfilesPanelType::Default;
 
  protected:
@@ -292,8 +293,8 @@ class ProfilesPageView : public ADatingAppPage {
   void SetProfiles(const std::vector<Network::MatchedProfileData>& profiles, OnProfilePressed onProfileButtonPressed);
   const std::vector<Network::MatchedProfileData>& GetProfilesData() const { return _matchedProfiles; }
   ProfilesPanel* profilesPanel() const { return _profilesPanel; }
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   ButtonWithIconAndText* _button = nullptr;
   std::vector<ProfilesPanel*> _profilesPanels;
 
@@ -308,9 +309,9 @@ class ProfilesPageView : public ADatingAppPage {
 class ReviewPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _commentText = nullptr;
-  engine::Text* _authorText = nullptr;
-  engine::Text* _labelText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _commentText);
+  VORL_OPTIONAL_PART(engine::Text, _authorText);
+  VORL_OPTIONAL_PART(engine::Text, _labelText);
   ButtonWithIconAndText* _button = nullptr;
 
  protected:
@@ -320,8 +321,8 @@ class ReviewPageView : public ADatingAppPage {
 class SimpleInfoPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::Text, _descText);
   ButtonWithIconAndText* _button = nullptr;
   ::RemoteRawImage* _image = nullptr;
 
@@ -334,15 +335,15 @@ class AUniversalPageContent : public engine::Component {
   virtual void Initialize(const DatingApp::UniversalPageModel& model, OnButtonPressed callback) = 0;
 };
 
-class UniversalPageContent : public AUniversalPageContent {
+class UniversalPageContent : public AUniversalPageContent, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const DatingApp::UniversalPageModel& model, OnButtonPressed callback) override;
   ::RemoteRawImage* _bgImage = nullptr;
-  engine::Text* _titleText = nullptr;
-  engine::Text* _descriptionText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionText);
   ::RemoteRawImage* _image = nullptr;
   engine::SceneObject* _buttonPrefab = nullptr;
-  engine::SceneObject* _containerTransform = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _containerTransform);
 
  private:
   void EnsureBound();
@@ -352,7 +353,7 @@ class UniversalPageContent : public AUniversalPageContent {
 class UniversalPageView : public ADatingAppPage {
  public:
   bool SetModelData(PageModelPtr pageModel, OnButtonPressed onButtonPressed) override;
-  engine::SceneObject* _contentTransform = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
   std::vector<Settings::UniversalPageInfo> _universalPageInfos;
   AUniversalPageContent* _pageContent = nullptr;
 
@@ -366,7 +367,7 @@ struct MatchedPlayersData {
   OnProfilePressed onProfilePressed;
 };
 
-class MatchedPlayersPanel : public engine::Component {
+class MatchedPlayersPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(const MatchedPlayersData& data, std::function<void()> onRefreshPressed);
   void UpdateData(const std::vector<Network::MatchedProfileData>& profiles);
@@ -375,9 +376,9 @@ class MatchedPlayersPanel : public engine::Component {
   void OnRefreshPressed();
   // The own profile's gender picks the title; none (not known yet) counts as male.
   static std::string TitleKey(const std::optional<Gender>& ownGender);
-  engine::Button* _refreshButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _refreshButton);
   Widgets::DatingAppUsersOsaGridAdapter* _gridOsa = nullptr;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
 
  private:
   void EnsureBound();

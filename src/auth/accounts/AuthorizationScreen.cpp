@@ -18,8 +18,11 @@
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/StartupLinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Auth {
+
+VORL_PART_BINDING(engine::Animator);
 
 using Vorl::SocnetType;
 
@@ -146,19 +149,7 @@ AuthExpButtonsPanel::Inputs AuthExpButtonsPanel::CurrentInputs() {
 }
 
 void AuthExpButtonsPanel::Bind(const engine::TemplateParts& parts) {
-  parts.Bind(_btnGgLong, "_btnGgLong");
-  parts.Bind(_btnVkLong, "_btnVkLong");
-  parts.Bind(_btnOkLong, "_btnOkLong");
-  parts.Bind(_btnMdLong, "_btnMdLong");
-  parts.Bind(_btnAiLong, "_btnAiLong");
-  parts.Bind(_btnAuthLong, "_btnAuthLong");
-  parts.Bind(_btnVkShort, "_btnVkShort");
-  parts.Bind(_btnGgShort, "_btnGgShort");
-  parts.Bind(_btnOkShort, "_btnOkShort");
-  parts.Bind(_btnAiShort, "_btnAiShort");
-  parts.BindOptional(_miniButtonsAnimator, "_miniButtonsAnimator");
-  parts.Bind(_restoreButton, "_restoreButton");
-  parts.Bind(_btnAuthShort, "_btnAuthShort");
+  BindDeclaredParts(parts);
 }
 
 void AuthExpButtonsPanel::Initialize() { Apply(CurrentInputs()); }

@@ -7,6 +7,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/AccountsRecords.h"
 #include "ui/framework/ScreenContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -63,7 +64,7 @@ class AuthorizationScreen : public UI::AScreenWith<AuthSocnetParameter, Authoriz
 };
 
 // Which provider buttons the screen shows, by region, platform and build settings.
-class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
+class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   struct Inputs {
     bool isSng = false;
@@ -88,19 +89,19 @@ class AuthExpButtonsPanel : public Vorl::Utils::ValidateComponent {
   void HideUdpGoogleButtons();
   void OnShowMoreButtonPressed();
 
-  engine::SceneObject* _btnGgLong = nullptr;
-  engine::SceneObject* _btnVkLong = nullptr;
-  engine::SceneObject* _btnOkLong = nullptr;
-  engine::SceneObject* _btnMdLong = nullptr;
-  engine::SceneObject* _btnAiLong = nullptr;
-  engine::SceneObject* _btnAuthLong = nullptr;
-  engine::SceneObject* _btnVkShort = nullptr;
-  engine::SceneObject* _btnGgShort = nullptr;
-  engine::SceneObject* _btnOkShort = nullptr;
-  engine::SceneObject* _btnAiShort = nullptr;
-  engine::Animator* _miniButtonsAnimator = nullptr;
-  engine::SceneObject* _restoreButton = nullptr;
-  engine::SceneObject* _btnAuthShort = nullptr;
+  VORL_PART(engine::SceneObject, _btnGgLong);
+  VORL_PART(engine::SceneObject, _btnVkLong);
+  VORL_PART(engine::SceneObject, _btnOkLong);
+  VORL_PART(engine::SceneObject, _btnMdLong);
+  VORL_PART(engine::SceneObject, _btnAiLong);
+  VORL_PART(engine::SceneObject, _btnAuthLong);
+  VORL_PART(engine::SceneObject, _btnVkShort);
+  VORL_PART(engine::SceneObject, _btnGgShort);
+  VORL_PART(engine::SceneObject, _btnOkShort);
+  VORL_PART(engine::SceneObject, _btnAiShort);
+  VORL_DECLARED_OPTIONAL_PART(engine::Animator, _miniButtonsAnimator);
+  VORL_PART(engine::SceneObject, _restoreButton);
+  VORL_PART(engine::SceneObject, _btnAuthShort);
 };
 
 class AuthorizationScreenView : public UI::AScreenView<AuthorizationScreen> {

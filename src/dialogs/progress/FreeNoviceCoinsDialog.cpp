@@ -16,6 +16,7 @@
 #include "shop/payments/DailyRewardViews.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/lobby/components/InputLayoutComponents.h"
 
@@ -49,6 +50,7 @@ Config::FreeNoviceBonusItemData Item(ProductType type, int32_t quantity, int32_t
 }  // namespace
 
 VORL_DIALOG_RESOURCE(FreeNoviceCoinsDialog, "FreeNoviceCoinsDlg", FreeNoviceCoinsDialogView)
+VORL_PART_BINDING(UI::VerticalGridLayout);
 // The gallery opens it with its own sample bonus in the options (a week, today the third day).
 VORL_GALLERY_SAMPLE(FreeNoviceCoinsDialog, "week", [] {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance()
@@ -142,11 +144,6 @@ void FreeNoviceCoinsDialog::TryShowStaticAd() {
 bool FreeNoviceCoinsDialogView::IsExtendedUi() {
   auto vip = GameConfig::ModuleConfig<Config::VipSystemConfig>();
   return vip && vip->isExtendedUi;
-}
-
-void FreeNoviceCoinsDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
-  UI::AnimatedAppearDialogView<FreeNoviceCoinsDialog>::BindTemplateParts(parts);
-  parts.Bind(_verticalGrid, "_verticalGrid");
 }
 
 void FreeNoviceCoinsDialogView::Initialize(const Config::FreeNoviceBonusOffersData& offersData) {

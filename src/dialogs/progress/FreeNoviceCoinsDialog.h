@@ -60,9 +60,6 @@ class FreeNoviceCoinsDialogView : public UI::AnimatedAppearDialogView<FreeNovice
   engine::Button* pickUpButton() const { return _pickUpButton; }
   engine::Text* descText() const { return _descText; }
 
- protected:
-  void BindTemplateParts(const engine::TemplateParts& parts) override;
-
  private:
   void InitializeView();
   ADailyRewardView* CreateItem(size_t index);
@@ -73,8 +70,7 @@ class FreeNoviceCoinsDialogView : public UI::AnimatedAppearDialogView<FreeNovice
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::Text, _descText);
   VORL_OPTIONAL_PART(engine::SceneObject, _spacer);
-  // Bound in the source, where the layout's type is known.
-  UI::VerticalGridLayout* _verticalGrid = nullptr;
+  VORL_DECLARED_PART(UI::VerticalGridLayout, _verticalGrid);
   std::vector<ADailyRewardView*> _dailyRewardViews;
   Config::FreeNoviceBonusOffersData _freeNoviceBonusOffersData;
 };

@@ -33,6 +33,7 @@
 #include "shop/payments/store/PaymentPrivacy.h"
 #include "shop/payments/store/PaymentStore.h"
 #include "shop/payments/store/PaymentUdp.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 
@@ -99,8 +100,6 @@ void BankDialogView::Fill(const BankShowParameter& parameter) {
 
 void BankDialogView::BindTemplateParts(const engine::TemplateParts& parts) {
   UI::AnimatedAppearDialogView<BankDialog>::BindTemplateParts(parts);
-  parts.BindOptional(_bankWidget, "_bankWidget");
-  parts.BindOptional(_bankWidgetView, "_bankWidgetView");
   _adsPanel = parts.FindObject("_adsPanel");
   if (_adsPanel) {
     _adsRewardButton = _adsPanel->FindComponentInChildren<AdsRewardButton>(true);
@@ -239,6 +238,8 @@ void BankDialogView::OnHide() {
 }
 
 VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
+VORL_PART_BINDING(Payments::BankWidgetController);
+VORL_PART_BINDING(Payments::BankWidgetView);
 
 namespace {
 Payments::BankPackData SamplePack(int coins, const char* sku, const char* price, int bonusPercent,

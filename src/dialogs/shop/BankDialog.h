@@ -116,9 +116,8 @@ class BankDialogView : public UI::AnimatedAppearDialogView<BankDialog> {
   VORL_OPTIONAL_PART(Payments::BankPopupBonusTMP, _bankPopup);
   VORL_OPTIONAL_PART(engine::SceneObject, _viewport);
   std::vector<engine::Weak<Payments::BankPack>> _cells;
-  // Bound in the source, where the widgets' types are known.
-  Payments::BankWidgetController* _bankWidget = nullptr;
-  Payments::BankWidgetView* _bankWidgetView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetController, _bankWidget);
+  VORL_DECLARED_OPTIONAL_PART(Payments::BankWidgetView, _bankWidgetView);
   bool _followingOffers = false;
   engine::SceneObject* _adsPanel = nullptr;
   AdsRewardButton* _adsRewardButton = nullptr;

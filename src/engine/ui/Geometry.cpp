@@ -53,6 +53,14 @@ int ToByte(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.
 }  // namespace
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+  if (xDeg == 0 && yDeg == 0) {
+    // A turn about z alone (every UI element's): the same values as below with the x and y
+    // factors at 1 and 0, without their four trigonometric calls.
+    Quaternion q;
+    q.w = std::cos(zDeg * kDegToRad * 0.5f);
+    q.z = std::sin(zDeg * kDegToRad * 0.5f);
+    return q;
+  }
   const float cx = std::cos(xDeg * kDegToRad * 0.5f), sx = std::sin(xDeg * kDegToRad * 0.5f);
   const float cy = std::cos(yDeg * kDegToRad * 0.5f), sy = std::sin(yDeg * kDegToRad * 0.5f);
   const float cz = std::cos(zDeg * kDegToRad * 0.5f), sz = std::sin(zDeg * kDegToRad * 0.5f);

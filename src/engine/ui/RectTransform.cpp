@@ -62,6 +62,7 @@ struct RectTransform::Impl {
   QPointer<PivotTransform> pivotT;
   Vector3 scale{1, 1, 1};
   Quaternion rotation;
+  float angle = 0;  // rotation's degrees about z, as the pivot transform turns the item
   float z = 0;
   int layer = 0;
   SceneObject* sceneParent = nullptr;  // the scene parent the item was last placed under
@@ -315,7 +316,7 @@ void RectTransform::Impl::EnsureTransforms() {
 
 void RectTransform::Impl::PushTransforms() {
   EnsureTransforms();
-  if (pivotT) pivotT->Set(pivot, scale.x, scale.y, -rotation.zDegrees());
+  if (pivotT) pivotT->Set(pivot, scale.x, scale.y, -angle);
 }
 
 // ---- placement
@@ -447,15 +448,30 @@ Vector3 RectTransform::position() const {
 void RectTransform::SetPosition(Vector3 target) {
   QQuickItem* it = _impl->Item();
   QQuickItem* parent = it ? it->parentItem() : nullptr;
-  const Vector3 now = position();
-  if (!parent || !ui::canvasItem()) return;
+  QQuickItem* canvas = ui::canvasItem();
+  if (!parent || !canvas) return;
   // Canvas delta into the parent's units (y down on the Qt side).
   const float ch = Ui::canvasHeight();
-  const QTransform fromCanvas = ui::canvasItem()->itemTransform(parent, nullptr);
-  QPointF a = fromCanvas.map(QPointF(now.x, ch - now.y));
+  const bool underCanvas = parent == canvas;
+  const QTransform fromCanvas = underCanvas ? QTransform() : canvas->itemTransform(parent, nullptr);
+  QPointF a;
+  QQmlListProperty<QQuickTransform> transforms = it->transform();
+  const qsizetype turns = transforms.count ? transforms.count(&transforms) : 0;
+  if (it->rotation() == 0 && it->scale() == 1 && (turns == 0 || (turns == 1 && _impl->pivotT))) {
+    // The item turns and scales only about its pivot, which so stays where its rectangle puts it
+    // in the parent: no walk up the item tree to the canvas and back for it.
+    const Vector2 pv = _impl->pivot;
+    a = QPointF(it->x() + pv.x * it->width(), it->y() + (1 - pv.y) * it->height());
+  } else {
+    const Vector3 now = position();
+    a = fromCanvas.map(QPointF(now.x, ch - now.y));
+  }
   QPointF b = fromCanvas.map(QPointF(target.x, ch - target.y));
   const Vector2 delta(static_cast<float>(b.x() - a.x()), static_cast<float>(a.y() - b.y()));
-  SetAnchoredPosition(anchoredPosition() + delta);
+  _impl->Drive();
+  _impl->offMin += delta;
+  _impl->offMax += delta;
+  _impl->Reapply();
   _impl->z = target.z;
 }
 
@@ -466,12 +482,23 @@ Quaternion RectTransform::localRotation() const {
 
 void RectTransform::SetLocalRotation(Quaternion q) {
   _impl->rotation = q;
+  _impl->angle = q.zDegrees();
+  if (_impl->item) _impl->item->setRotation(0);
+  _impl->PushTransforms();
+}
+
+void RectTransform::SetLocalEulerZ(float degrees) {
+  // The angle is kept as given (in 0..360, as the rotation's would read back): no round trip
+  // through the rotation's arc tangent each time a flight turns its picture.
+  float angle = std::fmod(degrees, 360.0f);
+  if (angle < 0) angle += 360.0f;
+  _impl->rotation = Quaternion::Euler(0, 0, degrees);
+  _impl->angle = angle;
   if (_impl->item) _impl->item->setRotation(0);
   _impl->PushTransforms();
 }
 
 float RectTransform::localEulerZ() const { return localRotation().zDegrees(); }
-void RectTransform::SetLocalEulerZ(float degrees) { SetLocalRotation(Quaternion::Euler(0, 0, degrees)); }
 
 float RectTransform::worldEulerZ() const {
   float sum = localEulerZ();

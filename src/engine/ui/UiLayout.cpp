@@ -588,9 +588,12 @@ void VirtualList::OnCreated() {
 void VirtualList::LateStep() {
   // A jump across a long list (a scroll from one end to the other) leaves many more rows in the
   // view's pool than it will take back, and a pooled row still costs every frame: its items are
-  // walked whenever the content moves. Past a few spare ones the pool is emptied.
+  // walked whenever the content moves. Past a few spare ones the pool is emptied. A scroll of a
+  // screen a frame hands the pool a screen of rows and takes them back the next frame, a row of
+  // another kind among them at times: the pool keeps up to a screen of rows besides the spare
+  // ones, or emptying it would make those rows anew (their items and their text) the next frame.
   if (!_impl || !_impl->view || _impl->pooled.isEmpty()) return;
-  const qsizetype spare = std::max<qsizetype>(kSparePooledRows, _impl->rows.size() - _impl->pooled.size());
+  const qsizetype spare = kSparePooledRows + std::max<qsizetype>(0, _impl->rows.size() - _impl->pooled.size());
   if (_impl->pooled.size() <= spare || !_impl->view->property("reuseItems").toBool()) return;
   // The view empties its pool as reuse is switched off.
   _impl->view->setProperty("reuseItems", false);

@@ -1,32 +1,158 @@
 #pragma once
-#include <any>
-#include <string>
+// The carrom stake screens: the bets lobby, where the player picks a stake by its card and starts,
+// and the matchmaking screen, which asks the backend for a match, waits for its status push, shows
+// the opponent and the stake going into the pot, then opens the match.
 
-#include "ui/framework/ScreenContracts.h"
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/minigames/MiniGameModels.h"
+#include "net/records/GameSessionRecords.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+}
+namespace Vorl::Network::Events {
+struct UpdateMiniGameSessionStatus;
+}
+
+namespace Vorl {
+class MiniGamesController;
+}
 
 namespace Vorl::MiniGames {
 
-// The carrom bets lobby; here only what its openers hand it.
-class CarromBetsLobbyScreen : public Vorl::UI::IScreenViewModel {
- public:
-  struct ShowParameters {
-    std::string fromPlace;
-    bool isStartBetSet = false;
-  };
+class CarromBetsLobbySlider;
+
+struct CarromBetsLobbyShowParameters {
+  std::string fromPlace;
+  // The current stake was chosen already (after the tutorial game).
+  bool isStartBetSet = false;
 };
 
-// The carrom matchmaking screen; here only what its openers hand it.
-class CarromMatchmakingScreen : public Vorl::UI::IScreenViewModel {
+class CarromBetsLobbyScreenView;
+class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParameters, CarromBetsLobbyScreenView> {
  public:
-  struct BetShowParameters {
-    // The bets model's current bet (the mini-games feature's record).
-    std::any currentBet;
-  };
-  // Matchmaking for a rematch, opened from a tapped push among others.
-  struct ShowParameters {
-    bool isRevanche = false;
-    std::string fromPlace;
-  };
+  using ShowParameters = CarromBetsLobbyShowParameters;
+  static constexpr const char* kStatPlace = "fromCarromBetsLobby";
+  VORL_UI_MODEL(CarromBetsLobbyScreen)
+  const UI::AppLinks* appLinks() const { return _links; }
+  bool canGoBack() const override { return true; }
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+
+  std::shared_ptr<BetsModel> betsModel() const;
+  // Starts matchmaking with the current stake when the balance pays for it; otherwise says the
+  // balance is short.
+  void OnPlayButton();
+  void GoToMatchmakingScreen();
+  void OnBetSelected(const std::shared_ptr<BetModel>& bet);
+  void OnRatingsButton();
+  void OnExitButton();
+
+ private:
+  MiniGamesController* Controller() const;
+};
+
+class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> {
+ public:
+  void Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets);
+  void ShowTokens(int64_t tokens);
+  CarromBetsLobbySlider* slider() const { return _slider; }
+
+ private:
+  void OnPlayPressed();
+  VORL_BUTTON(_backButton, OnExit());
+  VORL_BUTTON(_playButton, OnPlayPressed());
+  VORL_OPTIONAL_BUTTON(_ratingsButton, OnRatings());
+  VORL_PART(engine::Text, _tokensText);
+  VORL_PART(engine::Text, _playerNameText);
+  VORL_DECLARED_PART(CarromBetsLobbySlider, _slider);
+  void OnExit();
+  void OnRatings();
+};
+
+struct CarromMatchmakingBetShowParameters {
+  std::string fromPlace;
+  // The bets model's current bet.
+  std::shared_ptr<BetModel> currentBet;
+};
+// Matchmaking for a rematch, opened from a tapped push among others.
+struct CarromMatchmakingShowParameters {
+  bool isRevanche = false;
+  std::string fromPlace;
+};
+
+class CarromMatchmakingScreenView;
+class CarromMatchmakingScreen : public UI::AScreenViewModel<CarromMatchmakingScreenView> {
+ public:
+  using BetShowParameters = CarromMatchmakingBetShowParameters;
+  using ShowParameters = CarromMatchmakingShowParameters;
+  VORL_UI_MODEL(CarromMatchmakingScreen)
+  const UI::AppLinks* appLinks() const { return _links; }
+  ~CarromMatchmakingScreen() override;
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  void HandleGameStatus(const std::string& status, const std::shared_ptr<MiniGameSessionData>& sessionData,
+                        const std::vector<ShortProfile>& users);
+  void StartMatch(const std::shared_ptr<MiniGameSessionData>& sessionData, const std::vector<ShortProfile>& users);
+  void CancelMiniGameSession();
+  // The stake leaves the balance once, as the match takes over.
+  void ChargeBetTokens();
+  void GoToCarromScreen();
+  void GoToLobbyScreen();
+  const std::optional<CarromPlayer>& opponent() const { return _opponentPlayer; }
+  bool startFailed() const { return _startFailed; }
+
+ private:
+  void OnGameStatus(const Network::Events::UpdateMiniGameSessionStatus& status);
+  void StopListening();
+  MiniGamesController* Controller() const;
+  std::shared_ptr<MiniGameSessionData> _sessionData;
+  std::optional<CarromPlayer> _opponentPlayer;
+  double _matchmakingStartTime = 0;
+  bool _listening = false;
+  bool _startFailed = false;
+  bool _leftForGame = false;
+};
+
+class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScreen> {
+ public:
+  static constexpr float kStartDelay = 2.0f;
+  void Initialize(const std::any& showParameter);
+  void StartMatch(const CarromPlayer& opponent);
+  void OnCancelButtonPressed();
+  void SwitchToGameScreen();
+  // Whole seconds the search has counted, as its timer shows them.
+  int searchSeconds() const { return _searchSeconds; }
+
+ protected:
+  void OnHide() override;
+
+ private:
+  engine::Routine SearchTimer();
+  engine::Routine StartMatchRoutine(std::shared_ptr<BetModel> bet);
+  void StopRoutines();
+  VORL_BUTTON(_exitButton, OnCancelButtonPressed());
+  VORL_PART(engine::Text, _timerText);
+  VORL_PART(engine::Text, _playerNameText);
+  VORL_PART(engine::Text, _opponentNameText);
+  VORL_PART(engine::Text, _statusText);
+  VORL_PART(engine::SceneObject, _betInfoPanel);
+  VORL_PART(engine::Text, _prizeAmountText);
+  VORL_PART(engine::Text, _playerTokensText);
+  VORL_PART(engine::Text, _opponentTokensText);
+  VORL_PART(engine::SceneObject, _bottomPanel);
+  std::optional<CarromMatchmakingBetShowParameters> _showParameters;
+  engine::RoutineHandle _timerRoutine;
+  engine::RoutineHandle _startMatchRoutine;
+  int _searchSeconds = 0;
 };
 
 }  // namespace Vorl::MiniGames

@@ -1,10 +1,191 @@
 #pragma once
-#include "ui/framework/ScreenContracts.h"
+// The carrom match. The screen starts the match's session through the mini-games controller,
+// hands the game container to its view once the session is connected, turns the session's end
+// into the match result and opens the results. The view draws the board (pieces at board
+// coordinates, turned half a turn for the second player), places the striker with its slider,
+// aims by a drag pulled back from the striker and plays every move: the own shot at once as
+// predicted, then each confirmed move of the server. While the screen is current, a lost backend
+// connection is ignored (the game has a connection of its own).
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Geometry.h"
+#include "engine/ui/Input.h"
+#include "games/minigames/MiniGameModels.h"
+#include "games/session/GameGuid.h"
+#include "net/records/GameSessionRecords.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+class Slider;
+class RectTransform;
+}  // namespace engine
+
+namespace Vorl {
+class MiniGamesController;
+}
+namespace Vorl::Carrom {
+class CarromGameContainer;
+}
 
 namespace Vorl::MiniGames {
 
-// The mini-game screen. While it is current, a lost backend connection is ignored (the game has a
-// connection of its own).
-class CarromScreen : public Vorl::UI::IScreenViewModel {};
+// What the matchmaking screen hands the match screen.
+struct CarromScreenShowParameters {
+  CarromPlayer opponent;
+  std::shared_ptr<MiniGameSessionData> session;
+  // Seconds from the matchmaking's show to the match.
+  float matchmakingTime = 0;
+};
+
+// The end of a match as the local player sees it.
+struct GameResultData {
+  GameResultData() = default;
+  GameResultData(const Session::GameGuid& local, const std::vector<MiniGamePlayerResult>& results,
+                 std::function<void()> onFinish);
+  std::function<void()> onGameFinishAction;
+  bool isWin = false;
+  bool isFinished = false;
+  bool isReasonConceded = false;
+};
+
+// Board coordinates and the picture's coordinates (layout units from the board's centre, y up):
+// one affine map each way, turned half a turn when the local player sits at the top.
+struct CarromBoardMapping {
+  float boardSize = 5.0f;
+  float pictureSize = 600.0f;
+  bool turned = false;
+  engine::Vector2 GamePosToTexturePos(engine::Vector2 game) const;
+  engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
+  // A direction on the picture as a direction on the board.
+  engine::Vector2 TextureDirToGameDir(engine::Vector2 dir) const;
+};
+
+class CarromScreenView;
+struct CarromPlayback;
+class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
+ public:
+  using ShowParameters = CarromScreenShowParameters;
+  static constexpr float kFinalMessageSeconds = 2.0f;
+  VORL_UI_MODEL(CarromScreen)
+  ~CarromScreen() override;
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  Carrom::CarromGameContainer* gameContainer() const { return _gameContainer; }
+  const Session::GameGuid& localPlayerGuid() const { return _localPlayerGuid; }
+  const std::optional<GameResultData>& gameResult() const { return _gameResult; }
+  const CarromScreenShowParameters& showParameters() const { return _parameter; }
+  int readyCount() const { return _readyCount; }
+  int32_t playerScore() const;
+  int32_t opponentScore() const;
+  std::shared_ptr<BetsModel> betsModel() const;
+
+  // The player leaves: the match is conceded, which ends it as a defeat.
+  void ExitMatch();
+  void ProceedToResult();
+  // Ends the session; the session's later calls reach nothing.
+  void RemoveClientContainer();
+
+ private:
+  MiniGamesController* Controller() const;
+  void OnConnectionReady();
+  void OnGameComplete(const std::vector<MiniGamePlayerResult>& results);
+  void FailStart(const std::string& error);
+
+  Carrom::CarromGameContainer* _gameContainer = nullptr;
+  Session::GameGuid _localPlayerGuid;
+  std::optional<GameResultData> _gameResult;
+  std::shared_ptr<char> _sessionLife;
+  int _readyCount = 0;
+  bool _viewInitialised = false;
+  bool _left = false;
+};
+
+class CarromScreenView : public UI::AScreenView<CarromScreen> {
+ public:
+  static constexpr int kMaxPieces = 20;
+  ~CarromScreenView() override;
+  // Runs once a match, when the session first is connected and synchronised.
+  void InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local, const CarromPlayer& opponent,
+                const std::string& playerName);
+  void ShowFinalMessage(GameResultData& result);
+  const CarromBoardMapping& mapping() const { return _mapping; }
+  bool isPlaying() const { return _playback != nullptr; }
+  int playedMoves() const { return _playedMoves; }
+  int lastPlayedMove() const { return _lastPlayedMove; }
+  // Where a piece is drawn, in picture coordinates; none when it is off the board.
+  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
+  // The local player's shot with a pull of the striker on the picture (layout units, y up).
+  bool Shoot(engine::Vector2 pull);
+  void PlaceStriker(float shift);
+
+  // The board's drags: a pull back from the striker aims, letting go shoots.
+  void OnBeginDrag(engine::PointerInput& eventData);
+  void OnDrag(engine::PointerInput& eventData);
+  void OnEndDrag(engine::PointerInput& eventData);
+
+ protected:
+  void Update() override;
+  void OnHide() override;
+  void OnDestroying() override;
+
+ private:
+  void OnMove(bool predicted);
+  void DrawPieces();
+  void UpdateHud();
+  void EnsurePieces();
+  void Unsubscribe();
+  VORL_BUTTON(_leaveButton, OnLeavePressed());
+  VORL_PART(engine::SceneObject, _board);
+  VORL_PART(engine::Slider, _placeSlider);
+  VORL_PART(engine::Text, _playerNameText);
+  VORL_PART(engine::Text, _opponentNameText);
+  VORL_PART(engine::Text, _playerScoreText);
+  VORL_PART(engine::Text, _opponentScoreText);
+  VORL_PART(engine::Text, _turnText);
+  VORL_PART(engine::Text, _timerText);
+  VORL_PART(engine::Text, _hintText);
+  VORL_PART(engine::SceneObject, _aimLine);
+  VORL_PART(engine::SceneObject, _finalMessage);
+  VORL_PART(engine::Text, _finalMessageText);
+  void OnLeavePressed();
+
+  Carrom::CarromGameContainer* _container = nullptr;
+  std::shared_ptr<char> _containerLife;
+  Session::GameGuid _local;
+  CarromBoardMapping _mapping;
+  std::vector<engine::SceneObject*> _pieces;
+  std::unique_ptr<CarromPlayback> _playback;
+  int _playedMoves = 0;
+  int32_t _lastPlayedMove = 0;
+  bool _aiming = false;
+  engine::Vector2 _aimStart;
+  bool _initialised = false;
+  int _predictToken = 0, _resimulateToken = 0;
+  std::string _hint;
+  double _hintUntil = 0;
+};
+
+// The board's finger: a press on the board, its moves and its release go to the match view above
+// it as one pull (the striker's slider keeps its own). It reads the pointer itself, so layers laid
+// over every screen (the toasts') do not hide the board from it; a dialog over the match does.
+class CarromBoardInput : public engine::Component, public engine::IPointerReader {
+ protected:
+  void Update() override;
+
+ private:
+  CarromScreenView* View() const;
+  bool OnBoard(engine::Vector2 canvasPoint) const;
+  bool _held = false;
+  engine::PointerInput _gesture;
+};
 
 }  // namespace Vorl::MiniGames

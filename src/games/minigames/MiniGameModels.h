@@ -14,6 +14,7 @@
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/MiniGameRecords.h"
+#include "data/player/ShortProfile.h"
 
 namespace Vorl::MiniGames {
 
@@ -76,6 +77,13 @@ class BetsModel {
  private:
   RX::ReactiveProperty<int64_t> _tokenAmount;
   std::optional<int32_t> _heldCharge;
+};
+
+// A player of a carrom match: the profile and what the session says of them.
+struct CarromPlayer {
+  ShortProfile profile;
+  int32_t rating = 0;
+  int64_t tokens = 0;
 };
 
 struct GameModeModel {

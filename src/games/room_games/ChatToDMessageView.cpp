@@ -20,10 +20,7 @@ ChatToDMessageView::~ChatToDMessageView() = default;
 void ChatToDMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_partsRoot, "_partsRoot");
-  parts.BindOptional(_failedPanel, "_failedPanel");
-  parts.BindOptional(_failedText, "_failedText");
-  parts.BindOptional(_votesRoot, "_votesRoot");
+  BindDeclaredParts(parts);
 }
 
 void ChatToDMessageView::Reset() {

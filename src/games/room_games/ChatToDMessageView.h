@@ -13,7 +13,7 @@ class ChatToDMessageData;
 
 namespace Vorl::ToD {
 
-class ChatToDMessageView : public Chat::ChatLineViewParts {
+class ChatToDMessageView : public Chat::ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float TOP_PADDING = 12;
   ~ChatToDMessageView() override;
@@ -33,11 +33,11 @@ class ChatToDMessageView : public Chat::ChatLineViewParts {
   void OnHidden() override { Reset(); }
 
  private:
-  engine::SceneObject* _partsRoot = nullptr;
-  engine::SceneObject* _failedPanel = nullptr;
-  engine::Text* _failedText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _partsRoot);
+  VORL_OPTIONAL_PART(engine::SceneObject, _failedPanel);
+  VORL_OPTIONAL_PART(engine::Text, _failedText);
   void BuildVotePanel(const Chat::ChatToDMessageData& line);
-  engine::SceneObject* _votesRoot = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _votesRoot);
   std::shared_ptr<Chat::ChatToDMessageData> _line;
   std::unique_ptr<Chat::MessageContextBuilder> _builder;
   // The vote row's parts, under the votes root below the failure note.
@@ -47,6 +47,7 @@ class ChatToDMessageView : public Chat::ChatLineViewParts {
 }  // namespace Vorl::ToD
 
 #include "room/chat/ChatMessageParts.h"
+#include "ui/framework/DeclaredParts.h"
 
 template <class T>
 T* Vorl::ToD::ChatToDMessageView::GetElement() const {

@@ -18,8 +18,7 @@ void ToDActivityStatusView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_description, "_description");
+  BindDeclaredParts(parts);
   if (engine::SceneObject* timer = parts.FindObject("_timer")) _timer = timer->FindComponent<Widgets::TimerBase>();
 }
 

@@ -7,6 +7,7 @@
 
 #include "data/config/ProfileConfigRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -18,7 +19,7 @@ class TimerBase;
 
 namespace Vorl {
 
-class ToDActivityStatusView : public engine::Component {
+class ToDActivityStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* EFFECT_DESCRIPTION_COLOR_CODE = "#1C1C1C";
 
@@ -32,8 +33,8 @@ class ToDActivityStatusView : public engine::Component {
  private:
   void Bind();
 
-  engine::Image* _image = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _image);
+  VORL_OPTIONAL_PART(engine::Text, _description);
   Widgets::TimerBase* _timer = nullptr;
   uint64_t _endToken = 0;
   std::function<void()> _onStatusEnded;

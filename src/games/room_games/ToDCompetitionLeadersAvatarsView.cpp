@@ -8,8 +8,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::ToD {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 using UI::Dialogs::SetShown;
 
@@ -24,8 +27,7 @@ void ShowLeader(Widgets::PlayerAvatar* avatar, const std::shared_ptr<ShortProfil
 
 void ToDCompetitionLeadersAvatarsView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_maleAvatar, "_maleAvatar");
-  parts.BindOptional(_femaleAvatar, "_femaleAvatar");
+  BindDeclaredParts(parts);
 }
 
 void ToDCompetitionLeadersAvatarsView::Initialize(const std::shared_ptr<ShortProfile>& leaderMale,

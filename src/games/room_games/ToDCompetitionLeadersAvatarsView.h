@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -22,10 +23,10 @@ class PlayerAvatar;
 namespace Vorl::ToD {
 
 // The male and the female leader side by side; a missing leader leaves its place empty.
-class ToDCompetitionLeadersAvatarsView : public engine::Component {
+class ToDCompetitionLeadersAvatarsView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
-  Widgets::PlayerAvatar* _maleAvatar = nullptr;
-  Widgets::PlayerAvatar* _femaleAvatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _maleAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _femaleAvatar);
   void Initialize(const std::shared_ptr<ShortProfile>& leaderMale, const std::shared_ptr<ShortProfile>& leaderFemale);
 
  protected:

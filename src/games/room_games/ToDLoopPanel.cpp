@@ -13,8 +13,7 @@ void ToDLoopPanel::BindParts() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_spinner, "_spinner");
-  parts.BindOptional(_moderationError, "_moderationError");
+  BindDeclaredParts(parts);
   UI::Dialogs::BindButton(parts, "_truthButton", [this] { onChoicePressed.Invoke(ToDTypeEnum::Truth, "fromToDPanel"); });
   UI::Dialogs::BindButton(parts, "_dareButton", [this] { onChoicePressed.Invoke(ToDTypeEnum::Dare, "fromToDPanel"); });
 }

@@ -9,6 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "net/records/TruthOrDareSpyRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class SceneObject;
@@ -16,7 +17,7 @@ class SceneObject;
 
 namespace Vorl {
 
-class ToDLoopPanel : public engine::Component {
+class ToDLoopPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The player's choice with the place it came from, and the task's answers.
   engine::Signal<ToDTypeEnum, const std::string&> onChoicePressed;
@@ -43,8 +44,8 @@ class ToDLoopPanel : public engine::Component {
  private:
   void BindParts();
   bool _bound = false;
-  engine::SceneObject* _spinner = nullptr;
-  engine::SceneObject* _moderationError = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _moderationError);
 };
 
 }  // namespace Vorl

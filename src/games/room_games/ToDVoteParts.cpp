@@ -17,8 +17,11 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace {
 std::string ShortCount(int count) {
@@ -75,9 +78,7 @@ void ToDVoteMessagePart::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_background, "_background");
   if (!_background) _background = sceneObject()->FindComponent<engine::Graphic>();
-  parts.BindOptional(_voteImage, "_voteImage");
-  parts.BindOptional(_countText, "_countText");
-  parts.BindOptional(_voteGlyph, "_voteGlyph");
+  BindDeclaredParts(parts);
   parts.BindOptional(_button, "_button");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   if (_button) _button->onClick.AddListener([this] { OnVotePressed(); });
@@ -166,8 +167,7 @@ void ToDVotePanelMessagePart::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_votesContainer, "_votesContainer");
   if (!_votesContainer) _votesContainer = sceneObject();
-  parts.BindOptional(_timer, "_timer");
-  parts.BindOptional(_timerText, "_timerText");
+  BindDeclaredParts(parts);
 }
 
 void ToDVotePanelMessagePart::Initialize(const std::shared_ptr<ToDVoting>& voting, const std::vector<ToDVoteMessagePart*>& votes,

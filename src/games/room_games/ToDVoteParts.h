@@ -11,6 +11,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "room/chat/ChatMessageParts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -27,7 +28,7 @@ class ToDVote;
 class ToDVoting;
 struct ProductBasic;
 
-class ToDVoteMessagePart : public Chat::BaseChatMessagePart {
+class ToDVoteMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   engine::Color defaultBackground{1, 1, 1, 0.18f};
   engine::Color selectedBackground{1, 0.79f, 0.25f, 1};
@@ -60,16 +61,16 @@ class ToDVoteMessagePart : public Chat::BaseChatMessagePart {
   void Bind();
   bool _bound = false;
   engine::Graphic* _background = nullptr;
-  RemoteRawImage* _voteImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _voteImage);
   engine::Button* _button = nullptr;
-  engine::Text* _countText = nullptr;
-  engine::Text* _voteGlyph = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _countText);
+  VORL_OPTIONAL_PART(engine::Text, _voteGlyph);
   RX::SubscriptionPtr _countSubscription;
   std::string _imageUrl;
   bool _selected = false;
 };
 
-class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart {
+class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* STAT_PLC = "chat_vote_panel";
 
@@ -99,8 +100,8 @@ class ToDVotePanelMessagePart : public Chat::BaseChatMessagePart {
   void SendChosenVote(Config::ToDVoteTypeEnum id, engine::Rect rect);
   bool _bound = false;
   engine::SceneObject* _votesContainer = nullptr;
-  engine::SceneObject* _timer = nullptr;
-  engine::Text* _timerText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _timer);
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
   std::vector<ToDVoteMessagePart*> _votes;
   std::shared_ptr<ShortProfile> _nameData;
   std::shared_ptr<ToDVoting> _voting;

@@ -18,8 +18,11 @@
 #include "room/chat/TranslatorTutorial.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 using LeaguesCommon::OwnUserId;
 using LeaguesCommon::Shown;
@@ -38,12 +41,7 @@ void ClanChatMessageView::Bind() {
   // Parts whose components are made after the row's own are looked for again until found.
   if (_messageButton && _translatedTxt) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageTxt, "_messageTxt");
-  parts.BindOptional(_translatedTxt, "_translatedTxt");
-  parts.BindOptional(_nameTxt, "_nameTxt");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_messageButton, "_messageButton");
-  parts.BindOptional(_selectedMark, "_selectedMark");
+  BindDeclaredParts(parts);
   _background = parts.FindObject("_messageButton");
   if (_messageButton && !_pressListened) {
     _pressListened = true;
@@ -104,9 +102,7 @@ void ClanChatMeMessageView::OnCreated() { Bind(); }
 void ClanChatMeMessageView::Bind() {
   if (_backgroundButton) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageTxt, "_messageTxt");
-  parts.BindOptional(_errorMark, "_errorMark");
-  parts.BindOptional(_backgroundButton, "_backgroundButton");
+  BindDeclaredParts(parts);
   parts.BindOptional(_background, "_backgroundButton");
   if (_backgroundButton)
     _backgroundButton->onClick.AddListener([self = weak<ClanChatMeMessageView>()] {
@@ -144,7 +140,7 @@ void ClanChatView::Bind() {
   _bound = true;
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_input, "_inputField");
-  parts.BindOptional(_sendButton, "_sendButton");
+  BindDeclaredParts(parts);
   parts.BindOptional(_placeholder, "_chatPlaceholder");
   if (auto* list = parts.FindObject("_chatList")) _scroller = list->FindComponent<Widgets::VerticalScrollerOsaAdapter>();
   if (_scroller && !_list) {

@@ -15,6 +15,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/chat/ChatScrollerOSA.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -53,7 +54,7 @@ class ClanChatMessageData : public Chat::ChatMessageDataBase {
 
 // Another member's line: avatar, name and the text as typed; a press on a line in another
 // language asks for its translation.
-class ClanChatMessageView : public Widgets::ChatMessageWidgetBase {
+class ClanChatMessageView : public Widgets::ChatMessageWidgetBase, public ::Vorl::UI::DeclaredParts {
  public:
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
@@ -74,19 +75,19 @@ class ClanChatMessageView : public Widgets::ChatMessageWidgetBase {
  private:
   void Bind();
   bool _pressListened = false;
-  engine::Text* _messageTxt = nullptr;
-  engine::Text* _translatedTxt = nullptr;
-  engine::Text* _nameTxt = nullptr;
-  engine::Button* _messageButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _messageTxt);
+  VORL_OPTIONAL_PART(engine::Text, _translatedTxt);
+  VORL_OPTIONAL_PART(engine::Text, _nameTxt);
+  VORL_OPTIONAL_PART(engine::Button, _messageButton);
   engine::SceneObject* _background = nullptr;
-  engine::SceneObject* _selectedMark = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedMark);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   std::shared_ptr<ClanChatMessageData> _data;
   std::string _lang;
 };
 
 // The player's own line, red with a mark when its send failed; the failed line opens its menu.
-class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase {
+class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase, public ::Vorl::UI::DeclaredParts {
  public:
   // The tint over the bubble: none for a delivered line (the bubble's own colour shows), red
   // for a refused one.
@@ -100,16 +101,16 @@ class ClanChatMeMessageView : public Widgets::ChatMessageWidgetBase {
 
  private:
   void Bind();
-  engine::Text* _messageTxt = nullptr;
-  engine::SceneObject* _errorMark = nullptr;
-  engine::Button* _backgroundButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _messageTxt);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorMark);
+  VORL_OPTIONAL_PART(engine::Button, _backgroundButton);
   engine::Image* _background = nullptr;
   std::shared_ptr<ClanChatMessageData> _data;
 };
 
 // The chat page: the history, the input and the send button, and the menus of a pressed line
 // (translate or cancel; repeat or delete for a refused one of the player's own).
-class ClanChatView : public engine::Component {
+class ClanChatView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const std::shared_ptr<ShortProfile>&)>;
   using ForeignAction = std::function<void(const std::string& text, const std::string& lang, const std::string& place)>;
@@ -163,7 +164,7 @@ class ClanChatView : public engine::Component {
   void HideTutorial();
   bool _bound = false;
   engine::InputField* _input = nullptr;
-  engine::Button* _sendButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _sendButton);
   engine::SceneObject* _placeholder = nullptr;
   Widgets::VerticalScrollerOsaAdapter* _scroller = nullptr;
   std::unique_ptr<Widgets::ChatScrollerOSA> _list;

@@ -121,12 +121,7 @@ void ClanDescriptionView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_pointsLabel, "_pointsLabel");
-  parts.BindOptional(_participantsLabel, "_participantsLabel");
-  parts.BindOptional(_descriptionLabel, "_descriptionLabel");
-  parts.BindOptional(_emblemPlaceholder, "_emblemPlaceholder");
-  parts.BindOptional(_joinButton, "_joinButton");
-  parts.BindOptional(_inviteButton, "_inviteButton");
+  BindDeclaredParts(parts);
   parts.BindOptional(_joinImage, "_joinButton");
   parts.BindOptional(_inviteImage, "_inviteButton");
   if (_joinImage) _joinColor = _joinImage->color();
@@ -164,7 +159,7 @@ void ClanDescriptionView::Init(const ClanData& clan, const Profile* player, int3
   const GameConfig* config = TheConfig();
   Shown(_emblemPlaceholder, true);
   if (_emblem && config && config->clans)
-    _emblem->Load(config->clans->GetClanEmblemUrl(clan.icon), 0.3f, [placeholder = _emblemPlaceholder] { Shown(placeholder, false); });
+    _emblem->Load(config->clans->GetClanEmblemUrl(clan.icon), 0.3f, [placeholder = _emblemPlaceholder.get()] { Shown(placeholder, false); });
   UpdateClanPoints(clan.points);
   if (_participantsLabel) _participantsLabel->SetText(std::to_string(clan.usersCount) + "/" + std::to_string(limit));
   if (_descriptionLabel) _descriptionLabel->SetText(clan.description);
@@ -237,9 +232,7 @@ void ClanOptionMenuView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_showButton, "_showButton");
-  parts.BindOptional(_showButtonImage, "_showButtonImage");
-  parts.BindOptional(_menu, "_menu");
+  BindDeclaredParts(parts);
   if (_menu) _animator = _menu->FindComponent<engine::Animator>();
   _leaveEntry = parts.FindObject("_leaveButton");
   _optionsEntry = parts.FindObject("_optionsButton");

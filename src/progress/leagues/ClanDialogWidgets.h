@@ -11,6 +11,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -84,7 +85,7 @@ class ClanEmblemElementWidget : public engine::Component {
   EmblemData _data;
 };
 
-class ClanDescriptionView : public engine::Component {
+class ClanDescriptionView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The tint of a button that cannot act; an acting one keeps its template's colour.
   engine::Color _disabledColor{0.55f, 0.55f, 0.6f, 1};
@@ -117,13 +118,13 @@ class ClanDescriptionView : public engine::Component {
   void Bind();
   void SetButton(engine::Button* button, engine::Image* tint, engine::Color normal, bool shown, const std::string& lockText);
   bool _bound = false;
-  engine::Text* _pointsLabel = nullptr;
-  engine::Text* _participantsLabel = nullptr;
-  engine::Text* _descriptionLabel = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _pointsLabel);
+  VORL_OPTIONAL_PART(engine::Text, _participantsLabel);
+  VORL_OPTIONAL_PART(engine::Text, _descriptionLabel);
   RemoteRawImage* _emblem = nullptr;
-  engine::SceneObject* _emblemPlaceholder = nullptr;
-  engine::Button* _joinButton = nullptr;
-  engine::Button* _inviteButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _emblemPlaceholder);
+  VORL_OPTIONAL_PART(engine::Button, _joinButton);
+  VORL_OPTIONAL_PART(engine::Button, _inviteButton);
   engine::Image* _joinImage = nullptr;
   engine::Image* _inviteImage = nullptr;
   engine::Color _joinColor;
@@ -135,7 +136,7 @@ class ClanDescriptionView : public engine::Component {
   std::string _inviteDescriptionText;
 };
 
-class ClanOptionMenuView : public engine::Component {
+class ClanOptionMenuView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   enum class MenuType { Leave = 0, Options = 1 };
   void Initialize(std::function<void(MenuType)> onMenuPressed, bool isLeaveVisible, bool isOptionVisible);
@@ -153,9 +154,9 @@ class ClanOptionMenuView : public engine::Component {
  private:
   void Bind();
   bool _bound = false;
-  engine::Button* _showButton = nullptr;
-  engine::SceneObject* _showButtonImage = nullptr;
-  engine::SceneObject* _menu = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _showButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _showButtonImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _menu);
   engine::Animator* _animator = nullptr;
   engine::SceneObject* _leaveEntry = nullptr;
   engine::SceneObject* _optionsEntry = nullptr;

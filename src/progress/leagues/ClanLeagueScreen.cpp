@@ -24,8 +24,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::Timer);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Replaced;
@@ -169,16 +173,10 @@ void RatingClanSlot::OnPressed() {
 
 void ClanLeaguePlacesGroup::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_slotsContainer, "_slotsContainer");
+  BindDeclaredParts(parts);
   _clubSlotPrefab = parts.GetTemplate("_clubSlotPrefab");
   _separatorPrefab = parts.GetTemplate("_separatorPrefab");
   _productRewardSlotPrefab = parts.GetTemplate("_productRewardSlotPrefab");
-  parts.BindOptional(_noLeadersYetSlot, "_noLeadersYetSlot");
-  parts.BindOptional(_rewardsSlotsContainer, "_rewardsSlotsContainer");
-  parts.BindOptional(_rewardCaption, "_rewardCaption");
-  parts.BindOptional(_shadowOfReward, "_shadowOfReward");
-  parts.BindOptional(_prevCupReward, "_prevCupReward");
-  parts.BindOptional(_nextCupReward, "_nextCupReward");
 }
 
 void ClanLeaguePlacesGroup::Initialize(const ClanLeagueGroup& group, bool isLessMinPoints, const Basic::Prizes* prizes,
@@ -271,13 +269,7 @@ bool ClanLeaguePlacesGroup::previousCupShown() const { return _prevCupReward && 
 
 void ClanLeagueCupsHeader::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_leftCup1, "_leftCup1");
-  parts.BindOptional(_leftCup2, "_leftCup2");
-  parts.BindOptional(_centerCup, "_centerCup");
-  parts.BindOptional(_rightCup2, "_rightCup2");
-  parts.BindOptional(_rightCup1, "_rightCup1");
-  parts.BindOptional(_currentLeagueCaption, "_currentLeagueCaption");
-  parts.BindOptional(_timer, "_timer");
+  BindDeclaredParts(parts);
 }
 
 void ClanLeagueCupsHeader::Initialize() {
@@ -318,7 +310,7 @@ void ClanLeagueCupsHeader::Initialize() {
 
 std::vector<bool> ClanLeagueCupsHeader::cupsShown() const {
   std::vector<bool> shown;
-  for (auto* cup : {_leftCup1, _leftCup2, _centerCup, _rightCup2, _rightCup1}) shown.push_back(cup && cup->sceneObject()->isActive());
+  for (auto* cup : {_leftCup1.get(), _leftCup2.get(), _centerCup.get(), _rightCup2.get(), _rightCup1.get()}) shown.push_back(cup && cup->sceneObject()->isActive());
   return shown;
 }
 

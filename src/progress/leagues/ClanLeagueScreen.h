@@ -12,6 +12,7 @@
 #include "data/player/LeagueRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -70,7 +71,7 @@ class RatingClanSlot : public engine::Component {
 };
 
 // One group of clans, its prizes and the cup it moves to.
-class ClanLeaguePlacesGroup : public engine::Component {
+class ClanLeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using CupType = ClanLeagueGroupPlan::CupType;
   void Initialize(const ClanLeagueGroup& group, bool isLessMinPoints, const Basic::Prizes* prizes, CupType cupType);
@@ -86,16 +87,16 @@ class ClanLeaguePlacesGroup : public engine::Component {
 
  private:
   void InitClansList(const ClanLeagueGroup& group, bool isLessMinPoints);
-  engine::SceneObject* _slotsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _slotsContainer);
   engine::SceneObject* _clubSlotPrefab = nullptr;
   engine::SceneObject* _separatorPrefab = nullptr;
-  engine::SceneObject* _noLeadersYetSlot = nullptr;
-  engine::SceneObject* _rewardsSlotsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _noLeadersYetSlot);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardsSlotsContainer);
   engine::SceneObject* _productRewardSlotPrefab = nullptr;
-  engine::SceneObject* _rewardCaption = nullptr;
-  engine::SceneObject* _shadowOfReward = nullptr;
-  engine::SceneObject* _prevCupReward = nullptr;
-  engine::SceneObject* _nextCupReward = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _shadowOfReward);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prevCupReward);
+  VORL_OPTIONAL_PART(engine::SceneObject, _nextCupReward);
   std::vector<RatingClanSlot*> _shownSlots;
   std::vector<engine::SceneObject*> _shownSeparators;
   std::vector<engine::SceneObject*> _productRewardSlotsOnScene;
@@ -103,7 +104,7 @@ class ClanLeaguePlacesGroup : public engine::Component {
 };
 
 // The five cups around the player's clan's league, its name and the tour's countdown.
-class ClanLeagueCupsHeader : public engine::Component {
+class ClanLeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize();
   engine::Text* caption() const { return _currentLeagueCaption; }
@@ -114,13 +115,13 @@ class ClanLeagueCupsHeader : public engine::Component {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _leftCup1 = nullptr;
-  RemoteRawImage* _leftCup2 = nullptr;
-  RemoteRawImage* _centerCup = nullptr;
-  RemoteRawImage* _rightCup2 = nullptr;
-  RemoteRawImage* _rightCup1 = nullptr;
-  engine::Text* _currentLeagueCaption = nullptr;
-  Widgets::Timer* _timer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftCup1);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leftCup2);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _centerCup);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightCup2);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _rightCup1);
+  VORL_OPTIONAL_PART(engine::Text, _currentLeagueCaption);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
 };
 
 class ClanLeagueScreenView;

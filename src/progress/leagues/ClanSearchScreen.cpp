@@ -24,8 +24,11 @@
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/paging/Toggles.h"
 #include "engine/ui/Animator.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
 
 using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
@@ -50,12 +53,7 @@ ClanSortingData ClanSortingData::LoadData() {
 void ClanSearchElementWidget::OnCreated() {
   AScrollElementWidget::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_emblem, "_emblem");
-  parts.BindOptional(_privateMark, "_privateMark");
-  parts.BindOptional(_title, "_title");
-  parts.BindOptional(_playersCount, "_playersCount");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_selection, "_selection");
+  BindDeclaredParts(parts);
   BindRowButton();
 }
 

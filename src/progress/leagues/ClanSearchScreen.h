@@ -10,6 +10,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,7 @@ class ClanSearchElementData : public Widgets::AScrollElementData {
   ShortClanData clanInfo;
 };
 
-class ClanSearchElementWidget : public Widgets::AScrollElementWidget {
+class ClanSearchElementWidget : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
   // Whole points, halves to the even neighbour.
@@ -54,12 +55,12 @@ class ClanSearchElementWidget : public Widgets::AScrollElementWidget {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _emblem = nullptr;
-  engine::SceneObject* _privateMark = nullptr;
-  engine::Text* _title = nullptr;
-  engine::Text* _playersCount = nullptr;
-  engine::Text* _points = nullptr;
-  engine::SceneObject* _selection = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _emblem);
+  VORL_OPTIONAL_PART(engine::SceneObject, _privateMark);
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Text, _playersCount);
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selection);
   void BindRowButton();
   engine::Button* _rowButton = nullptr;
   std::shared_ptr<ClanSearchElementData> _data;

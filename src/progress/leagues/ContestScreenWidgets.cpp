@@ -19,8 +19,14 @@
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::NameWithIcons);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::Timer);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::OwnUserId;
@@ -49,9 +55,7 @@ void ContestHeader::OnCreated() { Bind(); }
 // Parts made after this component are looked for again at each use.
 void ContestHeader::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_contestImage, "_contestImage");
-  parts.BindOptional(_contestNameText, "_contestNameText");
-  parts.BindOptional(_contestTimer, "_contestTimer");
+  BindDeclaredParts(parts);
 }
 
 void ContestHeader::SetData(const Contest& contest) {
@@ -84,12 +88,7 @@ void ContestPlayerSot::OnCreated() {
 // Parts made after this component are looked for again at each use.
 void ContestPlayerSot::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_placeIcon, "_placeIcon");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_placeText, "_placeText");
-  parts.BindOptional(_nameText, "_nameText");
-  parts.BindOptional(_pointsText, "_pointsText");
-  parts.BindOptional(_selectOverlayImage, "_selectOverlayImage");
+  BindDeclaredParts(parts);
 }
 
 engine::Text* ContestPlayerSot::nameText() const { return _nameText ? _nameText->nameText() : nullptr; }
@@ -160,15 +159,10 @@ void ContestSubgroupWidget::ListenToSuperReward() {
 // again when it is filled.
 void ContestSubgroupWidget::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_rewardsContainer, "_rewardsContainer");
+  BindDeclaredParts(parts);
   _productRewardPrefab = parts.GetTemplate("_productRewardPrefab");
-  parts.BindOptional(_playersContainer, "_playersContainer");
-  parts.BindOptional(_superrewardsButton, "_superrewardsButton");
   _playersSeparator = parts.GetTemplate("_playersSeparator");
   _playerSlotPrefab = parts.GetTemplate("_playerSlotPrefab");
-  parts.BindOptional(_rewardTitleText, "_rewardTitleText");
-  parts.BindOptional(_noLeadersYetPlaceholder, "_noLeadersYetPlaceholder");
-  parts.BindOptional(_shadowObj, "_shadowObj");
 }
 
 bool ContestSubgroupWidget::noLeadersShown() const { return _noLeadersYetPlaceholder && _noLeadersYetPlaceholder->isActive(); }

@@ -11,6 +11,7 @@
 #include "data/player/ContestStats.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,7 @@ namespace Vorl {
 
 class ProductRewardSlotButton;
 
-class ContestHeader : public engine::Component {
+class ContestHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void SetData(const Contest& contest);
   engine::Text* nameText() const { return _contestNameText; }
@@ -41,13 +42,13 @@ class ContestHeader : public engine::Component {
  private:
   void Bind();
   void Setup();
-  RemoteRawImage* _contestImage = nullptr;
-  engine::Text* _contestNameText = nullptr;
-  Widgets::Timer* _contestTimer = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _contestImage);
+  VORL_OPTIONAL_PART(engine::Text, _contestNameText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _contestTimer);
   Contest _contest;
 };
 
-class ContestPlayerSot : public engine::Component {
+class ContestPlayerSot : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void SetUser(const ContestUserReadOnly& user, int32_t subgroupPlace);
   void OnPressed();
@@ -65,15 +66,15 @@ class ContestPlayerSot : public engine::Component {
   void Bind();
   void Setup();
   void SetupPlace(bool me);
-  engine::Image* _placeIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _placeIcon);
   std::string _firstPlaceSprite = "emoji:🥇";
   std::string _secondPlaceSprite = "emoji:🥈";
   std::string _thirdPlaceSprite = "emoji:🥉";
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  engine::Text* _placeText = nullptr;
-  Widgets::NameWithIcons* _nameText = nullptr;
-  engine::Text* _pointsText = nullptr;
-  engine::SceneObject* _selectOverlayImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::Text, _placeText);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithIcons, _nameText);
+  VORL_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectOverlayImage);
   engine::Color _rewardedPlaceColor = engine::Color::FromBytes(255, 214, 77);
   engine::Color _nonRewardedPlaceColor = engine::Color::white();
   engine::Color _myPlaceColor = engine::Color::FromBytes(255, 61, 119);
@@ -83,7 +84,7 @@ class ContestPlayerSot : public engine::Component {
   int32_t _subgroupPlace = 0;
 };
 
-class ContestSubgroupWidget : public engine::Component {
+class ContestSubgroupWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using SuperRewardAction = std::function<void(const ContestPrizes&, engine::SceneObject* anchor)>;
   using CoinsRewardAction = std::function<void(int32_t count, engine::SceneObject* coinsTransform)>;
@@ -107,15 +108,15 @@ class ContestSubgroupWidget : public engine::Component {
   void SetupPlayers();
   void SetupRewards();
   bool _listening = false;
-  engine::SceneObject* _rewardsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewardsContainer);
   engine::SceneObject* _productRewardPrefab = nullptr;
-  engine::SceneObject* _playersContainer = nullptr;
-  engine::Button* _superrewardsButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _playersContainer);
+  VORL_OPTIONAL_PART(engine::Button, _superrewardsButton);
   engine::SceneObject* _playersSeparator = nullptr;
   engine::SceneObject* _playerSlotPrefab = nullptr;
-  engine::Text* _rewardTitleText = nullptr;
-  engine::SceneObject* _noLeadersYetPlaceholder = nullptr;
-  engine::SceneObject* _shadowObj = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _rewardTitleText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _noLeadersYetPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _shadowObj);
   ContestSubgroup _subgroup;
   SuperRewardAction _onSuperRewardPressed;
   CoinsRewardAction _onCoinsRewardPressed;

@@ -19,8 +19,14 @@
 #include "ui/widgets/player/PlayerIconVariants.h"
 #include "ui/widgets/player/SmallButtons.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(HallOfFameItem);
+
+VORL_PART_BINDING(Widgets::HandAnimView);
+VORL_PART_BINDING(Widgets::TutorialShadowHole);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Shown;
@@ -59,11 +65,7 @@ void HallOfFameItem::OnCreated() {
 void HallOfFameItem::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_throneImage, "_throneImage");
-  parts.BindOptional(_playerName, "_playerName");
-  parts.BindOptional(_cupsAmount, "_cupsAmount");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_infoPanel, "_infoPanel");
+  BindDeclaredParts(parts);
   if (!_profileButton) {
     parts.BindOptional(_profileButton, "_profileButton");
     if (_profileButton)
@@ -119,11 +121,7 @@ void HallOfFameTourItem::OnCreated() { Bind(); }
 void HallOfFameTourItem::Bind() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_playerName, "_playerName");
-  parts.BindOptional(_place, "_place");
-  parts.BindOptional(_points, "_points");
-  parts.BindOptional(_infoPanel, "_infoPanel");
-  parts.BindOptional(_emptyText, "_emptyText");
+  BindDeclaredParts(parts);
   if (!_profileButton) {
     parts.BindOptional(_profileButton, "_profileButton");
     if (_profileButton)
@@ -172,8 +170,7 @@ void HallOfFameMonthPanel::OnCreated() { Bind(); }
 void HallOfFameMonthPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   _prefab = parts.GetTemplate("_prefab");
-  parts.BindOptional(_content, "_content");
-  parts.BindOptional(_firstPlaceItem, "_firstPlaceItem");
+  BindDeclaredParts(parts);
 }
 
 void HallOfFameMonthPanel::Initialize(const std::vector<Config::HallOfFameUserTop>& list) {
@@ -204,7 +201,7 @@ void HallOfFameTourPanel::OnCreated() { Bind(); }
 void HallOfFameTourPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   _prefab = parts.GetTemplate("_prefab");
-  parts.BindOptional(_content, "_content");
+  BindDeclaredParts(parts);
 }
 
 void HallOfFameTourPanel::Initialize(const std::vector<Config::HallOfFameUserTopShort>& list) {
@@ -231,7 +228,7 @@ void HallOfFameLoadingScreenPanel::OnCreated() { Bind(); }
 
 void HallOfFameLoadingScreenPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_strip, "_strip");
+  BindDeclaredParts(parts);
   if (_items.empty()) sceneObject()->FindComponentsInChildren<HallOfFameItem>(_items, true);
 }
 
@@ -258,9 +255,7 @@ void HallOfFameLoadingScreenPanel::Initialize() {
 
 void LeagueHallOfFameTutorial::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_shadowHole, "_shadowHole");
-  parts.BindOptional(_helpHand, "_helpHand");
-  parts.BindOptional(_buttonRect, "_buttonRect");
+  BindDeclaredParts(parts);
   if (_buttonRect)
     _buttonRect->onClick.AddListener([self = weak<LeagueHallOfFameTutorial>()] {
       if (auto* tutorial = self.get()) tutorial->OnButtonPressed();

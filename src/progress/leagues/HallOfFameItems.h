@@ -10,6 +10,7 @@
 
 #include "data/config/CompetitionRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -31,7 +32,7 @@ namespace HallOfFameTexts {
 std::string Points(uint64_t points);
 }
 
-class HallOfFameItem : public engine::Component {
+class HallOfFameItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HallOfFameUserTop& userTop, const std::string& throneSprite, int32_t place);
   // A free place.
@@ -50,16 +51,16 @@ class HallOfFameItem : public engine::Component {
   void Bind();
   void SetThrone(const std::string& sprite);
   Widgets::PlayerIconWithAvatarBorder* _playerIcon = nullptr;
-  engine::Image* _throneImage = nullptr;
-  engine::Text* _playerName = nullptr;
-  engine::Text* _cupsAmount = nullptr;
-  engine::Text* _points = nullptr;
-  engine::SceneObject* _infoPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _throneImage);
+  VORL_OPTIONAL_PART(engine::Text, _playerName);
+  VORL_OPTIONAL_PART(engine::Text, _cupsAmount);
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPanel);
   engine::Button* _profileButton = nullptr;
   std::function<void()> _onProfile;
 };
 
-class HallOfFameTourItem : public engine::Component {
+class HallOfFameTourItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::HallOfFameUserTopShort& userTop, int32_t place);
   // An empty row.
@@ -75,16 +76,16 @@ class HallOfFameTourItem : public engine::Component {
  private:
   void Bind();
   Widgets::PlayerIcon* _playerIcon = nullptr;
-  engine::Text* _playerName = nullptr;
-  engine::Text* _place = nullptr;
-  engine::Text* _points = nullptr;
-  engine::SceneObject* _infoPanel = nullptr;
-  engine::SceneObject* _emptyText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _playerName);
+  VORL_OPTIONAL_PART(engine::Text, _place);
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyText);
   engine::Button* _profileButton = nullptr;
   std::function<void()> _onProfile;
 };
 
-class HallOfFameMonthPanel : public engine::Component {
+class HallOfFameMonthPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr size_t kLeastPlaces = 10;
   void Initialize(const std::vector<Config::HallOfFameUserTop>& list);
@@ -97,8 +98,8 @@ class HallOfFameMonthPanel : public engine::Component {
  private:
   void Bind();
   engine::SceneObject* _prefab = nullptr;
-  engine::SceneObject* _content = nullptr;
-  HallOfFameItem* _firstPlaceItem = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
+  VORL_DECLARED_OPTIONAL_PART(HallOfFameItem, _firstPlaceItem);
   std::vector<engine::SceneObject*> _pool;
   std::string _secondPlaceSprite = "emoji:🥈";
   std::string _thirdPlaceSprite = "emoji:🥉";
@@ -106,7 +107,7 @@ class HallOfFameMonthPanel : public engine::Component {
   std::vector<HallOfFameItem*> _items;
 };
 
-class HallOfFameTourPanel : public engine::Component {
+class HallOfFameTourPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr size_t kLeastPlaces = 10;
   void Initialize(const std::vector<Config::HallOfFameUserTopShort>& list);
@@ -118,14 +119,14 @@ class HallOfFameTourPanel : public engine::Component {
  private:
   void Bind();
   engine::SceneObject* _prefab = nullptr;
-  engine::SceneObject* _content = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _content);
   std::vector<engine::SceneObject*> _pool;
   std::vector<HallOfFameTourItem*> _items;
 };
 
 // The best players on the loading screen, from the copy of the top the controller keeps; read
 // again each time the loading screen shows.
-class HallOfFameLoadingScreenPanel : public engine::Component {
+class HallOfFameLoadingScreenPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize();
   bool stripShown() const;
@@ -137,12 +138,12 @@ class HallOfFameLoadingScreenPanel : public engine::Component {
 
  private:
   void Bind();
-  engine::SceneObject* _strip = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _strip);
   std::vector<HallOfFameItem*> _items;
 };
 
 // Darkens the league screen around the hall of fame's tab and waits for the tap on it.
-class LeagueHallOfFameTutorial : public engine::Component {
+class LeagueHallOfFameTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Show(engine::SceneObject* target, std::function<void()> onPressed);
   void OnButtonPressed();
@@ -152,9 +153,9 @@ class LeagueHallOfFameTutorial : public engine::Component {
   void OnCreated() override;
 
  private:
-  Widgets::TutorialShadowHole* _shadowHole = nullptr;
-  Widgets::HandAnimView* _helpHand = nullptr;
-  engine::Button* _buttonRect = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TutorialShadowHole, _shadowHole);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HandAnimView, _helpHand);
+  VORL_OPTIONAL_PART(engine::Button, _buttonRect);
   std::function<void()> _onPressed;
 };
 

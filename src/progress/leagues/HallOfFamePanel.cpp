@@ -10,8 +10,14 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/paging/Tabs.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(HallOfFameMonthPanel);
+VORL_PART_BINDING(HallOfFameTourPanel);
+VORL_PART_BINDING(Widgets::TabChanger);
+VORL_PART_BINDING(Widgets::Timer);
 
 using LeaguesCommon::Shown;
 
@@ -20,13 +26,7 @@ void HallOfFamePanel::OnCreated() { Bind(); }
 void HallOfFamePanel::Bind() {
   if (_bound) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_tabs, "_tabs");
-  parts.BindOptional(_monthTop, "_monthTop");
-  parts.BindOptional(_tourTop, "_tourTop");
-  parts.BindOptional(_timer, "_timer");
-  parts.BindOptional(_monthTitleBig, "_monthTitleBig");
-  parts.BindOptional(_monthTitleSmall, "_monthTitleSmall");
-  parts.BindOptional(_tourTitle, "_tourTitle");
+  BindDeclaredParts(parts);
   _bound = _monthTop && _tourTop;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -23,7 +24,7 @@ namespace Vorl {
 class HallOfFameMonthPanel;
 class HallOfFameTourPanel;
 
-class HallOfFamePanel : public engine::Component {
+class HallOfFamePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const HallOfFameTop& top);
   void ChangeTab(bool isMonth);
@@ -43,13 +44,13 @@ class HallOfFamePanel : public engine::Component {
   // The page starts hidden: its parts are found when it is first filled.
   void Bind();
   bool _bound = false;
-  Widgets::TabChanger* _tabs = nullptr;
-  HallOfFameMonthPanel* _monthTop = nullptr;
-  HallOfFameTourPanel* _tourTop = nullptr;
-  Widgets::Timer* _timer = nullptr;
-  engine::Text* _monthTitleBig = nullptr;
-  engine::Text* _monthTitleSmall = nullptr;
-  engine::Text* _tourTitle = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabChanger, _tabs);
+  VORL_DECLARED_OPTIONAL_PART(HallOfFameMonthPanel, _monthTop);
+  VORL_DECLARED_OPTIONAL_PART(HallOfFameTourPanel, _tourTop);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::Timer, _timer);
+  VORL_OPTIONAL_PART(engine::Text, _monthTitleBig);
+  VORL_OPTIONAL_PART(engine::Text, _monthTitleSmall);
+  VORL_OPTIONAL_PART(engine::Text, _tourTitle);
   uint64_t _monthlyFinishTime = 0;
   uint64_t _tourFinishTime = 0;
   uint64_t _tabToken = 0;

@@ -20,8 +20,15 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(BenefitsPreviewGoodsBlock);
+
+VORL_PART_BINDING(ColoredBenefitPreviewBlock);
+VORL_PART_BINDING(PlayerAvatarWithBadge);
+VORL_PART_BINDING(RemoteRawImage);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Replaced;
@@ -107,12 +114,7 @@ void BenefitPreview::OnCreated() { Bind(); }
 // Parts made after this component are looked for again at each use.
 void BenefitPreview::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_avatarWithBadge, "_avatarWithBadge");
-  parts.BindOptional(_goodsImage, "_goodsImage");
-  parts.BindOptional(_coloredPreviewBlock, "_coloredPreviewBlock");
-  parts.BindOptional(_previewText, "_previewText");
-  parts.BindOptional(_imagePreview, "_imagePreview");
-  parts.BindOptional(_goodsBlock, "_goodsBlock");
+  BindDeclaredParts(parts);
 }
 
 void BenefitPreview::HideAll() {
@@ -196,7 +198,7 @@ void BenefitPreviewProviderBase::OnCreated() { Bind(); }
 void BenefitPreviewProviderBase::Bind() {
   engine::TemplateParts parts(sceneObject());
   if (!_benefitPreview) _benefitPreview = sceneObject()->FindComponentInChildren<BenefitPreview>(true);
-  parts.BindOptional(_title, "_title");
+  BindDeclaredParts(parts);
 }
 
 BenefitPreview* BenefitPreviewProviderBase::preview() const { return dynamic_cast<BenefitPreview*>(_benefitPreview); }
@@ -385,10 +387,7 @@ void LeagueBenefitItem::OnCreated() {
 
 void LeagueBenefitItem::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_hintRect, "_hintRect");
-  parts.BindOptional(_benefitIcon, "_benefitIcon");
-  parts.BindOptional(_cupImage, "_cupImage");
-  parts.BindOptional(_activePanel, "_activePanel");
+  BindDeclaredParts(parts);
 }
 
 bool LeagueBenefitItem::activeShown() const { return _activePanel && _activePanel->isActive(); }

@@ -16,6 +16,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -120,7 +121,7 @@ class BenefitsPreviewGoodsBlock : public engine::Component {
   std::vector<RemoteRawImage*> _goodsImages;
 };
 
-class BenefitPreview : public ABenefitPreview {
+class BenefitPreview : public ABenefitPreview, public ::Vorl::UI::DeclaredParts {
  public:
   void PrepareDataBadgePreview(const std::shared_ptr<UserPhoto>& photo, BadgeType badgeType) override;
   void PrepareDataTextPreview(const std::string& text) override;
@@ -143,15 +144,15 @@ class BenefitPreview : public ABenefitPreview {
  private:
   void Bind();
   void HideAll();
-  PlayerAvatarWithBadge* _avatarWithBadge = nullptr;
-  engine::SceneObject* _goodsImage = nullptr;
-  ColoredBenefitPreviewBlock* _coloredPreviewBlock = nullptr;
-  engine::Text* _previewText = nullptr;
-  engine::Image* _imagePreview = nullptr;
-  BenefitsPreviewGoodsBlock* _goodsBlock = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PlayerAvatarWithBadge, _avatarWithBadge);
+  VORL_OPTIONAL_PART(engine::SceneObject, _goodsImage);
+  VORL_DECLARED_OPTIONAL_PART(ColoredBenefitPreviewBlock, _coloredPreviewBlock);
+  VORL_OPTIONAL_PART(engine::Text, _previewText);
+  VORL_OPTIONAL_PART(engine::Image, _imagePreview);
+  VORL_DECLARED_OPTIONAL_PART(BenefitsPreviewGoodsBlock, _goodsBlock);
 };
 
-class BenefitPreviewProviderBase : public engine::Component {
+class BenefitPreviewProviderBase : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void ShowPreview(const BenefitPreviewProviderParameters& parameters, bool& isInterrupt);
   void ShowPrizesPreview(const std::shared_ptr<PrizesBasic>& prize);
@@ -175,7 +176,7 @@ class BenefitPreviewProviderBase : public engine::Component {
   virtual void ShowEffectPreview(const std::shared_ptr<PrizesBasic>& prize, bool& isInterrupt);
 
   ABenefitPreview* _benefitPreview = nullptr;
-  engine::Text* _title = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _title);
   const BenefitsPreviewImageData* _previewImageData = &BenefitsPreviewImageData::Default();
 };
 
@@ -195,7 +196,7 @@ class LeagueBenefitPreviewProvider : public BenefitPreviewProviderBase {
   engine::Text* _leagueAvailableText = nullptr;
 };
 
-class LeagueBenefitItem : public engine::Component {
+class LeagueBenefitItem : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using HintAction = std::function<void(const LeagueBenefitPreviewParameters&)>;
   void Initialize(const LeagueBenefit& leagueBenefit, const BenefitProvider& benefitProvider, HintAction onHintPressed);
@@ -210,10 +211,10 @@ class LeagueBenefitItem : public engine::Component {
 
  private:
   void Bind();
-  engine::SceneObject* _hintRect = nullptr;
-  engine::Image* _benefitIcon = nullptr;
-  RemoteRawImage* _cupImage = nullptr;
-  engine::SceneObject* _activePanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintRect);
+  VORL_OPTIONAL_PART(engine::Image, _benefitIcon);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _activePanel);
   engine::Color _grayScaleMaterial{0.55f, 0.55f, 0.58f, 1.0f};
   const BenefitsIconData* _benefitsIconData = &BenefitsIconData::Default();
   std::optional<Config::VipBenefit> _benefit;

@@ -27,8 +27,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 using LeaguesCommon::TheConfig;
 using LeaguesCommon::Localized;
@@ -92,19 +96,7 @@ std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgro
 // Parts made after this component are looked for again at each use.
 void LeaguePlayerSlot::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_place, "_place");
-  parts.BindOptional(_firstPlaceIcon, "_firstPlaceIcon");
-  parts.BindOptional(_secondPlaceIcon, "_secondPlaceIcon");
-  parts.BindOptional(_thirdPlaceIcon, "_thirdPlaceIcon");
-  parts.BindOptional(_placeCaption, "_placeCaption");
-  parts.BindOptional(_pointsCaption, "_pointsCaption");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_nameCaption, "_nameCaption");
-  parts.BindOptional(_select, "_select");
-  parts.BindOptional(_pointsPanel, "_pointsPanel");
-  parts.BindOptional(_hideUserAvatar, "_hideUserAvatar");
-  parts.BindOptional(_hideHeartIcon, "_hideHeartIcon");
-  parts.BindOptional(_sVipIcon, "_sVipIcon");
+  BindDeclaredParts(parts);
 }
 
 void LeaguePlayerSlot::OnCreated() {
@@ -224,19 +216,9 @@ void LeaguePlayerSlot::OnPressed() {
 
 void LeaguePlacesGroup::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_slotsContainer, "_slotsContainer");
+  BindDeclaredParts(parts);
   _slotTemplate = parts.GetTemplate("_playerSlotTemplate");
   _separatorTemplate = parts.GetTemplate("_separatorTemplate");
-  parts.BindOptional(_noLeadersYetSlot, "_noLeadersYetSlot");
-  parts.BindOptional(_rewards, "_rewards");
-  parts.BindOptional(_rightRow, "_rightRow");
-  parts.BindOptional(_prevCupCenter, "_prevCupCenter");
-  parts.BindOptional(_prevCupLeft, "_prevCupLeft");
-  parts.BindOptional(_nextCup, "_nextCup");
-  parts.BindOptional(_coinsReward, "_coinsReward");
-  parts.BindOptional(_coinsAmount, "_coinsAmount");
-  parts.BindOptional(_prizesButton, "_prizesButton");
-  parts.BindOptional(_petBox, "_petBox");
   if (_petBox) _petBoxImage = _petBox->FindComponentInChildren<RemoteRawImage>(true);
   if (auto* petBoxButton = _petBox ? _petBox->FindComponent<engine::Button>() : nullptr)
     petBoxButton->onClick.AddListener([self = weak<LeaguePlacesGroup>()] {

@@ -10,6 +10,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -44,7 +45,7 @@ struct GroupData {
 std::vector<GroupData> PreprocessGroupsSuperprize(const std::vector<LeagueSubgroup>& groups);
 
 // One player of a league group; in the hidden-users form another player shows no details.
-class LeaguePlayerSlot : public engine::Component {
+class LeaguePlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(std::shared_ptr<ShortProfile> user, int32_t place, int32_t points, bool hideUsers);
   bool isMe() const;
@@ -65,30 +66,30 @@ class LeaguePlayerSlot : public engine::Component {
   void InitializeHide(bool me);
   void SetPointsAndPlace(int32_t place, int32_t points, bool me);
   void CheckPaperLeague(int32_t points, bool me);
-  engine::SceneObject* _place = nullptr;
-  engine::SceneObject* _firstPlaceIcon = nullptr;
-  engine::SceneObject* _secondPlaceIcon = nullptr;
-  engine::SceneObject* _thirdPlaceIcon = nullptr;
-  engine::Text* _placeCaption = nullptr;
-  engine::Text* _pointsCaption = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _nameCaption = nullptr;
-  engine::SceneObject* _select = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _place);
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstPlaceIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _secondPlaceIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _thirdPlaceIcon);
+  VORL_OPTIONAL_PART(engine::Text, _placeCaption);
+  VORL_OPTIONAL_PART(engine::Text, _pointsCaption);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
   engine::Color _myPlaceColor = engine::Color::FromBytes(255, 61, 119);
   engine::Color _prizePlaceColor = engine::Color::FromBytes(255, 214, 77);
   engine::Color _regularPlaceColor = engine::Color::white();
-  engine::SceneObject* _pointsPanel = nullptr;
-  engine::SceneObject* _hideUserAvatar = nullptr;
-  engine::SceneObject* _hideHeartIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _pointsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hideUserAvatar);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hideHeartIcon);
   engine::Color _hideTextColor = engine::Color::FromBytes(200, 190, 220);
   engine::Color _defaultTextColor = engine::Color::white();
-  engine::SceneObject* _sVipIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _sVipIcon);
   engine::Button* _button = nullptr;
   bool _hideUsers = false;
   std::shared_ptr<ShortProfile> _user;
 };
 
-class LeaguePlacesGroup : public engine::Component {
+class LeaguePlacesGroup : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   enum class CupType { Previous = 0, Next = 1, Nothing = 2 };
 
@@ -117,19 +118,19 @@ class LeaguePlacesGroup : public engine::Component {
   std::shared_ptr<Basic::Prizes> _prizes;
   CupType _cupType = CupType::Nothing;
   int32_t _petBoxType = 0;
-  engine::SceneObject* _slotsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _slotsContainer);
   engine::SceneObject* _slotTemplate = nullptr;
   engine::SceneObject* _separatorTemplate = nullptr;
-  engine::SceneObject* _noLeadersYetSlot = nullptr;
-  engine::SceneObject* _rewards = nullptr;
-  engine::SceneObject* _rightRow = nullptr;
-  engine::SceneObject* _prevCupCenter = nullptr;
-  engine::SceneObject* _prevCupLeft = nullptr;
-  engine::SceneObject* _nextCup = nullptr;
-  engine::SceneObject* _coinsReward = nullptr;
-  engine::Text* _coinsAmount = nullptr;
-  engine::Button* _prizesButton = nullptr;
-  engine::SceneObject* _petBox = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _noLeadersYetSlot);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rewards);
+  VORL_OPTIONAL_PART(engine::SceneObject, _rightRow);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prevCupCenter);
+  VORL_OPTIONAL_PART(engine::SceneObject, _prevCupLeft);
+  VORL_OPTIONAL_PART(engine::SceneObject, _nextCup);
+  VORL_OPTIONAL_PART(engine::SceneObject, _coinsReward);
+  VORL_OPTIONAL_PART(engine::Text, _coinsAmount);
+  VORL_OPTIONAL_PART(engine::Button, _prizesButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _petBox);
   RemoteRawImage* _petBoxImage = nullptr;
   std::vector<LeaguePlayerSlot*> _shownSlots;
   std::vector<engine::SceneObject*> _slotPool;

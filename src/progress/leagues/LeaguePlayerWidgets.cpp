@@ -26,8 +26,13 @@
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/Advertising.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::OwnUserId;
@@ -86,18 +91,8 @@ void LeaguePlayerItemView::OnCreated() { Bind(); }
 // Parts made after this component are looked for again at each use.
 void LeaguePlayerItemView::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_placeContainer, "_placeContainer");
-  parts.BindOptional(_placeIcon, "_placeIcon");
-  parts.BindOptional(_placeCaption, "_placeCaption");
-  parts.BindOptional(_pointsCaption, "_pointsCaption");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_nameCaption, "_nameCaption");
-  parts.BindOptional(_pointsPanel, "_pointsPanel");
-  parts.BindOptional(_sVipIcon, "_sVipIcon");
-  parts.BindOptional(_cupContainer, "_cupContainer");
-  parts.BindOptional(_placeAndCupContainer, "_placeAndCupContainer");
+  BindDeclaredParts(parts);
   parts.BindOptional(_cupIconObject, "_cupIcon");
-  parts.BindOptional(_cupIcon, "_cupIcon");
 }
 
 bool LeaguePlayerItemView::placeShown() const {
@@ -153,9 +148,7 @@ void LeaguePlayerProgressView::OnCreated() { Bind(); }
 
 void LeaguePlayerProgressView::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_progressBar, "_progressBar");
-  parts.BindOptional(_cupIcon, "_cupIcon");
-  parts.BindOptional(_pointToLeftText, "_pointToLeftText");
+  BindDeclaredParts(parts);
 }
 
 float LeaguePlayerProgressView::progressFill() const { return _progressBar ? _progressBar->fillAmount() : 0; }
@@ -175,13 +168,7 @@ void LeaguePlayerProgressView::Initialize(const LeagueUserModel& model) {
 
 void RatingPlayerSlot::BindParts() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_firstPlaceIcon, "_firstPlaceIcon");
-  parts.BindOptional(_placeCaption, "_placeCaption");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_nameCaption, "_nameCaption");
-  parts.BindOptional(_pointsCaption, "_pointsCaption");
-  parts.BindOptional(_select, "_select");
-  parts.BindOptional(_lootBoxButton, "_lootBoxButton");
+  BindDeclaredParts(parts);
 }
 
 void RatingPlayerSlot::OnCreated() {
@@ -273,10 +260,7 @@ void LeaguePassSlot::OnCreated() { Bind(); }
 
 void LeaguePassSlot::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_currentLeagueIcon, "_currentLeagueIcon");
-  parts.BindOptional(_currentLeagueName, "_currentLeagueName");
-  parts.BindOptional(_leagueIcon, "_leagueIcon");
-  parts.BindOptional(_leagueName, "_leagueName");
+  BindDeclaredParts(parts);
 }
 
 void LeaguePassSlot::Initialze(uint32_t leagueId) {

@@ -11,6 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -59,7 +60,7 @@ class LeaguePlayerPlaceData {
 };
 
 // The player's own line in the league screen's footer.
-class LeaguePlayerItemView : public engine::Component {
+class LeaguePlayerItemView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const LeagueUserModel& model);
   // The cup's rectangle: the promotion hint points at it.
@@ -77,23 +78,23 @@ class LeaguePlayerItemView : public engine::Component {
   void Bind();
   void SetupPlace(int32_t place, bool isHidePlace);
   void ApplyPlaceInfo(const LeaguePlayerPlaceInfo& info, bool icon);
-  engine::SceneObject* _placeContainer = nullptr;
-  engine::Image* _placeIcon = nullptr;
-  engine::Text* _placeCaption = nullptr;
-  engine::Text* _pointsCaption = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _nameCaption = nullptr;
-  engine::SceneObject* _pointsPanel = nullptr;
-  engine::SceneObject* _sVipIcon = nullptr;
-  engine::SceneObject* _cupContainer = nullptr;
-  engine::SceneObject* _placeAndCupContainer = nullptr;
-  RemoteRawImage* _cupIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeContainer);
+  VORL_OPTIONAL_PART(engine::Image, _placeIcon);
+  VORL_OPTIONAL_PART(engine::Text, _placeCaption);
+  VORL_OPTIONAL_PART(engine::Text, _pointsCaption);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _pointsPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _sVipIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _cupContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeAndCupContainer);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupIcon);
   engine::SceneObject* _cupIconObject = nullptr;
   LeaguePlayerPlaceData _leaguePlayerPlaceData = LeaguePlayerPlaceData::Default();
 };
 
 // The bar from the tour's points to the next league's goal.
-class LeaguePlayerProgressView : public engine::Component {
+class LeaguePlayerProgressView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const LeagueUserModel& model);
   float progressFill() const;
@@ -104,14 +105,14 @@ class LeaguePlayerProgressView : public engine::Component {
 
  private:
   void Bind();
-  engine::Image* _progressBar = nullptr;
-  RemoteRawImage* _cupIcon = nullptr;
-  engine::Text* _pointToLeftText = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _progressBar);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _cupIcon);
+  VORL_OPTIONAL_PART(engine::Text, _pointToLeftText);
 };
 
 // A row of a top: place, photo, name, points, and the chest of the place's prizes when it has
 // them. Also the contest screen's own row.
-class RatingPlayerSlot : public engine::Component {
+class RatingPlayerSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using LootBoxAction = std::function<void(int32_t levelPlaceId, std::shared_ptr<RangePrizes> prizes, engine::Button* button,
                                            std::shared_ptr<ShortProfile> user)>;
@@ -137,13 +138,13 @@ class RatingPlayerSlot : public engine::Component {
   void BindParts();
   void InitializeBase(std::shared_ptr<ShortProfile> user, int32_t place, bool hiddenPlace, bool medal);
   void SetLootBoxButtonView(int32_t category);
-  engine::SceneObject* _firstPlaceIcon = nullptr;
-  engine::Text* _placeCaption = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithAdditionInfo* _nameCaption = nullptr;
-  engine::Text* _pointsCaption = nullptr;
-  engine::SceneObject* _select = nullptr;
-  engine::Button* _lootBoxButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _firstPlaceIcon);
+  VORL_OPTIONAL_PART(engine::Text, _placeCaption);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameCaption);
+  VORL_OPTIONAL_PART(engine::Text, _pointsCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
+  VORL_OPTIONAL_PART(engine::Button, _lootBoxButton);
   engine::Button* _button = nullptr;
   std::vector<std::string> _lootBoxButtonSprites{"emoji:🎁", "emoji:🧰", "emoji:📦"};
   engine::Color _firstPlaceColor = engine::Color::white();
@@ -155,7 +156,7 @@ class RatingPlayerSlot : public engine::Component {
 };
 
 // The player's own league beside the league a pass leads to.
-class LeaguePassSlot : public engine::Component {
+class LeaguePassSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialze(uint32_t leagueId);
   engine::Text* currentLeagueName() const { return _currentLeagueName; }
@@ -166,10 +167,10 @@ class LeaguePassSlot : public engine::Component {
 
  private:
   void Bind();
-  RemoteRawImage* _currentLeagueIcon = nullptr;
-  engine::Text* _currentLeagueName = nullptr;
-  RemoteRawImage* _leagueIcon = nullptr;
-  engine::Text* _leagueName = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _currentLeagueIcon);
+  VORL_OPTIONAL_PART(engine::Text, _currentLeagueName);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _leagueIcon);
+  VORL_OPTIONAL_PART(engine::Text, _leagueName);
 };
 
 }  // namespace Vorl

@@ -11,13 +11,15 @@
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(RemoteRawImage);
+
 void LeagueRewardEffect::Bind() {
   const engine::TemplateParts parts(sceneObject());
-  if (!_icon) parts.BindOptional(_icon, "_icon");
-  if (!_rarityBorder) parts.BindOptional(_rarityBorder, "_rarityBorder");
+  BindDeclaredParts(parts);
   if (_button) return;
   _button = sceneObject()->FindComponent<engine::Button>();
   if (_button)

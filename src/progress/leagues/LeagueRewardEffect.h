@@ -4,6 +4,7 @@
 
 #include "data/player/GoodsRecords.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,7 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class LeagueRewardEffect : public engine::Component {
+class LeagueRewardEffect : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const EffectItem& effect);
   void OnPressed();
@@ -32,8 +33,8 @@ class LeagueRewardEffect : public engine::Component {
   // The parts may get their components after the icon's own: looked for until found.
   void Bind();
   EffectItem _effect;
-  RemoteRawImage* _icon = nullptr;
-  engine::Image* _rarityBorder = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icon);
+  VORL_OPTIONAL_PART(engine::Image, _rarityBorder);
   engine::Button* _button = nullptr;
   engine::RectTransform* _imageRect = nullptr;
 };

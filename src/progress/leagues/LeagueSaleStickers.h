@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -101,7 +102,7 @@ class LeagueStickerProvider : public engine::Component {
 };
 
 // The sticker album's x2 sticker: its text names the sale's coefficient.
-class SaleStickerAlbumStickers : public engine::Component {
+class SaleStickerAlbumStickers : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Setup(int64_t endTime, int32_t coefficient);
   void OnClickSaleSticker();
@@ -115,7 +116,7 @@ class SaleStickerAlbumStickers : public engine::Component {
   bool _bound = false;
   Widgets::Timer* _timer = nullptr;
   engine::Animator* _animator = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
 };
 
 }  // namespace Vorl

@@ -211,7 +211,7 @@ void LeaguesScreen::SendHallOfFameTutorial() {
 
 void LeagueCupsHeader::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_caption, "_caption");
+  BindDeclaredParts(parts);
   parts.BindOptional(_timer, "_timer");
   parts.BindOptional(_content, "_cupsContent");
   _cupTemplate = parts.GetTemplate("_cupTemplate");
@@ -913,7 +913,7 @@ void SaleStickerAlbumStickers::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_text, "_text");
+  BindDeclaredParts(parts);
   _animator = sceneObject()->FindComponent<engine::Animator>();
   engine::Button* button = sceneObject()->FindComponent<engine::Button>();
   if (button)

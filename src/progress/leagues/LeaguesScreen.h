@@ -19,6 +19,7 @@
 #include "progress/leagues/LeagueUserModel.h"
 #include "ui/framework/Framework.h"
 #include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -108,7 +109,7 @@ class LeaguesScreen
 };
 
 // The strip of league cups: the player's cup enlarged, a tap opens the league's prizes.
-class LeagueCupsHeader : public engine::Component {
+class LeagueCupsHeader : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using CupAction = std::function<void(const Basic::Prizes&, const std::string& leagueName, engine::SceneObject* at,
                                        std::function<void()> onHide, bool showCoins)>;
@@ -131,7 +132,7 @@ class LeagueCupsHeader : public engine::Component {
     uint32_t leagueId = 0;
   };
   engine::Routine ScrollToCup(uint32_t leagueId);
-  engine::Text* _caption = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _caption);
   Widgets::Timer* _timer = nullptr;
   engine::SceneObject* _content = nullptr;
   engine::SceneObject* _cupTemplate = nullptr;

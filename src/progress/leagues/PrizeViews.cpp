@@ -19,8 +19,11 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
 
 using LeaguesCommon::Localized;
 using LeaguesCommon::Replaced;
@@ -81,11 +84,7 @@ void PrizeIcon::OnCreated() { Bind(); }
 
 void PrizeIcon::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_caption, "_caption");
-  parts.BindOptional(_time, "_time");
-  parts.BindOptional(_level, "_level");
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_rarityBg, "_rarityBg");
+  BindDeclaredParts(parts);
 }
 
 bool PrizeIcon::rarityShown() const { return _rarityBg && _rarityBg->sceneObject()->isActive(); }
@@ -131,8 +130,7 @@ void ProductRewardSlot::OnCreated() { Bind(); }
 
 void ProductRewardSlot::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_textCountComponent, "_textCountComponent");
+  BindDeclaredParts(parts);
 }
 
 void ProductRewardSlot::Initialize(ProductType productType, int32_t count, ProductSize size) {
@@ -147,7 +145,7 @@ void ProductRewardSlot::Initialize(ProductType productType, int32_t count, Produ
 void ProductRewardSlotButton::OnCreated() {
   ProductRewardSlot::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_button, "_button");
+  BindDeclaredParts(parts);
   _defaultColor = LeagueWidgets::LayoutColor(sceneObject(), "_defaultColor", _defaultColor);
   _buttonTextColor = LeagueWidgets::LayoutColor(sceneObject(), "_buttonTextColor", _buttonTextColor);
   if (_button)
@@ -180,7 +178,7 @@ void PrizeDetailsPanel::OnCreated() { Bind(); }
 void PrizeDetailsPanel::Bind() {
   engine::TemplateParts parts(sceneObject());
   _iconTemplate = parts.GetTemplate("_iconTemplate");
-  parts.BindOptional(_iconContainer, "_iconContainer");
+  BindDeclaredParts(parts);
   _animator = sceneObject()->FindComponent<engine::Animator>();
 }
 
@@ -284,7 +282,7 @@ void PlayersTop::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   _ratingPlayerSlotTemplate = parts.GetTemplate("_ratingPlayerSlotTemplate");
   _separatorTemplate = parts.GetTemplate("_separatorTemplate");
-  parts.BindOptional(_slotContainer, "_slotContainer");
+  BindDeclaredParts(parts);
 }
 
 void PlayersTop::Initialize(const std::vector<Place>& places) {

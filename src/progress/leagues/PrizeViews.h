@@ -15,6 +15,7 @@
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -47,7 +48,7 @@ std::string Level(int32_t level);
 std::string ProductCount(ProductType productType, int64_t count);
 }  // namespace PrizeTexts
 
-class PrizeIcon : public engine::Component {
+class PrizeIcon : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& caption, const std::string& imageUrl, const std::string& time, const std::string& level,
                   uint32_t rarity);
@@ -63,11 +64,11 @@ class PrizeIcon : public engine::Component {
   void Bind();
 
  private:
-  engine::Text* _caption = nullptr;
-  engine::Text* _time = nullptr;
-  engine::Text* _level = nullptr;
-  RemoteRawImage* _image = nullptr;
-  engine::Image* _rarityBg = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _caption);
+  VORL_OPTIONAL_PART(engine::Text, _time);
+  VORL_OPTIONAL_PART(engine::Text, _level);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::Image, _rarityBg);
 };
 
 // The contest's prize icon with a count.
@@ -83,7 +84,7 @@ class PrizeIconWithCounter : public PrizeIcon {
   engine::Text* _counter = nullptr;
 };
 
-class ProductRewardSlot : public engine::Component {
+class ProductRewardSlot : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(ProductType productType, int32_t count, ProductSize size);
   ProductType productType() const { return _productType; }
@@ -94,8 +95,8 @@ class ProductRewardSlot : public engine::Component {
   void OnCreated() override;
   void Bind();
 
-  RemoteRawImage* _image = nullptr;
-  engine::Text* _textCountComponent = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::Text, _textCountComponent);
   ProductType _productType = ProductType::Unknown;
   int32_t _count = 0;
 };
@@ -117,7 +118,7 @@ class ProductRewardSlotButton : public ProductRewardSlot {
   void OnCreated() override;
 
  private:
-  engine::Button* _button = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _button);
   engine::Color _defaultColor = engine::Color::white();
   engine::Color _buttonTextColor = engine::Color::FromBytes(255, 214, 77);
   PressAction _onButtonPressed;
@@ -125,7 +126,7 @@ class ProductRewardSlotButton : public ProductRewardSlot {
 };
 
 // The prizes of a contest place (or any prize bundle) as icons, shown under the button that asked.
-class PrizeDetailsPanel : public engine::Component {
+class PrizeDetailsPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Show(const ContestPrizes& prizes, engine::SceneObject* anchor);
   void Show(const Basic::Prizes& prizes, engine::SceneObject* anchor);
@@ -142,7 +143,7 @@ class PrizeDetailsPanel : public engine::Component {
   void Setup(engine::SceneObject* anchor);
   PrizeIcon* AddIcon(const std::string& caption, const std::string& imageUrl, uint64_t finishTime, int32_t level);
   engine::SceneObject* _iconTemplate = nullptr;
-  engine::SceneObject* _iconContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _iconContainer);
   engine::Animator* _animator = nullptr;
   std::vector<engine::SceneObject*> _pool;
   std::vector<PrizeIcon*> _shown;
@@ -162,7 +163,7 @@ class AdditionalPrizePanel : public engine::Component {
 };
 
 // A list of rating places: a row per place, a separator between rows.
-class PlayersTop : public engine::Component {
+class PlayersTop : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::vector<Place>& places);
 
@@ -172,7 +173,7 @@ class PlayersTop : public engine::Component {
  private:
   engine::SceneObject* _ratingPlayerSlotTemplate = nullptr;
   engine::SceneObject* _separatorTemplate = nullptr;
-  engine::SceneObject* _slotContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _slotContainer);
 };
 
 // What the loot-box prizes dialog opens with.

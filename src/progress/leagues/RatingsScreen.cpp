@@ -22,8 +22,22 @@
 #include "ui/widgets/paging/Tabs.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(RatingsWinnerWidget);
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+VORL_PART_BINDING(Widgets::TabChanger);
+
+VORL_PART_BINDING(RatingsCategoryWidget);
+VORL_PART_BINDING(RatingsOsaListAdapter);
+VORL_PART_BINDING(RatingsTopPlayerSlot);
+
+VORL_PART_BINDING(Widgets::HorizontalPager);
 
 using Config::RatingTopInterval;
 using Config::RatingTopType;
@@ -69,10 +83,7 @@ std::string RatingTopUserData::PointsText() const {
 
 void RatingEntryView::Bind() {
   engine::TemplateParts parts(sceneObject());
-  if (!_place) parts.BindOptional(_place, "_place");
-  if (!_points) parts.BindOptional(_points, "_points");
-  if (!_name) parts.BindOptional(_name, "_name");
-  if (!_avatar) parts.BindOptional(_avatar, "_avatar");
+  BindDeclaredParts(parts);
   if (!_button) {
     parts.BindOptional(_button, "_rowButton");
     if (_button)
@@ -89,7 +100,6 @@ void RatingEntryView::Bind() {
         if (view && view->_onMedalPressed) view->_onMedalPressed(view->_shownMedal);
       });
   }
-  if (!_medal) parts.BindOptional(_medal, "_medal");
 }
 
 engine::Text* RatingEntryView::nameText() const { return _name ? _name->nameText() : nullptr; }
@@ -137,10 +147,7 @@ void RatingsWinnerWidget::Init(const Config::RatingTopUser* user, bool isHidePoi
 
 void RatingsCategoryWidget::Bind() {
   engine::TemplateParts parts(sceneObject());
-  if (!_firstPlace) parts.BindOptional(_firstPlace, "_firstPlace");
-  if (!_secondPlace) parts.BindOptional(_secondPlace, "_secondPlace");
-  if (!_thirdPlace) parts.BindOptional(_thirdPlace, "_thirdPlace");
-  if (!_tabs) parts.BindOptional(_tabs, "_tabs");
+  BindDeclaredParts(parts);
   StyleTabs(_tabs);
 }
 
@@ -189,7 +196,7 @@ void RatingsCategoryWidget::OnTabChanged(int tab) {
 
 std::vector<std::string> RatingsCategoryWidget::podiumNames() const {
   std::vector<std::string> names;
-  for (const RatingsWinnerWidget* widget : {_firstPlace, _secondPlace, _thirdPlace}) {
+  for (const RatingsWinnerWidget* widget : {_firstPlace.get(), _secondPlace.get(), _thirdPlace.get()}) {
     const engine::Text* name = widget && widget->sceneObject()->isActive() ? widget->nameText() : nullptr;
     names.push_back(name ? name->text() : std::string());
   }
@@ -246,12 +253,7 @@ std::string RatingsScreenView::TabText(RatingTopType type, RatingTopInterval int
 
 void RatingsScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_sendGiftWidget, "_sendGiftWidget");
-  parts.BindOptional(_receiveGiftWidget, "_receiveGiftWidget");
-  parts.BindOptional(_purchaseCoinsWidget, "_purchaseCoinsWidget");
-  parts.BindOptional(_osa, "_osa");
-  parts.BindOptional(_meUser, "_meUser");
-  parts.BindOptional(_categoryPager, "_categoryPager");
+  BindDeclaredParts(parts);
   if (auto* categories = _categoryPager ? dynamic_cast<Widgets::TabChanger*>(_categoryPager->pageIndexView) : nullptr)
     StyleTabs(categories);
   // Nothing of the player's own until a top names them.

@@ -13,6 +13,7 @@
 #include "data/config/RatingRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -47,7 +48,7 @@ struct RatingTopUserData {
 };
 
 // What a podium place and a row share: photo, name line, points, the medal and the press.
-class RatingEntryView : public engine::Component {
+class RatingEntryView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   engine::Text* pointsText() const { return _points; }
   engine::Text* nameText() const;
@@ -59,15 +60,15 @@ class RatingEntryView : public engine::Component {
   void Bind();
   void Show(const Config::RatingTopUser& user, bool isHidePoints, std::function<void()> onPressed, MedalAction onMedalPressed);
 
-  engine::Text* _place = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _place);
 
  private:
-  engine::Text* _points = nullptr;
-  Widgets::NameWithAdditionInfo* _name = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _name);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   engine::Button* _button = nullptr;
   engine::Button* _medalButton = nullptr;
-  RemoteRawImage* _medal = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _medal);
   std::function<void()> _onPressed;
   MedalAction _onMedalPressed;
   std::shared_ptr<AchievementMedalShort> _shownMedal;
@@ -88,7 +89,7 @@ class RatingsWinnerWidget : public RatingEntryView {
 };
 
 // One page of the pager: a category's period tabs and its podium.
-class RatingsCategoryWidget : public engine::Component {
+class RatingsCategoryWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using TopSwitched = std::function<void(Config::RatingTopType, Config::RatingTopInterval)>;
 
@@ -108,10 +109,10 @@ class RatingsCategoryWidget : public engine::Component {
  private:
   void Bind();
   static const std::map<int, Config::RatingTopInterval> _tabIdxMap;
-  RatingsWinnerWidget* _firstPlace = nullptr;
-  RatingsWinnerWidget* _secondPlace = nullptr;
-  RatingsWinnerWidget* _thirdPlace = nullptr;
-  Widgets::TabChanger* _tabs = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RatingsWinnerWidget, _firstPlace);
+  VORL_DECLARED_OPTIONAL_PART(RatingsWinnerWidget, _secondPlace);
+  VORL_DECLARED_OPTIONAL_PART(RatingsWinnerWidget, _thirdPlace);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabChanger, _tabs);
   uint64_t _tabToken = 0;
   std::shared_ptr<Config::RatingTopsByType> _group;
   Config::RatingTopInterval _currentInterval = Config::RatingTopInterval::Day;
@@ -169,12 +170,12 @@ class RatingsScreenView : public UI::SpinnerLoadingScreen<RatingsScreen> {
   std::vector<Config::RatingTopsByType> _ratingTopsByTypes;
   Config::RatingTopType _currentType = Config::RatingTopType::SendGift;
   Config::RatingTopInterval _currentInterval = Config::RatingTopInterval::Day;
-  RatingsCategoryWidget* _sendGiftWidget = nullptr;
-  RatingsCategoryWidget* _receiveGiftWidget = nullptr;
-  RatingsCategoryWidget* _purchaseCoinsWidget = nullptr;
-  RatingsOsaListAdapter* _osa = nullptr;
-  RatingsTopPlayerSlot* _meUser = nullptr;
-  Widgets::HorizontalPager* _categoryPager = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RatingsCategoryWidget, _sendGiftWidget);
+  VORL_DECLARED_OPTIONAL_PART(RatingsCategoryWidget, _receiveGiftWidget);
+  VORL_DECLARED_OPTIONAL_PART(RatingsCategoryWidget, _purchaseCoinsWidget);
+  VORL_DECLARED_OPTIONAL_PART(RatingsOsaListAdapter, _osa);
+  VORL_DECLARED_OPTIONAL_PART(RatingsTopPlayerSlot, _meUser);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::HorizontalPager, _categoryPager);
   uint64_t _pageToken = 0;
 };
 

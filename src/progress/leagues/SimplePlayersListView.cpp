@@ -10,16 +10,17 @@
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/player/PlayerDataView.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Clans {
+
+VORL_PART_BINDING(engine::ScrollPane);
 
 using Vorl::Widgets::PlayerDataView;
 
 void SimplePlayersListView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  if (!_scroll) parts.BindOptional(_scroll, "_scroll");
-  if (!_container) parts.BindOptional(_container, "_container");
-  if (!_placeholder) parts.BindOptional(_placeholder, "_placeholder");
+  BindDeclaredParts(parts);
   _rowTemplate = parts.GetTemplate("_rowTemplate");
   _separatorTemplate = parts.GetTemplate("_separatorTemplate");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class ScrollPane;
@@ -22,14 +23,14 @@ class PopupWithText;
 
 namespace Vorl::Clans {
 
-class SimplePlayersListView : public engine::Component {
+class SimplePlayersListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using ProfileAction = std::function<void(const Vorl::Profile&)>;
   using Members = std::vector<std::shared_ptr<const Vorl::Profile>>;
 
-  engine::ScrollPane* _scroll = nullptr;
-  engine::SceneObject* _container = nullptr;
-  engine::SceneObject* _placeholder = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(engine::ScrollPane, _scroll);
+  VORL_OPTIONAL_PART(engine::SceneObject, _container);
+  VORL_OPTIONAL_PART(engine::SceneObject, _placeholder);
   Vorl::Widgets::PopupWithText* _hint = nullptr;
   ProfileAction onShowMemberProfile;
   ProfileAction onDeleteMember;

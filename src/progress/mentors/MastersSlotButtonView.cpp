@@ -6,8 +6,11 @@
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Widgets::PopupWithArrow);
 
 void MastersSlotButtonView::OnCreated() { Bind(); }
 
@@ -15,8 +18,7 @@ void MastersSlotButtonView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_buttonIcon, "_buttonIcon");
-  parts.BindOptional(_hint, "_hint");
+  BindDeclaredParts(parts);
   // The three pictures are the template's.
   auto sprite = [this](const char* key) {
     auto value = engine::TemplateValue(sceneObject(), key);

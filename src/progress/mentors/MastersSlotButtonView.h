@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -17,7 +18,7 @@ namespace Vorl {
 
 enum class PadawanQuestIconType { None = 0, Attention = 1, Waiting = 2, Coin = 3 };
 
-class MastersSlotButtonView : public engine::Component {
+class MastersSlotButtonView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void SetActive(bool value);
   // The sprite of the state; `None` changes nothing.
@@ -34,11 +35,11 @@ class MastersSlotButtonView : public engine::Component {
  private:
   void Bind();
 
-  engine::Image* _buttonIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _buttonIcon);
   std::string _attentionSprite;
   std::string _waitingSprite;
   std::string _coinSprite;
-  Widgets::PopupWithArrow* _hint = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithArrow, _hint);
   bool _bound = false;
 };
 

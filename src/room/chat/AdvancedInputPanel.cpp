@@ -17,20 +17,12 @@ void AdvancedInputPanel::OnCreated() { BindParts(); }
 void AdvancedInputPanel::BindParts() {
   if (_partsBound) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_input, "_input");
+  BindDeclaredParts(parts);
   if (!_input) return;
   _partsBound = true;
   parts.BindOptional(_movableTransform, "_movableTransform");
   if (!_movableTransform) _movableTransform = engine::RectTransform::Of(sceneObject());
   if (_movableTransform) _restY = _movableTransform->anchoredPosition().y;
-  parts.BindOptional(_sendButton, "_sendButton");
-  parts.BindOptional(_sendButtonBackground, "_sendButtonBackground");
-  parts.BindOptional(_innerStickerButton, "_innerStickerButton");
-  parts.BindOptional(_stickerButton, "_stickerButton");
-  parts.BindOptional(_keyboardButton, "_keyboardButton");
-  parts.BindOptional(_giftButton, "_giftButton");
-  parts.BindOptional(_personalDialogsButton, "_personalDialogsButton");
-  parts.BindOptional(_background, "_background");
   _input->onValueChanged.AddListener([this](const std::string& text) { OnValueChanged(text); });
   BindOptionalButton(parts, "_sendButton", [this] { InvokeSendMessageWithInputText(); });
   BindOptionalButton(parts, "_keyboardButton", [this] { ShowKeyboard(); });

@@ -8,6 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -22,7 +23,7 @@ enum class KeyboardState { HIDDEN = 0, PENDING_SHOW = 1, VISIBLE = 2, PENDING_HI
 // Why the field began an edit: the player tapped it, or the bar selected it itself.
 enum class BeginEditReason { USER = 0, PROGRAMMATIC = 1 };
 
-class AdvancedInputPanel : public engine::Component {
+class AdvancedInputPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   float _bottomOffset = 14.0f;
 
@@ -62,16 +63,16 @@ class AdvancedInputPanel : public engine::Component {
   void CheckButtons();
   void MoveBar(float y);
 
-  engine::InputField* _input = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _input);
   engine::RectTransform* _movableTransform = nullptr;
-  engine::SceneObject* _sendButton = nullptr;
-  engine::Image* _sendButtonBackground = nullptr;
-  engine::SceneObject* _innerStickerButton = nullptr;
-  engine::SceneObject* _stickerButton = nullptr;
-  engine::SceneObject* _keyboardButton = nullptr;
-  engine::SceneObject* _giftButton = nullptr;
-  engine::SceneObject* _personalDialogsButton = nullptr;
-  engine::SceneObject* _background = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _sendButton);
+  VORL_OPTIONAL_PART(engine::Image, _sendButtonBackground);
+  VORL_OPTIONAL_PART(engine::SceneObject, _innerStickerButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stickerButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _keyboardButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _giftButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _personalDialogsButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _background);
   float _keyboardHeight = 0;
   bool _isShowedStickers = false;
   bool _wasFocused = false;

@@ -22,8 +22,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(MessageTranslationBadge);
+VORL_PART_BINDING(UI::LoadingSpinner);
 
 using UI::Dialogs::SetShown;
 
@@ -211,8 +215,7 @@ void ChatReplyMessageViewBase::OnReply() {
 void ChatMessageView::OnCreated() {
   ChatReplyMessageViewBase::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_translatedText, "_translatedText");
-  parts.BindOptional(_translationBadge, "_translationBadge");
+  BindDeclaredParts(parts);
 }
 
 std::string ChatMessageView::FixBrokenText(const std::string& text) {
@@ -364,9 +367,7 @@ void ChatMessageImageView::SetupData(const LineData& data) {
 void ChatMessageImageTechView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_uploadElements, "_uploadElements");
-  parts.BindOptional(_errorElements, "_errorElements");
-  parts.BindOptional(_uploadSpinner, "_uploadSpinner");
+  BindDeclaredParts(parts);
 }
 
 void ChatMessageImageTechView::SetupData(const LineData& data) {
@@ -374,7 +375,7 @@ void ChatMessageImageTechView::SetupData(const LineData& data) {
   if (!line) return;
   SetShown(_uploadElements, !line->isError);
   SetShown(_errorElements, line->isError);
-  if (!_uploadSpinner) engine::TemplateParts(sceneObject()).BindOptional(_uploadSpinner, "_uploadSpinner");
+  if (!_uploadSpinner) _uploadSpinner.Bind(engine::TemplateParts(sceneObject()));
   if (_uploadSpinner && !line->isError) _uploadSpinner->ShowImmediate();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "room/chat/ChatScrollerOSA.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -114,7 +115,7 @@ class ChatReplyMessageViewBase : public ChatMessageViewBase {
 };
 
 // Another player's text line.
-class ChatMessageView : public ChatReplyMessageViewBase {
+class ChatMessageView : public ChatReplyMessageViewBase, public ::Vorl::UI::DeclaredParts {
  public:
   std::string _colorMsg = "#1c1c1c";
   std::string _colorOrigin = "#D9D9D9";
@@ -133,8 +134,8 @@ class ChatMessageView : public ChatReplyMessageViewBase {
   void OnCreated() override;
 
  private:
-  engine::Text* _translatedText = nullptr;
-  MessageTranslationBadge* _translationBadge = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _translatedText);
+  VORL_DECLARED_OPTIONAL_PART(MessageTranslationBadge, _translationBadge);
   std::string _lang;
   bool _isSelected = false;
 };
@@ -173,7 +174,7 @@ class ChatStickerReplyMessageView : public ChatMessageStickerView {};
 class ChatImageReplyMessageView : public ChatMessageImageView {};
 
 // The image upload placeholder: in progress or failed.
-class ChatMessageImageTechView : public ChatLineViewParts {
+class ChatMessageImageTechView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -181,9 +182,9 @@ class ChatMessageImageTechView : public ChatLineViewParts {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _uploadElements = nullptr;
-  engine::SceneObject* _errorElements = nullptr;
-  UI::LoadingSpinner* _uploadSpinner = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _uploadElements);
+  VORL_OPTIONAL_PART(engine::SceneObject, _errorElements);
+  VORL_DECLARED_OPTIONAL_PART(UI::LoadingSpinner, _uploadSpinner);
 };
 
 }  // namespace Vorl::Chat

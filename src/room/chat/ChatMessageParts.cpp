@@ -10,8 +10,12 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 namespace {
 // The short count of a resource: below 1000 the number, below a million whole thousands and "K",
@@ -35,8 +39,7 @@ void BaseChatMessagePart::SetParent(engine::SceneObject* parent) { sceneObject()
 
 void AvatarWithImageMessagePart::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_avatar, "_avatar");
+  BindDeclaredParts(parts);
   BindOptionalButton(parts, "_imageButton", [this] { OnImagePressed(); });
 }
 
@@ -72,8 +75,7 @@ void PlayerAvatarMessagePart::Reset() {
 
 void CountResourcePanelMessagePart::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_count, "_count");
+  BindDeclaredParts(parts);
 }
 
 void CountResourcePanelMessagePart::Initialize(const std::string& imageUrl, int count) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -40,7 +41,7 @@ class BaseChatMessagePart : public engine::Component {
   void OnHidden() override { Reset(); }
 };
 
-class AvatarWithImageMessagePart : public BaseChatMessagePart {
+class AvatarWithImageMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& imageUrl, std::shared_ptr<UserPhoto> photo, std::function<void()> onImagePressed);
   void OnImagePressed();
@@ -51,8 +52,8 @@ class AvatarWithImageMessagePart : public BaseChatMessagePart {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _image = nullptr;
-  Widgets::PlayerAvatar* _avatar = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
   std::function<void()> _onImagePressed;
   std::string _imageUrl;
 };
@@ -69,7 +70,7 @@ class PlayerAvatarMessagePart : public BaseChatMessagePart {
 
 class AvatarWithVorlIconMessagePart : public PlayerAvatarMessagePart {};
 
-class CountResourcePanelMessagePart : public BaseChatMessagePart {
+class CountResourcePanelMessagePart : public BaseChatMessagePart, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& imageUrl, int count);
   void Reset() override;
@@ -79,8 +80,8 @@ class CountResourcePanelMessagePart : public BaseChatMessagePart {
   void OnCreated() override;
 
  private:
-  RemoteRawImage* _image = nullptr;
-  engine::Text* _count = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _image);
+  VORL_OPTIONAL_PART(engine::Text, _count);
 };
 
 class TextPanelMessagePart : public BaseChatMessagePart {

@@ -12,8 +12,12 @@
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(ChatReplyView);
+VORL_PART_BINDING(ChatReplyViewWithImage);
 
 namespace {
 std::string FirstName(const std::shared_ptr<Profile>& user) { return user ? user->firstName : std::string(); }
@@ -27,8 +31,7 @@ void ChatReplyView::OnCreated() { BindParts(); }
 void ChatReplyView::BindParts() {
   if (_userName && _message) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_userName, "_userName");
-  parts.BindOptional(_message, "_message");
+  BindDeclaredParts(parts);
   if (auto* self = dynamic_cast<ChatReplyViewWithImage*>(this)) parts.BindOptional(self->_image, "_image");
 }
 
@@ -61,8 +64,7 @@ void ChatMessageReplyPanel::OnCreated() {
 void ChatMessageReplyPanel::BindParts() {
   if (_chatReplyView) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_chatReplyView, "_chatReplyView");
-  parts.BindOptional(_chatReplyViewWithImage, "_chatReplyViewWithImage");
+  BindDeclaredParts(parts);
   if (auto* button = sceneObject()->FindComponent<engine::Button>()) button->onClick.AddListener([this] { OnReplyPressed(); });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "room/chat/ChatScrollerOSA.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -22,7 +23,7 @@ namespace Vorl::Chat {
 class ChatReplyMessageDataBase;
 
 // A text preview: the sender's first name and the line.
-class ChatReplyView : public engine::Component {
+class ChatReplyView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Show(const std::string& userName, const std::string& messageText);
   void Hide();
@@ -32,8 +33,8 @@ class ChatReplyView : public engine::Component {
  protected:
   void OnCreated() override;
   void BindParts();
-  engine::Text* _userName = nullptr;
-  engine::Text* _message = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _userName);
+  VORL_OPTIONAL_PART(engine::Text, _message);
 };
 
 // The preview with a picture (a sticker, an image, a gift).
@@ -47,7 +48,7 @@ class ChatReplyViewWithImage : public ChatReplyView {
   std::string _imageUrl;
 };
 
-class ChatMessageReplyPanel : public engine::Component {
+class ChatMessageReplyPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void ShowReply(const std::shared_ptr<ChatReplyMessageDataBase>& line);
   void Hide();
@@ -60,8 +61,8 @@ class ChatMessageReplyPanel : public engine::Component {
  protected:
   void OnCreated() override;
   void BindParts();
-  ChatReplyView* _chatReplyView = nullptr;
-  ChatReplyViewWithImage* _chatReplyViewWithImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ChatReplyView, _chatReplyView);
+  VORL_DECLARED_OPTIONAL_PART(ChatReplyViewWithImage, _chatReplyViewWithImage);
   std::shared_ptr<ChatReplyMessageDataBase> _data;
 };
 

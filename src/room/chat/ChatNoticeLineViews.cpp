@@ -27,8 +27,18 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "data/player/ProductTexts.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(MessageReplyScroller);
+VORL_PART_BINDING(RemoteRawImage);
+VORL_PART_BINDING(Widgets::NameWithAdditionInfo);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
+
+VORL_PART_BINDING(ToD::ToDCompetitionLeadersAvatarsView);
+VORL_PART_BINDING(ToD::ToDCompetitionPlaceView);
+VORL_PART_BINDING(ToD::ToDCompetitionRankView);
 
 using UI::Dialogs::SetShown;
 
@@ -50,6 +60,10 @@ std::string Grouped(uint64_t value) {
 template <class T>
 void BindLate(engine::SceneObject* row, T*& field, const char* name) {
   if (!field) engine::TemplateParts(row).BindOptional(field, name);
+}
+template <class T, bool boundInSource>
+void BindLate(engine::SceneObject* row, UI::DeclaredPart<T, boundInSource>& part, const char*) {
+  if (!part) part.Bind(engine::TemplateParts(row));
 }
 
 std::string GiftImage(uint32_t giftId) { return Config::Gifts::GetGiftImageUrl(std::to_string(giftId)); }
@@ -126,8 +140,7 @@ void EntertainersChatMessageView::SetupData(const LineData& data) {
 void LinkChatMessageView::OnCreated() {
   TechChatMessageView::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageText, "_messageText");
-  parts.BindOptional(_rewardText, "_rewardText");
+  BindDeclaredParts(parts);
 }
 
 void LinkChatMessageView::SetupData(const LineData& data) {
@@ -156,8 +169,7 @@ std::string LinkChatMessageView::rewardText() const { return _rewardText ? _rewa
 void FruitRouletteWinChatMessageView::OnCreated() {
   TechChatMessageView::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_button, "_button");
-  parts.BindOptional(_nameWithAdditionInfo, "_nameWithAdditionInfo");
+  BindDeclaredParts(parts);
 }
 
 void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
@@ -166,7 +178,7 @@ void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
   if (!win) return;
   BindLate(sceneObject(), _button, "_button");
   // The name widget of this line is its own one.
-  if (!_nameWithAdditionInfo) engine::TemplateParts(sceneObject()).BindOptional(_nameWithAdditionInfo, "_nameWithAdditionInfo");
+  if (!_nameWithAdditionInfo) _nameWithAdditionInfo.Bind(engine::TemplateParts(sceneObject()));
   if (_nameWithAdditionInfo) _nameWithInfo = _nameWithAdditionInfo;
   const std::string key =
       win->user && win->user->gender == Gender::Male ? "ostrel_fruit_roulette_big_win_chat_m" : "ostrel_fruit_roulette_big_win_chat_w";
@@ -181,8 +193,7 @@ void FruitRouletteWinChatMessageView::SetupData(const LineData& data) {
 void RoomChangeBackgroundMessageView::OnCreated() {
   TechChatMessageView::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerAvatar, "_playerAvatar");
-  parts.BindOptional(_titleText, "_titleText");
+  BindDeclaredParts(parts);
 }
 
 void RoomChangeBackgroundMessageView::SetupData(const LineData& data) {
@@ -338,8 +349,7 @@ void AdsRewardChatMessageView::SetupData(const LineData& data) {
 void SVipChatMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_vipIcon, "_vipIcon");
-  parts.BindOptional(_vipBg, "_vipBg");
+  BindDeclaredParts(parts);
 }
 
 void SVipChatMessageView::SetupData(const LineData& data) {
@@ -378,12 +388,7 @@ void ToDCompetitionChatMessageView::OnCreated() {
 
 void ToDCompetitionChatMessageView::Parts() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_backgroundImage, "_backgroundImage");
-  parts.BindOptional(_buttonContainer, "_buttonContainer");
-  parts.BindOptional(_myResultContainer, "_myResultContainer");
-  parts.BindOptional(_leadersAvatarsView, "_leadersAvatarsView");
-  parts.BindOptional(_rankView, "_rankView");
-  parts.BindOptional(_placeView, "_placeView");
+  BindDeclaredParts(parts);
   if (_messageInfoData._messageInfos.empty())
     if (auto table = engine::TemplateValue(sceneObject(), "messageInfos")) _messageInfoData.ReadTable(*table);
 }
@@ -440,9 +445,7 @@ bool ToDCompetitionChatMessageView::isMyResultShown() const { return _myResultCo
 void GiftProfileMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_giftCountText, "_giftCountText");
-  parts.BindOptional(_icGift, "_icGift");
-  parts.BindOptional(_messageReplyScroller, "_messageReplyScroller");
+  BindDeclaredParts(parts);
 }
 
 void GiftProfileMessageView::SetupData(const LineData& data) {
@@ -576,20 +579,7 @@ void GiftStackProfileMessageView::StackCollapse() {
 void QuizMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_questionPanel, "_questionPanel");
-  parts.BindOptional(_answerPanel, "_answerPanel");
-  parts.BindOptional(_questionTitleText, "_questionTitleText");
-  parts.BindOptional(_questionEmojiText, "_questionEmojiText");
-  parts.BindOptional(_questionCommentText, "_questionCommentText");
-  parts.BindOptional(_questionRewardCountText, "_questionRewardCountText");
-  parts.BindOptional(_questionRewardPanel, "_questionRewardPanel");
-  parts.BindOptional(_answerText, "_answerText");
-  parts.BindOptional(_answerRewardCountText, "_answerRewardCountText");
-  parts.BindOptional(_answerRewardPanel, "_answerRewardPanel");
-  parts.BindOptional(_answerWinnerPanel, "_answerWinnerPanel");
-  parts.BindOptional(_winnerAvatar, "_winnerAvatar");
-  parts.BindOptional(_winnerName, "_winnerName");
-  parts.BindOptional(_winLoseText, "_winLoseText");
+  BindDeclaredParts(parts);
 }
 
 namespace {
@@ -636,8 +626,7 @@ void QuizMessageView::SetupData(const LineData& data) {
 void TopicMessageView::OnCreated() {
   ChatLineViewParts::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messageText, "_messageText");
-  parts.BindOptional(_characterImage, "_characterImage");
+  BindDeclaredParts(parts);
 }
 
 void TopicMessageView::SetupData(const LineData& data) {

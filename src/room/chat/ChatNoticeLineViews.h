@@ -10,6 +10,7 @@
 #include "room/chat/ChatLineViews.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "ui/widgets/effects/VipIconData.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace Vorl::Config {
 struct ToDCompetitionLeaderPair;
@@ -75,7 +76,7 @@ class EntertainersChatMessageView : public TechChatMessageView {
 };
 
 // A configured link: its text and what getting it gives; a press runs the link's action.
-class LinkChatMessageView : public TechChatMessageView {
+class LinkChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void OnMessagePressed();
@@ -85,13 +86,13 @@ class LinkChatMessageView : public TechChatMessageView {
   void OnCreated() override;
 
  private:
-  engine::Text* _messageText = nullptr;
-  engine::Text* _rewardText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _messageText);
+  VORL_OPTIONAL_PART(engine::Text, _rewardText);
   std::function<void()> _openEvent;
 };
 
 // A player's big win at the fruit roulette: the winner's name with medals and the amount.
-class FruitRouletteWinChatMessageView : public TechChatMessageView {
+class FruitRouletteWinChatMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -99,12 +100,12 @@ class FruitRouletteWinChatMessageView : public TechChatMessageView {
   void OnCreated() override;
 
  private:
-  engine::Button* _button = nullptr;
-  Widgets::NameWithAdditionInfo* _nameWithAdditionInfo = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _button);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _nameWithAdditionInfo);
 };
 
 // A player set a new background for the room: their photo and the title naming them.
-class RoomChangeBackgroundMessageView : public TechChatMessageView {
+class RoomChangeBackgroundMessageView : public TechChatMessageView, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -112,8 +113,8 @@ class RoomChangeBackgroundMessageView : public TechChatMessageView {
   void OnCreated() override;
 
  private:
-  Widgets::PlayerAvatar* _playerAvatar = nullptr;
-  engine::Text* _titleText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _playerAvatar);
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
 };
 
 // A gift sent to the room by a player whose card is not known: the gift's text and picture.
@@ -193,7 +194,7 @@ class AdsRewardChatMessageView : public AdsChatMessageView {
 
 // The super VIP promotion: our own text (or the configured redesigned one, shown as it is), the
 // VIP pictures and the button to the VIP screen.
-class SVipChatMessageView : public ChatLineViewParts {
+class SVipChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   engine::Color _defTextColor = engine::Color::white();
   engine::Color _redesignTextColor{1.0f, 0.86f, 0.4f, 1};
@@ -206,8 +207,8 @@ class SVipChatMessageView : public ChatLineViewParts {
 
  private:
   engine::Button* _sVipButton = nullptr;
-  engine::Image* _vipIcon = nullptr;
-  engine::Image* _vipBg = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _vipIcon);
+  VORL_OPTIONAL_PART(engine::Image, _vipBg);
 };
 
 // The season pass promotion and its button to the pass.
@@ -218,7 +219,7 @@ class VorlPassChatMessageView : public ChatLineViewParts {
 
 // A truth-or-dare competition's news: its text and picture by message type, the button to its
 // leaderboard or result, and once it has finished the two winners and the player's own result.
-class ToDCompetitionChatMessageView : public ChatLineViewParts {
+class ToDCompetitionChatMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void SetupLeadersPair(const std::shared_ptr<Config::ToDCompetitionLeaderPair>& leaderPair);
@@ -235,17 +236,17 @@ class ToDCompetitionChatMessageView : public ChatLineViewParts {
 
  private:
   void Parts();
-  engine::Image* _backgroundImage = nullptr;
-  engine::SceneObject* _buttonContainer = nullptr;
-  engine::SceneObject* _myResultContainer = nullptr;
-  ToD::ToDCompetitionLeadersAvatarsView* _leadersAvatarsView = nullptr;
-  ToD::ToDCompetitionRankView* _rankView = nullptr;
-  ToD::ToDCompetitionPlaceView* _placeView = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _backgroundImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _myResultContainer);
+  VORL_DECLARED_OPTIONAL_PART(ToD::ToDCompetitionLeadersAvatarsView, _leadersAvatarsView);
+  VORL_DECLARED_OPTIONAL_PART(ToD::ToDCompetitionRankView, _rankView);
+  VORL_DECLARED_OPTIONAL_PART(ToD::ToDCompetitionPlaceView, _placeView);
 };
 
 // A gift of a seated player: the sender's photo and name, the gift and its count; the receiver
 // can press the line, and a swipe answers it.
-class GiftProfileMessageView : public ChatLineViewParts {
+class GiftProfileMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   void OnReply();
@@ -255,9 +256,9 @@ class GiftProfileMessageView : public ChatLineViewParts {
   void OnCreated() override;
 
  private:
-  engine::Text* _giftCountText = nullptr;
-  RemoteRawImage* _icGift = nullptr;
-  MessageReplyScroller* _messageReplyScroller = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _giftCountText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _icGift);
+  VORL_DECLARED_OPTIONAL_PART(MessageReplyScroller, _messageReplyScroller);
   std::shared_ptr<GiftProfileMessageData> _data;
 };
 
@@ -295,7 +296,7 @@ class GiftStackProfileMessageView : public ChatLineViewParts {
 };
 
 // The quiz's question (its title, emoji, comment and prize) or its answer (with the winner).
-class QuizMessageView : public ChatLineViewParts {
+class QuizMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
 
@@ -303,24 +304,24 @@ class QuizMessageView : public ChatLineViewParts {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _questionPanel = nullptr;
-  engine::SceneObject* _answerPanel = nullptr;
-  engine::Text* _questionTitleText = nullptr;
-  engine::Text* _questionEmojiText = nullptr;
-  engine::Text* _questionCommentText = nullptr;
-  engine::Text* _questionRewardCountText = nullptr;
-  engine::SceneObject* _questionRewardPanel = nullptr;
-  engine::Text* _answerText = nullptr;
-  engine::Text* _answerRewardCountText = nullptr;
-  engine::SceneObject* _answerRewardPanel = nullptr;
-  engine::SceneObject* _answerWinnerPanel = nullptr;
-  Widgets::PlayerAvatar* _winnerAvatar = nullptr;
-  Widgets::NameWithAdditionInfo* _winnerName = nullptr;
-  engine::Text* _winLoseText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _questionPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answerPanel);
+  VORL_OPTIONAL_PART(engine::Text, _questionTitleText);
+  VORL_OPTIONAL_PART(engine::Text, _questionEmojiText);
+  VORL_OPTIONAL_PART(engine::Text, _questionCommentText);
+  VORL_OPTIONAL_PART(engine::Text, _questionRewardCountText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _questionRewardPanel);
+  VORL_OPTIONAL_PART(engine::Text, _answerText);
+  VORL_OPTIONAL_PART(engine::Text, _answerRewardCountText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answerRewardPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _answerWinnerPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _winnerAvatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithAdditionInfo, _winnerName);
+  VORL_OPTIONAL_PART(engine::Text, _winLoseText);
 };
 
 // The room's topic, said by its character.
-class TopicMessageView : public ChatLineViewParts {
+class TopicMessageView : public ChatLineViewParts, public ::Vorl::UI::DeclaredParts {
  public:
   void SetupData(const LineData& data) override;
   // The address of the character's picture the line asked for.
@@ -330,8 +331,8 @@ class TopicMessageView : public ChatLineViewParts {
   void OnCreated() override;
 
  private:
-  engine::Text* _messageText = nullptr;
-  RemoteRawImage* _characterImage = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _messageText);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _characterImage);
   std::string _characterImageUrl;
 };
 

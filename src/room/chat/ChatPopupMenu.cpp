@@ -143,9 +143,8 @@ void ChatPopupMenuRow::BindParts() {
     _button = sceneObject()->FindComponent<engine::Button>();
     if (_button) _button->onClick.AddListener([this] { OnClick(); });
   }
-  parts.BindOptional(_text, "_text");
+  BindDeclaredParts(parts);
   if (_text && !_localizeText) _localizeText = _text->sceneObject()->FindComponent<Shell::LocalizeText>();
-  parts.BindOptional(_separator, "_separator");
 }
 
 std::string ChatPopupMenuRow::DefaultText(const std::string& key) {

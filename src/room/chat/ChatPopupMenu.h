@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -91,7 +92,7 @@ class ChatPopupMenuSettingsFactory {
 };
 
 // One row of the menu panel.
-class ChatPopupMenuRow : public engine::Component {
+class ChatPopupMenuRow : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // False when the row is hidden for this line.
   bool SetupFor(const ChatLine& data, const ChatPopupMenuSettings::ButtonSettings& settings, bool isLast,
@@ -109,9 +110,9 @@ class ChatPopupMenuRow : public engine::Component {
   // The English wording of a row's key, shown where the localisation table lacks the key.
   static std::string DefaultText(const std::string& key);
   engine::Button* _button = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
   Shell::LocalizeText* _localizeText = nullptr;
-  engine::SceneObject* _separator = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _separator);
   ChatLine _data;
   std::function<void(const ChatLine&)> _handler;
 };

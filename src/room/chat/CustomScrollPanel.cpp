@@ -19,14 +19,7 @@ CustomScrollPanel::~CustomScrollPanel() { Clear(); }
 
 void CustomScrollPanel::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_scrollToSavedMsgBtn, "_scrollToSavedMsgBtn");
-  parts.BindOptional(_scrollToMentionBtn, "_scrollToMentionBtn");
-  parts.BindOptional(_messagesCounter, "_messagesCounter");
-  parts.BindOptional(_messagesCounterText, "_messagesCounterText");
-  parts.BindOptional(_mentionCounter, "_mentionCounter");
-  parts.BindOptional(_mentionCounterText, "_mentionCounterText");
-  parts.BindOptional(_verticalRt, "_verticalRt");
-  parts.BindOptional(_horizontalRt, "_horizontalRt");
+  BindDeclaredParts(parts);
   BindOptionalButton(parts, "_scrollToSavedMsgBtn", [this] { ScrollToSavedMessage(); });
   BindOptionalButton(parts, "_scrollToMentionBtn", [this] { ScrollToMention(); });
   SetShown(_scrollToSavedMsgBtn, false);
@@ -69,7 +62,7 @@ void CustomScrollPanel::Init(std::shared_ptr<Config::ChatCustomAutoScrollConfig>
   _customAutoScroll = std::move(customAutoScroll);
   // A music room's widget takes the chat's corner: the buttons go side by side there.
   if (engine::SceneObject* holder = isHorizontal ? _horizontalRt : _verticalRt) {
-    for (engine::SceneObject* button : {_scrollToMentionBtn, _scrollToSavedMsgBtn})
+    for (engine::SceneObject* button : {_scrollToMentionBtn.get(), _scrollToSavedMsgBtn.get()})
       if (button && button->parent() != holder) button->SetParent(holder);
   }
   _newMessagesIds.clear();

@@ -9,6 +9,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -25,7 +26,7 @@ namespace Vorl::Chat {
 
 class ChatMessageData;
 
-class CustomScrollPanel : public engine::Component {
+class CustomScrollPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kDefaultCooldown = 30.0f;
 
@@ -58,14 +59,14 @@ class CustomScrollPanel : public engine::Component {
   void RestartCooldown();
   void RefreshCounters();
 
-  engine::SceneObject* _verticalRt = nullptr;
-  engine::SceneObject* _horizontalRt = nullptr;
-  engine::SceneObject* _scrollToSavedMsgBtn = nullptr;
-  engine::SceneObject* _scrollToMentionBtn = nullptr;
-  engine::SceneObject* _messagesCounter = nullptr;
-  engine::Text* _messagesCounterText = nullptr;
-  engine::SceneObject* _mentionCounter = nullptr;
-  engine::Text* _mentionCounterText = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _verticalRt);
+  VORL_OPTIONAL_PART(engine::SceneObject, _horizontalRt);
+  VORL_OPTIONAL_PART(engine::SceneObject, _scrollToSavedMsgBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _scrollToMentionBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messagesCounter);
+  VORL_OPTIONAL_PART(engine::Text, _messagesCounterText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _mentionCounter);
+  VORL_OPTIONAL_PART(engine::Text, _mentionCounterText);
   bool _isScrollingEnable = true;
   bool _isDragging = false;
   std::vector<std::string> _newMessagesIds;

@@ -8,7 +8,7 @@ namespace Vorl::Chat {
 
 void MessageTranslationBadge::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_icon, "_icon");
+  BindDeclaredParts(parts);
   parts.BindOptional(_text, "_badgeText");
 }
 

@@ -6,6 +6,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/ChatLineRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -13,7 +14,7 @@ class Text;
 
 namespace Vorl::Chat {
 
-class MessageTranslationBadge : public engine::Component {
+class MessageTranslationBadge : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* DEFAULT_TEXT = "Translation";
   struct TranslationBadgeInfo {
@@ -35,7 +36,7 @@ class MessageTranslationBadge : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _icon = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _icon);
   engine::Text* _text = nullptr;
 };
 

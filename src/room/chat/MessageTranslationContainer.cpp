@@ -3,16 +3,18 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "room/chat/MessageTranslationBadge.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(MessageTranslationBadge);
 
 void MessageTranslationContainer::OnCreated() { Parts(); }
 
 void MessageTranslationContainer::Parts() {
   engine::TemplateParts parts(sceneObject());
-  if (!_dateText) parts.BindOptional(_dateText, "_dateText");
+  BindDeclaredParts(parts);
   // The badge's own component may be made after this one's.
-  if (!_badge) parts.BindOptional(_badge, "_badge");
 }
 
 void MessageTranslationContainer::Initialize(const std::string& date, MessageTranslationStatus status) {

@@ -4,6 +4,7 @@
 
 #include "engine/loop/Scene.h"
 #include "net/records/ChatLineRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -13,7 +14,7 @@ namespace Vorl::Chat {
 
 class MessageTranslationBadge;
 
-class MessageTranslationContainer : public engine::Component {
+class MessageTranslationContainer : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const std::string& date, MessageTranslationStatus status);
   engine::Text* dateText() const { return _dateText; }
@@ -24,8 +25,8 @@ class MessageTranslationContainer : public engine::Component {
 
  private:
   void Parts();
-  engine::Text* _dateText = nullptr;
-  MessageTranslationBadge* _badge = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _dateText);
+  VORL_DECLARED_OPTIONAL_PART(MessageTranslationBadge, _badge);
 };
 
 }  // namespace Vorl::Chat

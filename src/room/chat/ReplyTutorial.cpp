@@ -12,8 +12,7 @@ namespace Vorl::Chat {
 
 void ReplyTutorial::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_tutorHandContainer, "_tutorHandContainer");
-  parts.BindOptional(_messageCanvas, "_messageCanvas");
+  BindDeclaredParts(parts);
   BindOptionalButton(parts, "_tutorHandButton", [this] { OnContainerPressed(); });
   BindOptionalButton(parts, "_closeButton", [this] { Hide(); });
 }

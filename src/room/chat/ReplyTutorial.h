@@ -7,6 +7,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -14,7 +15,7 @@ class RectTransform;
 
 namespace Vorl::Chat {
 
-class ReplyTutorial : public engine::Component {
+class ReplyTutorial : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kSlide = 100.0f;
   static constexpr float kSlideTime = 1.0f;
@@ -29,9 +30,9 @@ class ReplyTutorial : public engine::Component {
 
  private:
   void StopSlide();
-  engine::SceneObject* _tutorHandContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _tutorHandContainer);
   // The clear window over the line, above the dimming.
-  engine::SceneObject* _messageCanvas = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageCanvas);
   // What slides: the line's moving content, and where it was.
   engine::Weak<engine::RectTransform> _messageRt;
   engine::Vector2 _defPos;

@@ -34,8 +34,17 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
+
+VORL_PART_BINDING(AdvancedInputPanel);
+VORL_PART_BINDING(ChatKeyboardMessageReplyPanel);
+VORL_PART_BINDING(ChatMessagePartsPool);
+VORL_PART_BINDING(CustomScrollPanel);
+VORL_PART_BINDING(Room::CanvasSortingOverrider);
+VORL_PART_BINDING(VoiceRooms::AVoicePanel);
+VORL_PART_BINDING(Widgets::VerticalScrollerOsaAdapter);
 
 using UI::Dialogs::SetShown;
 
@@ -126,7 +135,7 @@ void RoomChatView::OnCreated() {
 void RoomChatView::BindParts() {
   if (_partsBound) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_messagesScroll, "_messagesScroll");
+  BindDeclaredParts(parts);
   // The parts' own components are added after this one; a part found without them is taken
   // again at the next use.
   if (!_messagesScroll) return;
@@ -134,28 +143,8 @@ void RoomChatView::BindParts() {
   _chatScroller = std::make_unique<Widgets::ChatScrollerOSA>(_messagesScroll);
   _messagesRect = engine::RectTransform::Of(_messagesScroll->sceneObject());
   _chatRect = engine::RectTransform::Of(sceneObject());
-  parts.BindOptional(_inputPanel, "_inputPanel");
-  parts.BindOptional(_replyPanel, "_replyPanel");
-  parts.BindOptional(_customScrollPanel, "_customScrollPanel");
-  parts.BindOptional(_messagePartsPool, "_messagePartsPool");
-  parts.BindOptional(_headPanel, "_headPanel");
-  parts.BindOptional(_expandBtn, "_expandBtn");
-  parts.BindOptional(_customExpandBtn, "_customExpandBtn");
-  parts.BindOptional(_collapseBtn, "_collapseBtn");
-  parts.BindOptional(_stickerButton, "_stickerButton");
-  parts.BindOptional(_messageStickersPanel, "_messageStickersPanel");
-  parts.BindOptional(_canvasOverrider, "_canvasOverrider");
   BindOptionalButton(parts, "_stickerButton", [this] { OnMessageStickersPressed(); });
-  parts.BindOptional(_imageButton, "_imageButton");
-  parts.BindOptional(_editAdminMessageButton, "_editAdminMessageButton");
   BindOptionalButton(parts, "_editAdminMessageButton", [this] { OnEditAdminMessagePressed(); });
-  parts.BindOptional(_lockedArea, "_lockedArea");
-  parts.BindOptional(_voicePanel, "_voicePanel");
-  parts.BindOptional(_fruitRouletteButton, "_fruitRouletteButton");
-  parts.BindOptional(_messagesButton, "_messagesButton");
-  parts.BindOptional(_relationsButton, "_relationsButton");
-  parts.BindOptional(_messagesCounterText, "_messagesCounterText");
-  parts.BindOptional(_relationsCounterText, "_relationsCounterText");
   BindOptionalButton(parts, "_expandBtn", [this] { OnExpandButtonPressed(); });
   BindOptionalButton(parts, "_customExpandBtn", [this] { OnExpandButtonPressed(); });
   BindOptionalButton(parts, "_collapseBtn", [this] { OnCollapseButtonPressed(); });
@@ -179,8 +168,6 @@ void RoomChatView::BindParts() {
     handle->onEndDrag.AddListener([this](const engine::PointerInput& e) { OnExpandEndDrag(e); });
   }
   BindOptionalButton(parts, "_lockedArea", [this] { OnLockedAreaPressed(); });
-  parts.BindOptional(_chatRoomButtonRect, "_chatRoomButtonRect");
-  parts.BindOptional(_advancedInputContainer, "_advancedInputContainer");
   for (const char* name : {"_chatBarButtons", "_expandDragHandle"})
     if (engine::SceneObject* o = parts.FindObject(name)) _hideOnKeyboardOpen.push_back(o);
   if (_inputPanel) Setup(false, false, false);

@@ -18,6 +18,7 @@
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/chat/ChatPopupMenu.h"
 #include "room/game/IRoomController.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 struct PointerInput;
@@ -66,7 +67,7 @@ class ReplyTutorial;
 class TranslatorTutorial;
 enum class KeyboardState;
 
-class RoomChatView : public engine::Component {
+class RoomChatView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // ---- Constants
   static constexpr int kLineLimit = 100;
@@ -361,38 +362,38 @@ class RoomChatView : public engine::Component {
   // A notice's press: its statistic, then the view's event.
   std::function<void()> NoticePress(const std::string& statValue, const std::string& stage, Utils::Event<> RoomChatView::*event);
 
-  Widgets::VerticalScrollerOsaAdapter* _messagesScroll = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::VerticalScrollerOsaAdapter, _messagesScroll);
   std::unique_ptr<Widgets::ChatScrollerOSA> _chatScroller;
-  AdvancedInputPanel* _inputPanel = nullptr;
-  ChatKeyboardMessageReplyPanel* _replyPanel = nullptr;
-  CustomScrollPanel* _customScrollPanel = nullptr;
-  ChatMessagePartsPool* _messagePartsPool = nullptr;
-  engine::OpacityGroup* _headPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(AdvancedInputPanel, _inputPanel);
+  VORL_DECLARED_OPTIONAL_PART(ChatKeyboardMessageReplyPanel, _replyPanel);
+  VORL_DECLARED_OPTIONAL_PART(CustomScrollPanel, _customScrollPanel);
+  VORL_DECLARED_OPTIONAL_PART(ChatMessagePartsPool, _messagePartsPool);
+  VORL_OPTIONAL_PART(engine::OpacityGroup, _headPanel);
   engine::RectTransform* _chatRect = nullptr;
   engine::RectTransform* _messagesRect = nullptr;
   engine::RectTransform* _gameFieldClipRect = nullptr;
-  engine::SceneObject* _expandBtn = nullptr;
-  engine::SceneObject* _customExpandBtn = nullptr;
-  engine::SceneObject* _collapseBtn = nullptr;
-  engine::SceneObject* _stickerButton = nullptr;
-  engine::SceneObject* _messageStickersPanel = nullptr;
-  Room::CanvasSortingOverrider* _canvasOverrider = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _customExpandBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _collapseBtn);
+  VORL_OPTIONAL_PART(engine::SceneObject, _stickerButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageStickersPanel);
+  VORL_DECLARED_OPTIONAL_PART(Room::CanvasSortingOverrider, _canvasOverrider);
   std::function<StickersCatalogue()> _stickersSource;
   std::function<ChatImageButton::Services()> _imageButtonSource;
-  engine::SceneObject* _imageButton = nullptr;
-  engine::SceneObject* _editAdminMessageButton = nullptr;
-  engine::SceneObject* _lockedArea = nullptr;
-  engine::SceneObject* _chatRoomButtonRect = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _imageButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _editAdminMessageButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedArea);
+  VORL_OPTIONAL_PART(engine::SceneObject, _chatRoomButtonRect);
   // Shown only while the input is closed.
   std::vector<engine::SceneObject*> _hideOnKeyboardOpen;
-  engine::SceneObject* _advancedInputContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _advancedInputContainer);
   int64_t _stickersPanelShownFrame = 0;
-  VoiceRooms::AVoicePanel* _voicePanel = nullptr;
-  engine::SceneObject* _fruitRouletteButton = nullptr;
-  engine::SceneObject* _messagesButton = nullptr;
-  engine::SceneObject* _relationsButton = nullptr;
-  engine::Text* _messagesCounterText = nullptr;
-  engine::Text* _relationsCounterText = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(VoiceRooms::AVoicePanel, _voicePanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _fruitRouletteButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messagesButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _relationsButton);
+  VORL_OPTIONAL_PART(engine::Text, _messagesCounterText);
+  VORL_OPTIONAL_PART(engine::Text, _relationsCounterText);
   engine::Image* _background = nullptr;
   bool _partsBound = false;
 

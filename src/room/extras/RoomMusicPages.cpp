@@ -35,7 +35,7 @@ void RoomMusicSelectionItemView::OnCreated() {
   AScrollElementWidget::OnCreated();
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_title, "_title");
-  parts.BindOptional(_selectedBackground, "_selectedBackground");
+  BindDeclaredParts(parts);
   auto* button = parts.Find<engine::Button>("_button");
   if (!button) button = sceneObject()->FindComponent<engine::Button>();
   if (button)

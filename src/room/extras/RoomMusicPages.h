@@ -12,6 +12,7 @@
 #include "engine/ui/Tween.h"
 #include "room/extras/RoomMusicModel.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -56,7 +57,7 @@ class RoomMusicNotFoundStub : public Widgets::AScrollElementData {
   std::string type() const override { return "NotFoundStub"; }
 };
 
-class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget {
+class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title", "_thumbnail" (RemoteRawImage), "_selectedBackground", "_button".
   void SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) override;
@@ -70,7 +71,7 @@ class RoomMusicSelectionItemView : public Widgets::AScrollElementWidget {
   void Unbind();
   engine::Text* _title = nullptr;
   ::RemoteRawImage* _thumbnail = nullptr;
-  engine::SceneObject* _selectedBackground = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedBackground);
   std::shared_ptr<RoomMusicScrollSelectionItem> _data;
   uint64_t _token = 0;
 };

@@ -66,8 +66,7 @@ void RoomMusicTab::OnCreated() {
   const std::string& name = sceneObject()->name();
   type = name == "_selectionTab" ? RoomMusicTabType::Selection : name == "_queueTab" ? RoomMusicTabType::Queue : RoomMusicTabType::None;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_title, "_title");
-  parts.BindOptional(_background, "_background");
+  BindDeclaredParts(parts);
   _button = parts.Find<engine::Button>("_button");
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   if (_button)
@@ -220,7 +219,7 @@ void RoomMusicCategoryWidget::OnCreated() { Bind(); }
 void RoomMusicCategoryWidget::Bind() {
   if (_bound && _dropdown) return;
   engine::TemplateParts parts(sceneObject());
-  if (!_titleText) parts.BindOptional(_titleText, "_titleText");
+  BindDeclaredParts(parts);
   _dropdown = parts.Find<RoomMusicCategoryDropdown>("_dropdown");
   if (!_bound)
     if (engine::Button* button = parts.Find<engine::Button>("_button"))
@@ -280,7 +279,7 @@ void RoomMusicSearchWidget::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_inputField, "_inputField");
+  BindDeclaredParts(parts);
   if (_inputField)
     _inputField->onValueChanged.AddListener([self = weak<RoomMusicSearchWidget>()](const std::string& text) {
       if (RoomMusicSearchWidget* widget = self.get()) widget->OnTextChanged(text);
@@ -360,7 +359,7 @@ void RoomMusicNotificationShower::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   _rect = parts.Find<engine::RectTransform>("_rect");
   if (!_rect) _rect = engine::RectTransform::Of(sceneObject());
-  parts.BindOptional(_text, "_text");
+  BindDeclaredParts(parts);
   Reset();
 }
 
@@ -458,7 +457,7 @@ void RoomMusicPanel::Bind() {
   _queuePageObject = parts.FindObject("_queuePage");
   _selectionPageObject = parts.FindObject("_selectionPage");
   _queueTabRect = parts.Find<engine::RectTransform>("_queueTabRect");
-  parts.BindOptional(_titleText, "_titleText");
+  BindDeclaredParts(parts);
   _queueCounterObject = parts.FindObject("_queueCounter");
   _queueTabButton = ButtonOf(parts.FindObject("_queueTab"));
   _addVideoButton = ButtonOf(parts.FindObject("_addVideoButton"));

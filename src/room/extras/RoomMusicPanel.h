@@ -17,6 +17,7 @@
 #include "engine/ui/Tween.h"
 #include "room/extras/RoomMusicModel.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -42,7 +43,7 @@ const char* RoomMusicTabName(RoomMusicTabType type);
 
 // ---- Tabs
 
-class RoomMusicTab : public engine::Component {
+class RoomMusicTab : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_title", "_count" (optional), "_background" (optional); the root's or
   // "_button"'s Button. The type comes from the object's name ("_selectionTab", "_queueTab").
@@ -66,8 +67,8 @@ class RoomMusicTab : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _title = nullptr;
-  engine::Graphic* _background = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _title);
+  VORL_OPTIONAL_PART(engine::Graphic, _background);
   engine::Button* _button = nullptr;
   bool _attached = false;
   bool _active = false;
@@ -137,7 +138,7 @@ class RoomMusicCategoryDropdown : public engine::Component {
   std::vector<RoomMusicCategoryView*> _views;
 };
 
-class RoomMusicCategoryWidget : public engine::Component {
+class RoomMusicCategoryWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_titleText", "_button" (toggles the dropdown), "_dropdown".
   void Initialize(const std::vector<std::shared_ptr<RoomMusicCategoryModel>>& categories,
@@ -157,14 +158,14 @@ class RoomMusicCategoryWidget : public engine::Component {
   void SetOpen(bool open);
   bool _bound = false;
   bool _isOpen = false;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   RoomMusicCategoryDropdown* _dropdown = nullptr;
   std::function<void(const std::shared_ptr<RoomMusicCategoryModel>&)> _onCategorySelected;
 };
 
 // ---- Search
 
-class RoomMusicSearchWidget : public engine::Component {
+class RoomMusicSearchWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_inputField", "_clearButton".
   float searchRequestDelay = 2;
@@ -190,7 +191,7 @@ class RoomMusicSearchWidget : public engine::Component {
   bool _bound = false;
   bool _wasFocused = false;
   bool _initialized = false;
-  engine::InputField* _inputField = nullptr;
+  VORL_OPTIONAL_PART(engine::InputField, _inputField);
   std::function<void(const std::string&)> _onSearchRequested;
   std::function<void()> _onClear;
   engine::RoutineHandle _wait;
@@ -198,7 +199,7 @@ class RoomMusicSearchWidget : public engine::Component {
 
 // ---- Notices and the hint
 
-class RoomMusicNotificationShower : public engine::Component {
+class RoomMusicNotificationShower : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template parts: "_rect", "_text"; the root's OpacityGroup.
   void ShowNotification(const std::string& text);
@@ -212,7 +213,7 @@ class RoomMusicNotificationShower : public engine::Component {
   void Reset();
   engine::OpacityGroup* _canvasGroup = nullptr;
   engine::RectTransform* _rect = nullptr;
-  engine::Text* _text = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _text);
   engine::Sequence _sequence;
 };
 
@@ -240,7 +241,7 @@ class RoomMusicButtonHint : public engine::Component {
 
 // ---- Panel
 
-class RoomMusicPanel : public engine::Component {
+class RoomMusicPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   using AddInQueueHandler = std::function<void(const std::string& videoId, bool isSearchActive)>;
   using SearchResult = std::function<void(bool isSuccess, const std::vector<Config::RoomMusicVideoInfoShort>* videos)>;
@@ -316,7 +317,7 @@ class RoomMusicPanel : public engine::Component {
   engine::SceneObject* _queuePageObject = nullptr;
   engine::SceneObject* _selectionPageObject = nullptr;
   engine::RectTransform* _queueTabRect = nullptr;
-  engine::Text* _titleText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _titleText);
   Widgets::Counter* _queueCounter = nullptr;
   engine::SceneObject* _queueCounterObject = nullptr;
   Widgets::PopupWithText* _textBubble = nullptr;

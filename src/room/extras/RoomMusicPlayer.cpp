@@ -87,7 +87,7 @@ void RoomMusicPlayer::SetOperatingSystemForTests(std::string description) { Oper
 
 void RoomMusicPlayer::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_webViewRect, "_webViewRect");
+  BindDeclaredParts(parts);
 }
 
 void RoomMusicPlayer::OnDestroying() {

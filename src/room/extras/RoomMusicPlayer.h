@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class VideoWebView;
 }
 class GiftsAndCollectionsShopView;
 
-class RoomMusicPlayer : public engine::Component {
+class RoomMusicPlayer : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Template part: "_webViewRect", the rectangle the web view follows (the object's own without it).
   static constexpr float kTransitionDuration = 0.4f;
@@ -50,7 +51,7 @@ class RoomMusicPlayer : public engine::Component {
 
  private:
   void ApplyVisibility(bool visible);
-  engine::RectTransform* _webViewRect = nullptr;
+  VORL_OPTIONAL_PART(engine::RectTransform, _webViewRect);
   engine::Weak<Platform::VideoWebView> _webView;
   bool _isVisible = true;
 };

@@ -7,8 +7,7 @@ namespace Vorl::Room {
 
 void AnswerButtons::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_yesButton, "_yesButton");
-  parts.BindOptional(_noButton, "_noButton");
+  BindDeclaredParts(parts);
   if (_yesButton) _yesButton->onClick.AddListener([this] { Press(true); });
   if (_noButton) _noButton->onClick.AddListener([this] { Press(false); });
   _visible = sceneObject()->isActive();

@@ -7,6 +7,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -14,7 +15,7 @@ class Button;
 
 namespace Vorl::Room {
 
-class AnswerButtons : public engine::Component {
+class AnswerButtons : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Raised with the place the press came from ("fromRoom").
   engine::Signal<const std::string&> onYesPressed;
@@ -33,8 +34,8 @@ class AnswerButtons : public engine::Component {
  private:
   void Press(bool yes);
 
-  engine::Button* _yesButton = nullptr;
-  engine::Button* _noButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _yesButton);
+  VORL_OPTIONAL_PART(engine::Button, _noButton);
   bool _visible = false;
   // Raised by every SetVisible, so a delayed show that a hide overtook does nothing.
   int _generation = 0;

@@ -17,7 +17,7 @@ namespace Vorl::Room {
 void Bottle::OnCreated() {
   _rect = engine::RectTransform::Of(sceneObject());
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_shadow, "_shadow");
+  BindDeclaredParts(parts);
 }
 
 RemoteRawImage* Bottle::picture() {

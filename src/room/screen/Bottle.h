@@ -9,6 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -19,7 +20,7 @@ namespace Vorl::Room {
 
 class RoomScreenView;
 
-class Bottle : public engine::Component {
+class Bottle : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   engine::Signal<> onSpinFinished;
 
@@ -59,7 +60,7 @@ class Bottle : public engine::Component {
 
   RoomScreenView* _view = nullptr;
   engine::RectTransform* _rect = nullptr;
-  engine::RectTransform* _shadow = nullptr;
+  VORL_OPTIONAL_PART(engine::RectTransform, _shadow);
   RemoteRawImage* _picture = nullptr;
   int _currentTargetPosition = -1;
   float _targetAngle = 0;

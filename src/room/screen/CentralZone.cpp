@@ -16,8 +16,16 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoundTimer.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(PlayerAnswerPlace);
+VORL_PART_BINDING(WaitingIcon);
+
+VORL_PART_BINDING(AnswerButtons);
+VORL_PART_BINDING(IncreaseChanceButton);
+VORL_PART_BINDING(RoundTimer);
 
 namespace {
 float ChanceTimeLeft(int timeout, int offset) { return static_cast<float>(std::min(timeout, std::max(0, timeout - offset))); }
@@ -28,10 +36,7 @@ float ChanceTimeLeft(int timeout, int offset) { return static_cast<float>(std::m
 void PlayerAnswerPlace::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_slotPlace, "_slotPlace");
-  parts.BindOptional(_yesMark, "_yesMark");
-  parts.BindOptional(_noMark, "_noMark");
-  parts.BindOptional(_silentMark, "_silentMark");
-  parts.BindOptional(_vorlMark, "_vorlMark");
+  BindDeclaredParts(parts);
   _animator = sceneObject()->FindComponent<engine::Animator>();
   if (!_slotPlace) _slotPlace = engine::RectTransform::Of(sceneObject());
   ShowMarks();
@@ -99,14 +104,8 @@ void CentralZone::BindParts() {
     if (answerZone) _answerZoneAnimator = answerZone->FindComponent<engine::Animator>();
   }
   if (_answerButtons && _roundTimer && _answerSpinnedPlace && _increaseChanceButton) return;
-  parts.BindOptional(_answerSpinnedPlace, "_answerSpinnedPlace");
-  parts.BindOptional(_answerSpinnedToPlace, "_answerSpinnedToPlace");
-  parts.BindOptional(_waitingIcon, "_waitingIcon");
-  parts.BindOptional(_roundTimer, "_roundTimer");
-  parts.BindOptional(_answerButtons, "_answerButtons");
-  parts.BindOptional(_answerPlayersZone, "_answerPlayersZone");
   const bool chanceBound = _increaseChanceButton != nullptr;
-  parts.BindOptional(_increaseChanceButton, "_increaseChanceButton");
+  BindDeclaredParts(parts);
   if (_increaseChanceButton && !chanceBound) _increaseChanceButton->onIncreasePressed.AddListener([this](const std::function<void(bool)>& ended) { OnIncreasePressed(ended); });
   if (_answerButtons && !_buttonsBound) {
     _buttonsBound = true;

@@ -13,6 +13,7 @@
 #include "engine/loop/Signal.h"
 #include "data/player/ProfileSubRecords.h"
 #include "room/game/RoomListeners.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -45,7 +46,7 @@ class IPlayerAnswerPlace {
 };
 
 // A place in the centre that one seat of the pair moves into, with that player's answer on it.
-class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
+class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace, public ::Vorl::UI::DeclaredParts {
  public:
   engine::RectTransform* slotPlace() const override { return _slotPlace; }
   void SetupSlot(PlayerSlot* slot) override { _playerSlot = slot; }
@@ -67,10 +68,10 @@ class PlayerAnswerPlace : public engine::Component, public IPlayerAnswerPlace {
   void ShowMarks();
 
   engine::RectTransform* _slotPlace = nullptr;
-  engine::SceneObject* _yesMark = nullptr;
-  engine::SceneObject* _noMark = nullptr;
-  engine::SceneObject* _silentMark = nullptr;
-  engine::SceneObject* _vorlMark = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _yesMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _noMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _silentMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlMark);
   // The place's own animations: "answered" (with the bool "answer", true for yes), "vorling"
   // and "back".
   engine::Animator* _animator = nullptr;
@@ -107,7 +108,7 @@ class WaitingIcon : public engine::Component {
   void SetVisible(bool visible);
 };
 
-class CentralZone : public engine::Component, public IRoomLoopEvents {
+class CentralZone : public engine::Component, public IRoomLoopEvents, public ::Vorl::UI::DeclaredParts {
  public:
   // Raised with the answer and the place the press came from.
   engine::Signal<PlayerAnswer, const std::string&> onYesPressed;
@@ -169,15 +170,15 @@ class CentralZone : public engine::Component, public IRoomLoopEvents {
   void HideIncreaseChanceButton();
 
   RoomScreenView* _roomScreenView = nullptr;
-  PlayerAnswerPlace* _answerSpinnedPlace = nullptr;
-  PlayerAnswerPlace* _answerSpinnedToPlace = nullptr;
-  WaitingIcon* _waitingIcon = nullptr;
-  RoundTimer* _roundTimer = nullptr;
-  AnswerButtons* _answerButtons = nullptr;
-  IncreaseChanceButton* _increaseChanceButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(PlayerAnswerPlace, _answerSpinnedPlace);
+  VORL_DECLARED_OPTIONAL_PART(PlayerAnswerPlace, _answerSpinnedToPlace);
+  VORL_DECLARED_OPTIONAL_PART(WaitingIcon, _waitingIcon);
+  VORL_DECLARED_OPTIONAL_PART(RoundTimer, _roundTimer);
+  VORL_DECLARED_OPTIONAL_PART(AnswerButtons, _answerButtons);
+  VORL_DECLARED_OPTIONAL_PART(IncreaseChanceButton, _increaseChanceButton);
   ChancePayment _tryIncreaseChances;
   ChanceFunction _getCurrentIncrementChancePrice;
-  engine::RectTransform* _answerPlayersZone = nullptr;
+  VORL_OPTIONAL_PART(engine::RectTransform, _answerPlayersZone);
   // Shows and hides the answer area through its bool "visible".
   engine::Animator* _answerZoneAnimator = nullptr;
   int _incrementChanceStep = 0;

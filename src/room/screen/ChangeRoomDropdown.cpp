@@ -21,8 +21,11 @@
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(InteractionsListView);
 
 namespace {
 namespace CH = Merovint::Utils;
@@ -62,7 +65,7 @@ std::string HardExitDropdown::timerText() const { return _timerText ? _timerText
 
 void InteractionsListView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playersList, "_playersList");
+  BindDeclaredParts(parts);
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
 }
 
@@ -124,26 +127,8 @@ bool ChangeRoomDropdown::isInJoinQueue() {
 
 void ChangeRoomDropdown::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_timerText, "_timerText");
-  parts.BindOptional(_randomRoomCaption, "_randomRoomCaption");
-  parts.BindOptional(_voiceCaption, "_voiceCaption");
-  parts.BindOptional(_buttonTimerIcon, "_buttonTimerIcon");
-  parts.BindOptional(_joinQueueBlock, "_joinQueueBlock");
-  parts.BindOptional(_friendName, "_friendName");
-  parts.BindOptional(_friendAvatar, "_friendAvatar");
+  BindDeclaredParts(parts);
   parts.BindOptional(_hardExitDrop, "_hardExitDrop");
-  parts.BindOptional(_interactionsListBlock, "_interactionsListBlock");
-  parts.BindOptional(_premiumPanel, "_premiumPanel");
-  parts.BindOptional(_premiumPanelRedesigned, "_premiumPanelRedesigned");
-  parts.BindOptional(_premiumPanelTimer, "_premiumPanelTimer");
-  parts.BindOptional(_matchedPlayersPanel, "_matchedPlayersPanel");
-  parts.BindOptional(_matchedPlayersPanelRedesigned, "_matchedPlayersPanelRedesigned");
-  parts.BindOptional(_onboardingPartnersPanel, "_onboardingPartnersPanel");
-  parts.BindOptional(_exitButton, "_exitButton");
-  parts.BindOptional(_internationalButton, "_internationalButton");
-  parts.BindOptional(_joinFriendButton, "_joinFriendButton");
-  parts.BindOptional(_playTodButton, "_playTodButton");
-  parts.BindOptional(_voiceButton, "_voiceButton");
   parts.BindOptional(_matchedRefreshButton, "_matchedPlayersRefreshButton");
   auto bind = [&](const char* name, void (ChangeRoomDropdown::*handler)()) {
     if (auto* button = parts.Find<engine::Button>(name)) button->onClick.AddListener([this, handler] { (this->*handler)(); });
@@ -275,7 +260,7 @@ void ChangeRoomDropdown::OnMatchedPlayersRefreshed(const std::vector<Network::Ma
 
 std::vector<std::string> ChangeRoomDropdown::shownMatchedPlayers() const {
   std::vector<std::string> names;
-  for (engine::SceneObject* panel : {_matchedPlayersPanel, _matchedPlayersPanelRedesigned}) {
+  for (engine::SceneObject* panel : {_matchedPlayersPanel.get(), _matchedPlayersPanelRedesigned.get()}) {
     if (!panel || !panel->isActive()) continue;
     std::vector<JoinFriendElementWidget*> elements;
     panel->FindComponentsInChildren(elements, false);

@@ -18,6 +18,7 @@
 #include "data/player/ShortProfile.h"
 #include "net/records/ClansContactsRecords.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -50,7 +51,7 @@ struct PremiumPromoDropdownData {
 
 // The recent partners online, in a strip inside the menu: a press joins the partner's table and
 // closes the menu.
-class InteractionsListView : public engine::Component {
+class InteractionsListView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const FriendListDialogData* data, std::function<void()> hideMenuAction, bool inJoinQueue);
   void SetInteractive(bool enable);
@@ -63,7 +64,7 @@ class InteractionsListView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _playersList = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _playersList);
   engine::OpacityGroup* _canvasGroup = nullptr;
   std::function<void()> _hideMenuAction;
   std::vector<engine::Weak<JoinFriendElementWidget>> _elements;
@@ -87,7 +88,7 @@ class HardExitDropdown : public engine::Component {
   bool _shown = false;
 };
 
-class ChangeRoomDropdown : public engine::Component {
+class ChangeRoomDropdown : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr float kTick = 0.5f;
 
@@ -188,26 +189,26 @@ class ChangeRoomDropdown : public engine::Component {
   void ShowOnboardingPartners(const std::vector<ShortProfile>* partners);
   void UpdatePremiumTimer();
 
-  engine::Text* _timerText = nullptr;
-  engine::Text* _randomRoomCaption = nullptr;
-  engine::Text* _voiceCaption = nullptr;
-  engine::SceneObject* _buttonTimerIcon = nullptr;
-  engine::SceneObject* _joinQueueBlock = nullptr;
-  engine::Text* _friendName = nullptr;
-  engine::Image* _friendAvatar = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_OPTIONAL_PART(engine::Text, _randomRoomCaption);
+  VORL_OPTIONAL_PART(engine::Text, _voiceCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonTimerIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _joinQueueBlock);
+  VORL_OPTIONAL_PART(engine::Text, _friendName);
+  VORL_OPTIONAL_PART(engine::Image, _friendAvatar);
   HardExitDropdown* _hardExitDrop = nullptr;
-  InteractionsListView* _interactionsListBlock = nullptr;
-  engine::SceneObject* _premiumPanel = nullptr;
-  engine::SceneObject* _premiumPanelRedesigned = nullptr;
-  engine::Text* _premiumPanelTimer = nullptr;
-  engine::SceneObject* _matchedPlayersPanel = nullptr;
-  engine::SceneObject* _matchedPlayersPanelRedesigned = nullptr;
-  engine::SceneObject* _onboardingPartnersPanel = nullptr;
-  engine::Button* _exitButton = nullptr;
-  engine::Button* _internationalButton = nullptr;
-  engine::Button* _joinFriendButton = nullptr;
-  engine::Button* _playTodButton = nullptr;
-  engine::Button* _voiceButton = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(InteractionsListView, _interactionsListBlock);
+  VORL_OPTIONAL_PART(engine::SceneObject, _premiumPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _premiumPanelRedesigned);
+  VORL_OPTIONAL_PART(engine::Text, _premiumPanelTimer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _matchedPlayersPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _matchedPlayersPanelRedesigned);
+  VORL_OPTIONAL_PART(engine::SceneObject, _onboardingPartnersPanel);
+  VORL_OPTIONAL_PART(engine::Button, _exitButton);
+  VORL_OPTIONAL_PART(engine::Button, _internationalButton);
+  VORL_OPTIONAL_PART(engine::Button, _joinFriendButton);
+  VORL_OPTIONAL_PART(engine::Button, _playTodButton);
+  VORL_OPTIONAL_PART(engine::Button, _voiceButton);
   engine::Button* _matchedRefreshButton = nullptr;
   UI::RequestControls _presses;
   MatchedPlayersData _matchedUsers;

@@ -13,10 +13,7 @@ void IncreaseChanceButton::OnCreated() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_amountCaption, "_amountCaption");
-  parts.BindOptional(_coinIcon, "_coinIcon");
-  parts.BindOptional(_chanceIcon, "_chanceIcon");
-  parts.BindOptional(_increaseIcon, "_increaseIcon");
+  BindDeclaredParts(parts);
   _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) parts.BindOptional(_button, "_button");
   if (_button) _button->onClick.AddListener([this] { OnButtonPressed(); });

@@ -11,6 +11,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class RelationItemsSettings;
 
 namespace Vorl::Room {
 
-class IncreaseChanceButton : public engine::Component {
+class IncreaseChanceButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The smallest factor that has an icon.
   static constexpr int MIN_FACTOR = 2;
@@ -53,10 +54,10 @@ class IncreaseChanceButton : public engine::Component {
   engine::Routine DeactivateLater();
   void OnButtonPressed();
 
-  engine::Text* _amountCaption = nullptr;
-  engine::SceneObject* _coinIcon = nullptr;
-  engine::SceneObject* _chanceIcon = nullptr;
-  engine::Image* _increaseIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _amountCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _coinIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _chanceIcon);
+  VORL_OPTIONAL_PART(engine::Image, _increaseIcon);
   // The icons of the factors: the app's catalogue, looked up at each show (none without one).
   const RelationItemsSettings* _itemsSettings = nullptr;
   engine::Button* _button = nullptr;

@@ -12,9 +12,7 @@ namespace Vorl::Room {
 
 void JoinFriendElementWidget::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_playerButton, "_playerButton");
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_name, "_name");
+  BindDeclaredParts(parts);
 }
 
 std::string JoinFriendElementWidget::ShownName(const ShortProfile& user, int maxCharInName) {

@@ -6,6 +6,7 @@
 
 #include "data/player/ShortProfile.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,7 @@ class Text;
 
 namespace Vorl::Room {
 
-class JoinFriendElementWidget : public engine::Component {
+class JoinFriendElementWidget : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kPrefab = "Widgets/hdpi/JoinFriendElement";
 
@@ -36,9 +37,9 @@ class JoinFriendElementWidget : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Button* _playerButton = nullptr;
-  engine::Image* _avatar = nullptr;
-  engine::Text* _name = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _playerButton);
+  VORL_OPTIONAL_PART(engine::Image, _avatar);
+  VORL_OPTIONAL_PART(engine::Text, _name);
   int _maxCharInName = 10;
   int _clickToken = -1;
   ShortProfile _user;

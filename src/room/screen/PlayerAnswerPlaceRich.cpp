@@ -47,8 +47,7 @@ RichEffectPlayerSelectionArrows RichEffectPlayerSelectionArrows::Parse(const std
 void PlayerAnswerPlaceRich::OnCreated() {
   PlayerAnswerPlace::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_richPlaceholder, "_richPlaceholder");
-  parts.BindOptional(_yesArrowSprite, "_yesArrowSprite");
+  BindDeclaredParts(parts);
   if (auto table = engine::TemplateValue(sceneObject(), "arrowsConfig")) _arrowsConfig = RichEffectPlayerSelectionArrows::Parse(*table);
   if (auto flip = engine::TemplateValue(sceneObject(), "needFlip")) _needFlip = *flip == "true";
 }

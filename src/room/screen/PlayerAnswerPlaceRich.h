@@ -7,6 +7,7 @@
 
 #include "engine/loop/Routine.h"
 #include "room/screen/CentralZone.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -53,8 +54,8 @@ class PlayerAnswerPlaceRich : public PlayerAnswerPlace {
   engine::Routine CreateEffect(std::string address);
   void OnEffectEnded();
 
-  engine::RectTransform* _richPlaceholder = nullptr;
-  engine::Image* _yesArrowSprite = nullptr;
+  VORL_OPTIONAL_PART(engine::RectTransform, _richPlaceholder);
+  VORL_OPTIONAL_PART(engine::Image, _yesArrowSprite);
   RichEffectPlayerSelectionArrows _arrowsConfig;
   engine::Weak<RichEffectView> _currentEffect;
   std::string _shownArrow;

@@ -29,8 +29,22 @@
 #include "ui/widgets/effects/EmoticonDataAsset.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(MastersSlotButtonView);
+
+VORL_PART_BINDING(EmoticonsAnimationComponent);
+VORL_PART_BINDING(HeartAnimationComponent);
+VORL_PART_BINDING(InvitedStatusView);
+VORL_PART_BINDING(PlayerAvatarBorderView);
+VORL_PART_BINDING(PlayerPaymentStatusView);
+VORL_PART_BINDING(PlayerSlotStatusView);
+VORL_PART_BINDING(PlayerVipSystemBadgeView);
+VORL_PART_BINDING(RelationshipPartnerAnimated);
+VORL_PART_BINDING(VoicePlayerIndicatorView);
+VORL_PART_BINDING(Widgets::PlayerIcon);
 
 namespace CH = Merovint::Utils;
 
@@ -62,33 +76,7 @@ void PlayerSlot::BindParts() {
   // first binding of a player binds again and wires the taps, once.
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_card, "_card");
-  parts.BindOptional(_playerIcon, "_playerIcon");
-  parts.BindOptional(_nameText, "_nameText");
-  parts.BindOptional(_vorlesText, "_vorlesText");
-  parts.BindOptional(_chanceCaption, "_chanceCaption");
-  parts.BindOptional(_emptyMark, "_emptyMark");
-  parts.BindOptional(_seatedRoot, "_seatedRoot");
-  parts.BindOptional(_selectedMark, "_selectedMark");
-  parts.BindOptional(_kickedMark, "_kickedMark");
-  parts.BindOptional(_kickedGoldMark, "_kickedGoldMark");
-  parts.BindOptional(_effectMark, "_effectMark");
-  parts.BindOptional(_todHideSlotBackground, "_todHideSlotBackground");
-  parts.BindOptional(_defaultBackground, "_defaultBackground");
-  parts.BindOptional(_roomAnimationsContainer, "_roomAnimationsContainer");
-  parts.BindOptional(_paidGiftMark, "_paidGiftMark");
-  parts.BindOptional(_paidGiftButton, "_paidGiftButton");
-  parts.BindOptional(_mastersButton, "_mastersButton");
-  parts.BindOptional(_emoticonsButton, "_emoticonsButton");
-  parts.BindOptional(_onboardingSelectedUserIcon, "_onboardingSelectedUserIcon");
-  parts.BindOptional(_statusView, "_statusView");
-  parts.BindOptional(_vipSystemBadgeView, "_vipSystemBadgeView");
-  parts.BindOptional(_paymentStatusView, "_paymentStatusView");
-  parts.BindOptional(_invitedStatusView, "_invitedStatusView");
-  parts.BindOptional(_avatarBorderView, "_avatarBorderView");
-  parts.BindOptional(_voiceIndicator, "_voiceIndicator");
-  parts.BindOptional(_emoticonsAnimations, "_emoticonsAnimations");
-  parts.BindOptional(_heartAnimationComponent, "_heartAnimationComponent");
-  parts.BindOptional(_partnerAnimated, "_partnerAnimated");
+  BindDeclaredParts(parts);
   parts.BindOptional(_paidGiftAnimator, "_paidGiftAnimator");
   if (!_paidGiftAnimator && _paidGiftMark) _paidGiftAnimator = _paidGiftMark->FindComponent<engine::Animator>();
   _animator = sceneObject()->FindComponent<engine::Animator>();
@@ -148,7 +136,7 @@ void PlayerSlot::UpdateSpeaking(const std::vector<SpeakingPlayerInfo>& players) 
 }
 
 HeartAnimationComponent* PlayerSlot::GetAnimationComponentByType(ServiceType relationServiceType) const {
-  return relationServiceType == ServiceType::Advanced ? _heartAnimationComponent : nullptr;
+  return relationServiceType == ServiceType::Advanced ? _heartAnimationComponent.get() : nullptr;
 }
 
 void PlayerSlot::CheckRelationHeart() {

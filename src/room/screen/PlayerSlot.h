@@ -20,6 +20,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "room/game/Player.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -70,7 +71,7 @@ class IPlayerSlot {
   virtual engine::RectTransform* giftStaticImage() const = 0;
 };
 
-class PlayerSlot : public engine::Component, public IPlayerSlot {
+class PlayerSlot : public engine::Component, public IPlayerSlot, public ::Vorl::UI::DeclaredParts {
  public:
   // The seat's animator parameters; the prefab maps them to what the seat shows.
   static constexpr const char* kSelected = "selected";
@@ -227,34 +228,34 @@ class PlayerSlot : public engine::Component, public IPlayerSlot {
   PlayerReadOnly _player;
   engine::Animator* _animator = nullptr;
   engine::RectTransform* _card = nullptr;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
-  engine::Text* _nameText = nullptr;
-  engine::Text* _vorlesText = nullptr;
-  engine::Text* _chanceCaption = nullptr;
-  engine::SceneObject* _emptyMark = nullptr;
-  engine::SceneObject* _seatedRoot = nullptr;
-  engine::SceneObject* _selectedMark = nullptr;
-  engine::SceneObject* _kickedMark = nullptr;
-  engine::SceneObject* _kickedGoldMark = nullptr;
-  engine::SceneObject* _effectMark = nullptr;
-  engine::SceneObject* _todHideSlotBackground = nullptr;
-  engine::SceneObject* _defaultBackground = nullptr;
-  engine::SceneObject* _roomAnimationsContainer = nullptr;
-  engine::SceneObject* _paidGiftMark = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_OPTIONAL_PART(engine::Text, _nameText);
+  VORL_OPTIONAL_PART(engine::Text, _vorlesText);
+  VORL_OPTIONAL_PART(engine::Text, _chanceCaption);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _seatedRoot);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _kickedMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _kickedGoldMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectMark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _todHideSlotBackground);
+  VORL_OPTIONAL_PART(engine::SceneObject, _defaultBackground);
+  VORL_OPTIONAL_PART(engine::SceneObject, _roomAnimationsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _paidGiftMark);
   engine::Animator* _paidGiftAnimator = nullptr;
-  engine::Button* _paidGiftButton = nullptr;
-  MastersSlotButtonView* _mastersButton = nullptr;
-  engine::SceneObject* _emoticonsButton = nullptr;
-  engine::SceneObject* _onboardingSelectedUserIcon = nullptr;
-  PlayerSlotStatusView* _statusView = nullptr;
-  PlayerVipSystemBadgeView* _vipSystemBadgeView = nullptr;
-  PlayerPaymentStatusView* _paymentStatusView = nullptr;
-  InvitedStatusView* _invitedStatusView = nullptr;
-  PlayerAvatarBorderView* _avatarBorderView = nullptr;
-  VoicePlayerIndicatorView* _voiceIndicator = nullptr;
-  EmoticonsAnimationComponent* _emoticonsAnimations = nullptr;
-  HeartAnimationComponent* _heartAnimationComponent = nullptr;
-  RelationshipPartnerAnimated* _partnerAnimated = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _paidGiftButton);
+  VORL_DECLARED_OPTIONAL_PART(MastersSlotButtonView, _mastersButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emoticonsButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _onboardingSelectedUserIcon);
+  VORL_DECLARED_OPTIONAL_PART(PlayerSlotStatusView, _statusView);
+  VORL_DECLARED_OPTIONAL_PART(PlayerVipSystemBadgeView, _vipSystemBadgeView);
+  VORL_DECLARED_OPTIONAL_PART(PlayerPaymentStatusView, _paymentStatusView);
+  VORL_DECLARED_OPTIONAL_PART(InvitedStatusView, _invitedStatusView);
+  VORL_DECLARED_OPTIONAL_PART(PlayerAvatarBorderView, _avatarBorderView);
+  VORL_DECLARED_OPTIONAL_PART(VoicePlayerIndicatorView, _voiceIndicator);
+  VORL_DECLARED_OPTIONAL_PART(EmoticonsAnimationComponent, _emoticonsAnimations);
+  VORL_DECLARED_OPTIONAL_PART(HeartAnimationComponent, _heartAnimationComponent);
+  VORL_DECLARED_OPTIONAL_PART(RelationshipPartnerAnimated, _partnerAnimated);
   IPlayerAnswerPlace* _answerPlace = nullptr;
   std::function<void(int)> _onEmoticonPressed;
   std::function<void(uint64_t)> _onAskForPhotoClick;

@@ -11,8 +11,11 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace {
 PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
@@ -27,9 +30,7 @@ bool IsLocalPlayer(const ProfileReadOnly* profile) {
 void PlayerSlotStatusView::OnCreated() {
   if (_freeGift || _askForPhoto || _leagueOnboarding) return Show(_shown);
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_freeGift, "_freeGift");
-  parts.BindOptional(_askForPhoto, "_askForPhoto");
-  parts.BindOptional(_leagueOnboarding, "_leagueOnboarding");
+  BindDeclaredParts(parts);
   // Made when the seat first shows its player, possibly after the check: it keeps its marker.
   Show(_shown);
 }
@@ -99,8 +100,7 @@ std::vector<PlayerVipSystemBadgeView::VipSystemBadgeIconInfo> PlayerVipSystemBad
 void PlayerVipSystemBadgeView::OnCreated() {
   if (_image) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_image, "_image");
-  parts.BindOptional(_remoteImage, "_remoteImage");
+  BindDeclaredParts(parts);
 }
 
 void PlayerVipSystemBadgeView::SetActive(bool active) { sceneObject()->SetActive(active); }

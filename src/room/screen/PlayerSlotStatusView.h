@@ -13,6 +13,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "room/game/Player.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class RectTransform;
@@ -23,7 +24,7 @@ class RemoteRawImage;
 
 namespace Vorl::Room {
 
-class PlayerSlotStatusView : public engine::Component {
+class PlayerSlotStatusView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   enum class Marker { None, LeagueOnboarding, FreeGift, AskForPhoto };
   // Fills the checks in their order: league gift, free gift, truth-or-dare match, ask for photo.
@@ -42,9 +43,9 @@ class PlayerSlotStatusView : public engine::Component {
  private:
   void Show(Marker marker);
 
-  engine::SceneObject* _freeGift = nullptr;
-  engine::SceneObject* _askForPhoto = nullptr;
-  engine::SceneObject* _leagueOnboarding = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGift);
+  VORL_OPTIONAL_PART(engine::SceneObject, _askForPhoto);
+  VORL_OPTIONAL_PART(engine::SceneObject, _leagueOnboarding);
   PlayerReadOnly _player;
   // Each answers whether its marker (if it has one) is the one the seat shows.
   std::vector<std::function<bool(const ProfileReadOnly&)>> _checkers;
@@ -52,7 +53,7 @@ class PlayerSlotStatusView : public engine::Component {
 };
 
 // The VIP level's or top league's badge on a seat.
-class PlayerVipSystemBadgeView : public engine::Component {
+class PlayerVipSystemBadgeView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   enum class BadgeViewType { Image = 0, Animated = 1, RemoteImage = 2 };
   struct VipSystemBadgeIconInfo {
@@ -74,8 +75,8 @@ class PlayerVipSystemBadgeView : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Text* _image = nullptr;
-  RemoteRawImage* _remoteImage = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _image);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _remoteImage);
   BadgeType _shownBadge = BadgeType::vip0;
 };
 

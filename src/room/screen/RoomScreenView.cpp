@@ -45,8 +45,19 @@
 #include "games/dating/RoomHintController.h"
 #include "games/room_games/ToDHintController.h"
 #include "room/screen/RectTransformHelper.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(Bottle);
+VORL_PART_BINDING(CentralZone);
+VORL_PART_BINDING(ExitDropDownView);
+VORL_PART_BINDING(RoomBannersPanel);
+VORL_PART_BINDING(RoomButtonsPanel);
+VORL_PART_BINDING(SelectedUserHudView);
+VORL_PART_BINDING(ToDLoopPanel);
+VORL_PART_BINDING(UI::TopPanelSwitcher);
+VORL_PART_BINDING(Widgets::RoomButtonPanel);
 
 RoomScreenView::RoomScreenView()
     : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
@@ -66,18 +77,11 @@ void RoomScreenView::OnApplicationPause(bool paused) {
 }
 
 void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.Bind(_playersContainer, "_playersContainer");
-  parts.Bind(_bottle, "_bottle");
-  parts.Bind(_centralZone, "_centralZone");
-  parts.BindOptional(_roomTitleText, "_roomTitleText");
-  parts.BindOptional(_userSlotViewSelector, "_userSlotViewSelector");
   // The plain card until the first show picks the form.
   if (_userSlotViewSelector) {
     _userSlotViewSelector->Bind();
     _selectedUserHud = _userSlotViewSelector->GetActiveUserHUD();
   }
-  parts.BindOptional(_topPanelSwitcher, "_topPanelSwitcher");
-  parts.BindOptional(_dropDownView, "_dropDownView");
   // The standard menu until the first show picks the form.
   if (_dropDownView) {
     _dropDownView->Bind();
@@ -96,12 +100,6 @@ void RoomScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   // The table's own leave button leaves as the menu's exit does.
   UI::Dialogs::BindButton(parts, "_leaveButton", [this] { OnExitRoomPressed(); });
   UI::Dialogs::BindButton(parts, "_changeRoomButton", [this] { OnChangeRoomPressed(); });
-  parts.BindOptional(_leaveButton, "_leaveButton");
-  parts.BindOptional(_changeRoomButton, "_changeRoomButton");
-  parts.BindOptional(_buttonPanel, "_buttonPanel");
-  parts.BindOptional(_roomButtonsPanel, "_roomButtonsPanel");
-  parts.BindOptional(_roomBannersPanel, "_roomBannersPanel");
-  parts.BindOptional(_toDLoopPanel, "_toDLoopPanel");
   BindHallOfFameTutorial(parts);
   BindSideButtons();
   _tutorialSide->BindParts();

@@ -17,6 +17,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "ui/widgets/effects/ButtonTypes.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -527,18 +528,18 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   ServiceType RelationServiceType() const;
 
   std::vector<PlayerSlot*> _playerSlots;
-  engine::RectTransform* _playersContainer = nullptr;
-  Bottle* _bottle = nullptr;
-  CentralZone* _centralZone = nullptr;
-  engine::Text* _roomTitleText = nullptr;
-  SelectedUserHudView* _userSlotViewSelector = nullptr;
+  VORL_PART(engine::RectTransform, _playersContainer);
+  VORL_DECLARED_PART(Bottle, _bottle);
+  VORL_DECLARED_PART(CentralZone, _centralZone);
+  VORL_OPTIONAL_PART(engine::Text, _roomTitleText);
+  VORL_DECLARED_OPTIONAL_PART(SelectedUserHudView, _userSlotViewSelector);
   // The card form in use, picked at each show.
   SelectedUserHUD* _selectedUserHud = nullptr;
-  ExitDropDownView* _dropDownView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(ExitDropDownView, _dropDownView);
   // The form of the menu the room uses, picked at each show.
   ChangeRoomDropdown* _roomDropdown = nullptr;
-  UI::TopPanelSwitcher* _topPanelSwitcher = nullptr;
-  ToDLoopPanel* _toDLoopPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(UI::TopPanelSwitcher, _topPanelSwitcher);
+  VORL_DECLARED_OPTIONAL_PART(ToDLoopPanel, _toDLoopPanel);
   FruitRoulettePanel* _fruitRoulettePanel = nullptr;
   void WireToDLoopPanel();
   engine::RoutineHandle _entering;
@@ -549,7 +550,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   engine::RoutineHandle _messageHintRoutine;
   engine::RoutineHandle _hallOfFameRoutine;
   std::shared_ptr<RX::Subscription> _messageHintsAdded;
-  RoomHallOfFameTutorial* _hallOfFameTutorial = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RoomHallOfFameTutorial, _hallOfFameTutorial);
   bool IsBusyForHints() const;
   Widgets::RoomMessageHint* MessageHintAt(int position);
   engine::Routine MessageHintRoutine();
@@ -561,14 +562,14 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
   std::vector<uint64_t> _photoHinted;
   bool _isHintOpen = false;
   std::string _shownSeatHint;
-  Widgets::RoomButtonPanel* _buttonPanel = nullptr;
-  RoomButtonsPanel* _roomButtonsPanel = nullptr;
-  RoomBannersPanel* _roomBannersPanel = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::RoomButtonPanel, _buttonPanel);
+  VORL_DECLARED_OPTIONAL_PART(RoomButtonsPanel, _roomButtonsPanel);
+  VORL_DECLARED_OPTIONAL_PART(RoomBannersPanel, _roomBannersPanel);
   std::unique_ptr<TutorialRoomAdapter> _tutorialRoomAdapter;
   std::unique_ptr<RoomScreenTutorial> _tutorialSide;
   std::unique_ptr<RoomTableAnimations> _tableAnimations;
-  engine::SceneObject* _leaveButton = nullptr;
-  engine::SceneObject* _changeRoomButton = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _leaveButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _changeRoomButton);
   // The player is moving from one table to the next (a room change, a join-a-friend move, a
   // partner selection, or a kick of the local player). The first entry is no change: there is no
   // last table to cover, so it shows its table at once and only reveals it.

@@ -20,8 +20,11 @@
 #include "ui/facade/VorlUI.h"
 #include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(RoomHallOfFameTutorial);
 
 namespace {
 constexpr float kMessageHintDelay = 5;
@@ -147,7 +150,6 @@ void RoomScreenView::ShowHallOfFameTutorial(PlayerSlot* slot) {
 }
 
 void RoomScreenView::BindHallOfFameTutorial(const engine::TemplateParts& parts) {
-  parts.BindOptional(_hallOfFameTutorial, "_hallOfFameTutorial");
   if (!_hallOfFameTutorial) return;
   auto* popup = engine::TemplateParts(_hallOfFameTutorial->sceneObject()).Find<Widgets::PopupWithButton>("_hallOffFameTutorialHint");
   auto* button = engine::TemplateParts(_hallOfFameTutorial->sceneObject()).Find<engine::Button>("_button");

@@ -33,13 +33,7 @@ void RoomTutorialPanel::OnCreated() {
   Widgets::TutorialPanel::OnCreated();
   engine::SceneObject* root = sceneObject();
   engine::TemplateParts parts(root);
-  parts.BindOptional(hintPanel, "hintPanel");
-  parts.BindOptional(hands, "hands");
-  parts.BindOptional(exitButton, "exitButton");
-  parts.BindOptional(linkSocialButton, "linkSocialButton");
-  parts.BindOptional(particlesPanel, "particlesPanel");
-  parts.BindOptional(completeInfo, "completeInfo");
-  parts.BindOptional(reward, "reward");
+  BindDeclaredParts(parts);
   parts.BindOptional(_seatBubble, "hintPopupWithText");
   if (_seatBubble) engine::TemplateParts(_seatBubble).BindOptional(_seatBubbleText, "_text");
   for (int i = 0; i < static_cast<int>(Hand::Count); ++i) parts.BindOptional(_handObjects[i], kHandNames[i]);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {
@@ -17,18 +18,18 @@ class Text;
 
 namespace Vorl::Room {
 
-class RoomTutorialPanel : public Widgets::TutorialPanel {
+class RoomTutorialPanel : public Widgets::TutorialPanel, public UI::DeclaredParts {
  public:
   // The hands, in the order of the tutorial's hand names.
   enum class Hand { Next, YesAnswer, IncreaseChance, Profile, ProfileSlot, Exit, Gift, MultiGift, Count };
 
-  engine::SceneObject* hintPanel = nullptr;
-  engine::SceneObject* hands = nullptr;
-  engine::Button* exitButton = nullptr;
-  engine::SceneObject* linkSocialButton = nullptr;
-  engine::SceneObject* particlesPanel = nullptr;
-  engine::SceneObject* completeInfo = nullptr;
-  engine::Text* reward = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, hintPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, hands);
+  VORL_OPTIONAL_PART(engine::Button, exitButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, linkSocialButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, particlesPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, completeInfo);
+  VORL_OPTIONAL_PART(engine::Text, reward);
   // One arrow per seat position.
   std::vector<engine::SceneObject*> giftArrows;
 

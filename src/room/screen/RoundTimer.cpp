@@ -34,8 +34,7 @@ engine::Vector2 TemplatePosition(const engine::SceneObject* object, const char* 
 
 void RoundTimer::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_caption, "_caption");
-  parts.BindOptional(_timeoutCaption, "_timeoutCaption");
+  BindDeclaredParts(parts);
   _animator = sceneObject()->FindComponent<engine::Animator>();
   _rect = engine::RectTransform::Of(sceneObject());
   _positionAbovePhoto = TemplatePosition(sceneObject(), "positionAbovePhoto", _positionAbovePhoto);

@@ -8,6 +8,7 @@
 #include "engine/loop/Scene.h"
 
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -21,7 +22,7 @@ enum class Gender;
 
 namespace Vorl::Room {
 
-class RoundTimer : public engine::Component {
+class RoundTimer : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Where the timer sits while the pair answers, and during the chance phase (anchored
   // positions; a prefab may set others as "positionAbovePhoto" and "centerPosition", "x,y").
@@ -54,8 +55,8 @@ class RoundTimer : public engine::Component {
   engine::Routine DeactivateLater();
   void SetAnimatorBool(const char* name, bool value);
 
-  engine::Text* _caption = nullptr;
-  engine::Text* _timeoutCaption = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _caption);
+  VORL_OPTIONAL_PART(engine::Text, _timeoutCaption);
   engine::RoutineHandle _countdown;
   engine::Animator* _animator = nullptr;
   engine::RectTransform* _rect = nullptr;

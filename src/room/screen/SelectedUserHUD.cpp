@@ -36,8 +36,17 @@
 #include "ui/lobby/components/BonusesStatHudPanel.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "engine/ui/UiLayout.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(FlirtationRoomButton);
+VORL_PART_BINDING(NameWithAdditionInfoHUD);
+VORL_PART_BINDING(RelationshipRoomDatingAppPanel);
+VORL_PART_BINDING(ToDActivityStatusesPanel);
+VORL_PART_BINDING(UI::BonusesStatHudPanel);
+VORL_PART_BINDING(VipSystemBadgePanelExtendedUi);
+VORL_PART_BINDING(VorlPassHudButtons);
 
 namespace {
 constexpr float kHideDelay = 0.5f;
@@ -102,10 +111,7 @@ SelectedUserHUD::Buttons SelectedUserHUD::ButtonRules(const Facts& f, Mode mode)
 void SelectedUserHUD::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerSlot, "_playerSlot");
-  parts.BindOptional(_nameWithAdditionInfoHUD, "_nameWithAdditionInfoHUD");
-  parts.BindOptional(_buttonsContainer, "_buttonsContainer");
-  parts.BindOptional(_buttonsPack, "_buttonsPack");
-  parts.BindOptional(_buttonsLayoutContainer, "_buttonsLayoutContainer");
+  BindDeclaredParts(parts);
   parts.BindOptional(_followButtonRect, "_followButton");
   if (engine::SceneObject* rect = parts.FindObject("_staticShopRt")) _staticShopRt = engine::RectTransform::Of(rect);
   // A template that lays the card out beside each seat lists one placeholder per seat position.
@@ -113,20 +119,7 @@ void SelectedUserHUD::OnCreated() {
     for (engine::SceneObject* child : list->children())
       if (auto* placeholder = child->FindComponent<UserSelectedSlotPlaceholder>()) _placeholders.push_back(placeholder);
   _isStaticPlayerSlot = _placeholders.empty();
-  parts.BindOptional(_achievementMedalsPanel, "_achievementMedalsPanel");
-  parts.BindOptional(_relationshipPanel, "_relationshipPanel");
-  parts.BindOptional(_flirtationRoomButton, "_flirtationRoomButton");
-  parts.BindOptional(_activityStatusesPanel, "_activityStatusesPanel");
-  parts.BindOptional(_bonusesPanel, "_bonusesPanel");
-  parts.BindOptional(_vorlPassHudButtons, "_vorlPassHudButtons");
   parts.BindOptional(_hint, "_cardHint");
-  parts.BindOptional(_playerRaycaster, "_playerRaycaster");
-  parts.BindOptional(_nameCaption, "_nameCaption");
-  parts.BindOptional(_ageCaption, "_ageCaption");
-  parts.BindOptional(_aboutText, "_aboutText");
-  parts.BindOptional(_aboutContainer, "_aboutContainer");
-  parts.BindOptional(_card, "_card");
-  parts.BindOptional(_vipSystemBadge, "_vipSystemBadge");
   struct Handler {
     const char* name;
     engine::Button* SelectedUserHUD::*field;
@@ -420,7 +413,7 @@ void SelectedUserHUD::AdjustShopRect(int slotPosition) {
   if (_followButtonRect && placeholder.followBottonSiblingIndex != -1) _followButtonRect->SetSiblingIndex(placeholder.followBottonSiblingIndex);
   const auto alignment =
       static_cast<engine::LayoutGroup::ChildAlignment>(NameWithAdditionInfoHUD::HorizontalAlignment(placeholder.nameAndAgeTextAligment));
-  for (engine::SceneObject* container : {_buttonsPack, _buttonsLayoutContainer})
+  for (engine::SceneObject* container : {_buttonsPack.get(), _buttonsLayoutContainer.get()})
     if (auto* layout = container ? container->FindComponent<engine::LayoutGroup>() : nullptr) layout->SetChildAlignment(alignment);
   const bool badge = _vipSystemBadge && _vipSystemBadge->sceneObject()->isActive();
   const bool medals = _achievementMedalsPanel && _achievementMedalsPanel->isActive();

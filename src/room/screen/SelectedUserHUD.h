@@ -18,6 +18,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -61,7 +62,7 @@ struct AdmireTryStart {
   std::function<void(bool, bool)> onCompleted;
 };
 
-class SelectedUserHUD : public engine::Component {
+class SelectedUserHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // What the rules read of the two players and the room ("me" is the local player).
   struct Facts {
@@ -200,21 +201,21 @@ class SelectedUserHUD : public engine::Component {
   bool _isStaticPlayerSlot = true;
   engine::RectTransform* _staticShopRt = nullptr;
   std::vector<UserSelectedSlotPlaceholder*> _placeholders;
-  engine::SceneObject* _buttonsContainer = nullptr;
-  engine::SceneObject* _buttonsPack = nullptr;
-  engine::SceneObject* _buttonsLayoutContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonsPack);
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonsLayoutContainer);
   engine::SceneObject* _followButtonRect = nullptr;
-  NameWithAdditionInfoHUD* _nameWithAdditionInfoHUD = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(NameWithAdditionInfoHUD, _nameWithAdditionInfoHUD);
   // Content.
   PlayerSlotHUD* _playerSlot = nullptr;
-  engine::SceneObject* _achievementMedalsPanel = nullptr;
-  RelationshipRoomDatingAppPanel* _relationshipPanel = nullptr;
-  FlirtationRoomButton* _flirtationRoomButton = nullptr;
-  ToDActivityStatusesPanel* _activityStatusesPanel = nullptr;
-  UI::BonusesStatHudPanel* _bonusesPanel = nullptr;
-  VorlPassHudButtons* _vorlPassHudButtons = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _achievementMedalsPanel);
+  VORL_DECLARED_OPTIONAL_PART(RelationshipRoomDatingAppPanel, _relationshipPanel);
+  VORL_DECLARED_OPTIONAL_PART(FlirtationRoomButton, _flirtationRoomButton);
+  VORL_DECLARED_OPTIONAL_PART(ToDActivityStatusesPanel, _activityStatusesPanel);
+  VORL_DECLARED_OPTIONAL_PART(UI::BonusesStatHudPanel, _bonusesPanel);
+  VORL_DECLARED_OPTIONAL_PART(VorlPassHudButtons, _vorlPassHudButtons);
   Widgets::PopupWithText* _hint = nullptr;
-  engine::SceneObject* _playerRaycaster = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _playerRaycaster);
   uint64_t _shopHideToken = 0;
   uint64_t _freeGiftFlightToken = 0;
   // The shop whose free-gift flight closes the card; the card leaves it when destroyed.
@@ -223,12 +224,12 @@ class SelectedUserHUD : public engine::Component {
   bool _visible = false;
   bool _isTutorial = false;
   Buttons _shown;
-  engine::Text* _nameCaption = nullptr;
-  engine::Text* _ageCaption = nullptr;
-  engine::Text* _aboutText = nullptr;
-  engine::SceneObject* _aboutContainer = nullptr;
-  engine::SceneObject* _card = nullptr;
-  VipSystemBadgePanelExtendedUi* _vipSystemBadge = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _nameCaption);
+  VORL_OPTIONAL_PART(engine::Text, _ageCaption);
+  VORL_OPTIONAL_PART(engine::Text, _aboutText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _aboutContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _card);
+  VORL_DECLARED_OPTIONAL_PART(VipSystemBadgePanelExtendedUi, _vipSystemBadge);
   VorlPassRequestGivePanel* _vorlPassRequestGivePanel = nullptr;
   engine::Button* _profileButton = nullptr;
   engine::Button* _inventoryButton = nullptr;

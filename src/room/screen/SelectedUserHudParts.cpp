@@ -15,8 +15,14 @@
 #include "social/relations/CourtshipRoomWidgets.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(FlirtationRoomPartnerView);
+VORL_PART_BINDING(Widgets::PlayerIcon);
+
+VORL_PART_BINDING(SelectedUserHUD);
 
 namespace {
 using Utils::Extensions::GetScreenRect;
@@ -44,8 +50,7 @@ void PlayerSlotHUD::Bind() {
   // The icon and the badge are made after this part when the card starts shown: looked for
   // until found.
   engine::TemplateParts parts(sceneObject());
-  if (!_playerIcon) parts.BindOptional(_playerIcon, "_playerIcon");
-  if (!_partnerView) parts.BindOptional(_partnerView, "_partnerView");
+  BindDeclaredParts(parts);
   if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
   _bound = _playerIcon && _partnerView;
 }
@@ -123,9 +128,7 @@ void NameWithAdditionInfoHUD::Bind() {
   engine::TemplateParts parts(sceneObject());
   _commonRt = engine::RectTransform::Of(sceneObject());
   _commonContainer = sceneObject();
-  parts.BindOptional(_nameAndAgeCaptionContainer, "_nameAndAgeCaptionContainer");
-  parts.BindOptional(_additionInfoContainer, "_additionInfoContainer");
-  parts.BindOptional(_achievementMedalsContainer, "_achievementMedalsContainer");
+  BindDeclaredParts(parts);
   _additionInfoRt = _additionInfoContainer;
   parts.BindOptional(_vipSystemBadgeRt, "_vipSystemBadge");
 }
@@ -147,15 +150,14 @@ void NameWithAdditionInfoHUD::Show(const UserSelectedSlotPlaceholder& placeholde
 void SelectedUserHudView::Bind() {
   if (_bound) return;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_userHud, "_userHud");
-  parts.BindOptional(_universalUserHud, "_universalUserHud");
+  BindDeclaredParts(parts);
   _bound = _userHud != nullptr;
 }
 
 void SelectedUserHudView::Initialize(bool isUniversal, RoomScreen* viewModel) {
   Bind();
   _isUniversal = isUniversal;
-  for (SelectedUserHUD* card : {_userHud, _universalUserHud})
+  for (SelectedUserHUD* card : {_userHud.get(), _universalUserHud.get()})
     if (card) {
       card->Hide();
       card->sceneObject()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "room/game/Player.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -26,7 +27,7 @@ class RoomScreen;
 class SelectedUserHUD;
 
 // The card's copy of the seat: the player's icon, the kick marks and the partner badge.
-class PlayerSlotHUD : public engine::Component {
+class PlayerSlotHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kKicked = "kicked";
   static constexpr const char* kKickedGold = "kickedGold";
@@ -48,10 +49,10 @@ class PlayerSlotHUD : public engine::Component {
   void Bind();
   void SetFlag(const char* name, bool value);
 
-  FlirtationRoomPartnerView* _partnerView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(FlirtationRoomPartnerView, _partnerView);
   PlayerReadOnly _player;
   engine::Animator* _animator = nullptr;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
   bool _kicked = false, _kickedGold = false, _presence = false;
   bool _bound = false;
 };
@@ -84,7 +85,7 @@ class UserSelectedSlotPlaceholder : public engine::Component {
 };
 
 // The name line: the name and age, and below or above them the VIP badge and the medals.
-class NameWithAdditionInfoHUD : public engine::Component {
+class NameWithAdditionInfoHUD : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Show(const UserSelectedSlotPlaceholder& placeholders, bool showAdditionalInfo);
 
@@ -103,9 +104,9 @@ class NameWithAdditionInfoHUD : public engine::Component {
 
   engine::RectTransform* _commonRt = nullptr;
   engine::SceneObject* _commonContainer = nullptr;
-  engine::SceneObject* _nameAndAgeCaptionContainer = nullptr;
-  engine::SceneObject* _additionInfoContainer = nullptr;
-  engine::SceneObject* _achievementMedalsContainer = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _nameAndAgeCaptionContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _additionInfoContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _achievementMedalsContainer);
   engine::SceneObject* _additionInfoRt = nullptr;
   engine::SceneObject* _vipSystemBadgeRt = nullptr;
   bool _bound = false;
@@ -113,7 +114,7 @@ class NameWithAdditionInfoHUD : public engine::Component {
 
 // The room's two card forms: the plain one, and the universal one used where players write about
 // themselves. Only the one in use shows and is given the room.
-class SelectedUserHudView : public engine::Component {
+class SelectedUserHudView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool isUniversal, RoomScreen* viewModel);
   // Binds the two forms; the room view asks before the first show.
@@ -131,8 +132,8 @@ class SelectedUserHudView : public engine::Component {
   void OnCreated() override {}
 
  private:
-  SelectedUserHUD* _userHud = nullptr;
-  SelectedUserHUD* _universalUserHud = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(SelectedUserHUD, _userHud);
+  VORL_DECLARED_OPTIONAL_PART(SelectedUserHUD, _universalUserHud);
   bool _isUniversal = false;
   bool _bound = false;
 };

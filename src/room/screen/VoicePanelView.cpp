@@ -8,12 +8,7 @@ namespace Vorl::Room {
 
 void VoicePanelView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_soundButton, "_soundButton");
-  parts.BindOptional(_micButton, "_micButton");
-  parts.BindOptional(_connectionSpinner, "_connectionSpinner");
-  parts.BindOptional(_connectionSpinnerMic, "_connectionSpinnerMic");
-  parts.BindOptional(_soundIndicator, "_soundIndicator");
-  parts.BindOptional(_micIndicator, "_micIndicator");
+  BindDeclaredParts(parts);
   auto self = weak<VoicePanelView>();
   // A switch shows the panel's own state; a tap only asks for the flip.
   if (_soundButton)

@@ -3,6 +3,7 @@
 // with a spinner while the voice channel connects and a light once it runs.
 
 #include "games/voice_rooms/AVoicePanel.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Toggle;
@@ -10,7 +11,7 @@ class Toggle;
 
 namespace Vorl::Room {
 
-class VoicePanelView : public VoiceRooms::AVoicePanel {
+class VoicePanelView : public VoiceRooms::AVoicePanel, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(bool micShow) override;
   void OnConnected() override;
@@ -29,12 +30,12 @@ class VoicePanelView : public VoiceRooms::AVoicePanel {
  private:
   void ShowConnection(bool connecting);
 
-  engine::Toggle* _soundButton = nullptr;
-  engine::Toggle* _micButton = nullptr;
-  engine::SceneObject* _connectionSpinner = nullptr;
-  engine::SceneObject* _connectionSpinnerMic = nullptr;
-  engine::SceneObject* _soundIndicator = nullptr;
-  engine::SceneObject* _micIndicator = nullptr;
+  VORL_OPTIONAL_PART(engine::Toggle, _soundButton);
+  VORL_OPTIONAL_PART(engine::Toggle, _micButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _connectionSpinner);
+  VORL_OPTIONAL_PART(engine::SceneObject, _connectionSpinnerMic);
+  VORL_OPTIONAL_PART(engine::SceneObject, _soundIndicator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _micIndicator);
   bool _isSoundEnabled = true;
   bool _isMicEnabled = true;
 };

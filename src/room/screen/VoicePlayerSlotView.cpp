@@ -9,16 +9,18 @@
 #include "room/screen/PlayerSlotStatusView.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/player/PlayerIcon.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(VoicePlayerIndicatorView);
+VORL_PART_BINDING(Widgets::PlayerIcon);
 
 void VoicePlayerSlotView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_animator, "_animator");
   if (!_animator) _animator = sceneObject()->FindComponent<engine::Animator>();
-  parts.BindOptional(_blockMode, "_blockMode");
-  parts.BindOptional(_muteIcon, "_muteIcon");
-  parts.BindOptional(_freeGiftIcon, "_freeGiftIcon");
+  BindDeclaredParts(parts);
   engine::Button* button = nullptr;
   parts.BindOptional(button, "_button");
   if (!button) button = sceneObject()->FindComponent<engine::Button>();
@@ -32,8 +34,7 @@ void VoicePlayerSlotView::OnCreated() {
 void VoicePlayerSlotView::BindComponentParts() {
   // The icon and the light wake after the slot: they are looked for until found.
   engine::TemplateParts parts(sceneObject());
-  if (!_playerIcon) parts.BindOptional(_playerIcon, "_playerIcon");
-  if (!_voiceIndicator) parts.BindOptional(_voiceIndicator, "_voiceIndicator");
+  BindDeclaredParts(parts);
 }
 
 uint64_t VoicePlayerSlotView::playerId() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Animator;
@@ -24,7 +25,7 @@ namespace Vorl::Room {
 struct SpeakingPlayerInfo;
 class VoicePlayerIndicatorView;
 
-class VoicePlayerSlotView : public engine::Component {
+class VoicePlayerSlotView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr int ownerOnlySlot = 1;
 
@@ -53,11 +54,11 @@ class VoicePlayerSlotView : public engine::Component {
  private:
   void BindComponentParts();
   engine::Animator* _animator = nullptr;
-  Widgets::PlayerIcon* _playerIcon = nullptr;
-  VoicePlayerIndicatorView* _voiceIndicator = nullptr;
-  engine::SceneObject* _blockMode = nullptr;
-  engine::SceneObject* _muteIcon = nullptr;
-  engine::SceneObject* _freeGiftIcon = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerIcon, _playerIcon);
+  VORL_DECLARED_OPTIONAL_PART(VoicePlayerIndicatorView, _voiceIndicator);
+  VORL_OPTIONAL_PART(engine::SceneObject, _blockMode);
+  VORL_OPTIONAL_PART(engine::SceneObject, _muteIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _freeGiftIcon);
   int _slotPosition = 0;
   std::function<void(int)> _onPressed;
 };

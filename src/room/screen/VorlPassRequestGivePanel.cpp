@@ -19,8 +19,11 @@
 #include "shop/payments/VipSystemController.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/popups/TextPopups.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Room {
+
+VORL_PART_BINDING(Widgets::PopupWithText);
 namespace {
 
 const GameConfig* VorlPassRequestGivePanelConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
@@ -44,14 +47,7 @@ void Dim(engine::Button* button, bool dimmed) {
 
 void VorlPassRequestGivePanel::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_requestVpBtnTop, "_requestVpBtnTop");
-  parts.BindOptional(_giveVpBtnTop, "_giveVpBtnTop");
-  parts.BindOptional(_requestVpBtnBottom, "_requestVpBtnBottom");
-  parts.BindOptional(_giveVpBtnBottom, "_giveVpBtnBottom");
-  parts.BindOptional(_commonTopSubPanel, "_commonTopSubPanel");
-  parts.BindOptional(_commonBottomSubPanel, "_commonBottomSubPanel");
-  parts.BindOptional(_showMoreToggle, "_showMoreToggle");
-  parts.BindOptional(_requestVpHint, "_requestVpHint");
+  BindDeclaredParts(parts);
   auto self = weak<VorlPassRequestGivePanel>();
   auto on = [self](engine::Button* button, auto action) {
     if (!button) return;
@@ -160,7 +156,7 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
     return;
   }
   // The bubble starts hidden, so it may not have been found when the panel woke.
-  if (!_requestVpHint) engine::TemplateParts(sceneObject()).BindOptional(_requestVpHint, "_requestVpHint");
+  if (!_requestVpHint) _requestVpHint.Bind(engine::TemplateParts(sceneObject()));
   if (!_requestVpHint || !button) return;
   const std::string text =
       UI::Dialogs::Loc("ostrel_vorlpass_request_hint_already_asked", "You already requested Vorl Pass from this player");
@@ -171,9 +167,7 @@ void VorlPassRequestGivePanel::ClickRequestVpButtonTrigger(engine::Button* butto
 
 void VorlPassHudButtons::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_buttonsContainer, "_buttonsContainer");
-  parts.BindOptional(_expandButton, "_expandButton");
-  parts.BindOptional(_vpButtonsPanel, "_vpButtonsPanel");
+  BindDeclaredParts(parts);
   auto self = weak<VorlPassHudButtons>();
   auto on = [&](const char* name, void (VorlPassHudButtons::*action)()) {
     engine::Button* button = nullptr;

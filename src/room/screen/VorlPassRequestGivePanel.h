@@ -9,6 +9,7 @@
 
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/ViewDataAssets.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ namespace Vorl::Room {
 
 enum class VpRequestPanelState { none = 0, single = 1, doubleChoice = 2 };
 
-class VorlPassRequestGivePanel : public engine::Component {
+class VorlPassRequestGivePanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // 1: the request button is on top; 0 or missing: the give button is.
   static constexpr const char* kModeKey = "vorlPassRequestModeInContextMenu";
@@ -64,14 +65,14 @@ class VorlPassRequestGivePanel : public engine::Component {
   void Swap();
   bool IsGiveLower() const;
 
-  engine::Button* _requestVpBtnTop = nullptr;
-  engine::Button* _giveVpBtnTop = nullptr;
-  engine::Button* _requestVpBtnBottom = nullptr;
-  engine::Button* _giveVpBtnBottom = nullptr;
-  engine::SceneObject* _commonTopSubPanel = nullptr;
-  engine::SceneObject* _commonBottomSubPanel = nullptr;
-  engine::Toggle* _showMoreToggle = nullptr;
-  Widgets::PopupWithText* _requestVpHint = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _requestVpBtnTop);
+  VORL_OPTIONAL_PART(engine::Button, _giveVpBtnTop);
+  VORL_OPTIONAL_PART(engine::Button, _requestVpBtnBottom);
+  VORL_OPTIONAL_PART(engine::Button, _giveVpBtnBottom);
+  VORL_OPTIONAL_PART(engine::SceneObject, _commonTopSubPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _commonBottomSubPanel);
+  VORL_OPTIONAL_PART(engine::Toggle, _showMoreToggle);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PopupWithText, _requestVpHint);
   bool _alreadyRequested = false;
   std::function<void(bool)> _pressRequestGiveBtnHandler;
   bool _isGiveBtnOnTop = true;
@@ -79,7 +80,7 @@ class VorlPassRequestGivePanel : public engine::Component {
   const ProfileReadOnly* _targetPlayer = nullptr;
 };
 
-class VorlPassHudButtons : public engine::Component {
+class VorlPassHudButtons : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ProfileReadOnly* targetPlayer, std::function<void(bool)> onRequestVpPressed);
   void OnExpandButtonPressed();
@@ -92,9 +93,9 @@ class VorlPassHudButtons : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::SceneObject* _buttonsContainer = nullptr;
-  engine::SceneObject* _expandButton = nullptr;
-  engine::SceneObject* _vpButtonsPanel = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _buttonsContainer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _expandButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _vpButtonsPanel);
   std::function<void(bool)> _onRequestVpPressed;
   const ProfileReadOnly* _targetPlayer = nullptr;
 };

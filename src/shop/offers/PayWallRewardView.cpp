@@ -19,9 +19,7 @@ using Utils::TextUtils;
 void PayWallRewardView::OnCreated() {
   (void)kPayWallRewardViewRegistered;
   engine::TemplateParts parts(sceneObject());
-  parts.Bind(_coinsText, "_coinsText");
-  parts.Bind(_percentText, "_percentText");
-  parts.BindOptional(_coinsDescriptionText, "_coinsDescriptionText");
+  BindDeclaredParts(parts);
 }
 
 std::string PayWallRewardView::PercentText(uint32_t percents) {

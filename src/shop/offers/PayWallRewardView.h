@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/utils/common/ValidateComponent.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -12,7 +13,7 @@ class Text;
 
 namespace Vorl {
 
-class PayWallRewardView : public Utils::ValidateComponent {
+class PayWallRewardView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* kBonusPercentKey = "ostrel_paywall_bonus_percent";
 
@@ -25,9 +26,9 @@ class PayWallRewardView : public Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
-  engine::Text* _coinsText = nullptr;
-  engine::Text* _percentText = nullptr;
-  engine::Text* _coinsDescriptionText = nullptr;
+  VORL_PART(engine::Text, _coinsText);
+  VORL_PART(engine::Text, _percentText);
+  VORL_OPTIONAL_PART(engine::Text, _coinsDescriptionText);
 };
 
 }  // namespace Vorl

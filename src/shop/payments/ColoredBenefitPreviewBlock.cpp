@@ -7,20 +7,20 @@
 #include "room/chat/ChatMessageFrameView.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(Chat::ChatMessageFrameView);
+VORL_PART_BINDING(Widgets::NameWithColor);
+VORL_PART_BINDING(Widgets::PlayerAvatar);
 
 void ColoredBenefitPreviewBlock::OnCreated() { Bind(); }
 
 void ColoredBenefitPreviewBlock::Bind() {
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_name, "_name");
-  parts.BindOptional(_messageGradient, "_messageGradient");
-  parts.BindOptional(_messageFrame, "_messageFrame");
-  parts.BindOptional(_chatMessageFrameView, "_chatMessageFrameView");
+  BindDeclaredParts(parts);
   if (_bound) return;
-  parts.BindOptional(_messageBack, "_messageBack");
   // The bubble's colour as the template has it, given back by Clear.
   if (_messageBack) _defaultColor = _messageBack->color();
   _bound = true;

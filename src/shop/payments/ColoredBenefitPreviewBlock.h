@@ -8,6 +8,7 @@
 #include "data/player/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Graphic;
@@ -26,7 +27,7 @@ namespace Vorl {
 struct ColorGradient;
 struct UserPhoto;
 
-class ColoredBenefitPreviewBlock : public engine::Component {
+class ColoredBenefitPreviewBlock : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The own photo in the avatar and the own name, uncoloured.
   void Initialize(const std::shared_ptr<UserPhoto>& photo);
@@ -55,13 +56,13 @@ class ColoredBenefitPreviewBlock : public engine::Component {
  private:
   void Bind();
   void SetOwnName();
-  Widgets::PlayerAvatar* _avatar = nullptr;
-  Widgets::NameWithColor* _name = nullptr;
-  engine::Graphic* _messageBack = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithColor, _name);
+  VORL_OPTIONAL_PART(engine::Graphic, _messageBack);
   // The sample message, coloured by the granted gradient.
-  Widgets::NameWithColor* _messageGradient = nullptr;
-  engine::SceneObject* _messageFrame = nullptr;
-  Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(Widgets::NameWithColor, _messageGradient);
+  VORL_OPTIONAL_PART(engine::SceneObject, _messageFrame);
+  VORL_DECLARED_OPTIONAL_PART(Chat::ChatMessageFrameView, _chatMessageFrameView);
   engine::Color _defaultColor = engine::Color::white();
   bool _bound = false;
   std::string _frameId;

@@ -41,6 +41,12 @@
 
 namespace Vorl {
 
+VORL_PART_BINDING(VipSystemProgressView);
+
+VORL_PART_BINDING(::RemoteRawImage);
+VORL_PART_BINDING(ColoredBenefitPreviewBlock);
+VORL_PART_BINDING(RemoteRawImage);
+
 VORL_PART_BINDING(VipSystemBenefitsPanelView);
 VORL_PART_BINDING(VipSystemTopWidgetsPanel);
 
@@ -83,12 +89,8 @@ void KeepAlphaTint(engine::Graphic* graphic, engine::Color color) {
 void VipSystemProgressView::OnCreated() {
   (void)kVipSystemViewsRegistered;
   engine::TemplateParts parts(sceneObject());
-  parts.Bind(_currentPointsText, "_currentPointsText");
-  parts.Bind(_goalText, "_goalText");
-  parts.Bind(_progressFill, "_progressFill");
+  BindDeclaredParts(parts);
   if (auto* hint = parts.FindObject("_pointsHintPos")) _pointsHintPos = engine::RectTransform::Of(hint);
-  parts.BindOptional(_progressFillImage, "_progressFillImage");
-  parts.BindOptional(_progressBackImage, "_progressBackImage");
   std::vector<engine::Graphic*> graphics;
   sceneObject()->FindComponentsInChildren<engine::Graphic>(graphics, true);
   _currentPointsImages.clear();
@@ -146,11 +148,7 @@ void VipSystemProgressView::SetActive(bool active) { sceneObject()->SetActive(ac
 void VipSystemTopWidgetView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   if (auto* container = parts.FindObject("_scaleContainer")) _scaleContainer = engine::RectTransform::Of(container);
-  parts.Bind(_progressView, "_progressView");
-  parts.BindOptional(_levelBackground, "_levelBackground");
-  parts.Bind(_levelTitleText, "_levelTitleText");
-  parts.Bind(_levelInfoText, "_levelInfoText");
-  parts.Bind(_lockedText, "_lockedText");
+  BindDeclaredParts(parts);
 }
 
 std::string VipSystemTopWidgetView::Title(int levelId) { return levelId == 0 ? "VIP" : "VIP" + std::to_string(levelId); }
@@ -278,9 +276,8 @@ void VipSystemTopWidgetsPanel::ScrollToLevel(int pageIndex) {
 
 void BenefitView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.Bind(_description, "_description");
+  BindDeclaredParts(parts);
   parts.Bind(_image, "_image");
-  parts.Bind(_previewButton, "_previewButton");
   // The template may name its own pictures; else every kind has its icon.
   if (auto table = engine::TemplateValue(sceneObject(), "benefitSprites")) {
     for (const auto& info : Widgets::VipSystemBadgeData::Parse(*table)._badgeInfos)
@@ -332,10 +329,7 @@ void PopupBenefitPreview::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_goodsImage, "_goodsImage");
-  parts.BindOptional(_coloredPreviewBlock, "_coloredPreviewBlock");
-  parts.BindOptional(_previewText, "_previewText");
-  parts.BindOptional(_badgeImage, "_badgeImage");
+  BindDeclaredParts(parts);
   if (auto table = engine::TemplateValue(sceneObject(), "badgeSprites"))
     for (const auto& info : Widgets::VipSystemBadgeData::Parse(*table)._badgeInfos)
       _vipBadgeSpriteContainer.push_back({info.bigBadgeSprite, static_cast<BadgeType>(info.level)});
@@ -504,9 +498,7 @@ void VipSystemBenefitsArrowView::UpdateColor(engine::Color color) { KeepAlphaTin
 
 void VipSystemBenefitsPanelView::OnCreated() {
   engine::TemplateParts parts(sceneObject());
-  parts.Bind(_benefitsCountText, "_benefitsCountText");
-  parts.Bind(_benefitsTitle, "_benefitsTitle");
-  parts.Bind(_endDateText, "_endDateText");
+  BindDeclaredParts(parts);
   _benefitsPlaceholder = parts.GetObject("_benefitsPlaceholder");
   _benefitViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_benefitViewPrefab");
   _vip0BgElement = parts.FindObject("_vip0BgElement");

@@ -16,6 +16,7 @@
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -46,7 +47,7 @@ enum class BadgeType;
 
 // ---- The progress bar of a card
 
-class VipSystemProgressView : public Utils::ValidateComponent {
+class VipSystemProgressView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(engine::Color color, uint64_t currentPoints, bool isLast, uint64_t goal);
   void UpdateProgressInfo(uint64_t currentPoints);
@@ -64,12 +65,12 @@ class VipSystemProgressView : public Utils::ValidateComponent {
   void OnCreated() override;
 
  private:
-  engine::Text* _currentPointsText = nullptr;
+  VORL_PART(engine::Text, _currentPointsText);
   engine::RectTransform* _pointsHintPos = nullptr;
-  engine::Text* _goalText = nullptr;
-  engine::Image* _progressFill = nullptr;
-  engine::Graphic* _progressFillImage = nullptr;
-  engine::Graphic* _progressBackImage = nullptr;
+  VORL_PART(engine::Text, _goalText);
+  VORL_PART(engine::Image, _progressFill);
+  VORL_OPTIONAL_PART(engine::Graphic, _progressFillImage);
+  VORL_OPTIONAL_PART(engine::Graphic, _progressBackImage);
   // Further pictures tinted with the level's colour ("_currentPointsImage" parts).
   std::vector<engine::Graphic*> _currentPointsImages;
   bool _isCompleted = false;
@@ -79,7 +80,7 @@ class VipSystemProgressView : public Utils::ValidateComponent {
 
 // ---- One level card
 
-class VipSystemTopWidgetView : public Utils::ValidateComponent {
+class VipSystemTopWidgetView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   static constexpr const char* pathTemplate = "/ostrel/vip_system/benefit_levels/{resolution}/{type}.png";
 
@@ -101,11 +102,11 @@ class VipSystemTopWidgetView : public Utils::ValidateComponent {
 
  private:
   engine::RectTransform* _scaleContainer = nullptr;
-  VipSystemProgressView* _progressView = nullptr;
-  ::RemoteRawImage* _levelBackground = nullptr;
-  engine::Text* _levelTitleText = nullptr;
-  engine::Text* _levelInfoText = nullptr;
-  engine::Text* _lockedText = nullptr;
+  VORL_DECLARED_PART(VipSystemProgressView, _progressView);
+  VORL_DECLARED_OPTIONAL_PART(::RemoteRawImage, _levelBackground);
+  VORL_PART(engine::Text, _levelTitleText);
+  VORL_PART(engine::Text, _levelInfoText);
+  VORL_PART(engine::Text, _lockedText);
   int _cardId = -1;
   int _levelId = 0;
 };
@@ -153,7 +154,7 @@ class VipSystemTopWidgetsPanel : public Utils::ValidateComponent {
 
 // ---- One benefit tile
 
-class BenefitView : public Utils::ValidateComponent {
+class BenefitView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   struct BenefitSpriteParams {
     std::string sprite;
@@ -173,9 +174,9 @@ class BenefitView : public Utils::ValidateComponent {
  private:
   // The template's pictures ("benefitSprites": "5=emoji:🪙;6=emoji:🌈"), else the benefits' icons.
   std::vector<BenefitSpriteParams> _benefitSpriteList;
-  engine::Text* _description = nullptr;
+  VORL_PART(engine::Text, _description);
   engine::Image* _image = nullptr;
-  engine::Button* _previewButton = nullptr;
+  VORL_PART(engine::Button, _previewButton);
   BenefitType _type{};
 };
 
@@ -183,7 +184,7 @@ class BenefitView : public Utils::ValidateComponent {
 
 // The bubble over a tapped tile: the good it grants, its description, the player's own name (and
 // a message) in the granted colours, or the granted badge; one at a time.
-class PopupBenefitPreview : public Widgets::PopupWithArrow {
+class PopupBenefitPreview : public Widgets::PopupWithArrow, public ::Vorl::UI::DeclaredParts {
  public:
   struct VipBadgeSpriteParams {
     std::string sprite;
@@ -212,10 +213,10 @@ class PopupBenefitPreview : public Widgets::PopupWithArrow {
  private:
   void Bind();
   void Open(engine::Rect point);
-  RemoteRawImage* _goodsImage = nullptr;
-  ColoredBenefitPreviewBlock* _coloredPreviewBlock = nullptr;
-  engine::Text* _previewText = nullptr;
-  engine::Image* _badgeImage = nullptr;
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodsImage);
+  VORL_DECLARED_OPTIONAL_PART(ColoredBenefitPreviewBlock, _coloredPreviewBlock);
+  VORL_OPTIONAL_PART(engine::Text, _previewText);
+  VORL_OPTIONAL_PART(engine::Image, _badgeImage);
   std::vector<VipBadgeSpriteParams> _vipBadgeSpriteContainer;
   bool _bound = false;
 };
@@ -256,7 +257,7 @@ class VipSystemBenefitsArrowView : public Utils::ValidateComponent {
 
 // ---- The benefits panel
 
-class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
+class VipSystemBenefitsPanelView : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Config::VipSystemLevel* level, uint64_t endDate);
   void UpdateBenefitsInfo(const Config::VipSystemLevel* level);
@@ -290,9 +291,9 @@ class VipSystemBenefitsPanelView : public Utils::ValidateComponent {
 
   VipSystemBenefitsArrowView* _leftArrow = nullptr;
   VipSystemBenefitsArrowView* _rightArrow = nullptr;
-  engine::Text* _benefitsCountText = nullptr;
-  engine::Text* _benefitsTitle = nullptr;
-  engine::Text* _endDateText = nullptr;
+  VORL_PART(engine::Text, _benefitsCountText);
+  VORL_PART(engine::Text, _benefitsTitle);
+  VORL_PART(engine::Text, _endDateText);
   Widgets::HorizontalPager* _pager = nullptr;
   // The first page of tiles.
   engine::SceneObject* _benefitsPlaceholder = nullptr;

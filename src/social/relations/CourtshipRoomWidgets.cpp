@@ -53,9 +53,7 @@ void FlirtationRoomButton::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_priceText, "_priceText");
-  parts.BindOptional(_spacer, "_spacer");
-  parts.BindOptional(_hintRt, "_hintRt");
+  BindDeclaredParts(parts);
   _button = sceneObject()->FindComponent<engine::Button>();
   if (!_button) parts.BindOptional(_button, "_button");
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
@@ -110,8 +108,7 @@ void FlirtationRoomPartnerView::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_avatar, "_avatar");
-  parts.BindOptional(_frameImage, "_frameImage");
+  BindDeclaredParts(parts);
   _admirerFrameSprite = TemplateText(sceneObject(), "admirerFrameSprite");
   _partnerFrameSprite = TemplateText(sceneObject(), "partnerFrameSprite");
 }
@@ -154,14 +151,8 @@ void RelationshipRoomDatingAppPanel::Bind() {
   if (_bound) return;
   _bound = true;
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_flirtationWidget, "_flirtationWidget");
-  parts.BindOptional(_loveHouseWidget, "_loveHouseWidget");
-  parts.BindOptional(_admirerName, "_admirerName");
-  parts.BindOptional(_description, "_description");
+  BindDeclaredParts(parts);
   parts.BindOptional(_priceText, "_admirePriceText");
-  parts.BindOptional(_admireButton, "_admireButton");
-  parts.BindOptional(_hintRt, "_hintRt");
-  parts.BindOptional(_levelHint, "_levelHint");
   if (_admireButton) _admireButton->onClick.AddListener([this] { OnAdmirePressed(); });
   if (auto* house = parts.Find<engine::Button>("_loveHouseButton")) house->onClick.AddListener([this] { OnHousePressed(); });
 }

@@ -10,6 +10,7 @@
 
 #include "engine/loop/Scene.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -34,7 +35,7 @@ std::string WeddingAdviceText(Gender gender, const std::string& firstName);
 // A courtship's press: the price, and the answer (whether the courtship started), told once.
 using AdmirePressed = std::function<void(int price, std::function<void(bool started)> answered)>;
 
-class FlirtationRoomButton : public engine::Component {
+class FlirtationRoomButton : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // Offered when the courtship can be started on another player; a tap hands over the price and
   // leaves the button off until the answer (the card initialises it again then).
@@ -53,9 +54,9 @@ class FlirtationRoomButton : public engine::Component {
   void Bind();
   void OnPressed();
 
-  engine::Text* _priceText = nullptr;
-  engine::SceneObject* _spacer = nullptr;
-  engine::SceneObject* _hintRt = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _priceText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spacer);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
   engine::Button* _button = nullptr;
   AdmirePressed _onPressed;
   UI::RequestControls _presses;
@@ -63,7 +64,7 @@ class FlirtationRoomButton : public engine::Component {
   bool _bound = false;
 };
 
-class FlirtationRoomPartnerView : public engine::Component {
+class FlirtationRoomPartnerView : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   // The admirer's photo in the admirer frame, or the love-house partner's (not `userId` itself)
   // in the partner frame; the partner wins when there are both.
@@ -81,8 +82,8 @@ class FlirtationRoomPartnerView : public engine::Component {
  private:
   void Bind();
 
-  engine::Image* _avatar = nullptr;
-  engine::Image* _frameImage = nullptr;
+  VORL_OPTIONAL_PART(engine::Image, _avatar);
+  VORL_OPTIONAL_PART(engine::Image, _frameImage);
   std::string _admirerFrameSprite;
   std::string _partnerFrameSprite;
   uint64_t _userId = 0;
@@ -93,7 +94,7 @@ class FlirtationRoomPartnerView : public engine::Component {
 // The card's relationship panel: the player's courtship with its admirer and price, and their love
 // house. Admiring needs the relation level of the flirt reward; below it, where wedding rewards
 // are on, the button explains that instead.
-class RelationshipRoomDatingAppPanel : public engine::Component {
+class RelationshipRoomDatingAppPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   void Init(const ProfileReadOnly& profile, AdmirePressed admireButtonPressed, int flirtRewardLevel,
             bool isWeddingRewardsEnabled);
@@ -113,14 +114,14 @@ class RelationshipRoomDatingAppPanel : public engine::Component {
   void OnAdmirePressed();
   void OnHousePressed();
 
-  engine::SceneObject* _flirtationWidget = nullptr;
-  engine::SceneObject* _loveHouseWidget = nullptr;
-  engine::Text* _admirerName = nullptr;
-  engine::Text* _description = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _flirtationWidget);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loveHouseWidget);
+  VORL_OPTIONAL_PART(engine::Text, _admirerName);
+  VORL_OPTIONAL_PART(engine::Text, _description);
   engine::Text* _priceText = nullptr;
-  engine::Button* _admireButton = nullptr;
-  engine::SceneObject* _hintRt = nullptr;
-  engine::SceneObject* _levelHint = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _admireButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hintRt);
+  VORL_OPTIONAL_PART(engine::SceneObject, _levelHint);
   AdmirePressed _admireButtonPressed;
   UI::RequestControls _presses;
   uint64_t _userId = 0;

@@ -13,10 +13,7 @@ namespace Vorl {
 
 void RelationPointsAnimation::OnCreated() {
   const engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_bar, "_bar");
-  parts.BindOptional(_progressFill, "_progressFill");
-  parts.BindOptional(_pointsText, "_pointsText");
-  parts.BindOptional(_heartIcon, "_heartIcon");
+  BindDeclaredParts(parts);
   if (auto* fill = _progressFill ? engine::RectTransform::Of(_progressFill->sceneObject()) : nullptr) _fullWidth = fill->size().x;
   if (_bar) _bar->SetActive(false);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Image;
@@ -14,7 +15,7 @@ class Text;
 
 namespace Vorl {
 
-class RelationPointsAnimation : public engine::Component {
+class RelationPointsAnimation : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
   float scaleInDuration = 0.5f;
   float scaleOutDuration = 0.5f;
@@ -41,10 +42,10 @@ class RelationPointsAnimation : public engine::Component {
 
   // Template parts: the bar ("_bar", shown while it plays), its fill ("_progressFill"), the count
   // ("_pointsText") and the heart ("_heartIcon").
-  engine::SceneObject* _bar = nullptr;
-  engine::Image* _progressFill = nullptr;
-  engine::Text* _pointsText = nullptr;
-  engine::SceneObject* _heartIcon = nullptr;
+  VORL_OPTIONAL_PART(engine::SceneObject, _bar);
+  VORL_OPTIONAL_PART(engine::Image, _progressFill);
+  VORL_OPTIONAL_PART(engine::Text, _pointsText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _heartIcon);
   engine::RoutineHandle _sequence;
   engine::RoutineHandle _fill;
   // The fill's width at a full bar.

@@ -148,7 +148,7 @@ engine::Routine VorlUI::OpenLobbyScreen(ProgressStatePtr state, bool storeInHist
         co_return;
       }
       if (CarromIsEntertainer())
-        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{std::any(bets->GetCurrentBet(true))});
+        co_await open("CarromMatchmakingScreen", MiniGames::CarromMatchmakingScreen::BetShowParameters{"", bets->GetCurrentBet(true)});
       else co_await OpenProceduralScreenAsync("CarromBetsLobby", state);
     } else {
       co_await OpenProceduralScreenAsync("CarromLobby", state);

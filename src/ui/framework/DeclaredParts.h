@@ -11,12 +11,21 @@
 // runs; a part reads as the pointer it holds (`_title->SetText(...)`, `SetShown(_title, true)`).
 //
 // A view whose header only declares its parts' types (a screen of many widgets, included by many
-// sources) declares them with VORL_DECLARED_PART / VORL_DECLARED_OPTIONAL_PART, and its own
-// source, which includes the widgets and ui/framework/DeclaredPartsBinding.h, makes their binding
-// once per type:
+// sources) declares them with VORL_DECLARED_PART / VORL_DECLARED_OPTIONAL_PART. The binding of such
+// a type is made once, in a source where the type is complete (the view's own, or the part type's
+// own when several views declare it), which includes ui/framework/DeclaredPartsBinding.h:
 //
 //   VORL_DECLARED_OPTIONAL_PART(LobbyButton, _tasksButton);     // in the header
-//   VORL_PART_BINDING(LobbyButton);                              // in the view's .cpp
+//   VORL_PART_BINDING(LobbyButton);                              // in a .cpp that includes LobbyButton
+//
+// The part keeps only a pointer to that binding, which no other source instantiates, so any
+// source may include the view's header (and the binding header) without the part's type. A
+// part whose type's binding was never made fails the load as a missing part does.
+//
+// A component that is no dialog or screen view (a widget, a list row) derives from DeclaredParts
+// too and calls BindDeclaredParts(parts) where it took its parts by hand (its OnCreated, its
+// first binding). The call binds every part the object declares, its subclasses' too; a
+// subclass that calls it again finds them again, and a button's press still runs once.
 
 #include <functional>
 #include <utility>
@@ -54,9 +63,16 @@ class DeclaredPartBase {
   bool _required;
 };
 
-// How a part of type T is found; made once per type where T is complete (VORL_PART_BINDING).
+// How a part of type T is found, for a T the declaring header may leave incomplete: set once
+// where T is complete (VORL_PART_BINDING), before any view is loaded.
 template <class T>
-void BindPartOfType(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
+struct PartTypeBinding {
+  using Binder = void (*)(const engine::TemplateParts& parts, T*& part, const char* name, bool required);
+  static inline Binder bind = nullptr;
+};
+
+// Fails the load of a part whose type's binding was never made.
+[[noreturn]] void FailUnboundPartType(const engine::TemplateParts& parts, const char* name);
 
 // A part of type T. With `boundInSource` its binding is made in the view's source, so its type
 // may be only declared where the part is.
@@ -68,8 +84,10 @@ class DeclaredPart final : public DeclaredPartBase {
   T* operator->() const { return _part; }
   operator T*() const { return _part; }
   void Bind(const engine::TemplateParts& parts) override {
-    if constexpr (boundInSource) BindPartOfType(parts, _part, _name, _required);
-    else if (_required) parts.Bind(_part, _name);
+    if constexpr (boundInSource) {
+      if (!PartTypeBinding<T>::bind) FailUnboundPartType(parts, _name);
+      PartTypeBinding<T>::bind(parts, _part, _name, _required);
+    } else if (_required) parts.Bind(_part, _name);
     else parts.BindOptional(_part, _name);
   }
 
@@ -88,11 +106,16 @@ class DeclaredButton final : public DeclaredPartBase {
   void Bind(const engine::TemplateParts& parts) override {
     if (_required) parts.Bind(_part, _name);
     else parts.BindOptional(_part, _name);
-    if (_part && _onPress) _part->onClick.AddListener(_onPress);
+    // A second binding (a subclass's, a row's again) finds the same button: one press, one run.
+    if (_part && _onPress && _part != _listened) {
+      _part->onClick.AddListener(_onPress);
+      _listened = _part;
+    }
   }
 
  private:
   engine::Button* _part = nullptr;
+  engine::Button* _listened = nullptr;
   std::function<void()> _onPress;
 };
 

@@ -54,16 +54,7 @@ void SetActive(engine::SceneObject* o, bool active) {
 void LoadingScreen::OnCreated() {
   SingletonComponent<LoadingScreen>::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(_progressBar, "_progressBar");
-  parts.BindOptional(_progressText, "_progressText");
-  parts.BindOptional(_helpText, "_helpText");
-  parts.BindOptional(_overrideSplash, "_overrideSplash");
-  parts.BindOptional(_progressSpacer, "_progressSpacer");
-  parts.BindOptional(_bundleLogo, "_bundleLogo");
-  parts.BindOptional(_splashImage, "_splashImage");
-  parts.BindOptional(_eventContestImage, "_eventContestImage");
-  parts.BindOptional(_geoPanel, "_geoPanel");
-  parts.BindOptional(_hallOfFamePanel, "_hallOfFamePanel");
+  BindDeclaredParts(parts);
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (!_canvasGroup) _canvasGroup = sceneObject()->MakeComponent<engine::OpacityGroup>();
   _canvasGroup->SetAlpha(0);

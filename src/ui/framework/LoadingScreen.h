@@ -7,6 +7,7 @@
 #include "core/utils/common/SingletonComponent.h"
 #include "engine/loop/Routine.h"
 #include "net/records/PreloginProfileRecords.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class OpacityGroup;
@@ -23,7 +24,7 @@ namespace Vorl::UI {
 // the task's progress as a smoothed bar and a percentage, rotates the help texts of the pre-login
 // data and fades out when the task has ended, whether it succeeded or not (the task's own failure
 // handlers deal with errors). Its prefab is "Scenes/hdpi/LoadingScreen" with a OpacityGroup.
-class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> {
+class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen>, public ::Vorl::UI::DeclaredParts {
  public:
   // Shows the screen; with a task, starts it appearTime seconds later (callers hand it over
   // unstarted). Without one the screen stays until Hide.
@@ -56,16 +57,16 @@ class LoadingScreen : public Merovint::Utils::SingletonComponent<LoadingScreen> 
   void RestartHelpRotation();
   void ChooseSplashElements();
 
-  engine::Slider* _progressBar = nullptr;
-  engine::Text* _progressText = nullptr;
-  engine::Text* _helpText = nullptr;
-  engine::Image* _overrideSplash = nullptr;
-  engine::SceneObject* _progressSpacer = nullptr;
-  engine::Image* _bundleLogo = nullptr;
-  engine::SceneObject* _splashImage = nullptr;
-  engine::RawPicture* _eventContestImage = nullptr;
-  engine::SceneObject* _geoPanel = nullptr;
-  engine::SceneObject* _hallOfFamePanel = nullptr;
+  VORL_OPTIONAL_PART(engine::Slider, _progressBar);
+  VORL_OPTIONAL_PART(engine::Text, _progressText);
+  VORL_OPTIONAL_PART(engine::Text, _helpText);
+  VORL_OPTIONAL_PART(engine::Image, _overrideSplash);
+  VORL_OPTIONAL_PART(engine::SceneObject, _progressSpacer);
+  VORL_OPTIONAL_PART(engine::Image, _bundleLogo);
+  VORL_OPTIONAL_PART(engine::SceneObject, _splashImage);
+  VORL_OPTIONAL_PART(engine::RawPicture, _eventContestImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _geoPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _hallOfFamePanel);
   engine::OpacityGroup* _canvasGroup = nullptr;
   float _progress = 0;
   bool _visible = false;

@@ -7,7 +7,6 @@
 namespace Vorl::UI {
 
 void PendingScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
-  parts.BindOptional(_backButton, "_backButton");
   if (!_backButton) return;
   auto self = weak<PendingScreenView>();
   _backButton->onClick.AddListener([self] {

@@ -12,6 +12,7 @@
 #include <any>
 
 #include "ui/framework/ScreenContracts.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -29,7 +30,7 @@ class PendingScreenView : public IScreenView {
   void SetShownParameter(std::any parameter) { _shownParameter = std::move(parameter); }
 
  private:
-  engine::Button* _backButton = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, _backButton);
   std::any _shownParameter;
 };
 

@@ -5,12 +5,15 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/common/SystemInfoEx.h"
 #include "data/config/GameConfig.h"
+#include "data/config/MiniGameRecords.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VoiceRoomRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/UiTypes.h"
 
 namespace Vorl::UI {
 
@@ -68,6 +71,15 @@ void LobbyPlayButtonsPanel::Init(GoToRoom goToRoomHandle, std::function<void()> 
     if (goToRoomHandle) goToRoomHandle(false, RoomPlayTypeEnum::todRoom);
   });
 
+  if (_miniGamesButton) {
+    auto games = GameConfig::ModuleConfig<MiniGamesConfig>();
+    _miniGamesButton->sceneObject()->SetActive(GameConfig::ModuleEnabled<MiniGamesConfig>() && games && !games->miniGames.empty());
+    SetAction(_miniGamesButton, _miniGamesToken, [] {
+      Statistic::Send("click_button", "miniGamesButton", "LobbyScreen");
+      UIManager* manager = UIManager::hasInstance() ? UIManager::instance() : nullptr;
+      if (UiTypePtr type = UiTypes::FindByName("MiniGamesLobbyScreen"); manager && type) manager->ShowScreenWithLoadingScreen(type);
+    });
+  }
   SetCaption(_vorlRoomButtonText, _vorlRoomCaption, Localized("play", "Play"));
   SetCaption(_speakersRoomButtonText, _speakersRoomCaption, Localized("ostrel_speaker_room_main_title", "Voice rooms"));
   if (_toDButtonText) _toDButtonText->SetText(Localized("ostrel_tod_main_title", "Truth Or Dare"));

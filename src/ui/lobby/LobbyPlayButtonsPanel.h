@@ -44,10 +44,12 @@ class LobbyPlayButtonsPanel : public Vorl::Utils::ValidateComponent, public Decl
   VORL_OPTIONAL_PART(engine::Button, _speakersRoomButton);
   VORL_OPTIONAL_PART(engine::Button, _toDButton);
   VORL_OPTIONAL_PART(engine::SceneObject, _toDButtonHintPoint);
+  // The mini games, while their module is on.
+  VORL_OPTIONAL_PART(engine::Button, _miniGamesButton);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _vorlRoomButtonText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _speakersRoomButtonText);
   VORL_DECLARED_OPTIONAL_PART(engine::Text, _toDButtonText);
-  int _vorlToken = 0, _speakersToken = 0, _todToken = 0;
+  int _vorlToken = 0, _speakersToken = 0, _todToken = 0, _miniGamesToken = 0;
   std::string _vorlRoomCaption, _speakersRoomCaption;
   bool _bound = false;
 };

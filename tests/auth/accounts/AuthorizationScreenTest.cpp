@@ -61,9 +61,11 @@ class AuthorizationScreenTest : public vorltest::EngineTest {
     panel->Bind(parts);
     panel->Apply(inputs);
     std::vector<bool> shown;
-    for (auto* button : {panel->_btnGgLong, panel->_btnVkLong, panel->_btnOkLong, panel->_btnAiLong, panel->_btnMdLong,
-                         panel->_btnVkShort, panel->_btnGgShort, panel->_btnOkShort, panel->_btnAiShort,
-                         panel->_btnAuthLong, panel->_btnAuthShort, panel->_restoreButton})
+    const std::initializer_list<engine::SceneObject*> buttons = {
+        panel->_btnGgLong,  panel->_btnVkLong,  panel->_btnOkLong,  panel->_btnAiLong,   panel->_btnMdLong,
+        panel->_btnVkShort, panel->_btnGgShort, panel->_btnOkShort, panel->_btnAiShort,
+        panel->_btnAuthLong, panel->_btnAuthShort, panel->_restoreButton};
+    for (engine::SceneObject* button : buttons)
       shown.push_back(button->isActive());
     engine::SceneObject::Destroy(root);
     return shown;

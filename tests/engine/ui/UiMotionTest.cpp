@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -93,6 +96,47 @@ TEST_F(UiMotionTest, MoveScaleRotateAndFadeReachTheirTargetsAndCompleteOnce) {
   // The size does not change with a move, and a rotation turns about the pivot (centre).
   EXPECT_FLOAT_EQ(rt->size().x, 100.0f);
   EXPECT_NEAR(rt->position().x, engine::Ui::canvasWidth() / 2 + 200.0f, 0.1f);
+}
+
+// A world position puts the element's pivot on the canvas point, however the element itself is
+// turned or scaled about its pivot and however its parent is placed, turned or scaled (its own
+// item turned by QML takes the general way).
+TEST_F(UiMotionTest, SetPositionPutsThePivotOnTheCanvasPointUnderAnyParent) {
+  struct Case {
+    const char* name;
+    float parentTurn, parentScale, ownTurn, ownScale, itemRotation;
+    Vector2 pivot;
+  };
+  const std::vector<Case> cases = {
+      {"plain, under the canvas", 0, 1, 0, 1, 0, {0.5f, 0.5f}},
+      {"turned and scaled about a corner pivot", 0, 1, 37, 1.6f, 0, {0, 1}},
+      {"under a turned, scaled parent", 25, 0.7f, -50, 0.8f, 0, {0.2f, 0.7f}},
+      {"its item turned by QML", 10, 1.2f, 0, 1, 30, {0.5f, 0.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* parent = MakeRect("Parent");
+    parent->SetSize({300, 200});
+    parent->SetAnchoredPosition({40, -30});
+    parent->SetLocalEulerZ(c.parentTurn);
+    parent->SetLocalScale({c.parentScale, c.parentScale, 1});
+    SceneObject* go = SceneObject::Create("Piece", c.name[0] == 'p' ? engine::Ui::canvas() : parent->sceneObject());
+    auto* rt = go->MakeComponent<RectTransform>();
+    rt->SetSize({60, 40});
+    rt->SetPivot(c.pivot);
+    rt->SetLocalEulerZ(c.ownTurn);
+    rt->SetLocalScale({c.ownScale, c.ownScale, 1});
+    if (c.itemRotation != 0) engine::ui::ItemOf(go)->setRotation(c.itemRotation);
+    for (const engine::Vector3 target : {engine::Vector3{120, 300, 0}, engine::Vector3{400.5f, 77.25f, 0}}) {
+      rt->SetPosition(target);
+      EXPECT_NEAR(rt->position().x, target.x, 0.01f);
+      EXPECT_NEAR(rt->position().y, target.y, 0.01f);
+    }
+    EXPECT_NEAR(rt->size().x, 60.0f, 0.001f) << "a move keeps the size";
+    EXPECT_NEAR(rt->localEulerZ(), std::fmod(c.ownTurn + 360.0f, 360.0f), 0.01f);
+    SceneObject::Destroy(go);
+    SceneObject::Destroy(parent->sceneObject());
+  }
 }
 
 TEST_F(UiMotionTest, DelaysLoopsAndKill) {
@@ -293,6 +337,45 @@ TEST_F(UiMotionTest, ASmoothScrollAcrossALongListArrivesAndKeepsFewSpareRows) {
     EXPECT_TRUE(to == 0 ? list->atBeginning() : list->atEnd());
     EXPECT_LE(static_cast<int>(list->sceneObject()->children().size()), 2 * inSight + 6);
   }
+}
+
+// A scroll of a screen a frame, a row of another kind coming by now and then, reuses the rows the
+// view pooled the frame before: once both kinds have their rows, no row is made anew.
+TEST_F(UiMotionTest, AScrollOfAScreenAFrameMakesNoNewRowsOnceBothKindsHaveTheirs) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  list->SetKindProvider([](int index) { return std::string(index % 25 == 0 ? "header" : "line"); });
+  list->SetBinder([](SceneObject* row, int index) {
+    if (auto* label = engine::TemplateParts(row).Find<engine::Text>("_label")) label->SetText("Row " + std::to_string(index));
+  });
+  list->SetItemCount(5000);
+  Step(2, kDt);
+  std::vector<engine::Weak<SceneObject>> known;
+  auto newRows = [&] {
+    int made = 0;
+    for (SceneObject* row : list->sceneObject()->children()) {
+      const bool seen = std::any_of(known.begin(), known.end(), [&](const auto& w) { return w.get() == row; });
+      if (!seen) {
+        known.push_back(row->weak());
+        ++made;
+      }
+    }
+    return made;
+  };
+  const float screen = list->viewportHeight();
+  for (int frame = 0; frame < 20; ++frame) {
+    list->ScrollBy(screen);
+    Step(1, kDt);
+    newRows();
+  }
+  int made = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    list->ScrollBy(screen);
+    Step(1, kDt);
+    made += newRows();
+  }
+  EXPECT_EQ(made, 0);
+  EXPECT_FALSE(list->atEnd());
 }
 
 // A row the view keeps for reuse may come back for the very index and kind it showed last: it

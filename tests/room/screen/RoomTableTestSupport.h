@@ -57,7 +57,10 @@ class RoomTableTest : public EngineTest {
     ASSERT_TRUE(root);
     view = root->FindComponent<Vorl::Room::RoomScreenView>();
     ASSERT_TRUE(view);
-    view->BindTemplateParts(engine::TemplateParts(root));
+    // As the screen manager loads a screen: the declared parts, then the view's own.
+    const engine::TemplateParts parts(root);
+    view->BindDeclaredParts(parts);
+    view->BindTemplateParts(parts);
     view->OnInitialized();
     view->Show();
     room->AddTransportEventsDelegate(view);

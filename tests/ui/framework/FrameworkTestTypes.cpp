@@ -2,7 +2,21 @@
 
 #include <stdexcept>
 
+#include "ui/framework/DeclaredPartsBinding.h"
+
 namespace vorltest::framework {
+
+// Complete only here: the declared-parts test's view declares a part of this type and binds it
+// through this source's binding.
+class FrameworkTestLaterTitle : public engine::Component {};
+VORL_PART_BINDING(FrameworkTestLaterTitle);
+engine::SceneObject* ObjectOf(FrameworkTestLaterTitle* title) { return title->sceneObject(); }
+namespace {
+[[maybe_unused]] const bool kLaterTitleRegistered = [] {
+  engine::ComponentRegistry::Register<FrameworkTestLaterTitle>("FrameworkTestLaterTitle");
+  return true;
+}();
+}  // namespace
 
 std::vector<std::string>& DialogJournal() {
   static std::vector<std::string> journal;

@@ -29,11 +29,7 @@ using Utils::TextUtils;
 void VipPack::OnCreated() {
   (void)kVipPackRegistered;
   engine::TemplateParts parts(sceneObject());
-  parts.Bind(_title, "_title");
-  parts.Bind(_costInWeek, "_costInWeek");
-  parts.Bind(_buyButton, "_buyButton");
-  parts.BindOptional(_sticker, "_sticker");
-  parts.BindOptional(_stickerText, "_stickerText");
+  BindDeclaredParts(parts);
   _canvasGroup = sceneObject()->FindComponent<engine::OpacityGroup>();
   _buyButton->onClick.AddListener([this] { OnBuyButtonPressed(); });
 }

@@ -9,6 +9,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "shop/payments/vip/VipPackData.h"
 #include "ui/framework/RequestControls.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -18,7 +19,7 @@ class OpacityGroup;
 
 namespace Vorl::Payments {
 
-class VipPack : public Utils::ValidateComponent {
+class VipPack : public Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   using PurchaseAction = std::function<void(const std::string& sku, std::function<void()> onSucceed,
                                             std::function<void(const std::string&)> onFailed)>;
@@ -56,11 +57,11 @@ class VipPack : public Utils::ValidateComponent {
  private:
   VipPackData _data;
   bool _visible = true;
-  engine::Text* _title = nullptr;
-  engine::Text* _costInWeek = nullptr;
-  engine::Button* _buyButton = nullptr;
-  engine::SceneObject* _sticker = nullptr;
-  engine::Text* _stickerText = nullptr;
+  VORL_PART(engine::Text, _title);
+  VORL_PART(engine::Text, _costInWeek);
+  VORL_PART(engine::Button, _buyButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, _sticker);
+  VORL_OPTIONAL_PART(engine::Text, _stickerText);
   engine::OpacityGroup* _canvasGroup = nullptr;
   UI::RequestControls _presses;
 };

@@ -8,11 +8,7 @@ namespace Vorl {
 void ProfileTutorialPanel::OnCreated() {
   Widgets::TutorialPanel::OnCreated();
   engine::TemplateParts parts(sceneObject());
-  parts.BindOptional(backButton, "backButton");
-  parts.BindOptional(statisticsInfoAnimator, "statisticsInfoAnimator");
-  parts.BindOptional(giftsInfoAnimator, "giftsInfoAnimator");
-  parts.BindOptional(nextButtonHand, "nextButtonHand");
-  parts.BindOptional(backButtonHand, "backButtonHand");
+  BindDeclaredParts(parts);
   if (backButton)
     backButton->onClick.AddListener([this] {
       if (onBackPressed) onBackPressed();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ui/widgets/popups/PopupWithArrow.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -15,13 +16,13 @@ class SceneObject;
 
 namespace Vorl {
 
-class ProfileTutorialPanel : public Widgets::TutorialPanel {
+class ProfileTutorialPanel : public Widgets::TutorialPanel, public ::Vorl::UI::DeclaredParts {
  public:
-  engine::Button* backButton = nullptr;
-  engine::SceneObject* statisticsInfoAnimator = nullptr;
-  engine::SceneObject* giftsInfoAnimator = nullptr;
-  engine::SceneObject* nextButtonHand = nullptr;
-  engine::SceneObject* backButtonHand = nullptr;
+  VORL_OPTIONAL_PART(engine::Button, backButton);
+  VORL_OPTIONAL_PART(engine::SceneObject, statisticsInfoAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, giftsInfoAnimator);
+  VORL_OPTIONAL_PART(engine::SceneObject, nextButtonHand);
+  VORL_OPTIONAL_PART(engine::SceneObject, backButtonHand);
   // The blocks the shadow's hole frames; the screen hands in its own.
   const engine::RectTransform* backButtonRectHint = nullptr;
   const engine::RectTransform* statsRectHint = nullptr;

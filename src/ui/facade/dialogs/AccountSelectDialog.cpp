@@ -30,10 +30,7 @@ const bool kItemRegistered = [] {
 void AccountSelectItem::OnCreated() {
   engine::TemplateParts parts(sceneObject());
   parts.BindOptional(_playerIconRoot, "_playerIcon");
-  parts.Bind(_playerName, "_playerName");
-  parts.Bind(_leagueName, "_leagueName");
-  parts.BindOptional(_leagueCup, "_leagueCup");
-  parts.Bind(_selected, "_selected");
+  BindDeclaredParts(parts);
   engine::Button* button = nullptr;
   parts.BindOptional(button, "_itemButton");
   if (button) button->onClick.AddListener([this] { OnPressed(); });

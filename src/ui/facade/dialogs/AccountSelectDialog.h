@@ -7,6 +7,7 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Button;
@@ -21,7 +22,7 @@ class PlayerIcon;
 namespace Vorl::UI {
 
 // One known account in the choice list.
-class AccountSelectItem : public Vorl::Utils::ValidateComponent {
+class AccountSelectItem : public Vorl::Utils::ValidateComponent, public ::Vorl::UI::DeclaredParts {
  public:
   void Initialize(const Network::UserProfile& userProfile, bool selected, std::function<void()> onItemPressed,
                   const std::string& cupUrl);
@@ -38,10 +39,10 @@ class AccountSelectItem : public Vorl::Utils::ValidateComponent {
   // The player picture is made from its widget prefab inside this holder.
   engine::SceneObject* _playerIconRoot = nullptr;
   Vorl::Widgets::PlayerIcon* _playerIcon = nullptr;
-  engine::Text* _playerName = nullptr;
-  engine::Text* _leagueName = nullptr;
-  engine::RawPicture* _leagueCup = nullptr;
-  engine::SceneObject* _selected = nullptr;
+  VORL_PART(engine::Text, _playerName);
+  VORL_PART(engine::Text, _leagueName);
+  VORL_OPTIONAL_PART(engine::RawPicture, _leagueCup);
+  VORL_PART(engine::SceneObject, _selected);
   Network::UserProfile _userProfile;
   bool _isSelected = false;
   std::function<void()> _onItemPressed;

@@ -11,9 +11,7 @@ namespace Vorl::UI {
 
 void BonusesStatHudPanel::BindParts() {
   const engine::TemplateParts parts(sceneObject());
-  if (!_chancesCount) parts.BindOptional(_chancesCount, "_chancesCount");
-  if (!_kicksCount) parts.BindOptional(_kicksCount, "_kicksCount");
-  if (!_wheelsCount) parts.BindOptional(_wheelsCount, "_wheelsCount");
+  BindDeclaredParts(parts);
 }
 
 void BonusesStatHudPanel::SetActive(bool value) { sceneObject()->SetActive(value); }

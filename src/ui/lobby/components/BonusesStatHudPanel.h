@@ -2,6 +2,7 @@
 // The room header's bonus counts: chances, kicks and wheel spins, read each time it is enabled.
 
 #include "engine/loop/Scene.h"
+#include "ui/framework/DeclaredParts.h"
 
 namespace engine {
 class Text;
@@ -9,11 +10,11 @@ class Text;
 
 namespace Vorl::UI {
 
-class BonusesStatHudPanel : public engine::Component {
+class BonusesStatHudPanel : public engine::Component, public ::Vorl::UI::DeclaredParts {
  public:
-  engine::Text* _chancesCount = nullptr;
-  engine::Text* _kicksCount = nullptr;
-  engine::Text* _wheelsCount = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _chancesCount);
+  VORL_OPTIONAL_PART(engine::Text, _kicksCount);
+  VORL_OPTIONAL_PART(engine::Text, _wheelsCount);
 
   void SetActive(bool value);
 

@@ -1,0 +1,74 @@
+import QtQuick
+import "../../Common"
+
+// The end of a carrom match: the outcome and its reason, both players with the winner marked,
+// and the pot going to the winner.
+Rectangle {
+    id: screen
+    property var components: ["CarromBetsGameResultScreenView"]
+    anchors.fill: parent
+    gradient: Gradient {
+        GradientStop { position: 0; color: "#1f5f4a" }
+        GradientStop { position: 1; color: "#0d2a22" }
+    }
+    MouseArea { anchors.fill: parent }
+    Text {
+        id: outcome
+        objectName: "_outcomeText"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+        color: Theme.gold
+        font { family: Theme.fontFamily; pixelSize: 60; bold: true }
+    }
+    Text {
+        objectName: "_reasonText"
+        width: parent.width - 40
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        anchors { horizontalCenter: parent.horizontalCenter; top: outcome.bottom; topMargin: 8 }
+        color: Theme.textOnDarkDim
+        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+    }
+    Row {
+        id: players
+        spacing: 40
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
+        Column {
+            spacing: 8
+            Text { objectName: "_playerWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.horizontalCenter: parent.horizontalCenter }
+            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
+                        Text { anchors.centerIn: parent; text: "🙂"; font.pixelSize: 76 } }
+            Text { objectName: "_playerNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter
+                  Text { text: "🪙"; font.pixelSize: 22 }
+                  Text { objectName: "_playerTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } } }
+        }
+        Column {
+            spacing: 8
+            Text { objectName: "_opponentWinnerBadge"; text: "👑"; font.pixelSize: 40; anchors.horizontalCenter: parent.horizontalCenter }
+            Rectangle { width: 140; height: 140; radius: 70; color: Theme.surfaceDim
+                        Text { anchors.centerIn: parent; text: "🤖"; font.pixelSize: 76 } }
+            Text { objectName: "_opponentNameText"; width: 140; elide: Text.ElideRight; horizontalAlignment: Text.AlignHCenter
+                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter
+                  Text { text: "🪙"; font.pixelSize: 22 }
+                  Text { objectName: "_opponentTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } } }
+        }
+    }
+    Rectangle {
+        width: 300; height: 120; radius: Theme.radiusLarge
+        color: "#33000000"
+        border { color: Theme.gold; width: 3 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: players.bottom; topMargin: 40 }
+        Row { spacing: 6; anchors.centerIn: parent
+              Text { text: "🪙"; font.pixelSize: 40 }
+              Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true } } }
+    }
+    Column {
+        spacing: Theme.spacing
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 }
+        PillButton { objectName: "_ratingsButton"; text: "Ratings"; implicitWidth: 300; implicitHeight: 64 }
+        PillButton { objectName: "_exitButton"; text: "Continue"; baseColor: Theme.positive; edgeColor: Theme.positiveDark
+                     implicitWidth: 300; implicitHeight: 64 }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import "../../Common"
+import "../../Widgets/hdpi/Profile"
+
+// The carrom ratings: the day's and the month's top with places and points, and the player's own line.
+ListScreenFrame {
+    property var components: ["CarromRatingsScreenView"]
+    title: "Carrom ratings"
+    Row {
+        id: tabs
+        spacing: Theme.spacing
+        anchors.horizontalCenter: parent.horizontalCenter
+        PillButton { objectName: "_dayTabButton"; text: "Day"; implicitWidth: 200; implicitHeight: 56 }
+        PillButton { objectName: "_monthTabButton"; text: "Month"; implicitWidth: 200; implicitHeight: 56 }
+    }
+    ListView {
+        objectName: "_listAdapter"
+        property var components: ["CarromRatingsOsaListAdapter"]
+        anchors { left: parent.left; right: parent.right; top: tabs.bottom; topMargin: Theme.spacing; bottom: own.top; bottomMargin: Theme.spacing }
+        clip: true
+        reuseItems: true
+        cacheBuffer: 0
+        spacing: 8
+        delegate: VListItem {
+            property var components: ["CarromRatingScrollItemView", "Button"]
+            signal clicked()
+            width: ListView.view ? ListView.view.width : 0
+            height: 70
+            Rectangle { anchors.fill: parent; radius: Theme.radiusMedium; color: Theme.surface }
+            Rectangle { objectName: "_placeBg1"; width: 50; height: 50; radius: 25; color: Theme.gold; visible: false
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
+            Rectangle { objectName: "_placeBg2"; width: 50; height: 50; radius: 25; color: "#c8c8d8"; visible: false
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
+            Rectangle { objectName: "_placeBg3"; width: 50; height: 50; radius: 25; color: "#d08a4a"; visible: false
+                        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter } }
+            Text { objectName: "_placeText"; width: 50; horizontalAlignment: Text.AlignHCenter; color: "white"
+                   anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_nameText"; width: parent.width - 220; elide: Text.ElideRight; color: "white"
+                   anchors { left: parent.left; leftMargin: 80; verticalCenter: parent.verticalCenter }
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody } }
+            Text { objectName: "_pointsText"; color: Theme.gold
+                   anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        }
+    }
+    Text {
+        objectName: "_emptyHint"
+        text: "Nobody has played yet today."
+        visible: false
+        color: Theme.textOnDarkDim
+        anchors.centerIn: parent
+        font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+    }
+    Rectangle {
+        id: own
+        height: 70; radius: Theme.radiusMedium
+        color: Theme.surfaceRaised
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        Text { text: "You"; color: "white"; anchors { left: parent.left; leftMargin: 80; verticalCenter: parent.verticalCenter }
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Text { objectName: "_ownPlaceText"; width: 50; horizontalAlignment: Text.AlignHCenter; color: "white"
+               anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+        Text { objectName: "_ownPointsText"; color: Theme.gold; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+               font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+    }
+}

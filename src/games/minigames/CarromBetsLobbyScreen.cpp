@@ -1,0 +1,379 @@
+#include "games/minigames/CarromBetsLobbyScreen.h"
+
+#include <algorithm>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/Extensions.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGamesCollaborators.h"
+#include "games/minigames/MiniGamesController.h"
+#include "net/backend/BackendEventDispatch.h"
+#include "net/records/MastersGamesEventsRecords.h"
+#include "net/records/MiniGameRequestsRecords.h"
+#include "core/utils/text/LocalizationData.h"
+#include "dialogs/games/RoomGameDialogs.h"
+#include "games/minigames/MiniGameScreens.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Gallery.h"
+
+VORL_PART_BINDING(Vorl::MiniGames::CarromBetsLobbySlider);
+
+namespace Vorl::MiniGames {
+
+VORL_SCREEN_RESOURCE(CarromBetsLobbyScreen, "CarromBetsLobbyScreen", CarromBetsLobbyScreenView)
+VORL_SCREEN_RESOURCE(CarromMatchmakingScreen, "CarromMatchmakingScreen", CarromMatchmakingScreenView)
+
+namespace {
+constexpr const char* kCarrom = "carrom";
+
+MiniGamesController* ControllerOf(const UI::AppLinks* links) {
+  const auto* app = MiniGamesCollaborators::Of(links);
+  return app && !app->lifetime.expired() ? app->miniGames : nullptr;
+}
+
+std::shared_ptr<BetModel> GalleryBet(uint32_t id, int32_t charge, int32_t prize, bool current) {
+  auto bet = std::make_shared<BetModel>();
+  bet->betId = id;
+  bet->chargeValue = charge;
+  bet->prizeValue = prize;
+  bet->usersOnline = 12 * id;
+  bet->isCurrent = current;
+  return bet;
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(CarromBetsLobbyScreen, "default", [] { return std::any(CarromBetsLobbyShowParameters{"gallery", true}); })
+VORL_GALLERY_SAMPLE(CarromMatchmakingScreen, "stake", [] {
+  return std::any(CarromMatchmakingBetShowParameters{"gallery", GalleryBet(2, 500, 950, true)});
+})
+
+// ---- Bets lobby
+
+MiniGamesController* CarromBetsLobbyScreen::Controller() const { return ControllerOf(_links); }
+
+std::shared_ptr<BetsModel> CarromBetsLobbyScreen::betsModel() const {
+  MiniGamesController* controller = Controller();
+  return controller ? controller->GetBetsModel(kCarrom) : nullptr;
+}
+
+engine::Routine CarromBetsLobbyScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (const auto* given = std::any_cast<CarromBetsLobbyShowParameters>(&parameter)) {
+    if (bets && !given->isStartBetSet) bets->SetCurrentBetByTokensAmount();
+    UI::FrameworkStatistics::Send("screen_open", "CarromBetsLobby", given->fromPlace);
+  }
+  if (auto* view = _view()) {
+    std::vector<std::shared_ptr<BetModel>> list;
+    if (bets)
+      for (const auto& bet : bets->bets) list.push_back(bet);
+    else list = {GalleryBet(1, 100, 190, false), GalleryBet(2, 500, 950, true), GalleryBet(3, 2500, 4750, false)};
+    view->Initialize(bets ? bets->tokenAmount().value() : 1500, list);
+  }
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+}
+
+void CarromBetsLobbyScreen::OnPlayButton() {
+  std::shared_ptr<BetsModel> bets = betsModel();
+  std::shared_ptr<BetModel> bet = bets ? bets->GetCurrentBet(false) : nullptr;
+  if (!bet) return;
+  if (bets->tokenAmount().value() >= bet->chargeValue) {
+    GoToMatchmakingScreen();
+    return;
+  }
+  // Short of tokens: the game's tasks, which pay them.
+  if (UI::UIManager* manager = ScreensOf(_links))
+    manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{true, UI::UIManager::currentPlc()});
+}
+
+void CarromBetsLobbyScreen::GoToMatchmakingScreen() {
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (!bets) return;
+  OpenScreenNamed(_links, "CarromMatchmakingScreen", CarromMatchmakingBetShowParameters{kStatPlace, bets->GetCurrentBet(false)});
+}
+
+void CarromBetsLobbyScreen::OnBetSelected(const std::shared_ptr<BetModel>& bet) {
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (bets && bet) bets->SetBetAsCurrent(bet->betId);
+}
+
+void CarromBetsLobbyScreen::OnRatingsButton() {
+  OpenScreenNamed(_links, "CarromRatingsScreen");
+}
+
+void CarromBetsLobbyScreen::OnExitButton() {
+  OpenHomeScreen(_links);
+}
+
+void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets) {
+  ShowTokens(currentTokens);
+  const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
+  // The player's own name: shown as typed.
+  _playerNameText->SetText(app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+  BetsLobbyScreenViewParams params;
+  params.betsList = bets;
+  auto self = weak<CarromBetsLobbyScreenView>();
+  params.onPlayButton = [self] {
+    if (auto* v = self.get()) v->OnPlayPressed();
+  };
+  params.onBetSelected = [self](const std::shared_ptr<BetModel>& bet) {
+    if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnBetSelected(bet);
+  };
+  _slider->Init(params);
+}
+
+void CarromBetsLobbyScreenView::ShowTokens(int64_t tokens) { _tokensText->SetText(std::to_string(tokens)); }
+
+// The press that spends: once, until the matchmaking screen takes over.
+void CarromBetsLobbyScreenView::OnPlayPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_playButton, [model] { model->OnPlayButton(); });
+}
+
+void CarromBetsLobbyScreenView::OnExit() {
+  if (auto* model = _viewModel()) model->OnExitButton();
+}
+
+void CarromBetsLobbyScreenView::OnRatings() {
+  if (auto* model = _viewModel()) model->OnRatingsButton();
+}
+
+// ---- Matchmaking
+
+MiniGamesController* CarromMatchmakingScreen::Controller() const { return ControllerOf(_links); }
+
+CarromMatchmakingScreen::~CarromMatchmakingScreen() { StopListening(); }
+
+void CarromMatchmakingScreen::StopListening() {
+  if (!_listening) return;
+  _listening = false;
+  Network::BackendEventDispatch::RemoveListener<Network::Events::UpdateMiniGameSessionStatus>(
+      {this, &CarromMatchmakingScreen::OnGameStatus});
+}
+
+engine::Routine CarromMatchmakingScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  _matchmakingStartTime = engine::Time::realtimeSinceStartup();
+  _startFailed = false;
+  MiniGamesController* controller = Controller();
+  if (const auto* plain = std::any_cast<CarromMatchmakingShowParameters>(&parameter); plain && !plain->fromPlace.empty())
+    UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", plain->fromPlace);
+  if (auto* view = _view()) view->Initialize(parameter);
+  if (controller && controller->enabled()) {
+    StopListening();
+    Network::BackendEventDispatch::AddEventsListener<Network::Events::UpdateMiniGameSessionStatus>(
+        {this, &CarromMatchmakingScreen::OnGameStatus});
+    _listening = true;
+    const auto* plain = std::any_cast<CarromMatchmakingShowParameters>(&parameter);
+    const bool isRevanche = plain && plain->isRevanche;
+    std::shared_ptr<BetsModel> bets = controller->GetBetsModel(kCarrom);
+    std::shared_ptr<BetModel> bet = bets && bets->IsValidData() ? bets->GetCurrentBet(false) : nullptr;
+    auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+    auto modes = record ? record->GetGameModesByType<GameModesModel>(kCarrom) : nullptr;
+    auto mode = modes ? modes->GetCurrentGameMode() : nullptr;
+    auto servers = record ? record->GetServersModelByType<ServersModel>(kCarrom) : nullptr;
+    auto start = std::make_shared<Network::ResponseState<Network::StartMiniGameResponse>>();
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    // The start runs beside the showing: the screen searches while it waits for the answer.
+    Merovint::Utils::CoroutinesHost::StartCoroutine([](std::shared_ptr<Network::ResponseState<Network::StartMiniGameResponse>> start,
+                                                       MiniGamesController* controller, std::string mode, bool isRevanche,
+                                                       uint32_t betId, std::string server,
+                                                       std::weak_ptr<IScreenViewModel> self) -> engine::Routine {
+      co_await controller->StartMiniGameSessionRequest(start, kCarrom, mode, isRevanche, betId, server);
+      auto screen = std::static_pointer_cast<CarromMatchmakingScreen>(self.lock());
+      if (!screen || screen->_leftForGame) co_return;
+      if (start->isFailed() || !start->result() || !start->result()->success) {
+        Logg::LogError("[CarromMatchmakingScreen] the match could not be started: " + start->error());
+        screen->_startFailed = true;
+        screen->GoToLobbyScreen();
+      }
+    }(start, controller, mode ? mode->modeType : std::string(kCarrom), isRevanche, bet ? bet->betId : 0u,
+      servers ? servers->GetFastestServerName() : std::string(), self));
+  } else if (controller) {
+    GoToLobbyScreen();
+  }
+  co_await UI::AScreenViewModel<CarromMatchmakingScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+engine::Routine CarromMatchmakingScreen::OnHiding(UI::ProgressStatePtr state) {
+  StopListening();
+  co_await UI::AScreenViewModel<CarromMatchmakingScreenView>::OnHiding(std::move(state));
+}
+
+void CarromMatchmakingScreen::OnGameStatus(const Network::Events::UpdateMiniGameSessionStatus& status) {
+  HandleGameStatus(status.status, status.sessionData, status.users);
+}
+
+void CarromMatchmakingScreen::HandleGameStatus(const std::string& status, const std::shared_ptr<MiniGameSessionData>& sessionData,
+                                               const std::vector<ShortProfile>& users) {
+  if (_leftForGame) return;
+  if (status == "canceled") GoToLobbyScreen();
+  else if (status == "matched") StartMatch(sessionData, users);
+}
+
+void CarromMatchmakingScreen::StartMatch(const std::shared_ptr<MiniGameSessionData>& sessionData,
+                                         const std::vector<ShortProfile>& users) {
+  if (!sessionData || !sessionData->serverData || users.empty()) {
+    Logg::LogError("Session data is null!");
+    GoToLobbyScreen();
+    return;
+  }
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  const uint64_t own = app && app->playerStats ? app->playerStats->profile().userId : 0;
+  const auto& players = sessionData->serverData->players;
+  auto entry = std::find_if(players.begin(), players.end(), [own](const MiniGamePlayerData& p) { return p.uid != own; });
+  if (entry == players.end()) {
+    Logg::LogError("Opponent not found!");
+    GoToLobbyScreen();
+    return;
+  }
+  auto profile = std::find_if(users.begin(), users.end(), [&](const ShortProfile& u) { return u.userId == entry->uid; });
+  if (profile == users.end()) {
+    Logg::LogError("Opponent's profile not found!");
+    GoToLobbyScreen();
+    return;
+  }
+  _sessionData = sessionData;
+  _opponentPlayer = CarromPlayer{*profile, entry->rating, entry->tokens};
+  // No voice channel is given to the app: the session's voice data is not used.
+  if (auto* view = _view()) view->StartMatch(*_opponentPlayer);
+}
+
+void CarromMatchmakingScreen::CancelMiniGameSession() {
+  MiniGamesController* controller = Controller();
+  if (!controller) return;
+  auto state = std::make_shared<Network::ResponseState<Network::CancelMiniGameResponse>>();
+  Merovint::Utils::CoroutinesHost::StartCoroutine(controller->CancelMiniGameSessionRequest(state));
+}
+
+void CarromMatchmakingScreen::ChargeBetTokens() {
+  MiniGamesController* controller = Controller();
+  std::shared_ptr<BetsModel> bets = controller ? controller->GetBetsModel(kCarrom) : nullptr;
+  if (bets && bets->IsValidData()) bets->ChargeCurrentBet();
+}
+
+void CarromMatchmakingScreen::GoToCarromScreen() {
+  if (!_sessionData || !_opponentPlayer) {
+    GoToLobbyScreen();
+    return;
+  }
+  _leftForGame = true;
+  StopListening();
+  CarromScreenShowParameters params;
+  params.opponent = *_opponentPlayer;
+  params.session = _sessionData;
+  params.matchmakingTime = static_cast<float>(engine::Time::realtimeSinceStartup() - _matchmakingStartTime);
+  OpenScreenNamed(_links, "CarromScreen", std::move(params));
+}
+
+void CarromMatchmakingScreen::GoToLobbyScreen() {
+  _leftForGame = true;
+  StopListening();
+  OpenHomeScreen(_links);
+}
+
+void CarromMatchmakingScreenView::Initialize(const std::any& showParameter) {
+  StopRoutines();
+  const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
+  _playerNameText->SetText(app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+  _opponentNameText->SetText("?");
+  _statusText->SetText(LocalizationData::instance().GetString("carrom_searching_opponent", "Searching for an opponent…"));
+  _exitButton->SetInteractable(true);
+  _bottomPanel->SetActive(true);
+  _betInfoPanel->SetActive(false);
+  _showParameters.reset();
+  if (const auto* bet = std::any_cast<CarromMatchmakingBetShowParameters>(&showParameter); bet && bet->currentBet) {
+    _showParameters = *bet;
+    _prizeAmountText->SetText(std::to_string(bet->currentBet->prizeValue));
+    _playerTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
+    _opponentTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
+    _betInfoPanel->SetActive(true);
+    UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", bet->fromPlace);
+  }
+  _searchSeconds = 0;
+  _timerText->SetText("00:00");
+  _timerRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(SearchTimer());
+}
+
+engine::Routine CarromMatchmakingScreenView::SearchTimer() {
+  auto self = weak<CarromMatchmakingScreenView>();
+  for (;;) {
+    co_await engine::WaitSeconds(1.0f);
+    auto* v = self.get();
+    if (!v) co_return;
+    ++v->_searchSeconds;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", v->_searchSeconds / 60 % 100, v->_searchSeconds % 60);
+    v->_timerText->SetText(text);
+  }
+}
+
+void CarromMatchmakingScreenView::StartMatch(const CarromPlayer& opponent) {
+  if (_startMatchRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_startMatchRoutine);
+  _exitButton->SetInteractable(false);
+  // The opponent's name is player text: shown as typed.
+  _opponentNameText->SetText(opponent.profile.firstName);
+  _statusText->SetText(LocalizationData::instance().GetString("carrom_opponent_found", "Opponent found!"));
+  _startMatchRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(
+      StartMatchRoutine(_showParameters ? _showParameters->currentBet : nullptr));
+}
+
+// Without a stake the match opens after a short pause; with one both stakes fly into the pot,
+// the pot counts up to the prize and then the match opens.
+engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<BetModel> bet) {
+  auto self = weak<CarromMatchmakingScreenView>();
+  if (!bet) {
+    co_await engine::WaitSeconds(kStartDelay);
+  } else {
+    _bottomPanel->SetActive(false);
+    _prizeAmountText->SetText("0");
+    co_await engine::WaitSeconds(1.0f);
+    const double begin = engine::Time::unscaledTime();
+    for (;;) {
+      auto* v = self.get();
+      if (!v) co_return;
+      const double t = std::min(1.0, (engine::Time::unscaledTime() - begin) / 1.0);
+      v->_prizeAmountText->SetText(std::to_string(static_cast<int64_t>(bet->prizeValue * t)));
+      const auto stake = std::to_string(static_cast<int64_t>(bet->chargeValue * (1.0 - t)));
+      v->_playerTokensText->SetText(stake);
+      v->_opponentTokensText->SetText(stake);
+      if (t >= 1.0) break;
+      co_await engine::NextFrame{};
+    }
+    co_await engine::WaitSeconds(2.0f);
+  }
+  if (auto* v = self.get()) v->SwitchToGameScreen();
+}
+
+void CarromMatchmakingScreenView::SwitchToGameScreen() {
+  auto* model = _viewModel();
+  if (!model) return;
+  model->ChargeBetTokens();
+  UI::FrameworkStatistics::Send("mini_games_close", "CarromMatchmakingScreen", "", std::to_string(_searchSeconds % 60));
+  StopRoutines();
+  model->GoToCarromScreen();
+}
+
+void CarromMatchmakingScreenView::OnCancelButtonPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_exitButton, [model] { model->CancelMiniGameSession(); });
+}
+
+void CarromMatchmakingScreenView::StopRoutines() {
+  if (_timerRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_timerRoutine);
+  if (_startMatchRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_startMatchRoutine);
+}
+
+// A hidden search neither counts on nor opens the match.
+void CarromMatchmakingScreenView::OnHide() { StopRoutines(); }
+
+}  // namespace Vorl::MiniGames

@@ -1,0 +1,196 @@
+#include "games/minigames/CarromResultScreens.h"
+
+#include <algorithm>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/common/Extensions.h"
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromRatingScrollItemView.h"
+#include "games/minigames/MiniGameScreens.h"
+#include "games/minigames/MiniGamesCollaborators.h"
+#include "games/minigames/MiniGamesController.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Gallery.h"
+#include "ui/widgets/lists/CarromRatingsOsaListAdapter.h"
+
+VORL_PART_BINDING(Vorl::Widgets::CarromRatingsOsaListAdapter);
+
+namespace Vorl::MiniGames {
+
+VORL_SCREEN_RESOURCE(CarromBetsGameResultScreen, "CarromBetsGameResultScreen", CarromBetsGameResultScreenView)
+VORL_SCREEN_RESOURCE(CarromRatingsScreen, "CarromRatingsScreen", CarromRatingsScreenView)
+
+namespace {
+constexpr const char* kCarromGame = "carrom";
+constexpr float kCountersSeconds = 1.0f;
+
+MiniGamesController* ResultController(const UI::AppLinks* links) {
+  const auto* app = MiniGamesCollaborators::Of(links);
+  return app && !app->lifetime.expired() ? app->miniGames : nullptr;
+}
+
+Network::RatingsInfo GalleryRatings() {
+  Network::RatingsInfo info;
+  info.dailyTop = std::make_shared<Network::RatingList>();
+  const char* names[] = {"Asha", "<b>Bold</b> Bilal", "Chen"};
+  for (int i = 0; i < 3; ++i) {
+    RatingProfile row;
+    row.profile = std::make_shared<ShortProfile>();
+    row.profile->userId = 900 + static_cast<uint64_t>(i);
+    row.profile->firstName = names[i];
+    row.points = 2500 - 400 * i;
+    row.place = i + 1;
+    info.dailyTop->players.push_back(row);
+  }
+  info.dailyTop->currentUser = std::make_shared<RatingProfile>();
+  info.dailyTop->currentUser->place = 40;
+  info.dailyTop->currentUser->points = 10;
+  info.monthlyTop = info.dailyTop;
+  return info;
+}
+}  // namespace
+
+VORL_GALLERY_SAMPLE(CarromBetsGameResultScreen, "won_stake", [] {
+  CarromBetsGameResultShowParameters params;
+  params.opponent.profile.firstName = "Carrom <i>bot</i>";
+  params.isWin = true;
+  params.isConceded = true;
+  return std::any(params);
+})
+VORL_GALLERY_SAMPLE(CarromRatingsScreen, "default", [] { return std::any(GalleryRatings()); })
+
+// ---- Bets result
+
+engine::Routine CarromBetsGameResultScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  const auto* given = std::any_cast<CarromBetsGameResultShowParameters>(&parameter);
+  UI::FrameworkStatistics::Send("mini_games_show", "CarromBetsGameResultScreen", "", given && given->isWin ? "True" : "False");
+  // The prize is paid once, by the show that brought the result.
+  if (given && !_shown && given->isWin && given->betsModel) given->betsModel->UpdateTokensByCurrentBet(true);
+  if (given) _shown = true;
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  if (auto* view = _view()) view->Initialize(_parameter, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+}
+
+void CarromBetsGameResultScreen::OnExitButtonPressed() {
+  if (_parameter.isTutorial && _parameter.betsModel) _parameter.betsModel->SetCurrentBetByTutorResult(_parameter.isWin);
+  if (_parameter.betsModel && _parameter.betsModel->IsValidData())
+    OpenScreenNamed(_links, "CarromBetsLobbyScreen",
+                    CarromBetsLobbyScreen::ShowParameters{"CarromBetsGameResultScreen", _parameter.isTutorial});
+  else OpenHomeScreen(_links);
+}
+
+void CarromBetsGameResultScreen::OnRatingsPressed() { OpenScreenNamed(_links, "CarromRatingsScreen"); }
+
+void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName) {
+  const auto& texts = LocalizationData::instance();
+  _outcomeText->SetText(parameters.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
+  std::string reason;
+  if (parameters.isConceded)
+    reason = parameters.isWin ? texts.GetString("ostrel_carrom_result_opponent_left", "Opponent has left the game")
+                              : texts.GetString("ostrel_carrom_result_player_left", "You have left the game");
+  _reasonText->SetText(reason);
+  _playerNameText->SetText(playerName);
+  // Player text: shown as typed.
+  _opponentNameText->SetText(parameters.opponent.profile.firstName);
+  _playerWinnerBadge->SetActive(parameters.isWin);
+  _opponentWinnerBadge->SetActive(!parameters.isWin);
+  std::shared_ptr<BetModel> bet = parameters.betsModel ? parameters.betsModel->GetCurrentBet(false) : nullptr;
+  _prizeAmountText->SetText(bet ? std::to_string(bet->prizeValue) : std::string("0"));
+  _playerTokensText->SetText("0");
+  _opponentTokensText->SetText("0");
+  // The player leaves once the pot has gone to the winner.
+  _exitButton->SetInteractable(false);
+  if (_animation.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_animation);
+  _animation = Merovint::Utils::CoroutinesHost::StartCoroutine(FinishAnimation(bet, parameters.isWin));
+}
+
+engine::Routine CarromBetsGameResultScreenView::FinishAnimation(std::shared_ptr<BetModel> bet, bool isWin) {
+  auto self = weak<CarromBetsGameResultScreenView>();
+  const double begin = engine::Time::unscaledTime();
+  const int64_t prize = bet ? bet->prizeValue : 0;
+  for (;;) {
+    auto* v = self.get();
+    if (!v) co_return;
+    const double t = std::min(1.0, (engine::Time::unscaledTime() - begin) / kCountersSeconds);
+    const auto moved = static_cast<int64_t>(static_cast<double>(prize) * t);
+    v->_prizeAmountText->SetText(std::to_string(prize - moved));
+    (isWin ? v->_playerTokensText : v->_opponentTokensText)->SetText(std::to_string(moved));
+    if (t >= 1.0) break;
+    co_await engine::NextFrame{};
+  }
+  auto* v = self.get();
+  if (!v) co_return;
+  if (auto* model = v->_viewModel())
+    if (MiniGamesController* controller = ResultController(model->appLinks())) controller->TrySetTutorialStepComplete(kCarromGame, 401);
+  v->_exitButton->SetInteractable(true);
+}
+
+void CarromBetsGameResultScreenView::OnHide() {
+  if (_animation.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_animation);
+}
+
+void CarromBetsGameResultScreenView::OnExit() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_exitButton, [model] { model->OnExitButtonPressed(); });
+}
+
+void CarromBetsGameResultScreenView::OnRatings() {
+  if (auto* model = _viewModel()) model->OnRatingsPressed();
+}
+
+// ---- Ratings
+
+engine::Routine CarromRatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  if (const auto* given = std::any_cast<Network::RatingsInfo>(&parameter)) {
+    if (auto* view = _view()) view->Init(*given);
+  } else if (MiniGamesController* controller = ResultController(_links)) {
+    auto answer = std::make_shared<Network::ResponseState<Network::GetRatingsResponse>>();
+    co_await controller->GetMiniGameRatingsRequest(answer, kCarromGame);
+    if (answer->isFailed() || !answer->result() || !answer->result()->result) {
+      Logg::LogError("[CarromRatingsScreen] the ratings could not be loaded: " + answer->error());
+      if (auto* view = _view()) view->Init({});
+    } else if (auto* view = _view()) {
+      view->Init(*answer->result()->result);
+    }
+  }
+  co_await UI::AScreenViewModel<CarromRatingsScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+void CarromRatingsScreen::GoBack() { OpenPreviousScreen(_links); }
+
+void CarromRatingsScreenView::Init(const Network::RatingsInfo& ratings) {
+  _dayTop = ratings.dailyTop ? ratings.dailyTop->players : std::vector<RatingProfile>{};
+  _monthTop = ratings.monthlyTop ? ratings.monthlyTop->players : std::vector<RatingProfile>{};
+  _ownDay = ratings.dailyTop && ratings.dailyTop->currentUser ? *ratings.dailyTop->currentUser : RatingProfile{};
+  _ownMonth = ratings.monthlyTop && ratings.monthlyTop->currentUser ? *ratings.monthlyTop->currentUser : RatingProfile{};
+  ShowDay(true);
+}
+
+void CarromRatingsScreenView::ShowDay(bool day) {
+  _shown = day ? _dayTop : _monthTop;
+  const RatingProfile& own = day ? _ownDay : _ownMonth;
+  _ownPlaceText->SetText(own.place > 0 ? std::to_string(own.place) : std::string("-"));
+  _ownPointsText->SetText(Utils::Extensions::ToStringShort(own.points));
+  _emptyHint->SetActive(_shown.empty());
+  _dayTabButton->SetInteractable(!day);
+  _monthTabButton->SetInteractable(day);
+  _listAdapter->Initialization([](const RatingProfile&) {});
+  _listAdapter->SetData(_shown);
+}
+
+void CarromRatingsScreenView::OnBack() {
+  if (auto* model = _viewModel()) model->GoBack();
+}
+
+}  // namespace Vorl::MiniGames

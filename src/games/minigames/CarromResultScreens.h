@@ -1,0 +1,101 @@
+#pragma once
+// After a carrom match: the results (the two players as winner and loser, the outcome; with
+// stakes the pot going to the winner, whose prize joins the balance) and the ratings top of the
+// day and of the month.
+
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "games/minigames/CarromScreen.h"
+#include "net/records/MiniGameRequestsRecords.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Text;
+}
+namespace Vorl::Widgets {
+class CarromRatingsOsaListAdapter;
+}
+
+namespace Vorl::MiniGames {
+
+struct CarromBetsGameResultShowParameters {
+  CarromPlayer opponent;
+  bool isWin = false;
+  bool isConceded = false;
+  std::shared_ptr<BetsModel> betsModel;
+  bool isTutorial = false;
+};
+
+class CarromBetsGameResultScreenView;
+// The stake's result: a won stake's prize joins the balance once, as the screen shows.
+class CarromBetsGameResultScreen : public UI::AScreenWith<CarromBetsGameResultShowParameters, CarromBetsGameResultScreenView> {
+ public:
+  using ShowParameters = CarromBetsGameResultShowParameters;
+  VORL_UI_MODEL(CarromBetsGameResultScreen)
+  const UI::AppLinks* appLinks() const { return _links; }
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  void OnExitButtonPressed();
+  void OnRatingsPressed();
+
+ private:
+  bool _shown = false;
+};
+
+class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResultScreen> {
+ public:
+  void Initialize(const CarromBetsGameResultShowParameters& parameters, const std::string& playerName);
+
+ protected:
+  void OnHide() override;
+
+ private:
+  engine::Routine FinishAnimation(std::shared_ptr<BetModel> bet, bool isWin);
+  VORL_BUTTON(_exitButton, OnExit());
+  VORL_BUTTON(_ratingsButton, OnRatings());
+  VORL_PART(engine::Text, _outcomeText);
+  VORL_PART(engine::Text, _reasonText);
+  VORL_PART(engine::Text, _playerNameText);
+  VORL_PART(engine::Text, _opponentNameText);
+  VORL_PART(engine::SceneObject, _playerWinnerBadge);
+  VORL_PART(engine::SceneObject, _opponentWinnerBadge);
+  VORL_PART(engine::Text, _prizeAmountText);
+  VORL_PART(engine::Text, _playerTokensText);
+  VORL_PART(engine::Text, _opponentTokensText);
+  void OnExit();
+  void OnRatings();
+  engine::RoutineHandle _animation;
+};
+
+class CarromRatingsScreenView;
+class CarromRatingsScreen : public UI::AScreenViewModel<CarromRatingsScreenView> {
+ public:
+  VORL_UI_MODEL(CarromRatingsScreen)
+  bool canGoBack() const override { return true; }
+  bool destroyingOnHide() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  void GoBack();
+};
+
+class CarromRatingsScreenView : public UI::AScreenView<CarromRatingsScreen> {
+ public:
+  void Init(const Network::RatingsInfo& ratings);
+  void ShowDay(bool day);
+  const std::vector<RatingProfile>& shown() const { return _shown; }
+
+ private:
+  VORL_BUTTON(_backButton, OnBack());
+  VORL_BUTTON(_dayTabButton, ShowDay(true));
+  VORL_BUTTON(_monthTabButton, ShowDay(false));
+  VORL_DECLARED_PART(Widgets::CarromRatingsOsaListAdapter, _listAdapter);
+  VORL_PART(engine::SceneObject, _emptyHint);
+  VORL_PART(engine::Text, _ownPlaceText);
+  VORL_PART(engine::Text, _ownPointsText);
+  void OnBack();
+  std::vector<RatingProfile> _dayTop, _monthTop, _shown;
+  RatingProfile _ownDay, _ownMonth;
+};
+
+}  // namespace Vorl::MiniGames

@@ -1,0 +1,592 @@
+#include "games/minigames/CarromScreen.h"
+
+#include "games/minigames/CarromResultScreens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/carrom_rules/CarromGameContainer.h"
+#include "games/carrom_rules/RulesSettings.h"
+#include "games/minigames/MiniGameScreens.h"
+#include "games/minigames/MiniGamesCollaborators.h"
+#include "games/minigames/MiniGamesController.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::MiniGames {
+
+VORL_SCREEN_RESOURCE(CarromScreen, "CarromScreen", CarromScreenView)
+VORL_GALLERY_SAMPLE(CarromScreen, "start_position", [] {
+  CarromScreenShowParameters params;
+  params.opponent.profile.firstName = "Carrom <b>bot</b>";
+  params.opponent.rating = 1200;
+  return std::any(params);
+})
+
+namespace {
+constexpr const char* kCarrom = "carrom";
+constexpr float kBlendSeconds = 0.25f;
+constexpr float kHintSeconds = 3.0f;
+
+// One piece's path of a move, copied: the container's lists are reused by the next move.
+using PieceSegments = std::vector<Carrom::Physics::MoveSegment>;
+
+// What a foul of the player's own shot tells them.
+std::string FoulHint(Carrom::CarromFoulType foul) {
+  const auto& texts = LocalizationData::instance();
+  const std::string title = texts.GetString("ostrel_foul", "Foul");
+  switch (foul) {
+    case Carrom::CarromFoulType::PocketedStriker:
+      return title + ": " + texts.GetString("ostrel_carrom_striker_scored", "Potting the Striker is foul");
+    case Carrom::CarromFoulType::DidntPocketQueen:
+      return title + ": " + texts.GetString("ostrel_carrom_queen_should_be_pocketed", "Potting the last puck before potting the Red is Foul");
+    case Carrom::CarromFoulType::PocketedEnemy:
+      return texts.GetString("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match");
+    case Carrom::CarromFoulType::DidntCoverQueen:
+      return texts.GetString("ostrel_carrom_queen_did_not_covered", "You didn’t cover the Red");
+    default:
+      return {};
+  }
+}
+
+float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+struct CarromPlayback {
+  int32_t moveNum = 0;
+  bool predicted = false;
+  float duration = 0;
+  double startedAt = 0;
+  std::vector<std::optional<engine::Vector2>> from;
+  std::vector<PieceSegments> segments;
+  std::vector<int32_t> pocketed;
+  // A confirmed move that replaces its prediction blends in from where the pieces were drawn.
+  double blendStartedAt = -1;
+  std::vector<std::optional<engine::Vector2>> blendFrom;
+};
+
+// ---- Board mapping
+
+engine::Vector2 CarromBoardMapping::GamePosToTexturePos(engine::Vector2 game) const {
+  const float k = pictureSize / boardSize;
+  return turned ? engine::Vector2{-game.x * k, -game.y * k} : engine::Vector2{game.x * k, game.y * k};
+}
+
+engine::Vector2 CarromBoardMapping::TexturePosToGamePos(engine::Vector2 texture) const {
+  const float k = boardSize / pictureSize;
+  return turned ? engine::Vector2{-texture.x * k, -texture.y * k} : engine::Vector2{texture.x * k, texture.y * k};
+}
+
+engine::Vector2 CarromBoardMapping::TextureDirToGameDir(engine::Vector2 dir) const {
+  return turned ? engine::Vector2{-dir.x, -dir.y} : dir;
+}
+
+// ---- Result
+
+GameResultData::GameResultData(const Session::GameGuid& local, const std::vector<MiniGamePlayerResult>& results,
+                               std::function<void()> onFinish)
+    : onGameFinishAction(std::move(onFinish)) {
+  for (const auto& result : results) {
+    if (result.isConceded || result.isTimeout) isReasonConceded = true;
+  }
+  for (const auto& result : results) {
+    const auto guid = Session::GameGuid::Parse(result.playerId);
+    if (guid && *guid == local) {
+      isWin = result.isWin;
+      break;
+    }
+  }
+}
+
+// ---- Screen
+
+MiniGamesController* CarromScreen::Controller() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  return app && !app->lifetime.expired() ? app->miniGames : nullptr;
+}
+
+std::shared_ptr<BetsModel> CarromScreen::betsModel() const {
+  MiniGamesController* controller = Controller();
+  return controller ? controller->GetBetsModel(kCarrom) : nullptr;
+}
+
+CarromScreen::~CarromScreen() { RemoveClientContainer(); }
+
+int32_t CarromScreen::playerScore() const {
+  if (!_gameContainer) return 0;
+  return _gameContainer->IsPlayingBlack(_localPlayerGuid) ? _gameContainer->blackScore() : _gameContainer->whiteScore();
+}
+
+int32_t CarromScreen::opponentScore() const {
+  if (!_gameContainer) return 0;
+  return _gameContainer->IsPlayingBlack(_localPlayerGuid) ? _gameContainer->whiteScore() : _gameContainer->blackScore();
+}
+
+engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  _parameter = {};
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  MiniGamesController* controller = Controller();
+  if (!controller) {
+    // Drawn without a session (the gallery): the board as a match starts.
+    if (auto* view = _view()) view->InitGame(nullptr, {}, _parameter.opponent, "Me");
+    co_return;
+  }
+  const auto& session = _parameter.session;
+  const auto guid = session && session->clientData ? Session::GameGuid::Parse(session->clientData->playerGuid) : std::nullopt;
+  if (!guid) {
+    FailStart("the session names no player");
+    co_return;
+  }
+  _localPlayerGuid = *guid;
+  _sessionLife = std::make_shared<char>(0);
+  std::weak_ptr<char> life = _sessionLife;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  auto screen = [life, self]() -> CarromScreen* {
+    if (life.expired()) return nullptr;
+    return static_cast<CarromScreen*>(self.lock().get());
+  };
+  Session::ClientGameContainer* container = controller->CreateLocalSession(
+      *session,
+      [screen](const std::vector<MiniGamePlayerResult>& results) {
+        if (CarromScreen* s = screen()) s->OnGameComplete(results);
+      },
+      [screen] {
+        if (CarromScreen* s = screen()) s->OnConnectionReady();
+      },
+      nullptr);
+  if (life.expired()) co_return;  // the session ended while it was being made
+  _gameContainer = dynamic_cast<Carrom::CarromGameContainer*>(container);
+  if (!_gameContainer) FailStart(container ? "the session is not a carrom match" : "the match session could not be made");
+}
+
+engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
+  RemoveClientContainer();
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+// The ready steps run once a match: a reconnect's readiness neither starts the view again nor
+// subscribes it twice.
+void CarromScreen::OnConnectionReady() {
+  ++_readyCount;
+  if (_viewInitialised || !_gameContainer) return;
+  _viewInitialised = true;
+  if (auto bets = betsModel()) bets->SettleCharge();
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  const std::string name = app && app->playerStats ? app->playerStats->profile().firstName : std::string();
+  if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, name);
+  UI::FrameworkStatistics::Send("carrom_game_start", std::to_string(static_cast<int>(_parameter.matchmakingTime)), "");
+}
+
+// The first end counts; the session tells it again a little later, and that is dropped.
+void CarromScreen::OnGameComplete(const std::vector<MiniGamePlayerResult>& results) {
+  if (_gameResult || _left) return;
+  if (results.empty() || !_viewInitialised) {
+    FailStart("the match could not be started");
+    return;
+  }
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  _gameResult = GameResultData(_localPlayerGuid, results, [self] {
+    if (auto screen = std::static_pointer_cast<CarromScreen>(self.lock())) screen->ProceedToResult();
+  });
+  if (auto* view = _view()) view->ShowFinalMessage(*_gameResult);
+}
+
+// A match that never started costs nothing: the stake goes back and the player is back in the lobby.
+void CarromScreen::FailStart(const std::string& error) {
+  if (_left) return;
+  _left = true;
+  Logg::LogError("[CarromScreen] " + error);
+  if (auto bets = betsModel()) bets->RefundCharge();
+  RemoveClientContainer();
+  if (UI::UIManager* manager = ScreensOf(_links)) {
+    const auto& texts = LocalizationData::instance();
+    OpenHomeScreen(_links);
+    manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
+        texts.GetString("carrom_start_failed_title", "Carrom"),
+        texts.GetString("carrom_start_failed", "The match could not be started. Your stake was given back."),
+        texts.GetString("ok", "ok"), nullptr, true});
+  }
+}
+
+void CarromScreen::ExitMatch() {
+  if (_gameContainer && !_gameResult) _gameContainer->Concede();
+}
+
+void CarromScreen::ProceedToResult() {
+  if (_left) return;
+  _left = true;
+  CarromBetsGameResultShowParameters params;
+  params.isWin = _gameResult && _gameResult->isWin;
+  params.isConceded = _gameResult && _gameResult->isReasonConceded;
+  params.opponent = _parameter.opponent;
+  if (auto bets = betsModel(); bets && bets->IsValidData()) params.betsModel = bets;
+  MiniGamesController* controller = Controller();
+  params.isTutorial = controller && controller->CheckTutorialStepAvailable(kCarrom, 302);
+  RemoveClientContainer();
+  if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
+}
+
+void CarromScreen::RemoveClientContainer() {
+  if (!_sessionLife && !_gameContainer) return;
+  _sessionLife.reset();
+  _gameContainer = nullptr;
+  if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {});
+  if (MiniGamesController* controller = Controller()) controller->ClearEntryPoint();
+}
+
+// ---- View
+
+CarromScreenView::~CarromScreenView() = default;
+
+void CarromScreenView::Unsubscribe() {
+  if (_container && _containerLife) {
+    _container->OnMovePredicted.RemoveListener(_predictToken);
+    _container->OnMoveResimulated.RemoveListener(_resimulateToken);
+  }
+  _container = nullptr;
+  _containerLife.reset();
+  _playback.reset();
+}
+
+void CarromScreenView::EnsurePieces() {
+  if (!_pieces.empty()) return;
+  engine::SceneObject* pieceTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate");
+  if (!pieceTemplate) return;
+  for (int id = 0; id < kMaxPieces; ++id) {
+    engine::SceneObject* piece = engine::Instantiate(pieceTemplate, _board);
+    piece->SetName(id == Carrom::StrikerId ? std::string("_striker") : "_piece" + std::to_string(id));
+    piece->SetActive(false);
+    _pieces.push_back(piece);
+  }
+}
+
+void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
+                                const CarromPlayer& opponent, const std::string& playerName) {
+  if (!container) {
+    const bool hadOne = _container != nullptr;
+    Unsubscribe();
+    if (hadOne) return;  // the match ended: the last picture stays
+  } else {
+    if (_initialised && container == _container) return;
+    Unsubscribe();
+    _initialised = true;
+    _container = container;
+    _containerLife = std::make_shared<char>(0);
+    _local = local;
+    std::weak_ptr<char> life = _containerLife;
+    auto self = weak<CarromScreenView>();
+    _predictToken = container->OnMovePredicted.AddListener([self, life](const Carrom::CarromGameContainer::CarromMoveData&) {
+      if (auto* v = self.get(); v && !life.expired()) v->OnMove(true);
+    });
+    _resimulateToken = container->OnMoveResimulated.AddListener([self, life](const Carrom::CarromGameContainer::CarromMoveData&) {
+      if (auto* v = self.get(); v && !life.expired()) v->OnMove(false);
+    });
+  }
+  if (auto* rect = engine::RectTransform::Of(_board)) _mapping.pictureSize = std::max(1.0f, rect->width());
+  Carrom::RulesSettings defaults;
+  _mapping.boardSize = container ? container->parameters().boardSize : defaults.boardSize;
+  _mapping.turned = container && container->GetPlayerIndex(local) == 1;
+  EnsurePieces();
+  _playerNameText->SetText(playerName);
+  // The opponent's name is player text: shown as typed.
+  _opponentNameText->SetText(opponent.profile.firstName);
+  _finalMessage->SetActive(false);
+  _aimLine->SetActive(false);
+  _hintText->SetText("");
+  _placeSlider->onValueChanged.RemoveAllListeners();
+  _placeSlider->SetValueWithoutNotify(0.5f);
+  _placeSlider->onValueChanged.AddListener([self = weak<CarromScreenView>()](float value) {
+    if (auto* v = self.get()) v->PlaceStriker(value * 2.0f - 1.0f);
+  });
+  DrawPieces();
+  UpdateHud();
+}
+
+void CarromScreenView::PlaceStriker(float shift) {
+  if (!_container || _playback || !_container->IsPlayersTurn(_local)) return;
+  engine::Vector2 at;
+  _container->TryPlaceStriker(_local, std::clamp(shift, -1.0f, 1.0f), at);
+}
+
+// A shot plays at once as its prediction; the server's confirmation of the same move then blends
+// into it. Any confirmed move of another number, time-outs included, ends whatever played.
+void CarromScreenView::OnMove(bool predicted) {
+  if (!_container) return;
+  const auto& move = predicted ? _container->PredictedMove() : _container->LastMove();
+  const double now = engine::Time::unscaledTime();
+  if (!predicted) {
+    if (move.MoveNum <= _lastPlayedMove) return;
+    _lastPlayedMove = move.MoveNum;
+    ++_playedMoves;
+    _hint.clear();
+    const bool own = _container->GetPlayerIndex(_local) == move.PlayerIndex;
+    if (own)
+      for (auto foul : move.Fouls)
+      if (std::string text = FoulHint(foul); !text.empty()) _hint = text;
+    _hintUntil = now + kHintSeconds;
+  }
+  std::vector<std::optional<engine::Vector2>> drawn(kMaxPieces);
+  for (int id = 0; id < kMaxPieces; ++id) {
+    const auto texture = PieceTexturePos(id);
+    if (texture) drawn[static_cast<size_t>(id)] = _mapping.TexturePosToGamePos(*texture);
+  }
+  const bool replacesPrediction = !predicted && _playback && _playback->predicted && _playback->moveNum == move.MoveNum;
+  if (!predicted && move.IsTimeout) {
+    _playback.reset();
+    return;
+  }
+  auto playback = std::make_unique<CarromPlayback>();
+  playback->moveNum = move.MoveNum;
+  playback->predicted = predicted;
+  playback->duration = move.MovementDuration;
+  playback->startedAt = replacesPrediction ? _playback->startedAt : now;
+  playback->from = replacesPrediction ? _playback->from : drawn;
+  if (move.Segments)
+    for (const auto& list : *move.Segments) {
+      PieceSegments copy;
+      for (const auto& segment : list) copy.push_back(segment.Segment);
+      playback->segments.push_back(std::move(copy));
+    }
+  if (move.Pocketed) playback->pocketed = *move.Pocketed;
+  if (replacesPrediction) {
+    playback->blendStartedAt = now;
+    playback->blendFrom = drawn;
+  }
+  _playback = std::move(playback);
+}
+
+std::optional<engine::Vector2> CarromScreenView::PieceTexturePos(int32_t id) const {
+  if (id < 0 || static_cast<size_t>(id) >= _pieces.size() || !_pieces[static_cast<size_t>(id)]->isActive()) return std::nullopt;
+  auto* rect = engine::RectTransform::Of(_pieces[static_cast<size_t>(id)]);
+  return rect ? std::optional<engine::Vector2>(rect->anchoredPosition()) : std::nullopt;
+}
+
+void CarromScreenView::DrawPieces() {
+  EnsurePieces();
+  const int maxId = _container ? _container->rules().MaxPieceId() : Carrom::MaxPieceIdFor(Carrom::RulesSettings{}.coloredPiecesCount);
+  const Carrom::RulesSettings defaults;
+  const auto& settings = _container ? _container->parameters() : defaults;
+  const double now = engine::Time::unscaledTime();
+  float t = 0;
+  if (_playback) {
+    t = static_cast<float>((now - _playback->startedAt) * settings.visualizationTimeScale);
+    if (t >= _playback->duration) {
+      _playback.reset();
+    }
+  }
+  std::vector<engine::Vector2> starts;
+  if (!_container) {
+    const auto slots = Carrom::BoardGeometry::StartSlots(settings);
+    starts.assign(slots.begin(), slots.end());
+  }
+  for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {
+    engine::SceneObject* piece = _pieces[static_cast<size_t>(id)];
+    std::optional<engine::Vector2> at;
+    if (id <= maxId) {
+      if (_playback) {
+        const auto& segments = _playback->segments;
+        at = _playback->from.size() > static_cast<size_t>(id) ? _playback->from[static_cast<size_t>(id)] : std::nullopt;
+        if (static_cast<size_t>(id) < segments.size() && !segments[static_cast<size_t>(id)].empty()) {
+          const auto& list = segments[static_cast<size_t>(id)];
+          const Carrom::Physics::MoveSegment* current = nullptr;
+          for (const auto& segment : list)
+            if (segment.StartTime <= t) current = &segment;
+          if (current) at = _container->GetPositionAtTime(*current, t);
+        }
+        if (_playback->blendStartedAt >= 0 && static_cast<size_t>(id) < _playback->blendFrom.size() &&
+            _playback->blendFrom[static_cast<size_t>(id)] && at) {
+          const float k = std::min(1.0f, static_cast<float>((now - _playback->blendStartedAt) / kBlendSeconds));
+          at = engine::Vector2::Lerp(*_playback->blendFrom[static_cast<size_t>(id)], *at, k);
+        }
+      } else if (_container) {
+        at = _container->GetPiecePosition(id);
+      } else if (id == Carrom::StrikerId) {
+        at = Carrom::BoardGeometry::StrikerPosition(settings, Carrom::PlayerSide::Bottom, 0.0f);
+      } else if (id == Carrom::QueenId) {
+        at = engine::Vector2{0, 0};
+      } else if (static_cast<size_t>(id - 1) < starts.size()) {
+        at = starts[static_cast<size_t>(id - 1)];
+      }
+    }
+    piece->SetActive(at.has_value());
+    if (!at) continue;
+    auto* rect = engine::RectTransform::Of(piece);
+    if (!rect) continue;
+    const float diameter = (id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter) *
+                           _mapping.pictureSize / _mapping.boardSize;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({diameter, diameter});
+    rect->SetAnchoredPosition(_mapping.GamePosToTexturePos(*at));
+    const bool white = id >= 2 && id < settings.coloredPiecesCount + 2;
+    for (const char* kind : {"_strikerFace", "_queenFace", "_whiteFace", "_blackFace"}) {
+      engine::SceneObject* face = piece->FindChild(kind);
+      if (!face) continue;
+      const std::string k = kind;
+      face->SetActive((k == "_strikerFace" && id == Carrom::StrikerId) || (k == "_queenFace" && id == Carrom::QueenId) ||
+                      (k == "_whiteFace" && white) || (k == "_blackFace" && id > Carrom::QueenId && !white));
+    }
+  }
+}
+
+void CarromScreenView::UpdateHud() {
+  auto* model = _viewModel();
+  const auto& texts = LocalizationData::instance();
+  _playerScoreText->SetText(std::to_string(model ? model->playerScore() : 0));
+  _opponentScoreText->SetText(std::to_string(model ? model->opponentScore() : 0));
+  if (!_container) {
+    _turnText->SetText(texts.GetString("carrom_your_turn", "Your turn"));
+    _timerText->SetText("30");
+    return;
+  }
+  const bool mine = _container->IsPlayersTurn(_local);
+  const auto status = static_cast<int>(_container->status());
+  const bool over = status >= 10;
+  _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
+                                                 : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
+  _timerText->SetText(over ? std::string() : std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _container->secondsLeftForTurn())))));
+  _placeSlider->SetInteractable(mine && !_playback && !over);
+  const double now = engine::Time::unscaledTime();
+  _hintText->SetText(now < _hintUntil ? _hint : std::string());
+}
+
+void CarromScreenView::Update() {
+  if (!_container) return;
+  DrawPieces();
+  UpdateHud();
+}
+
+bool CarromScreenView::Shoot(engine::Vector2 pull) {
+  // Aim only while it is the player's turn and the striker stands on the board.
+  if (!_container || _playback || !_container->IsPlayersTurn(_local) || !_container->GetPiecePosition(Carrom::StrikerId))
+    return false;
+  const float length = Length(pull);
+  if (length < 8.0f) return false;
+  const float power = std::min(1.0f, length / (_mapping.pictureSize * 0.35f));
+  const engine::Vector2 dir = _mapping.TextureDirToGameDir(pull / length);
+  const float speed = power * _container->maxStartSpeed();
+  _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
+  return true;
+}
+
+void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
+  _aiming = false;
+  const auto striker = PieceTexturePos(Carrom::StrikerId);
+  if (!_container || !striker || _playback || !_container->IsPlayersTurn(_local)) return;
+  _aiming = true;
+  _aimStart = eventData.pressPosition;
+}
+
+void CarromScreenView::OnDrag(engine::PointerInput& eventData) {
+  if (!_aiming) return;
+  const engine::Vector2 pull = _aimStart - eventData.position;
+  const auto striker = PieceTexturePos(Carrom::StrikerId);
+  auto* line = engine::RectTransform::Of(_aimLine);
+  if (!striker || !line) return;
+  const float length = std::min(Length(pull), _mapping.pictureSize * 0.35f);
+  _aimLine->SetActive(length > 8.0f);
+  line->SetAnchorMin({0.5f, 0.5f});
+  line->SetAnchorMax({0.5f, 0.5f});
+  line->SetPivot({0.5f, 0.0f});
+  line->SetSizeDelta({6.0f, length * 2.0f});
+  line->SetAnchoredPosition(*striker);
+  line->SetLocalEulerZ(std::atan2(-pull.x, pull.y) * 180.0f / 3.14159265f);
+}
+
+void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
+  _aimLine->SetActive(false);
+  if (!_aiming) return;
+  _aiming = false;
+  Shoot(_aimStart - eventData.position);
+}
+
+void CarromScreenView::ShowFinalMessage(GameResultData& result) {
+  const auto& texts = LocalizationData::instance();
+  _finalMessageText->SetText(result.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
+  _finalMessage->SetActive(true);
+  result.isFinished = true;
+  auto self = weak<CarromScreenView>();
+  std::function<void()> finish = result.onGameFinishAction;
+  Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<CarromScreenView> self, std::function<void()> finish) -> engine::Routine {
+    co_await engine::WaitSeconds(CarromScreen::kFinalMessageSeconds);
+    // The screen may have gone meanwhile: nothing is opened from a hidden match.
+    if (auto* v = self.get(); v && v->isVisible() && finish) finish();
+  }(self, std::move(finish)));
+}
+
+void CarromScreenView::OnLeavePressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_leaveButton, [model] { model->ExitMatch(); });
+}
+
+void CarromScreenView::OnHide() {
+  _aiming = false;
+  _playback.reset();
+}
+
+void CarromScreenView::OnDestroying() {
+  Unsubscribe();
+  if (auto* model = _viewModel()) model->RemoveClientContainer();
+}
+
+CarromScreenView* CarromBoardInput::View() const {
+  for (engine::SceneObject* at = sceneObject(); at; at = at->parent())
+    if (auto* view = at->FindComponent<CarromScreenView>()) return view;
+  return nullptr;
+}
+
+bool CarromBoardInput::OnBoard(engine::Vector2 p) const {
+  auto* rect = engine::RectTransform::Of(sceneObject());
+  if (!rect) return false;
+  const auto corners = rect->GetWorldCorners();
+  return p.x >= corners[0].x && p.x <= corners[2].x && p.y >= corners[0].y && p.y <= corners[2].y;
+}
+
+void CarromBoardInput::Update() {
+  CarromScreenView* view = View();
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  const bool open = view && view->isVisible() && (!manager || !manager->hasVisibleDialogs());
+  const engine::Vector2 at = engine::Input::pointerPosition();
+  if (!_held && open && engine::Input::GetPointerDown() && OnBoard(at)) {
+    _held = true;
+    _gesture = {};
+    _gesture.position = _gesture.pressPosition = at;
+    view->OnBeginDrag(_gesture);
+  }
+  if (!_held) return;
+  _gesture.delta = at - _gesture.position;
+  _gesture.position = at;
+  if (!open) {
+    _held = false;
+    return;
+  }
+  if (engine::Input::IsPointerHeld() && !engine::Input::GetPointerUp()) {
+    view->OnDrag(_gesture);
+    return;
+  }
+  _held = false;
+  view->OnEndDrag(_gesture);
+}
+
+}  // namespace Vorl::MiniGames
+
+namespace {
+[[maybe_unused]] const bool kCarromBoardInputRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::MiniGames::CarromBoardInput>("CarromBoardInput");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// What the mini-game screens use of the app's controllers, handed by the composition root through
+// the links (UI::AppLinks::collaborators) and asked for anew at each use.
+
+#include <memory>
+
+#include "ui/framework/AppLinks.h"
+
+namespace Vorl {
+class MiniGamesController;
+class PlayerStats;
+}  // namespace Vorl
+namespace Vorl::Network {
+class BackendConnection;
+}
+
+namespace Vorl::MiniGames {
+
+struct MiniGamesCollaborators {
+  // The record the links answer; none without links.
+  static const MiniGamesCollaborators* Of(const UI::AppLinks* links) {
+    return links ? links->collaborators<MiniGamesCollaborators>() : nullptr;
+  }
+
+  // Expires with the composition root: what may outlive it checks this first.
+  std::weak_ptr<char> lifetime;
+  Network::BackendConnection* backendConnection = nullptr;
+  MiniGamesController* miniGames = nullptr;
+  PlayerStats* playerStats = nullptr;
+};
+
+}  // namespace Vorl::MiniGames

@@ -1,0 +1,300 @@
+// Carrom as a new player plays it, against the sandbox on the stepped clock: the mini-games lobby
+// under its first overlay, the bets lobby, matchmaking with a bot and the stake going in, the
+// match on the in-process server (the own shot plays at once, the bot answers), a concede as
+// the end, and the stake's result; and a start the server turns down, which charges nothing.
+#include <gtest/gtest.h>
+
+#include "app/Game.h"
+#include "app/startup/StartupTestSupport.h"
+#include "engine/loop/Engine.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/carrom_rules/CarromGameContainer.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromResultScreens.h"
+#include "games/minigames/CarromScreen.h"
+#include "games/minigames/MiniGameModels.h"
+#include "games/minigames/MiniGamesController.h"
+#include "games/minigames/MiniGamesLobbyScreen.h"
+#include "games/session/LocalEnterPoint.h"
+#include "sandbox/GameServerRoutes.h"
+#include "sandbox/MiniGamesRoutes.h"
+#include "ui/facade/VorlUI.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class CarromMatchEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    games.ownUserId = world.player.userId;
+    sandbox::InstallMiniGamesRoutes(server, socket, games);
+    sandbox::InstallGameServerRoutes(server, gameServers);
+    // The options carry the carrom game: the start-up routes are made again with it.
+    world.options.miniGames = games.ModuleParameters();
+    sandbox::InstallStartupRoutes(server, socket, world);
+  }
+  void TearDown() override {
+    StopApp();
+    StartupTest::TearDown();
+  }
+  Game& game() const { return initializer->game(); }
+  std::shared_ptr<MiniGames::BetsModel> Bets() const { return game().miniGamesController->GetBetsModel("carrom"); }
+  engine::SceneObject* Part(const std::string& name) const {
+    auto* screen = uiManager->currentScreen();
+    return screen && screen->view() ? screen->view()->sceneObject()->FindChild(name) : nullptr;
+  }
+  void Press(const std::string& name) {
+    auto* part = Part(name);
+    ASSERT_TRUE(part) << name;
+    auto* button = part->FindComponent<engine::Button>();
+    ASSERT_TRUE(button) << name;
+    button->Click();
+  }
+  std::string TextOf(const std::string& name) const {
+    auto* part = Part(name);
+    auto* text = part ? part->FindComponent<engine::Text>() : nullptr;
+    return text ? text->text() : std::string();
+  }
+  bool ScreenUp(const std::string& name) const { return CurrentScreen() == name && !LoadingVisible(); }
+  void ToLobby() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return game().miniGamesController->enabled() && !LoadingVisible(); }, 900)) << "no carrom";
+  }
+  int Sent(const std::string& statistic) const {
+    int count = 0;
+    for (const auto& entry : statistics->sent)
+      if (entry.key == statistic) ++count;
+    return count;
+  }
+
+  sandbox::MiniGamesWorld games;
+  std::shared_ptr<sandbox::GameServerWorld> gameServers = std::make_shared<sandbox::GameServerWorld>();
+};
+
+TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStakeOnceAndLeavingIsADefeat) {
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600));
+  EXPECT_TRUE(Part("_hardLockTutorial")->isActiveInTree()) << "the first visit's overlay";
+  EXPECT_EQ(TextOf("_gameTitle"), "Carrom");
+  EXPECT_EQ(TextOf("_playButtonTitle"), "Play");
+
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !game().miniGamesController->CheckTutorialStepAvailable("carrom", 100); }, 300))
+      << "the first step is the server's once it took it";
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->IsValidData());
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+  ASSERT_TRUE(bets->GetCurrentBet(false));
+  EXPECT_EQ(bets->GetCurrentBet(false)->betId, 1u) << "the stake the balance reaches";
+  EXPECT_EQ(TextOf("_tokensText"), "3000");
+
+  // Two presses: one search, one start.
+  Press("_playButton");
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12)) << "matched, the stake animation, the match";
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), 1);
+  EXPECT_EQ(games.starts.back()["betId"], 1);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake left the balance once";
+
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1 && screen->gameContainer(); }, 60 * 15));
+  auto* container = screen->gameContainer();
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(TextOf("_opponentNameText"), "Carrom bot");
+  EXPECT_EQ(Sent("carrom_game_start"), 1);
+
+  // Whoever begins, the player shoots on their turn: the shot plays at once, then the bot answers.
+  const auto& local = screen->localPlayerGuid();
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  const int32_t before = container->rules().LastMoveNum();
+  // A pull back from the striker, as a finger does it.
+  auto* striker = engine::RectTransform::Of(Part("_striker"));
+  ASSERT_TRUE(striker);
+  const auto corners = striker->GetWorldCorners();
+  const engine::Vector2 from{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::PointerEvents::SendPointerDown(from);
+  engine::Engine::Step(1);
+  for (int i = 1; i <= 10; ++i) {
+    engine::PointerEvents::SendPointerMove({from.x, from.y - 16.0f * static_cast<float>(i)});
+    engine::Engine::Step(1);
+  }
+  EXPECT_TRUE(Part("_aimLine")->isActiveInTree()) << "the aim shows while the finger pulls";
+  engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
+  engine::Engine::Step(1);
+  EXPECT_TRUE(view->isPlaying()) << "the prediction plays at once";
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
+  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
+  ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
+  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
+
+  // The app pauses long enough for the game server to let the player go: the session reconnects,
+  // and neither the start nor any move runs a second time.
+  Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
+  ASSERT_TRUE(entry);
+  const int readyBefore = screen->readyCount();
+  entry->SetEnabled(false);
+  engine::Engine::Step(5 * 60);
+  entry->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() > readyBefore; }, 60 * 20)) << "connected again";
+  engine::Engine::Step(60);
+  EXPECT_EQ(Sent("carrom_game_start"), 1);
+  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
+  EXPECT_EQ(screen->gameContainer(), container);
+
+  // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
+  Press("_leaveButton");
+  ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
+  EXPECT_FALSE(screen->gameResult()->isWin);
+  EXPECT_EQ(TextOf("_finalMessageText"), "Defeat!");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
+  EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
+  engine::Engine::Step(60 * 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "a loss pays nothing and the session's second end is dropped";
+  EXPECT_EQ(server.RequestCount("api/games_meta/finish"), 1);
+
+  // Back to the bets lobby, on to the ratings and back.
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_EQ(TextOf("_tokensText"), "2500");
+  Press("_ratingsButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromRatingsScreen"); }, 600));
+  auto* ratings = dynamic_cast<MiniGames::CarromRatingsScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(ratings);
+  ASSERT_TRUE(StepUntil([&] { return ratings->shown().size() == 3; }, 300));
+  EXPECT_EQ(TextOf("_ownPlaceText"), "40");
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+}
+
+TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
+  games.nextStatus = "canceled";
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->IsValidData());
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "canceled: back home";
+  engine::Engine::Step(60 * 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+  EXPECT_FALSE(bets->heldCharge().has_value());
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen") << "a hidden search opens no match";
+}
+
+// A session the app cannot host (the server's rules unreadable) gives the stake back.
+TEST_F(CarromMatchEndToEndTest, AMatchThatCannotStartGivesTheStakeBackAndReturnsHome) {
+  games.rulesSettings = "not json";
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/games_home/start") == 1; }, 600));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("MessageDialog"); }, 60 * 15))
+      << "home, with the reason";
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000) << "charged at the switch, given back when no match came of it";
+  EXPECT_FALSE(bets->heldCharge().has_value());
+}
+
+// A won stake pays its prize into the balance once: with the stake of 500 gone, the prize of 1000
+// takes 2500 to 3500; the pot goes to the winner before the player may leave.
+TEST_F(CarromMatchEndToEndTest, AWonStakePaysItsPrizeOnceAndThePlayerLeavesAfterThePot) {
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->GetCurrentBet(false));
+  ASSERT_TRUE(bets->ChargeCurrentBet());
+  bets->SettleCharge();
+  ASSERT_EQ(bets->tokenAmount().value(), 2500);
+  MiniGames::CarromBetsGameResultShowParameters won;
+  won.isWin = true;
+  won.betsModel = bets;
+  won.opponent.profile.firstName = "Carrom bot";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsGameResultScreen", won);
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 600));
+  EXPECT_EQ(bets->tokenAmount().value(), 3500);
+  EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(TextOf("_reasonText"), "");
+  Press("_exitButton");
+  engine::Engine::Step(2);
+  EXPECT_EQ(CurrentScreen(), "CarromBetsGameResultScreen") << "not before the pot has gone";
+  ASSERT_TRUE(StepUntil([&] { return TextOf("_playerTokensText") == "1000"; }, 300));
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_EQ(bets->tokenAmount().value(), 3500) << "paid once";
+  EXPECT_EQ(TextOf("_tokensText"), "3500");
+}
+
+// What a hostile server may push as the match's status: an unknown status, a match with no session,
+// no opponent or no profile for it, ids that are no GUIDs, impossible ports. Each ends in a lobby
+// or leaves the search as it was; nothing is charged, nothing crashes.
+TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNothingCharged) {
+  const nlohmann::json bot = {{"userId", 777}, {"firstName", "<b>bot</b>"}};
+  auto session = [&](const std::string& playerGuid, int port, nlohmann::json players) {
+    return nlohmann::json{{"sessionGuid", "x"}, {"gameType", "carrom"}, {"modeType", "carrom"}, {"gameVersion", 1},
+                          {"gameRulesSettings", "{}"},
+                          {"clientData", {{"serverIp", "127.0.0.1"}, {"serverPort", port}, {"playerGuid", playerGuid}}},
+                          {"serverData", {{"guidPass", "x"}, {"players", players}}}};
+  };
+  const uint64_t own = world.player.userId;
+  const nlohmann::json both = {{{"uid", own}, {"playerId", "not-a-guid"}}, {{"uid", 777}, {"playerId", "nor-this"}, {"isBot", true}}};
+  struct Case {
+    const char* what;
+    nlohmann::json push;
+    bool staysSearching;
+  };
+  const std::vector<Case> cases = {
+      {"an unknown status", {{"status", "exploded"}, {"users", nlohmann::json::array()}}, true},
+      {"matched without a session", {{"status", "matched"}, {"users", {bot}}}, false},
+      {"matched with only the player", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session("a", 5000, {{{"uid", own}}})}}, false},
+      {"matched with no profile of the opponent", {{"status", "matched"}, {"users", {{{"userId", 5}}}}, {"sessionData", session("a", 5000, both)}}, false},
+      {"non-GUID ids and port 0", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session("not-a-guid", 0, both)}}, false},
+      {"port 70000", {{"status", "matched"}, {"users", {bot}}, {"sessionData", session(sandbox::NewGuidText(), 70000, both)}}, false},
+  };
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::lock_guard lock(games.mutex);
+      games.statusOverride = c.push;
+      games.tokens = 3000;
+      games.held = false;
+    }
+    UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+    const int64_t balance = bets->tokenAmount().value();
+    Press("_playButton");
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
+    engine::Engine::Step(60 * 8);
+    if (c.staysSearching) {
+      EXPECT_EQ(CurrentScreen(), "CarromMatchmakingScreen");
+      EXPECT_NE(TextOf("_statusText"), "Opponent found!");
+    } else {
+      EXPECT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 60 * 10)) << CurrentScreen();
+    }
+    EXPECT_EQ(bets->tokenAmount().value(), balance) << "nothing charged";
+    EXPECT_FALSE(bets->heldCharge().has_value());
+    UI::VorlUI::instance()->OpenLobbyScreen();
+    ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
+  }
+}
+
+}  // namespace
+}  // namespace startup_test

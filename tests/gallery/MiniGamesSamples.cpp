@@ -1,0 +1,26 @@
+// The mini-games lobby as the options offer it: carrom first, a game that is coming soon after it.
+#include <any>
+
+#include "data/config/ModulesConfig.h"
+#include "games/minigames/MiniGamesLobbyScreen.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::UI::GallerySamples {
+namespace {
+
+constexpr const char* kMiniGamesModule = R"({"imgUrl":"minigames/{resolution}/{type}.png","miniGames":[
+  {"gameType":"carrom","gameTitle":"Carrom","isEnabled":true},
+  {"gameType":"domino","gameTitle":"Domino <b>night</b>","isEnabled":true,"isComingSoon":true}]})";
+
+std::any MiniGamesLobby() {
+  auto& registry = Config::ModulesConfig::instance();
+  registry.Setup();
+  registry.UpdateModules({{"mini_games", true, {kMiniGamesModule}}});
+  return std::any(MiniGames::MiniGamesLobbyShowParameters{});
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(MiniGames::MiniGamesLobbyScreen, "default", MiniGamesLobby)
+
+}  // namespace Vorl::UI::GallerySamples
