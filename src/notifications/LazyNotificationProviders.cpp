@@ -12,7 +12,7 @@
 #include "notifications/LazyNotificationController.h"
 #include "progress/events/EventContestController.h"
 #include "progress/pass/VorlPassController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/procedural/ProceduralUIMethods.h"
@@ -114,7 +114,7 @@ class LazyNotificationProviderLeaguePrize : public Described<BaseLazyNotificatio
  protected:
   std::function<void()> activateAction() const override {
     return [] {
-      if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->CheckLeaguesReward(false, nullptr);
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->CheckLeaguesReward(false, nullptr);
     };
   }
 

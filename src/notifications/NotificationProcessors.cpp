@@ -9,13 +9,13 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
 namespace {
 double ToastClock() { return engine::Time::unscaledTime(); }
-UI::VorlUI* ToastFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ToastFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 }  // namespace
 
 uint64_t SenderIdOf(const ProfilePtr& profile) { return profile ? profile->userId : 0; }

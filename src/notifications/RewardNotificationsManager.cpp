@@ -17,7 +17,7 @@
 #include "social/relations/RelationPointsAnimation.h"
 #include "social/relations/RelationsService.h"
 #include "ui/framework/UIManager.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
@@ -26,7 +26,7 @@
 namespace Vorl {
 
 namespace {
-UI::VorlUI* NoticesFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* NoticesFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 // An ease-out that overshoots and settles back, and an ease-in that first pulls back a little.
 float OutBack(float t) {
@@ -391,7 +391,7 @@ ARewardNotificationView* RewardNotificationsManager::shownCard() const {
 
 void RewardNotificationsManager::OnButtonPressed(const NewRewardNotification& notice) {
   const uint64_t userId = notice.profile ? notice.profile->userId : 0;
-  UI::VorlUI* ui = NoticesFacade();
+  UI::Openers* ui = NoticesFacade();
   switch (notice.productType) {
     case ProductType::LeaguePoints:
       if (_relationsService) _relationsService->CollectRewardByUserId(userId, nullptr);

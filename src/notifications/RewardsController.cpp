@@ -5,18 +5,19 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/RatingRecords.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "progress/mentors/AchievementMedalsController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
 namespace {
-UI::VorlUI* RewardsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* RewardsFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 Config::ModulesConfig& RewardsModules() { return Config::ModulesConfig::instance(); }
 }  // namespace
 
@@ -37,7 +38,7 @@ void RewardsController::CheckEventContestRewards() {
 void RewardsController::CheckRatingRewards() {
   auto config = RewardsModules().GetModuleConfig<Config::RewardsConfig>();
   if (!RewardsModules().GetModuleEnabled<Config::RewardsConfig>() || !config || !config->ratings) return;
-  UI::VorlUI* ui = RewardsFacade();
+  UI::Openers* ui = RewardsFacade();
   if (!ui) return;
   // Each reward (rating, interval, place) opens once for the account: repeated in the module or
   // listed again at the next options load, it is not queued a second time.

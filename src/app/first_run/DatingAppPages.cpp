@@ -8,7 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
@@ -304,7 +304,7 @@ bool PopupPageView::SetModelData(PageModelPtr pageModel, OnButtonPressed onButto
 
 void PopupPageView::ShowPopup() {
   auto model = As<PopupPageModel>(_pageModel);
-  if (!model || !VorlUI::hasInstance()) return;
+  if (!model || !Openers::hasInstance()) return;
   std::weak_ptr<char> life = _life;
   engine::Weak<PopupPageView> self = weak<PopupPageView>();
   // The dialog may answer after the page is gone: a late answer is dropped.
@@ -312,7 +312,7 @@ void PopupPageView::ShowPopup() {
     if (life.expired() || !self || !self->_onButtonPressed) return;
     self->_onButtonPressed(button);
   };
-  VorlUI* ui = VorlUI::instance();
+  Openers* ui = Openers::instance();
   switch (model->pagePopupType) {
     case PagePopupType::Name: {
       FeatureDialogs::ChangeNameDialog::ShowParameters parameters;

@@ -18,7 +18,7 @@
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::DatingAppScreen {
 
@@ -275,7 +275,7 @@ void DatingAppScreen::OnAuthButtonPressed(const ButtonModel& button) {
       parameters.loginAction = [this, life, button] {
         if (!life.expired()) LoginSocialNetwork(SocnetType::Auth, button);
       };
-      if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<Dialogs::AuthDialog>(parameters);
+      if (Openers::hasInstance()) Openers::instance()->ShowDialogImmediately<Dialogs::AuthDialog>(parameters);
       break;
     }
     case ButtonType::AuthGuest: LoginSocialNetwork(SocnetType::MobileDevice, button); break;
@@ -344,7 +344,7 @@ void DatingAppScreen::OpenRoom(std::optional<uint64_t> refUserId, const std::str
   parameter.roomPlayType = RoomPlayTypeEnum::bottleRoom;
   if (refUserId) parameter.refUserId = *refUserId;
   if (_parameter.startup) _parameter.startup->OpenRoom(parameter, from);
-  else if (VorlUI::hasInstance()) VorlUI::instance()->OpenRoomScreen(std::any(parameter), from, "");
+  else if (Openers::hasInstance()) Openers::instance()->OpenRoomScreen(std::any(parameter), from, "");
 }
 
 void DatingAppScreen::TryShowVipTrialDialog() {
@@ -355,13 +355,13 @@ void DatingAppScreen::TryShowVipTrialDialog() {
   auto& modules = Config::ModulesConfig::instance();
   auto vip = modules.GetModuleConfig<Config::VipSubscriptionConfig>();
   const int design = vip ? static_cast<int>(vip->vipTrialStartDesignType) : 0;
-  if (design <= 0 || !modules.GetModuleEnabled<Config::VipSubscriptionConfig>() || !VorlUI::hasInstance()) return;
+  if (design <= 0 || !modules.GetModuleEnabled<Config::VipSubscriptionConfig>() || !Openers::hasInstance()) return;
   if (!config->superVipConfig->showTrial) {
-    VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string(STAT_PLACE));
+    Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string(STAT_PLACE));
     return;
   }
   const char* key = design == 1 ? "vipSubscriptionType2" : "vipSubscriptionType3";
-  VorlUI::instance()->ShowVipTrialDialogByContentKey(key, STAT_PLACE);
+  Openers::instance()->ShowVipTrialDialogByContentKey(key, STAT_PLACE);
 }
 
 // ---- View

@@ -23,7 +23,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "platform/DebugConsole.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "engine/loop/RoutineLife.h"
 
 namespace Vorl::DebugCommands {
@@ -67,7 +67,7 @@ Network::AddResourcesRequest Resources(ProductType type, int32_t count) {
   return r;
 }
 
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* Ui() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowDialogNamed(const std::string& name, std::any parameter = {}) {
   auto* ui = Ui();

@@ -22,7 +22,7 @@
 #include "platform/DeviceMemory.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 namespace {
@@ -31,7 +31,7 @@ constexpr const char* kLevelNames[] = {"trace", "debug", "information", "warning
 
 constexpr const char* kReadoutsPrefab = "Widgets/hdpi/DebugReadouts";
 
-UI::VorlUI* Ui() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* Ui() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 LoggSettings* Logging() { return LoggSettings::hasInstance() ? LoggSettings::instance() : nullptr; }
 

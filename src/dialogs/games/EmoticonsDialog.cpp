@@ -9,7 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "room/extras/EmoticonSlotView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
 
@@ -68,7 +68,7 @@ bool EmoticonsDialog::TryEquipEmoticon(int emoticonId, int selectedSlotId, Emoti
 void EmoticonsDialog::DiscardEditorChanges() { _emoticons = _parameter.emoticons; }
 
 void EmoticonsDialog::GoToVorlPassScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(statsName());
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(statsName());
   if (auto* view = _view()) view->Hide();
 }
 

@@ -9,7 +9,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -19,7 +19,7 @@ VORL_GALLERY_SAMPLE(RobberConfirmDialog, "default", [] { return std::any(RobberC
 bool RobberConfirmDialog::CanShow() { return engine::Preferences::GetInt(kDontShowKey, 0) != 1; }
 
 void RobberConfirmDialog::AskAndSend(uint64_t userId, const std::string& place, std::function<void(uint64_t)> send) {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (ui && CanShow()) {
     Statistic::Send("robber_click", "open_dialog", place);
     Parameters parameters;

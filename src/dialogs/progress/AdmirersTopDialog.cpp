@@ -1,6 +1,6 @@
 #include "dialogs/progress/AdmirersTopDialog.h"
 
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -36,7 +36,7 @@ void AdmirersTopDialog::ShowTargetProfile(const ZivEriDuvu& admirer) {
 }
 
 void AdmirersTopDialog::GoToRoom() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRoomScreen(std::any(), "AdmirersTopDialog", "");
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRoomScreen(std::any(), "AdmirersTopDialog", "");
   if (auto* view = _view()) view->Hide();
 }
 

@@ -15,7 +15,7 @@
 #include "shop/payments/CoinsPanel.h"
 #include "shop/payments/DailyRewardViews.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/lobby/components/InputLayoutComponents.h"
@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kShownFirstTimeKey = "freeNoviceCoinsDialogShownFirstTime";
 
-const DialogsCollaborators* TheGame() { return UI::VorlUI::hasInstance() ? DialogsCollaborators::Of(UI::VorlUI::instance()->links()) : nullptr; }
+const DialogsCollaborators* TheGame() { return UI::Openers::hasInstance() ? DialogsCollaborators::Of(UI::Openers::instance()->links()) : nullptr; }
 
 // The bonus's configuration while the options switch it on and carry its days; none otherwise.
 std::shared_ptr<Config::FreeNoviceBonusConfig> EnabledBonus() {

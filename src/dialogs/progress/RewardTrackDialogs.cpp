@@ -9,7 +9,7 @@
 #include "net/backend/ServerTime.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/RewardTrackViews.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UiTypes.h"
@@ -30,8 +30,8 @@ bool RewardTrackDialog::isQuestsAvailable() const {
 void RewardTrackDialog::OpenTargetUi() {
   const bool quests = isQuestsAvailable();
   SendPopupButtonClick(quests ? "go_to_quests" : "go_to_room");
-  if (UI::VorlUI::hasInstance()) {
-    UI::VorlUI* ui = UI::VorlUI::instance();
+  if (UI::Openers::hasInstance()) {
+    UI::Openers* ui = UI::Openers::instance();
     const auto type = rewardTrackModel() ? rewardTrackModel()->eventType : RewardTrackEventType::Ocean;
     if (quests) ui->ShowTaskListDialog({}, statsName(), RewardTrackExtensions::ToDailyTaskTabPanel(type), 1);
     else ui->OpenRoomScreen({}, statsName(), "");
@@ -44,7 +44,7 @@ void RewardTrackDialog::OnEffectPressed(const EffectItem& effect) {
   parameters.id = effect.effectId;
   parameters.type = effect.type;
   parameters.version = effect.version;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::ShowDirect(&UI::UiTypes::Of<PreviewRichEffectDialog>(), std::any(parameters));
+  if (UI::Openers::hasInstance()) UI::Openers::ShowDirect(&UI::UiTypes::Of<PreviewRichEffectDialog>(), std::any(parameters));
 }
 
 void RewardTrackDialogView::Fill(const RewardTrackDialogShowParameters& shown) {

@@ -17,7 +17,7 @@
 #include "progress/pass/RewardTrackViews.h"
 #include "progress/pass/StickerRushHeaderView.h"
 #include "shop/payments/ProductViews.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/TimerBase.h"
@@ -70,7 +70,7 @@ void StickerRushDialog::OnItemPressed(const RewardTrackLevel& level) {
 }
 
 void StickerRushDialog::OpenRetroStore() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRetroStoreScreen(statsName());
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRetroStoreScreen(statsName());
   if (auto* view = _view()) view->Hide();
 }
 

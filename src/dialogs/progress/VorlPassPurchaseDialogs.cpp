@@ -13,7 +13,7 @@
 #include "progress/pass/VorlPassPacks.h"
 #include "shop/payments/pass/VorlPassPackData.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
 
@@ -71,7 +71,7 @@ void PurchasePassPack(View* view, Model* model, const Pack& pack, engine::UiCont
         [failed, noticeOnFailure](const std::string& error) {
           Logg::LogError("PurchasePackFailed:" + error);
           failed(error);
-          if (noticeOnFailure && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
+          if (noticeOnFailure && UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(error);
         });
   });
 }

@@ -35,11 +35,11 @@
 #include "shop/payments/store/PaymentUdp.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::FeatureDialogs {
 
-bool BankDialog::CanShow() { return UI::VorlUI::hasInstance() && UI::VorlUI::instance()->PaymentsInitialized(); }
+bool BankDialog::CanShow() { return UI::Openers::hasInstance() && UI::Openers::instance()->PaymentsInitialized(); }
 
 namespace {
 BankDialogParameters Resolved(const BankShowParameter& parameter) {

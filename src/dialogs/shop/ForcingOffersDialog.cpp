@@ -16,7 +16,7 @@
 #include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
@@ -42,7 +42,7 @@ std::string ForcingOffersText(const std::string& key, const std::string& fallbac
 bool ForcingOffersDialog::isOpened = false;
 
 bool ForcingOffersDialog::CanAutoShow() {
-  return !isOpened && !UI::VorlUI::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>());
+  return !isOpened && !UI::Openers::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>());
 }
 
 bool ForcingOffersDialog::isActive() const {

@@ -18,7 +18,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/ClanDialogWidgets.h"
 #include "progress/leagues/ClansService.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -33,7 +33,7 @@ const Config::ClansConfig* ClanSettingsOptions() {
   const GameConfig* config = ClanSettingsConfig();
   return config ? config->clans.get() : nullptr;
 }
-UI::VorlUI* ClanSettingsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ClanSettingsFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 // Without clans options a description takes up to 80 characters.
 int32_t ClanDescriptionLimit() {

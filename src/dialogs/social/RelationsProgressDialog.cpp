@@ -4,14 +4,14 @@
 #include "engine/ui/Prefab.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {
 
 void RelationsProgressDialog::OnButtonPressed() {
   if (auto* view = _view()) view->Hide();
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRelationsScreen("from_progress_dialog");
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRelationsScreen("from_progress_dialog");
 }
 
 void RelationsProgressDialogView::OnButtonPressed() {

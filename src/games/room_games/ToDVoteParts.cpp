@@ -14,7 +14,7 @@
 #include "dialogs/games/ToDVoteReportDialog.h"
 #include "games/room_games/ToDVoting.h"
 #include "data/player/ShortProfile.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -232,7 +232,7 @@ void ToDVotePanelMessagePart::OnVotePressed(Config::ToDVoteTypeEnum id, engine::
       if (life.expired() || !_voting || _voting != asked.lock()) return;
       SendReport(rect);
     };
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::ToDVoteReportDialog>(parameters);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDVoteReportDialog>(parameters);
     return;
   }
   SendChosenVote(id, rect);

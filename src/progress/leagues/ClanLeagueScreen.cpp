@@ -19,7 +19,7 @@
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesWebPages.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
@@ -39,7 +39,7 @@ using LeaguesCommon::TheConfig;
 namespace {
 constexpr const char* kHelpShownKey = "clubLeagueScreenShown";
 
-UI::VorlUI* ClanLeagueFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ClanLeagueFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void LoadCup(RemoteRawImage* image, uint32_t leagueId) {
   if (!image) return;

@@ -29,7 +29,7 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
 #include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/PageIndexViews.h"
@@ -45,7 +45,7 @@ using LeaguesCommon::Shown;
 using LeaguesCommon::TheConfig;
 
 namespace {
-UI::VorlUI* ClanFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ClanFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 int32_t MemberLimit() {
   const GameConfig* config = TheConfig();

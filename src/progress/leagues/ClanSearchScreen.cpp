@@ -18,7 +18,8 @@
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/ClansController.h"
 #include "progress/leagues/LeaguesCommon.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/paging/Toggles.h"
@@ -101,7 +102,7 @@ engine::Routine ClanSearchScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 bool ClanSearchScreen::OnGoBackHandle() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenLobbyScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenLobbyScreen();
   return true;
 }
 
@@ -138,11 +139,11 @@ engine::Routine ClanSearchScreen::LoadClans(Merovint::Utils::ProgressStatePtr st
 
 void ClanSearchScreen::ShowSelectedClan(int32_t clanId) {
   Statistic::Send("clan_screen_click", std::to_string(clanId), "fromClanSearch");
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamed("ClanScreen", std::any(clanId));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("ClanScreen", std::any(clanId));
 }
 
 void ClanSearchScreen::CreateClans() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>();
 }
 
 // ---- View

@@ -13,7 +13,7 @@
 #include "progress/leagues/ClanModel.h"
 #include "progress/leagues/ClansController.h"
 #include "social/messages/PersonalDialogMessageData.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -22,7 +22,7 @@ using Merovint::Utils::FunctionalTaskWithResult;
 using Merovint::Utils::ProgressStatePtr;
 
 namespace {
-UI::VorlUI* ClansFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ClansFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowNoVacancy() {
   if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanNoVacancyDialog>();

@@ -14,7 +14,8 @@
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesWebPages.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -94,11 +95,11 @@ void ContestScreen::ShowContestRules() {
 }
 
 void ContestScreen::ShowPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void ContestScreen::GoToVorlPassScreen(const std::string& place) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(place);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(place);
 }
 
 // ---- View

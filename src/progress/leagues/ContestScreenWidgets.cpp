@@ -13,7 +13,8 @@
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/PrizeViews.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -137,7 +138,7 @@ void ContestPlayerSot::SetupPlace(bool me) {
 void ContestPlayerSot::OnPressed() {
   if (!_contestUser) return;
   Statistic::Send("profile_open", "", "fromEvent");
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(_contestUser);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(_contestUser);
 }
 
 // ---- Subgroup

@@ -13,7 +13,8 @@
 #include "engine/ui/UiElements.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/LeaguesCommon.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
 #include "ui/widgets/player/SmallButtons.h"
@@ -39,7 +40,7 @@ namespace {
 
 void OpenProfile(const std::shared_ptr<ShortProfile>& profile, const char* period, int32_t place) {
   Statistic::Send("hall_of_fame_screen_player_click", period, std::to_string(place), std::to_string(profile->userId));
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(profile), profile->userId);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(std::any(profile), profile->userId);
 }
 
 void ShowPoints(engine::Text* text, uint64_t points) {

@@ -17,7 +17,7 @@
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "shop/payments/ColoredBenefitPreviewBlock.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -351,8 +351,8 @@ void LeagueBenefitPreviewProvider::ShowEffectPreview(const std::shared_ptr<Prize
     return;
   }
   const EffectItem& effect = effects.front();
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
         std::any(FeatureDialogs::PreviewRichEffectDialog::ShowParameters{effect.type, effect.version, effect.effectId}));
 }
 

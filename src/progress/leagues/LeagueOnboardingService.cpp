@@ -10,7 +10,7 @@
 #include "notifications/PopupsController.h"
 #include "progress/leagues/LeagueOnboardingController.h"
 #include "progress/leagues/RewardReadOnly.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -64,12 +64,12 @@ void LeagueOnboardingService::OnLeagueOnboardingStart() {
   // The league opens to the newcomer: the screen no longer asks for a number of vorls.
   if (GameConfig::hasInstance()) GameConfig::instance()->minVorlesForLeagues = 0;
   if (_playerStats) _playerStats->UpdateLeagueStatus();
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::LeagueOnboardingDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::LeagueOnboardingDialog>();
 }
 
 void LeagueOnboardingService::CheckStartPopups() {
   if (!isOverrideRewardDialog()) return;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->CheckLeaguesReward(false, nullptr);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->CheckLeaguesReward(false, nullptr);
 }
 
 }  // namespace Vorl

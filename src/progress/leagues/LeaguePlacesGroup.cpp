@@ -23,7 +23,7 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesScreen.h"
 #include "progress/pets/PetsResourcesProvider.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -209,7 +209,7 @@ void LeaguePlayerSlot::OnPressed() {
   if (_hideUsers && !isMe()) return;
   if (!_user) return;
   Statistic::Send("profile_open", "", "fromLeagueStars");
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(_user), _user->userId);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(std::any(_user), _user->userId);
 }
 
 // ---- Group widget

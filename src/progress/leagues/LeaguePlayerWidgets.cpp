@@ -14,7 +14,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesCommon.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -247,7 +247,7 @@ void RatingPlayerSlot::SetLootBoxButtonView(int32_t category) {
 void RatingPlayerSlot::OnPressed() {
   if (!_user) return;
   Statistic::Send("profile_open", "", "fromLeague");
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(_user), _user->userId);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(std::any(_user), _user->userId);
 }
 
 void RatingPlayerSlot::OnLootBoxPressed() {

@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -45,7 +45,7 @@ void LeagueRewardEffect::OnPressed() {
   FeatureDialogs::PreviewEffectDialog::ShowParameters parameters;
   parameters.effectItem = std::make_shared<const EffectItem>(_effect);
   // Straight to the screen manager, once however often it is pressed while it opens.
-  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
 }
 
 engine::RectTransform* LeagueRewardEffect::imageRect() {

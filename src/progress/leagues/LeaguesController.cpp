@@ -14,7 +14,7 @@
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "net/records/TaskRequestsRecords.h"
 #include "progress/leagues/RewardReadOnly.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -68,7 +68,7 @@ void LeaguesController::GetReward(const Reward& reward, std::function<void()> on
       [this, life, onCompleted](const std::shared_ptr<Network::LeagueGivePrizesResponse>& answer) {
         if (life.expired()) return;
         --_pendingRewards;
-        auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+        auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
         if (answer && answer->vorlPassPointsReward && ui)
           ui->CheckVorlPassPointsRewardDialog(std::any(answer->vorlPassPointsReward), onCompleted);
         else if (onCompleted) onCompleted();

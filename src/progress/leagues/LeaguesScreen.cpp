@@ -44,7 +44,7 @@
 #include "progress/leagues/LeaguesWebPages.h"
 #include "data/config/SeasonPassRecords.h"
 #include "progress/pass/VorlPassPanels.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -186,19 +186,19 @@ engine::Routine LeaguesScreen::LoadRoutine() {
 }
 
 void LeaguesScreen::GoPreviousScreen() {
-  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->ShowPreviousScreen();
+  if (auto* ui = (UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)) ui->ShowPreviousScreen();
 }
 
 void LeaguesScreen::GoToVorlPassScreen(const std::string& placeFrom) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenVorlPassScreen(placeFrom);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(placeFrom);
 }
 
 void LeaguesScreen::GoToRoom(const std::string& placeFrom) {
-  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->OpenRoomScreen(std::any(), placeFrom, "");
+  if (auto* ui = (UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)) ui->OpenRoomScreen(std::any(), placeFrom, "");
 }
 
 void LeaguesScreen::GoToSupport() {
-  if (auto* ui = (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)) ui->ShowScreenNamed("FeedbackScreen", {});
+  if (auto* ui = (UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)) ui->ShowScreenNamed("FeedbackScreen", {});
 }
 
 void LeaguesScreen::SendHallOfFameTutorial() {
@@ -389,7 +389,7 @@ void LeagueRewardsInfoPopup::ShowSuperPrizes(const Basic::Prizes& prizes) {
                     effect.countUsages, effect.rarity, [effect] {
                       FeatureDialogs::PreviewEffectDialog::ShowParameters parameters;
                       parameters.effectItem = std::make_shared<const EffectItem>(effect);
-                      UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
+                      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
                     });
   }
   Shown(_superPrizesContainer, !_superShown.empty());
@@ -798,7 +798,7 @@ int64_t PetsLeaguePointsXnFinishTime() {
 
 template <class Dialog>
 void OpenDialog() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<Dialog>(std::string(kPlace));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<Dialog>(std::string(kPlace));
 }
 
 void SetAnimatedVisible(engine::SceneObject* object, engine::Animator* animator, bool visible) {
@@ -931,7 +931,7 @@ void SaleStickerAlbumStickers::Setup(int64_t endTime, int32_t coefficient) {
 }
 
 void SaleStickerAlbumStickers::OnClickSaleSticker() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::X2StickersDialog>(std::string("fromAlbum"));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::X2StickersDialog>(std::string("fromAlbum"));
 }
 
 }  // namespace Vorl

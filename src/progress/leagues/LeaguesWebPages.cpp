@@ -5,7 +5,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::LeaguesWebPages {
 
@@ -39,7 +39,7 @@ bool Open(const std::string& url) {
     Logg::LogWarning("[LeaguesWebPages] Refused a page that is not https on a content host");
     return false;
   }
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowWebView(url);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowWebView(url);
   return true;
 }
 

@@ -16,7 +16,7 @@
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/RatingsController.h"
 #include "progress/mentors/AchievementMedalsScreen.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/Tabs.h"
@@ -228,21 +228,21 @@ engine::Routine RatingsScreen::OnShowing(UI::ProgressStatePtr state, std::any pa
 }
 
 void RatingsScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void RatingsScreen::OpenAchievementMedalsScreen(const AchievementMedalShort& medal) {
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowScreenNamed("AchievementMedalsScreen", std::any(AchievementMedalsScreen::OpenParameters{1, medal.medalType}));
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowScreenNamed("AchievementMedalsScreen", std::any(AchievementMedalsScreen::OpenParameters{1, medal.medalType}));
 }
 
 void RatingsScreen::ShowHelpDialog(Config::RatingTopType type) {
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RatingsHelpDialog>(FeatureDialogs::RatingsHelpDialog::ShowParameters{type});
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RatingsHelpDialog>(FeatureDialogs::RatingsHelpDialog::ShowParameters{type});
 }
 
 void RatingsScreen::ShowTargetProfile(const std::shared_ptr<ShortProfile>& profile) {
-  if (profile && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(profile), profile->userId);
+  if (profile && UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(std::any(profile), profile->userId);
 }
 
 // ---- View

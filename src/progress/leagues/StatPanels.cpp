@@ -12,7 +12,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -173,8 +173,8 @@ void LeagueStatPanelWithSuperVip::OnPressed() {
     return;
   }
   HideSuperVip();
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromTopWidget"));
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromTopWidget"));
   Statistic::Send("s_vip_widget_click", "top", "");
 }
 

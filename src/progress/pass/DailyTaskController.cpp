@@ -15,7 +15,8 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TaskRequestsRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -305,9 +306,9 @@ void DailyTaskController::CollectDailyTaskSuperReward(std::function<void()> onCo
 }
 
 void DailyTaskController::OpenDailyTaskDialog(DailyTaskType type) {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   const auto tab = type == DailyTaskType::Regular ? TabPanel::DailyTasks : TabPanel::EventDailyTasks;
-  UI::VorlUI::instance()->ShowTaskListDialog({}, "fromAutoShow", static_cast<int32_t>(tab), 1);
+  UI::Openers::instance()->ShowTaskListDialog({}, "fromAutoShow", static_cast<int32_t>(tab), 1);
 }
 
 void DailyTaskController::CheckTasksDialog() {

@@ -10,7 +10,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TaskRequestsRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -87,10 +88,10 @@ void RewardTrackQuestService::OnQuestsAdded(const MultiQuestAddQuests& event) {
 }
 
 void RewardTrackQuestService::OpenDailyTaskDialog(DailyTaskType type) {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   const auto tab = type == DailyTaskType::RewardTrackSpace ? FeatureDialogs::DailyTaskTabPanel::RewardTrackSpace
                                                           : FeatureDialogs::DailyTaskTabPanel::RewardTrackOcean;
-  UI::VorlUI::instance()->ShowTaskListDialog({}, "fromAutoShow", static_cast<int32_t>(tab), 1);
+  UI::Openers::instance()->ShowTaskListDialog({}, "fromAutoShow", static_cast<int32_t>(tab), 1);
 }
 
 QuestGroups::RewardRoutine RewardTrackQuestService::QuestRewardRoutine() {

@@ -17,7 +17,7 @@
 #include "net/records/RelationsEventsRecords.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "progress/pets/PetsController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl {
@@ -31,10 +31,10 @@ namespace {
 
 template <class Dialog>
 void OpenTrackDialog(std::any parameter = {}) {
-  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
 }
 
-UI::VorlUI* TrackUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* TrackUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void RewardTrackService::Initialize() {
   for (const auto& e : cfg->eventList)
     if (e.prizes) {
       FeatureDialogs::RewardTrackRewardsDialog::ShowParameters parameters{e.prizes, e.type};
-      UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::RewardTrackRewardsDialog>(), parameters, true);
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::RewardTrackRewardsDialog>(), parameters, true);
     }
   if (!isActive()) return;
   for (const auto& e : cfg->eventList) {

@@ -14,7 +14,7 @@
 #include "notifications/RewardsPanel.h"
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -32,7 +32,7 @@ const Products* UserTaskFirstReward(const std::optional<TaskReadOnly>& task) {
 }
 
 void AskToSkipTask(std::function<void()> yes) {
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->ShowTaskConfirmationPopup(std::move(yes));
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->ShowTaskConfirmationPopup(std::move(yes));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl {
@@ -43,7 +43,7 @@ GameConfig* VorlPassControllerTheGameConfig() { return GameConfig::hasInstance()
 
 template <class Dialog>
 void OpenNow(std::any parameter = {}) {
-  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
 }
 
 bool DatingRoutesHidePass(const DatingRoutesController* routes) {

@@ -37,7 +37,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "data/config/PetRecords.h"
 #include "shop/offers/Advertising.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -212,13 +212,13 @@ void VorlPassScreen::CheckFullscreenPromoDialog() {
     engine::Preferences::SetInt(kFullscreenPromoShownKey, 1);
     engine::Preferences::Save();
     if (c) c->isFullScreenPromoShown(true);
-    UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassFullScreenPromoDialog>(),
+    UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassFullScreenPromoDialog>(),
                            FeatureDialogs::VpFullScreenOpenParams{false});
   }
   if (!c || c->isFullScreenPromoShown()) return;
   c->isFullScreenPromoShown(true);
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowDialogAfterExitScreen<FeatureDialogs::VorlPassFullScreenPromoDialog>(
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogAfterExitScreen<FeatureDialogs::VorlPassFullScreenPromoDialog>(
         FeatureDialogs::VpFullScreenOpenParams{true});
 }
 
@@ -310,7 +310,7 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
       parameters.rewardLevel = levelId;
       parameters.reward = reward;
       parameters.innerType = premium && !(config && config->seasonInfo && config->seasonInfo->premium) ? 1 : 0;
-      UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassLevelsRewardDialog>(), parameters);
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassLevelsRewardDialog>(), parameters);
       return;
     }
     case VorlPassRewardStatus::available: {
@@ -345,8 +345,8 @@ void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransfor
   for (const auto& product : reward->prizes->products)
     if (product.id == ProductType::Food) {
       // The pets' own reward dialog takes the food; nothing is added here.
-      if (UI::VorlUI::hasInstance())
-        UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PetsReceiveDialog>(
+      if (UI::Openers::hasInstance())
+        UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PetsReceiveDialog>(
             FeatureDialogs::PetReceiveOpenParams{std::any(product), std::any()});
       return;
     }
@@ -402,24 +402,24 @@ int VorlPassScreen::vpBonusCurrentPercent() const {
 
 void VorlPassScreen::ShowVpBonusDialog() {
   Statistic::Send("pets_button_click", "vorl_pass_screen_vp_bonus_click", "");
-  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PetsVPBonusDialog>());
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PetsVPBonusDialog>());
 }
 
 void VorlPassScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void VorlPassScreen::ShowPremiumBuyDialog() {
   Statistic::Send("vp_main_screen_buy_btn_click", "vorl_pass_premium", "");
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   Config::VorlPassDialogsOpenParameters parameters;
   if (VorlPassController* c = controller()) parameters.type = c->GetDialogTypeByExperiment();
-  UI::VorlUI::instance()->ShowVorlPassDialog(parameters);
+  UI::Openers::instance()->ShowVorlPassDialog(parameters);
 }
 
 void VorlPassScreen::ShowLevelsBuyDialog() {
   Statistic::Send("vp_main_screen_buy_btn_click", "vorl_pass_levels", "");
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowVorlPassLevelsDialog({});
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVorlPassLevelsDialog({});
 }
 
 // ---- The view

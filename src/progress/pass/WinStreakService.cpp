@@ -13,7 +13,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/WheelWinStreakRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl {
@@ -26,7 +26,7 @@ namespace {
 
 template <class Dialog>
 void OpenStreakDialog(std::any parameter = {}) {
-  UI::VorlUI::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<Dialog>(), std::move(parameter));
 }
 
 template <class Request, class Response>
@@ -182,7 +182,7 @@ void WinStreakService::GetInfoWinStreak(std::function<void()> onCompleted, Failu
 
 void WinStreakService::TryShowWinStreakDialog(const std::string& place) {
   if (!isEnabled()) return;
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   GetInfoWinStreak(
       [this, ui, place] {
         if (ui) ui->HideLoadingSpinner();

@@ -19,12 +19,14 @@
 #include "room/chat/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "shop/offers/Advertising.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "data/player/ProductTexts.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl::Chat {
@@ -363,7 +365,7 @@ void SVipChatMessageView::SetupData(const LineData& data) {
   BindLate(sceneObject(), _sVipButton, "_sVipButton");
   SetShown(_sVipButton, true);
   Wire(_sVipButton, [] {
-    if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->ShowVipScreen("fromChat", "");
+    if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->ShowVipScreen("fromChat", "");
   });
   if (_vipIcon) _vipIcon->SetSprite(_vipIconData.GetIcon());
   if (_vipBg) _vipBg->SetSprite(_vipBgIconData.GetIcon());
@@ -373,7 +375,7 @@ void VorlPassChatMessageView::SetupData(const LineData& data) {
   BindParts();
   SetShown(_msgButton, true);
   Wire(_msgButton, [] {
-    if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->OpenVorlPassScreen("from_chat_adv");
+    if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->OpenVorlPassScreen("from_chat_adv");
   });
   auto line = std::dynamic_pointer_cast<VorlPassMessageData>(data);
   if (line && _text) _text->SetText(line->text);

@@ -11,7 +11,8 @@
 #include "data/config/MessengerConfigRecords.h"
 #include "dialogs/games/EntertainersEditRoomMessageDialog.h"
 #include "room/screen/RoomSmallViews.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
@@ -295,7 +296,7 @@ void RoomChatView::SetupCanvasOverrider(bool overrideSorting) {
 }
 
 void RoomChatView::OnEditAdminMessagePressed() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>(
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::EntertainersEditRoomMessageDialog>(
         FeatureDialogs::EntertainersEditRoomMessageDialogParameters{});
 }
 void RoomChatView::SetActiveLockedArea(bool active) { SetShown(_lockedArea, active); }
@@ -643,7 +644,7 @@ void RoomChatView::OnSendPressed(const std::string& text) {
   // the player can shorten it; one too long says why.
   if (!IsSendable(text, _senderPreMessage)) {
     const std::string reason = UnsendableReason(text, _senderPreMessage);
-    if (!reason.empty() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(reason);
+    if (!reason.empty() && UI::Openers::hasInstance()) UI::Openers::instance()->ShowToastDialog(reason);
     return;
   }
   _keepUnsentInput = false;

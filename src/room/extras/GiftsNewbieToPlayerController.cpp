@@ -9,7 +9,7 @@
 #include "room/extras/GiftsController.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -72,7 +72,7 @@ void GiftsNewbieToPlayerController::SendRandomGift(const ProfileReadOnly* profil
   const uint64_t held = stats ? stats->money().value() : 0;
   // A gift the configuration lacks is refused with nothing to top up.
   if (required <= held) return;
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
     ui->ShowNotEnoughMoneyDialog(kNewbieBuyGiftReason,
                                  static_cast<int64_t>(std::min<uint64_t>(required - held, std::numeric_limits<int64_t>::max())));
 }

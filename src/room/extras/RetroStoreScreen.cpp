@@ -10,7 +10,7 @@
 #include "engine/ui/Markup.h"
 #include "room/extras/RetroStoreService.h"
 #include "room/extras/RetroStoreWidgets.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -73,7 +73,7 @@ engine::Routine RetroStoreScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 void RetroStoreScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 // ---- View

@@ -10,7 +10,8 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "room/extras/RetroStoreController.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -18,7 +19,7 @@ using Merovint::Utils::ProgressStatePtr;
 
 namespace {
 
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* Facade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 using FailureHandler = std::function<void(const std::string&)>;
 

@@ -10,7 +10,7 @@
 #include "room/extras/RoomMusicController.h"
 #include "room/extras/RoomMusicModel.h"
 #include "room/game/RoomState.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -54,7 +54,7 @@ void Run(std::function<engine::Routine(RoomMusicController::ResultState<Response
     if (*finish) (*finish)(result);
   };
   task->AddFailedHandler(failed);
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (spinner && ui) ui->ShowLoadingSpinner(task);
   else task->Start();
 }

@@ -8,7 +8,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/FollowersOffersRecords.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -98,7 +99,7 @@ void VoteService::OnPurchaseSuccess() {
   const VoteModel* model = GetVoteModelById(Config::VoteTypeEnum::FirstPurchase);
   if (!model) return;
   ++dialogsShown;
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   const UI::UiTypePtr type = UI::UiTypes::FindByName("VoteDialog");
   if (!ui || !type) {
     Logg::LogWarning("[VoteService] The poll dialog is not available in this build");

@@ -1,6 +1,6 @@
 #include "room/screen/RoomChatHookup.h"
 
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 #include "core/utils/log/Logg.h"
 #include "room/screen/RoomCollaborators.h"
@@ -323,7 +323,7 @@ void RoomChatHookup::OnToDFailMessage(const std::shared_ptr<Config::ShortToDCont
   std::string text = LocalizationData::instance().GetString("ostrel_tod_skips_a_turn", "{name} skips a turn");
   const std::string name = content->user ? content->user->firstName : std::string();
   if (const size_t at = text.find("{name}"); at != std::string::npos) text.replace(at, 6, name);
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(text);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowToastDialog(text);
 }
 
 void RoomChatHookup::OnToDCompetitionInfo(const std::string& messageType, const std::string& competitionId) {

@@ -48,7 +48,8 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -66,7 +67,7 @@ VORL_GALLERY_SAMPLE(RoomScreen, "room_changing", [] { return MakeRoomChangingSam
 VORL_GALLERY_SAMPLE(RoomScreen, "tutorial_first_step", [] { return MakeTutorialFirstStepSample(); })
 
 namespace {
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* Facade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowCantFindRoom(const RoomCollaborators* game) {
   if (!game || !game->uiManager) return;

@@ -19,7 +19,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/RoomScreen.h"
 #include "social/relations/RelationshipController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -83,7 +83,7 @@ void RoomScreen::ShowNotEnoughMoney(int reason, uint64_t price) {
   PlayerStats* stats = playerStats();
   const uint64_t balance = stats ? stats->money().value() : 0;
   const uint64_t missing = price > balance ? price - balance : 0;
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
     ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
 }
 

@@ -10,7 +10,8 @@
 #include "data/config/NoviceBonusRecords.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/facade/FacadeConfig.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "engine/ui/Prefab.h"
@@ -244,7 +245,7 @@ void RoomScreenView::CheckFreeNoviceCoins() {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!config || !config->freeNoviceBonusEnabled || !config->freeNoviceBonusConfig || !config->freeNoviceBonusConfig->needToShow) return;
   if (engine::Preferences::HasKey("freeNoviceCoinsDialogShownFirstTime") || config->datingRoutesEnabled()) return;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::FreeNoviceCoinsDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::FreeNoviceCoinsDialog>();
 }
 
 // ---- Truth-or-dare rooms

@@ -18,7 +18,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
@@ -28,7 +28,7 @@
 namespace Vorl::Room {
 
 namespace {
-UI::VorlUI* SeatFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* SeatFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 // How long the picker waits for its animations before it opens with those that came.
 constexpr float kEmoticonAnimationsWait = 5;
@@ -80,7 +80,7 @@ PadawanQuestIconType RoomScreen::GetPadawanQuestState(const PlayerReadOnly& play
 
 void RoomScreen::OnPadawanIconClick(uint64_t padawanId) {
   const RoomCollaborators* g = app();
-  UI::VorlUI* ui = SeatFacade();
+  UI::Openers* ui = SeatFacade();
   if (!g || !g->mastersController || !ui) return;
   DailyTaskMastersService& masters = g->mastersController->dailyTaskMastersService;
   std::shared_ptr<IDailyTask> quest = masters.GetActualQuestByPadawanId(padawanId);
@@ -129,7 +129,7 @@ void RoomScreen::OnEmoticonsReady(int slotIndex) {
     co_await engine::WaitUntil(loaded);
     state->Complete();
   });
-  if (UI::VorlUI* ui = SeatFacade()) ui->ShowLoadingSpinner(wait);
+  if (UI::Openers* ui = SeatFacade()) ui->ShowLoadingSpinner(wait);
   else wait->Start();
   std::weak_ptr<char> life = _life;
   auto open = [this, life, done, slotIndex, emoticons](const std::map<int, EmoticonAnimationAssetsService::Asset>& animations) {
@@ -160,7 +160,7 @@ void RoomScreen::OnEmoticonAnimationsLoaded(int slotIndex, const std::vector<Emo
                                             const std::map<int, EmoticonAnimationAssetsService::Asset>& animations) {
   RoomScreenView* view = _view();
   if (PlayerSlot* slot = SeatOf(view, slotIndex)) slot->SetEmoticonsInteractable(true);
-  UI::VorlUI* ui = SeatFacade();
+  UI::Openers* ui = SeatFacade();
   if (!ui) return;
   FeatureDialogs::EmoticonsDialogParameters parameters;
   parameters.emoticons = emoticons;

@@ -16,13 +16,14 @@
 #include "room/game/IRoomController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
 namespace {
 constexpr const char* kToDPanelClick = "tod_panel_click";
-UI::VorlUI* Facade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* Facade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 }  // namespace
 
 // ---- Truth or dare
@@ -85,12 +86,12 @@ void RoomScreen::OnTodAnswerOrCompleted(bool isSuccess) {
 }
 
 void RoomScreen::ToDTasksDialogOpen() {
-  if (UI::VorlUI* ui = Facade()) ui->ShowDialogImmediately<FeatureDialogs::ToDTasksDialog>(FeatureDialogs::ToDTasksDialog::ShowParameters{});
+  if (UI::Openers* ui = Facade()) ui->ShowDialogImmediately<FeatureDialogs::ToDTasksDialog>(FeatureDialogs::ToDTasksDialog::ShowParameters{});
 }
 
 namespace {
 void ShowCompetitionDialog(const std::shared_ptr<ToDCompetitionState>& state, bool result, const std::string& place) {
-  UI::VorlUI* ui = Facade();
+  UI::Openers* ui = Facade();
   if (!ui) return;
   FeatureDialogs::ToDCompetitionLeaderboardDialog::ShowParameters parameters{state, place};
   if (result) ui->ShowDialogImmediately<FeatureDialogs::ToDCompetitionResultDialog>(parameters);
@@ -130,7 +131,7 @@ void RoomScreen::OnOnboardingPartnerTasksPressed(uint64_t userId) {
   DatingRoutesOnboardingService* service = onboardingService();
   DatingRoutesOnboardingModel* model = service ? service->GetModel() : nullptr;
   auto partner = model ? model->GetSelectedPartnerById(userId) : nullptr;
-  UI::VorlUI* ui = Facade();
+  UI::Openers* ui = Facade();
   if (!partner || !ui) return;
   std::weak_ptr<char> life = _life;
   FeatureDialogs::DatingRoutesOnboardingPartnerTasksDialog::ShowParameters parameters;
@@ -160,7 +161,7 @@ void RoomScreen::OnOnboardingPartnerSelected(const ShortProfile& user, const std
     co_await engine::WaitUntil(done);
     state->Complete();
   });
-  if (UI::VorlUI* ui = Facade()) ui->ShowLoadingSpinner(wait);
+  if (UI::Openers* ui = Facade()) ui->ShowLoadingSpinner(wait);
   else wait->Start();
   std::weak_ptr<char> life = _life;
   auto partner = std::make_shared<ShortProfile>(user);
@@ -180,7 +181,7 @@ void RoomScreen::OnOnboardingPartnerSelected(const ShortProfile& user, const std
 
 void RoomScreen::ShowDatingRoutesOnboardingChoosePartnerDialog(const std::string& description, const std::string& statPlace) {
   DatingRoutesOnboardingService* service = onboardingService();
-  UI::VorlUI* ui = Facade();
+  UI::Openers* ui = Facade();
   if (!service || !service->isEnabled() || !ui) return;
   std::weak_ptr<char> life = _life;
   FeatureDialogs::DatingRoutesOnboardingChoosePartnerDialog::ShowParameters parameters{statPlace, description, {}};

@@ -17,7 +17,8 @@
 #include "room/screen/RoomButtonsPanel.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 
@@ -26,10 +27,10 @@ namespace Vorl::Room {
 // ---- The model's openers
 
 namespace {
-UI::VorlUI* ActivityFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ActivityFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void OpenScreenNamed(const char* name, std::any parameter = {}) {
-  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowScreenNamed(name, std::move(parameter));
+  if (UI::Openers* ui = ActivityFacade()) ui->ShowScreenNamed(name, std::move(parameter));
 }
 }  // namespace
 
@@ -49,23 +50,23 @@ void RoomScreen::LeaveForScreenNamed(const char* name, std::any parameter) {
 }
 void RoomScreen::SaveTheGirlScreenOpen() { LeaveForScreenNamed("SaveTheGirlScreen", std::any(std::string("from_room"))); }
 void RoomScreen::SaveTheGirlTasksDialogOpen() {
-  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::SaveTheGirlTasksDialog>();
+  if (UI::Openers* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::SaveTheGirlTasksDialog>();
 }
 void RoomScreen::CarromBetsScreenOpen() { LeaveForScreenNamed("CarromBetsLobbyScreen", std::any(std::string("from_room"))); }
 void RoomScreen::CarromTasksDialogOpen() {
-  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, "from_room"});
+  if (UI::Openers* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, "from_room"});
 }
 void RoomScreen::MultiQuestTasksDialogOpen() {
   RoomState* room = roomState();
   FeatureDialogs::MultiQuestTasksDialog::ShowParameters parameters;
   parameters.dailyTaskType = room && room->isTodRoom() ? Config::DailyTaskType::MultiToDRoom : Config::DailyTaskType::MultiBottleRoom;
-  if (UI::VorlUI* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::MultiQuestTasksDialog>(parameters);
+  if (UI::Openers* ui = ActivityFacade()) ui->ShowDialogImmediately<FeatureDialogs::MultiQuestTasksDialog>(parameters);
 }
 void RoomScreen::WinStreakDialogOpen() {
   if (const RoomCollaborators* g = app(); g && g->winStreakService) g->winStreakService->TryShowWinStreakDialog("from_room");
 }
 void RoomScreen::OpenEventGallery() {
-  if (UI::VorlUI* ui = ActivityFacade()) ui->OpenEventGalleryDialog(STAT_FROM_ROOM);
+  if (UI::Openers* ui = ActivityFacade()) ui->OpenEventGalleryDialog(STAT_FROM_ROOM);
 }
 
 // ---- The view's panels

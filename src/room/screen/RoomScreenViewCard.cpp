@@ -9,7 +9,7 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "room/screen/SelectedUserHudParts.h"
 #include "room/screen/RectTransformHelper.h"
@@ -85,7 +85,7 @@ void RoomScreenView::SubscribeUserHudEvents() {
   Keep(undo, card.onZoomPhotoPressed, [](const ProfileReadOnly* profile) {
     if (!profile) return;
     Statistic::Send("room_profile_zoom_click", "", "", std::to_string(profile->userId()));
-    UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
     if (const auto photo = profile->photo(); ui && photo) ui->TryOpenZoomAvatarDialog(profile->userId(), *photo);
   });
   Keep(undo, card.onRequestVpPressed, [this](const ProfileReadOnly* profile, bool toGive) { OnRequestVpPressed(profile, toGive); });

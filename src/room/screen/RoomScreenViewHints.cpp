@@ -26,7 +26,7 @@
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "shop/offers/FruitRouletteController.h"
 #include "social/relations/RelationsService.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -196,7 +196,7 @@ void RoomScreenView::OnRelationsPressed() {
   const bool disabled = relations && amount >= 1 && relations->IsRelationsButtonDisabled();
   Statistic::Send("relations_button_click", disabled ? "True" : "False", "Room");
   if (!disabled) {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenRelationsScreen("from_room");
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenRelationsScreen("from_room");
     return;
   }
   std::string text = LocalizationData::instance().GetString(

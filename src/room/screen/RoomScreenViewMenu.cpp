@@ -19,7 +19,8 @@
 #include "games/room_games/ToDController.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/CentralZone.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -89,7 +90,7 @@ bool RoomScreenView::IsExitLockedByCompetition() const {
 }
 
 void RoomScreenView::ConfirmLeaveThen(std::function<void()> action) {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!IsExitLockedByCompetition() || !ui) {
     action();
     return;
@@ -225,7 +226,7 @@ void RoomScreenView::ShowExitDropdown(const FriendListDialogData* data, const Ma
 
 // The back key closes the open menu; the menu closed any other way gives the key back.
 void RoomScreenView::TakeBackKeyForDropdown() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!ui || !_roomDropdown || !_roomDropdown->isOpen()) return;
   ChangeRoomDropdown* menu = _roomDropdown;
   // Each form of the menu is the view's own part and goes with it.
@@ -234,7 +235,7 @@ void RoomScreenView::TakeBackKeyForDropdown() {
     menu->onClosed.AddListener([this] {
       if (!_dropdownHoldsBackKey) return;
       _dropdownHoldsBackKey = false;
-      if (UI::VorlUI* facade = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) facade->SetBackButtonHandler(nullptr);
+      if (UI::Openers* facade = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) facade->SetBackButtonHandler(nullptr);
     });
   }
   _dropdownHoldsBackKey = true;

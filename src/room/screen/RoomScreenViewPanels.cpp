@@ -17,7 +17,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -37,7 +37,7 @@ void RoomScreenView::OnPlayerEnterQueueToJoinAFriend() {
   if (!isVisible()) return;
   _roomChanging = true;
   if (RoomScreen* model = _viewModel()) model->ApplyFriendProfileToQueue();
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowJoinFriendQueueDialog();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowJoinFriendQueueDialog();
 }
 
 void RoomScreenView::OnProfileUpdated(const ShortProfile& data) {

@@ -19,7 +19,7 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -145,8 +145,8 @@ engine::Routine AdsRemarketingController::PurchaseSucceed() {
 }
 
 void AdsRemarketingController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
-  if (!UI::VorlUI::hasInstance()) return;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(
+  if (!UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(
       MagicBoxData(PackFilter::magicbox, {GetRemarketingBoxData()}, fromPlc, false));
 }
 

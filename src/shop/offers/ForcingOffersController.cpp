@@ -13,7 +13,7 @@
 #include "net/records/StoryEventContestRecords.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl::Offers {
@@ -46,8 +46,8 @@ void ForcingOffersController::Initialize(bool fromSocket) {
   isActive = OfferClocks::SecondsTo(OfferClock::Device, finishTime) > 0;
   onStarted.Invoke();
   _timer->Stop();
-  if (fromSocket && isActive && UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(std::string("fromAutoShowFirst"));
+  if (fromSocket && isActive && UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(std::string("fromAutoShowFirst"));
   _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] { OnTimerEnd(); });
   if (verboseLogging)
     Logg::Log(isActive ? "[ForcingOffers] ACTIVE to " + Utils::Extensions::GetDayMonthYear(Utils::DateTime::FromUnixSeconds(finishTime).ToLocalTime()) + " " +
@@ -58,8 +58,8 @@ void ForcingOffersController::Initialize(bool fromSocket) {
 void ForcingOffersController::OnTimerEnd() {
   isActive = false;
   const std::string place = lastShow ? "fromAutoShowReEnter" : "fromAutoTimerEnd";
-  if (UI::VorlUI::hasInstance() && FeatureDialogs::ForcingOffersDialog::CanAutoShow())
-    UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(place);
+  if (UI::Openers::hasInstance() && FeatureDialogs::ForcingOffersDialog::CanAutoShow())
+    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(place);
   if (_backendConnection)
     _backendConnection->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(
         Network::ForcingOfferTriggerRequest{}, {}, {});

@@ -18,7 +18,7 @@
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/StoryEventContestRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -28,7 +28,7 @@ namespace Events = Network::Events;
 
 namespace {
 
-UI::VorlUI* RouletteUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* RouletteUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 }  // namespace
 

@@ -16,7 +16,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "shop/offers/FruitRouletteMachineView.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/DigitalClock.h"
@@ -417,9 +417,9 @@ void FruitRoulettePanel::Show() {
     engine::Tweens::Kill(_background);
     engine::Tweens::Fade(_background, 0.5f, kAnimationTime).SetDelay(kAnimationTime);
   }
-  if (UI::VorlUI::hasInstance()) {
+  if (UI::Openers::hasInstance()) {
     std::weak_ptr<char> life = _life;
-    UI::VorlUI::instance()->SetBackButtonHandler([this, life] {
+    UI::Openers::instance()->SetBackButtonHandler([this, life] {
       if (!life.expired() && isShowed) Hide();
     });
   }
@@ -429,7 +429,7 @@ void FruitRoulettePanel::Hide() {
   isShowed = false;
   if (auto* controller = _parameters.fruitRouletteController; controller && _listening) controller->RemoveEventsDelegate(this);
   _listening = false;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->SetBackButtonHandler(nullptr);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->SetBackButtonHandler(nullptr);
   auto self = weak<FruitRoulettePanel>();
   if (auto* rect = engine::RectTransform::Of(_content)) {
     engine::Tweens::Kill(rect);

@@ -10,7 +10,7 @@
 #include "shop/payments/CoinsPanel.h"
 #include "shop/offers/OfferStore.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 

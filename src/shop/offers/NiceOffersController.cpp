@@ -8,7 +8,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/shop/NiceOffersDialog.h"
 
 namespace Vorl {
@@ -95,7 +95,7 @@ void NiceOffersController::OnNiceOffersReceived(const NiceOffersAdded& event) {
 }
 
 void NiceOffersController::TryShowNiceOfferDialog() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!ui || !ui->PaymentsInitialized()) {
     Logg::LogError("[NiceOffersController] Failed to ShowNiceOfferDialog: not initialized in apps");
     return;

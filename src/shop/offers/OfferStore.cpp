@@ -7,13 +7,13 @@
 #include "core/reactive/ProgressState.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl::Offers {
 
 MobilePayments* OfferStore::Payments() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   const ShopCollaborators* game = ui ? ShopCollaborators::Of(ui->links()) : nullptr;
   // Without the facade (a dialog pictured on its own), the record its screens are made with.
   if (!game && UI::UIManager::hasInstance()) game = ShopCollaborators::Of(UI::UIManager::instance()->links());

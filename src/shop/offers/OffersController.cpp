@@ -25,7 +25,7 @@
 #include "shop/offers/TripleOfferController.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "dialogs/shop/NiceOffersDialog.h"
@@ -43,7 +43,7 @@ int OffersClamp(int64_t seconds) { return static_cast<int>(std::clamp<int64_t>(s
 
 GameConfig* OffersConfig() { return GameConfig::hasInstance() ? GameConfig::instance() : nullptr; }
 
-UI::VorlUI* OffersUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* OffersUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 std::string OffersCurrentPlc() { return UI::UIManager::currentPlc(); }
 

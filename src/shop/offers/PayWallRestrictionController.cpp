@@ -6,7 +6,7 @@
 #include "dialogs/shop/PayWallDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -135,16 +135,16 @@ void PayWallRestrictionController::OnRestrictionGet(const Network::RestrictionSt
 
 bool PayWallRestrictionController::TryToShowRoomRestrictionPopup() {
   if (!PayWallRecord() || secondsLeftToHideRestriction <= 0 || !isRoomRestrictionActive) return false;
-  if (!UI::VorlUI::hasInstance()) return false;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::PayWallRoomRestrictionDialog>(secondsLeftToHideRestriction);
+  if (!UI::Openers::hasInstance()) return false;
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::PayWallRoomRestrictionDialog>(secondsLeftToHideRestriction);
   return true;
 }
 
 bool PayWallRestrictionController::TryToShowMessageRestrictionPopup() {
   if (!PayWallRecord() || secondsToShowMessageRestriction > 0 || !isRoomRestrictionActive || !response || !response->photos)
     return false;
-  if (!UI::VorlUI::hasInstance()) return false;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::PayWallMesageRestrictionDialog>(*response);
+  if (!UI::Openers::hasInstance()) return false;
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::PayWallMesageRestrictionDialog>(*response);
   return true;
 }
 

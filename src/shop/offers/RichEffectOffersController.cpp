@@ -13,7 +13,7 @@
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -98,8 +98,8 @@ bool RichEffectOffersController::CheckShowRichEffectOffersDialog(const std::stri
 
 engine::Routine RichEffectOffersController::ShowWhenStoreReady(std::string fromPlc) {
   co_await Offers::OfferStore::WaitForStore();
-  if (!Offers::OfferStore::IsInitialized() || !IsOfferEnabledAndHaveData() || !UI::VorlUI::hasInstance()) co_return;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::RichEffectOffersDialog>(fromPlc);
+  if (!Offers::OfferStore::IsInitialized() || !IsOfferEnabledAndHaveData() || !UI::Openers::hasInstance()) co_return;
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RichEffectOffersDialog>(fromPlc);
 }
 
 void RichEffectOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,

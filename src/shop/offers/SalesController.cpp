@@ -26,7 +26,7 @@
 #include "progress/pets/PetsController.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 
@@ -61,7 +61,7 @@ std::shared_ptr<Config::SalesConfig> SalesRecord() { return GameConfig::hasInsta
 
 int64_t SalesDeviceNow() { return OfferClocks::Now(OfferClock::Device); }
 
-UI::VorlUI* SalesUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* SalesUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 const char* X2Prefix(SaleX2Controller::Kind kind) {
   switch (kind) {

@@ -10,7 +10,7 @@
 #include "net/records/DatingMessengerRecords.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/shop/OfferDialogs.h"
 
 namespace Vorl {
@@ -101,7 +101,7 @@ void TripleOfferController::OnModulesUpdated(const std::vector<std::string>& key
 bool TripleOfferController::CheckAndShowOfferDialog(const std::string& fromPlc) {
   onOfferChecked.Invoke(fromPlc);
   if (!isOfferEnabled()) return false;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::TripleOfferDialog>(fromPlc);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::TripleOfferDialog>(fromPlc);
   return true;
 }
 

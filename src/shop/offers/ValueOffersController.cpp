@@ -15,7 +15,7 @@
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 
 namespace Vorl {
@@ -108,8 +108,8 @@ bool ValueOffersController::CheckAndShowActiveOfferDialog(const std::string& fro
 
 engine::Routine ValueOffersController::ShowWhenStoreReady(std::string fromPlc) {
   co_await Offers::OfferStore::WaitForStore();
-  if (!Offers::OfferStore::IsInitialized() || !UI::VorlUI::hasInstance()) co_return;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ValueOffersDialog>(fromPlc);
+  if (!Offers::OfferStore::IsInitialized() || !UI::Openers::hasInstance()) co_return;
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ValueOffersDialog>(fromPlc);
 }
 
 void ValueOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,

@@ -18,7 +18,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -291,7 +291,7 @@ void WheelOfFortune::StopWithoutResult() {
 }
 
 void WheelOfFortune::Toast(const char* key, const char* text) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(Shell::LocalizationData::instance().GetString(key, text));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowToastDialog(Shell::LocalizationData::instance().GetString(key, text));
 }
 
 void WheelOfFortune::OnHaventSpins() {

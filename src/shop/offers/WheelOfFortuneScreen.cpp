@@ -27,7 +27,7 @@
 #include "shop/offers/Advertising.h"
 #include "shop/offers/WheelOfFortune.h"
 #include "shop/payments/CoinsPanel.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl {
@@ -36,7 +36,7 @@ namespace {
 
 std::string WheelText(const char* key, const char* text) { return Shell::LocalizationData::instance().GetString(key, text); }
 
-UI::VorlUI* WheelUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* WheelUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 int WheelSectorsCount() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;

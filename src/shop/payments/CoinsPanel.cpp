@@ -11,7 +11,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/SaleSticker.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/WidgetParts.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +33,7 @@ CoinsPanel* CoinsPanel::currentVisible() { return Current().get(); }
 namespace {
 
 MobilePayments* PanelPayments() {
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   return ui && ShopCollaborators::Of(ui->links()) ? ShopCollaborators::Of(ui->links())->mobilePayments : nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "shop/payments/MobilePayments.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -114,9 +114,9 @@ engine::Routine LandingPageController::CheckPurchases(
 }
 
 void LandingPageController::OpenLandingItemsDialog(const PrizesBasic& items, bool needCollectLocal) {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   FeatureDialogs::LandingPageReceiveItemsDialog::OpenParameters parameters{items, needCollectLocal};
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::LandingPageReceiveItemsDialog>(parameters, false, false);
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::LandingPageReceiveItemsDialog>(parameters, false, false);
 }
 
 }  // namespace Vorl

@@ -18,7 +18,7 @@
 #include "shop/payments/store/PaymentStore.h"
 #include "shop/payments/VipController.h"
 #include "shop/payments/vip/VipPack.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/TimerBase.h"
@@ -75,7 +75,7 @@ void VipScreenBase::InitializeView() {
 }
 
 void VipScreenBase::GoPrevScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void VipScreenBase::PurchasePack(const std::string& skuId, std::function<void()> onSuccess,
@@ -108,8 +108,8 @@ engine::Routine VipScreenBase::Purchase(std::weak_ptr<VipScreenBase> self, Mobil
 
 void VipScreenBase::OnSuccessPurchasePack(const std::function<void()>& onSuccess) {
   if (onSuccess) onSuccess();
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<FeatureDialogs::VipPromoDialog>());
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<FeatureDialogs::VipPromoDialog>());
 }
 
 // ---- Base view
@@ -182,7 +182,7 @@ void VipScreenBaseView::HidePacks() {
 }
 
 void VipScreenBaseView::OnHintPressed(engine::Rect rect) {
-  if (_hint && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowVipHint(_hint, rect);
+  if (_hint && UI::Openers::hasInstance()) UI::Openers::instance()->ShowVipHint(_hint, rect);
 }
 
 void VipScreenBaseView::OnHelpPressed() {
@@ -192,15 +192,15 @@ void VipScreenBaseView::OnHelpPressed() {
     Logg::LogWarning("[VipScreenBaseView] The VIP help address is not an https address");
     return;
   }
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowWebView(config->vipSubscriptionsUrl);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowWebView(config->vipSubscriptionsUrl);
 }
 
 void VipScreenBaseView::OnTermsButtonPressed() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenTermsAndConditions();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenTermsAndConditions();
 }
 
 void VipScreenBaseView::OnPolicyButtonPressed() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenConfidentialityPolicy();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenConfidentialityPolicy();
 }
 
 // ---- VIP subscription screen

@@ -13,7 +13,7 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/vip/VipSystemBackendService.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -167,7 +167,7 @@ void VipSystemController::OnLevelUpdated(const uint32_t& from, const uint32_t& t
     for (const auto& level : *list)
       if (level.levelId > static_cast<int>(from) && level.levelId <= static_cast<int>(to)) reached.push_back(&level);
   AddRewards(reached, [] {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipSystemLevelIncreasedDialog>();
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipSystemLevelIncreasedDialog>();
   });
   onLevelUpdated.Invoke();
 }
@@ -204,8 +204,8 @@ void VipSystemController::AddRewards(const std::vector<const VipSystemLevel*>& r
 }
 
 void VipSystemController::OpenVipSystemFromFreeCoinsScreen() {
-  if (!UI::VorlUI::hasInstance()) return;
-  UI::VorlUI* ui = UI::VorlUI::instance();
+  if (!UI::Openers::hasInstance()) return;
+  UI::Openers* ui = UI::Openers::instance();
   ui->ShowVipSystemScreen();
   ui->ShowDialogAfterExitScreen<FeatureDialogs::FreeNoviceCoinsDialog>();
 }

@@ -32,7 +32,7 @@
 #include "data/player/Profile.h"
 #include "ui/widgets/player/ViewDataAssets.h"
 #include "dialogs/shop/RichEffectDialogs.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
@@ -475,7 +475,7 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
   (void)point;
   FeatureDialogs::PreviewRichEffectDialog::ShowParameters shown;
   shown.id = rewards.prizeReward->effects.allEffects().front().effectId;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(shown);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(shown);
 }
 
 // ---- Pager arrows
@@ -710,7 +710,7 @@ engine::Routine VipSystemScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 void VipSystemScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void VipSystemScreenView::Initialize(int pageIndex) {

@@ -13,7 +13,8 @@
 #include "room/extras/ModerationController.h"
 #include "social/messages/ChatImageController.h"
 #include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/lists/HintWithText.h"
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -139,7 +140,7 @@ void ChatImageButton::UpdateButton(bool canUploadImage, bool isNeedShowHint) {
     const bool banned = moderation && moderation->isImageBanActive();
     if (banned) {
       Statistic::Send("img_button_click", "True", "");
-      if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banImage));
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::banImage));
       return;
     }
     ChatImageController* images = button->Controller();
@@ -167,8 +168,8 @@ void ChatImageButton::TryShowHint(const std::string& text) {
     hint->Show(rect ? Utils::Extensions::GetScreenRect(rect) : engine::Rect{}, engine::Markup::Plain(text), true, false, [self] {
       if (ChatImageButton* button = self.get()) button->_hintText.clear();
     });
-  } else if (UI::VorlUI::hasInstance()) {
-    UI::VorlUI::instance()->ShowToastDialog(text);
+  } else if (UI::Openers::hasInstance()) {
+    UI::Openers::instance()->ShowToastDialog(text);
   }
 }
 

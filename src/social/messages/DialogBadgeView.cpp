@@ -10,7 +10,8 @@
 #include "engine/ui/UiElements.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -118,11 +119,11 @@ bool IsPushNotificationViewEnabled(const SocialCollaborators* game) {
 }
 
 void ShowPushPermissionDialog(int32_t unreadCount, std::function<void()> hideBanner) {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   UI::Dialogs::PushNotificationsSmallDialogParameters parameters;
   parameters.unreadMessageCount = unreadCount;
   parameters.onButtonPressed = std::move(hideBanner);
-  UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::PushNotificationsSmallDialog>(std::any(parameters));
+  UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::PushNotificationsSmallDialog>(std::any(parameters));
 }
 
 }  // namespace Vorl

@@ -12,7 +12,8 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "social/messages/DialogLockedController.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -56,7 +57,7 @@ void DialogLockedService::TryShowLockedDialog(const std::shared_ptr<ShortProfile
   if (!profile || !_dialogLockedController) return;
   _profile = profile;
   std::weak_ptr<char> life = _life;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowLoadingSpinner(nullptr);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowLoadingSpinner(nullptr);
   _dialogLockedController->CanCreateDialog(
       profile->userId,
       [this, life, profile](std::shared_ptr<Network::CanCreateDialogResponse> answer) {
@@ -64,19 +65,19 @@ void DialogLockedService::TryShowLockedDialog(const std::shared_ptr<ShortProfile
       },
       [life](const std::string&) {
         // The failure is logged by the controller; the player only sees the spinner go.
-        if (!life.expired() && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->HideLoadingSpinner();
+        if (!life.expired() && UI::Openers::hasInstance()) UI::Openers::instance()->HideLoadingSpinner();
       });
 }
 
 void DialogLockedService::OnCanCreateDialogCompleted(const std::shared_ptr<ShortProfile>& profile,
                                                      const std::shared_ptr<Network::CanCreateDialogResponse>& answer) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->HideLoadingSpinner();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->HideLoadingSpinner();
   if (answer) ShowDialogLockedDialog(profile, answer);
 }
 
 void DialogLockedService::ShowDialogLockedDialog(const std::shared_ptr<ShortProfile>& profile,
                                                  const std::shared_ptr<Network::CanCreateDialogResponse>& answer) {
-  if (!UI::VorlUI::hasInstance() || !answer) return;
+  if (!UI::Openers::hasInstance() || !answer) return;
   FeatureDialogs::DialogLockQuestsDialogShowParameters params;
   params.profile = profile;
   params.type = config() ? config()->unlockedType : static_cast<int32_t>(DialogLockedType::QuestList);
@@ -84,7 +85,7 @@ void DialogLockedService::ShowDialogLockedDialog(const std::shared_ptr<ShortProf
   params.inSameRoom = answer->inSameRoom;
   params.quests = answer->quests;
   params.multiQuests = answer->multiQuests;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::DialogLockQuestsDialog>(params);
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::DialogLockQuestsDialog>(params);
 }
 
 void DialogLockedService::SaveLastSelectedQuestInfo(DialogLockTransitionType transitionType) {
@@ -99,7 +100,7 @@ void DialogLockedService::JoinToUser(uint64_t userId, const std::string& from, D
   if (seatedHere) {
     auto* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
     const bool inRoom = manager && manager->currentScreen() && manager->currentScreen()->name() == "RoomScreen";
-    if (!inRoom && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamed("RoomScreen", {});
+    if (!inRoom && UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("RoomScreen", {});
     return;
   }
   if (!_dialogLockedController) return;
@@ -110,7 +111,7 @@ void DialogLockedService::JoinToUser(uint64_t userId, const std::string& from, D
       [](DialogLockedService* self, Merovint::Utils::ProgressStatePtr s, uint64_t id, std::string place,
          std::weak_ptr<char> alive) -> engine::Routine {
         co_await self->_dialogLockedController->JoinToUsersRoom(s, id, place, [] {
-          if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowJoinFriendQueueDialog();
+          if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowJoinFriendQueueDialog();
         });
         if (alive.expired()) co_return;
         if (self->_playerStats) self->_playerStats->friendToJoin = nullptr;
@@ -142,7 +143,7 @@ void DialogLockedService::ShowFullRoomNotification() { ShowToast(JoinFailureText
 
 void DialogLockedService::ShowToast(const std::string& text) {
   shownToasts.push_back(text);
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowToastDialog(text);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowToastDialog(text);
 }
 
 void DialogLockedService::OnDialogUnlocked(const uint64_t& userId) {

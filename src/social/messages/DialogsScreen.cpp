@@ -14,7 +14,8 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PushDisabledView.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -205,11 +206,11 @@ std::vector<DialogItem> DialogsScreen::GetOsaElements(const std::vector<Dialog>&
 }
 
 void DialogsScreen::GoToMentorsScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenMentorStatsScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenMentorStatsScreen();
 }
 
 void DialogsScreen::ShowPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void DialogsScreen::Search(const std::string& searchStr) {
@@ -247,11 +248,11 @@ void DialogsScreen::SortWardDialogs(WardSortType sortType) {
 }
 
 void DialogsScreen::ShowPersonalDialog(const std::shared_ptr<ShortProfile>& profile, bool isWard) {
-  if (!profile || !UI::VorlUI::hasInstance()) return;
+  if (!profile || !UI::Openers::hasInstance()) return;
   PersonalDialogScreen::ScreenParams params;
   params.profile = profile;
   params.isWard = isWard;
-  UI::VorlUI::instance()->ShowScreenNamed("PersonalDialogScreen", params);
+  UI::Openers::instance()->ShowScreenNamed("PersonalDialogScreen", params);
 }
 
 void DialogsScreen::LoadAdditionDialogs() {

@@ -31,7 +31,8 @@
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PollRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -45,7 +46,7 @@ bool IsBlocked(uint64_t userId) {
   auto* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   return stats && stats->blackList().IsPlayerInBlackList(userId);
 }
-const SocialCollaborators* RunningGame() { return UI::VorlUI::hasInstance() ? SocialCollaborators::Of(UI::VorlUI::instance()->links()) : nullptr; }
+const SocialCollaborators* RunningGame() { return UI::Openers::hasInstance() ? SocialCollaborators::Of(UI::Openers::instance()->links()) : nullptr; }
 // The advanced relations (the heart with its level) are switched on.
 bool AdvancedRelations() {
   const SocialCollaborators* game = RunningGame();

@@ -21,7 +21,9 @@
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/WheelWinStreakRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -307,7 +309,7 @@ bool MessagesController::IsVpRequestMessageLimitReached() const {
 void MessagesController::OpenLinkDataUrl(const std::string& linkDataUrl) {
   Statistic::Send(LogKeys::inMsgLinkClick);
   // A message's address comes from outside: only a web address is handed to the browser.
-  UI::VorlUI::OpenUrl(linkDataUrl);
+  UI::Openers::OpenUrl(linkDataUrl);
 }
 
 void MessagesController::OpenInternalLink(InternalLinkType linkType, const ShortProfileReadOnly* baseProfile,
@@ -320,7 +322,7 @@ void MessagesController::OpenInternalLink(InternalLinkType linkType, const Short
     case InternalLinkType::MentorStatsScreen: parameter = std::string("from_internal_link"); break;
     default: break;
   }
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenInternalLink(linkType, "", "", std::move(parameter));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenInternalLink(linkType, "", "", std::move(parameter));
 }
 
 void MessagesController::OnMessageReceived(const Events::DialogsReceiveMessage& push) {

@@ -34,7 +34,8 @@
 #include "progress/mentors/MastersController.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/framework/Gallery.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
@@ -323,7 +324,7 @@ void PersonalDialogScreen::OnMessagesLoaded(const std::vector<Message>& messages
 }
 
 void PersonalDialogScreen::Back() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 void PersonalDialogScreen::LoadHistoryMessages() {

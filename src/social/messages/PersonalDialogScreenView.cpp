@@ -29,7 +29,8 @@
 #include "engine/device/Preferences.h"
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/VoiceMessagesDriver.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "core/utils/text/ExtensionsDates.h"
@@ -368,7 +369,7 @@ std::shared_ptr<ShortProfile> PersonalDialogScreenView::partner() const {
 
 void PersonalDialogScreenView::OnDisabledButtonPressed(int buttonId) {
   Statistic::Send("img_btn_hint_click", std::to_string(buttonId), "");
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   switch (buttonId) {
     case BUTTON_RELATIONS:
       if (ui) ui->ShowScreenNamed("AdvancedRelationsScreen", {});

@@ -14,7 +14,9 @@
 #include "social/messages/RoomPersonalMessengerView.h"
 #include "social/messages/VoicePlaybackService.h"
 #include "social/messages/VoiceRecordService.h"
-#include "ui/facade/VorlUI.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Spinners.h"
 
 namespace Vorl {
@@ -208,15 +210,15 @@ bool RoomPersonalMessengerModel::HasMicrophonePermission() const {
 }
 
 void RoomPersonalMessengerModel::OpenProfile() {
-  if (!_baseProfile || !UI::VorlUI::hasInstance()) return;
+  if (!_baseProfile || !UI::Openers::hasInstance()) return;
   Statistic::Send("profile_open", "", FROM_PLC);
-  UI::VorlUI::instance()->OpenProfileScreen(*_baseProfile);
+  UI::Openers::instance()->OpenProfileScreen(*_baseProfile);
 }
 
 void RoomPersonalMessengerModel::OpenComplainForm() {
-  if (!_baseProfile || !UI::VorlUI::hasInstance()) return;
+  if (!_baseProfile || !UI::Openers::hasInstance()) return;
   Statistic::Send("profile_complain_click", "", FROM_PLC);
-  UI::VorlUI::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(_baseProfile));
+  UI::Openers::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(_baseProfile));
 }
 
 void RoomPersonalMessengerModel::OnDialogBackgroundChanged(int32_t bgId) {

@@ -10,7 +10,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -22,7 +24,7 @@ VORL_SCREEN_RESOURCE(ContactsScreen, "ContactsScreen", ContactsScreenView)
 using Widgets::BindPart;
 
 namespace {
-UI::VorlUI* ContactsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ContactsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 std::string ContactsLower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

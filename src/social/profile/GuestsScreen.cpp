@@ -13,7 +13,9 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "social/profile/screen/ProfileScreen.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -30,7 +32,7 @@ using UI::Dialogs::SetText;
 using Widgets::BindPart;
 
 namespace {
-UI::VorlUI* GuestsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* GuestsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 PlayerStats* GuestsStats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 

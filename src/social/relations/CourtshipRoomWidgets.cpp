@@ -16,7 +16,7 @@
 #include "net/records/ProfileCarriedRecords.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 namespace {
@@ -208,7 +208,7 @@ void RelationshipRoomDatingAppPanel::OnAdmirePressed() {
 
 void RelationshipRoomDatingAppPanel::OnHousePressed() {
   Statistic::Send("love_house_screen_open", std::to_string(_userId), "fromPlayerHud");
-  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
     ui->ShowScreenWithParameter<LoveHouseScreen>(LoveHouseScreenShowParameters{_isMe, _userId});
 }
 

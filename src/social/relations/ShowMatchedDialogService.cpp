@@ -6,7 +6,7 @@
 #include "net/records/ProfileCarriedRecords.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "social/relations/RelationsController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -53,11 +53,11 @@ void ShowMatchedDialogService::TryShowMatchDialog(const Profile& profile) {
                    ", no last action found!");
     return;
   }
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   FeatureDialogs::MatchDialog::ShowParameters parameters;
   parameters.profiles.push_back(std::make_shared<Profile>(profile));
   parameters.title = title;
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(std::any(std::move(parameters)));
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::MatchDialog>(std::any(std::move(parameters)));
 }
 
 }  // namespace Vorl

@@ -17,7 +17,7 @@
 #include "platform/UrlOpener.h"
 #include "ui/lobby/LobbyCollaborators.h"
 #include "shop/payments/LandingPageController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI {
 
@@ -113,7 +113,7 @@ CharacterLimitLiveFilter::EditState CharacterLimitLiveFilter::Filter(const EditS
 bool LandingPagePanel::IsAllowedUrl(const std::string& url) { return url.rfind("https://", 0) == 0 && url.size() > 8; }
 
 void LandingPagePanel::Initialize() {
-  const LobbyCollaborators* game = VorlUI::hasInstance() ? LobbyCollaborators::Of(VorlUI::instance()->links()) : nullptr;
+  const LobbyCollaborators* game = Openers::hasInstance() ? LobbyCollaborators::Of(Openers::instance()->links()) : nullptr;
   sceneObject()->SetActive(game && game->landingPageController && game->landingPageController->IsLandingPageEnabled());
 }
 

@@ -22,7 +22,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/lobby/LobbyCollaborators.h"
@@ -548,7 +549,7 @@ void LobbyScreenViewBase<T>::OnWheelOfFortuneButtonPressed() {
 template <class T>
 void LobbyScreenViewBase<T>::OnWeddingButtonPressed() {
   if (!model()) return;
-  auto* ui = ::Vorl::UI::VorlUI::hasInstance() ? ::Vorl::UI::VorlUI::instance() : nullptr;
+  auto* ui = ::Vorl::UI::Openers::hasInstance() ? ::Vorl::UI::Openers::instance() : nullptr;
   if (ui && ui->OwnProfileHasLoveHouse()) model()->GoToLoveHouse();
   else model()->GoToWedding();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI {
 
@@ -14,7 +14,7 @@ void RelationsLobbyWidget::BindParts() {
 void RelationsLobbyWidget::Initialize() {
   ResetOnPress();
   SetHandler([] {
-    if (VorlUI::hasInstance()) VorlUI::instance()->OpenRelationsScreen("from_lobby");
+    if (Openers::hasInstance()) Openers::instance()->OpenRelationsScreen("from_lobby");
   });
 }
 

@@ -9,6 +9,7 @@
 #include "shop/payments/LandingPageController.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "ui/facade/VorlUITestSupport.h"
+#include "ui/framework/Openers.h"
 
 namespace vorltest::facade {
 namespace {
@@ -185,6 +186,29 @@ TEST_F(VorlUITest, AfterExitRequestsGoAtTheVeryNextScreenChangeOncePerType) {
   Visit<SettingsScreen>();
   EXPECT_EQ(released, (std::vector<std::string>{"VipCongratsDialog", "X4PromoDialog"}));
   EXPECT_TRUE(ui->requiredToShowDialogsAfterExitScreen().empty());
+}
+
+// Features hold no facade: they ask through the openers, which take the facade's show policies
+// while it stands and do nothing once it is gone, even for a caller that kept them.
+TEST_F(VorlUITest, FeaturesReachTheFacadeThroughItsOpenersWhileItStands) {
+  ASSERT_TRUE(Openers::hasInstance());
+  Openers* openers = Openers::instance();
+  ASSERT_NE(openers, nullptr);
+  openers->ShowDialogImmediately<X4PromoDialog>(1);
+  openers->ShowDialogImmediately<X4PromoDialog>(2);
+  EXPECT_EQ(ui->requiredToShowDialogsImmediately().size(), 1u) << "the facade's duplicate rule holds";
+  EXPECT_EQ(openers->links(), ui->links());
+  Step();
+  EXPECT_EQ(released, (std::vector<std::string>{"X4PromoDialog"}));
+  engine::SceneObject::Destroy(ui->sceneObject());
+  ui = nullptr;
+  Step();
+  EXPECT_FALSE(Openers::hasInstance());
+  EXPECT_EQ(Openers::instance(), nullptr);
+  openers->ShowDialogImmediately<X4PromoDialog>(3);
+  openers->ShowScreenNamed("FacadeTestLobby", {});
+  Step();
+  EXPECT_EQ(released, (std::vector<std::string>{"X4PromoDialog"}));
 }
 
 TEST_F(VorlUITest, RemoveFromQueueKeepsTheOthersInOrder) {

@@ -25,7 +25,7 @@
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/bank/BankMagicBoxWidgets.h"
 #include "shop/payments/bank/ProductSlotWithHint.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
@@ -391,8 +391,8 @@ void BankWidgetRichEffectView::OnPurchaseFailed(const std::string& error) {
 
 void BankWidgetRichEffectView::OnPreviewClick() {
   Statistic::Send(kStatisticKey, kStatisticValue, kStatisticPlace, "play_preview");
-  if (!_previewEffect || !UI::VorlUI::hasInstance()) return;
-  UI::VorlUI::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
+  if (!_previewEffect || !UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
       FeatureDialogs::PreviewRichEffectDialog::ShowParameters{_previewEffect->type, _previewEffect->version, _previewEffect->effectId}, false);
 }
 

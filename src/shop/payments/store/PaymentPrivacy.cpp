@@ -13,7 +13,7 @@
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "shop/payments/store/PaymentStore.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Payments {
 
@@ -157,8 +157,8 @@ engine::Routine PaymentPrivacy::PurchasePack(ProgressStatePtr state, std::string
   _processingSku = *payment;
   _answered = false;
   _pageClosed = false;
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowWebViewWithCallback(
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowWebViewWithCallback(
         pageUrl, Vorl::Utils::Delegate<void()>(shared_from_this(), &PaymentPrivacy::OnWebViewClose));
   co_await WaitForAnswer(payment);
   if (payment->status == VorlPrivacyStatus::Failed) {
@@ -185,8 +185,8 @@ engine::Routine PaymentPrivacy::WaitForAnswer(std::shared_ptr<VorlPrivacyPayment
     return now - openedAt >= kPageOpenLimitSec;
   };
   co_await engine::WaitUntil(answered);
-  if (auto self = weak.lock(); self && payment->status == VorlPrivacyStatus::Pending && !self->_pageClosed && UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->HideWebView();
+  if (auto self = weak.lock(); self && payment->status == VorlPrivacyStatus::Pending && !self->_pageClosed && UI::Openers::hasInstance())
+    UI::Openers::instance()->HideWebView();
 }
 
 void PaymentPrivacy::Finish(const std::shared_ptr<VorlPrivacyPayment>& payment) {
@@ -201,7 +201,7 @@ void PaymentPrivacy::OnPaymentPrivacyComplete(const Network::Events::PaymentPriv
   payment->status = event.success ? VorlPrivacyStatus::Complete : VorlPrivacyStatus::Failed;
   if (_processingSku) _processingSku->status = payment->status;
   if (_purchaseSync) _purchaseSync->Continue();
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->HideWebView();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->HideWebView();
   // The caller was told the payment was still being confirmed: the server's success stands.
   if (_answered && event.success) Finish(payment);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Payments {
 
@@ -121,7 +121,7 @@ bool VipPack::isBuying() const { return _presses.IsRunning(_buyButton); }
 
 void VipPack::OnPurchased() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  if (config && config->superVipEnabled && UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowSuperVipCongratsDialog();
+  if (config && config->superVipEnabled && UI::Openers::hasInstance()) UI::Openers::instance()->ShowSuperVipCongratsDialog();
 }
 
 void VipPack::OnFailed(const std::string& error) { (void)error; }

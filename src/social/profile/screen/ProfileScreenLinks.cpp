@@ -27,7 +27,8 @@
 #include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/dialogs/account/LinkDialogs.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/lobby/LobbyScreen.h"
 
 namespace Vorl {
@@ -36,7 +37,7 @@ using Merovint::Utils::CoroutinesHost;
 using FeatureDialogs::NotEnoughMoneyReason;
 
 namespace {
-UI::VorlUI* LinksUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* LinksUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowNotEnoughMoney(NotEnoughMoneyReason reason, uint64_t price, uint64_t coins) {
   if (auto* ui = LinksUi()) ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(reason), static_cast<int64_t>(price - coins));

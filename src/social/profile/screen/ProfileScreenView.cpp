@@ -21,7 +21,8 @@
 #include "net/records/LeaguesClansRecords.h"
 #include <algorithm>
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "data/config/Editions.h"
 #include "data/config/VipRecords.h"
 #include "engine/device/Preferences.h"
@@ -689,7 +690,7 @@ void ProfileScreenView::OnPlayerIconPressed() {
     if (isMe()) m->ChangePhoto();
     return;
   }
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (ui) ui->TryOpenZoomAvatarDialog(_playerProfile->userId(), *_playerProfile->photo());
 }
 

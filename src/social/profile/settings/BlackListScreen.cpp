@@ -11,7 +11,8 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/ClansContactsRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
@@ -25,7 +26,7 @@ using Widgets::BindPart;
 using Response = Network::BlackListGetProfilesResponse;
 
 namespace {
-UI::VorlUI* BlackListUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* BlackListUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 std::vector<ShortProfile> GalleryUsers() {
   std::vector<ShortProfile> users;

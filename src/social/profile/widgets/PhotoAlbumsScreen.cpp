@@ -15,7 +15,8 @@
 #include "ui/facade/NotificationManager.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -284,7 +285,7 @@ void PhotosScreen::SavePhoto(const Photo& photo) {
           auto* p = handle.get();
           if (!p || p->profile().photo != chosen) return;
           p->UpdateProfilePhoto(previous);
-          if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::other));
+          if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowAccordingError(static_cast<int32_t>(UI::SettingsErrorType::other));
         });
   }
   // Past the album list, back to where the change began.

@@ -10,7 +10,7 @@
 #include "net/records/LeaguesClansRecords.h"
 #include "social/profile/widgets/LeaguesInfoView.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -39,7 +39,7 @@ Utils::DateTime EndAfterOptionsLoad(uint64_t seconds) {
   return Utils::DateTime::FromUnixSeconds(loaded + static_cast<int64_t>(seconds)).ToLocalTime();
 }
 
-UI::VorlUI* LeaguesUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* LeaguesUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 }  // namespace
 
 // ---- Personal league

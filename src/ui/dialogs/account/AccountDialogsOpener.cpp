@@ -6,7 +6,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/facade/dialogs/AccountRestoreDialog.h"
 #include "ui/facade/dialogs/AccountSelectDialog.h"
 #include "ui/facade/dialogs/ChangePasswordDialog.h"
@@ -16,7 +16,7 @@ namespace Vorl::UI::Dialogs {
 namespace {
 template <class T>
 void Open(std::any parameter = {}) {
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<T>(std::move(parameter), false, false);
+  if (Openers::hasInstance()) Openers::instance()->ShowDialogImmediately<T>(std::move(parameter), false, false);
   else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<T>(std::move(parameter));
 }
 
@@ -79,24 +79,24 @@ void AccountDialogsOpener::ShowAccountSelectDialog(const Vorl::Auth::AccountSele
 void AccountDialogsOpener::OpenAccountRestoreDialog() { Open<AccountRestoreDialog>(); }
 
 void AccountDialogsOpener::OpenTermsAndConditions() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+  if (Openers::hasInstance()) Openers::instance()->OpenTermsAndConditions();
 }
 
 void AccountDialogsOpener::OpenConfidentialityPolicy() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
+  if (Openers::hasInstance()) Openers::instance()->OpenConfidentialityPolicy();
 }
 
 void AccountDialogsOpener::OpenChildPolicy() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenChildPolicy();
+  if (Openers::hasInstance()) Openers::instance()->OpenChildPolicy();
 }
 
 void AccountDialogsOpener::ShowCodeError(const std::string& error) {
   // The settings footer is not part of this build; the toast shows the same text for as long.
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowToastDialog(error);
+  if (Openers::hasInstance()) Openers::instance()->ShowToastDialog(error);
 }
 
 void AccountDialogsOpener::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowLoadingSpinner(std::move(task));
+  if (Openers::hasInstance()) Openers::instance()->ShowLoadingSpinner(std::move(task));
   else if (task) task->Start();
 }
 

@@ -11,7 +11,8 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/StartupLinks.h"
-#include "ui/facade/VorlUI.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 #include "core/reactive/AppWideTasks.h"
 #include "ui/framework/LoadingScreen.h"
 
@@ -47,7 +48,7 @@ Merovint::Socnet::SocialNetwork& LoginProviders() { return *Merovint::Socnet::So
 }  // namespace
 
 void LogoutUnderLoadingScreen(AppLinks* links, std::optional<SocnetType> type) {
-  if (!links && VorlUI::hasInstance()) links = VorlUI::instance()->links();
+  if (!links && Openers::hasInstance()) links = Openers::instance()->links();
   IStartupConnection* startup = links ? links->startup() : nullptr;
   if (!startup) return;
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
@@ -166,8 +167,8 @@ void SocialLinkFlow::StartRestoreMD() {
 
 engine::Routine LinkSocnetDialog::OnShow(ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<IDialogViewModel> weak = weak_from_this();
-  if (VorlUI::hasInstance())
-    VorlUI::instance()->SetBackButtonHandler([weak] {
+  if (Openers::hasInstance())
+    Openers::instance()->SetBackButtonHandler([weak] {
       if (auto self = std::static_pointer_cast<LinkSocnetDialog>(weak.lock())) self->Close();
     });
   co_await ADialogWithStatistics<LinkSocnetDialogView>::OnShow(state, parameter);
@@ -195,7 +196,7 @@ engine::Routine LinkSocnetDialog::LinkSocialNetwork(ProgressStatePtr state, Socn
     flow->connectRetryCount = view->connectRetryCount;
     flow->connectRetryDelay = view->connectRetryDelay;
   }
-  flow->onConflict = [] { VorlUI::ShowDirect(&UiTypes::Of<MergeConflictDialog>()); };
+  flow->onConflict = [] { Openers::ShowDirect(&UiTypes::Of<MergeConflictDialog>()); };
   flow->hideDialog = HideWhileVisible(this);
   co_await flow->ConnectSocialNetworkAsync(type, state);
 }
@@ -225,11 +226,11 @@ bool PressProviderButton(IDialogView& view, const ProviderButtons& buttons, Socn
 }
 
 void OpenTermsPage() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+  if (Openers::hasInstance()) Openers::instance()->OpenTermsAndConditions();
 }
 
 void OpenPolicyPage() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
+  if (Openers::hasInstance()) Openers::instance()->OpenConfidentialityPolicy();
 }
 
 void LinkSocnetDialogView::PressProvider(SocnetType type) {
@@ -269,7 +270,7 @@ void MergeConflictDialog::ShowMergeConfirmDialog() {
     auto flow = std::make_shared<SocialLinkFlow>();
     flow->StartRestoreMD();
   };
-  VorlUI::ShowDirect(&UiTypes::Of<MessageConfirmationDialog>(), data);
+  Openers::ShowDirect(&UiTypes::Of<MessageConfirmationDialog>(), data);
   if (auto* view = _view()) view->Hide();
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 
 #include "room/game/RoomState.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -29,7 +29,7 @@ constexpr int64_t kSecondsPerYear = 31556926;
 PlayerStats* Stats() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 
 void ShowAccordingError(SettingsErrorKind kind) {
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowAccordingError(static_cast<int32_t>(kind));
+  if (Openers::hasInstance()) Openers::instance()->ShowAccordingError(static_cast<int32_t>(kind));
 }
 
 
@@ -64,8 +64,8 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
 // ---- PersonalDataDialog
 
 engine::Routine PersonalDataDialog::OnShow(ProgressStatePtr state, std::any parameter) {
-  if (VorlUI::hasInstance())
-    VorlUI::instance()->SetBackButtonHandler(WhileAlive(this, [](PersonalDataDialog& self) { self.Logout(); }));
+  if (Openers::hasInstance())
+    Openers::instance()->SetBackButtonHandler(WhileAlive(this, [](PersonalDataDialog& self) { self.Logout(); }));
   co_await ADialogWith<PersonalDataDialogParameters, PersonalDataDialogView>::OnShow(state, parameter);
 }
 
@@ -164,7 +164,7 @@ engine::Routine PersonalDataDialog::LinkSocialNetwork(ProgressStatePtr state, So
   // A refused merge goes back to the device account and says so.
   flow->onConflict = [weakFlow] {
     if (auto f = weakFlow.lock()) f->StartRestoreMD();
-    if (VorlUI::hasInstance()) VorlUI::instance()->ShowMergeDeniedDialog();
+    if (Openers::hasInstance()) Openers::instance()->ShowMergeDeniedDialog();
   };
   co_await flow->ConnectSocialNetworkAsync(type, state);
 }

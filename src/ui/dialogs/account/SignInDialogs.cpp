@@ -6,7 +6,7 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/StartupLinks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -50,7 +50,7 @@ void AuthDialog::SendAuthToServer(const std::string& login, const std::string& p
   };
   task->onCompleted.Set(onCompleted);
   task->onFailed.Set(onFailed);
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowLoadingSpinner(task);
+  if (Openers::hasInstance()) Openers::instance()->ShowLoadingSpinner(task);
   else task->Start();
 }
 
@@ -133,7 +133,7 @@ void AuthDialogView::OnRecoveryPressed() {
 // ---- SocnetConnectionErrorDialog
 
 void SocnetConnectionErrorDialog::ChooseOtherSocnet() {
-  AppLinks* links = _links ? _links : (VorlUI::hasInstance() ? VorlUI::instance()->links() : nullptr);
+  AppLinks* links = _links ? _links : (Openers::hasInstance() ? Openers::instance()->links() : nullptr);
   if (IStartupConnection* startup = links ? links->startup() : nullptr)
     RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
   if (_parameter.onChooseOtherSocnet) _parameter.onChooseOtherSocnet();
@@ -275,7 +275,7 @@ void FbLoginRestrictedDialog::ShowSupportModal() {
   // The way back from support: this dialog again, with the login, no password and the flag.
   auto reopen = [](const std::string& login, bool isPayingUser) {
     ShowParameters parameters{login, "", isPayingUser};
-    if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
+    if (Openers::hasInstance()) Openers::instance()->ShowDialogImmediately<FbLoginRestrictedDialog>(parameters, false, false);
     else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce<FbLoginRestrictedDialog>(parameters);
   };
   if (auto* manager = UIManager::instance())

@@ -17,14 +17,14 @@
 #include "platform/UrlOpener.h"
 #include "room/extras/ReportService.h"
 #include "ui/framework/StartupLinks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "data/player/ProductTexts.h"
 
 namespace Vorl::UI::Dialogs {
 
 namespace {
 // The record the facade got from Game; none without a facade.
-const CommonDialogsCollaborators* AppStateRecord() { return VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr; }
+const CommonDialogsCollaborators* AppStateRecord() { return Openers::hasInstance() ? CommonDialogsCollaborators::Of(Openers::instance()->links()) : nullptr; }
 // The retry starts a fresh attempt of the record's start-up under the loading screen, then tells
 // the caller's own retry loop to stop, so that only one attempt runs.
 void RetryWith(std::function<engine::Routine(IStartupConnection&, ProgressStatePtr)> attempt, const std::function<void()>& onRetry) {
@@ -190,7 +190,7 @@ void VersionUpdateDialogView::OnClosePressed() {
 
 void QuitDialog::QuitApp() {
   SendPopupButtonClick("quit");
-  if (VorlUI::hasInstance()) VorlUI::instance()->QuitApp();
+  if (Openers::hasInstance()) Openers::instance()->QuitApp();
 }
 
 void QuitDialog::CloseDialog() { SendPopupButtonClick("Cancel"); }

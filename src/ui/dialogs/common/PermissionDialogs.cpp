@@ -10,13 +10,13 @@
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
 #include "room/game/RoomState.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::Dialogs {
 
 namespace {
 // The push service and the room as the composition root handed them to the facade; none before.
-const CommonDialogsCollaborators* PermissionDialogsGame() { return VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr; }
+const CommonDialogsCollaborators* PermissionDialogsGame() { return Openers::hasInstance() ? CommonDialogsCollaborators::Of(Openers::instance()->links()) : nullptr; }
 Notifications::PushNotifications* PushService() {
   const CommonDialogsCollaborators* game = PermissionDialogsGame();
   return game ? game->pushNotifications : nullptr;
@@ -184,11 +184,11 @@ void TermsConfirmationDialogView::OnAcceptButtonPressed() {
 }
 
 void TermsConfirmationDialogView::OnTermsButtonPressed() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenTermsAndConditions();
+  if (Openers::hasInstance()) Openers::instance()->OpenTermsAndConditions();
 }
 
 void TermsConfirmationDialogView::OnPolicyButtonPressed() {
-  if (VorlUI::hasInstance()) VorlUI::instance()->OpenConfidentialityPolicy();
+  if (Openers::hasInstance()) Openers::instance()->OpenConfidentialityPolicy();
 }
 
 VORL_DIALOG_RESOURCE(PushNotificationsDialog, "PushNotificationsDlg", PushNotificationsDialogView)

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/StoryEventContestRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -26,7 +26,7 @@ std::shared_ptr<Config::RateUsConfig> RateUsSettings() {
 
 engine::Routine ShowRateUsDialogWithDelay(UiTypePtr type) {
   co_await engine::WaitSeconds(RateUsRules::showingDelay);
-  if (VorlUI::hasInstance()) VorlUI::instance()->ShowDialogImmediately(type, std::any(), false, false);
+  if (Openers::hasInstance()) Openers::instance()->ShowDialogImmediately(type, std::any(), false, false);
   else if (auto* manager = UIManager::instance()) manager->ShowDialogOnce(type, std::any());
 }
 

@@ -7,7 +7,7 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "social/profile/SupportService.h"
 #include "ui/framework/StartupLinks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::Dialogs {
 
@@ -17,7 +17,7 @@ void ContactSupportDialog::SendRequest(const std::string& email, const std::stri
                                        std::function<void(const std::string&)> failed) {
   SendPopupButtonClick("send");
   // The support service of the facade's record; without one the form sends on the backend itself.
-  const CommonDialogsCollaborators* game = VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr;
+  const CommonDialogsCollaborators* game = Openers::hasInstance() ? CommonDialogsCollaborators::Of(Openers::instance()->links()) : nullptr;
   SupportService fallback;
   SupportService* service = game && game->supportService ? game->supportService : nullptr;
   if (!service) {
@@ -42,7 +42,7 @@ void ContactSupportDialog::ReturnToInitialScreen() {
     if (_parameter.returnToRestrictedLogin) _parameter.returnToRestrictedLogin(_parameter.login, _parameter.isPayingUser);
     return;
   }
-  const CommonDialogsCollaborators* game = CommonDialogsCollaborators::Of(_links) ? CommonDialogsCollaborators::Of(_links) : (VorlUI::hasInstance() ? CommonDialogsCollaborators::Of(VorlUI::instance()->links()) : nullptr);
+  const CommonDialogsCollaborators* game = CommonDialogsCollaborators::Of(_links) ? CommonDialogsCollaborators::Of(_links) : (Openers::hasInstance() ? CommonDialogsCollaborators::Of(Openers::instance()->links()) : nullptr);
   if (IStartupConnection* startup = game ? game->startupConnection : nullptr)
     RunUnderLoadingScreen([startup](ProgressStatePtr state) { return startup->ShowAuthorizationScreen(std::move(state)); }, true, false);
 }
@@ -201,7 +201,7 @@ bool DialogsSimpleShowerDialog::ShowDialog(const std::string& dialogClassName) {
     Logg::LogError(">>>>>>>>>>>>>>> This type dialog not found!");
     return false;
   }
-  VorlUI::ShowDirect(type);
+  Openers::ShowDirect(type);
   return true;
 }
 

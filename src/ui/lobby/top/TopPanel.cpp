@@ -24,7 +24,7 @@
 #include "shop/offers/SalesController.h"
 #include "shop/payments/CoinsPanel.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lobby/LobbyControllers.h"
 #include "ui/lobby/top/PlayerView.h"
@@ -140,8 +140,8 @@ void PressLeague(bool enabled, const std::string& place) {
 }  // namespace
 
 void TopPanelOpen::Open(const std::string& what, std::any parameter) {
-  if (!VorlUI::hasInstance()) return;
-  VorlUI* ui = VorlUI::instance();
+  if (!Openers::hasInstance()) return;
+  Openers* ui = Openers::instance();
   if (what == "LeagueRewards") ui->CheckLeaguesReward(false, nullptr);
   else if (what == "ContestRewards") ui->CheckContestRewards();
   else if (what == "ClanLeagueRewardsDialog") {

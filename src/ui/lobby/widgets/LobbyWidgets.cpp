@@ -8,7 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/lobby/top/PlayerView.h"
 #include "ui/lobby/top/TopPanelOpen.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -214,8 +214,8 @@ void LeagueLobbyWidget::OnSVipPressed() {
   if (_disableSVipIcon) _disableSVipIcon();
   if (_x2HiddenBySVip && _x2Image) _x2Image->SetActive(true);
   _x2HiddenBySVip = false;
-  if (VorlUI::hasInstance())
-    VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromBottomWidget"));
+  if (Openers::hasInstance())
+    Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromBottomWidget"));
   SetHandler(_stateHandler ? _stateHandler : std::function<void()>(OpenLeagues));
   Statistic::Send("s_vip_widget_click", "bottom", "");
 }
@@ -261,8 +261,8 @@ void ClubLeagueLobbyWidget::InitializeResultsState(const std::string& cupImageUr
   SetHandler([] {
     auto player = PlayerView();
     ClanLeagueReadOnly* clanLeague = player ? player->clanLeague() : nullptr;
-    if (clanLeague && !clanLeague->clanLeagueRewards().empty() && VorlUI::hasInstance())
-      VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*clanLeague->clanLeagueRewards()[0])));
+    if (clanLeague && !clanLeague->clanLeagueRewards().empty() && Openers::hasInstance())
+      Openers::instance()->ShowDialogImmediately<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*clanLeague->clanLeagueRewards()[0])));
   });
 }
 
