@@ -62,7 +62,7 @@ int* SceneState(StoryWorld& world, const std::string& id) {
 }
 
 // Coins taken from the balance every answer's status reports; false, taking nothing, when short.
-bool Charge(long long coins) {
+bool ChargeStoryCoins(long long coins) {
   if (Answer::StatusMoney() < coins) return false;
   Answer::SetStatusMoney(Answer::StatusMoney() - coins);
   return true;
@@ -203,7 +203,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     if (!Shape(scene)) return Answer::Envelope({{"success", false}, {"isWaitingOffer", false}});
     // The priced step is charged once; a step already paid for goes on free.
     if (chosen == "choice_paid" && !world.paidSteps.count(scene + "/" + chosen)) {
-      if (!Charge(kPaidStepCoins)) return Answer::Envelope({{"success", false}, {"isWaitingOffer", false}});
+      if (!ChargeStoryCoins(kPaidStepCoins)) return Answer::Envelope({{"success", false}, {"isWaitingOffer", false}});
       world.paidSteps.insert(scene + "/" + chosen);
     }
     return Answer::Envelope({{"success", true}, {"isWaitingOffer", false}});
@@ -248,7 +248,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     const uint32_t quest = body.value("questId", 0u);
     bool known = false;
     for (const auto& s : kScenes) known = known || s.questId == quest;
-    if (!known || world.skippedQuests.count(quest) || !Charge(kSkipCoins)) return Answer::Envelope({{"success", false}});
+    if (!known || world.skippedQuests.count(quest) || !ChargeStoryCoins(kSkipCoins)) return Answer::Envelope({{"success", false}});
     world.skippedQuests.insert(quest);
     return Answer::Envelope({{"success", true}});
   });
@@ -257,7 +257,7 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     const json body = r.Json();
     world.photoBuys.push_back(body);
     const auto photo = world.photoStates.find(body.value("photoId", std::string()));
-    if (photo == world.photoStates.end() || photo->second != 2 || !Charge(kPhotoCoins))
+    if (photo == world.photoStates.end() || photo->second != 2 || !ChargeStoryCoins(kPhotoCoins))
       return Answer::Error(400, 400, "photo not for sale");
     photo->second = 0;
     return Answer::Envelope({{"success", true}, {"photo", {{"photoId", photo->first}, {"state", 0}, {"isNew", true}}}});

@@ -10,7 +10,7 @@
 namespace Vorl {
 
 namespace {
-const Albums::AlbumsConfig* TheAlbums() {
+const Albums::AlbumsConfig* StickerRushAlbums() {
   const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   return config && config->albums ? config->albums.get() : nullptr;
 }
@@ -39,7 +39,7 @@ void AlbumSticker::Initialize(const Albums::Sticker& sticker, int collectedCount
   _onPressed = std::move(onPressed);
   if (_name) _name->SetText(sticker.name);
   if (_image) {
-    const Albums::AlbumsConfig* albums = TheAlbums();
+    const Albums::AlbumsConfig* albums = StickerRushAlbums();
     const std::string url = albums ? albums->GetStickerIconURL(sticker.id, true) : std::string();
     if (url.empty()) _image->Reset();
     else _image->Load(url, 0.3f);
