@@ -41,15 +41,7 @@ class MiniGamesControllerTest : public BackendTest {
     BackendEventDispatch::ClearAllListenersForTests();
     engine::WebRequest::ClearCookies();
     BackendTest::SetUp();
-    ASSERT_TRUE(socket.Start());
-    socket.SetSession(kOwnId, "sid-games");
-    settings->serversSettings[1].socketUrl = socket.url();
-    settings->SetCurrentServer("Sandbox");
-    Network::SessionEnvironment env;
-    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
-    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
-    backend->SetupSessionDependencies(env);
-    playerStats->profile().userId = kOwnId;
+    ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kOwnId, "sid-games"));
     world.ownUserId = kOwnId;
     sandbox::InstallMiniGamesRoutes(server, socket, world);
     gameServers = std::make_shared<sandbox::GameServerWorld>();

@@ -38,15 +38,7 @@ class SaveTheGirlControllerTest : public BackendTest {
     BackendEventDispatch::ClearAllListenersForTests();
     engine::WebRequest::ClearCookies();
     BackendTest::SetUp();
-    ASSERT_TRUE(socket.Start());
-    socket.SetSession(kStoryOwnId, "sid-story");
-    settings->serversSettings[1].socketUrl = socket.url();
-    settings->SetCurrentServer("Sandbox");
-    Network::SessionEnvironment env;
-    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
-    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
-    backend->SetupSessionDependencies(env);
-    playerStats->profile().userId = kStoryOwnId;
+    ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kStoryOwnId, "sid-story"));
     sandbox::InstallStoryRoutes(server, socket, world);
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
     auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));

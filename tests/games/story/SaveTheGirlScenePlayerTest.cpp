@@ -46,17 +46,9 @@ class SaveTheGirlScenePlayerTest : public BackendTest {
     engine::WebRequest::ClearCookies();
     std::filesystem::remove_all(ContentGroupService::CacheFolder());
     BackendTest::SetUp();
-    ASSERT_TRUE(socket.Start());
+    ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, startup.player.userId, "sid-scenes"));
     sandbox::InstallStartupRoutes(server, socket, startup);
     sandbox::InstallStoryRoutes(server, socket, world);
-    socket.SetSession(startup.player.userId, "sid-scenes");
-    settings->serversSettings[1].socketUrl = socket.url();
-    settings->SetCurrentServer("Sandbox");
-    Network::SessionEnvironment env;
-    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
-    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
-    backend->SetupSessionDependencies(env);
-    playerStats->profile().userId = startup.player.userId;
     auto state = std::make_shared<Merovint::Utils::ProgressState>();
     auto h = backend->StartCoroutine(state->SafeContinue(backend->Reconnect(state)));
     ASSERT_TRUE(engine::Engine::StepUntil([&] { return !h.IsRunning(); }, 6000));

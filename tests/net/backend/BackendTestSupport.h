@@ -11,12 +11,14 @@
 #include "analytics/HangStatistics.h"
 #include "analytics/Statistic.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/Reachability.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "sandbox/Sandbox.h"
+#include "sandbox/SessionSocket.h"
 #include "support/TestSupport.h"
 
 namespace backend_test {
@@ -165,6 +167,20 @@ class BackendTest : public vorltest::EngineTest {
     auto handle = engine::Routines::Start(nullptr, backend->SendServerRequestAsync<TRequest, TResponse>(state, std::move(request)));
     EXPECT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, maxFrames)) << "the request never ended";
     return state;
+  }
+
+  // Starts the sandbox's socket with the session `sid` of player `userId` and signs the client in
+  // to it as a device player, as every signed-in test of a feature starts.
+  void SignInThroughSocket(sandbox::SessionSocket& socket, uint64_t userId, const std::string& sid) {
+    ASSERT_TRUE(socket.Start());
+    socket.SetSession(userId, sid);
+    settings->serversSettings[1].socketUrl = socket.url();
+    settings->SetCurrentServer("Sandbox");
+    SessionEnvironment env;
+    env.meUser = [] { return std::optional<SocialUser>(SocialUser{"device-1", "token-1"}); };
+    env.currentSocnet = [] { return SocnetType::MobileDevice; };
+    backend->SetupSessionDependencies(env);
+    playerStats->profile().userId = userId;
   }
 
   int FailedRequestStatistics() const {

@@ -25,15 +25,7 @@ class RoomSandboxTest : public BackendTest {
     BackendEventDispatch::ClearAllListenersForTests();
     engine::WebRequest::ClearCookies();
     BackendTest::SetUp();
-    ASSERT_TRUE(socket.Start());
-    socket.SetSession(kMe, "sid-room");
-    settings->serversSettings[1].socketUrl = socket.url();
-    settings->SetCurrentServer("Sandbox");
-    SessionEnvironment env;
-    env.meUser = [] { return std::optional<Network::SocialUser>(Network::SocialUser{"device-1", "token-1"}); };
-    env.currentSocnet = [] { return Network::SocnetType::MobileDevice; };
-    backend->SetupSessionDependencies(env);
-    playerStats->profile().userId = kMe;
+    ASSERT_NO_FATAL_FAILURE(SignInThroughSocket(socket, kMe, "sid-room"));
     playerStats->profile().firstName = "Me";
 
     sandbox::RoomTable::Options options;
