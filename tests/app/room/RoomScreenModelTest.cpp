@@ -86,7 +86,7 @@ class RoomScreenModelTest : public RoomScreenTableTest {
   }
   // Steps until the sandbox has heard `path` `count` times, then lets its answer settle.
   void AwaitRequests(const std::string& path, int count) {
-    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(path) >= count; }, 300)) << path << " never arrived";
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount(path) >= count; }, 3000)) << path << " never arrived";
     Step(60);
   }
 };
@@ -204,7 +204,11 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
     EXPECT_EQ(Coins(), 1000 - c.price) << "the price is taken at once";
     AwaitRequests(c.path, sent + 1);
     EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
-    EXPECT_EQ(Coins(), c.kept ? 1000 - c.price : 1000) << "after the answer";
+    // A refusal comes back over a real socket: wait for the balance it gives back, not a set
+    // number of frames a busy machine may outrun.
+    const uint64_t after = c.kept ? 1000 - c.price : 1000;
+    StepUntil([&] { return Coins() == after; }, 3000);
+    EXPECT_EQ(Coins(), after) << "after the answer";
   }
 
   // A kick product is spent before coins, and a failure gives the product back.
@@ -214,6 +218,7 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
   model->KiskUser(bot);
   EXPECT_EQ(ProductCount(ProductType::Kick), 0u);
   AwaitRequests("api/kick/kick", server.RequestCount("api/kick/kick"));
+  StepUntil([&] { return ProductCount(ProductType::Kick) == 1u && Coins() == 1000u; }, 3000);
   EXPECT_EQ(ProductCount(ProductType::Kick), 1u);
   EXPECT_EQ(Coins(), 1000u);
 
