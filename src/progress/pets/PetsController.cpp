@@ -8,6 +8,7 @@
 #include "data/config/GameConfigAccess.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/MastersGamesEventsRecords.h"
@@ -90,6 +91,17 @@ uint64_t PetVorlPassBonusService::GetRemainingPointsForNextLevel() const {
   const auto* next = GetNextCheckPoint();
   if (!next) return 0;
   return next->points - Config::Current::petsConfig()->petsRatingInfo->checkpointVorlPassPoints;
+}
+
+bool PetVorlPassBonusService::isVPBonusReceivedFirstTime() const {
+  return engine::Preferences::GetInt("petVPBonusReceivedFirstTime", 1) == 1;
+}
+
+bool PetVorlPassBonusService::CheckVPBonusActivated() { return isVPBonusReceivedFirstTime() && isVPBonusActive(); }
+
+engine::Routine PetVorlPassBonusService::ActivateVPBonus(std::function<void()> open) {
+  co_await engine::WaitSeconds(60);
+  if (CheckVPBonusActivated() && open) open();
 }
 
 void PetVorlPassBonusService::Register() {
@@ -215,6 +227,8 @@ void PetsController::Clear() {
   petsSaleNxService.Unregister();
   petsSaleNxService.Reset();
   StopAllTickRoutines();
+  CoroutinesHost::StopCoroutine(_bonusCheck);
+  _bonusCheck = {};
   initialized = false;
 }
 
@@ -513,6 +527,89 @@ void PetsController::SendTutorialState(Config::TutorialState step) {
   }
   if (pets) pets->SetTutorialStep(step);
   onTutorialStateChanged.Invoke();
+}
+
+void PetsController::CompleteCommonTutorial() {
+  if (tutorialState() != Config::TutorialState::commonTutorial) return;
+  SendTutorialState(Config::TutorialState::temporaryPetTutorial);
+  CoroutinesHost::StopCoroutine(_bonusCheck);
+  const uint64_t epoch = _epoch;
+  _bonusCheck = CoroutinesHost::StartCoroutine(_bonus.ActivateVPBonus([this, epoch] {
+    if (epoch == _epoch) AskDialog("PetsVPBonusDialog");
+  }));
+  onVPBonusActivated.Invoke();
+}
+
+void PetsController::CheckVPBonusActivated() {
+  if (_bonus.CheckVPBonusActivated()) AskDialog("PetsVPBonusDialog");
+}
+
+void PetsController::CheckTemporaryPetLeavingDlgShow(const PetPtr& pet) {
+  if (!isEnabled) return;
+  const auto pets = Config::Current::petsConfig();
+  if (!pets) return;
+  // Only a dead pet not yet seen off leaves: a call without one (a screen's timer with no pet)
+  // opens nothing and moves no tutorial.
+  const bool petLeaves = pet && IsDead(*pet) &&
+                         std::find(_leavesShown.begin(), _leavesShown.end(), pet->id) == _leavesShown.end();
+  if (!petLeaves) return;
+  if (tutorialState() == Config::TutorialState::temporaryPetTutorial) SendTutorialState(Config::TutorialState::thirdTutorial);
+  _leavesShown.push_back(pet->id);
+  if (pets->temporaryPet) AskDialog("TemporaryPetLeaveDialog");
+  RemoveDeadTemporaryPet(pet);
+}
+
+engine::Routine PetsController::BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId) {
+  if (!_netService) co_return;
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetBuyFeedResponse>>(1);
+  co_await _netService->BuyFood(answer, offerId);
+}
+
+engine::Routine PetsController::GetTop(Merovint::Utils::ProgressStatePtr state) {
+  if (!_netService) co_return;
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetGetTopResponse>>(1);
+  co_await _netService->GetTop(answer);
+}
+
+engine::Routine PetsController::GetUserLocation(
+    std::shared_ptr<ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state, uint64_t userId) {
+  if (!_netService) co_return;
+  // On a state of its own: a failed fetch leaves the caller's result empty and its state whole.
+  auto own = std::make_shared<ProgressWithResultState<std::shared_ptr<Config::PetLocation>>>();
+  co_await _netService->GetUserLocation(own, userId);
+  if (!own->isFailed() && own->result()) state->SetResult(own->result());
+}
+
+engine::Routine PetsController::GetDialogCoinsReward(Merovint::Utils::ProgressStatePtr state, Config::PetPopupTypes popupType) {
+  if (!_netService) co_return;
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetGetCoinsResponse>>(1);
+  co_await _netService->GetDialogCoinsReward(answer, popupType);
+}
+
+engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr state) {
+  if (!_netService) co_return;
+  const uint64_t epoch = _epoch;
+  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetGetStorageResponse>>(1);
+  co_await _netService->GetStorage(answer);
+  if (epoch != _epoch || answer->isFailed() || !answer->result() || !answer->result()->petStorage) co_return;
+  if (const auto pets = Config::Current::petsConfig()) {
+    pets->UpdatePetStorage(answer->result()->petStorage);
+    onStorageUpdated.Invoke();
+  }
+}
+
+void PetsController::OpenStorage(std::function<void()> onCompleted, Failed onFailed) {
+  if (!_netService) return;
+  auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<Network::PetOpenStorageResponse>>>();
+  const uint64_t epoch = _epoch;
+  Start(Then(_netService->OpenStorage(state), [this, epoch, state, onCompleted, onFailed] {
+    if (epoch != _epoch) return;
+    if (state->isFailed()) {
+      if (onFailed) onFailed(state->error());
+      return;
+    }
+    if (state->result() && state->result()->success && onCompleted) onCompleted();
+  }));
 }
 
 void PetsController::RemoveDeadTemporaryPet(const PetPtr& pet) {

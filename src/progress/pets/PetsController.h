@@ -43,6 +43,12 @@ class PetVorlPassBonusService {
   int32_t GetNextPercent() const;
   const Config::PetsRatingCheckpoint* GetNextCheckPoint() const;
   uint64_t GetRemainingPointsForNextLevel() const;
+  // The bonus dialog has never been shown.
+  bool isVPBonusReceivedFirstTime() const;
+  // Whether the bonus dialog opens now: once, while the bonus is active.
+  bool CheckVPBonusActivated();
+  // A minute of engine time after the common tutorial, the same check.
+  engine::Routine ActivateVPBonus(std::function<void()> open);
   void Register();
   void Unregister();
   void OnPointsUpdated(const Network::Events::PetUpdateCheckpointVorlPassPoints& event);
@@ -141,6 +147,11 @@ class PetsController {
   void TakeBackFood(uint64_t amount);
   void AddProductToPlayer(const ProductBasic& product);
   void SendTutorialState(Config::TutorialState state);
+  void CompleteCommonTutorial();
+  void CheckVPBonusActivated();
+  // A temporary pet's life ended on a pets screen; `pet` may be none. Each dead pet opens one
+  // leave dialog, and the tutorial moves on only when a pet left.
+  void CheckTemporaryPetLeavingDlgShow(const PetPtr& pet);
   void RemoveDeadTemporaryPet(const PetPtr& pet);
   void RemoveAllDeadTemporaryPets();
 
@@ -167,6 +178,21 @@ class PetsController {
   Utils::Event<> onPetActivated;
   Utils::Event<> onPetsRatingVorlPassPointsUpdated;
   Utils::Event<> onVPBonusActivated;
+  // The pets dialogs this controller asked for, oldest first ("TemporaryPetLeaveDialog", ...):
+  // until the pets dialogs exist, an ask is only kept.
+  std::vector<std::string> dialogsAsked;
+
+  // Routines whose result and failure land on the caller's state.
+  engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
+  engine::Routine GetTop(Merovint::Utils::ProgressStatePtr state);
+  // Another player's current location; a failed fetch leaves the result empty and fails nothing.
+  engine::Routine GetUserLocation(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state,
+                                  uint64_t userId);
+  engine::Routine GetDialogCoinsReward(Merovint::Utils::ProgressStatePtr state, Config::PetPopupTypes popupType);
+  // Stores the storage record the server answers.
+  engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
+  void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
+
   // Asks the server for the pets a reward granted and adds them to the list.
   void GetRewardedPets();
   size_t rewardedPetsRequests = 0;
@@ -186,6 +212,10 @@ class PetsController {
   void OnBonusPoints() { onPetsRatingVorlPassPointsUpdated.Invoke(); }
   // Starts a request routine that ends with the session.
   void Start(engine::Routine routine);
+  void AskDialog(const std::string& name) { dialogsAsked.push_back(name); }
+  engine::RoutineHandle _bonusCheck;
+  // Ids of the dead pets whose leave dialog was asked for.
+  std::vector<std::string> _leavesShown;
 
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;

@@ -5,6 +5,7 @@
 
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/PetRecords.h"
+#include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pets/PetsController.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -301,6 +302,92 @@ TEST_F(PetsControllerTest, ThePushesReachTheFoodTheBonusAndTheSale) {
   StepSeconds(2);
   EXPECT_EQ(started, 2);
   EXPECT_FALSE(pets.petsSaleNxService.isSalesNxActive);
+}
+
+}  // namespace
+}  // namespace pets_controller_test
+
+namespace pets_controller_test {
+namespace {
+
+TEST_F(PetsControllerTest, ATemporaryPetLeavesOnceAndMovesTheTutorialOnlyThen) {
+  json module = world.module;
+  module["tutorialStep"] = 2;
+  auto& visitor = module["locations"][0]["floors"][1]["slots"][0]["pet"];
+  visitor["deadTime"] = static_cast<int64_t>(Network::ServerTime::time()) + 5;
+  Load(module);
+  auto* slot = SlotById("s-visitor");
+  ASSERT_TRUE(slot && slot->pet);
+  const auto pet = slot->pet;
+  struct Row {
+    const char* name;
+    bool givePet;
+    int stepSeconds;
+    size_t leaveDialogs;
+    Config::TutorialState step;
+    bool inSlot;
+  };
+  const Row rows[] = {
+      {"no pet: nothing opens and the tutorial stays", false, 0, 0, Config::TutorialState::temporaryPetTutorial, true},
+      {"a pet still alive stays", true, 0, 0, Config::TutorialState::temporaryPetTutorial, true},
+      {"the dead pet leaves: one dialog, the third step", true, 6, 1, Config::TutorialState::thirdTutorial, false},
+      {"its second timer opens nothing more", true, 0, 1, Config::TutorialState::thirdTutorial, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    StepSeconds(row.stepSeconds);
+    pets.CheckTemporaryPetLeavingDlgShow(row.givePet ? pet : nullptr);
+    EXPECT_EQ(std::count(pets.dialogsAsked.begin(), pets.dialogsAsked.end(), "TemporaryPetLeaveDialog"),
+              static_cast<long>(row.leaveDialogs));
+    EXPECT_EQ(pets.tutorialState(), row.step);
+    EXPECT_EQ(slot->pet != nullptr, row.inSlot);
+  }
+  ASSERT_TRUE(Until([&] { return world.tutorialSteps.size() == 1; }));
+  EXPECT_EQ(world.tutorialSteps, std::vector<std::string>{"3"});
+  EXPECT_EQ(pets.liveTickRoutines(), Producing());
+}
+
+TEST_F(PetsControllerTest, TheCommonTutorialsEndAsksTheBonusDialogAMinuteLater) {
+  engine::Preferences::DeleteAll();
+  json module = world.module;
+  module["tutorialStep"] = 1;
+  Load(module);
+  EXPECT_FALSE(pets.isVPBonusActive()) << "not in the common tutorial";
+  int activated = 0;
+  pets.onVPBonusActivated.Add([&] { ++activated; });
+  pets.CompleteCommonTutorial();
+  pets.CompleteCommonTutorial();
+  EXPECT_EQ(activated, 1) << "only from the common step";
+  EXPECT_EQ(pets.tutorialState(), Config::TutorialState::temporaryPetTutorial);
+  StepSeconds(59);
+  EXPECT_TRUE(pets.dialogsAsked.empty());
+  StepSeconds(2);
+  EXPECT_EQ(pets.dialogsAsked, std::vector<std::string>{"PetsVPBonusDialog"});
+  // Once shown, the preference holds it back.
+  engine::Preferences::SetInt("petVPBonusReceivedFirstTime", 0);
+  pets.CheckVPBonusActivated();
+  EXPECT_EQ(pets.dialogsAsked.size(), 1u);
+  engine::Preferences::DeleteAll();
+}
+
+TEST_F(PetsControllerTest, AnotherPlayersLocationAndTheStorage) {
+  auto record = Load();
+  using LocationState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>;
+  for (const auto& [userId, found] : std::vector<std::pair<uint64_t, bool>>{{world.otherUserId, true}, {12345, false}}) {
+    SCOPED_TRACE(userId);
+    auto state = std::make_shared<LocationState>();
+    auto h = Merovint::Utils::CoroutinesHost::StartCoroutine(pets.GetUserLocation(state, userId));
+    ASSERT_TRUE(Until([&] { return !h.IsRunning(); }));
+    EXPECT_TRUE(state->isSuccess());
+    EXPECT_EQ(state->result() != nullptr, found);
+    if (found) EXPECT_EQ(state->result()->floors.at(0).slots.at(0).pet->name, "Foxy");
+  }
+  int storageUpdates = 0;
+  pets.onStorageUpdated.Add([&] { ++storageUpdates; });
+  world.module["petStorage"]["collectedPointCurrent"] = 75;
+  ASSERT_TRUE(Run([this](auto state) { return pets.GetStorage(state); })->isSuccess());
+  EXPECT_EQ(storageUpdates, 1);
+  EXPECT_EQ(record->petStorage->collectedPointCurrent, 75);
 }
 
 }  // namespace
