@@ -174,7 +174,12 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
     if (userId != world.otherUserId) return Answer::Envelope({{"currentLocationId", ""}, {"locations", json::array()}});
     return Answer::Envelope({{"type", 2}, {"currentLocationId", world.otherLocation["id"]}, {"locations", {world.otherLocation}}});
   });
-  server.SetHandler("api/collectionPets/rewarded", [](const ReceivedRequest&) { return Answer::Envelope({{"success", json::array()}}); });
+  server.SetHandler("api/collectionPets/rewarded", [&world](const ReceivedRequest&) {
+    json granted = world.rewardedPets;
+    world.rewardedPets = json::array();
+    for (const json& pet : granted) world.pets.push_back(pet);
+    return Answer::Envelope({{"success", granted}});
+  });
   server.SetHandler("api/collectionPets/getStorage", [&world](const ReceivedRequest&) {
     return Answer::Envelope({{"petStorage", world.module["petStorage"]}});
   });

@@ -26,6 +26,8 @@ struct PetsWorld {
   // Another player's pets location, answered by "getLocation".
   uint64_t otherUserId = 777;
   nlohmann::json otherLocation;
+  // The pets a reward granted, handed out by the next "rewarded" answer.
+  nlohmann::json rewardedPets = nlohmann::json::array();
   // Answers a merge with success and no new pet.
   bool mergeWithoutNewPet = false;
   // The next merged pet's id number.

@@ -638,10 +638,10 @@ void PetsController::GetRewardedPets() {
       Logg::LogWarning("Get reward pets error: " + state->error());
       return;
     }
-    if (!state->result()) return;
-    std::vector<PetPtr> pets;
-    for (auto& pet : state->result()->pets) pets.push_back(std::make_shared<Pet>(std::move(pet)));
-    AddPets(pets);
+    if (!state->result() || state->result()->pets.empty()) return;
+    lastRewardedPets.clear();
+    for (auto& pet : state->result()->pets) lastRewardedPets.push_back(std::make_shared<Pet>(std::move(pet)));
+    AskDialog("PetsReceiveDialog");
   }));
 }
 

@@ -193,8 +193,10 @@ class PetsController {
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
 
-  // Asks the server for the pets a reward granted and adds them to the list.
+  // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();
+  // The pets of the last rewarded answer that named any, for that dialog.
+  std::vector<PetPtr> lastRewardedPets;
   size_t rewardedPetsRequests = 0;
 
  private:

@@ -370,6 +370,25 @@ TEST_F(PetsControllerTest, TheCommonTutorialsEndAsksTheBonusDialogAMinuteLater) 
   engine::Preferences::DeleteAll();
 }
 
+TEST_F(PetsControllerTest, FeedingAPetWithABoxAsksForTheRewardedPets) {
+  json module = world.module;
+  auto& dog = module["locations"][0]["floors"][0]["slots"][1]["pet"]["production"];
+  dog["petBox"] = {{"type", 1}, {"count", 1}};
+  world.module = module;
+  Load(module);
+  world.rewardedPets = json::array({world.pets[3]});
+  world.rewardedPets[0]["id"] = "p-boxed";
+  pets.FeedPet(SlotById("s-dog")->pet, {});
+  ASSERT_TRUE(Until([&] { return !pets.lastRewardedPets.empty(); }));
+  EXPECT_EQ(pets.lastRewardedPets.front()->id, "p-boxed");
+  EXPECT_EQ(pets.dialogsAsked, std::vector<std::string>{"PetsReceiveDialog"});
+  // An answer naming no pet opens nothing.
+  pets.GetRewardedPets();
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/collectionPets/rewarded") == 2; }));
+  Step(10);
+  EXPECT_EQ(pets.dialogsAsked.size(), 1u);
+}
+
 TEST_F(PetsControllerTest, AnotherPlayersLocationAndTheStorage) {
   auto record = Load();
   using LocationState = Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>;
