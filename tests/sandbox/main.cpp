@@ -16,6 +16,7 @@
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/InventoryRoutes.h"
+#include "sandbox/PetsRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
 #include "sandbox/OffersRoutes.h"
@@ -254,6 +255,10 @@ int main(int argc, char** argv) {
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
   inventory.ownUserId = player.userId;
   sandbox::InstallInventoryRoutes(sb, socket, inventory);
+  // The collection pets: placing, feeding, merging and the other player's location.
+  sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
+  petsWorld.ownUserId = player.userId;
+  sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;

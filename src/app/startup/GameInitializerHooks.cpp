@@ -244,7 +244,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
     };
     switch (type) {
       case ProductType::Food:
-        if (_game.petsController) lessBy(_game.petsController->foodStock);
+        if (_game.petsController) _game.petsController->TakeBackFood(amount);
         break;
       case ProductType::EventCurrency:
         if (EventContestController* contest = _game.eventContestController.get()) {

@@ -21,6 +21,7 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/inventory/AlbumsController.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "progress/pets/PetsController.h"
 #include "app/startup/GameInitializer.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "auth/providers/SocialNetwork.h"
@@ -139,6 +140,8 @@ void GameInitializer::EndAccountSession() {
   // rooms, and the left table's pushes fail the room check.
   if (RoomState* room = _game->roomState) room->Reset();
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
+  // Its pets stop producing: no routine or push of the last account's pets goes on.
+  if (_game->petsController) _game->petsController->Clear();
   // The last account's album countdown, reloads and new stickers end with it.
   if (_game->albumsController) _game->albumsController->Clear();
   // The last account's task lists, collects and day-end wait end with it.

@@ -6,6 +6,7 @@
 #include "data/config/GameConfigAccess.h"
 #include "net/backend/ServerTime.h"
 #include <algorithm>
+#include <limits>
 
 namespace Vorl::Config {
 
@@ -20,12 +21,15 @@ void Production::SetNextTick() {
     nextTick = 0;
     return;
   }
-  const int64_t now = std::max<int64_t>(Network::ServerTime::localTime(), 0);
-  nextTick = static_cast<uint64_t>(now) + pets->tickDuration;
+  // A tick lasts at least a second, and a length past the signed range stops at its end.
+  const uint64_t now = static_cast<uint64_t>(std::max<int64_t>(Network::ServerTime::localTime(), 0));
+  const uint64_t length = std::clamp<uint64_t>(pets->tickDuration, 1, std::numeric_limits<int64_t>::max());
+  nextTick = std::min<uint64_t>(now + length, std::numeric_limits<int64_t>::max());
 }
 
 void Production::Tick() {
-  currentState = std::min(currentState + 1, maxTickAmount);
+  // Within 0 and the maximum, whatever the server sent.
+  currentState = static_cast<int32_t>(std::clamp<int64_t>(int64_t{currentState} + 1, 0, std::max<int32_t>(maxTickAmount, 0)));
   SetNextTick();
 }
 
@@ -103,8 +107,11 @@ void PetsConfig::AddFood(const ProductBasic& product) {
 }
 
 void PetsConfig::RemoveFood(uint64_t count) {
-  if (!food || food->count < count) {
-    Logg::LogError("[RemoveFood] food.count < count");
+  if (!food) return;
+  if (food->count < count) {
+    // The server has already taken the food: the stock ends at 0 rather than staying as it was.
+    Logg::LogWarning("[RemoveFood] food.count < count");
+    food->count = 0;
     return;
   }
   food->count -= count;

@@ -1,91 +1,234 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The player's collection pets: the current location's slots with one production routine per
+// occupied slot, placing, feeding and merging through the pets requests, the food stock, the
+// tutorial step, and the pass-points bonus and storage sale beside them.
 
 #include <cstddef>
-
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "core/reactive/ProgressState.h"
+#include "data/config/PetRecords.h"
 #include "data/player/ProductBasic.h"
+#include "engine/loop/Routine.h"
 
 namespace Vorl {
 
 class InGameNotificationController;
+class PetsNetService;
 class PlayerStats;
 namespace Config {
 class ModulesController;
 }
 namespace Network {
 class BackendConnection;
-}
+namespace Events {
+struct PetAddResource;
+struct PetUpdateCheckpointVorlPassPoints;
+struct PetActivateLeaguePointsXn;
+}  // namespace Events
+}  // namespace Network
+
+// The season-pass bonus the pets grant: the percent reached, the next checkpoint, and the
+// server's current points, which its push replaces.
+class PetVorlPassBonusService {
+ public:
+  bool isVPBonusActive() const;
+  int32_t GetCurrentPercent() const;
+  int32_t GetNextPercent() const;
+  const Config::PetsRatingCheckpoint* GetNextCheckPoint() const;
+  uint64_t GetRemainingPointsForNextLevel() const;
+  // The bonus dialog has never been shown.
+  bool isVPBonusReceivedFirstTime() const;
+  // Whether the bonus dialog opens now: once, while the bonus is active.
+  bool CheckVPBonusActivated();
+  // A minute of engine time after the common tutorial, the same check.
+  engine::Routine ActivateVPBonus(std::function<void()> open);
+  void Register();
+  void Unregister();
+  void OnPointsUpdated(const Network::Events::PetUpdateCheckpointVorlPassPoints& event);
+
+  Utils::Event<> onVPBonusPointsUpdated;
+};
+
+// The storage's timed league-points sale: whether it runs and until when, counted down on the
+// engine clock against server time.
+class PetsSaleNxService {
+ public:
+  ~PetsSaleNxService();
+  void Initialize();
+  // Ends the sale and its countdown.
+  void Reset();
+  void Register();
+  void Unregister();
+  void ActivateLeaguePointsXn(const Network::Events::PetActivateLeaguePointsXn& event);
+  bool countdownRunning() const;
+
+  bool isSalesNxActive = false;
+  // Unix seconds; 0 for none.
+  int64_t salesNxFinishTime = 0;
+  static constexpr double _timeUpdateInterval = 1.0;
+  Utils::Event<> onStartedNx;
+  Utils::Event<> onCompletedNx;
+
+ private:
+  engine::Routine Countdown();
+  engine::RoutineHandle _countdown;
+};
 
 class PetsController {
  public:
+  using Failed = std::function<void(const std::string&)>;
+  using PetPtr = std::shared_ptr<Config::Pet>;
+
+  PetsController();
+  ~PetsController();
+  PetsController(const PetsController&) = delete;
+  PetsController& operator=(const PetsController&) = delete;
+
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
                          Config::ModulesController* modulesController,
-                         InGameNotificationController* inGameNotificationController) {
-    _backendConnection = backendConnection;
-    _playerStats = playerStats;
-    _modulesController = modulesController;
-    _inGameNotificationController = inGameNotificationController;
-  }
+                         InGameNotificationController* inGameNotificationController);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Config::ModulesController* modulesController() const { return _modulesController; }
   InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
-  void Initialize() {
-    Clear();
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+
+  // Starts afresh at every options load: one push registration, one routine per occupied slot.
+  void Initialize();
+  // Stops every routine and push handler; the logout calls it too.
+  void Clear();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // Switched on with the pets module; the pets feature reads it.
+  // The pets module is on and carries its record; each Initialize reads it again.
   bool isEnabled = false;
+  uint64_t currentFood() const;
+  Config::TutorialState tutorialState() const;
+  bool isVPBonusActive() const { return isEnabled && _bonus.isVPBonusActive(); }
+  // The current location's slots, floor by floor.
+  std::vector<Config::PetLocationSlot*> slots() const;
+
+  Config::PetLocation* GetCurrentLocation() const;
+  // The slot of the pet's kind, whoever occupies it.
+  Config::PetLocationSlot* GetSlot(const Config::Pet& pet) const;
+  Config::PetLocationSlot* GetSlotByPetId(const std::string& petId) const;
+  PetPtr GetNewTemporaryPet() const;
+  PetPtr GetPetWithLongestLifeTimeFromSlot() const;
+  // Seconds to the slot's next tick, 0 when empty, full or due.
+  int64_t GetLeftTick(const Config::PetLocationSlot* slot) const;
+  // Seconds until the pet's storage is full.
+  int64_t GetPetRemainingTime(const Config::Pet& pet) const;
+  const std::vector<PetPtr>& GetAllPets() const { return _pets; }
+  int32_t GetCurrentPercent() const { return _bonus.GetCurrentPercent(); }
+  int32_t GetNextPercent() const { return _bonus.GetNextPercent(); }
+  uint64_t GetRemainingPointsForNextLevel() const { return _bonus.GetRemainingPointsForNextLevel(); }
+  // Production routines running now.
+  size_t liveTickRoutines() const;
+
+  void AddPetToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed);
+  void RemoveFromSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed);
+  void FeedPet(PetPtr pet, std::function<void()> onComplete);
+  // A refusal, or an answer without the new pet, ends with `onFailed`.
+  void MergePet(PetPtr pet, PetPtr secondPet, std::function<void(PetPtr)> onComplete, Failed onFailed = {});
+
+  engine::Routine RequestPetList(Merovint::Utils::ProgressStatePtr state);
+  void AddPets(const std::vector<PetPtr>& pets);
   // Adds a food product to the food stock while the pets are on.
-  void AddFood(const ProductBasic& product) {
-    if (!isEnabled) return;
-    foodStock += product.count;
-    onFoodChanged.Invoke();
-  }
-  uint64_t foodStock = 0;
+  void AddFood(const ProductBasic& product);
+  // Takes food back, never below 0.
+  void TakeBackFood(uint64_t amount);
+  void AddProductToPlayer(const ProductBasic& product);
+  void SendTutorialState(Config::TutorialState state);
+  void CompleteCommonTutorial();
+  void CheckVPBonusActivated();
+  // A temporary pet's life ended on a pets screen; `pet` may be none. Each dead pet opens one
+  // leave dialog, and the tutorial moves on only when a pet left.
+  void CheckTemporaryPetLeavingDlgShow(const PetPtr& pet);
+  void RemoveDeadTemporaryPet(const PetPtr& pet);
+  void RemoveAllDeadTemporaryPets();
+
+  Utils::Event<Config::PetLocationSlot*> onSlotTicked;
   Utils::Event<> onFoodChanged;
+  Utils::Event<> onSlotsChanged;
+  Utils::Event<> onStorageUpdated;
+  Utils::Event<> onTutorialStateChanged;
+  Utils::Event<> onModuleUpdated;
 
   // The pets' welcome, temporary-pet and rebalance (1) or conversion (2) popups; until the pets
-  // feature each check is only kept, so nothing opens.
+  // dialogs each check is only kept, so nothing opens.
   void CheckPetsWelcomeDialog() { dialogChecks.push_back("welcome"); }
   void CheckTemporaryPetWelcomeDlgShow() { dialogChecks.push_back("temporary"); }
   void CheckPetsPopup(int32_t popupType) { dialogChecks.push_back("popup " + std::to_string(popupType)); }
   // The new pets' promotion, at each showing of the room.
   void CheckPetsNewPromoDialog() { dialogChecks.push_back("new promo"); }
   std::vector<std::string> dialogChecks;
-  // The pet-storage sale with its N-times factor.
-  struct PetsSaleNxService {
-    bool isSalesNxActive = false;
-    // Unix seconds on the device clock; 0 for none.
-    int64_t salesNxFinishTime = 0;
-  };
+
   PetsSaleNxService petsSaleNxService;
+  PetVorlPassBonusService& bonusService() { return _bonus; }
   // What the season pass asks of the pets: the activation that changes the pass levels, the pass
-  // points bonus and the pets a reward grants (none until the pets feature).
+  // points bonus and the pets a reward grants.
   Utils::Event<> onPetActivated;
   Utils::Event<> onPetsRatingVorlPassPointsUpdated;
   Utils::Event<> onVPBonusActivated;
-  bool isVPBonusActive() const { return false; }
-  int GetCurrentPercent() const { return 0; }
-  void GetRewardedPets() { ++rewardedPetsRequests; }
+  // The pets dialogs this controller asked for, oldest first ("TemporaryPetLeaveDialog", ...):
+  // until the pets dialogs exist, an ask is only kept.
+  std::vector<std::string> dialogsAsked;
+
+  // Routines whose result and failure land on the caller's state.
+  engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
+  engine::Routine GetTop(Merovint::Utils::ProgressStatePtr state);
+  // Another player's current location; a failed fetch leaves the result empty and fails nothing.
+  engine::Routine GetUserLocation(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state,
+                                  uint64_t userId);
+  engine::Routine GetDialogCoinsReward(Merovint::Utils::ProgressStatePtr state, Config::PetPopupTypes popupType);
+  // Stores the storage record the server answers.
+  engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
+  void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
+
+  // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
+  void GetRewardedPets();
+  // The pets of the last rewarded answer that named any, for that dialog.
+  std::vector<PetPtr> lastRewardedPets;
   size_t rewardedPetsRequests = 0;
+
  private:
+  engine::Routine TickTimer(Config::PetLocationSlot* slot, std::shared_ptr<Config::PetsConfig> holder);
+  void StartTickRoutine(Config::PetLocationSlot* slot);
+  void StopTickRoutine(Config::PetLocationSlot* slot);
+  void StopAllTickRoutines();
+  void SetPetToSlot(Config::PetLocationSlot* slot, const PetPtr& pet);
+  void RemovePetFromSlot(const Config::Pet& pet);
+  void RequestAddToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed);
+  engine::Routine FeedPetRequest(Merovint::Utils::ProgressStatePtr state, PetPtr pet, std::shared_ptr<bool> fed);
+  void AfterFeed(const PetPtr& pet);
+  void AddResource(const Network::Events::PetAddResource& event);
+  void OnModulesUpdated(std::vector<std::string> moduleTypes);
+  void OnBonusPoints() { onPetsRatingVorlPassPointsUpdated.Invoke(); }
+  // Starts a request routine that ends with the session.
+  void Start(engine::Routine routine);
+  void AskDialog(const std::string& name) { dialogsAsked.push_back(name); }
+  engine::RoutineHandle _bonusCheck;
+  // Ids of the dead pets whose leave dialog was asked for.
+  std::vector<std::string> _leavesShown;
+
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   Config::ModulesController* _modulesController = nullptr;
   InGameNotificationController* _inGameNotificationController = nullptr;
+  std::unique_ptr<PetsNetService> _netService;
+  PetVorlPassBonusService _bonus;
+  std::vector<PetPtr> _pets;
+  std::map<Config::PetLocationSlot*, engine::RoutineHandle> _slotTicks;
+  // Raised by every Clear: an answer of an earlier account or load changes nothing.
+  uint64_t _epoch = 0;
 };
 
 }  // namespace Vorl

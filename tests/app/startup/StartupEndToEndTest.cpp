@@ -108,7 +108,7 @@ class StartupEndToEndTest : public StartupTest {
     source.AddMessageStickers({11, 12});
     source.SetDailyTasksCount(2);
     source.OpenGiftCollectionShop("task_button");
-    EXPECT_EQ(game.petsController->foodStock, 3u);
+    EXPECT_EQ(game.petsController->currentFood(), 3u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), currency + 4);
     EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
     EXPECT_EQ(storyEnergy->currentEnergy, energy + 6) << "the story's energy record took the product";
@@ -117,7 +117,7 @@ class StartupEndToEndTest : public StartupTest {
     for (auto type : {Vorl::ProductType::Food, Vorl::ProductType::EventCurrency, Vorl::ProductType::HelixTry,
                       Vorl::ProductType::EnergyStg, Vorl::ProductType::CarromToken})
       source.TakeBackCounter(type, std::numeric_limits<uint64_t>::max());
-    EXPECT_EQ(game.petsController->foodStock, 0u);
+    EXPECT_EQ(game.petsController->currentFood(), 0u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), 0u);
     EXPECT_EQ(game.eventContestController->helixService.tries, 0u);
     EXPECT_EQ(storyEnergy->currentEnergy, 0);

@@ -83,6 +83,9 @@ TEST_F(PetRecordsTest, ProductionTicks) {
       {"feeding keeps a pending tick", Make(5, 3, 777), &Production::Feed, 0, 777},
       {"feeding a full production starts it", Make(5, 5, 0), &Production::Feed, 0, 60},
       {"a reset always schedules", Make(5, 2, 777), &Production::Reset, 0, 60},
+      {"an over-max state ticks back to the maximum", Make(5, 9, 900), &Production::Tick, 5, 0},
+      {"a negative maximum stays full", Make(-3, 0, 900), &Production::Tick, 0, 0},
+      {"the largest state does not wrap", Make(2147483647, 2147483647, 900), &Production::Tick, 2147483647, 0},
   };
   for (const auto& row : rows) {
     Production p = row.start;
@@ -127,11 +130,13 @@ TEST_F(PetRecordsTest, PetsAndSlots) {
 TEST_F(PetRecordsTest, FoodAndColours) {
   vorltest::LogCapture log;
   auto pets = Read<PetsConfig>(R"({"food":{"count":5,"id":57}})");
+  pets.RemoveFood(2);
+  EXPECT_EQ(pets.food->count, 3u);
+  EXPECT_FALSE(log.Contains("[RemoveFood] food.count < count"));
+  // The server has already taken the food: a short stock ends at 0.
   pets.RemoveFood(6);
-  EXPECT_EQ(pets.food->count, 5u);
-  EXPECT_TRUE(log.Contains("[RemoveFood] food.count < count"));
-  pets.RemoveFood(5);
   EXPECT_EQ(pets.food->count, 0u);
+  EXPECT_TRUE(log.Contains("[RemoveFood] food.count < count"));
   pets.AddFood(Vorl::ProductBasic{2, Vorl::ProductType::Coins});
   EXPECT_TRUE(log.Contains("[AddFood] product.id != ProductType.Food"));
   EXPECT_EQ(pets.GetRarityColor(PetRarityTypes::epic), engine::Color(0.67f, 0.18f, 0.98f, 1));

@@ -1,0 +1,51 @@
+#pragma once
+// The sandbox's collection pets: the pets module's location (two floors: one with a full pet and
+// a producing one, one with a temporary pet and an empty slot), the player's gallery with two
+// equal pets to merge, the food stock, storage and pass checkpoints, and the routes
+// "api/collectionPets/..." with "api/tutorial/petsTutorialStep". A route refuses an unknown pet,
+// a pet outside its slot, a slot of another kind or an occupied one, short food and unequal
+// merges, as a server does. The pushes "petCollection.addResource",
+// "petCollection.updateCheckpointVorlPassPoints" and "petCollection.activateLeaguePointsXn".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace sandbox {
+
+class Sandbox;
+class SessionSocket;
+
+struct PetsWorld {
+  uint64_t ownUserId = 4242;
+  // The pets module's record as the options load sends it; its slots hold the placed pets.
+  nlohmann::json module;
+  // The gallery: every pet the player owns, placed or not.
+  nlohmann::json pets = nlohmann::json::array();
+  // Another player's pets location, answered by "getLocation".
+  uint64_t otherUserId = 777;
+  nlohmann::json otherLocation;
+  // The pets a reward granted, handed out by the next "rewarded" answer.
+  nlohmann::json rewardedPets = nlohmann::json::array();
+  // Answers a merge with success and no new pet.
+  bool mergeWithoutNewPet = false;
+  // The next merged pet's id number.
+  int nextPetNumber = 100;
+  std::vector<std::string> tutorialSteps, fed, merged, placed, removed;
+  std::vector<std::string> refusals;
+
+  // `nextTick` values are read on the client's local clock, which starts near 0.
+  static PetsWorld Default();
+  uint64_t food() const;
+};
+
+void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);
+
+namespace PetsPushes {
+void AddResource(SessionSocket& socket, uint64_t foodCount);
+void UpdateCheckpointPoints(SessionSocket& socket, uint64_t points);
+void ActivateLeaguePointsXn(SessionSocket& socket, const nlohmann::json& petStorage);
+}  // namespace PetsPushes
+
+}  // namespace sandbox
