@@ -73,6 +73,13 @@ Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
             label.text: "Play"
         }
+        StgButton {
+            objectName: "_galleryButton"
+            label.objectName: "_galleryButtonText"
+            baseColor: Theme.surface
+            width: 220; height: 56
+            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+        }
     }
 
     // The scene being played: its stages and the choices of a choice step.
@@ -159,6 +166,77 @@ Rectangle {
                 label.objectName: "_skipButtonText"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
             }
+        }
+    }
+
+    // The photo gallery: a tile per photo of the story.
+    Item {
+        objectName: "_galleryView"
+        property var components: ["StgPhotoGalleryView"]
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#f212061f" }
+        property Component _photoViewPrefab: Component { StgPhotoTile {} }
+        Item { objectName: "_poolContainer"; visible: false }
+        Rectangle {
+            objectName: "_exitBtn"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; anchors.verticalCenterOffset: -4
+                   font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+            text: "Gallery"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        Flow {
+            objectName: "_photoContainer"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 30; topMargin: 100 }
+            spacing: 20
+        }
+        Text {
+            objectName: "_hintText"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: "#ffd6e4"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+    }
+
+    // A photo open full size.
+    Item {
+        objectName: "_photoDialog"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#ee000000" }
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 80; height: width * 1.3
+            radius: Theme.radiusMedium
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#f7a8c8" }
+                GradientStop { position: 1; color: "#7a3d8f" }
+            }
+            Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 140 }
+            Text {
+                objectName: "_photoDialogText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                color: "white"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
+        StgButton {
+            objectName: "_photoDialogClose"
+            label.text: "Close"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "engine/ui/SkeletonAnimation.h"
 #include "games/story/EnergyBar.h"
+#include "games/story/PhotoGalleryStgService.h"
 #include "games/story/StoryCollaborators.h"
 #include "ui/framework/Framework.h"
 
@@ -26,6 +27,7 @@ namespace Vorl {
 class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
+class StgPhotoGalleryView;
 namespace Config {
 struct PaywallData;
 struct StgScene;
@@ -87,13 +89,20 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnHiddenQuestComplete(const std::string& nextSceneId);
 
   // What a test reads of the views.
-  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest };
+  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery };
   Shown shown() const { return _shown; }
   SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
   const std::string& currentSceneId() const { return _currentSceneId; }
   const std::string& errorText() const { return _error; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
+  StgPhotoGalleryView* galleryView() const { return _galleryView; }
+  // The photo open full size (empty when none).
+  const std::string& openedPhotoId() const { return _openedPhotoId; }
+
+  void ShowGallery();
+  // A press on a photo of the gallery or of the end of a scene.
+  void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -118,6 +127,13 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnExitPressed();
   void OnWinLoseExitPressed();
   void OnSkipQuestPressed();
+  void OnGalleryExitPressed();
+  void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
+  void ShowLockedHint();
+  void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
+  void ShowPhotoHint(const std::string& text);
+  void DrawGalleryButton();
+  void ClosePhoto();
 
   VORL_PART(engine::SceneObject, _mainView);
   VORL_PART(engine::Text, _title);
@@ -144,6 +160,12 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _questComment);
   VORL_BUTTON(_skipButton, OnSkipQuestPressed());
   VORL_PART(engine::Text, _skipButtonText);
+  VORL_BUTTON(_galleryButton, ShowGallery());
+  VORL_PART(engine::Text, _galleryButtonText);
+  VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
+  VORL_PART(engine::SceneObject, _photoDialog);
+  VORL_PART(engine::Text, _photoDialogText);
+  VORL_BUTTON(_photoDialogClose, ClosePhoto());
 
   SaveTheGirlController* _stg = nullptr;
   SaveTheGirlSceneController* _scenePlayer = nullptr;
@@ -159,6 +181,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   bool _buttonReady = false;
   bool _isWin = false;
   int _energySubscription = 0;
+  uint64_t _photoSubscription = 0;
+  std::string _openedPhotoId;
 };
 
 }  // namespace Vorl
