@@ -60,7 +60,7 @@ Rectangle {
         Text {
             objectName: "_lobbyMessage"
             visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: playButton.top; bottomMargin: 18 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 215 }
             width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -77,8 +77,15 @@ Rectangle {
             objectName: "_galleryButton"
             label.objectName: "_galleryButtonText"
             baseColor: Theme.surface
-            width: 220; height: 56
-            anchors { right: parent.right; top: parent.top; margins: Theme.spacing }
+            width: 180; height: 56
+            anchors { right: parent.horizontalCenter; rightMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
+        }
+        StgButton {
+            objectName: "_questsButton"
+            label.objectName: "_questsButtonText"
+            baseColor: Theme.surface
+            width: 180; height: 56
+            anchors { left: parent.horizontalCenter; leftMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
         }
     }
 
@@ -237,6 +244,57 @@ Rectangle {
             objectName: "_photoDialogClose"
             label.text: "Close"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        }
+    }
+
+    // The story's tasks: done in rooms, their energy collected here.
+    Item {
+        objectName: "_tasksView"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#f212061f" }
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            objectName: "_tasksExitButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; anchors.verticalCenterOffset: -4
+                   font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+            text: "Tasks"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        Item {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 100 }
+            Item {
+                objectName: "_tasksPanel"
+                property var components: ["SaveTheGirlTasksPanel"]
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width - 40, 500); height: content.height
+                Column {
+                    id: content
+                    objectName: "_content"
+                    width: parent.width
+                    spacing: 6
+                }
+            }
+            Text {
+                objectName: "_placeHolder"
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 }
+                width: parent.width - 60
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "No tasks right now: new ones come as the story goes on"
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
+            }
         }
     }
 }

@@ -13,6 +13,8 @@
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
 #include "games/story/StgPhotoGallery.h"
+#include "games/story/StgTasksPanel.h"
+#include "progress/pass/DailyTaskTargetsUi.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -20,6 +22,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(StgPhotoGalleryView);
+VORL_PART_BINDING(SaveTheGirlTasksPanel);
 
 VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
 VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
@@ -135,7 +138,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get()})
+  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get(), _tasksView.get()})
     view->SetActive(false);
   _galleryView->SetActive(false);
 }
@@ -161,6 +164,8 @@ void SaveTheGirlScreenView::Show(Shown view) {
   _hiddenQuestView->SetActive(view == Shown::HiddenQuest);
   _galleryView->SetActive(view == Shown::Gallery);
   if (view != Shown::Gallery) _galleryView->Clear();
+  _tasksView->SetActive(view == Shown::Tasks);
+  if (view != Shown::Tasks) _tasksPanel->Clear();
 }
 
 void SaveTheGirlScreenView::ShowError(const std::string& text) {
@@ -196,6 +201,10 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     if (auto* v = self.get()) v->DrawGalleryButton();
   });
   DrawGalleryButton();
+  _questCountSubscription = _stg->dailyTaskStgService.onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
+    if (auto* v = self.get()) v->DrawQuestsButton();
+  });
+  DrawQuestsButton();
   _needLoadStgScene = false;
   auto after = [self = weak<SaveTheGirlScreenView>()] {
     auto* v = self.get();
@@ -226,6 +235,9 @@ void SaveTheGirlScreenView::Clear() {
   _energySubscription = 0;
   if (_stg && _photoSubscription) _stg->photoGalleryStgService.onPhotoUpdated.RemoveRegistration(_photoSubscription);
   _photoSubscription = 0;
+  if (_stg && _questCountSubscription) _stg->dailyTaskStgService.onChangedQuestCount.RemoveRegistration(_questCountSubscription);
+  _questCountSubscription = 0;
+  if (_tasksPanel) _tasksPanel->Clear();
   if (_galleryView) _galleryView->Clear();
   if (_photoDialog) _photoDialog->SetActive(false);
   _openedPhotoId.clear();
@@ -260,6 +272,7 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 
 void SaveTheGirlScreenView::ShowStgLobby() {
   Show(Shown::Lobby);
+  DrawQuestsButton();
   ShowError("");
   if (!_needLoadStgScene) {
     PlayLobbyAnimation();
@@ -538,6 +551,29 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
     return;
   }
   TryPlayLevel(nextSceneId);
+}
+
+// ---- The story's tasks
+
+void SaveTheGirlScreenView::DrawQuestsButton() {
+  const bool active = _stg && _stg->dailyTaskStgService.isActive();
+  _questsButton->sceneObject()->SetActive(active);
+  if (!active) return;
+  std::string text = StoryText("tasks", "Tasks");
+  if (const int waiting = _stg->dailyTaskStgService.dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
+  _questsButtonText->SetText(text);
+}
+
+void SaveTheGirlScreenView::ShowTasks() {
+  if (!_stg || !_stg->dailyTaskStgService.isActive()) return;
+  Show(Shown::Tasks);
+  DailyTaskStgService* tasks = &_stg->dailyTaskStgService;
+  // A task's go button makes it the one pursued in rooms and opens where it is done.
+  _tasksPanel->Initialize(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
+    if (!task) return;
+    if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) tasks->SetTask(data);
+    DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
+  });
 }
 
 // ---- The photo gallery

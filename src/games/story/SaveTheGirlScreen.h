@@ -28,6 +28,7 @@ class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
 class StgPhotoGalleryView;
+class SaveTheGirlTasksPanel;
 namespace Config {
 struct PaywallData;
 struct StgScene;
@@ -89,7 +90,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnHiddenQuestComplete(const std::string& nextSceneId);
 
   // What a test reads of the views.
-  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery };
+  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery, Tasks };
   Shown shown() const { return _shown; }
   SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
   const std::string& currentSceneId() const { return _currentSceneId; }
@@ -101,6 +102,9 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   const std::string& openedPhotoId() const { return _openedPhotoId; }
 
   void ShowGallery();
+  // The story's tasks in energy mode (rewards collected from their rows).
+  void ShowTasks();
+  SaveTheGirlTasksPanel* tasksPanel() const { return _tasksPanel; }
   // A press on a photo of the gallery or of the end of a scene.
   void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
 
@@ -134,6 +138,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void ShowPhotoHint(const std::string& text);
   void DrawGalleryButton();
   void ClosePhoto();
+  void DrawQuestsButton();
 
   VORL_PART(engine::SceneObject, _mainView);
   VORL_PART(engine::Text, _title);
@@ -166,6 +171,11 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::SceneObject, _photoDialog);
   VORL_PART(engine::Text, _photoDialogText);
   VORL_BUTTON(_photoDialogClose, ClosePhoto());
+  VORL_BUTTON(_questsButton, ShowTasks());
+  VORL_PART(engine::Text, _questsButtonText);
+  VORL_PART(engine::SceneObject, _tasksView);
+  VORL_DECLARED_PART(SaveTheGirlTasksPanel, _tasksPanel);
+  VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
   SaveTheGirlSceneController* _scenePlayer = nullptr;
@@ -182,6 +192,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   bool _isWin = false;
   int _energySubscription = 0;
   uint64_t _photoSubscription = 0;
+  uint64_t _questCountSubscription = 0;
   std::string _openedPhotoId;
 };
 
