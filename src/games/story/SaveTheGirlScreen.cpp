@@ -273,6 +273,8 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 void SaveTheGirlScreenView::ShowStgLobby() {
   Show(Shown::Lobby);
   DrawQuestsButton();
+  // A play that went through left its button off; back in the lobby it takes presses again.
+  if (!IsRequestRunning(_playButton)) _playButton->SetInteractable(true);
   ShowError("");
   if (!_needLoadStgScene) {
     PlayLobbyAnimation();
