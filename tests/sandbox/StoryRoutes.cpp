@@ -267,6 +267,10 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     const bool pushed = PushQuestProgress(socket, world, 602, 1);
     return Answer::Envelope(json{{"pushed", pushed}});
   });
+  server.SetHandler("sandbox/story/roses-sent", [&world, &socket](const ReceivedRequest&) {
+    const bool pushed = PushQuestProgress(socket, world, 601, 3);
+    return Answer::Envelope(json{{"pushed", pushed}});
+  });
   server.SetHandler("api/saveTheGirl/GetQuestReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
     const json body = r.Json();
