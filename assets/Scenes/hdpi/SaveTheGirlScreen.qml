@@ -273,7 +273,7 @@ Rectangle {
         Item {
             anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 100 }
             Item {
-                objectName: "_tasksPanel"
+                objectName: "_tasksPanelObject"
                 property var components: ["SaveTheGirlTasksPanel"]
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width - 40, 500); height: content.height

@@ -13,8 +13,9 @@
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
 #include "games/story/StgPhotoGallery.h"
-#include "games/story/StgTasksPanel.h"
-#include "progress/pass/DailyTaskTargetsUi.h"
+#include "data/config/TaskRecords.h"
+#include "data/player/DailyTaskContext.h"
+#include "ui/widgets/TaskListPanelView.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -22,7 +23,6 @@
 namespace Vorl {
 
 VORL_PART_BINDING(StgPhotoGalleryView);
-VORL_PART_BINDING(SaveTheGirlTasksPanel);
 
 VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
 VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
@@ -141,6 +141,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get(), _tasksView.get()})
     view->SetActive(false);
   _galleryView->SetActive(false);
+  _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
 }
 
 void SaveTheGirlScreenView::OnDestroying() {
@@ -165,7 +166,7 @@ void SaveTheGirlScreenView::Show(Shown view) {
   _galleryView->SetActive(view == Shown::Gallery);
   if (view != Shown::Gallery) _galleryView->Clear();
   _tasksView->SetActive(view == Shown::Tasks);
-  if (view != Shown::Tasks) _tasksPanel->Clear();
+  if (view != Shown::Tasks && _tasksPanel) _tasksPanel->ClearTasks();
 }
 
 void SaveTheGirlScreenView::ShowError(const std::string& text) {
@@ -237,7 +238,7 @@ void SaveTheGirlScreenView::Clear() {
   _photoSubscription = 0;
   if (_stg && _questCountSubscription) _stg->dailyTaskStgService.onChangedQuestCount.RemoveRegistration(_questCountSubscription);
   _questCountSubscription = 0;
-  if (_tasksPanel) _tasksPanel->Clear();
+  if (_tasksPanel) _tasksPanel->ClearTasks();
   if (_galleryView) _galleryView->Clear();
   if (_photoDialog) _photoDialog->SetActive(false);
   _openedPhotoId.clear();
@@ -567,14 +568,13 @@ void SaveTheGirlScreenView::DrawQuestsButton() {
 }
 
 void SaveTheGirlScreenView::ShowTasks() {
-  if (!_stg || !_stg->dailyTaskStgService.isActive()) return;
+  if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
+  if (!_stg || !_stg->dailyTaskStgService.isActive() || !_tasksPanel) return;
   Show(Shown::Tasks);
   DailyTaskStgService* tasks = &_stg->dailyTaskStgService;
-  // A task's go button makes it the one pursued in rooms and opens where it is done.
-  _tasksPanel->Initialize(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
-    if (!task) return;
+  // A task's go button makes it the one pursued in rooms; the panel then opens where it is done.
+  _tasksPanel->ShowTasks(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
     if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) tasks->SetTask(data);
-    DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
   });
 }
 

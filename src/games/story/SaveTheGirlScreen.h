@@ -28,7 +28,7 @@ class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
 class StgPhotoGalleryView;
-class SaveTheGirlTasksPanel;
+class TaskListPanelView;
 namespace Config {
 struct PaywallData;
 struct StgScene;
@@ -104,7 +104,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void ShowGallery();
   // The story's tasks in energy mode (rewards collected from their rows).
   void ShowTasks();
-  SaveTheGirlTasksPanel* tasksPanel() const { return _tasksPanel; }
+  TaskListPanelView* tasksPanel() const { return _tasksPanel; }
   // A press on a photo of the gallery or of the end of a scene.
   void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
 
@@ -174,7 +174,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_BUTTON(_questsButton, ShowTasks());
   VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
-  VORL_DECLARED_PART(SaveTheGirlTasksPanel, _tasksPanel);
+  VORL_PART(engine::SceneObject, _tasksPanelObject);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
@@ -193,6 +193,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   int _energySubscription = 0;
   uint64_t _photoSubscription = 0;
   uint64_t _questCountSubscription = 0;
+  TaskListPanelView* _tasksPanel = nullptr;
   std::string _openedPhotoId;
 };
 

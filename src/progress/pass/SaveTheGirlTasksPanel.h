@@ -5,14 +5,17 @@
 #include <cstdint>
 
 #include "progress/pass/DailyTaskPanels.h"
+#include "ui/widgets/TaskListPanelView.h"
 
 namespace Vorl {
 
 // A story task's row: the task list's row, on the story's own template.
 class DailyTaskSaveTheGirlItem : public DailyTaskItem {};
 
-class SaveTheGirlTasksPanel : public DailyTasksPanel<DailyTaskItem> {
+class SaveTheGirlTasksPanel : public DailyTasksPanel<DailyTaskItem>, public TaskListPanelView {
  public:
+  void ShowTasks(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) override;
+  void ClearTasks() override { Clear(); }
   SaveTheGirlTasksPanel() { _itemTemplate = "Widgets/hdpi/Story/DailyTaskSaveTheGirlItem"; }
   void Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) override;
   bool placeHolderShown() const;

@@ -1,4 +1,6 @@
-#include "games/story/StgTasksPanel.h"
+#include "progress/pass/SaveTheGirlTasksPanel.h"
+
+#include "progress/pass/DailyTaskTargetsUi.h"
 
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -14,6 +16,14 @@ void SaveTheGirlTasksPanel::Initialize(DailyTaskContext* context, OpenTargetUi o
   if (context && status() != DailyTaskStatus::rewardCollected && !items().empty()) return;
   SetActive(false);
   UI::Dialogs::SetShown(_placeHolder, true);
+}
+
+void SaveTheGirlTasksPanel::ShowTasks(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) {
+  Initialize(context, [onGo = std::move(onGo)](const std::shared_ptr<DailyTask>& task) {
+    if (!task) return;
+    if (onGo) onGo(task);
+    DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
+  });
 }
 
 bool SaveTheGirlTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
