@@ -122,9 +122,27 @@ Rectangle {
             objectName: "_winLoseEnergyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         }
+        // The won scene's photo.
+        Item {
+            objectName: "_photoPreview"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+            width: 150; height: 250
+            StgPhotoFrame { objectName: "_previewPhoto" }
+            Text {
+                objectName: "_previewText"
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 300
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#ffd6e4"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+        }
         Text {
             objectName: "_comment"
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 80 }
             width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -23,6 +23,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(StgPhotoGalleryView);
+VORL_PART_BINDING(StgPhotoView);
 
 VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
 VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
@@ -198,8 +199,11 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     });
   SetTitle();
   // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
-  _photoSubscription = _stg->photoGalleryStgService.onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData&) {
-    if (auto* v = self.get()) v->DrawGalleryButton();
+  _photoSubscription = _stg->photoGalleryStgService.onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
+    if (auto* v = self.get()) {
+      v->DrawGalleryButton();
+      v->DrawPhotoPreview(photo);
+    }
   });
   DrawGalleryButton();
   _questCountSubscription = _stg->dailyTaskStgService.onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
@@ -425,6 +429,8 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
     return;
   }
   Show(Shown::WinLose);
+  _photoPreview->SetActive(false);
+  _previewPhotoId.clear();
   _comment->SetText(isWin ? StoryText("stg_win", "You saved her!") : StoryText("stg_lose", "She slipped away... try again"));
   _mainButton->sceneObject()->SetActive(false);
   using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
@@ -445,6 +451,7 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
 }
 
 void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
+  ShowPhotoPreview(_currentSceneId, isWin);
   if (isWin) {
     _nextSceneId = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
     SetScene(nextSceneId);
@@ -580,6 +587,28 @@ void SaveTheGirlScreenView::ShowTasks() {
 
 // ---- The photo gallery
 
+void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bool isWin) {
+  const Config::StgScene* scene = isWin ? FindScene(endedSceneId) : nullptr;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  const Config::StgPhotoData* photo = scene && gallery.isActive() ? gallery.GetPhotoById(scene->photoId) : nullptr;
+  _photoPreview->SetActive(photo != nullptr);
+  _previewPhotoId = photo ? photo->photoId : std::string();
+  if (!photo) return;
+  auto self = weak<SaveTheGirlScreenView>();
+  _previewPhoto->Init(*photo, [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
+    if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
+  }, StgPhotoShowPlaces::FromSceneEnd);
+  DrawPhotoPreview(*photo);
+}
+
+void SaveTheGirlScreenView::DrawPhotoPreview(const Config::StgPhotoData& photo) {
+  if (_previewPhotoId.empty() || photo.photoId != _previewPhotoId) return;
+  _previewPhoto->UpdateData(photo);
+  const bool paid = photo.state == Config::StgPhotoState::Paid;
+  _previewText->sceneObject()->SetActive(paid);
+  if (paid) _previewText->SetText(StoryText("stg_photo_preview_paid", "Buy this photo to see it"));
+}
+
 void SaveTheGirlScreenView::DrawGalleryButton() {
   const bool active = _stg && _stg->photoGalleryStgService.isActive();
   _galleryButton->sceneObject()->SetActive(active);
@@ -624,7 +653,9 @@ void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoS
 }
 
 void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
-  if (_shown == Shown::Gallery) _galleryView->SetHint(text);
+  if (_shown == Shown::WinLose && !text.empty()) _previewText->SetText(text);
+  else if (_shown == Shown::WinLose) return;
+  else if (_shown == Shown::Gallery) _galleryView->SetHint(text);
   else ShowError(text);
 }
 

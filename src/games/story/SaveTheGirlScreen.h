@@ -29,8 +29,10 @@ class SaveTheGirlController;
 class SaveTheGirlSceneController;
 class StgPhotoGalleryView;
 class TaskListPanelView;
+class StgPhotoView;
 namespace Config {
 struct PaywallData;
+struct StgPhotoData;
 struct StgScene;
 }  // namespace Config
 
@@ -100,6 +102,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
   // The photo open full size (empty when none).
   const std::string& openedPhotoId() const { return _openedPhotoId; }
+  // The photo previewed at the end of a won scene (empty when none).
+  const std::string& previewPhotoId() const { return _previewPhotoId; }
 
   void ShowGallery();
   // The story's tasks in energy mode (rewards collected from their rows).
@@ -139,6 +143,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void DrawGalleryButton();
   void ClosePhoto();
   void DrawQuestsButton();
+  void ShowPhotoPreview(const std::string& endedSceneId, bool isWin);
+  void DrawPhotoPreview(const Config::StgPhotoData& photo);
 
   VORL_PART(engine::SceneObject, _mainView);
   VORL_PART(engine::Text, _title);
@@ -175,6 +181,9 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
+  VORL_PART(engine::SceneObject, _photoPreview);
+  VORL_DECLARED_PART(StgPhotoView, _previewPhoto);
+  VORL_PART(engine::Text, _previewText);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
@@ -195,6 +204,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   uint64_t _questCountSubscription = 0;
   TaskListPanelView* _tasksPanel = nullptr;
   std::string _openedPhotoId;
+  std::string _previewPhotoId;
 };
 
 }  // namespace Vorl
