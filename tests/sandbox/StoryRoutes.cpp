@@ -262,6 +262,15 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
     photo->second = 0;
     return Answer::Envelope({{"success", true}, {"photo", {{"photoId", photo->first}, {"state", 0}, {"isNew", true}}}});
   });
+  // A journey's stand-in for a round played in a room: the one-stage task is done.
+  server.SetHandler("sandbox/story/task-done", [&world, &socket](const ReceivedRequest&) {
+    const bool pushed = PushQuestProgress(socket, world, 602, 1);
+    return Answer::Envelope(json{{"pushed", pushed}});
+  });
+  server.SetHandler("sandbox/story/roses-sent", [&world, &socket](const ReceivedRequest&) {
+    const bool pushed = PushQuestProgress(socket, world, 601, 3);
+    return Answer::Envelope(json{{"pushed", pushed}});
+  });
   server.SetHandler("api/saveTheGirl/GetQuestReward", [&world](const ReceivedRequest& r) {
     std::lock_guard lock(world.mutex);
     const json body = r.Json();

@@ -60,7 +60,7 @@ Rectangle {
         Text {
             objectName: "_lobbyMessage"
             visible: false
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: playButton.top; bottomMargin: 18 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 215 }
             width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -72,6 +72,20 @@ Rectangle {
             objectName: "_playButton"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 60 }
             label.text: "Play"
+        }
+        StgButton {
+            objectName: "_galleryButton"
+            label.objectName: "_galleryButtonText"
+            baseColor: Theme.surface
+            width: 180; height: 56
+            anchors { right: parent.horizontalCenter; rightMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
+        }
+        StgButton {
+            objectName: "_questsButton"
+            label.objectName: "_questsButtonText"
+            baseColor: Theme.surface
+            width: 180; height: 56
+            anchors { left: parent.horizontalCenter; leftMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
         }
     }
 
@@ -108,9 +122,27 @@ Rectangle {
             objectName: "_winLoseEnergyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         }
+        // The won scene's photo.
+        Item {
+            objectName: "_photoPreview"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
+            width: 150; height: 250
+            StgPhotoFrame { objectName: "_previewPhoto" }
+            Text {
+                objectName: "_previewText"
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 300
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                color: "#ffd6e4"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
+        }
         Text {
             objectName: "_comment"
-            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: 80 }
             width: parent.width - 60
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -158,6 +190,128 @@ Rectangle {
                 objectName: "_skipButton"
                 label.objectName: "_skipButtonText"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+            }
+        }
+    }
+
+    // The photo gallery: a tile per photo of the story.
+    Item {
+        objectName: "_galleryView"
+        property var components: ["StgPhotoGalleryView"]
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#f212061f" }
+        property Component _photoViewPrefab: Component { StgPhotoTile {} }
+        Item { objectName: "_poolContainer"; visible: false }
+        Rectangle {
+            objectName: "_exitBtn"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; anchors.verticalCenterOffset: -4
+                   font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+            text: "Gallery"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        Flow {
+            objectName: "_photoContainer"
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 30; topMargin: 100 }
+            spacing: 20
+        }
+        Text {
+            objectName: "_hintText"
+            visible: false
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }
+            width: parent.width - 60
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: "#ffd6e4"
+            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+        }
+    }
+
+    // A photo open full size.
+    Item {
+        objectName: "_photoDialog"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#ee000000" }
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width - 80; height: width * 1.3
+            radius: Theme.radiusMedium
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#f7a8c8" }
+                GradientStop { position: 1; color: "#7a3d8f" }
+            }
+            Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 140 }
+            Text {
+                objectName: "_photoDialogText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
+                color: "white"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
+        StgButton {
+            objectName: "_photoDialogClose"
+            label.text: "Close"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+        }
+    }
+
+    // The story's tasks: done in rooms, their energy collected here.
+    Item {
+        objectName: "_tasksView"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#f212061f" }
+        MouseArea { anchors.fill: parent }
+        Rectangle {
+            objectName: "_tasksExitButton"
+            property var components: ["Button"]
+            signal clicked()
+            width: 56; height: 56; radius: 28
+            color: "#33000000"
+            anchors { left: parent.left; top: parent.top; margins: Theme.spacing }
+            Text { anchors.centerIn: parent; text: "‹"; color: "white"; anchors.verticalCenterOffset: -4
+                   font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+        }
+        Text {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+            text: "Tasks"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+        }
+        Item {
+            anchors { left: parent.left; right: parent.right; top: parent.top; bottom: parent.bottom; topMargin: 100 }
+            Item {
+                objectName: "_tasksPanelObject"
+                property var components: ["SaveTheGirlTasksPanel"]
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width - 40, 500); height: content.height
+                Column {
+                    id: content
+                    objectName: "_content"
+                    width: parent.width
+                    spacing: 6
+                }
+            }
+            Text {
+                objectName: "_placeHolder"
+                visible: false
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 60 }
+                width: parent.width - 60
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "No tasks right now: new ones come as the story goes on"
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
             }
         }
     }

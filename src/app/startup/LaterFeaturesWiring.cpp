@@ -13,6 +13,7 @@
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyStatusChecker.h"
 #include "games/room_games/ToDController.h"
+#include "games/story/SaveTheGirlCompleteTaskDialog.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
 #include "games/voice_rooms/VoiceGameController.h"
@@ -29,6 +30,7 @@
 #include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"
 #include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "progress/leagues/ClansController.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/HallOfFameController.h"
@@ -191,6 +193,15 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.fruitRouletteController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.lazyNotificationController, &game, storage, game.proceduralEventRouter.get());
   VORL_SETUP_DEPENDENCIES(game, game.saveTheGirlController, backend, player, userInfoTutorial);
+  if (SaveTheGirlController* stg = game.saveTheGirlController.get()) {
+    // A story task finished opens its dialog at once, over whatever shows.
+    stg->dailyTaskStgService.showTaskCompleteDialog = [stg](uint32_t taskId) {
+      UI::Openers::instance()->ShowDialogImmediately<SaveTheGirlCompleteTaskDialog>(SaveTheGirlCompleteTaskDialogParameters{stg, taskId, false});
+    };
+    stg->dailyTaskHiddenStgService.showTaskCompleteDialog = [stg](uint32_t taskId) {
+      UI::Openers::instance()->ShowDialogImmediately<SaveTheGirlCompleteTaskDialog>(SaveTheGirlCompleteTaskDialogParameters{stg, taskId, true});
+    };
+  }
   if (EnergyService* energy = game.saveTheGirlController ? game.saveTheGirlController->energy() : nullptr)
     energy->SetReminder({[](int64_t at) { VorlNotifications::CheckEnergyNotification(at); },
                          [] { VorlNotifications::ClearEnergyNotifications(); }});

@@ -38,7 +38,7 @@ class DailyTaskHiddenStgService : public TaskListHintInfoProvider {
   // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.
   std::function<void()> exitRoomAction;
   // Opens the task-complete dialog (the app's, handed in); none: no dialog.
-  std::function<void()> showTaskCompleteDialog;
+  std::function<void(uint32_t taskId)> showTaskCompleteDialog;
 
   void SetupDependencies(Network::BackendConnection* backendConnection) { _backendConnection = backendConnection; }
   void Initialize();
@@ -56,7 +56,8 @@ class DailyTaskHiddenStgService : public TaskListHintInfoProvider {
     if (exitRoomAction) exitRoomAction();
   }
   void OpenTaskCompleteDialog(uint32_t taskId);
-  void CheckShowTaskCompleteDialog();
+  // `taskId`: the task just done (0: none in particular).
+  void CheckShowTaskCompleteDialog(uint32_t taskId = 0);
   void UpdateTaskData(const Network::Events::SaveTheGirlDailyTaskProgressEvent& data);
 
  private:

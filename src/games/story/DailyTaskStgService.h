@@ -42,7 +42,7 @@ class DailyTaskStgService : public TaskListHintInfoProvider {
   // Leaves the room when a task takes the player elsewhere; set and cleared by the room screen.
   std::function<void()> exitRoomAction;
   // Opens the task-complete dialog (the app's, handed in); none: no dialog.
-  std::function<void()> showTaskCompleteDialog;
+  std::function<void(uint32_t taskId)> showTaskCompleteDialog;
 
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats);
   // Follows the pushes and builds the list from the configuration (the last list stays when the
@@ -65,7 +65,8 @@ class DailyTaskStgService : public TaskListHintInfoProvider {
     if (exitRoomAction) exitRoomAction();
   }
   void OpenTaskCompleteDialog(uint32_t taskId);
-  void CheckShowTaskCompleteDialog();
+  // `taskId`: the task just done (0: none in particular).
+  void CheckShowTaskCompleteDialog(uint32_t taskId = 0);
 
   // Collects a task's reward: once the server took it, its prize is the player's and the task
   // leaves the list.

@@ -12,10 +12,18 @@
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
+#include "games/story/StgPhotoGallery.h"
+#include "data/config/TaskRecords.h"
+#include "data/player/DailyTaskContext.h"
+#include "ui/widgets/TaskListPanelView.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/framework/AppLinks.h"
+#include "ui/framework/DeclaredPartsBinding.h"
 
 namespace Vorl {
+
+VORL_PART_BINDING(StgPhotoGalleryView);
+VORL_PART_BINDING(StgPhotoView);
 
 VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
 VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
@@ -28,6 +36,14 @@ std::string Replace(std::string text, const std::string& what, const std::string
   const size_t at = text.find(what);
   if (at != std::string::npos) text.replace(at, what.size(), with);
   return text;
+}
+
+const char* StgPhotoStateName(Config::StgPhotoState state) {
+  switch (state) {
+    case Config::StgPhotoState::Locked: return "Locked";
+    case Config::StgPhotoState::Paid: return "Paid";
+    default: return "Default";
+  }
 }
 
 }  // namespace
@@ -123,7 +139,10 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get()}) view->SetActive(false);
+  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get(), _tasksView.get()})
+    view->SetActive(false);
+  _galleryView->SetActive(false);
+  _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
 }
 
 void SaveTheGirlScreenView::OnDestroying() {
@@ -145,6 +164,10 @@ void SaveTheGirlScreenView::Show(Shown view) {
   _playView->SetActive(view == Shown::Play);
   _winLoseView->SetActive(view == Shown::WinLose);
   _hiddenQuestView->SetActive(view == Shown::HiddenQuest);
+  _galleryView->SetActive(view == Shown::Gallery);
+  if (view != Shown::Gallery) _galleryView->Clear();
+  _tasksView->SetActive(view == Shown::Tasks);
+  if (view != Shown::Tasks && _tasksPanel) _tasksPanel->ClearTasks();
 }
 
 void SaveTheGirlScreenView::ShowError(const std::string& text) {
@@ -175,6 +198,18 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
       if (auto* v = self.get()) v->SetupWinLoseButton();
     });
   SetTitle();
+  // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
+  _photoSubscription = _stg->photoGalleryStgService.onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
+    if (auto* v = self.get()) {
+      v->DrawGalleryButton();
+      v->DrawPhotoPreview(photo);
+    }
+  });
+  DrawGalleryButton();
+  _questCountSubscription = _stg->dailyTaskStgService.onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
+    if (auto* v = self.get()) v->DrawQuestsButton();
+  });
+  DrawQuestsButton();
   _needLoadStgScene = false;
   auto after = [self = weak<SaveTheGirlScreenView>()] {
     auto* v = self.get();
@@ -203,6 +238,14 @@ void SaveTheGirlScreenView::Clear() {
   if (_winLoseEnergyBar) _winLoseEnergyBar->Clear();
   if (EnergyService* energy = _stg ? _stg->energy() : nullptr; energy && _energySubscription) energy->onEnergyUpdated.RemoveListener(_energySubscription);
   _energySubscription = 0;
+  if (_stg && _photoSubscription) _stg->photoGalleryStgService.onPhotoUpdated.RemoveRegistration(_photoSubscription);
+  _photoSubscription = 0;
+  if (_stg && _questCountSubscription) _stg->dailyTaskStgService.onChangedQuestCount.RemoveRegistration(_questCountSubscription);
+  _questCountSubscription = 0;
+  if (_tasksPanel) _tasksPanel->ClearTasks();
+  if (_galleryView) _galleryView->Clear();
+  if (_photoDialog) _photoDialog->SetActive(false);
+  _openedPhotoId.clear();
 }
 
 void SaveTheGirlScreenView::SetTitle() {
@@ -234,6 +277,9 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 
 void SaveTheGirlScreenView::ShowStgLobby() {
   Show(Shown::Lobby);
+  DrawQuestsButton();
+  // A play that went through left its button off; back in the lobby it takes presses again.
+  if (!IsRequestRunning(_playButton)) _playButton->SetInteractable(true);
   ShowError("");
   if (!_needLoadStgScene) {
     PlayLobbyAnimation();
@@ -383,6 +429,8 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
     return;
   }
   Show(Shown::WinLose);
+  _photoPreview->SetActive(false);
+  _previewPhotoId.clear();
   _comment->SetText(isWin ? StoryText("stg_win", "You saved her!") : StoryText("stg_lose", "She slipped away... try again"));
   _mainButton->sceneObject()->SetActive(false);
   using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
@@ -403,6 +451,7 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
 }
 
 void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
+  ShowPhotoPreview(_currentSceneId, isWin);
   if (isWin) {
     _nextSceneId = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
     SetScene(nextSceneId);
@@ -512,6 +561,151 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
     return;
   }
   TryPlayLevel(nextSceneId);
+}
+
+// ---- The story's tasks
+
+void SaveTheGirlScreenView::DrawQuestsButton() {
+  const bool active = _stg && _stg->dailyTaskStgService.isActive();
+  _questsButton->sceneObject()->SetActive(active);
+  if (!active) return;
+  std::string text = StoryText("tasks", "Tasks");
+  if (const int waiting = _stg->dailyTaskStgService.dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
+  _questsButtonText->SetText(text);
+}
+
+void SaveTheGirlScreenView::ShowTasks() {
+  if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
+  if (!_stg || !_stg->dailyTaskStgService.isActive() || !_tasksPanel) return;
+  Show(Shown::Tasks);
+  DailyTaskStgService* tasks = &_stg->dailyTaskStgService;
+  // A task's go button makes it the one pursued in rooms; the panel then opens where it is done.
+  _tasksPanel->ShowTasks(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
+    if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) tasks->SetTask(data);
+  });
+}
+
+// ---- The photo gallery
+
+void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bool isWin) {
+  const Config::StgScene* scene = isWin ? FindScene(endedSceneId) : nullptr;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  const Config::StgPhotoData* photo = scene && gallery.isActive() ? gallery.GetPhotoById(scene->photoId) : nullptr;
+  _photoPreview->SetActive(photo != nullptr);
+  _previewPhotoId = photo ? photo->photoId : std::string();
+  if (!photo) return;
+  auto self = weak<SaveTheGirlScreenView>();
+  _previewPhoto->Init(*photo, [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
+    if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
+  }, StgPhotoShowPlaces::FromSceneEnd);
+  DrawPhotoPreview(*photo);
+}
+
+void SaveTheGirlScreenView::DrawPhotoPreview(const Config::StgPhotoData& photo) {
+  if (_previewPhotoId.empty() || photo.photoId != _previewPhotoId) return;
+  _previewPhoto->UpdateData(photo);
+  const bool paid = photo.state == Config::StgPhotoState::Paid;
+  _previewText->sceneObject()->SetActive(paid);
+  if (paid) _previewText->SetText(StoryText("stg_photo_preview_paid", "Buy this photo to see it"));
+}
+
+void SaveTheGirlScreenView::DrawGalleryButton() {
+  const bool active = _stg && _stg->photoGalleryStgService.isActive();
+  _galleryButton->sceneObject()->SetActive(active);
+  if (!active) return;
+  const size_t fresh = _stg->photoGalleryStgService.newPhotosCount();
+  std::string text = StoryText("stg_gallery", "Gallery");
+  if (fresh > 0) text += " (" + std::to_string(fresh) + ")";
+  _galleryButtonText->SetText(text);
+}
+
+void SaveTheGirlScreenView::ShowGallery() {
+  if (!_stg || !_stg->photoGalleryStgService.isActive()) return;
+  Show(Shown::Gallery);
+  auto self = weak<SaveTheGirlScreenView>();
+  _galleryView->Init(
+      _stg,
+      [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
+        if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
+      },
+      [self] {
+        if (auto* v = self.get()) v->OnGalleryExitPressed();
+      });
+}
+
+void SaveTheGirlScreenView::OnGalleryExitPressed() {
+  ClosePhoto();
+  if (_stg) _stg->RequestViewedPhotos();
+  ShowStgLobby();
+  DrawGalleryButton();
+}
+
+void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
+  const Config::StgPhotoData* photo = _stg ? _stg->photoGalleryStgService.GetPhotoById(photoId) : nullptr;
+  if (!photo) return;
+  if (auto* model = _viewModel())
+    model->SendStgStat("stg_photo_click", std::string(StgPhotoStateName(photo->state)) + ":" + StgPhotoShowPlaceName(place) + ":" + photoId);
+  switch (photo->state) {
+    case Config::StgPhotoState::Default: return OpenPhoto(photoId, place);
+    case Config::StgPhotoState::Locked: return ShowLockedHint();
+    case Config::StgPhotoState::Paid: return BuyPhoto(photoId, place, control);
+  }
+}
+
+void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
+  if (_shown == Shown::WinLose && !text.empty()) _previewText->SetText(text);
+  else if (_shown == Shown::WinLose) return;
+  else if (_shown == Shown::Gallery) _galleryView->SetHint(text);
+  else ShowError(text);
+}
+
+void SaveTheGirlScreenView::OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place) {
+  (void)place;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  if (const Config::StgPhotoData* photo = gallery.GetPhotoById(photoId); photo && photo->isNew) gallery.SetPhotoAsViewedLocal(photoId);
+  ShowPhotoHint("");
+  _openedPhotoId = photoId;
+  _photoDialogText->SetText(photoId);
+  _photoDialog->SetActive(true);
+}
+
+void SaveTheGirlScreenView::ClosePhoto() {
+  _openedPhotoId.clear();
+  _photoDialog->SetActive(false);
+}
+
+void SaveTheGirlScreenView::ShowLockedHint() {
+  ShowPhotoHint(StoryText("stg_photo_locked", "Progress through the story to get new photos"));
+}
+
+void SaveTheGirlScreenView::BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
+  const Config::StgPhotoData* photo = _stg->photoGalleryStgService.GetPhotoById(photoId);
+  const uint64_t cost = photo && photo->cost ? photo->cost->count : 0;
+  const SaveTheGirlScreen* model = _viewModel();
+  const uint64_t coins = model ? model->coins() : 0;
+  if (coins < cost) {
+    // The coins still needed; the shop's money dialog stands in as this message until it is ours.
+    ShowPhotoHint(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}", std::to_string(cost - coins)));
+    return;
+  }
+  ShowPhotoHint("");
+  // One purchase per press: the photo's button is off until the server answers, and only the
+  // answer changes the photo and the coins.
+  StartCallbackRequest(control, [stg = _stg, photoId, place, control, self = weak<SaveTheGirlScreenView>()](
+                                    std::function<void()> done, std::function<void(const std::string&)> failed) {
+    stg->BuyPhoto(
+        photoId, static_cast<int>(place),
+        [done, control, self] {
+          done();
+          // Bought, the photo opens on its next press.
+          if (self.get() && control) control->SetInteractable(true);
+        },
+        [failed, self](const std::string& error) {
+          Logg::LogError("Buy photo error: " + error);
+          failed(error);
+          if (auto* v = self.get()) v->ShowPhotoHint(StoryText("stg_photo_buy_failed", "The photo could not be bought: try again"));
+        });
+  });
 }
 
 }  // namespace Vorl

@@ -12,6 +12,7 @@
 
 #include "engine/ui/SkeletonAnimation.h"
 #include "games/story/EnergyBar.h"
+#include "games/story/PhotoGalleryStgService.h"
 #include "games/story/StoryCollaborators.h"
 #include "ui/framework/Framework.h"
 
@@ -26,8 +27,12 @@ namespace Vorl {
 class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
+class StgPhotoGalleryView;
+class TaskListPanelView;
+class StgPhotoView;
 namespace Config {
 struct PaywallData;
+struct StgPhotoData;
 struct StgScene;
 }  // namespace Config
 
@@ -87,13 +92,25 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnHiddenQuestComplete(const std::string& nextSceneId);
 
   // What a test reads of the views.
-  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest };
+  enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery, Tasks };
   Shown shown() const { return _shown; }
   SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
   const std::string& currentSceneId() const { return _currentSceneId; }
   const std::string& errorText() const { return _error; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
+  StgPhotoGalleryView* galleryView() const { return _galleryView; }
+  // The photo open full size (empty when none).
+  const std::string& openedPhotoId() const { return _openedPhotoId; }
+  // The photo previewed at the end of a won scene (empty when none).
+  const std::string& previewPhotoId() const { return _previewPhotoId; }
+
+  void ShowGallery();
+  // The story's tasks in energy mode (rewards collected from their rows).
+  void ShowTasks();
+  TaskListPanelView* tasksPanel() const { return _tasksPanel; }
+  // A press on a photo of the gallery or of the end of a scene.
+  void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
 
  protected:
   void BindTemplateParts(const engine::TemplateParts& parts) override;
@@ -118,6 +135,16 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnExitPressed();
   void OnWinLoseExitPressed();
   void OnSkipQuestPressed();
+  void OnGalleryExitPressed();
+  void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
+  void ShowLockedHint();
+  void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
+  void ShowPhotoHint(const std::string& text);
+  void DrawGalleryButton();
+  void ClosePhoto();
+  void DrawQuestsButton();
+  void ShowPhotoPreview(const std::string& endedSceneId, bool isWin);
+  void DrawPhotoPreview(const Config::StgPhotoData& photo);
 
   VORL_PART(engine::SceneObject, _mainView);
   VORL_PART(engine::Text, _title);
@@ -144,6 +171,20 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _questComment);
   VORL_BUTTON(_skipButton, OnSkipQuestPressed());
   VORL_PART(engine::Text, _skipButtonText);
+  VORL_BUTTON(_galleryButton, ShowGallery());
+  VORL_PART(engine::Text, _galleryButtonText);
+  VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
+  VORL_PART(engine::SceneObject, _photoDialog);
+  VORL_PART(engine::Text, _photoDialogText);
+  VORL_BUTTON(_photoDialogClose, ClosePhoto());
+  VORL_BUTTON(_questsButton, ShowTasks());
+  VORL_PART(engine::Text, _questsButtonText);
+  VORL_PART(engine::SceneObject, _tasksView);
+  VORL_PART(engine::SceneObject, _tasksPanelObject);
+  VORL_PART(engine::SceneObject, _photoPreview);
+  VORL_DECLARED_PART(StgPhotoView, _previewPhoto);
+  VORL_PART(engine::Text, _previewText);
+  VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
   SaveTheGirlSceneController* _scenePlayer = nullptr;
@@ -159,6 +200,11 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   bool _buttonReady = false;
   bool _isWin = false;
   int _energySubscription = 0;
+  uint64_t _photoSubscription = 0;
+  uint64_t _questCountSubscription = 0;
+  TaskListPanelView* _tasksPanel = nullptr;
+  std::string _openedPhotoId;
+  std::string _previewPhotoId;
 };
 
 }  // namespace Vorl

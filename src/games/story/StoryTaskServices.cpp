@@ -108,11 +108,11 @@ void DailyTaskStgService::OpenTaskCompleteDialog(uint32_t taskId) {
   if (!_activeTask || _activeTask->taskId != taskId) return;
   _activeTask.reset();
   _hint.reset();
-  CheckShowTaskCompleteDialog();
+  CheckShowTaskCompleteDialog(taskId);
 }
 
-void DailyTaskStgService::CheckShowTaskCompleteDialog() {
-  if (!CompleteDialogLocked() && showTaskCompleteDialog) showTaskCompleteDialog();
+void DailyTaskStgService::CheckShowTaskCompleteDialog(uint32_t taskId) {
+  if (!CompleteDialogLocked() && showTaskCompleteDialog) showTaskCompleteDialog(taskId);
 }
 
 void DailyTaskStgService::UpdateTaskData(const Events::SaveTheGirlDailyTaskProgressEvent& data) {
@@ -222,11 +222,11 @@ void DailyTaskHiddenStgService::OpenTaskCompleteDialog(uint32_t taskId) {
   if (!_activeTask || _activeTask->taskId != taskId) return;
   _activeTask.reset();
   _hint.reset();
-  CheckShowTaskCompleteDialog();
+  CheckShowTaskCompleteDialog(taskId);
 }
 
-void DailyTaskHiddenStgService::CheckShowTaskCompleteDialog() {
-  if (!CompleteDialogLocked() && showTaskCompleteDialog) showTaskCompleteDialog();
+void DailyTaskHiddenStgService::CheckShowTaskCompleteDialog(uint32_t taskId) {
+  if (!CompleteDialogLocked() && showTaskCompleteDialog) showTaskCompleteDialog(taskId);
 }
 
 void DailyTaskHiddenStgService::UpdateTaskData(const Events::SaveTheGirlDailyTaskProgressEvent& data) {

@@ -1,0 +1,7 @@
+import QtQuick
+import "../"
+
+// A story task's row: the task list's row.
+DailyTaskItem {
+    components: ["DailyTaskSaveTheGirlItem"]
+}

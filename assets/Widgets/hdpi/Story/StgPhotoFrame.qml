@@ -1,0 +1,45 @@
+import QtQuick
+import "../../../Common"
+
+// A story photo: the picture (veiled while locked or for sale) and its price.
+Item {
+    property var components: ["StgPhotoView"]
+    width: 150; height: 200
+    Rectangle {
+        objectName: "_photoButton"
+        property var components: ["Button"]
+        signal clicked()
+        anchors.fill: parent
+        radius: Theme.radiusMedium
+        opacity: enabled ? 1 : 0.6
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#f7a8c8" }
+            GradientStop { position: 1; color: "#7a3d8f" }
+        }
+        Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 60 }
+        MouseArea { anchors.fill: parent; enabled: parent.enabled; onClicked: parent.clicked() }
+    }
+    // The veil of a photo not yet the player's: nothing of it shows clear.
+    Rectangle {
+        objectName: "_photoEffect"
+        anchors.fill: parent
+        radius: Theme.radiusMedium
+        color: "#d83a1d5c"
+    }
+    Rectangle {
+        objectName: "_costContainer"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
+        width: 110; height: 36; radius: 18
+        color: "#ffc83d"
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            Text { text: "🪙"; font.pixelSize: 20 }
+            Text {
+                objectName: "_costText"
+                color: "#3a1d5c"
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+#include "games/story/StgPhotoGallery.h"
+
+#include <algorithm>
+
+#include "core/utils/log/Logg.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/story/SaveTheGirlController.h"
+
+namespace Vorl {
+
+// ---- StgPhotoView
+
+void StgPhotoView::Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoShowPlaces place) {
+  _id = photo.photoId;
+  _onPhotoClicked = std::move(onClicked);
+  _place = place;
+  UpdateData(photo);
+}
+
+void StgPhotoView::UpdateData(const Config::StgPhotoData& photo) {
+  if (photo.photoId != _id) return;
+  _blurred = photo.state == Config::StgPhotoState::Locked || photo.state == Config::StgPhotoState::Paid;
+  _photoEffect->SetActive(_blurred);
+  const bool paid = photo.state == Config::StgPhotoState::Paid;
+  _costContainer->SetActive(paid);
+  if (paid) _costText->SetText(std::to_string(photo.cost ? photo.cost->count : 0));
+}
+
+void StgPhotoView::OnPhotoClicked() {
+  if (_onPhotoClicked && !_id.empty()) _onPhotoClicked(_id, _place, _photoButton.get());
+}
+
+void StgPhotoView::Clear() {
+  _onPhotoClicked = nullptr;
+  _id.clear();
+}
+
+// ---- StgPhotoGalleryItem
+
+void StgPhotoGalleryItem::Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, size_t number) {
+  // Bound here rather than at creation: the photo view's component is on a child made after it.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _id = photo.photoId;
+  _photoView->Init(photo, std::move(onClicked), StgPhotoShowPlaces::FromGallery);
+  if (_number) _number->SetText("#" + std::to_string(number));
+  Draw(photo);
+}
+
+void StgPhotoGalleryItem::Draw(const Config::StgPhotoData& photo) {
+  _newBadge->SetActive(photo.isNew);
+  _lockedIcon->SetActive(photo.state == Config::StgPhotoState::Locked);
+}
+
+void StgPhotoGalleryItem::OnPhotoUpdated(const Config::StgPhotoData& photo) {
+  if (photo.photoId != _id) return;
+  Draw(photo);
+  _photoView->UpdateData(photo);
+}
+
+void StgPhotoGalleryItem::Clear() {
+  _id.clear();
+  _photoView->Clear();
+}
+
+// ---- StgPhotoGalleryView
+
+void StgPhotoGalleryView::OnCreated() {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  _photoViewPrefab = engine::Prefabs::FindTemplate(sceneObject(), "_photoViewPrefab");
+}
+
+StgPhotoGalleryItem* StgPhotoGalleryView::TakeItem() {
+  if (!_spare.empty()) {
+    StgPhotoGalleryItem* item = _spare.front();
+    _spare.erase(_spare.begin());
+    return item;
+  }
+  if (!_photoViewPrefab) return nullptr;
+  engine::SceneObject* made = engine::Instantiate(_photoViewPrefab, _photoContainer);
+  auto* item = made ? made->FindComponent<StgPhotoGalleryItem>() : nullptr;
+  if (!item && made) engine::SceneObject::Destroy(made);
+  return item;
+}
+
+void StgPhotoGalleryView::Init(SaveTheGirlController* stg, StgPhotoClicked onPhotoClicked, std::function<void()> onExitPressed) {
+  Clear();
+  if (!stg || !stg->photoGalleryStgService.isActive()) return;
+  _stg = stg;
+  _onExit = std::move(onExitPressed);
+  SetHint("");
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  for (const Config::StgPhotoData& photo : *gallery.photos()) {
+    StgPhotoGalleryItem* item = TakeItem();
+    if (!item) {
+      Logg::LogError("[StgPhotoGalleryView] The photo tile has no template");
+      break;
+    }
+    item->sceneObject()->SetParent(_photoContainer);
+    item->sceneObject()->SetActive(true);
+    item->Init(photo, onPhotoClicked, _activeViews.size() + 1);
+    _activeViews.push_back(item);
+  }
+  // One subscription for the page: a tile redraws only for its own photo.
+  _photoSubscription = gallery.onPhotoUpdated.Add([this](const Config::StgPhotoData& photo) {
+    for (StgPhotoGalleryItem* item : _activeViews) item->OnPhotoUpdated(photo);
+  });
+}
+
+void StgPhotoGalleryView::Clear() {
+  if (_stg && _photoSubscription) _stg->photoGalleryStgService.onPhotoUpdated.RemoveRegistration(_photoSubscription);
+  _photoSubscription = 0;
+  for (StgPhotoGalleryItem* item : _activeViews) {
+    item->Clear();
+    item->sceneObject()->SetActive(false);
+    item->sceneObject()->SetParent(_poolContainer);
+    _spare.push_back(item);
+  }
+  _activeViews.clear();
+  _onExit = nullptr;
+  _stg = nullptr;
+}
+
+void StgPhotoGalleryView::SetHint(const std::string& text) {
+  if (!_hintText) return;
+  _hintText->SetText(text);
+  _hintText->sceneObject()->SetActive(!text.empty());
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kStgPhotoGalleryRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::StgPhotoView>("StgPhotoView");
+  engine::ComponentRegistry::Register<Vorl::StgPhotoGalleryItem>("StgPhotoGalleryItem");
+  engine::ComponentRegistry::Register<Vorl::StgPhotoGalleryView>("StgPhotoGalleryView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,101 @@
+#pragma once
+// The story's photo gallery as the player sees it: one tile per photo of the story (a new badge
+// until it is opened, a lock, a price for one that can be bought), the gallery page that lists
+// them, and the photo's own view that the tiles share. The screen handles the presses.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "games/story/PhotoGalleryStgService.h"
+#include "ui/framework/DeclaredParts.h"
+
+namespace engine {
+class Text;
+}
+
+namespace Vorl {
+
+class SaveTheGirlController;
+
+// A press on a photo: its id, where it was shown, and its button (the one a purchase goes through).
+using StgPhotoClicked = std::function<void(const std::string&, StgPhotoShowPlaces, engine::Button*)>;
+
+class StgPhotoView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoShowPlaces place);
+  // Redraws from the photo when it is this view's.
+  void UpdateData(const Config::StgPhotoData& photo);
+  void Clear();
+  const std::string& id() const { return _id; }
+  // A locked or paid photo is never shown clear.
+  bool blurred() const { return _blurred; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  void OnPhotoClicked();
+
+  VORL_PART(engine::SceneObject, _costContainer);
+  VORL_PART(engine::Text, _costText);
+  VORL_PART(engine::SceneObject, _photoEffect);
+  VORL_BUTTON(_photoButton, OnPhotoClicked());
+  StgPhotoClicked _onPhotoClicked;
+  StgPhotoShowPlaces _place = StgPhotoShowPlaces::FromGallery;
+  std::string _id;
+  bool _blurred = false;
+};
+
+class StgPhotoGalleryItem : public engine::Component, public UI::DeclaredParts {
+ public:
+  // `number` is the photo's place in the gallery, from 1, shown on the tile.
+  void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, size_t number);
+  void OnPhotoUpdated(const Config::StgPhotoData& photo);
+  void Clear();
+  const std::string& id() const { return _id; }
+  StgPhotoView* photoView() const { return _photoView; }
+
+ private:
+  void Draw(const Config::StgPhotoData& photo);
+
+  VORL_PART(StgPhotoView, _photoView);
+  VORL_PART(engine::SceneObject, _newBadge);
+  VORL_PART(engine::SceneObject, _lockedIcon);
+  VORL_OPTIONAL_PART(engine::Text, _number);
+  std::string _id;
+};
+
+class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
+ public:
+  // Lists the story's photos (nothing without a gallery); the exit button runs `onExitPressed`.
+  void Init(SaveTheGirlController* stg, StgPhotoClicked onPhotoClicked, std::function<void()> onExitPressed);
+  // Gives every tile back to the spare ones and stops following the photos.
+  void Clear();
+  void SetActive(bool value) { sceneObject()->SetActive(value); }
+  const std::vector<StgPhotoGalleryItem*>& activeViews() const { return _activeViews; }
+  void SetHint(const std::string& text);
+
+ protected:
+  void OnCreated() override;
+  void OnDestroying() override { Clear(); }
+
+ private:
+  StgPhotoGalleryItem* TakeItem();
+
+  VORL_PART(engine::SceneObject, _poolContainer);
+  VORL_PART(engine::SceneObject, _photoContainer);
+  VORL_BUTTON(_exitBtn, OnExit());
+  VORL_OPTIONAL_PART(engine::Text, _hintText);
+  void OnExit() {
+    if (_onExit) _onExit();
+  }
+  engine::SceneObject* _photoViewPrefab = nullptr;
+  SaveTheGirlController* _stg = nullptr;
+  std::function<void()> _onExit;
+  std::vector<StgPhotoGalleryItem*> _activeViews;
+  std::vector<StgPhotoGalleryItem*> _spare;
+  uint64_t _photoSubscription = 0;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,39 @@
+#include "progress/pass/SaveTheGirlTasksPanel.h"
+
+#include "progress/pass/DailyTaskTargetsUi.h"
+
+#include "progress/pass/PassViewParts.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/WidgetParts.h"
+
+namespace Vorl {
+
+void SaveTheGirlTasksPanel::Initialize(DailyTaskContext* context, OpenTargetUi openTargetUi) {
+  // The placeholder stands beside the panel, which hides when there is nothing to list.
+  if (!_placeHolder) Widgets::BindPart(_placeHolder, sceneObject()->parent(), "_placeHolder");
+  UI::Dialogs::SetShown(_placeHolder, false);
+  DailyTasksPanel<DailyTaskItem>::Initialize(context, std::move(openTargetUi));
+  if (context && status() != DailyTaskStatus::rewardCollected && !items().empty()) return;
+  SetActive(false);
+  UI::Dialogs::SetShown(_placeHolder, true);
+}
+
+void SaveTheGirlTasksPanel::ShowTasks(DailyTaskContext* context, std::function<void(const std::shared_ptr<DailyTask>&)> onGo) {
+  Initialize(context, [onGo = std::move(onGo)](const std::shared_ptr<DailyTask>& task) {
+    if (!task) return;
+    if (onGo) onGo(task);
+    DailyTaskTargetsUi::OpenTargetUi(*task, nullptr);
+  });
+}
+
+bool SaveTheGirlTasksPanel::placeHolderShown() const { return PassViews::IsShown(_placeHolder); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kStgTasksPanelRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::DailyTaskSaveTheGirlItem>("DailyTaskSaveTheGirlItem");
+  engine::ComponentRegistry::Register<Vorl::SaveTheGirlTasksPanel>("SaveTheGirlTasksPanel");
+  return true;
+}();
+}  // namespace
