@@ -94,8 +94,13 @@ TEST_F(RoomExtrasEndToEndTest, PushedStickersAreTakenFromTheirDialogAndSentEmoji
   Chat()->SetInputText("nice 🎉 table");
   Chat()->TryInvokeSendMessageWithInputText();
   ASSERT_TRUE(StepUntil([&] { return Sent("nice 🎉 table"); }, 300));
-  Step(30);
   ASSERT_TRUE(stickers->config()->emoji);
+  // The line's emoji join the recent ones once the send is answered over the socket: wait for
+  // that, not a set number of frames a busy machine outruns.
+  StepUntil([&] {
+    const auto& recent = stickers->config()->emoji->recentEmoji;
+    return !recent.empty() && recent.front() == "🎉";
+  }, 3000);
   ASSERT_FALSE(stickers->config()->emoji->recentEmoji.empty());
   EXPECT_EQ(stickers->config()->emoji->recentEmoji.front(), "🎉");
 }
