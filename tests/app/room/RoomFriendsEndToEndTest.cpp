@@ -182,7 +182,8 @@ TEST_F(RoomFriendsEndToEndTest, ARefusedJoinOfARecentPartnerEndsTheChange) {
   table->options().onlineFriends.clear();
   partners->element(0)->Press();
   ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/room/sit_down_to_friend") == 1; }, 300));
-  Step(60);
+  // The refusal comes back over the socket: wait for the change it ends, not a set number of frames.
+  StepUntil([&] { return !View()->isRoomChanging(); }, 3000);
   EXPECT_EQ(table->roomId(), firstRoom);
   EXPECT_TRUE(AtTable());
   EXPECT_FALSE(View()->isRoomChanging()) << "the refused join left the change on";
