@@ -196,6 +196,12 @@ void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::fu
   manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
 }
 
+bool CarromBaseTutorialScreen::OnGoBackHandle() {
+  if (_left) return false;
+  if (auto* view = _view()) view->RequestLeave();
+  return true;
+}
+
 void CarromBaseTutorialScreen::GoToMatchmakingScreen() {
   if (_left) return;
   _left = true;
@@ -593,7 +599,8 @@ void CarromBaseTutorialScreenView::Finish() {
 
 void CarromBaseTutorialScreenView::OnExitPressed() {
   auto* model = _viewModel();
-  if (!model) return;
+  // No leaving while the warning shows or between the winning shot and the end.
+  if (!model || !_exitButton->interactable()) return;
   _exitButton->SetInteractable(false);
   auto self = weak<CarromBaseTutorialScreenView>();
   model->ExitMatch(

@@ -75,6 +75,8 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
   bool destroyingOnHide() const override { return true; }
   // Leaving goes back to the screen the tutorial was opened from.
   bool canGoBack() const override { return true; }
+  // The back key asks as the exit button does.
+  bool OnGoBackHandle() override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
 
   CarromBaseTutorialGameContainer* gameContainer() const { return _gameContainer.get(); }
@@ -151,6 +153,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   bool overlayShown() const;
   std::string overlayText() const;
   bool aimEnabled() const { return _aimEnabled; }
+  // The leave warning, with the exit button off while it shows.
+  void RequestLeave() { OnExitPressed(); }
 
  protected:
   void Update() override;

@@ -468,7 +468,8 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
 TEST_F(CarromMatchEndToEndTest, LeavingTheTutorialAsksFirstAndKeepsItsStepsToPlay) {
   auto* view = ToTutorial();
   ASSERT_TRUE(view);
-  Press("_exitButton");
+  // The back key asks as the exit button does.
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
   ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialog"); }, 300));
   auto* dialog = Dialog<UI::Dialogs::MessageConfirmationDialog>();
   ASSERT_TRUE(dialog && dialog->view());
