@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/records/Good.h"
+#include "net/records/AlbumsRecords.h"
 
 #include "data/config/GameConfig.h"
 #include "data/config/StoreProductRecords.h"

@@ -9,7 +9,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/GoodsRecords.h"
 #include "engine/device/Folders.h"
-#include "net/records/Good.h"
+#include "net/records/AlbumsRecords.h"
 #include "engine/ui/Ui.h"
 
 namespace Vorl::Widgets {
