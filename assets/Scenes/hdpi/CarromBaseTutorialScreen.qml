@@ -96,7 +96,8 @@ Rectangle {
         radius: 22
         color: "#33ffffff"
         anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: Theme.spacing }
-        Rectangle { width: 36; height: 36; radius: 18; anchors.centerIn: parent; color: "#f4f1e8"; border { color: "#2a6ad8"; width: 3 } }
+        Rectangle { objectName: "_strikerKnob"; width: 36; height: 36; radius: 18; x: (parent.width - width) / 2; y: (parent.height - height) / 2
+                    color: "#f4f1e8"; border { color: "#2a6ad8"; width: 3 } }
     }
     Item {
         objectName: "_hardLockTutorialPanel"

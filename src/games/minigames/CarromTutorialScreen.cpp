@@ -384,6 +384,17 @@ float CarromBaseTutorialScreenView::SliderShift(const engine::PointerInput& inpu
   return std::clamp((input.position.x - left) / (right - left) * 2.0f - 1.0f, -1.0f, 1.0f);
 }
 
+// The slider's knob stands where the striker is along its line.
+void CarromBaseTutorialScreenView::MoveKnob(float shift) {
+  auto* knob = engine::RectTransform::Of(_strikerKnob);
+  auto* track = engine::RectTransform::Of(_strikerPositionerView->sceneObject());
+  if (!knob || !track) return;
+  knob->SetAnchorMin({0.5f, 0.5f});
+  knob->SetAnchorMax({0.5f, 0.5f});
+  knob->SetPivot({0.5f, 0.5f});
+  knob->SetAnchoredPosition({std::clamp(shift, -1.0f, 1.0f) * std::max(0.0f, (track->width() - knob->width()) / 2), 0.0f});
+}
+
 void CarromBaseTutorialScreenView::ResetView() {
   if (_pieces.empty()) {
     engine::SceneObject* pieceTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate");
@@ -478,6 +489,8 @@ void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
   if (!_container) return;
   _stage = Stage::PlaceStriker;
   _container->PlacePiecesForPlaceStrikerStep(_placeStrikerStepStrikerPosition);
+  const float halfLine = _container->parameters().boardSize * _container->parameters().strikerPlacementLineWidthPart * 0.5f;
+  MoveKnob(halfLine > 0 ? _placeStrikerStepStrikerPosition.x / halfLine : 0.0f);
   ResetView();
   if (_secondVersion)
     ShowOverlay("ostrel_carrom_tutor_place_striker_hint_txt", "Place the striker", _strikerPositionerView->sceneObject());
@@ -497,6 +510,7 @@ void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
   auto* model = _viewModel();
   engine::Vector2 at;
   const bool fits = _container->TryPlaceStriker(model ? model->localPlayerGuid() : _local, shift, at);
+  MoveKnob(shift);
   // Aiming is on while the striker stands where it fits.
   _aimEnabled = fits && _stage == Stage::HitStriker;
   if (_holdShot) ResetView();

@@ -175,6 +175,7 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   void HideOverlay();
   void OnExitPressed();
   float SliderShift(const engine::PointerInput& input) const;
+  void MoveKnob(float shift);
 
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::SceneObject, _playersTopPanel);
@@ -185,6 +186,7 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   // The board takes the aiming pull.
   VORL_PART(engine::DragHandle, _board);
   VORL_PART(engine::DragHandle, _strikerPositionerView);
+  VORL_PART(engine::SceneObject, _strikerKnob);
   VORL_PART(engine::SceneObject, _aimLine);
   VORL_PART(engine::SceneObject, _hardLockTutorialPanel);
   VORL_PART(engine::Text, _hand);

@@ -406,9 +406,10 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   const engine::Vector2 slider = CentreOf("_strikerPositionerView");
   // The finger goes down once the loading cover has faded.
   ASSERT_TRUE(StepUntil([&] {
-    auto* hit = engine::PointerEvents::RaycastObject(slider);
-    return hit && hit->name() == "_strikerPositionerView";
-  }, 60 * 3)) << (engine::PointerEvents::RaycastObject(slider) ? engine::PointerEvents::RaycastObject(slider)->name() : "nothing");
+    for (auto* o = engine::PointerEvents::RaycastObject(slider); o; o = o->parent())
+      if (o->name() == "_strikerPositionerView") return true;
+    return false;
+  }, 60 * 3));
   engine::PointerEvents::SendPointerDown(slider);
   engine::Engine::Step(1);
   for (int i = 1; i <= 6; ++i) {
