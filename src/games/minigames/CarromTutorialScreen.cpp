@@ -259,7 +259,10 @@ void CarromTutorialTextPanel::Show(const std::string& text) {
     return;
   }
   SetActive(true);
-  if (auto* t = TextPart()) t->SetText(text);
+  if (auto* t = TextPart()) {
+    t->SetText(text);
+    t->SetAlpha(_hideEndVal);
+  }
   _shownText = text;
   _isShown = true;
   Animate(_hideEndVal, _showEndVal, _scaleDuration, true, [self] {

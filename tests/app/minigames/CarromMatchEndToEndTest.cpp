@@ -495,5 +495,22 @@ TEST_F(CarromMatchEndToEndTest, LeavingTheTutorialAsksFirstAndKeepsItsStepsToPla
   EXPECT_EQ(StepsSent(301), 0);
 }
 
+// The second version of the tutorial shows its instructions in a banner in place of the players.
+TEST_F(CarromMatchEndToEndTest, TheTutorialsSecondVersionShowsItsBannerInPlaceOfThePlayers) {
+  games.offerSecondTutorial = true;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  auto* view = ToTutorial();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(Part("_playersTopPanel")->isActiveInTree());
+  ASSERT_TRUE(Part("_textTopPanel")->isActiveInTree());
+  auto* banner = Part("_textTopPanel")->FindComponent<MiniGames::CarromTutorialTextPanel>();
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(banner->isShown());
+  EXPECT_EQ(TextOf("_text"), "Drag the slider to select where you want to place the striker");
+  engine::Engine::Step(60);
+  EXPECT_FLOAT_EQ(Part("_text")->FindComponent<engine::Text>()->alpha(), 1.0f) << "the text has faded in";
+}
+
 }  // namespace
 }  // namespace startup_test
