@@ -60,7 +60,7 @@ std::optional<float> Number(const Token& token) {
 }
 
 // A number that may be below zero: an offset.
-std::optional<float> Offset(const Token& token) {
+std::optional<float> SignedNumber(const Token& token) {
   if (token.quoted) return std::nullopt;
   float value = 0;
   const char* end = token.text.data() + token.text.size();
@@ -98,7 +98,7 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
   } else if (verb == "back" && n == 1) {
     step.kind = StepKind::Back;
   } else if (verb == "drag" && n == 5 && word(2, "by")) {
-    const auto dx = Offset(t[3]), dy = Offset(t[4]);
+    const auto dx = SignedNumber(t[3]), dy = SignedNumber(t[4]);
     if (!dx || !dy) {
       why = "a drag by goes two numbers of layout units, across and up";
       return false;
