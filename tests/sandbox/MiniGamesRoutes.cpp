@@ -52,8 +52,11 @@ json MiniGamesWorld::ModuleParameters() {
     betsList.push_back({{"betId", id}, {"bgColor", "#334455"}, {"shineColor", "#ffffff"}, {"title", titles[i++ % 3]},
                         {"chargeValue", values.first}, {"prizeValue", values.second}, {"usersOnline", 12 * id}});
   json steps = json::array();
-  for (int step : {100, 200, 300, 301, 302, 401, 501, 510})
-    if (!finishedSteps.count(step)) steps.push_back({{"step", step}, {"isCheckpoint", step == 301 || step == 510}});
+  for (int step : {100, 200, 300, 301, 302, 303, 401, 501, 510}) {
+    if (step == 303 && !offerSecondTutorial) continue;
+    if (!finishedSteps.count(step))
+      steps.push_back({{"step", step}, {"isCheckpoint", step == 301 || step == 303 || step == 510}});
+  }
   json tasks = json::array();
   for (uint32_t id : {71u, 72u})
     if (!rewardedTasks.count(id))

@@ -29,6 +29,8 @@ struct MiniGamesWorld {
   // betId to {charge, prize}.
   std::map<uint32_t, std::pair<int32_t, int32_t>> bets{{1, {500, 1000}}, {2, {2500, 5000}}, {3, {10000, 20000}}};
   std::set<int> finishedSteps;
+  // The tutorial's second version (step 303) is offered too.
+  bool offerSecondTutorial = false;
   std::set<uint32_t> rewardedTasks;
   // What the next start pushes: "matched" (a session), or another status as it stands; a
   // `statusOverride` object is pushed as it is (a hostile server).

@@ -1,6 +1,7 @@
 #include "app/shell/JourneyScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace Vorl::Journeys {
@@ -58,6 +59,16 @@ std::optional<float> Number(const Token& token) {
   return value;
 }
 
+// A number that may be below zero: an offset.
+std::optional<float> SignedNumber(const Token& token) {
+  if (token.quoted) return std::nullopt;
+  float value = 0;
+  const char* end = token.text.data() + token.text.size();
+  auto [ptr, ec] = std::from_chars(token.text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 Target TargetOf(const Token& token) { return Target{token.text, token.quoted}; }
 
 // Reads one line's step; false with `why` when the line is not a step.
@@ -86,6 +97,16 @@ bool ReadStep(std::vector<Token> t, Step& step, std::string& why) {
     step.kind = StepKind::Enter;
   } else if (verb == "back" && n == 1) {
     step.kind = StepKind::Back;
+  } else if (verb == "drag" && n == 5 && word(2, "by")) {
+    const auto dx = SignedNumber(t[3]), dy = SignedNumber(t[4]);
+    if (!dx || !dy) {
+      why = "a drag by goes two numbers of layout units, across and up";
+      return false;
+    }
+    step.kind = StepKind::Drag;
+    step.targets = {TargetOf(t[1])};
+    step.dx = *dx;
+    step.dy = *dy;
   } else if (verb == "drag" && n == 4) {
     const auto units = Number(t[3]);
     if (!units) {

@@ -5,6 +5,7 @@
 //   type "TEXT"                      type into the field that has focus
 //   enter                            the enter key
 //   drag NAME|"TEXT" up|down|left|right UNITS   drag from the part that far (layout units)
+//   drag NAME|"TEXT" by DX DY                   drag from the part across DX and up DY (layout units)
 //   hold NAME|"TEXT" SECONDS         press the part, keep the finger down that long, let go
 //   back                             the back key (once no dialog a whenever closes shows)
 //   wait screen NAME                 until that screen shows, with no loading cover (nor its fade)

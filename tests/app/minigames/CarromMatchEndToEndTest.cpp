@@ -15,6 +15,8 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromResultScreens.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/CarromTutorialScreen.h"
+#include "ui/dialogs/common/MessageDialogs.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
@@ -74,11 +76,51 @@ class CarromMatchEndToEndTest : public StartupTest {
     return count;
   }
 
+  // A drag by the engine's pointer from one canvas point to another, in a few moves.
+  static void Drag(engine::Vector2 from, engine::Vector2 to) {
+    engine::PointerEvents::SendPointerDown(from);
+    engine::Engine::Step(1);
+    for (int i = 1; i <= 10; ++i) {
+      const float k = static_cast<float>(i) / 10.0f;
+      engine::PointerEvents::SendPointerMove({from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k});
+      engine::Engine::Step(1);
+    }
+    engine::PointerEvents::SendPointerUp(to);
+    engine::Engine::Step(1);
+  }
+  engine::Vector2 CentreOf(const std::string& name) const {
+    auto* rect = engine::RectTransform::Of(Part(name));
+    if (!rect) return {};
+    const auto corners = rect->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  }
+  int StepsSent(int step) const {
+    int count = 0;
+    for (const auto& body : games.steps)
+      if (body.value("stepId", 0) == step) ++count;
+    return count;
+  }
+  MiniGames::CarromBaseTutorialScreenView* ToTutorial() {
+    ToLobby();
+    UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
+    if (!StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600)) return nullptr;
+    Press("_playButton");
+    if (!StepUntil([&] { return ScreenUp("CarromBaseTutorialScreen"); }, 600)) return nullptr;
+    auto* view = dynamic_cast<MiniGames::CarromBaseTutorialScreenView*>(uiManager->currentScreen()->view());
+    if (!view || !StepUntil([&] { return view->stage() == MiniGames::CarromBaseTutorialScreenView::Stage::PlaceStriker; }, 120))
+      return nullptr;
+    return view;
+  }
+
   sandbox::MiniGamesWorld games;
   std::shared_ptr<sandbox::GameServerWorld> gameServers = std::make_shared<sandbox::GameServerWorld>();
 };
 
 TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStakeOnceAndLeavingIsADefeat) {
+  // A player who has been through the tutorial.
+  games.finishedSteps = {200, 300, 301};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
   ToLobby();
   UI::VorlUI::instance()->ShowScreenNamed("MiniGamesLobbyScreen", {});
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600));
@@ -339,6 +381,135 @@ TEST_F(CarromMatchEndToEndTest, AHostileMatchStatusIsSkippedOrEndsInALobbyWithNo
     UI::VorlUI::instance()->OpenLobbyScreen();
     ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600));
   }
+}
+
+
+// A new player's carrom starts with the tutorial on a board of its own: the slider places the
+// striker, a shot that misses brings the black piece back after a pause, a shot that pots it wins;
+// each step reaches the server once, and the player goes on to matchmaking.
+TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatchmakingWithEachStepSentOnce) {
+  using Stage = MiniGames::CarromBaseTutorialScreenView::Stage;
+  auto* view = ToTutorial();
+  ASSERT_TRUE(view) << "the lobby's Play opens the tutorial on the first visit";
+  auto* screen = dynamic_cast<MiniGames::CarromBaseTutorialScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen && screen->gameContainer());
+  auto* container = screen->gameContainer();
+  EXPECT_TRUE(view->overlayShown());
+  EXPECT_TRUE(Part("_playersTopPanel")->isActiveInTree()) << "the first version shows both players";
+  EXPECT_FALSE(Part("_textTopPanel")->isActiveInTree());
+  EXPECT_EQ(TextOf("_opponentNameText"), "Opponent");
+  EXPECT_EQ(TextOf("_playerTokensText"), "3000");
+  for (int id = 1; id <= container->rules().MaxPieceId(); ++id) EXPECT_FALSE(container->GetPiecePosition(id)) << id;
+  ASSERT_TRUE(container->GetPiecePosition(Carrom::StrikerId));
+
+  // The slider: a drag to the right and back to the middle places the striker where it began.
+  const engine::Vector2 slider = CentreOf("_strikerPositionerView");
+  // The finger goes down once the loading cover has faded.
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* o = engine::PointerEvents::RaycastObject(slider); o; o = o->parent())
+      if (o->name() == "_strikerPositionerView") return true;
+    return false;
+  }, 60 * 3));
+  engine::PointerEvents::SendPointerDown(slider);
+  engine::Engine::Step(1);
+  for (int i = 1; i <= 6; ++i) {
+    engine::PointerEvents::SendPointerMove({slider.x + 20.0f * static_cast<float>(i), slider.y});
+    engine::Engine::Step(1);
+  }
+  EXPECT_FALSE(view->overlayShown()) << "the hint goes as the finger takes the slider";
+  EXPECT_GT(container->GetPiecePosition(Carrom::StrikerId)->x, 0.3f) << "the striker follows the slider";
+  engine::PointerEvents::SendPointerMove(slider);
+  engine::Engine::Step(1);
+  engine::PointerEvents::SendPointerUp(slider);
+  engine::Engine::Step(1);
+  ASSERT_EQ(view->stage(), Stage::HitStriker);
+  EXPECT_TRUE(view->overlayShown());
+  const int32_t black = container->FirstBlackPieceId();
+  ASSERT_GE(black, 0);
+  ASSERT_TRUE(container->GetPiecePosition(black));
+  const engine::Vector2 chipStart = *container->GetPiecePosition(black);
+  ASSERT_TRUE(StepUntil([&] { return StepsSent(200) == 1; }, 300)) << "the placement step reached the server";
+
+  // A soft shot sideways misses: the piece stays, and after the pause step 2 comes again.
+  const engine::Vector2 striker = CentreOf("_striker");
+  Drag(striker, {striker.x - 70.0f, striker.y});
+  EXPECT_TRUE(view->isPlaying()) << "the shot plays at once";
+  EXPECT_EQ(view->shots(), 1);
+  EXPECT_GT(container->blackChipsLeftCount(), 0);
+  engine::Engine::Step(60 * 2);
+  EXPECT_FALSE(view->aimEnabled()) << "no aim while the result is shown";
+  ASSERT_TRUE(StepUntil([&] { return view->aimEnabled(); }, 60 * 2)) << "step 2 again after three seconds";
+  EXPECT_EQ(*container->GetPiecePosition(black), chipStart) << "the piece is back where it began";
+  EXPECT_EQ(StepsSent(300), 0);
+
+  // A full pull straight at the piece, on the line to the top-left pocket, pots it.
+  const engine::Vector2 at = CentreOf("_striker");
+  const engine::Vector2 chip = CentreOf("_piece" + std::to_string(black));
+  const engine::Vector2 d{chip.x - at.x, chip.y - at.y};
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  Drag(at, {at.x - d.x / length * 220.0f, at.y - d.y / length * 220.0f});
+  EXPECT_EQ(view->shots(), 2);
+  EXPECT_EQ(container->blackChipsLeftCount(), 0) << "the black piece is potted";
+  ASSERT_TRUE(StepUntil([&] { return StepsSent(300) == 1; }, 120)) << "the aim step goes at once";
+  auto* exitButton = Part("_exitButton")->FindComponent<engine::Button>();
+  EXPECT_FALSE(exitButton->interactable()) << "no leaving between the winning shot and the end";
+  EXPECT_EQ(StepsSent(301), 0);
+  ASSERT_TRUE(StepUntil([&] { return view->stage() == Stage::Finished; }, 60 * 4));
+  EXPECT_EQ(TextOf("_messageTitleText"), "Victory!");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 60 * 5)) << "on to matchmaking";
+  engine::Engine::Step(60);
+  EXPECT_EQ(StepsSent(200), 1);
+  EXPECT_EQ(StepsSent(300), 1);
+  EXPECT_EQ(StepsSent(301), 1) << "the tutorial's own step, once";
+  EXPECT_FALSE(game().miniGamesController->CheckTutorialStepAvailable("carrom", 301));
+}
+
+// Leaving the tutorial asks first; yes goes back with the progress at its last checkpoint, and
+// the tutorial's steps stay to be played.
+TEST_F(CarromMatchEndToEndTest, LeavingTheTutorialAsksFirstAndKeepsItsStepsToPlay) {
+  auto* view = ToTutorial();
+  ASSERT_TRUE(view);
+  // The back key asks as the exit button does.
+  ASSERT_TRUE(uiManager->TryShowPreviousScreen());
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialog"); }, 300));
+  auto* dialog = Dialog<UI::Dialogs::MessageConfirmationDialog>();
+  ASSERT_TRUE(dialog && dialog->view());
+  auto* no = dialog->view()->sceneObject()->FindChild("_noButton");
+  ASSERT_TRUE(no && no->FindComponent<engine::Button>());
+  no->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !DialogShown("MessageConfirmationDialog"); }, 300));
+  EXPECT_EQ(CurrentScreen(), "CarromBaseTutorialScreen");
+  EXPECT_TRUE(Part("_exitButton")->FindComponent<engine::Button>()->interactable());
+
+  Press("_exitButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("MessageConfirmationDialog"); }, 300));
+  dialog = Dialog<UI::Dialogs::MessageConfirmationDialog>();
+  ASSERT_TRUE(dialog && dialog->view());
+  auto* yes = dialog->view()->sceneObject()->FindChild("_yesButton");
+  ASSERT_TRUE(yes && yes->FindComponent<engine::Button>());
+  yes->FindComponent<engine::Button>()->Click();
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("MiniGamesLobbyScreen"); }, 600)) << "back where the player came from, not " << CurrentScreen();
+  engine::Engine::Step(60 * 4);
+  EXPECT_EQ(CurrentScreen(), "MiniGamesLobbyScreen") << "nothing the tutorial started opens a screen later";
+  EXPECT_TRUE(game().miniGamesController->CheckTutorialStepAvailable("carrom", 301));
+  EXPECT_EQ(StepsSent(301), 0);
+}
+
+// The second version of the tutorial shows its instructions in a banner in place of the players.
+TEST_F(CarromMatchEndToEndTest, TheTutorialsSecondVersionShowsItsBannerInPlaceOfThePlayers) {
+  games.offerSecondTutorial = true;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  auto* view = ToTutorial();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(Part("_playersTopPanel")->isActiveInTree());
+  ASSERT_TRUE(Part("_textTopPanel")->isActiveInTree());
+  auto* banner = Part("_textTopPanel")->FindComponent<MiniGames::CarromTutorialTextPanel>();
+  ASSERT_TRUE(banner);
+  EXPECT_TRUE(banner->isShown());
+  EXPECT_EQ(TextOf("_text"), "Drag the slider to select where you want to place the striker");
+  engine::Engine::Step(60);
+  EXPECT_FLOAT_EQ(Part("_text")->FindComponent<engine::Text>()->alpha(), 1.0f) << "the text has faded in";
 }
 
 }  // namespace

@@ -1,0 +1,658 @@
+#include "games/minigames/CarromTutorialScreen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/reactive/CoroutinesHost.h"
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/ModulesConfig.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/loop/Time.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/carrom_rules/RulesSettings.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/MiniGameScreens.h"
+#include "games/minigames/MiniGamesCollaborators.h"
+#include "games/minigames/MiniGamesController.h"
+#include "net/records/MiniGameRequestsRecords.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+#include "ui/framework/FrameworkStatistics.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::MiniGames {
+
+VORL_SCREEN_RESOURCE(CarromBaseTutorialScreen, "CarromBaseTutorialScreen", CarromBaseTutorialScreenView)
+VORL_GALLERY_SAMPLE(CarromBaseTutorialScreen, "place_striker", [] { return std::any(); })
+
+namespace {
+constexpr const char* kTutorialGame = "carrom";
+constexpr int32_t kPlaceStrikerStep = 200;
+constexpr int32_t kAimStep = 300;
+constexpr int32_t kBaseTutorialStep = 301;
+constexpr int32_t kBaseTutorialStepV2 = 303;
+// A pull shorter than this (squared, as a share of full power) is no shot.
+constexpr float kMinShotSquared = 0.05f;
+
+float PullLength(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+// ---- Tutorial container
+
+CarromBaseTutorialGameContainer::CarromBaseTutorialGameContainer(std::shared_ptr<Carrom::CarromGameRulesV1> rules)
+    : _rules(std::move(rules)) {
+  _predictedMoveSegments.resize(static_cast<size_t>(_rules->MaxPieceId() + 1));
+  _rules->StartGame();
+}
+
+void CarromBaseTutorialGameContainer::ResetPiecePositions() {
+  for (int32_t id = _rules->MinPieceId(); id <= _rules->MaxPieceId(); ++id) _rules->ForcePiecePos(id, std::nullopt);
+}
+
+void CarromBaseTutorialGameContainer::PlacePiecesForPlaceStrikerStep(engine::Vector2 strikerPos) {
+  ResetPiecePositions();
+  _rules->ForcePiecePos(Carrom::StrikerId, strikerPos);
+}
+
+int32_t CarromBaseTutorialGameContainer::FirstBlackPieceId() const {
+  for (int32_t id = _rules->MinPieceId(); id <= _rules->MaxPieceId(); ++id)
+    if (_rules->IsBlackPiece(id)) return id;
+  return -1;
+}
+
+void CarromBaseTutorialGameContainer::PlacePiecesForHitStrikerStep(engine::Vector2 hitChipPosition) {
+  const int32_t black = FirstBlackPieceId();
+  for (int32_t id = _rules->MinPieceId(); id <= _rules->MaxPieceId(); ++id) {
+    if (id == Carrom::StrikerId) continue;
+    _rules->ForcePiecePos(id, id == black ? std::optional<engine::Vector2>(hitChipPosition) : std::nullopt);
+  }
+}
+
+bool CarromBaseTutorialGameContainer::TryPlaceStriker(const Session::GameGuid& playerGuid, float localPosition,
+                                                      engine::Vector2& gamePosition) {
+  if (!_rules->CanPlaceStriker(playerGuid, localPosition, gamePosition)) return false;
+  _rules->ForcePiecePos(Carrom::StrikerId, gamePosition);
+  return true;
+}
+
+bool CarromBaseTutorialGameContainer::HitStriker(Carrom::Vector2f hit, const Session::GameGuid& localPlayerGuid) {
+  const bool canMove = _rules->IsPlayersTurnNow(localPlayerGuid);
+  const auto striker = _rules->GetPiecePosition(Carrom::StrikerId);
+  if (!canMove || !striker) {
+    Logg::LogError(std::string("[CarromGameContainer] Cannot predict move: local player can make move: ") +
+                   (canMove ? "True" : "False") + ", striker was placed " + (striker ? "True" : "False"));
+    return false;
+  }
+  for (auto& list : _predictedMoveSegments) list.clear();
+  _predictedMovePocketed.clear();
+  float duration = 0;
+  if (!_rules->SimulateNextMove(*striker, hit, _predictedMoveSegments, _predictedMovePocketed, duration)) return false;
+  _moveData = {};
+  _moveData.PlayerIndex = 0;
+  _moveData.MoveNum = 1;
+  _moveData.MovementDuration = duration;
+  _moveData.Segments = &_predictedMoveSegments;
+  _moveData.Pocketed = &_predictedMovePocketed;
+  _moveData.StrikerPos = {striker->x, striker->y};
+  _moveData.StrikerHit = hit;
+  onMovePredicted.Invoke(_moveData);
+  return true;
+}
+
+// ---- Screen
+
+MiniGamesController* CarromBaseTutorialScreen::Controller() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  return app && !app->lifetime.expired() ? app->miniGames : nullptr;
+}
+
+CarromBaseTutorialScreen::~CarromBaseTutorialScreen() = default;
+
+std::shared_ptr<BetsModel> CarromBaseTutorialScreen::betsModel() const {
+  MiniGamesController* controller = Controller();
+  return controller ? controller->GetBetsModel(kTutorialGame) : nullptr;
+}
+
+std::string CarromBaseTutorialScreen::playerName() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  return app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me");
+}
+
+bool CarromBaseTutorialScreen::CheckTutorialStepAvailable(int32_t step) const {
+  MiniGamesController* controller = Controller();
+  return controller && controller->CheckTutorialStepAvailable(kTutorialGame, step);
+}
+
+void CarromBaseTutorialScreen::SetTutorialStepComplete(int32_t step) {
+  MiniGamesController* controller = Controller();
+  if (controller && controller->CheckTutorialStepAvailable(kTutorialGame, step))
+    controller->SetTutorialStepComplete(kTutorialGame, step);
+}
+
+engine::Routine CarromBaseTutorialScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  _left = false;
+  _gameContainer.reset();
+  MiniGamesController* controller = Controller();
+  std::shared_ptr<Session::BaseGameRules> base;
+  std::string mode = kTutorialGame;
+  _settingsJson = "{}";
+  if (controller) {
+    auto record = Config::ModulesConfig::instance().GetModuleConfig<Config::MiniGamesConfig>();
+    auto modes = record ? record->GetGameModesByType<GameModesModel>(kTutorialGame) : nullptr;
+    if (auto current = modes ? modes->GetCurrentGameMode() : nullptr) mode = current->modeType;
+    const auto versions = controller->rulesProvider().GetAvailableVersions(kTutorialGame);
+    base = controller->rulesProvider().Get(kTutorialGame, mode, versions.empty() ? 0 : versions.front());
+    auto settings = std::make_shared<Network::ResponseState<Network::GetMiniGameRulesSettingsResponse>>();
+    co_await controller->GetMiniGameRulesSettingsRequest(settings, kTutorialGame);
+    // A failed request keeps the default settings: the tutorial runs anyway.
+    if (!settings->isFailed() && settings->result() && !settings->result()->gameRulesSettings.empty())
+      _settingsJson = settings->result()->gameRulesSettings;
+  } else {
+    // Drawn without the mini games (the gallery): the local rules as they come.
+    base = Session::GameRulesProvider(Carrom::GameRulesTable()).Get(kTutorialGame, mode, 1);
+  }
+  auto rules = std::dynamic_pointer_cast<Carrom::CarromGameRulesV1>(base);
+  if (!rules || !rules->Initialize(_settingsJson, mode, Session::GameGuid{}) ||
+      !rules->AddPlayer(_localPlayerGuid, false)) {
+    Logg::LogError("[CarromBaseTutorialScreen] the tutorial's rules could not be made");
+    co_await UI::AScreenViewModel<CarromBaseTutorialScreenView>::OnShowing(std::move(state), std::move(parameter));
+    GoToMatchmakingScreen();
+    co_return;
+  }
+  _gameContainer = std::make_shared<CarromBaseTutorialGameContainer>(std::move(rules));
+  _gameContainer->ResetPiecePositions();
+  if (auto* view = _view()) view->Initialize(_gameContainer, CheckTutorialStepAvailable(kBaseTutorialStepV2));
+  co_await UI::AScreenViewModel<CarromBaseTutorialScreenView>::OnShowing(std::move(state), std::move(parameter));
+}
+
+void CarromBaseTutorialScreen::ExitMatch(std::function<void()> onAccept, std::function<void()> onDecline) {
+  UI::UIManager* manager = ScreensOf(_links);
+  if (!manager) return;
+  const auto& texts = LocalizationData::instance();
+  UI::Dialogs::MessageConfirmationDialogData warning;
+  warning.title = texts.GetString("ostrel_leave_match", "Leave the match?");
+  warning.description = texts.GetString("ostrel_mini_game_leave_match_description", "If you leave the match, you will lose!");
+  warning.buttonTextYes = texts.GetString("leave", "Leave");
+  warning.buttonTextNo = texts.GetString("ostrel_continue", "Continue");
+  warning.blockHideFromBackClick = true;
+  warning.hideAnyway = true;
+  std::weak_ptr<IScreenViewModel> self = weak_from_this();
+  warning.onButtonYesPressed = [self, onAccept] {
+    auto screen = std::static_pointer_cast<CarromBaseTutorialScreen>(self.lock());
+    if (!screen || screen->_left) return;
+    if (onAccept) onAccept();
+    if (MiniGamesController* controller = screen->Controller()) controller->ResetTutorialProgressToLastCheckpoint(kTutorialGame);
+    UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningYes", "");
+    screen->GotoPreviousScreen();
+  };
+  warning.onButtonNoPressed = [onDecline] {
+    if (onDecline) onDecline();
+    UI::FrameworkStatistics::Send("mini_games_button_click", "carromLeaveMatchWarningNo", "");
+  };
+  manager->ShowDialogOnce<UI::Dialogs::MessageConfirmationDialog>(std::move(warning));
+}
+
+bool CarromBaseTutorialScreen::OnGoBackHandle() {
+  if (_left) return false;
+  if (auto* view = _view()) view->RequestLeave();
+  return true;
+}
+
+void CarromBaseTutorialScreen::GoToMatchmakingScreen() {
+  if (_left) return;
+  _left = true;
+  std::shared_ptr<BetsModel> bets = betsModel();
+  if (bets && bets->IsValidData())
+    OpenScreenNamed(_links, "CarromMatchmakingScreen", CarromMatchmakingBetShowParameters{STAT_PLACE, bets->GetCurrentBet(false)});
+  else
+    OpenScreenNamed(_links, "CarromMatchmakingScreen", std::any(std::string(STAT_PLACE)));
+}
+
+void CarromBaseTutorialScreen::GotoPreviousScreen() {
+  if (_left) return;
+  _left = true;
+  OpenPreviousScreen(_links);
+}
+
+// ---- Text banner
+
+engine::Text* CarromTutorialTextPanel::TextPart() const {
+  engine::SceneObject* text = sceneObject()->FindChild("_text");
+  return text ? text->FindComponent<engine::Text>() : nullptr;
+}
+
+void CarromTutorialTextPanel::SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
+
+void CarromTutorialTextPanel::Animate(float from, float to, float duration, bool scale, std::function<void()> then) {
+  _step = Step{from, to, duration, 0.0f, scale, std::move(then)};
+  Update();
+}
+
+void CarromTutorialTextPanel::Update() {
+  if (!_step) return;
+  _step->elapsed += engine::Time::unscaledDeltaTime();
+  const float k = _step->duration <= 0 ? 1.0f : std::min(1.0f, _step->elapsed / _step->duration);
+  const float value = _step->from + (_step->to - _step->from) * k;
+  if (_step->scale) {
+    if (auto* rect = engine::RectTransform::Of(sceneObject())) rect->SetLocalScale({value, 1.0f, 1.0f});
+  } else if (engine::Text* text = TextPart()) {
+    text->SetAlpha(value);
+  }
+  if (k < 1.0f) return;
+  auto then = std::move(_step->then);
+  _step.reset();
+  if (then) then();
+}
+
+void CarromTutorialTextPanel::Show(const std::string& text) {
+  if (_isShown && _shownText == text) return;
+  auto self = weak<CarromTutorialTextPanel>();
+  if (_isShown) {
+    _isShown = false;
+    Hide([self, text] {
+      if (auto* panel = self.get()) panel->Show(text);
+    });
+    return;
+  }
+  SetActive(true);
+  if (auto* t = TextPart()) {
+    t->SetText(text);
+    t->SetAlpha(_hideEndVal);
+  }
+  _shownText = text;
+  _isShown = true;
+  Animate(_hideEndVal, _showEndVal, _scaleDuration, true, [self] {
+    if (auto* panel = self.get()) panel->Animate(panel->_hideEndVal, panel->_showEndVal, panel->_textFadeDuration, false, nullptr);
+  });
+}
+
+void CarromTutorialTextPanel::Hide(std::function<void()> onComplete) {
+  auto self = weak<CarromTutorialTextPanel>();
+  _isShown = false;
+  Animate(_showEndVal, _hideEndVal, _textFadeDuration, false, [self, onComplete = std::move(onComplete)]() mutable {
+    if (auto* panel = self.get()) panel->Animate(panel->_showEndVal, panel->_hideEndVal, panel->_scaleDuration, true, std::move(onComplete));
+  });
+}
+
+// ---- View
+
+CarromBaseTutorialScreenView::~CarromBaseTutorialScreenView() = default;
+
+bool CarromBaseTutorialScreenView::ContainerGone() {
+  if (_container && _containerLife.expired()) _container = nullptr;
+  return _container == nullptr;
+}
+
+void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTutorialGameContainer>& container,
+                                              bool secondVersion) {
+  StopResultRoutine();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_firstStepRoutine);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_victoryRoutine);
+  if (!ContainerGone() && _moveToken >= 0) _container->onMovePredicted.RemoveListener(_moveToken);
+  _moveToken = -1;
+  _container = container.get();
+  _containerLife = container;
+  _secondVersion = secondVersion;
+  _stage = Stage::Loading;
+  _shots = 0;
+  _playing = _holdShot = false;
+  _sliderEnabled = _aimEnabled = _aiming = false;
+  _queuedMessagesPanel->SetActive(false);
+  _aimLine->SetActive(false);
+  _exitButton->SetInteractable(true);
+  // The hint and its hand point at a control: the finger goes through them to it.
+  _hand->SetRaycastTarget(false);
+  _hintText->SetRaycastTarget(false);
+  HideOverlay();
+  const auto& texts = LocalizationData::instance();
+  // The first version shows both players; the second shows the banner instead.
+  _playersTopPanel->SetActive(!secondVersion);
+  _textTopPanel->SetActive(false);
+  auto* model = _viewModel();
+  _playerNameText->SetText(model ? model->playerName() : std::string("Me"));
+  auto bets = model ? model->betsModel() : nullptr;
+  _playerTokensText->SetText(std::to_string(bets ? bets->tokenAmount().value() : 0));
+  _opponentNameText->SetText(texts.GetString("ostrel_opponent", "Opponent"));
+  ResetView();
+  if (!container) return;
+  auto self = weak<CarromBaseTutorialScreenView>();
+  _moveToken = container->onMovePredicted.AddListener([self](const CarromBaseTutorialGameContainer::CarromMoveData& move) {
+    if (auto* v = self.get()) v->OnMovePredicted(move);
+  });
+  _strikerPositionerView->onBeginDrag.RemoveAllListeners();
+  _strikerPositionerView->onDrag.RemoveAllListeners();
+  _strikerPositionerView->onEndDrag.RemoveAllListeners();
+  _strikerPositionerView->onBeginDrag.AddListener([self](const engine::PointerInput&) {
+    if (auto* v = self.get(); v && v->_sliderEnabled) v->HideOverlay();
+  });
+  _strikerPositionerView->onDrag.AddListener([self](const engine::PointerInput& input) {
+    if (auto* v = self.get(); v && v->_sliderEnabled) v->PlaceStriker(v->SliderShift(input));
+  });
+  _strikerPositionerView->onEndDrag.AddListener([self](const engine::PointerInput&) {
+    if (auto* v = self.get(); v && v->_sliderEnabled) v->ConfigureHitStrikerStep();
+  });
+  _board->onBeginDrag.RemoveAllListeners();
+  _board->onDrag.RemoveAllListeners();
+  _board->onEndDrag.RemoveAllListeners();
+  _board->onBeginDrag.AddListener([self](const engine::PointerInput& input) {
+    auto* v = self.get();
+    if (!v) return;
+    // Aim only while aiming is on and the striker stands on the board.
+    v->_aiming = v->_aimEnabled && v->_stage == Stage::HitStriker && !v->_playing && v->_container &&
+                 v->_container->GetPiecePosition(Carrom::StrikerId).has_value();
+    if (!v->_aiming) return;
+    v->_aimStart = input.pressPosition;
+    v->HideOverlay();
+  });
+  _board->onDrag.AddListener([self](const engine::PointerInput& input) {
+    auto* v = self.get();
+    if (!v || !v->_aiming) return;
+    const engine::Vector2 pull = v->_aimStart - input.position;
+    const auto striker = v->PieceTexturePos(Carrom::StrikerId);
+    auto* line = engine::RectTransform::Of(v->_aimLine);
+    if (!striker || !line) return;
+    const float length = std::min(PullLength(pull), v->_mapping.pictureSize * 0.35f);
+    v->_aimLine->SetActive(length > 8.0f);
+    line->SetAnchorMin({0.5f, 0.5f});
+    line->SetAnchorMax({0.5f, 0.5f});
+    line->SetPivot({0.5f, 0.0f});
+    line->SetSizeDelta({6.0f, length * 2.0f});
+    line->SetAnchoredPosition(*striker);
+    line->SetLocalEulerZ(std::atan2(-pull.x, pull.y) * 180.0f / 3.14159265f);
+  });
+  _board->onEndDrag.AddListener([self](const engine::PointerInput& input) {
+    auto* v = self.get();
+    if (!v) return;
+    v->_aimLine->SetActive(false);
+    if (!v->_aiming) return;
+    v->_aiming = false;
+    v->OnAimDone(v->_aimStart - input.position);
+  });
+  _firstStepRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<CarromBaseTutorialScreenView> self) -> engine::Routine {
+    co_await engine::WaitSeconds(FIRST_STEP_SHOW_DELAY);
+    if (auto* v = self.get()) v->ConfigurePlaceStrikerStep();
+  }(self));
+}
+
+float CarromBaseTutorialScreenView::SliderShift(const engine::PointerInput& input) const {
+  auto* rect = engine::RectTransform::Of(_strikerPositionerView->sceneObject());
+  if (!rect) return 0;
+  const auto corners = rect->GetWorldCorners();
+  const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+  if (right - left < 1.0f) return 0;
+  return std::clamp((input.position.x - left) / (right - left) * 2.0f - 1.0f, -1.0f, 1.0f);
+}
+
+// The slider's knob stands where the striker is along its line.
+void CarromBaseTutorialScreenView::MoveKnob(float shift) {
+  auto* knob = engine::RectTransform::Of(_strikerKnob);
+  auto* track = engine::RectTransform::Of(_strikerPositionerView->sceneObject());
+  if (!knob || !track) return;
+  knob->SetAnchorMin({0.5f, 0.5f});
+  knob->SetAnchorMax({0.5f, 0.5f});
+  knob->SetPivot({0.5f, 0.5f});
+  knob->SetAnchoredPosition({std::clamp(shift, -1.0f, 1.0f) * std::max(0.0f, (track->width() - knob->width()) / 2), 0.0f});
+}
+
+void CarromBaseTutorialScreenView::ResetView() {
+  if (_pieces.empty()) {
+    engine::SceneObject* pieceTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate");
+    if (pieceTemplate)
+      for (int id = 0; id < kMaxPieces; ++id) {
+        engine::SceneObject* piece = engine::Instantiate(pieceTemplate, _board->sceneObject());
+        piece->SetName(id == Carrom::StrikerId ? std::string("_striker") : "_piece" + std::to_string(id));
+        piece->SetActive(false);
+        _pieces.push_back(piece);
+      }
+  }
+  if (auto* rect = engine::RectTransform::Of(_board->sceneObject())) _mapping.pictureSize = std::max(1.0f, rect->width());
+  _mapping.boardSize = _container ? _container->parameters().boardSize : Carrom::RulesSettings{}.boardSize;
+  _mapping.turned = false;
+  _playing = false;
+  _holdShot = false;
+  DrawPieces();
+}
+
+std::optional<engine::Vector2> CarromBaseTutorialScreenView::PieceTexturePos(int32_t id) const {
+  if (id < 0 || static_cast<size_t>(id) >= _pieces.size() || !_pieces[static_cast<size_t>(id)]->isActive()) return std::nullopt;
+  auto* rect = engine::RectTransform::Of(_pieces[static_cast<size_t>(id)]);
+  return rect ? std::optional<engine::Vector2>(rect->anchoredPosition()) : std::nullopt;
+}
+
+void CarromBaseTutorialScreenView::DrawPieces() {
+  const Carrom::RulesSettings defaults;
+  const auto& settings = _container ? _container->parameters() : defaults;
+  float t = 0;
+  if (_playing || _holdShot) {
+    t = static_cast<float>((engine::Time::unscaledTime() - _shotStartedAt) * settings.visualizationTimeScale);
+    if (t >= _shotDuration) {
+      t = _shotDuration;
+      _playing = false;
+    }
+  }
+  const int maxId = _container ? _container->rules().MaxPieceId() : -1;
+  for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {
+    engine::SceneObject* piece = _pieces[static_cast<size_t>(id)];
+    std::optional<engine::Vector2> at;
+    if (id <= maxId) {
+      if (_playing || _holdShot) {
+        at = static_cast<size_t>(id) < _shotFrom.size() ? _shotFrom[static_cast<size_t>(id)] : std::nullopt;
+        if (static_cast<size_t>(id) < _shotSegments.size()) {
+          const Carrom::Physics::MoveSegment* current = nullptr;
+          for (const auto& segment : _shotSegments[static_cast<size_t>(id)])
+            if (segment.StartTime <= t) current = &segment;
+          if (current) at = _container->CalculatePosition(*current, t);
+        }
+      } else {
+        at = _container->GetPiecePosition(id);
+      }
+    }
+    piece->SetActive(at.has_value());
+    if (!at) continue;
+    auto* rect = engine::RectTransform::Of(piece);
+    if (!rect) continue;
+    const float diameter = (id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter) *
+                           _mapping.pictureSize / _mapping.boardSize;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({diameter, diameter});
+    rect->SetAnchoredPosition(_mapping.GamePosToTexturePos(*at));
+    const bool black = _container && _container->IsBlackPiece(id);
+    for (const char* kind : {"_strikerFace", "_blackFace"}) {
+      engine::SceneObject* face = piece->FindChild(kind);
+      if (!face) continue;
+      const std::string k = kind;
+      face->SetActive((k == "_strikerFace" && id == Carrom::StrikerId) || (k == "_blackFace" && black));
+    }
+  }
+}
+
+void CarromBaseTutorialScreenView::ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target) {
+  _hintText->SetText(LocalizationData::instance().GetString(key, defaultText));
+  _hardLockTutorialPanel->SetActive(true);
+  // The hand points at the control the step is about from just beside it.
+  auto* hand = engine::RectTransform::Of(_hand->sceneObject());
+  auto* at = target ? engine::RectTransform::Of(target) : nullptr;
+  if (hand && at) {
+    const auto corners = at->GetWorldCorners();
+    hand->SetPosition({(corners[0].x + corners[2].x) / 2 + 30.0f, std::min(corners[0].y, corners[2].y) - 40.0f, 0});
+  }
+}
+
+void CarromBaseTutorialScreenView::HideOverlay() { _hardLockTutorialPanel->SetActive(false); }
+bool CarromBaseTutorialScreenView::overlayShown() const { return _hardLockTutorialPanel->isActiveInTree(); }
+std::string CarromBaseTutorialScreenView::overlayText() const { return _hintText->text(); }
+
+void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
+  if (!_container) return;
+  _stage = Stage::PlaceStriker;
+  _container->PlacePiecesForPlaceStrikerStep(_placeStrikerStepStrikerPosition);
+  const float halfLine = _container->parameters().boardSize * _container->parameters().strikerPlacementLineWidthPart * 0.5f;
+  MoveKnob(halfLine > 0 ? _placeStrikerStepStrikerPosition.x / halfLine : 0.0f);
+  ResetView();
+  if (_secondVersion)
+    ShowOverlay("ostrel_carrom_tutor_place_striker_hint_txt", "Place the striker", _strikerPositionerView->sceneObject());
+  else
+    ShowOverlay("ostrel_carrom_tutor_place_striker", "Place the striker", _strikerPositionerView->sceneObject());
+  if (_secondVersion)
+    _textTopPanel->Show(LocalizationData::instance().GetString(
+        "ostrel_carrom_tutor_place_striker_main_txt", "Drag the slider to select where you want to place the striker"));
+  else
+    _textTopPanel->SetActive(false);
+  _sliderEnabled = true;
+  _aimEnabled = false;
+}
+
+void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
+  if (!_container || _playing) return;
+  auto* model = _viewModel();
+  engine::Vector2 at;
+  const bool fits = _container->TryPlaceStriker(model ? model->localPlayerGuid() : _local, shift, at);
+  MoveKnob(shift);
+  // Aiming is on while the striker stands where it fits.
+  _aimEnabled = fits && _stage == Stage::HitStriker;
+  if (_holdShot) ResetView();
+  DrawPieces();
+  _prevPos = at;
+}
+
+void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
+  if (!_container) return;
+  if (auto* model = _viewModel()) model->SetTutorialStepComplete(kPlaceStrikerStep);
+  _stage = Stage::HitStriker;
+  _container->PlacePiecesForHitStrikerStep(_hitStrikerStepChipPosition);
+  if (_secondVersion)
+    _textTopPanel->Show(LocalizationData::instance().GetString(
+        "ostrel_carrom_tutor_hit_striker_main_txt", "Drag the striker to aim and adjust force. Release to shoot"));
+  ResetView();
+  // A striker pocketed by the last shot takes no aim until the slider places it again.
+  _aimEnabled = _container->GetPiecePosition(Carrom::StrikerId).has_value();
+  if (_secondVersion)
+    ShowOverlay("ostrel_carrom_tutor_hit_striker_hint_txt", "Pull the striker back and release", _board->sceneObject());
+  else
+    ShowOverlay("ostrel_carrom_tutor_aim_striker", "Pull the striker back and release", _board->sceneObject());
+}
+
+void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 pull) {
+  if (!_container || !_aimEnabled) return;
+  const float full = _mapping.pictureSize * 0.35f;
+  const float power = std::min(1.0f, PullLength(pull) / full);
+  if (power * power <= kMinShotSquared) {
+    _sliderEnabled = true;
+    return;
+  }
+  const engine::Vector2 dir = _mapping.TextureDirToGameDir(pull / PullLength(pull));
+  const float speed = power * _container->parameters().maxStartSpeed;
+  auto* model = _viewModel();
+  _sliderEnabled = false;
+  _aimEnabled = false;
+  if (!_container->HitStriker({dir.x * speed, dir.y * speed}, model ? model->localPlayerGuid() : _local)) {
+    // Nothing was simulated: the controls come back rather than stay off.
+    _sliderEnabled = true;
+    _aimEnabled = _container->GetPiecePosition(Carrom::StrikerId).has_value();
+  }
+}
+
+void CarromBaseTutorialScreenView::StopResultRoutine() { Merovint::Utils::CoroutinesHost::StopCoroutine(_hitResultRoutine); }
+
+void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameContainer::CarromMoveData& move) {
+  StopResultRoutine();
+  auto* model = _viewModel();
+  const bool blackLeft = _container && _container->blackChipsLeftCount() > 0;
+  if (!blackLeft && model) model->SetTutorialStepComplete(kAimStep);
+  _exitButton->SetInteractable(blackLeft);
+  ++_shots;
+  // The board plays the shot and keeps its final positions until it is built again.
+  _shotFrom.assign(static_cast<size_t>(kMaxPieces), std::nullopt);
+  for (int id = 0; id < kMaxPieces; ++id)
+    if (_container) _shotFrom[static_cast<size_t>(id)] = _container->GetPiecePosition(id);
+  _shotSegments.clear();
+  if (move.Segments)
+    for (const auto& list : *move.Segments) {
+      std::vector<Carrom::Physics::MoveSegment> copy;
+      for (const auto& segment : list) copy.push_back(segment.Segment);
+      _shotSegments.push_back(std::move(copy));
+    }
+  _shotDuration = move.MovementDuration;
+  _shotStartedAt = engine::Time::unscaledTime();
+  _playing = true;
+  _holdShot = true;
+  auto self = weak<CarromBaseTutorialScreenView>();
+  _hitResultRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](engine::Weak<CarromBaseTutorialScreenView> self, bool blackLeft) -> engine::Routine {
+        co_await engine::WaitSeconds(HIT_RESULT_DELAY);
+        auto* v = self.get();
+        if (!v) co_return;
+        if (!blackLeft) {
+          v->Finish();
+          co_return;
+        }
+        v->_sliderEnabled = true;
+        v->ConfigureHitStrikerStep();
+      }(self, blackLeft));
+}
+
+void CarromBaseTutorialScreenView::Finish() {
+  _stage = Stage::Finished;
+  if (auto* model = _viewModel()) {
+    model->SetTutorialStepComplete(kBaseTutorialStep);
+    model->SetTutorialStepComplete(kBaseTutorialStepV2);
+  }
+  _messageTitleText->SetText(LocalizationData::instance().GetString("ostrel_victory", "Victory!"));
+  _queuedMessagesPanel->SetActive(true);
+  _victoryRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<CarromBaseTutorialScreenView> self) -> engine::Routine {
+    co_await engine::WaitSeconds(kVictorySeconds);
+    auto* v = self.get();
+    if (!v || !v->isVisible()) co_return;
+    v->_queuedMessagesPanel->SetActive(false);
+    if (auto* model = v->_viewModel()) model->OnGameFinished();
+  }(weak<CarromBaseTutorialScreenView>()));
+}
+
+void CarromBaseTutorialScreenView::OnExitPressed() {
+  auto* model = _viewModel();
+  // No leaving while the warning shows or between the winning shot and the end.
+  if (!model || !_exitButton->interactable()) return;
+  _exitButton->SetInteractable(false);
+  auto self = weak<CarromBaseTutorialScreenView>();
+  model->ExitMatch(
+      [self] {
+        if (auto* v = self.get()) v->StopResultRoutine();
+      },
+      [self] {
+        if (auto* v = self.get()) v->_exitButton->SetInteractable(true);
+      });
+}
+
+void CarromBaseTutorialScreenView::Update() {
+  if (!ContainerGone() && (_playing || _holdShot)) DrawPieces();
+}
+
+// Nothing the tutorial started runs on behind a hidden screen.
+void CarromBaseTutorialScreenView::OnHide() {
+  StopResultRoutine();
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_firstStepRoutine);
+  Merovint::Utils::CoroutinesHost::StopCoroutine(_victoryRoutine);
+  _aiming = false;
+}
+
+void CarromBaseTutorialScreenView::OnDestroying() {
+  OnHide();
+  if (!ContainerGone() && _moveToken >= 0) _container->onMovePredicted.RemoveListener(_moveToken);
+  _moveToken = -1;
+  _container = nullptr;
+}
+
+}  // namespace Vorl::MiniGames
+
+namespace {
+[[maybe_unused]] const bool kCarromTutorialTextPanelRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::MiniGames::CarromTutorialTextPanel>("CarromTutorialTextPanel");
+  return true;
+}();
+}  // namespace
