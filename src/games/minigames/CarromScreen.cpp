@@ -93,6 +93,17 @@ engine::Vector2 CarromBoardMapping::TextureDirToGameDir(engine::Vector2 dir) con
   return turned ? engine::Vector2{-dir.x, -dir.y} : dir;
 }
 
+void CarromBoardMapping::PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const {
+  auto* rect = piece ? engine::RectTransform::Of(piece) : nullptr;
+  if (!rect) return;
+  const float across = diameter * pictureSize / boardSize;
+  rect->SetAnchorMin({0.5f, 0.5f});
+  rect->SetAnchorMax({0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta({across, across});
+  rect->SetAnchoredPosition(GamePosToTexturePos(at));
+}
+
 // ---- Result
 
 GameResultData::GameResultData(const Session::GameGuid& local, const std::vector<MiniGamePlayerResult>& results,
@@ -432,15 +443,7 @@ void CarromScreenView::DrawPieces() {
     }
     piece->SetActive(at.has_value());
     if (!at) continue;
-    auto* rect = engine::RectTransform::Of(piece);
-    if (!rect) continue;
-    const float diameter = (id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter) *
-                           _mapping.pictureSize / _mapping.boardSize;
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({diameter, diameter});
-    rect->SetAnchoredPosition(_mapping.GamePosToTexturePos(*at));
+    _mapping.PlacePiece(piece, *at, id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter);
     const bool white = id >= 2 && id < settings.coloredPiecesCount + 2;
     for (const char* kind : {"_strikerFace", "_queenFace", "_whiteFace", "_blackFace"}) {
       engine::SceneObject* face = piece->FindChild(kind);

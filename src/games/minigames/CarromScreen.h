@@ -65,6 +65,8 @@ struct CarromBoardMapping {
   engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
   // A direction on the picture as a direction on the board.
   engine::Vector2 TextureDirToGameDir(engine::Vector2 dir) const;
+  // Centres a piece's picture on board position `at`, `diameter` board units across.
+  void PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const;
 };
 
 class CarromScreenView;

@@ -453,15 +453,7 @@ void CarromBaseTutorialScreenView::DrawPieces() {
     }
     piece->SetActive(at.has_value());
     if (!at) continue;
-    auto* rect = engine::RectTransform::Of(piece);
-    if (!rect) continue;
-    const float diameter = (id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter) *
-                           _mapping.pictureSize / _mapping.boardSize;
-    rect->SetAnchorMin({0.5f, 0.5f});
-    rect->SetAnchorMax({0.5f, 0.5f});
-    rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta({diameter, diameter});
-    rect->SetAnchoredPosition(_mapping.GamePosToTexturePos(*at));
+    _mapping.PlacePiece(piece, *at, id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter);
     const bool black = _container && _container->IsBlackPiece(id);
     for (const char* kind : {"_strikerFace", "_blackFace"}) {
       engine::SceneObject* face = piece->FindChild(kind);

@@ -8,6 +8,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/TaskRewardClaim.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/MastersGamesEventsRecords.h"
@@ -146,33 +147,13 @@ void MiniGameDailyTaskService::OnRemovedTask(uint32_t) {
 void MiniGameDailyTaskService::GetTaskReward(const TaskDataPtr& taskData, std::function<void()> onComplete,
                                              std::function<void(const std::string&)> onFailed) {
   const uint32_t taskId = TaskIdOf(taskData.get());
-  BackendConnection* backend = _backendConnection;
-  std::weak_ptr<char> life = _life;
-  auto request = std::make_shared<Merovint::Utils::FunctionalTask>([backend, taskId](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-    auto child = state->SubProgressWithResult<std::shared_ptr<Network::CarromGetTaskRewardResponse>>(1);
-    if (backend) {
-      Network::CarromGetTaskRewardRequest reward;
-      reward.id = taskId;
-      co_await backend->SendServerRequestAsync<Network::CarromGetTaskRewardRequest, Network::CarromGetTaskRewardResponse>(child, reward);
-    }
-    if (!backend || child->isFailed() || !child->result()) {
-      Logg::LogError("Can't Get Task Reward");
-      state->OnFailed("Can't Get Task Reward");
-    }
-  });
-  request->Start(
-      [this, life, taskId, taskData, onComplete = std::move(onComplete)] {
-        if (life.expired()) return;
+  ClaimTaskReward<Network::CarromGetTaskRewardRequest, Network::CarromGetTaskRewardResponse>(
+      _backendConnection, taskId, _life,
+      [this, taskId, taskData] {
         if (auto prize = taskData ? taskData->GetPrize() : nullptr; prize && _playerStats) AddGrantedPrizes(*_playerStats, prize.get());
         if (_dailyTaskContext) _dailyTaskContext->RemoveTask(taskId);
-        if (onComplete) onComplete();
       },
-      [onFailed](const std::string& error) {
-        if (onFailed) onFailed(error);
-      },
-      [onFailed](int32_t, const std::string& error) {
-        if (onFailed) onFailed(error);
-      });
+      std::move(onComplete), std::move(onFailed));
   Statistic::Send(LogKeys::tasksPopupClick, "reward_button", std::to_string(taskId));
 }
 

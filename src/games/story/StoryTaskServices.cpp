@@ -6,6 +6,7 @@
 #include "data/player/DailyTaskContext.h"
 #include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/TaskRewardClaim.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
 #include "net/backend/BackendConnection.h"
@@ -150,33 +151,13 @@ void DailyTaskStgService::GetTaskReward(const std::shared_ptr<Config::IDailyTask
                                         std::function<void(const std::string&)> onFailed) {
   const auto* shortData = dynamic_cast<const Config::IDailyTaskShortData*>(taskData.get());
   const uint32_t taskId = shortData ? shortData->GetTaskId() : 0;
-  BackendConnection* backend = _backendConnection;
-  std::weak_ptr<char> life = _life;
-  auto request = std::make_shared<Merovint::Utils::FunctionalTask>([backend, taskId](Merovint::Utils::ProgressStatePtr state) -> engine::Routine {
-    auto child = state->SubProgressWithResult<std::shared_ptr<Network::SaveTheGirlGetTaskRewardResponse>>(1);
-    if (backend) {
-      Network::SaveTheGirlGetTaskRewardRequest reward;
-      reward.id = taskId;
-      co_await backend->SendServerRequestAsync<Network::SaveTheGirlGetTaskRewardRequest, Network::SaveTheGirlGetTaskRewardResponse>(child, reward);
-    }
-    if (!backend || child->isFailed() || !child->result() || !child->result()->success) {
-      Logg::LogError("Can't Get Task Reward");
-      state->SetError("Can't Get Task Reward");
-    }
-  });
-  request->Start(
-      [this, life, taskId, taskData, onComplete = std::move(onComplete)] {
-        if (life.expired()) return;
+  ClaimTaskReward<Network::SaveTheGirlGetTaskRewardRequest, Network::SaveTheGirlGetTaskRewardResponse>(
+      _backendConnection, taskId, _life,
+      [this, taskId, taskData] {
         if (auto prize = taskData ? taskData->GetPrize() : nullptr; prize && _playerStats) AddGrantedPrizes(*_playerStats, prize.get());
         if (_dailyTaskContext) _dailyTaskContext->RemoveTask(taskId);
-        if (onComplete) onComplete();
       },
-      [onFailed](const std::string& error) {
-        if (onFailed) onFailed(error);
-      },
-      [onFailed](int32_t, const std::string& error) {
-        if (onFailed) onFailed(error);
-      });
+      std::move(onComplete), std::move(onFailed));
 }
 
 // ---- DailyTaskHiddenStgService
