@@ -62,6 +62,9 @@ void InventoryPromoController::Initialize() {
 }
 
 void InventoryPromoController::Clear() {
+  // Only what Initialize registered is taken off: a second Clear (the destructor's, after the
+  // owner cleared it) leaves collaborators alone, which may be gone by then.
+  if (!initialized) return;
   if (_playerStats) _playerStats->onInventoryLoaded.Remove({this, &InventoryPromoController::InjectInventoryPromoData});
   if (_modulesController) _modulesController->onModulesUpdated.Remove({this, &InventoryPromoController::OnModulesUpdated});
   initialized = false;
