@@ -74,6 +74,36 @@ InventoryWorld InventoryWorld::Default() {
   return w;
 }
 
+nlohmann::json InventoryWorld::WardrobeBags(int64_t now) {
+  using nlohmann::json;
+  auto good = [](const char* id, const char* type, json extra = json::object()) {
+    json g{{"id", id}, {"type", type}};
+    g.update(extra);
+    return g;
+  };
+  auto bag = [](int type, json goods) { return json{{"type", type}, {"states", std::move(goods)}}; };
+  return json::array({
+      bag(0, {good("7", "frames", {{"level", 2}, {"displayLevel", 2}}), good("9", "frames", {{"level", 1}, {"displayLevel", 3}})}),
+      bag(1, {good("31", "hats"), good("32", "hats", {{"finish_time", now + 3600}})}),
+      bag(2, {good("15", "icons"), good("4", "icons")}),
+      bag(3, {good("2", "bottles")}),
+      bag(4, {good("3", "backgrounds")}),
+      bag(5, {good("vip3", "badges"), good("vip5", "badges"), good("league14", "badges")}),
+      bag(6, {good("3", "nameColors"), good("4", "nameColors")}),
+      bag(7, {good("3", "messageColors")}),
+      bag(8, {good("1", "messageFrame")}),
+      bag(10, {good("2", "roomBackground")}),
+      bag(11, {good("12", "mutualVorlAnimation")}),
+  });
+}
+
+nlohmann::json InventoryWorld::WardrobeEffects(int64_t now) {
+  using nlohmann::json;
+  return json{{"room_enter_effect", json::array({{{"effectId", 5}, {"countUsages", 3}, {"endTime", 0}},
+                                                 {{"effectId", 2}, {"countUsages", 0}, {"endTime", now + 7200}}})},
+              {"room_exit_effect", json::array({{{"effectId", 1}, {"countUsages", 0}, {"endTime", 0}}})}};
+}
+
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world) {
   (void)socket;
   auto refuse = [&world](const std::string& path, const std::string& why) {
