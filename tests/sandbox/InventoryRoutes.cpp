@@ -105,25 +105,27 @@ nlohmann::json InventoryWorld::WardrobeEffects(int64_t now) {
 }
 
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world) {
-  (void)socket;
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);
   };
-  server.SetHandler("api/inventory_action/activateItem", [&world, refuse](const ReceivedRequest& r) {
+  // An accepted change is told back as the server tells it every client of the player.
+  server.SetHandler("api/inventory_action/activateItem", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
       return refuse("api/inventory_action/activateItem", "no such kind of good");
     if (!body.contains("id") || !body["id"].is_string() || body["id"].get<std::string>().empty())
       return refuse("api/inventory_action/activateItem", "no good named");
     world.activated.push_back(body);
+    socket.Push("inventory.activated", json{{"user_id", world.ownUserId}, {"goods", {{"id", body["id"]}, {"type", body["type"]}}}}.dump());
     return Answer::Envelope({{"success", true}});
   });
-  server.SetHandler("api/inventory_action/deactivateItem", [&world, refuse](const ReceivedRequest& r) {
+  server.SetHandler("api/inventory_action/deactivateItem", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
       return refuse("api/inventory_action/deactivateItem", "no such kind of good");
     world.deactivated.push_back(body);
+    socket.Push("inventory.deactivated", json{{"user_id", world.ownUserId}, {"type", body["type"]}}.dump());
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/sticker/config", [&world](const ReceivedRequest&) { return Answer::Envelope({{"albums", world.albums}}); });

@@ -257,10 +257,6 @@ int main(int argc, char** argv) {
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
-  // The inventory's generic actions, the album's reload and exchanges, and the packs' reload.
-  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
-  inventory.ownUserId = player.userId;
-  sandbox::InstallInventoryRoutes(sb, socket, inventory);
   // The collection pets: placing, feeding, merging and the other player's location.
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
@@ -305,6 +301,11 @@ int main(int argc, char** argv) {
   if (carrom) world.options.miniGames = miniGames.ModuleParameters();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  // The inventory's generic actions (told back as the server's pushes), the album's reload and
+  // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
+  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
+  inventory.ownUserId = player.userId;
+  sandbox::InstallInventoryRoutes(sb, socket, inventory);
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
       return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));

@@ -17,19 +17,19 @@ Rectangle {
     // One cell of a strip.
     component GoodCell: Rectangle {
         property var components: ["ExpiredGoodView"]
-        width: 132; height: 150
+        width: 108; height: 124
         radius: Theme.radiusMedium
         color: Theme.surfaceRaised
         Rectangle { objectName: "_rarityBg"; property var components: ["Image"]; anchors { fill: parent; margins: 3 }
                     radius: Theme.radiusMedium - 3; color: "transparent"; border { width: 2; color: "#33ffffff" } }
         Text { objectName: "_emojiText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 18 }
-               text: "🎁"; font.pixelSize: 54 }
+               text: "🎁"; font.pixelSize: 44 }
         Image { objectName: "_goodIconImage"; property var components: ["RawPicture", "RemoteRawImage"]
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-                width: 92; height: 92; fillMode: Image.PreserveAspectFit }
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                width: 76; height: 76; fillMode: Image.PreserveAspectFit }
         Rectangle { objectName: "_sampleImage"; property var components: ["Image"]; visible: false
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 26 }
-                    width: 96; height: 52; radius: 20; color: "white" }
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+                    width: 80; height: 44; radius: 18; color: "white" }
         VText { objectName: "_sampleText"; visible: false; width: parent.width - 12
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 40 }
                 horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight; color: Theme.gold
@@ -74,7 +74,7 @@ Rectangle {
                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() } }
         }
         Flickable {
-            width: parent.width; height: 150
+            width: parent.width; height: 124
             contentWidth: stripRow.width
             flickableDirection: Flickable.HorizontalFlick
             clip: true
@@ -84,10 +84,10 @@ Rectangle {
                 Rectangle {
                     objectName: "_emptyItem"
                     visible: false
-                    width: 132; height: 150; radius: Theme.radiusMedium; color: Theme.surfaceDim
+                    width: 108; height: 124; radius: Theme.radiusMedium; color: Theme.surfaceDim
                     border { width: 2; color: "#44ffffff" }
                     Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 } text: "⊘"
-                           color: Theme.textOnDarkDim; font.pixelSize: 50 }
+                           color: Theme.textOnDarkDim; font.pixelSize: 42 }
                     VText { objectName: "_emptyItemName"; width: parent.width - 12; elide: Text.ElideRight
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 12 }
                             horizontalAlignment: Text.AlignHCenter; color: Theme.textOnDark; font.pixelSize: Theme.fontSmall }
@@ -156,23 +156,16 @@ Rectangle {
             id: stripsColumn
             width: strips.width
             spacing: Theme.spacingLarge
-            GoodsStrip { objectName: "_framesWidget"; title: "🖼 Frames" }
-            GoodsStrip { objectName: "_hatsWidget"; title: "🎩 Hats" }
-            GoodsStrip { objectName: "_iconsWidget"; title: "⭐ Icons" }
-            GoodsStrip { objectName: "_badgesWidget"; title: "🏅 Badges" }
-            GoodsStrip { objectName: "_nameColorWidget"; title: "🔤 Name colours" }
-            GoodsStrip { objectName: "_messageColorWidget"; title: "💬 Message colours" }
-            GoodsStrip { objectName: "_messageFrameWidget"; title: "🗨 Message frames" }
             // The room effects: one tile per category; the open one's catalogue below.
             Card {
                 objectName: "_effectsWidget"
                 property var components: ["EffectsWidget"]
                 width: parent.width
-                height: 230
+                height: effectsColumn.height + 24
                 color: Theme.surface
                 property Component _categoryPrefab: Component {
                     Rectangle {
-                        width: (stripsColumn.width - 5 * 12) / 4; height: 150; radius: Theme.radiusMedium
+                        width: (stripsColumn.width - 5 * 12) / 4; height: 128; radius: Theme.radiusMedium
                         color: Theme.surfaceRaised
                         Rectangle { objectName: "_back"; anchors.fill: parent; radius: parent.radius; color: Theme.accent; opacity: 0.35 }
                         Rectangle { objectName: "_backInactive"; visible: false; anchors.fill: parent; radius: parent.radius; color: "#55000000" }
@@ -224,18 +217,28 @@ Rectangle {
                     }
                 }
                 Column {
+                    id: effectsColumn
                     anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
                     spacing: 12
                     VText { text: "✨ Room effects"; color: Theme.textOnDark; font { pixelSize: Theme.fontBody; bold: true } }
                     Row { objectName: "_categoryContentTransform"; spacing: 12 }
                     Item {
                         objectName: "_gridPanel"
+                        property var components: ["LayoutElement"]
                         visible: false
-                        width: parent.width; height: effectsGrid.height
+                        width: parent.width
+                        clip: true
                         Flow { id: effectsGrid; objectName: "_effectsGrid"; width: parent.width; spacing: 12 }
                     }
                 }
             }
+            GoodsStrip { objectName: "_framesWidget"; title: "🖼 Frames" }
+            GoodsStrip { objectName: "_hatsWidget"; title: "🎩 Hats" }
+            GoodsStrip { objectName: "_iconsWidget"; title: "⭐ Icons" }
+            GoodsStrip { objectName: "_badgesWidget"; title: "🏅 Badges" }
+            GoodsStrip { objectName: "_nameColorWidget"; title: "🔤 Name colours" }
+            GoodsStrip { objectName: "_messageColorWidget"; title: "💬 Message colours" }
+            GoodsStrip { objectName: "_messageFrameWidget"; title: "🗨 Message frames" }
             GoodsStrip { objectName: "_bottlesWidget"; title: "🍾 Bottles" }
             GoodsStrip { objectName: "_backgroundsWidget"; title: "🌄 Backgrounds" }
             GoodsStrip { objectName: "_roomBackgroundWidget"; title: "🏙 Room backgrounds" }

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
@@ -243,6 +244,8 @@ void ExpiredGoodsWidget::SetData(const InventoryBagReadOnly* bag, std::optional<
   SetShown(_emptyPlaceholder, _goods.empty() && !hasEmptyItem());
   SetupItemsList();
   SetShown(_emptyItem, hasEmptyItem());
+  // Named after its kind, so a script finds the empty cell of a strip.
+  if (_emptyItemButton && bag) _emptyItemButton->sceneObject()->SetName("_emptyItem_" + std::to_string(static_cast<int>(bag->type())));
   UpdateActiveElement();
 }
 
@@ -295,6 +298,8 @@ void ExpiredGoodsWidget::SetupItemsList() {
     auto* view = made ? made->FindComponent<ExpiredGoodView>() : nullptr;
     if (!view) continue;
     made->SetActive(true);
+    // Named after its good, so a script finds the cell of a good.
+    made->SetName("_good_" + std::to_string(static_cast<int>(good->type)) + "_" + good->id);
     const bool active = _activeGoodId && *_activeGoodId == good->id;
     view->SetData(*good, active, isNew(*good), good->isLocked);
     switch (_kind) {
@@ -458,10 +463,13 @@ void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryRea
           shown.version = worn ? worn->version : EffectVersion::None;
           icon->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
         }
-        if (auto* button = parts.Find<engine::Button>("_categoryButton"))
+        if (auto* button = parts.Find<engine::Button>("_categoryButton")) {
+          // Named after its category, so a script finds a category's tile.
+          button->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(type)));
           button->onClick.AddListener([self = weak<EffectsWidget>(), type] {
             if (auto* w = self.get()) w->OnCategoryPressed(type);
           });
+        }
         category.tile = tile->weak();
       }
     _categories.push_back(std::move(category));
@@ -501,6 +509,7 @@ void EffectsWidget::OnCategoryPressed(EffectType type) {
     ShowTileStates();
     return;
   }
+  _collapsePending = false;
   Expand(*category);
   _activeCategory = type;
   ShowTileStates();
@@ -518,6 +527,12 @@ void EffectsWidget::Expand(const Category& category) {
 }
 
 void EffectsWidget::Collapse() {
+  // Asked while the panel is still opening: it closes as soon as the opening ends, so a quick
+  // second tap never leaves an open panel without an open category.
+  if (_expandInProgress && _runningDirection == ExpandType::Expand) {
+    _collapsePending = true;
+    return;
+  }
   if (_lastExpand != ExpandType::Expand || _expandInProgress) return;
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
@@ -538,10 +553,13 @@ void EffectsWidget::FillGrid(const Category& category) {
     auto* view = made ? made->FindComponent<EffectView>() : nullptr;
     if (!view) continue;
     made->SetActive(true);
+    made->SetName("_effect_" + std::to_string(item.effectId));
     const EffectInventoryItem* owned = nullptr;
     for (const EffectInventoryItem& o : category.owned)
       if (o.effectId == item.effectId) owned = &o;
     view->SetData(item, owned);
+    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
+      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
     if (owned && worn && worn->effectId == item.effectId) view->SetEquippedEffect(worn);
     view->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
       if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
@@ -564,15 +582,20 @@ std::vector<EffectView*> EffectsWidget::gridViews() const {
 }
 
 void EffectsWidget::ApplyExtra(float extra) {
-  _currentExtra = extra;
-  engine::RectTransform* rt = engine::RectTransform::Of(sceneObject());
-  if (!rt) return;
-  if (_collapsedHeight < 0) _collapsedHeight = rt->height();
-  rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, _collapsedHeight + std::max(0.0f, extra));
+  // The grid's panel grows from nothing to its rows (the offset above one row's is the row's
+  // own height less the panel's margin); the panel's card and the strips below follow it.
+  _currentExtra = std::max(0.0f, extra);
+  auto* layout = _gridPanel ? _gridPanel->FindComponent<engine::LayoutElement>() : nullptr;
+  if (!layout) return;
+  const float full = _expandedOffsetMaxValue - kZeroLineHeight;
+  const float shown = _expandedOffsetMaxValue > 0 ? _currentExtra / _expandedOffsetMaxValue * full : 0.0f;
+  layout->SetPreferredHeight(shown);
 }
 
 engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   _expandInProgress = true;
+  _runningDirection = direction;
+  if (direction == ExpandType::Expand) _collapsePending = false;
   const float from = direction == ExpandType::Expand ? 0.0f : _currentExtra;
   for (int step = 1; step <= kSteps; ++step) {
     const float t = static_cast<float>(step) / kSteps;
@@ -585,6 +608,10 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   _expandInProgress = false;
   _lastExpand = direction;
   if (direction == ExpandType::Collapse) SetShown(_gridPanel, false);
+  if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
+    _collapsePending = false;
+    _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+  }
 }
 
 void EffectsWidget::OnHidden() {
@@ -592,6 +619,7 @@ void EffectsWidget::OnHidden() {
   if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
   _expandRoutine = {};
   _expandInProgress = false;
+  _collapsePending = false;
   _lastExpand = ExpandType::Collapse;
   _activeCategory.reset();
   ApplyExtra(0);

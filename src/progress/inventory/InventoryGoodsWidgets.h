@@ -263,8 +263,9 @@ class EffectsWidget : public engine::Component, public UI::DeclaredParts {
   std::optional<EffectType> _activeCategory;
   ExpandType _lastExpand = ExpandType::Collapse;
   bool _expandInProgress = false;
+  ExpandType _runningDirection = ExpandType::Collapse;
+  bool _collapsePending = false;
   float _expandedOffsetMaxValue = -30;
-  float _collapsedHeight = -1;
   float _currentExtra = 0;
   engine::RoutineHandle _expandRoutine;
 };

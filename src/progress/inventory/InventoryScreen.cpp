@@ -183,6 +183,7 @@ void InventoryModelObserver::Update(Artifact::Type type) {
   const InventoryBagReadOnly* bag = _stats->inventory().readOnly()->GetBagByType(type);
   const std::optional<std::string> id = IdOf(Worn(&_stats->profile(), type));
   widget->UpdateData(bag, id);
+  Logg::Log(std::string("[InventoryScreen] worn ") + TypeName(type) + ": " + (id ? *id : std::string("none")));
   // The optional kinds move their check marks and empty cell at once; the others at the next
   // rebuild or through the equip path.
   if (IsOptionalKind(type)) widget->SetActiveElement(id);

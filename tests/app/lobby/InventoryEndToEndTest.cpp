@@ -63,7 +63,10 @@ class InventoryEndToEndTest : public StartupTest {
     engine::Engine::Step(2);
   }
   static void TapEmpty(ExpiredGoodsWidget* strip) {
-    engine::TemplateParts(strip->sceneObject()).Find<engine::Button>("_emptyItemButton")->Click();
+    const std::string name = "_emptyItem_" + std::to_string(static_cast<int>(strip->bag()->type()));
+    auto* button = engine::TemplateParts(strip->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button) << name;
+    button->Click();
     engine::Engine::Step(2);
   }
   void PressWear() {
@@ -198,6 +201,15 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   EXPECT_FALSE(effects->activeCategory().has_value());
   ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
   EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Collapse);
+  EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
+
+  // A second tap while the panel is still opening closes it once the opening ends.
+  effects->OnCategoryPressed(EffectType::RoomExit);
+  engine::Engine::Step(2);
+  ASSERT_TRUE(effects->expandInProgress());
+  effects->OnCategoryPressed(EffectType::RoomExit);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress() && effects->lastExpand() == EffectsWidget::ExpandType::Collapse; }, 240))
+      << "no open panel is left without an open category";
   EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
 
   // Hidden while opening: nothing keeps running, and the next showing starts closed.
