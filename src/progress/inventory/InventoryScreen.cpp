@@ -13,7 +13,6 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -22,7 +21,7 @@
 #include "progress/inventory/InventoryGoodsWidgets.h"
 #include "progress/inventory/InventoryPromoController.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
-#include "room/extras/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPopup.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -299,10 +298,7 @@ void InventoryScreen::ShowEffectPreviewDialog(const ExpiredGood& good) {
   int32_t id = 0;
   const auto [end, error] = std::from_chars(good.id.data(), good.id.data() + good.id.size(), id);
   if (error != std::errc() || end != good.id.data() + good.id.size()) id = 0;
-  FeatureDialogs::PreviewMutualVorlAnimatedDialog::ShowParameters parameters;
-  parameters.fromPlc = "InventoryScreen";
-  parameters.effectId = id;
-  UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewMutualVorlAnimatedDialog>(), std::move(parameters));
+  if (auto* ui = InventoryUi()) ui->ShowPreviewMutualVorlAnimatedDialog(id, "InventoryScreen");
 }
 
 // ---- Screen view
@@ -396,6 +392,15 @@ void InventoryScreenView::RouteTaps() {
   if (_effectsWidget) {
     _effectsWidget->onEquip = [model](const EffectItem& effect) {
       if (auto* m = model()) m->EquipEffect(effect);
+    };
+    _effectsWidget->onPreview = [](const EffectItem& effect, const EffectView&) {
+      if (effect.version != EffectVersion::Rich && effect.version != EffectVersion::Xxl) return;
+      // Three rich effects are counted under their offer's name.
+      std::string val = std::to_string(effect.effectId);
+      if (effect.type == EffectType::RoomEnter && effect.effectId == 21) val = "offer_entrance_animation_white_bmw";
+      else if (effect.type == EffectType::RoomEnter && effect.effectId == 22) val = "offer_entrance_animation_black_car";
+      else if (effect.type == EffectType::RoomExit && effect.effectId == 23) val = "offer_entrance_animation_black_moto";
+      Statistic::Send("rich_effects_clicks", val, "inventory", "play_preview");
     };
   }
 }

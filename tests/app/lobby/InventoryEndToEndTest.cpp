@@ -16,7 +16,7 @@
 #include "progress/inventory/InventoryGoodsWidgets.h"
 #include "progress/inventory/InventoryScreen.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
-#include "room/extras/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPopup.h"
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/lobby/LobbyScreenView.h"
@@ -192,7 +192,7 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
       EXPECT_FALSE(cell->owned()) << "not owned: locked, how to get";
     }
 
-  engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_equipButton")->Click();
+  engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_equip_effect_5")->Click();
   ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_effects/activate") == 1; }, 120));
   ASSERT_TRUE(StepUntil([&] { return byUses->equipped(); }, 60)) << "the worn effect is checked";
 
@@ -219,6 +219,66 @@ TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreE
   ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
   EXPECT_FALSE(effects->expandInProgress());
   EXPECT_FALSE(effects->activeCategory().has_value());
+}
+
+// Every kind worn from its popup: one request a press to the kind's own path with the good's id,
+// the strip's check mark on it; the kinds that may be taken off go off on a second press.
+TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
+  ExtendedVip(true);
+  StartApp();
+  OpenFromLobby();
+  InventoryScreenView* view = Screen();
+  struct Case {
+    Artifact::Type type;
+    const char* id;
+    const char* wear;
+    const char* takeOff;  // none: the worn good's button reads "Equipped" and is off
+  };
+  const Case cases[] = {
+      {Artifact::Type::Frames, "9", "api/inventory_frames/activate", nullptr},
+      {Artifact::Type::Hats, "31", "api/inventory_hats/activate", "api/inventory_hats/deactivate"},
+      {Artifact::Type::Icons, "4", "api/inventory_icons/activate", "api/inventory_icons/deactivate"},
+      {Artifact::Type::Badges, "vip3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::NameColors, "3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::MessageColors, "3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::RoomBackground, "2", "api/inventory_action/activateItem", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " of kind " + std::to_string(static_cast<int>(c.type)));
+    ExpiredGoodsWidget* strip = view->WidgetOf(c.type);
+    ASSERT_TRUE(strip->sceneObject()->isActiveInTree());
+    const int before = Sent(c.wear);
+    Tap(Cell(strip, c.id));
+    ASSERT_TRUE(view->itemPopup()->sceneObject()->isActive()) << "the good's popup opens";
+    PressWear();
+    ASSERT_TRUE(StepUntil([&] { return Sent(c.wear) == before + 1; }, 120));
+    EXPECT_EQ(server.LastRequest(c.wear)->body.find(c.id) != std::string::npos, true) << server.LastRequest(c.wear)->body;
+    EXPECT_TRUE(Cell(strip, c.id)->selected());
+    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    Tap(Cell(strip, c.id));
+    if (c.takeOff) {
+      EXPECT_EQ(WearText(), "Unequip");
+      PressWear();
+      ASSERT_TRUE(StepUntil([&] { return Sent(c.takeOff) == 1; }, 120));
+      EXPECT_FALSE(Cell(strip, c.id)->selected());
+    } else {
+      // Its press closes the popup and changes nothing.
+      EXPECT_EQ(WearText(), "Equipped");
+      PressWear();
+      EXPECT_TRUE(Cell(strip, c.id)->selected());
+    }
+    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    StepUntil([] { return false; }, 10);
+    EXPECT_EQ(Sent(c.wear), before + 1) << "one request a press";
+  }
+  // A vorl animation opens the popup with the preview and is worn from there.
+  ExpiredGoodsWidget* animations = view->WidgetOf(Artifact::Type::MutualVorlAnimation);
+  Tap(Cell(animations, "12"));
+  ASSERT_TRUE(view->effectPopup()->sceneObject()->isActive());
+  const int before = Sent("api/inventory_action/activateItem");
+  view->effectPopup()->equipButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/activateItem") == before + 1; }, 120));
+  EXPECT_TRUE(Cell(animations, "12")->selected());
 }
 
 // A hat marked new comes first and is marked; the next opening shows no marks.
