@@ -1,6 +1,7 @@
 #include "progress/inventory/InventoryScreen.h"
 
 #include <charconv>
+#include <ctime>
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
@@ -647,7 +648,11 @@ VORL_GALLERY_SAMPLE(InventoryScreen, "default", [] {
   {
     NewItemsConfig fresh;
     fresh.newHatsItemList = {"33"};
-    stats->inventory().Load(kGalleryBags, &fresh);
+    // The second hat has an hour and a half left.
+    std::string bags = kGalleryBags;
+    const std::string far = "4102444800";
+    bags.replace(bags.find(far), far.size(), std::to_string(static_cast<int64_t>(std::time(nullptr)) + 5400));
+    stats->inventory().Load(bags, &fresh);
     Profile& own = stats->profile();
     if (own.userId == 0) own.userId = 4242;
     own.firstName = "<b>Mira</b>";
