@@ -1,4 +1,4 @@
-#include "room/extras/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPopup.h"
 
 #include <charconv>
 #include <memory>
