@@ -136,7 +136,8 @@ json StoryWorld::ModuleParameters() const {
           {"padSceneName", "stg_pack"},
           {"isLoadFullPack", false},
           {"stageRespawnEnabled", true},
-          {"paidHotIconEnabled", true}};
+          {"paidHotIconEnabled", true},
+          {"energyPacks", json::array({{{"sku", kStoryEnergySku}, {"count", kStoryEnergyPack}}})}};
 }
 
 void PushEnergy(SessionSocket& socket, StoryWorld& world) {

@@ -8,22 +8,41 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
+#include "data/config/GameConfig.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/RemoteRawImage.h"
+
+VORL_PART_BINDING(RemoteRawImage);
 
 namespace Vorl {
 
 // ---- StgPhotoView
 
-void StgPhotoView::Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoShowPlaces place) {
+void StgPhotoView::Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoSize size, StgPhotoShowPlaces place,
+                        std::function<void()> onPhotoLoaded) {
   _id = photo.photoId;
   _onPhotoClicked = std::move(onClicked);
+  _size = size;
   _place = place;
-  UpdateData(photo);
+  UpdateData(photo, std::move(onPhotoLoaded));
 }
 
-void StgPhotoView::UpdateData(const Config::StgPhotoData& photo) {
+void StgPhotoView::UpdateData(const Config::StgPhotoData& photo, std::function<void()> onLoaded) {
   if (photo.photoId != _id) return;
   _blurred = photo.state == Config::StgPhotoState::Locked || photo.state == Config::StgPhotoState::Paid;
   _photoEffect->SetActive(_blurred);
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const std::string url = config ? config->GetStgPhotoImageUrl(photo.photoId, StgPhotoSizeName(_size)) : std::string();
+  if (_photo && url != _photoUrl) {
+    _photoUrl = url;
+    auto self = weak<StgPhotoView>();
+    // A picture that arrives for a photo this view no longer shows is not announced.
+    _photo->Load(url, 0.3f, [self, id = _id, onLoaded] {
+      if (auto* v = self.get(); v && v->_id == id && onLoaded) onLoaded();
+    });
+  } else if (onLoaded && _photo && _photo->isLoaded()) {
+    onLoaded();
+  }
   const bool paid = photo.state == Config::StgPhotoState::Paid;
   _costContainer->SetActive(paid);
   if (paid) _costText->SetText(std::to_string(photo.cost ? photo.cost->count : 0));
@@ -44,7 +63,7 @@ void StgPhotoGalleryItem::Init(const Config::StgPhotoData& photo, StgPhotoClicke
   // Bound here rather than at creation: the photo view's component is on a child made after it.
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _id = photo.photoId;
-  _photoView->Init(photo, std::move(onClicked), StgPhotoShowPlaces::FromGallery);
+  _photoView->Init(photo, std::move(onClicked), StgPhotoSize::Middle, StgPhotoShowPlaces::FromGallery);
   if (_number) _number->SetText("#" + std::to_string(number));
   Draw(photo);
 }
@@ -87,11 +106,11 @@ StgPhotoGalleryItem* StgPhotoGalleryView::TakeItem() {
 
 void StgPhotoGalleryView::Init(SaveTheGirlController* stg, StgPhotoClicked onPhotoClicked, std::function<void()> onExitPressed) {
   Clear();
-  if (!stg || !stg->photoGalleryStgService.isActive()) return;
+  if (!stg || !stg->photoGalleryStgService().isActive()) return;
   _stg = stg;
   _onExit = std::move(onExitPressed);
   SetHint("");
-  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   for (const Config::StgPhotoData& photo : *gallery.photos()) {
     StgPhotoGalleryItem* item = TakeItem();
     if (!item) {
@@ -110,7 +129,7 @@ void StgPhotoGalleryView::Init(SaveTheGirlController* stg, StgPhotoClicked onPho
 }
 
 void StgPhotoGalleryView::Clear() {
-  if (_stg && _photoSubscription) _stg->photoGalleryStgService.onPhotoUpdated.RemoveRegistration(_photoSubscription);
+  if (_stg && _photoSubscription) _stg->photoGalleryStgService().onPhotoUpdated.RemoveRegistration(_photoSubscription);
   _photoSubscription = 0;
   for (StgPhotoGalleryItem* item : _activeViews) {
     item->Clear();
