@@ -20,6 +20,8 @@ namespace Vorl {
 
 void StgPhotoView::Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoSize size, StgPhotoShowPlaces place,
                         std::function<void()> onPhotoLoaded) {
+  // The picture's component sits on a child made after this one: looked for again here.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
   _id = photo.photoId;
   _onPhotoClicked = std::move(onClicked);
   _size = size;
