@@ -1,6 +1,7 @@
-// The stage bar of the story's play view on the stepped clock: one piece per stage with the
-// start mark on the first and the count on the last, pieces that fill frame by frame up to the
-// stages reached, a count past the cap, and rating stars that report their value.
+// The story's small widgets on the stepped clock: the play view's stage bar (one piece per stage
+// with the start mark on the first and the count on the last, pieces that fill frame by frame up
+// to the stages reached, a count past the cap), rating stars that report their value, and a photo
+// drawn from the content host at its size, veiled from the first draw until it is the player's.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,10 @@
 
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
+#include "data/config/SaveTheGirlRecords.h"
+#include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
 #include "support/PrefabTestSupport.h"
 #include "support/TestSupport.h"
@@ -81,6 +86,41 @@ TEST_F(StgSceneProgressBarTest, ARatingStarShowsAndReportsItsValue) {
   EXPECT_TRUE(star->isLight());
   star->SetLightStar(false);
   EXPECT_FALSE(star->isLight());
+}
+
+TEST_F(StgSceneProgressBarTest, APhotoComesFromTheContentHostAtItsSizeAndIsVeiledUntilItIsThePlayers) {
+  engine::SceneObject::Create("GameConfig")->MakeComponent<GameConfig>();
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {{"save_the_girl", true, {R"({"photoPathTemplate": "https://content.vorlroom.example/stg/{size}/{id}.jpg"})"}}});
+  auto* view = vorltest::MakeFromPrefab<StgPhotoView>("Widgets/hdpi/Story/StgPhotoFrame");
+  ASSERT_TRUE(view);
+  auto veiled = [&] { return view->sceneObject()->FindChild("_photoEffect", true)->isActive(); };
+  Config::StgPhotoData photo;
+  photo.photoId = "photo_7";
+  for (auto [state, shut] : {std::pair{Config::StgPhotoState::Locked, true}, std::pair{Config::StgPhotoState::Paid, true},
+                             std::pair{Config::StgPhotoState::Default, false}}) {
+    SCOPED_TRACE(static_cast<int>(state));
+    photo.state = state;
+    view->Init(photo, nullptr, StgPhotoSize::Small, StgPhotoShowPlaces::FromSceneEnd);
+    EXPECT_EQ(view->photoUrl(), "https://content.vorlroom.example/stg/Small/photo_7.jpg");
+    EXPECT_NE(view->photo(), nullptr) << "the picture's part is found though it is made after the view";
+    EXPECT_EQ(view->blurred(), shut);
+    EXPECT_EQ(veiled(), shut) << "the veil is there before any picture has come";
+  }
+  // The server's answer that it was bought lifts the veil; another photo's answer changes nothing.
+  photo.state = Config::StgPhotoState::Paid;
+  view->UpdateData(photo);
+  EXPECT_TRUE(veiled());
+  Config::StgPhotoData other = photo;
+  other.photoId = "photo_8";
+  other.state = Config::StgPhotoState::Default;
+  view->UpdateData(other);
+  EXPECT_TRUE(veiled());
+  photo.state = Config::StgPhotoState::Default;
+  view->UpdateData(photo);
+  EXPECT_FALSE(veiled());
+  Config::ModulesConfig::instance().Reset();
 }
 
 }  // namespace
