@@ -99,6 +99,10 @@ StgPhotoGalleryItem* StgPhotoGalleryView::TakeItem() {
     _spare.erase(_spare.begin());
     return item;
   }
+  return MakeItem();
+}
+
+StgPhotoGalleryItem* StgPhotoGalleryView::MakeItem() {
   if (!_photoViewPrefab) return nullptr;
   engine::SceneObject* made = engine::Instantiate(_photoViewPrefab, _photoContainer);
   auto* item = made ? made->FindComponent<StgPhotoGalleryItem>() : nullptr;
@@ -111,6 +115,15 @@ void StgPhotoGalleryView::Init(SaveTheGirlController* stg, StgPhotoClicked onPho
   if (!stg || !stg->photoGalleryStgService().isActive()) return;
   _stg = stg;
   _onExit = std::move(onExitPressed);
+  // The first listing makes the spare tiles at once, so later openings make none.
+  for (; !_poolMade && _spare.size() < MIN_POOL_SIZE;) {
+    StgPhotoGalleryItem* item = MakeItem();
+    if (!item) break;
+    item->sceneObject()->SetActive(false);
+    item->sceneObject()->SetParent(_poolContainer);
+    _spare.push_back(item);
+  }
+  _poolMade = true;
   SetHint("");
   PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   for (const Config::StgPhotoData& photo : *gallery.photos()) {
@@ -135,6 +148,10 @@ void StgPhotoGalleryView::Clear() {
   _photoSubscription = 0;
   for (StgPhotoGalleryItem* item : _activeViews) {
     item->Clear();
+    if (_spare.size() >= MAX_POOL_SIZE) {
+      engine::SceneObject::Destroy(item->sceneObject());
+      continue;
+    }
     item->sceneObject()->SetActive(false);
     item->sceneObject()->SetParent(_poolContainer);
     _spare.push_back(item);

@@ -78,12 +78,17 @@ class StgPhotoGalleryItem : public engine::Component, public UI::DeclaredParts {
 
 class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
  public:
+  // Spare tiles made at the first listing, and the most kept spare (more are destroyed).
+  static constexpr size_t MIN_POOL_SIZE = 10;
+  static constexpr size_t MAX_POOL_SIZE = 100;
+
   // Lists the story's photos (nothing without a gallery); the exit button runs `onExitPressed`.
   void Init(SaveTheGirlController* stg, StgPhotoClicked onPhotoClicked, std::function<void()> onExitPressed);
   // Gives every tile back to the spare ones and stops following the photos.
   void Clear();
   void SetActive(bool value) { sceneObject()->SetActive(value); }
   const std::vector<StgPhotoGalleryItem*>& activeViews() const { return _activeViews; }
+  size_t spareCount() const { return _spare.size(); }
   void SetHint(const std::string& text);
 
  protected:
@@ -92,6 +97,7 @@ class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
 
  private:
   StgPhotoGalleryItem* TakeItem();
+  StgPhotoGalleryItem* MakeItem();
 
   VORL_PART(engine::SceneObject, _poolContainer);
   VORL_PART(engine::SceneObject, _photoContainer);
@@ -104,6 +110,7 @@ class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
   SaveTheGirlController* _stg = nullptr;
   std::function<void()> _onExit;
   std::vector<StgPhotoGalleryItem*> _activeViews;
+  bool _poolMade = false;
   std::vector<StgPhotoGalleryItem*> _spare;
   uint64_t _photoSubscription = 0;
 };
