@@ -191,11 +191,18 @@ Rectangle {
             color: Theme.textOnDark
             font { family: Theme.fontFamily; pixelSize: 40; bold: true }
         }
-        StgButton {
-            objectName: "_mainButton"
-            label.objectName: "_btnText"
-            face.objectName: "_btnSprite"
+        // The main button in a fade group of its own: it comes in once the scene has ended.
+        Item {
+            objectName: "_buttonCanvas"
+            property var components: ["OpacityGroup"]
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
+            width: mainButton.width; height: mainButton.height
+            StgButton {
+                id: mainButton
+                objectName: "_mainButton"
+                label.objectName: "_btnText"
+                face.objectName: "_btnSprite"
+            }
         }
         StgButton {
             objectName: "_winLoseExitButton"

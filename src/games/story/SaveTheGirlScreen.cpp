@@ -16,6 +16,7 @@
 #include "games/story/StgSceneProgressBar.h"
 #include "games/story/SaveTheGirlWinLoseData.h"
 #include "engine/ui/TemplateValue.h"
+#include "engine/ui/Tween.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/widgets/TaskListPanelView.h"
@@ -226,8 +227,7 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
   _energyBar->Init(_stg);
   const bool energyMode = config->energy && config->energy->isEnabled;
   _winLoseEnergyBar->Init(_stg);
-  _winLoseEnergyBar->SetActive(energyMode);
-  _winLoseExitButton->sceneObject()->SetActive(energyMode);
+  SetEnergyPanelActive(energyMode);
   if (EnergyService* energy = _stg->energy())
     _energySubscription = energy->onEnergyUpdated.AddListener([self = weak<SaveTheGirlScreenView>()] {
       if (auto* v = self.get()) v->SetupButton();
@@ -536,6 +536,15 @@ void SaveTheGirlScreenView::SetAndShowButton(const std::optional<std::string>& n
   _nextSceneId = nextScene;
   _buttonReady = true;
   SetupButton();
+  // The button comes in once the server has ended the scene; with no new level, at once.
+  if (!_nextSceneId) return _buttonCanvas->SetAlpha(1);
+  _buttonCanvas->SetAlpha(0);
+  engine::Tweens::Fade(_buttonCanvas, 1, kButtonFadeSeconds).SetLink(this);
+}
+
+void SaveTheGirlScreenView::SetEnergyPanelActive(bool enable) {
+  _winLoseEnergyBar->SetActive(enable);
+  _winLoseExitButton->sceneObject()->SetActive(enable);
 }
 
 void SaveTheGirlScreenView::SetupButton() {
@@ -610,7 +619,7 @@ void SaveTheGirlScreenView::OnExitPressed() {
     });
 }
 
-void SaveTheGirlScreenView::OnWinLoseExitPressed() {
+void SaveTheGirlScreenView::OnExitToLobbyButtonPressed() {
   if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
   _buttonReady = false;
   if (_stg) _stg->RequestViewedPhotos();
@@ -638,10 +647,8 @@ void SaveTheGirlScreenView::OnSkipQuestPressed() {
 void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId) {
   if (!isVisible()) return;
   if (nextSceneId.empty()) {
-    _nextSceneId.reset();
     Show(Shown::WinLose);
-    _buttonReady = true;
-    SetupButton();
+    SetAndShowButton(std::nullopt);
     return;
   }
   TryPlayLevel(nextSceneId);

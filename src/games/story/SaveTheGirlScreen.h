@@ -19,6 +19,7 @@
 namespace engine {
 class Button;
 class Image;
+class OpacityGroup;
 class SkeletonAnimation;
 class Text;
 }  // namespace engine
@@ -143,10 +144,12 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void SetAndShowButton(const std::optional<std::string>& nextScene);
   void SetupButton();
   void SetComingSoonState();
+  // The end of a scene's energy bar and its exit to the story lobby show together.
+  void SetEnergyPanelActive(bool enable);
   void OnWinLosePressed();
   void OnPlayPressed();
   void OnExitPressed();
-  void OnWinLoseExitPressed();
+  void OnExitToLobbyButtonPressed();
   void OnSkipQuestPressed();
   void OnGalleryClosed();
   void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
@@ -188,8 +191,9 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_BUTTON(_mainButton, OnWinLosePressed());
   VORL_PART(engine::Text, _btnText);
   VORL_PART(engine::Image, _btnSprite);
+  VORL_PART(engine::OpacityGroup, _buttonCanvas);
   VORL_PART(EnergyBar, _winLoseEnergyBar);
-  VORL_BUTTON(_winLoseExitButton, OnWinLoseExitPressed());
+  VORL_BUTTON(_winLoseExitButton, OnExitToLobbyButtonPressed());
   VORL_PART(engine::SceneObject, _hiddenQuestView);
   VORL_PART(engine::Text, _questComment);
   VORL_BUTTON(_skipButton, OnSkipQuestPressed());
@@ -222,6 +226,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   std::optional<std::string> _nextSceneId;
   bool _buttonReady = false;
   bool _isWin = false;
+  static constexpr float kButtonFadeSeconds = 0.35f;
   engine::Color _correctColor = engine::Color::FromBytes(255, 0, 112, 255);
   engine::Color _incorrectColor = engine::Color::FromBytes(204, 0, 255, 255);
   int _energySubscription = 0;
