@@ -1,6 +1,7 @@
 #include "games/story/SaveTheGirlScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
@@ -17,6 +18,7 @@
 #include "games/story/SaveTheGirlWinLoseData.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/Tween.h"
+#include "ui/framework/Openers.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/widgets/TaskListPanelView.h"
@@ -442,6 +444,13 @@ void SaveTheGirlScreenView::ClearButtons() {
   for (engine::Button* button : {_choice0.get(), _choice1.get(), _choice2.get()}) button->sceneObject()->SetActive(false);
 }
 
+void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
+  // No offer of the story's own is sold here: the shop's money dialog says what is missing.
+  Logg::Log("No available offers, show standard money dialog");
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
+}
+
 void SaveTheGirlScreenView::OnChoicePressed(int idx) {
   if (!_stg || idx >= static_cast<int>(_choices.size())) return;
   engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
@@ -454,6 +463,7 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
     _lobbyMessage->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
                                    std::to_string(paywall->cost->count - coins)));
     _lobbyMessage->sceneObject()->SetActive(true);
+    ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
   }
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
@@ -634,6 +644,7 @@ void SaveTheGirlScreenView::OnSkipQuestPressed() {
   if (coins < quest->paidInfo->price->count) {
     _questComment->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
                                    std::to_string(quest->paidInfo->price->count - coins)));
+    ShowOffer(kSkipHiddenStgQuestReason, quest->paidInfo->price->count - coins);
     return;
   }
   const uint32_t questId = quest->taskId;
@@ -779,6 +790,7 @@ void SaveTheGirlScreenView::BuyPhoto(const std::string& photoId, StgPhotoShowPla
   if (coins < cost) {
     // The coins still needed; the shop's money dialog stands in as this message until it is ours.
     ShowPhotoHint(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}", std::to_string(cost - coins)));
+    ShowOffer(kStgPaidPhotoReason, cost - coins);
     return;
   }
   ShowPhotoHint("");

@@ -136,6 +136,9 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls);
   void ClearButtons();
   void OnChoicePressed(int idx);
+  // Not enough coins for a paid step, photo or skip: the money dialog for `reason` with the
+  // coins missing.
+  void ShowOffer(int32_t reason, uint64_t missing);
   void DrawStages();
   void OnSceneEnded(const std::string& nextSceneId, bool isWin);
   void SetWinLose(bool isWin);
@@ -227,6 +230,10 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   bool _buttonReady = false;
   bool _isWin = false;
   static constexpr float kButtonFadeSeconds = 0.35f;
+  // The money dialog's reasons of the story.
+  static constexpr int32_t kSkipHiddenStgQuestReason = 19;
+  static constexpr int32_t kStgPaywallReason = 20;
+  static constexpr int32_t kStgPaidPhotoReason = 21;
   engine::Color _correctColor = engine::Color::FromBytes(255, 0, 112, 255);
   engine::Color _incorrectColor = engine::Color::FromBytes(204, 0, 255, 255);
   int _energySubscription = 0;
