@@ -337,11 +337,15 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
     if (!storyMode.empty())
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "save_the_girl") {
+      for (auto& module : snapshot["modules"]) {
+        const std::string type = module.value("type", std::string());
+        if (type == "save_the_girl") {
           module["enabled"] = true;
           module["parameters"].update(story.ModuleParameters());
         }
+        // No reward-track event or tour runs beside the story, so a room's column shows its tile.
+        if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
+      }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);
