@@ -178,6 +178,7 @@ void Fill(ShopCollaborators& record, const Game& game) {
 void Fill(ProgressCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.advertising = game.advertising;
+  record.albumsController = game.albumsController.get();
   record.backendConnection = game.backendConnection;
   record.clans = game.clans.get();
   record.clansService = game.clansService.get();

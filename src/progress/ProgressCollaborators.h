@@ -9,6 +9,7 @@
 
 namespace Vorl {
 class Advertising;
+class AlbumsController;
 class ClansController;
 class ClansService;
 class DailyTaskController;
@@ -45,6 +46,7 @@ struct ProgressCollaborators {
   // Expires with the composition root: what may outlive it checks this first.
   std::weak_ptr<char> lifetime;
   Advertising* advertising = nullptr;
+  AlbumsController* albumsController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
   ClansService* clansService = nullptr;

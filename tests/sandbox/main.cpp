@@ -65,6 +65,7 @@
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
+// `--album` puts the inventory's album (two sets, the first complete) in the options.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -88,6 +89,7 @@ int main(int argc, char** argv) {
   bool signInScreen = false;
   bool carrom = false;
   bool extendedVip = false;
+  bool albumInOptions = false;
   long long damageSeed = -1;
   std::string storyMode;
   for (int i = 1; i < argc; ++i) {
@@ -100,6 +102,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
+    if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -330,6 +333,8 @@ int main(int argc, char** argv) {
     offers->adRewards["coins_store"] = {{"product", 1}, {"count", 10}};
     if (paymentPage) sandbox::SellOnPaymentPage(snapshot, sb.baseUrl());
     // The VIP system's extended look: badges and colours in the inventory.
+    // The options carry the inventory's album, whose period runs, so the lobby shows its button.
+    if (albumInOptions) snapshot["albums"] = inventory.albums;
     if (extendedVip)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;

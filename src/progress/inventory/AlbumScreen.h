@@ -1,10 +1,95 @@
 #pragma once
-// The albums screen in its least form: navigation opens it by name and its back button returns.
+// The sticker album: the album's picture and name over one line per set, each with its stickers
+// (dimmed while not held, with how many the player holds) and, for a complete set, the exchange
+// button. A press of a sticker opens its bubble. Each show builds the lines from the album's
+// configuration and the stickers the player holds, then reloads those stickers and builds again;
+// while shown, received stickers and a new album build the lines again. An exchange is one
+// request a press; whatever its answer, the lines show the player's stickers as they then stand.
 
-#include "ui/framework/PendingScreen.h"
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class RemoteRawImage;
 
 namespace Vorl {
 
-VORL_PENDING_SCREEN(AlbumScreen)
+class AlbumsController;
+class AlbumSticker;
+class AlbumStickerPreviewPopup;
+class AlbumStickersLine;
+class PlayerStats;
+namespace Albums {
+struct AlbumsConfig;
+struct Collection;
+}  // namespace Albums
+
+class AlbumScreenView;
+
+class AlbumScreen : public UI::AScreenViewModelWithStat<AlbumScreenView> {
+ public:
+  VORL_UI_MODEL(AlbumScreen)
+  ~AlbumScreen() override;
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  // Stores the album's control sum (the album buttons stop marking it new) and builds the view.
+  void UpdateScreen();
+  void Back();
+  // The exchange of a complete set, as the view's request helper runs it.
+  engine::Routine ExchangeStickers(UI::ProgressStatePtr state, int32_t collectionId);
+  void OnStickerReceived(int32_t stickerId);
+
+  AlbumsController* albumsController() const;
+  PlayerStats* playerStats() const;
+  static const Albums::AlbumsConfig* albums();
+
+ private:
+  engine::Routine LoadAlbums();
+  void Unsubscribe();
+  engine::RoutineHandle _loadingAlbumsTask;
+  AlbumsController* _subscribed = nullptr;
+  std::weak_ptr<char> _subscribedLifetime;
+  uint64_t _stickerReceivedId = 0, _initializedId = 0;
+};
+
+class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
+ public:
+  void OnInitialized() override;
+  void OnHide() override;
+  // Builds the head and the lines; without an album the screen goes back.
+  void Initialize();
+  void UpdateStickers();
+  void SetNewStickers(std::vector<int32_t> ids) { _newStickers = std::move(ids); }
+
+  const std::vector<AlbumStickersLine*>& lines() const { return _lines; }
+  AlbumStickersLine* LineOf(int32_t collectionId) const;
+  AlbumStickerPreviewPopup* stickerPopup() const { return _stickerPopup; }
+
+ private:
+  void InitializeStickersLines();
+  void OnExchangePressed(AlbumStickersLine* line);
+  void OnStickerPressed(AlbumStickersLine* line, AlbumSticker* sticker, const Albums::Collection& collection, int column);
+  void OnBackButtonPressed();
+
+  VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_PART(engine::Text, _albumcaption);
+  VORL_PART(engine::SceneObject, _linePlaceholder);
+
+  ::RemoteRawImage* _albumIcon = nullptr;
+  AlbumStickerPreviewPopup* _stickerPopup = nullptr;
+  std::vector<AlbumStickersLine*> _lines;
+  std::vector<int32_t> _newStickers;
+};
 
 }  // namespace Vorl

@@ -261,6 +261,9 @@ engine::Routine AlbumsController::ExchangeStickersCollection(ProgressStatePtr st
     good.level = static_cast<uint32_t>(std::max(prize.level, 0));
     if (auto added = _playerStats->inventory().AddExpiredGood(good)) goods.push_back(std::move(*added));
   }
+  // What the player held before the press: a refusal puts exactly this back, even when a reload
+  // of the stickers replaced the record while the request ran.
+  const std::vector<Albums::CollectedStickers> before = record->stickers;
   for (Albums::CollectedStickers& sticker : record->stickers) --sticker.count;
   UpdateCollectedCollections();
 
@@ -281,8 +284,7 @@ engine::Routine AlbumsController::ExchangeStickersCollection(ProgressStatePtr st
     for (auto it = goods.rbegin(); it != goods.rend(); ++it) _playerStats->inventory().TakeBack(*it);
     auto again = std::find_if(collected.begin(), collected.end(),
                               [&](const Albums::CollectionStickerCollected& c) { return c.collectionId == collectionId; });
-    if (again != collected.end())
-      for (Albums::CollectedStickers& sticker : again->stickers) ++sticker.count;
+    if (again != collected.end()) again->stickers = before;
     UpdateCollectedCollections();
     state->OnFailed(request->isSuccess() ? std::string("The exchange was refused") : request->error());
     co_return;

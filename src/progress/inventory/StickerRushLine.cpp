@@ -27,6 +27,7 @@ void AlbumSticker::Bind() {
   _image = parts.Find<::RemoteRawImage>("_image");
   _newIcon = parts.FindObject("_newIcon");
   _name = parts.Find<engine::Text>("_name");
+  _count = parts.Find<engine::Text>("_count");
   _button = sceneObject()->FindComponent<engine::Button>();
   _group = sceneObject()->FindComponent<engine::OpacityGroup>();
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
@@ -47,6 +48,10 @@ void AlbumSticker::Initialize(const Albums::Sticker& sticker, int collectedCount
   // An uncollected sticker is dimmed; a collected one shows at full opacity.
   if (_group) _group->SetAlpha(collected() ? 1.0f : disabledAlpha);
   if (_newIcon) _newIcon->SetActive(isNew);
+  if (_count) {
+    _count->SetText(collectedCount > 1 ? "x" + std::to_string(collectedCount) : std::string());
+    _count->sceneObject()->SetActive(collectedCount > 1);
+  }
 }
 
 void AlbumSticker::OnPressed() {

@@ -20,13 +20,14 @@ class RemoteRawImage;
 namespace Vorl {
 
 // Template parts: "_image" (RemoteRawImage), "_newIcon", "_name" (the sticker's name, shown when
-// the picture has not come), a Button on the root, a OpacityGroup on the root for the dimmed look.
+// the picture has not come), "_count" (optional: how many the player holds, shown from two up), a Button on the root, a OpacityGroup on the root for the dimmed look.
 class AlbumSticker : public engine::Component {
  public:
   void Initialize(const Albums::Sticker& sticker, int collectedCount, bool isNew, std::function<void(AlbumSticker*)> onPressed);
   void OnPressed();
   const Albums::Sticker& sticker() const { return _sticker; }
   bool collected() const { return _collectedCount > 0; }
+  int collectedCount() const { return _collectedCount; }
   bool newShown() const;
   engine::RectTransform* imageRectTransform() const;
   float disabledAlpha = 0.8f;
@@ -41,6 +42,7 @@ class AlbumSticker : public engine::Component {
   ::RemoteRawImage* _image = nullptr;
   engine::SceneObject* _newIcon = nullptr;
   engine::Text* _name = nullptr;
+  engine::Text* _count = nullptr;
   engine::Button* _button = nullptr;
   engine::OpacityGroup* _group = nullptr;
   Albums::Sticker _sticker;

@@ -13,7 +13,13 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/inventory/AlbumScreen.h"
+#include "progress/inventory/AlbumStickerPreviewPopup.h"
+#include "progress/inventory/AlbumStickersLine.h"
+#include "progress/inventory/AlbumsController.h"
+#include "app/Game.h"
 #include "progress/inventory/InventoryGoodsWidgets.h"
+#include "progress/inventory/StickerRushLine.h"
 #include "progress/inventory/InventoryScreen.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/inventory/InventoryItemPopup.h"
@@ -302,6 +308,108 @@ TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsN
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
+}
+
+}  // namespace
+}  // namespace startup_test
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+// The album as a player uses it: the lobby opens it, each set shows its stickers with the counts
+// the player holds and its names as text; a complete set's exchange is one request a press, a
+// refused one shows the server's counts again and takes presses again, an accepted one takes the
+// set's stickers.
+class AlbumEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    inventory = sandbox::InventoryWorld::Default();
+    inventory.ownUserId = world.player.userId;
+    sandbox::InstallInventoryRoutes(server, socket, inventory);
+    // The options carry the album whose period runs, as the server's do while an album is on.
+    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    options["albums"] = inventory.albums;
+    sandbox::SetOptionsSnapshot(server, options);
+  }
+  AlbumScreenView* Screen() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<AlbumScreenView*>(screen->view()) : nullptr;
+  }
+  static std::vector<int> Counts(AlbumStickersLine* line) {
+    std::vector<int> counts;
+    for (AlbumSticker* sticker : line->stickers())
+      if (sticker->sceneObject()->isActive()) counts.push_back(sticker->collectedCount());
+    return counts;
+  }
+  int Sent(const std::string& path) const { return server.RequestCount(path); }
+  sandbox::InventoryWorld inventory;
+};
+
+TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPress) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return GameConfig::instance()->albums && !GameConfig::instance()->albums->collections.empty(); }, 600))
+      << "the album's configuration loads";
+  auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby);
+  auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_albumsButton");
+  ASSERT_TRUE(button);
+  AlbumsController* albums = initializer->game().albumsController.get();
+  ASSERT_TRUE(StepUntil([&] { return button->sceneObject()->isActiveInTree() && button->interactable(); }, 600))
+      << "no album button " << albums->isEnabled() << " " << albums->initializeCount << " " << albums->albumsRemainingTime();
+  button->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible() && Screen(); }, 600)) << "no album: " << CurrentScreen();
+  AlbumScreenView* view = Screen();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/sticker/get") >= 2; }, 300)) << "the show reloads the player's stickers";
+  engine::Engine::Step(2);
+  ASSERT_EQ(view->lines().size(), 2u);
+  AlbumStickersLine* ocean = view->LineOf(1);
+  AlbumStickersLine* forest = view->LineOf(2);
+  ASSERT_TRUE(ocean && forest);
+  EXPECT_EQ(ocean->caption()->text(), "Ocean <i>Friends</i>") << "a server's name is text, not markup";
+  EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
+  EXPECT_EQ(Counts(forest), (std::vector<int>{1, 0, 0, 0, 0}));
+  EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
+  EXPECT_FALSE(ocean->exchangeInfoButton()->sceneObject()->isActive());
+  EXPECT_FALSE(forest->exchangeButton()->sceneObject()->isActive()) << "an incomplete set offers no exchange";
+  EXPECT_TRUE(forest->exchangeInfoButton()->sceneObject()->isActive());
+
+  // Refused: the counts taken at the press come back and the button takes presses again.
+  inventory.refuseExchange = true;
+  ocean->exchangeButton()->Click();
+  ocean->exchangeButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return inventory.refusals.size() == 1; }, 300));
+  StepUntil([] { return false; }, 20);
+  EXPECT_EQ(Sent("api/sticker/exchange"), 1) << "one request a press";
+  EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
+  EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(ocean->exchangeButton()->interactable());
+
+  // Accepted: each sticker of the set is spent once; the set is no longer complete.
+  inventory.refuseExchange = false;
+  ocean->exchangeButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
+  StepUntil([] { return false; }, 20);
+  EXPECT_EQ(Sent("api/sticker/exchange"), 2);
+  EXPECT_EQ(inventory.exchanges[0].value("collection_id", 0), 1);
+  EXPECT_EQ(Counts(ocean), (std::vector<int>{0, 1, 0, 0, 0}));
+  EXPECT_FALSE(ocean->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(ocean->exchangeInfoButton()->sceneObject()->isActive());
+
+  // A sticker's bubble: how many the player holds, the name as text.
+  AlbumSticker* whale = ocean->stickers()[1];
+  EXPECT_EQ(whale->sticker().id, 12);
+  auto* whaleButton = whale->sceneObject()->FindComponent<engine::Button>();
+  ASSERT_TRUE(whaleButton);
+  whaleButton->Click();
+  engine::Engine::Step(2);
+  ASSERT_TRUE(view->stickerPopup());
+  ASSERT_TRUE(view->stickerPopup()->sceneObject()->isActiveInTree());
+  ASSERT_TRUE(view->stickerPopup()->nameAndCount());
+  EXPECT_NE(view->stickerPopup()->nameAndCount()->text().find("1 items"), std::string::npos);
 }
 
 }  // namespace

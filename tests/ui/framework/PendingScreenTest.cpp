@@ -12,7 +12,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
-#include "progress/inventory/AlbumScreen.h"
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
@@ -48,7 +47,6 @@ class PendingScreenTest : public EngineTest {
 
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
-    &Vorl::AlbumScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
