@@ -59,7 +59,7 @@ Rectangle {
     // One set: its name, five stickers, the exchange or the info button.
     property Component _linePrefab: Component { Card {
         property var components: ["AlbumStickersLine"]
-        width: screen.width - 2 * Theme.spacing; height: 156
+        width: screen.width - 2 * Theme.spacing; height: 170
         VText {
             objectName: "_caption"
             anchors { left: parent.left; right: exchange.left; top: parent.top; margins: 12 }
@@ -81,15 +81,15 @@ Rectangle {
             objectName: "_exchangeBtn"
             visible: false
             anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            width: 150; height: 52
+            width: 130; height: 40
             text: "Exchange"
         }
         Rectangle {
             objectName: "_exchangeInfoBtn"
             property var components: ["Button"]
             signal clicked()
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            width: 44; height: 44; radius: 22
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            width: 40; height: 40; radius: 20
             color: "#33000000"
             Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
             MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
