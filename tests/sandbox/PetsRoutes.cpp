@@ -190,6 +190,14 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
 }
 
+void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world) {
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "pets") {
+      module["enabled"] = true;
+      module["parameters"] = nlohmann::ordered_json::parse(world.module.dump());
+    }
+}
+
 namespace PetsPushes {
 
 void AddResource(SessionSocket& socket, uint64_t foodCount) {

@@ -41,6 +41,8 @@ struct PetsWorld {
 };
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);
+// Puts the world's pets record into an options snapshot's "pets" module.
+void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world);
 
 namespace PetsPushes {
 void AddResource(SessionSocket& socket, uint64_t foodCount);

@@ -598,6 +598,11 @@ engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr sta
   }
 }
 
+void PetsController::ShowStorageDialog(bool needRequest) {
+  (void)needRequest;
+  if (isEnabled) AskDialog("PetsStorageDialog");
+}
+
 void PetsController::OpenStorage(std::function<void()> onCompleted, Failed onFailed) {
   if (!_netService) return;
   auto state = std::make_shared<ProgressWithResultState<std::shared_ptr<Network::PetOpenStorageResponse>>>();

@@ -99,6 +99,9 @@ class PetsController {
   Config::ModulesController* modulesController() const { return _modulesController; }
   InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
 
+  // Expires with the controller: a view that outlives it no longer touches its events.
+  std::weak_ptr<void> lifeToken() const { return _life; }
+
   // Starts afresh at every options load: one push registration, one routine per occupied slot.
   void Initialize();
   // Stops every routine and push handler; the logout calls it too.
@@ -192,6 +195,8 @@ class PetsController {
   // Stores the storage record the server answers.
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
+  // The storage dialog; with `needRequest` it is shown without fetching the storage again.
+  void ShowStorageDialog(bool needRequest);
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();
@@ -227,6 +232,7 @@ class PetsController {
   PetVorlPassBonusService _bonus;
   std::vector<PetPtr> _pets;
   std::map<Config::PetLocationSlot*, engine::RoutineHandle> _slotTicks;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
   // Raised by every Clear: an answer of an earlier account or load changes nothing.
   uint64_t _epoch = 0;
 };

@@ -1,0 +1,47 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import "../../Common"
+
+// One pet in its slot: the skeleton where the kind has one, else its still picture, and the
+// glow that blinks while the pet has something to collect.
+Item {
+    id: pet
+    property var components: ["PetView"]
+    width: 150; height: 150
+    Item {
+        objectName: "_animationStartRectTransform"
+        anchors.centerIn: parent
+        width: 80; height: 80
+    }
+    Glow {
+        objectName: "_glow"
+        anchors.fill: picture
+        source: picture
+        radius: 12
+        samples: 25
+        spread: 0.4
+        color: Theme.gold
+        visible: false
+    }
+    Text {
+        id: picture
+        objectName: "_picture"
+        anchors.centerIn: parent
+        text: "🐾"
+        font.pixelSize: 96
+    }
+    Item {
+        objectName: "_skeleton"
+        property var components: ["SkeletonAnimation"]
+        anchors.fill: parent
+        visible: false
+    }
+    Item {
+        id: button
+        objectName: "_petButton"
+        property var components: ["Button"]
+        signal clicked()
+        anchors.fill: parent
+        MouseArea { anchors.fill: parent; onClicked: button.clicked() }
+    }
+}
