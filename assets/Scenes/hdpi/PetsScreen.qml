@@ -65,7 +65,7 @@ Rectangle {
                     id: floor
                     objectName: "floor"
                     property var components: ["PetsFloorView"]
-                    width: 660; height: 300
+                    width: parent ? parent.width : 700; height: 300
                     Card {
                         anchors { fill: parent; margins: 8 }
                         radius: Theme.radiusLarge
@@ -81,15 +81,16 @@ Rectangle {
                             height: 14; radius: 7; color: Theme.surfaceDim
                         }
                     }
-                    Row {
-                        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 34 }
-                        spacing: 40
+                    Item {
+                        anchors { fill: parent; bottomMargin: 34 }
                         Repeater {
                             model: 3
                             Item {
                                 objectName: "slot" + index
                                 property var components: ["PetsSlotView"]
-                                width: 170; height: 230
+                                width: 190; height: 230
+                                x: (floor.width - 3 * 190 - 2 * 14) / 2 + index * (190 + 14)
+                                y: parent.height - height
                                 Rectangle {
                                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
                                     width: 130; height: 26; radius: 13; color: "#33000000"

@@ -13,10 +13,18 @@ Item {
         anchors.centerIn: parent
         width: 80; height: 80
     }
+    // The glow draws from a copy of the picture: the effect hides the item it draws from.
+    Text {
+        id: glowSource
+        anchors.centerIn: parent
+        text: picture.text
+        font.pixelSize: picture.font.pixelSize
+        visible: false
+    }
     Glow {
         objectName: "_glow"
-        anchors.fill: picture
-        source: picture
+        anchors.fill: glowSource
+        source: glowSource
         radius: 12
         samples: 25
         spread: 0.4

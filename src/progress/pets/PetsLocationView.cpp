@@ -22,7 +22,7 @@ engine::RectTransform* RectOf(engine::SceneObject* object) {
 }
 
 Config::TutorialState PetsTutorialStep() {
-  const auto pets = GameConfig::hasInstance() ? GameConfig::ModuleConfig<Config::PetsConfig>() : nullptr;
+  const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
   return pets ? pets->tutorialStep : Config::TutorialState::none;
 }
 

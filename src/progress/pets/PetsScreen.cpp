@@ -67,7 +67,7 @@ constexpr const char* kPetsButtonClick = "pets_button_click";
 constexpr const char* kPreviewScrollShown = "petPreviewScrollShown";
 
 std::shared_ptr<Config::PetsConfig> PetsRecord() {
-  return GameConfig::hasInstance() ? GameConfig::ModuleConfig<Config::PetsConfig>() : nullptr;
+  return GameConfig::ModuleConfig<Config::PetsConfig>();
 }
 
 TutorialState PetsStep() {

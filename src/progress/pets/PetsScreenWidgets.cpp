@@ -24,7 +24,7 @@ namespace Vorl {
 namespace {
 
 std::shared_ptr<Config::PetsConfig> PetsRecord() {
-  return GameConfig::hasInstance() ? GameConfig::ModuleConfig<Config::PetsConfig>() : nullptr;
+  return GameConfig::ModuleConfig<Config::PetsConfig>();
 }
 
 std::string PetsText(const std::string& key, const std::string& text) {
