@@ -459,7 +459,7 @@ void PetsScreenView::OnFeedPressed(const std::shared_ptr<Config::Pet>& pet, engi
   SendClick("pet_screen_click_feed", pet->ToStat(), pet->id);
   auto self = weak<PetsScreenView>();
   // The controller calls this before it resets the production: the amounts are what was collected.
-  pets->FeedPet(pet, [self, pet, rect, pets] {
+  auto fed = [self, pet, rect, pets] {
     auto* v = self.get();
     if (!v) return;
     if (auto* animator = engine::Scene::FindFirstOfType<Widgets::FlyingPrizesAnimator>(true); animator && pet->production) {
@@ -473,6 +473,14 @@ void PetsScreenView::OnFeedPressed(const std::shared_ptr<Config::Pet>& pet, engi
       pets->SendTutorialState(TutorialState::thirdTutorial);
       if (v->_feedHandHint) v->_feedHandHint->SetActive(false);
     }
+  };
+  // One feeding per press: the feed button stays off until the server has answered.
+  engine::Button* button = _petInfoPanel->feedButton() ? _petInfoPanel->feedButton()->button() : nullptr;
+  StartCallbackRequest(button, [pets, pet, fed](std::function<void()> done, std::function<void(const std::string&)>) {
+    pets->FeedPet(pet, [fed, done] {
+      fed();
+      done();
+    });
   });
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/pets/PetsController.h"
+#include "progress/pets/PetsGalleryScreen.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsScreen.h"
 #include "progress/pets/PetsScreenWidgets.h"
@@ -238,6 +239,65 @@ TEST_F(PetsScreenEndToEndTest, ThePreviewScrollPlaysOnceAndTheHouseOpensAtTheBot
   Step(120);
   EXPECT_EQ(View()->scrollsStarted(), scrolls);
   EXPECT_LT(View()->scroll()->verticalNormalizedPosition(), 0.01f);
+}
+
+class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
+ protected:
+  Vorl::PetsGalleryScreenView* Gallery() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::PetsGalleryScreenView*>(screen->view()) : nullptr;
+  }
+  bool OpenGallery() {
+    if (!Open()) return false;
+    Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_galleryButton"));
+    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 900);
+  }
+  Vorl::PetsGalleryItem PetById(const std::string& id) const {
+    for (const auto& pet : Gallery()->grid()->GetData())
+      if (pet->id == id) return pet;
+    return nullptr;
+  }
+};
+
+TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMergesTwoEqualOnesOnce) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  EXPECT_EQ(server.RequestCount("api/collectionPets/list"), 1u);
+  ASSERT_EQ(Gallery()->grid()->count(), 5);
+  // The placed cat cannot be placed again.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  EXPECT_TRUE(Gallery()->infoPanelShown());
+  EXPECT_FALSE(Gallery()->setInSlotButton()->interactable());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  EXPECT_TRUE(Gallery()->setInSlotButton()->interactable());
+  Click(Gallery()->updateButton());
+  ASSERT_TRUE(Gallery()->mergeViewShown());
+  EXPECT_EQ(Gallery()->mergeCandidates().size(), 2u);
+  Click(Gallery()->mergeButton());
+  Click(Gallery()->mergeButton());
+  ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+  EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
+  EXPECT_NE(Gallery()->mergeResultText()->text().find("2"), std::string::npos);
+  // Back in the gallery the two owls are one of level 2.
+  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_mergeContinueButton"));
+  Step(3);
+  EXPECT_EQ(Gallery()->grid()->count(), 4);
+}
+
+TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
+  pets.mergeWithoutNewPet = true;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  Click(Gallery()->mergeButton());
+  ASSERT_TRUE(StepUntil([&] { return pets.merged.size() == 1u && !Gallery()->mergeViewShown(); }, 300));
+  EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_EQ(Gallery()->grid()->count(), 5);
+  // The merge may be tried again.
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  EXPECT_TRUE(Gallery()->mergeButton()->interactable());
 }
 
 }  // namespace
