@@ -25,8 +25,8 @@ Item {
         objectName: "_glow"
         anchors.fill: glowSource
         source: glowSource
-        radius: 12
-        samples: 25
+        radius: 6
+        samples: 13
         spread: 0.4
         color: Theme.gold
         visible: false

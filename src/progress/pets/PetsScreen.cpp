@@ -88,7 +88,13 @@ PetsController* PetsScreen::petsController() const {
   return record ? record->petsController : nullptr;
 }
 
-bool PetsScreen::canGoBack() const { return PetsStep() == TutorialState::none; }
+// The back key follows the back button: held only in the first two tutorial steps.
+bool PetsScreen::canGoBack() const {
+  const auto record = PetsRecord();
+  const TutorialState step = PetsStep();
+  if (step == TutorialState::commonTutorial) return false;
+  return !(step == TutorialState::temporaryPetTutorial && record && record->temporaryPet);
+}
 
 void PetsScreen::Subscribe() {
   Unsubscribe();

@@ -47,7 +47,7 @@ class PetsScreenView;
 class PetsScreen : public UI::AScreenViewModelWithStat<PetsScreenView> {
  public:
   VORL_UI_MODEL(PetsScreen)
-  // The system back key leaves only outside the tutorial.
+  // The system back key leaves except in the tutorial's first two steps.
   bool canGoBack() const override;
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine OnHiding(UI::ProgressStatePtr state) override;

@@ -205,6 +205,16 @@ TEST_F(PetsScreenEndToEndTest, TheTutorialHoldsTheBackControlsAndFeedingTheVisit
   EXPECT_FALSE(View()->feedHandHintShown());
 }
 
+TEST_F(PetsScreenEndToEndTest, AfterTheTutorialsFirstStepsTheBackKeyLeaves) {
+  // The world's step is the third: past the steps that hold the back controls.
+  Start();
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Screen()->canGoBack());
+  EXPECT_TRUE(View()->backButton()->interactable());
+  Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>()->SetTutorialStep(Vorl::Config::TutorialState::commonTutorial);
+  EXPECT_FALSE(Screen()->canGoBack());
+}
+
 TEST_F(PetsScreenEndToEndTest, ThePreviewScrollPlaysOnceAndTheHouseOpensAtTheBottom) {
   // A house of four floors, taller than the screen; the third has a dog with something to collect.
   json& floors = pets.module["locations"][0]["floors"];
