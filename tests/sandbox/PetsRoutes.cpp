@@ -70,10 +70,10 @@ PetsWorld PetsWorld::Default() {
   // Dies five minutes after the sandbox's clock start.
   visitor["deadTime"] = 1'700'000'300;
   for (json* p : {&full, &producing, &visitor}) (*p)["isInSlot"] = true;
-  json floorOne = {{"id", "floor-1"}, {"background", "meadow"}, {"slots", {Slot("s-cat", 1, 1), Slot("s-dog", 2, 1)}}};
+  json floorOne = {{"id", "floor-1"}, {"background", "floor1"}, {"slots", {Slot("s-cat", 1, 1), Slot("s-dog", 2, 1)}}};
   floorOne["slots"][0]["pet"] = full;
   floorOne["slots"][1]["pet"] = producing;
-  json floorTwo = {{"id", "floor-2"}, {"background", "attic"}, {"slots", {Slot("s-visitor", 3, 1), Slot("s-owl", 4, 1)}}};
+  json floorTwo = {{"id", "floor-2"}, {"background", "floor2"}, {"slots", {Slot("s-visitor", 3, 1), Slot("s-owl", 4, 1)}}};
   floorTwo["slots"][0]["pet"] = visitor;
   w.module = {{"food", {{"id", 57}, {"count", 20}}},
               {"tickDuration", 60},
@@ -94,7 +94,7 @@ PetsWorld PetsWorld::Default() {
                         MakePet("p-owl-b", 4, 1, 1, "Hooty", Production(3, 0, 0, 1))});
   json otherPet = MakePet("o-fox", 5, 1, 2, "Foxy", Production(3, 2, 40, 1));
   otherPet["isInSlot"] = true;
-  json otherFloor = {{"id", "o-floor"}, {"background", "forest"}, {"slots", {Slot("o-s1", 5, 1)}}};
+  json otherFloor = {{"id", "o-floor"}, {"background", "floor3"}, {"slots", {Slot("o-s1", 5, 1)}}};
   otherFloor["slots"][0]["pet"] = otherPet;
   w.otherLocation = {{"id", "forest"}, {"floors", {otherFloor}}};
   return w;

@@ -27,12 +27,16 @@ Config::TutorialState PetsTutorialStep() {
 }
 
 // The floor pictures by background name; the art is drawn as emoji scenery here.
-struct FloorBackgroundRow {
-  const char* id;
-  const char* picture;
+enum class FloorBackgroundTypes { floor1 = 0, floor2 = 1, floor3 = 2, floor4 = 3, floor5 = 4 };
+struct FloorBackground {
+  FloorBackgroundTypes id;
+  const char* name;
+  const char* sprite;
 };
-constexpr FloorBackgroundRow kFloorBackgrounds[] = {
-    {"floor1", "🌷🌿🌷"}, {"floor2", "🪴🛋️🪴"}, {"floor3", "🖼️🕯️🖼️"}, {"floor4", "🎈🧸🎈"}, {"floor5", "🌙⭐🌙"},
+constexpr FloorBackground kFloorBackgrounds[] = {
+    {FloorBackgroundTypes::floor1, "floor1", "🌷🌿🌷"}, {FloorBackgroundTypes::floor2, "floor2", "🪴🛋️🪴"},
+    {FloorBackgroundTypes::floor3, "floor3", "🖼️🕯️🖼️"}, {FloorBackgroundTypes::floor4, "floor4", "🎈🧸🎈"},
+    {FloorBackgroundTypes::floor5, "floor5", "🌙⭐🌙"},
 };
 
 }  // namespace
@@ -271,10 +275,10 @@ void PetsFloorView::Initialize(Config::PetFloor& floor, PetPressed onPetPressed,
 }
 
 void PetsFloorView::LoadBackground(const std::string& background) {
-  for (const FloorBackgroundRow& row : kFloorBackgrounds)
-    if (background == row.id) {
+  for (const FloorBackground& row : kFloorBackgrounds)
+    if (background == row.name) {
       _background = background;
-      if (_backgroundImage) _backgroundImage->SetText(row.picture);
+      if (_backgroundImage) _backgroundImage->SetText(row.sprite);
       return;
     }
   Logg::LogError("Can't find FloorBackground image background=" + background);
