@@ -88,16 +88,16 @@ Rectangle {
                             Item {
                                 objectName: "slot" + index
                                 property var components: ["PetsSlotView"]
-                                width: 190; height: 230
-                                x: (floor.width - 3 * 190 - 2 * 14) / 2 + index * (190 + 14)
+                                width: (floor.width - 40) / 3; height: 230
+                                x: 20 + index * width
                                 y: parent.height - height
                                 Rectangle {
                                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-                                    width: 130; height: 26; radius: 13; color: "#33000000"
+                                    width: parent.width - 16; height: 22; radius: 11; color: "#33000000"
                                 }
                                 Item {
                                     objectName: "_rectTransform"
-                                    width: 150; height: 150
+                                    width: 110; height: 110
                                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 44 }
                                 }
                                 Text {
@@ -120,7 +120,7 @@ Rectangle {
                                             id: petName
                                             objectName: "nameText"
                                             anchors.centerIn: parent
-                                            width: Math.min(implicitWidth, 150)
+                                            width: Math.min(implicitWidth, 104)
                                             elide: Text.ElideRight
                                             textFormat: Text.PlainText
                                             color: Theme.textOnDark

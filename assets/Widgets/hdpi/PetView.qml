@@ -7,11 +7,11 @@ import "../../Common"
 Item {
     id: pet
     property var components: ["PetView"]
-    width: 150; height: 150
+    width: 110; height: 110
     Item {
         objectName: "_animationStartRectTransform"
         anchors.centerIn: parent
-        width: 80; height: 80
+        width: 60; height: 60
     }
     // The glow draws from a copy of the picture: the effect hides the item it draws from.
     Text {
@@ -36,7 +36,7 @@ Item {
         objectName: "_picture"
         anchors.centerIn: parent
         text: "🐾"
-        font.pixelSize: 96
+        font.pixelSize: 76
     }
     Item {
         objectName: "_skeleton"

@@ -50,7 +50,7 @@ engine::Routine PetsResourcesProvider::CreatePetView(std::shared_ptr<Merovint::U
 }
 
 std::string PetsResourcesProvider::GetPetPicture(int32_t type) {
-  static const char* const kPictures[] = {"🐾", "😺", "🐶", "🐰", "🦉", "🦊", "🐼", "🐹", "🐸", "🐧", "🦄"};
+  static const char* const kPictures[] = {"🐾", "🐈", "🐶", "🐰", "🦉", "🦊", "🐼", "🐹", "🐸", "🐧", "🦄"};
   constexpr int32_t kCount = static_cast<int32_t>(sizeof(kPictures) / sizeof(kPictures[0]));
   return type > 0 && type < kCount ? kPictures[type] : kPictures[0];
 }

@@ -418,6 +418,14 @@ void PetsLobbyButton::Initialize(bool isActive, std::function<void()> onPressedA
   CheckTemporaryPetState(std::move(petData), std::move(onTimeToLeaveAction));
 }
 
+void PetsLobbyButton::Refresh(bool isActive, std::function<void()> onPressed, PetsController* petsController) {
+  Initialize(isActive && petsController, std::move(onPressed),
+             [petsController](const std::shared_ptr<Config::Pet>& pet) {
+               if (petsController) petsController->CheckTemporaryPetLeavingDlgShow(pet);
+             },
+             isActive && petsController ? petsController->GetPetWithLongestLifeTimeFromSlot() : nullptr);
+}
+
 void PetsLobbyButton::CheckTemporaryPetState(std::shared_ptr<Config::Pet> petData,
                                              std::function<void(const std::shared_ptr<Config::Pet>&)> onTimeToLeaveAction) {
   StopTimer();

@@ -14,6 +14,7 @@
 #include "progress/pets/PetsSpriteChanger.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/effects/PetsLobbyTile.h"
 
 namespace engine {
 class Button;
@@ -212,9 +213,11 @@ class VPBonusIconView : public engine::Component, public UI::DeclaredParts {
 
 // The pets button of the room's panel: the pets picture, a mark while something waits for the
 // player, and the visiting temporary pet's countdown.
-class PetsLobbyButton : public engine::Component, public UI::DeclaredParts {
+class PetsLobbyButton : public engine::Component, public UI::DeclaredParts, public Widgets::IPetsLobbyTile {
  public:
   ~PetsLobbyButton() override;
+  // The room's column: the controller's leave check and its longest-living visitor.
+  void Refresh(bool isActive, std::function<void()> onPressed, PetsController* petsController) override;
   void Initialize(bool isActive, std::function<void()> onPressedAction,
                   std::function<void(const std::shared_ptr<Config::Pet>&)> onTimeToLeaveAction, std::shared_ptr<Config::Pet> petData);
   void CheckTemporaryPetState(std::shared_ptr<Config::Pet> petData,

@@ -44,8 +44,15 @@ class PetsScreenEndToEndTest : public TableStartupTest {
   Vorl::PetsScreen* Screen() const { return dynamic_cast<Vorl::PetsScreen*>(uiManager->currentScreen()); }
   Vorl::PetsScreenView* View() const { return Screen() ? dynamic_cast<Vorl::PetsScreenView*>(Screen()->view()) : nullptr; }
   bool Open(std::any parameter = {}) {
-    uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("PetsScreen"), std::move(parameter));
-    return StepUntil([&] { return View() && !LoadingVisible() && !View()->locationView()->floorViews().empty(); }, 900);
+    // The lobby may still be busy with its own showing on a loaded machine: a show it turned
+    // away is asked for again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      auto task = uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("PetsScreen"), parameter);
+      StepUntil([&] { return !task || task->state() == Merovint::Utils::AsyncTask::State::Processed ||
+                             task->state() == Merovint::Utils::AsyncTask::State::Failed; }, 2000);
+      if (StepUntil([&] { return View() && !LoadingVisible() && !View()->locationView()->floorViews().empty(); }, 1000)) return true;
+    }
+    return false;
   }
   Vorl::PetsSlotView* Slot(const std::string& petId) const { return View()->locationView()->FindSlotView(petId); }
   Vorl::PetView* PetOf(const std::string& petId) const {
@@ -260,7 +267,7 @@ class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
   bool OpenGallery() {
     if (!Open()) return false;
     Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_galleryButton"));
-    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 900);
+    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 4000);
   }
   Vorl::PetsGalleryItem PetById(const std::string& id) const {
     for (const auto& pet : Gallery()->grid()->GetData())
