@@ -406,7 +406,14 @@ void PetsLobbyButton::Initialize(bool isActive, std::function<void()> onPressedA
                                  std::shared_ptr<Config::Pet> petData) {
   Bind();
   sceneObject()->SetActive(isActive);
-  if (!isActive) return;
+  if (!isActive) {
+    // An inactive tile keeps nothing of an earlier showing: no press, no visitor, no countdown.
+    StopTimer();
+    _onPressedAction = nullptr;
+    _petData.reset();
+    _onTimeEndedAction = nullptr;
+    return;
+  }
   if (_petsSprite) _petsSprite->UpdateSprite();
   _onPressedAction = std::move(onPressedAction);
   const auto pets = PetsRecord();
