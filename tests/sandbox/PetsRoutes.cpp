@@ -62,6 +62,10 @@ std::string PetIdOf(const ReceivedRequest& r) {
 
 PetsWorld PetsWorld::Default() {
   PetsWorld w;
+  const auto entry = [](int rank, int score, uint64_t id, const char* name) {
+    return json{{"rank", rank}, {"score", score}, {"user", {{"userId", id}, {"firstName", name}}}};
+  };
+  w.top = json::array({entry(1, 40, w.otherUserId, "Other"), entry(2, 31, 778, "<b>Kit</b> &amp; co"), entry(3, 12, 77, "Bo")});
   json full = MakePet("p-cat", 1, 1, 1, "Whiskers", Production(3, 3, 0, 2));
   json producing = MakePet("p-dog", 2, 1, 1, "Rex <b>the</b> dog", Production(4, 1, 30, 1));
   json visitor = MakePet("p-visitor", 3, 1, 1, "Comet", Production(2, 0, 30, 1));
@@ -185,7 +189,7 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   });
   server.SetHandler("api/collectionPets/openStorage", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
   server.SetHandler("api/collectionPets/top", [&world](const ReceivedRequest&) {
-    return Answer::Envelope({{"top", {{{"score", 40}, {"rank", 1}, {"user", {{"id", world.otherUserId}, {"first_name", "Other"}}}}}}});
+    return Answer::Envelope({{"top", world.top}});
   });
   server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
 }

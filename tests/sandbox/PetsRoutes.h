@@ -26,6 +26,9 @@ struct PetsWorld {
   // Another player's pets location, answered by "getLocation".
   uint64_t otherUserId = 777;
   nlohmann::json otherLocation;
+  // The pets rating "top" answers, in the server's order: the own player is not in it, the third
+  // is in the player's black list.
+  nlohmann::json top = nlohmann::json::array();
   // The pets a reward granted, handed out by the next "rewarded" answer.
   nlohmann::json rewardedPets = nlohmann::json::array();
   // Answers a merge with success and no new pet.

@@ -27,6 +27,7 @@ class ModulesController;
 }
 namespace Network {
 class BackendConnection;
+struct PetGetTopResponse;
 namespace Events {
 struct PetAddResource;
 struct PetUpdateCheckpointVorlPassPoints;
@@ -187,7 +188,8 @@ class PetsController {
 
   // Routines whose result and failure land on the caller's state.
   engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
-  engine::Routine GetTop(Merovint::Utils::ProgressStatePtr state);
+  // The pets rating as the server answers it, on the caller's result-carrying state.
+  engine::Routine GetTop(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetGetTopResponse>>> state);
   // Another player's current location; a failed fetch leaves the result empty and fails nothing.
   engine::Routine GetUserLocation(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state,
                                   uint64_t userId);

@@ -7,6 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/PetRecords.h"
+#include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -16,6 +17,7 @@
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsScreen.h"
 #include "progress/pets/PetsScreenWidgets.h"
+#include "progress/pets/PetsTopScreen.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PetsRoutes.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -315,6 +317,69 @@ TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAn
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
   EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+}
+
+class PetsTopEndToEndTest : public PetsScreenEndToEndTest {
+ protected:
+  Vorl::PetsTopScreenView* Top() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::PetsTopScreenView*>(screen->view()) : nullptr;
+  }
+  void PressTop() {
+    ASSERT_TRUE(Open());
+    Click(View()->topButton());
+  }
+  std::vector<Vorl::PetsTopPlayerSlot*> Rows() const {
+    std::vector<Vorl::PetsTopPlayerSlot*> rows;
+    Top()->list()->sceneObject()->FindComponentsInChildren<Vorl::PetsTopPlayerSlot>(rows, true);
+    std::vector<Vorl::PetsTopPlayerSlot*> shown;
+    for (auto* row : rows)
+      if (row->sceneObject()->isActiveInTree() && row->data().user) shown.push_back(row);
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->data().rank < b->data().rank; });
+    return shown;
+  }
+};
+
+TEST_F(PetsTopEndToEndTest, TheTopListsTheServersOrderWithPlainNamesAndTheOwnRowAtPlaceZeroAndARowOpensItsProfile) {
+  Start();
+  PressTop();
+  ASSERT_TRUE(StepUntil([&] { return Top() && !LoadingVisible() && Top()->list()->count() == 3; }, 4000)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/collectionPets/top"), 1);
+  ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3u; }, 60));
+  const auto rows = Rows();
+  EXPECT_EQ(rows[0]->placeText()->text(), "1.");
+  EXPECT_EQ(rows[0]->pointsText()->text(), "40");
+  EXPECT_EQ(rows[1]->nameText()->text(), "<b>Kit</b> &amp; co");
+  EXPECT_FALSE(rows[1]->nameText()->showsMarkup()) << "a name is plain text";
+  EXPECT_EQ(rows[1]->nameText()->renderedText(), "<b>Kit</b> &amp; co");
+  EXPECT_FALSE(rows[0]->avatarReset());
+  EXPECT_TRUE(rows[2]->avatarReset()) << "a blocked player shows no photo";
+  // The player is not in the top: the own row stands at place 0 with the own name.
+  Vorl::PetsTopPlayerSlot* own = Top()->footer();
+  EXPECT_EQ(own->placeText()->text(), "0.");
+  EXPECT_EQ(own->pointsText()->text(), "0");
+  EXPECT_EQ(own->nameText()->text(), Vorl::PlayerStats::Current()->profile().firstName);
+  EXPECT_TRUE(own->highlighted());
+  EXPECT_FALSE(rows[0]->highlighted());
+  // The blocked player's row opens nothing; another's opens that player's profile.
+  rows[2]->Press();
+  Step(10);
+  EXPECT_EQ(CurrentScreen(), "PetsTopScreen");
+  rows[0]->Press();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ProfileScreen" && !LoadingVisible(); }, 4000)) << CurrentScreen();
+}
+
+TEST_F(PetsTopEndToEndTest, AnEmptyOrFailedTopReturnsToThePetsHouse) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "failed" : "empty");
+    if (fail) server.SetHandler("api/collectionPets/top", [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Error(500, 1, "down"); });
+    else pets.top = json::array();
+    if (!fail) Start();
+    const int asked = server.RequestCount("api/collectionPets/top");
+    PressTop();
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/top") > asked; }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 4000)) << CurrentScreen();
+  }
 }
 
 }  // namespace
