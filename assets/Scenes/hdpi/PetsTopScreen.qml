@@ -40,8 +40,6 @@ Rectangle {
                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
         Text { objectName: "_points"; anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
                color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-        Text { anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 4 }
-               text: "🐾"; font.pixelSize: 14 }
     }
 
     Rectangle {

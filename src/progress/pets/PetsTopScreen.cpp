@@ -17,9 +17,23 @@ namespace Vorl {
 
 VORL_PART_BINDING(Widgets::PlayerAvatar);
 VORL_SCREEN_RESOURCE(PetsTopScreen, "PetsTopScreen", PetsTopScreenView)
-VORL_GALLERY_SAMPLE(PetsTopScreen, "default", [] { return std::any(); })
 
 namespace {
+
+std::any PetsTopGallerySample() {
+  PetsTopScreen::Shown shown;
+  const char* names[] = {"Whiskers' keeper", "Lia", "<b>Kit</b> & co", "Bo", "Marta"};
+  for (int i = 0; i < 5; ++i) {
+    Config::PetTopUser entry;
+    entry.rank = i + 1;
+    entry.score = 480 - i * 75;
+    entry.user = std::make_shared<ShortProfile>();
+    entry.user->userId = 9100 + static_cast<uint64_t>(i);
+    entry.user->firstName = names[i];
+    shown.top.push_back(std::move(entry));
+  }
+  return std::any(std::move(shown));
+}
 
 uint64_t OwnUserId() {
   const PlayerStats* stats = PlayerStats::Current();
@@ -32,6 +46,8 @@ bool IsBlocked(const Config::PetTopUser& entry) {
 }
 
 }  // namespace
+
+VORL_GALLERY_SAMPLE(PetsTopScreen, "default", [] { return PetsTopGallerySample(); })
 
 // ---- PetsTopPlayerSlot
 
@@ -65,6 +81,10 @@ PetsController* PetsTopScreen::petsController() const {
 
 engine::Routine PetsTopScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   co_await AScreenViewModelWithStat::OnShowing(state, parameter);
+  if (const auto* shown = std::any_cast<Shown>(&parameter); shown && !shown->top.empty()) {
+    if (auto* view = _view()) view->Initialize(shown->top);
+    co_return;
+  }
   PetsController* pets = petsController();
   if (!pets) {
     GoPreviousScreen();

@@ -54,6 +54,10 @@ class PetsTopScreenView;
 class PetsTopScreen : public UI::AScreenViewModelWithStat<PetsTopScreenView> {
  public:
   VORL_UI_MODEL(PetsTopScreen)
+  // A top already in hand, shown as it is without asking the server (the gallery's sample).
+  struct Shown {
+    std::vector<Config::PetTopUser> top;
+  };
   bool canGoBack() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
 
