@@ -185,6 +185,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.datingRoutesController = game.datingRoutesController.get();
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.hallOfFameController = game.hallOfFameController.get();
+  record.inventoryPromoController = game.inventoryPromoController.get();
   record.leaguesService = game.leaguesService.get();
   record.magicBoxesController = game.magicBoxesController;
   record.moderationController = game.moderationController.get();

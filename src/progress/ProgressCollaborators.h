@@ -15,6 +15,7 @@ class DailyTaskController;
 class DatingRoutesController;
 class DoubleRewardedChangeController;
 class HallOfFameController;
+class InventoryPromoController;
 class LeaguesService;
 class MagicBoxesController;
 class ModerationController;
@@ -51,6 +52,7 @@ struct ProgressCollaborators {
   DatingRoutesController* datingRoutesController = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   HallOfFameController* hallOfFameController = nullptr;
+  InventoryPromoController* inventoryPromoController = nullptr;
   LeaguesService* leaguesService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   ModerationController* moderationController = nullptr;

@@ -9,7 +9,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "gallery/WidgetShowcase.h"
-#include "room/extras/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPopup.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::GallerySamples {

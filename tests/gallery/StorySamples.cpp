@@ -2,6 +2,7 @@
 // story. The gallery has no content server, so the scene's skeleton does not load and the lobby
 // says so above its play button. Then the gallery's photo tiles in each of their states.
 #include "app/Game.h"
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlScreen.h"
@@ -10,6 +11,9 @@
 #include "gallery/GalleryRecords.h"
 #include "gallery/WidgetShowcase.h"
 #include "games/story/StgPhotoGallery.h"
+#include "games/story/StgRoomButton.h"
+#include "games/story/StgSceneProgressBar.h"
+#include "data/config/TaskRecords.h"
 #include "net/backend/ServerTime.h"
 
 namespace Vorl::UI::GallerySamples {
@@ -46,9 +50,61 @@ WidgetSample StoryPhotoTiles() {
           }};
 }
 
+// The room's story tile: energy mode with a reward waiting, the improved tile with the quest
+// being done, and hidden-quest mode without one.
+WidgetSample StoryRoomButtons() {
+  return {"Story room buttons", {"Widgets/hdpi/StgRoomButton", "Widgets/hdpi/StgRoomButton", "Widgets/hdpi/StgRoomButton"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            static auto& tasks = *new DailyTaskStgService();
+            static auto& hidden = *new DailyTaskHiddenStgService();
+            const nlohmann::json story{
+                {"improvedRoomButtonEnabled", true},
+                {"energy", {{"isEnabled", true}, {"maxEnergy", 10}}},
+                {"tasks_data", {{{"id", 11}, {"enabled", true}, {"title", "Roses"}, {"total_stages", 3}, {"completed_stages", 1}},
+                                {{"id", 12}, {"enabled", true}, {"title", "Dance"}, {"total_stages", 2}, {"completed_stages", 2}}}}};
+            Config::ModulesConfig::instance().Setup();
+            Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", true, {story.dump()}}});
+            tasks.Initialize();
+            tasks.active = true;
+            auto buttonOf = [&](size_t i) { return made[i]->FindComponent<StgRoomButton>(); };
+            tasks.SetTask(nullptr);
+            if (auto* b = buttonOf(0)) b->Initialize(&hidden, &tasks, nullptr, nullptr);
+            const auto config = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
+            const Config::DailyTaskView<Config::SaveTheGirlDailyTaskData> task(config && config->tasks ? config->tasks->front() : nullptr);
+            tasks.SetTask(&task);
+            if (auto* b = buttonOf(1)) b->Initialize(&hidden, &tasks, nullptr, nullptr);
+            tasks.active = false;
+            hidden.active = true;
+            if (auto* b = buttonOf(2)) b->Initialize(&hidden, &tasks, nullptr, nullptr);
+            tasks.Clear();
+          }};
+}
+
+// The stage bar of a four-stage scene with two stages reached, and a row of rating stars lit up
+// to three.
+WidgetSample StoryStageBarAndStars() {
+  return {"Story stage bar and stars",
+          {"Widgets/hdpi/Story/StgSceneProgressBar", "Widgets/hdpi/Story/StgRateStar", "Widgets/hdpi/Story/StgRateStar",
+           "Widgets/hdpi/Story/StgRateStar", "Widgets/hdpi/Story/StgRateStar", "Widgets/hdpi/Story/StgRateStar"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            if (auto* bar = made[0]->FindComponent<StgSceneProgressBar>()) {
+              bar->CreateProgressPiece(4);
+              bar->IncreaseProgress();
+              bar->IncreaseProgress();
+            }
+            for (size_t i = 1; i < made.size(); ++i)
+              if (auto* star = made[i]->FindComponent<StgRateStar>()) {
+                star->Init(static_cast<int>(i), nullptr);
+                star->SetLightStar(i <= 3);
+              }
+          }};
+}
+
 }  // namespace
 
 VORL_GALLERY_RECORD(SaveTheGirlScreen, "lobby", StoryRecord)
 VORL_WIDGET_SAMPLE("StoryPhotoTiles", StoryPhotoTiles())
+VORL_WIDGET_SAMPLE("StoryRoomButtons", StoryRoomButtons())
+VORL_WIDGET_SAMPLE("StoryStageBarAndStars", StoryStageBarAndStars())
 
 }  // namespace Vorl::UI::GallerySamples

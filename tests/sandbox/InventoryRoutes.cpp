@@ -74,26 +74,58 @@ InventoryWorld InventoryWorld::Default() {
   return w;
 }
 
+nlohmann::json InventoryWorld::WardrobeBags(int64_t now) {
+  using nlohmann::json;
+  auto good = [](const char* id, const char* type, json extra = json::object()) {
+    json g{{"id", id}, {"type", type}};
+    g.update(extra);
+    return g;
+  };
+  auto bag = [](int type, json goods) { return json{{"type", type}, {"states", std::move(goods)}}; };
+  return json::array({
+      bag(0, {good("7", "frames", {{"level", 2}, {"displayLevel", 2}}), good("9", "frames", {{"level", 1}, {"displayLevel", 3}})}),
+      bag(1, {good("31", "hats"), good("32", "hats", {{"finish_time", now + 3600}})}),
+      bag(2, {good("15", "icons"), good("4", "icons")}),
+      bag(3, {good("2", "bottles")}),
+      bag(4, {good("3", "backgrounds")}),
+      bag(5, {good("vip3", "badges"), good("vip5", "badges"), good("league14", "badges")}),
+      bag(6, {good("3", "nameColors"), good("4", "nameColors")}),
+      bag(7, {good("3", "messageColors")}),
+      bag(8, {good("1", "messageFrame")}),
+      bag(10, {good("2", "roomBackground")}),
+      bag(11, {good("12", "mutualVorlAnimation")}),
+  });
+}
+
+nlohmann::json InventoryWorld::WardrobeEffects(int64_t now) {
+  using nlohmann::json;
+  return json{{"room_enter_effect", json::array({{{"effectId", 5}, {"countUsages", 3}, {"endTime", 0}},
+                                                 {{"effectId", 2}, {"countUsages", 0}, {"endTime", now + 7200}}})},
+              {"room_exit_effect", json::array({{{"effectId", 1}, {"countUsages", 0}, {"endTime", 0}}})}};
+}
+
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world) {
-  (void)socket;
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);
   };
-  server.SetHandler("api/inventory_action/activateItem", [&world, refuse](const ReceivedRequest& r) {
+  // An accepted change is told back as the server tells it every client of the player.
+  server.SetHandler("api/inventory_action/activateItem", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
       return refuse("api/inventory_action/activateItem", "no such kind of good");
     if (!body.contains("id") || !body["id"].is_string() || body["id"].get<std::string>().empty())
       return refuse("api/inventory_action/activateItem", "no good named");
     world.activated.push_back(body);
+    socket.Push("inventory.activated", json{{"user_id", world.ownUserId}, {"goods", {{"id", body["id"]}, {"type", body["type"]}}}}.dump());
     return Answer::Envelope({{"success", true}});
   });
-  server.SetHandler("api/inventory_action/deactivateItem", [&world, refuse](const ReceivedRequest& r) {
+  server.SetHandler("api/inventory_action/deactivateItem", [&world, &socket, refuse](const ReceivedRequest& r) {
     const json body = r.Json();
     if (!body.is_object() || !body.contains("type") || !KnownType(body["type"]))
       return refuse("api/inventory_action/deactivateItem", "no such kind of good");
     world.deactivated.push_back(body);
+    socket.Push("inventory.deactivated", json{{"user_id", world.ownUserId}, {"type", body["type"]}}.dump());
     return Answer::Envelope({{"success", true}});
   });
   server.SetHandler("api/sticker/config", [&world](const ReceivedRequest&) { return Answer::Envelope({{"albums", world.albums}}); });

@@ -32,6 +32,12 @@ struct InventoryWorld {
   std::vector<std::string> refusals;
 
   static InventoryWorld Default();
+  // A player's bags with something in every kind: frames with levels, hats (one running out in
+  // an hour), icons, bottles, backgrounds, VIP badges, name and message colours by VIP level,
+  // message frames, room backgrounds and vorl animations. `now` is the server's time.
+  static nlohmann::json WardrobeBags(int64_t now);
+  // Owned room effects: one by uses, one by time, one with neither.
+  static nlohmann::json WardrobeEffects(int64_t now);
 };
 
 void InstallInventoryRoutes(Sandbox& server, SessionSocket& socket, InventoryWorld& world);

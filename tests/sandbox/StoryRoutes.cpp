@@ -136,7 +136,8 @@ json StoryWorld::ModuleParameters() const {
           {"padSceneName", "stg_pack"},
           {"isLoadFullPack", false},
           {"stageRespawnEnabled", true},
-          {"paidHotIconEnabled", true}};
+          {"paidHotIconEnabled", true},
+          {"energyPacks", json::array({{{"sku", kStoryEnergySku}, {"count", kStoryEnergyPack}}})}};
 }
 
 void PushEnergy(SessionSocket& socket, StoryWorld& world) {
@@ -266,6 +267,11 @@ void InstallStoryRoutes(Sandbox& server, SessionSocket& socket, StoryWorld& worl
   server.SetHandler("sandbox/story/task-done", [&world, &socket](const ReceivedRequest&) {
     const bool pushed = PushQuestProgress(socket, world, 602, 1);
     return Answer::Envelope(json{{"pushed", pushed}});
+  });
+  // A journey's stand-in for coins spent elsewhere: the next answer's status says 10 are left.
+  server.SetHandler("sandbox/story/coins-gone", [](const ReceivedRequest&) {
+    Answer::SetStatusMoney(10);
+    return Answer::Envelope(json{{"coins", 10}});
   });
   server.SetHandler("sandbox/story/roses-sent", [&world, &socket](const ReceivedRequest&) {
     const bool pushed = PushQuestProgress(socket, world, 601, 3);

@@ -64,6 +64,7 @@
 // matched at once with a bot on a session the app hosts itself. `--story energy` (or `hidden`)
 // serves the story in that mode: its scenes, energy on the server's clock, paid choices and
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
+// `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   bool fastRounds = false;
   bool signInScreen = false;
   bool carrom = false;
+  bool extendedVip = false;
   long long damageSeed = -1;
   std::string storyMode;
   for (int i = 1; i < argc; ++i) {
@@ -97,6 +99,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--sign-in-screen") == 0) signInScreen = true;
     if (std::strcmp(argv[i], "--new-player") == 0) newPlayer = true;
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
+    if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -113,6 +116,9 @@ int main(int argc, char** argv) {
   // returning player's (the session answer's "is_new" is false), as a server that knows them says.
   // A new player is a fresh install's, which the first-run flow, the tutorial and `--new-player` play.
   world.returningPlayer = !(firstRun || newPlayerTutorial || newPlayer);
+  // Something of every kind in the inventory, and owned room effects by uses and by time.
+  world.player.bags = sandbox::InventoryWorld::WardrobeBags(static_cast<int64_t>(std::time(nullptr)));
+  world.player.effects = sandbox::InventoryWorld::WardrobeEffects(static_cast<int64_t>(std::time(nullptr)));
   const sandbox::PlayerWorld& player = world.player;
   sandbox::InstallDialogsRoutes(sb);
   sandbox::InstallPopupRoutes(sb);
@@ -251,10 +257,6 @@ int main(int argc, char** argv) {
   extras.clockRuns = true;
   extras.shakeCooldown = 60;
   sandbox::InstallRoomExtrasRoutes(sb, socket, extras);
-  // The inventory's generic actions, the album's reload and exchanges, and the packs' reload.
-  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
-  inventory.ownUserId = player.userId;
-  sandbox::InstallInventoryRoutes(sb, socket, inventory);
   // The collection pets: placing, feeding, merging and the other player's location.
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
@@ -299,6 +301,11 @@ int main(int argc, char** argv) {
   if (carrom) world.options.miniGames = miniGames.ModuleParameters();
   // The options, player and start-up routes, and the socket on this port at "v1".
   sandbox::InstallStartupRoutes(sb, socket, world);
+  // The inventory's generic actions (told back as the server's pushes), the album's reload and
+  // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
+  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
+  inventory.ownUserId = player.userId;
+  sandbox::InstallInventoryRoutes(sb, socket, inventory);
   if (signInScreen)
     sb.SetHandler("pre_login/get", [](const sandbox::ReceivedRequest&) {
       return sandbox::Answer::Envelope(nlohmann::json(sandbox::MakePreloginData()));
@@ -322,16 +329,24 @@ int main(int argc, char** argv) {
     snapshot["ad_points_available"].push_back("coins_store");
     offers->adRewards["coins_store"] = {{"product", 1}, {"count", 10}};
     if (paymentPage) sandbox::SellOnPaymentPage(snapshot, sb.baseUrl());
+    // The VIP system's extended look: badges and colours in the inventory.
+    if (extendedVip)
+      for (auto& module : snapshot["modules"])
+        if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = true;
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     if (!storyMode.empty())
-      for (auto& module : snapshot["modules"])
-        if (module.value("type", std::string()) == "save_the_girl") {
+      for (auto& module : snapshot["modules"]) {
+        const std::string type = module.value("type", std::string());
+        if (type == "save_the_girl") {
           module["enabled"] = true;
           module["parameters"].update(story.ModuleParameters());
         }
+        // No reward-track event or tour runs beside the story, so a room's column shows its tile.
+        if (type == "reward_track" || type == "win_streak") module["enabled"] = false;
+      }
     sandbox::SetOptionsSnapshot(sb, std::move(snapshot));
   }
   if (paymentPage) sandbox::InstallPaymentPageRoutes(sb, socket, paymentWorld);

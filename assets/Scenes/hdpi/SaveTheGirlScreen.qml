@@ -57,6 +57,15 @@ Rectangle {
             objectName: "_energyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         }
+        // The energy pack the store sells: its energy and the store's price.
+        StgButton {
+            objectName: "_buyEnergyButton"
+            label.objectName: "_buyEnergyText"
+            visible: false
+            baseColor: Theme.gold
+            width: 240; height: 48
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 186 }
+        }
         Text {
             objectName: "_lobbyMessage"
             visible: false
@@ -95,11 +104,18 @@ Rectangle {
         anchors.fill: parent
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
-            width: 160; height: 44; radius: 22
+            width: bar.width + stageText.implicitWidth + 40; height: 44; radius: 22
             color: "#44000000"
+            // The stages as pieces that fill as they are reached; the count beside them.
+            StgSceneProgressBar {
+                id: bar
+                objectName: "_stageBar"
+                anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
+            }
             Text {
+                id: stageText
                 objectName: "_stageText"
-                anchors.centerIn: parent
+                anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
@@ -118,6 +134,32 @@ Rectangle {
         objectName: "_winLoseView"
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#88000000" }
+        // The artwork and comment of a win and of a lose.
+        Item {
+            objectName: "_winLoseData"
+            property string winBg: "emoji:✨"
+            property string winBgPart: "emoji:💖"
+            property string winCommentKey: "stg_win"
+            property string winCommentDefault: "You saved her!"
+            property string loseBg: "emoji:🌧"
+            property string loseBgPart: "emoji:💔"
+            property string loseCommentKey: "stg_lose"
+            property string loseCommentDefault: "She slipped away... try again"
+        }
+        Image {
+            objectName: "_bg"
+            property string emoji: ""
+            anchors.fill: parent
+            opacity: 0.22
+            Text { anchors.centerIn: parent; text: parent.emoji; font.pixelSize: Math.min(parent.width, parent.height) * 0.7 }
+        }
+        Image {
+            objectName: "_bgPart"
+            property string emoji: ""
+            anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.verticalCenter; verticalCenterOffset: -10 }
+            width: 120; height: 120
+            Text { anchors.centerIn: parent; text: parent.emoji; font.pixelSize: 96 }
+        }
         EnergyBar {
             objectName: "_winLoseEnergyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
@@ -149,10 +191,18 @@ Rectangle {
             color: Theme.textOnDark
             font { family: Theme.fontFamily; pixelSize: 40; bold: true }
         }
-        StgButton {
-            objectName: "_mainButton"
-            label.objectName: "_btnText"
+        // The main button in a fade group of its own: it comes in once the scene has ended.
+        Item {
+            objectName: "_buttonCanvas"
+            property var components: ["OpacityGroup"]
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
+            width: mainButton.width; height: mainButton.height
+            StgButton {
+                id: mainButton
+                objectName: "_mainButton"
+                label.objectName: "_btnText"
+                face.objectName: "_btnSprite"
+            }
         }
         StgButton {
             objectName: "_winLoseExitButton"

@@ -37,7 +37,7 @@ Item {
             Item {
                 width: parent.width; height: 132
                 Rectangle { anchors.centerIn: parent; width: 120; height: 120; radius: 60; color: Theme.panelSoft }
-                Text { anchors.centerIn: parent; text: "🎩"; font.pixelSize: 64 }
+                Text { anchors.centerIn: parent; text: "🎁"; font.pixelSize: 64 }
                 Image { objectName: "_goodsIcon"; property var components: ["RawPicture", "RemoteRawImage"]
                         anchors.centerIn: parent; width: 120; height: 120; fillMode: Image.PreserveAspectFit }
                 Rectangle {

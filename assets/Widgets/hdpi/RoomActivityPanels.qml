@@ -128,7 +128,12 @@ Item {
                 }
             }
         }
-        ActivityButton { objectName: "_saveTheGirlButton"; icon: "📖"; caption: "Story"; hasTasks: true }
+        ActivityButton {
+            objectName: "_saveTheGirlButton"; icon: "📖"; caption: ""
+            // The story's own state on the tile: the way back (or the quest being done), the
+            // task list with the quest's stages, the tasks whose reward waits.
+            StgRoomButton { objectName: "_stgRoomView"; anchors.fill: parent }
+        }
         ActivityButton { objectName: "_carromRoomButton"; icon: "🎯"; caption: "Carrom"; hasTasks: true }
         ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
         ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }

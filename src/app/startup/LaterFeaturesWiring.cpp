@@ -192,13 +192,13 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.voiceGameController, backend, player, userInfoTutorial);
   VORL_SETUP_DEPENDENCIES(game, game.fruitRouletteController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.lazyNotificationController, &game, storage, game.proceduralEventRouter.get());
-  VORL_SETUP_DEPENDENCIES(game, game.saveTheGirlController, backend, player, userInfoTutorial);
+  VORL_SETUP_DEPENDENCIES(game, game.saveTheGirlController, backend, player, userInfoTutorial, game.mobilePayments.get());
   if (SaveTheGirlController* stg = game.saveTheGirlController.get()) {
     // A story task finished opens its dialog at once, over whatever shows.
-    stg->dailyTaskStgService.showTaskCompleteDialog = [stg](uint32_t taskId) {
+    stg->dailyTaskStgService().showTaskCompleteDialog = [stg](uint32_t taskId) {
       UI::Openers::instance()->ShowDialogImmediately<SaveTheGirlCompleteTaskDialog>(SaveTheGirlCompleteTaskDialogParameters{stg, taskId, false});
     };
-    stg->dailyTaskHiddenStgService.showTaskCompleteDialog = [stg](uint32_t taskId) {
+    stg->dailyTaskHiddenStgService().showTaskCompleteDialog = [stg](uint32_t taskId) {
       UI::Openers::instance()->ShowDialogImmediately<SaveTheGirlCompleteTaskDialog>(SaveTheGirlCompleteTaskDialogParameters{stg, taskId, true});
     };
   }

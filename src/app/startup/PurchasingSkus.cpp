@@ -5,6 +5,7 @@
 #include "data/config/NiceOfferRecords.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/config/PetRecords.h"
+#include "data/config/SaveTheGirlRecords.h"
 #include "data/config/StoreProductRecords.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "shop/offers/PaymentOffersController.h"
@@ -46,6 +47,7 @@ Payments::PurchasingSkus GatherPurchasingSkus(const GameConfig& config, const Pa
   if (auto pets = config.petsConfig(); pets && pets->petOffers) skus.skuPetOffers = Skus(pets->petOffers->realOffers, true);
   if (auto rich = config.richEffectsConfig(); rich && rich->offersConfig) skus.skuRichEffectOffers = Skus(rich->offersConfig->offersData, true);
   if (paymentOffers) skus.skuPaymentOffers = paymentOffers->allSku;
+  if (auto story = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>()) skus.skuStoryEnergyPacks = Skus(story->energyPacks, true);
   return skus;
 }
 

@@ -435,6 +435,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(saveTheGirlController, backendConnection());
   VORL_HANDED(saveTheGirlController, playerStats());
   VORL_HANDED(saveTheGirlController, userInfoTutorialController());
+  VORL_HANDED(saveTheGirlController, storePurchase());
   VORL_HANDED(socketDialogsController, backendConnection());
   VORL_HANDED(socketDialogsController, vorlUI());
   VORL_HANDED(toDController, backendConnection());

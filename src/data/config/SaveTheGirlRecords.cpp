@@ -6,7 +6,7 @@
 namespace Vorl::Config {
 
 VORL_RECORD_IMPL(StgPhotoData, SaveTheGirlDailyTaskData, QuestPaidInfo, SaveTheGirlDailyTaskHiddenData, PaywallData,
-                 AnimationStep, StgScene, EnergyConfig, SaveTheGirlConfig)
+                 AnimationStep, StgScene, EnergyConfig, StgEnergyPack, SaveTheGirlConfig)
 
 void StgPhotoData::SetData(const StgPhotoData& data) {
   photoId = data.photoId;

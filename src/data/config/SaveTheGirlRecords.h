@@ -123,6 +123,14 @@ VORL_RECORD(EnergyConfig, VORL_FIELD(isEnabled), VORL_FIELD(currentEnergy), VORL
             VORL_FIELD(maxEnergyTimestamp), VORL_FIELD(maxEnergy), VORL_FIELD(autoGenerationPeriod),
             VORL_FIELD(autoGenerationTick))
 
+// An energy pack the store sells: its product id and the energy the server adds once it has
+// verified the purchase.
+struct StgEnergyPack {
+  std::string sku;
+  int32_t count = 0;
+};
+VORL_RECORD(StgEnergyPack, VORL_FIELD(sku), VORL_FIELD(count))
+
 // Module "save_the_girl".
 struct SaveTheGirlConfig {
   bool isLoadFullPack = false;
@@ -146,6 +154,8 @@ struct SaveTheGirlConfig {
   bool stageRespawnEnabled = false;
   bool improvedRoomButtonEnabled = false;
   bool paidHotIconEnabled = false;
+  // The energy packs sold from the story (none: energy is not sold).
+  std::vector<StgEnergyPack> energyPacks;
 
   void SetCurrentScene(const std::string& sceneId) { currentScene = sceneId; }
   void AddTasks(const std::vector<std::shared_ptr<SaveTheGirlDailyTaskData>>& newTasks) { AppendTasks(tasks, newTasks); }
@@ -158,6 +168,7 @@ VORL_RECORD(SaveTheGirlConfig, VORL_FIELD(isLoadFullPack), VORL_FIELD(startBundl
             VORL_FIELD_AS(tasks, "tasks_data"), VORL_FIELD_AS(tasksHidden, "tasks_data_hidden"), VORL_FIELD(galleryPhotos),
             VORL_FIELD(isLockCompleteTaskDialog), VORL_FIELD(roomHardExit), VORL_FIELD(disableAllNotification),
             VORL_FIELD(sceneBgPathTemplate), VORL_FIELD(photoPathTemplate), VORL_FIELD(autoPlayFirstLevel),
-            VORL_FIELD(stageRespawnEnabled), VORL_FIELD(improvedRoomButtonEnabled), VORL_FIELD(paidHotIconEnabled))
+            VORL_FIELD(stageRespawnEnabled), VORL_FIELD(improvedRoomButtonEnabled), VORL_FIELD(paidHotIconEnabled),
+            VORL_FIELD(energyPacks))
 
 }  // namespace Vorl::Config

@@ -151,6 +151,12 @@ void Engine::ResetForTests() {
 }
 
 Application::Application(int& argc, char** argv, bool gui) {
+  // Mesa's GL drivers (llvmpipe under Xvfb and on machines without a GPU, and the open drivers of
+  // most Linux GPUs) can run their side of the GL calls on a thread of their own: the vertex
+  // processing, triangle setup and buffer copies of a drawn frame then leave the main thread,
+  // which only queues the calls. Read when the display's GL is first set up, so before the
+  // application object; a value the player or the system set stays, and other drivers ignore it.
+  if (gui && !std::getenv("mesa_glthread")) setenv("mesa_glthread", "true", 1);
 #ifdef VORL_HAS_WEBENGINE
   if (gui) {
     // The browser engine refuses to start its page processes as root (containers, CI) unless

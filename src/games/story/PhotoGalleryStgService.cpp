@@ -12,6 +12,14 @@ const char* StgPhotoShowPlaceName(StgPhotoShowPlaces place) {
   return place == StgPhotoShowPlaces::FromSceneEnd ? "FromSceneEnd" : "FromGallery";
 }
 
+const char* StgPhotoSizeName(StgPhotoSize size) {
+  switch (size) {
+    case StgPhotoSize::Small: return "Small";
+    case StgPhotoSize::Big: return "Big";
+    default: return "Middle";
+  }
+}
+
 bool PhotoGalleryStgService::isActive() const {
   return GameConfig::ModuleEnabled<Config::SaveTheGirlConfig>() && photos() != nullptr;
 }

@@ -16,6 +16,9 @@ struct StgPhotoData;
 // Where a photo was pressed or bought: its number goes with the purchase, its name to statistics.
 enum class StgPhotoShowPlaces { FromSceneEnd = 0, FromGallery = 1 };
 const char* StgPhotoShowPlaceName(StgPhotoShowPlaces place);
+// The picture sizes the content host keeps of a photo; the name fills its address's "{size}".
+enum class StgPhotoSize { Small = 0, Middle = 1, Big = 2 };
+const char* StgPhotoSizeName(StgPhotoSize size);
 
 class PhotoGalleryStgService {
  public:

@@ -38,7 +38,7 @@ std::string SaveTheGirlCompleteTaskDialog::title() const {
 
 uint64_t SaveTheGirlCompleteTaskDialog::rewardEnergy() const {
   if (_parameters.hidden || !_parameters.stg) return 0;
-  DailyTaskContext* list = _parameters.stg->dailyTaskStgService.dailyTaskContext();
+  DailyTaskContext* list = _parameters.stg->dailyTaskStgService().dailyTaskContext();
   const auto task = list ? list->FindTask(_parameters.taskId) : nullptr;
   // Only a reward still waiting is offered: one collected from the list is gone.
   if (!task || task->status() != DailyTaskStatus::tasksCompleted) return 0;
@@ -51,7 +51,7 @@ uint64_t SaveTheGirlCompleteTaskDialog::rewardEnergy() const {
 }
 
 void SaveTheGirlCompleteTaskDialog::CollectReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed) {
-  DailyTaskContext* list = _parameters.stg && !_parameters.hidden ? _parameters.stg->dailyTaskStgService.dailyTaskContext() : nullptr;
+  DailyTaskContext* list = _parameters.stg && !_parameters.hidden ? _parameters.stg->dailyTaskStgService().dailyTaskContext() : nullptr;
   const auto task = list ? list->FindTask(_parameters.taskId) : nullptr;
   if (!task || task->status() != DailyTaskStatus::tasksCompleted) {
     if (onFailed) onFailed("The reward is no longer waiting");
@@ -64,8 +64,8 @@ void SaveTheGirlCompleteTaskDialog::ExitRoomIfHard() {
   SaveTheGirlController* stg = _parameters.stg;
   const auto config = stg ? stg->config() : nullptr;
   if (!config || !config->roomHardExit) return;
-  stg->dailyTaskStgService.ExitRoom();
-  stg->dailyTaskHiddenStgService.ExitRoom();
+  stg->dailyTaskStgService().ExitRoom();
+  stg->dailyTaskHiddenStgService().ExitRoom();
 }
 
 void SaveTheGirlCompleteTaskDialogView::Fill(const SaveTheGirlCompleteTaskDialogParameters& parameters) {

@@ -7,6 +7,9 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SaveTheGirlRecords.h"
+#include "data/config/UserProfileRecords.h"
+#include "data/player/IStorePurchase.h"
+#include "data/player/IUserInfoTutorial.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomMusicSalesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -33,12 +36,13 @@ SaveTheGirlController::SaveTheGirlController() : _energyService(std::make_unique
 SaveTheGirlController::~SaveTheGirlController() { Clear(); }
 
 void SaveTheGirlController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                                              UserInfoTutorialController* userInfoTutorialController) {
+                                              IUserInfoTutorial* userInfoTutorialController, IStorePurchase* storePurchase) {
+  _storePurchase = storePurchase;
   _backendConnection = backendConnection;
   _playerStats = playerStats;
-  _userInfoTutorialController = userInfoTutorialController;
-  dailyTaskStgService.SetupDependencies(backendConnection, playerStats);
-  dailyTaskHiddenStgService.SetupDependencies(backendConnection);
+  _tutorialController = userInfoTutorialController;
+  _dailyTaskStgService.SetupDependencies(backendConnection, playerStats);
+  _dailyTaskHiddenStgService.SetupDependencies(backendConnection);
   // The reminder the app handed in goes over to the service on the connection.
   EnergyService::Reminder reminder;
   if (_energyService) {
@@ -69,9 +73,35 @@ bool SaveTheGirlController::isHiddenQuestMode() const {
 
 std::string SaveTheGirlController::GetCategoryForOpenShop() const {
   std::string category;
-  if (dailyTaskHiddenStgService.isActive()) category = GiftCategoryOf(dailyTaskHiddenStgService.GetActiveTask().get());
-  if (dailyTaskStgService.isActive()) category = GiftCategoryOf(dailyTaskStgService.GetActiveTask().get());
+  if (_dailyTaskHiddenStgService.isActive()) category = GiftCategoryOf(_dailyTaskHiddenStgService.GetActiveTask().get());
+  if (_dailyTaskStgService.isActive()) category = GiftCategoryOf(_dailyTaskStgService.GetActiveTask().get());
   return category;
+}
+
+std::optional<SaveTheGirlController::EnergyPackOffer> SaveTheGirlController::GetEnergyPack() const {
+  const auto c = config();
+  if (!_storePurchase || !c || !c->energy || !c->energy->isEnabled) return std::nullopt;
+  for (const auto& pack : c->energyPacks)
+    if (!pack.sku.empty() && pack.count > 0) return EnergyPackOffer{pack.sku, pack.count, _storePurchase->StorePriceOf(pack.sku)};
+  return std::nullopt;
+}
+
+engine::Routine SaveTheGirlController::BuyEnergyPack(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string placeFrom) {
+  const auto pack = GetEnergyPack();
+  if (!pack) {
+    state->OnFailed("[SaveTheGirlController] No energy pack is sold");
+    co_return;
+  }
+  co_await state->SafeContinue(_storePurchase->PurchasePack(state, pack->sku, std::move(placeFrom)));
+}
+
+bool SaveTheGirlController::isTutorialActive() const {
+  const auto data = _tutorialController ? _tutorialController->tutorialData() : nullptr;
+  return data && data->isActive();
+}
+
+void SaveTheGirlController::CheckTutorial(const std::string& fromPlace, std::function<void()> onCompleted) {
+  if (_tutorialController) _tutorialController->CheckTutorial(fromPlace, std::move(onCompleted));
 }
 
 std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> SaveTheGirlController::GetCurrentHiddenQuest() const {
@@ -92,23 +122,23 @@ void SaveTheGirlController::Initialize() {
   if (!isEnabled()) return;
   if (_energyService) _energyService->Init();
   // Both lists are built in either mode; the mode tells which one is in force.
-  dailyTaskStgService.Initialize();
-  dailyTaskHiddenStgService.Initialize();
+  _dailyTaskStgService.Initialize();
+  _dailyTaskHiddenStgService.Initialize();
   const auto c = config();
   const bool energyMode = c && c->energy && c->energy->isEnabled;
-  dailyTaskStgService.active = c && c->energy && energyMode;
-  dailyTaskHiddenStgService.active = c && c->energy && !energyMode;
-  _questSubscription = dailyTaskHiddenStgService.onQuestCompleted.Add({this, &SaveTheGirlController::OnQuestComplete});
+  _dailyTaskStgService.active = c && c->energy && energyMode;
+  _dailyTaskHiddenStgService.active = c && c->energy && !energyMode;
+  _questSubscription = _dailyTaskHiddenStgService.onQuestCompleted.Add({this, &SaveTheGirlController::OnQuestComplete});
 }
 
 void SaveTheGirlController::Clear() {
   initialized = false;
   if (_energyService) _energyService->Clear();
-  dailyTaskStgService.Clear();
-  dailyTaskHiddenStgService.Clear();
-  dailyTaskStgService.active = false;
-  dailyTaskHiddenStgService.active = false;
-  dailyTaskHiddenStgService.onQuestCompleted.RemoveRegistration(_questSubscription);
+  _dailyTaskStgService.Clear();
+  _dailyTaskHiddenStgService.Clear();
+  _dailyTaskStgService.active = false;
+  _dailyTaskHiddenStgService.active = false;
+  _dailyTaskHiddenStgService.onQuestCompleted.RemoveRegistration(_questSubscription);
   _questSubscription = 0;
 }
 
@@ -149,7 +179,7 @@ engine::Routine SaveTheGirlController::EndStgScene(std::shared_ptr<Merovint::Uti
     if (Config::StgScene* scene = FindScene(c.get(), sceneId)) scene->Complete();
     if (Config::StgScene* next = FindScene(c.get(), answer->newSceneId)) next->Unlock();
   }
-  if (answer->photo) photoGalleryStgService.UpdatePhotoData(*answer->photo);
+  if (answer->photo) _photoGalleryStgService.UpdatePhotoData(*answer->photo);
   state->SetResult(answer->nextSceneId);
 }
 
@@ -219,7 +249,7 @@ engine::Routine SaveTheGirlController::SetPhotosAsViewedRequest(std::shared_ptr<
 void SaveTheGirlController::BuyPhoto(const std::string& photoId, int place, std::function<void()> onCompleted,
                                      std::function<void(const std::string&)> onFailed) {
   // Without the gallery nothing is sent; the caller still hears of it, so its spinner goes.
-  if (!photoGalleryStgService.isActive()) {
+  if (!_photoGalleryStgService.isActive()) {
     if (onFailed) onFailed("The story has no photo gallery");
     return;
   }
@@ -230,7 +260,7 @@ void SaveTheGirlController::BuyPhoto(const std::string& photoId, int place, std:
   task->Start(
       [this, life, onCompleted = std::move(onCompleted)](const std::shared_ptr<Network::SaveTheGirlBuyPhotoResponse>& answer) {
         if (life.expired()) return;
-        if (answer && answer->photo) photoGalleryStgService.UpdatePhotoData(*answer->photo);
+        if (answer && answer->photo) _photoGalleryStgService.UpdatePhotoData(*answer->photo);
         if (onCompleted) onCompleted();
       },
       [onFailed](const std::string& error) {
@@ -239,8 +269,8 @@ void SaveTheGirlController::BuyPhoto(const std::string& photoId, int place, std:
 }
 
 void SaveTheGirlController::RequestViewedPhotos() {
-  if (!photoGalleryStgService.isActive() || photoGalleryStgService.viewedPhotoIds().empty()) return;
-  const std::vector<std::string> ids = photoGalleryStgService.viewedPhotoIds();
+  if (!_photoGalleryStgService.isActive() || _photoGalleryStgService.viewedPhotoIds().empty()) return;
+  const std::vector<std::string> ids = _photoGalleryStgService.viewedPhotoIds();
   std::weak_ptr<char> life = _life;
   auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
       [this, ids](Merovint::Utils::ProgressStatePtr state) -> engine::Routine { return SetPhotosAsViewedRequest(state, ids); });
@@ -248,13 +278,13 @@ void SaveTheGirlController::RequestViewedPhotos() {
   task->Start(
       [this, life, ids] {
         if (life.expired()) return;
-        photoGalleryStgService.ForgetReported(ids);
+        _photoGalleryStgService.ForgetReported(ids);
       },
       nullptr);
 }
 
 void SaveTheGirlController::OnQuestComplete(const std::string& taskId) {
-  if (!dailyTaskHiddenStgService.isActive()) return;
+  if (!_dailyTaskHiddenStgService.isActive()) return;
   const auto c = config();
   const Config::StgScene* scene = c ? FindScene(c.get(), c->currentScene) : nullptr;
   // Only the current scene's own quest ends it: another quest finished in a room says nothing

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ class ProgressWithResultState;
 namespace Vorl {
 
 class PlayerStats;
-class UserInfoTutorialController;
+class IStorePurchase;
+class IUserInfoTutorial;
 namespace Config {
 struct SaveTheGirlConfig;
 struct SaveTheGirlDailyTaskHiddenData;
@@ -47,12 +49,19 @@ class SaveTheGirlController {
   // story's end).
   Utils::Event<std::string> onHiddenQuestComplete;
 
-  // Stores the collaborators and makes the energy service on the connection.
+  // Stores the collaborators and makes the energy service on the connection. The store sells the
+  // story's energy packs (none: they are not sold).
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         UserInfoTutorialController* userInfoTutorialController);
+                         IUserInfoTutorial* userInfoTutorialController, IStorePurchase* storePurchase = nullptr);
+  IStorePurchase* storePurchase() const { return _storePurchase; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
-  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  IUserInfoTutorial* userInfoTutorialController() const { return _tutorialController; }
+  // The user-info tutorial is due (something the server asks of the player is missing).
+  bool isTutorialActive() const;
+  // Runs the user-info tutorial from `fromPlace`; `onCompleted` runs at its end, and only when it
+  // ran, so callers test `isTutorialActive` first.
+  void CheckTutorial(const std::string& fromPlace, std::function<void()> onCompleted);
 
   // The story runs: its module is on and configured.
   bool isEnabled() const;
@@ -87,6 +96,17 @@ class SaveTheGirlController {
   // A choice pressed: a successful answer takes the chosen step's price away.
   engine::Routine ChoosePath(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ChooseStgPathResponse>>> requestState,
                              std::string stepId, std::string chosenStepId, std::string sceneId);
+  // The energy pack the story sells, when the store can sell it (none in hidden-quest mode),
+  // with the store's price text (empty while the store does not know it).
+  struct EnergyPackOffer {
+    std::string sku;
+    int32_t count = 0;
+    std::string price;
+  };
+  std::optional<EnergyPackOffer> GetEnergyPack() const;
+  // Buys the energy pack through the store. Nothing is added here: the server verifies the
+  // purchase and its energy state (pushed) is what the bar shows.
+  engine::Routine BuyEnergyPack(std::shared_ptr<Merovint::Utils::ProgressState> state, std::string placeFrom);
   // A hidden quest skipped for coins: the scene then ends as if the quest was done.
   engine::Routine SkipQuest(std::shared_ptr<Merovint::Utils::ProgressState> state, uint32_t questId);
 
@@ -109,15 +129,22 @@ class SaveTheGirlController {
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // The story's task lists; the room follows them while it is shown.
-  DailyTaskStgService dailyTaskStgService;
-  DailyTaskHiddenStgService dailyTaskHiddenStgService;
-  PhotoGalleryStgService photoGalleryStgService;
+  // The story's task lists and its photos; the room follows the lists while it is shown.
+  DailyTaskStgService& dailyTaskStgService() { return _dailyTaskStgService; }
+  DailyTaskHiddenStgService& dailyTaskHiddenStgService() { return _dailyTaskHiddenStgService; }
+  PhotoGalleryStgService& photoGalleryStgService() { return _photoGalleryStgService; }
+  const DailyTaskStgService& dailyTaskStgService() const { return _dailyTaskStgService; }
+  const DailyTaskHiddenStgService& dailyTaskHiddenStgService() const { return _dailyTaskHiddenStgService; }
+  const PhotoGalleryStgService& photoGalleryStgService() const { return _photoGalleryStgService; }
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
-  UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  IUserInfoTutorial* _tutorialController = nullptr;
+  IStorePurchase* _storePurchase = nullptr;
+  DailyTaskStgService _dailyTaskStgService;
+  DailyTaskHiddenStgService _dailyTaskHiddenStgService;
+  PhotoGalleryStgService _photoGalleryStgService;
   std::unique_ptr<EnergyService> _energyService;
   uint64_t _questSubscription = 0;
   // Ends with the controller, so a request's continuation never reaches a gone controller.

@@ -1,6 +1,7 @@
 #include "games/story/SaveTheGirlScreen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
@@ -13,6 +14,11 @@
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
 #include "games/story/StgPhotoGallery.h"
+#include "games/story/StgSceneProgressBar.h"
+#include "games/story/SaveTheGirlWinLoseData.h"
+#include "engine/ui/TemplateValue.h"
+#include "engine/ui/Tween.h"
+#include "ui/framework/Openers.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/widgets/TaskListPanelView.h"
@@ -24,6 +30,7 @@ namespace Vorl {
 
 VORL_PART_BINDING(StgPhotoGalleryView);
 VORL_PART_BINDING(StgPhotoView);
+VORL_PART_BINDING(StgSceneProgressBar);
 
 VORL_SCREEN_RESOURCE(SaveTheGirlScreen, "SaveTheGirlScreen", SaveTheGirlScreenView)
 VORL_GALLERY_SAMPLE(SaveTheGirlScreen, "lobby", [] { return std::any(std::string("from_meta")); })
@@ -48,6 +55,24 @@ const char* StgPhotoStateName(Config::StgPhotoState state) {
 
 }  // namespace
 
+// ---- SaveTheGirlWinLoseData
+
+SaveTheGirlWinLoseData SaveTheGirlWinLoseData::FromTemplate(const engine::SceneObject* object) {
+  SaveTheGirlWinLoseData data;
+  if (!object) return data;
+  auto read = [object](const std::string& name, std::string& field) {
+    if (auto value = engine::TemplateValue(object, name)) field = *value;
+  };
+  for (auto [prefix, info] : {std::pair{"win", &data._winInfo}, std::pair{"lose", &data._loseInfo}}) {
+    const std::string p = prefix;
+    read(p + "Bg", info->bg);
+    read(p + "BgPart", info->bgPart);
+    read(p + "CommentKey", info->commentKey);
+    read(p + "CommentDefault", info->commentDefault);
+  }
+  return data;
+}
+
 // ---- SaveTheGirlScreen
 
 SaveTheGirlController* SaveTheGirlScreen::story() const {
@@ -66,7 +91,7 @@ engine::Routine SaveTheGirlScreen::OnShowing(UI::ProgressStatePtr state, std::an
   if (stg) {
     if (auto quest = stg->GetCurrentHiddenQuest()) {
       const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-      stg->dailyTaskHiddenStgService.SetTask(&view);
+      stg->dailyTaskHiddenStgService().SetTask(&view);
     }
     stg->onHiddenQuestComplete.RemoveRegistration(_questSubscription);
     _questSubscription = stg->onHiddenQuestComplete.Add([self = weak_from_this()](const std::string& next) {
@@ -100,6 +125,18 @@ void SaveTheGirlScreen::GoToLobby() {
   if (UI::UiTypePtr lobby = UI::UiTypes::FindByName("LobbyScreen"); ui && lobby) ui->ShowScreen(lobby);
 }
 
+void SaveTheGirlScreen::CheckNoviceDialogs(std::function<void()> onComplete) {
+  SaveTheGirlController* stg = story();
+  if (!stg || !stg->isTutorialActive()) {
+    if (onComplete) onComplete();
+    return;
+  }
+  // The tutorial may outlive this screen: what follows it runs only while the screen is there.
+  stg->CheckTutorial("SaveTheGirlScreen", [self = weak_from_this(), onComplete = std::move(onComplete)] {
+    if (self.lock() && onComplete) onComplete();
+  });
+}
+
 void SaveTheGirlScreen::GoPreviousScreen() {
   if (UI::UIManager* ui = _links ? _links->uiManager : nullptr) ui->ShowPreviousScreen(std::function<void()>());
 }
@@ -127,6 +164,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   hooks.increaseProgress = [self] {
     if (auto* v = self.get()) {
       ++v->_stagesReached;
+      v->_stageBar->IncreaseProgress();
       v->DrawStages();
     }
   };
@@ -191,22 +229,21 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
   _energyBar->Init(_stg);
   const bool energyMode = config->energy && config->energy->isEnabled;
   _winLoseEnergyBar->Init(_stg);
-  _winLoseEnergyBar->SetActive(energyMode);
-  _winLoseExitButton->sceneObject()->SetActive(energyMode);
+  SetEnergyPanelActive(energyMode);
   if (EnergyService* energy = _stg->energy())
     _energySubscription = energy->onEnergyUpdated.AddListener([self = weak<SaveTheGirlScreenView>()] {
-      if (auto* v = self.get()) v->SetupWinLoseButton();
+      if (auto* v = self.get()) v->SetupButton();
     });
   SetTitle();
   // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
-  _photoSubscription = _stg->photoGalleryStgService.onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
+  _photoSubscription = _stg->photoGalleryStgService().onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
     if (auto* v = self.get()) {
       v->DrawGalleryButton();
       v->DrawPhotoPreview(photo);
     }
   });
   DrawGalleryButton();
-  _questCountSubscription = _stg->dailyTaskStgService.onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
+  _questCountSubscription = _stg->dailyTaskStgService().onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->DrawQuestsButton();
   });
   DrawQuestsButton();
@@ -217,7 +254,7 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     const auto c = v->_stg->config();
     Config::StgScene* current = v->FindScene(v->_currentSceneId);
     if (!c || !current) return;
-    if (auto quest = v->_stg->dailyTaskHiddenStgService.GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService.isActive()) {
+    if (auto quest = v->_stg->dailyTaskHiddenStgService().GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService().isActive()) {
       if (current->state == Config::SceneStgState::Complete) {
         v->ShowWinLoseView(true);
         return;
@@ -238,9 +275,9 @@ void SaveTheGirlScreenView::Clear() {
   if (_winLoseEnergyBar) _winLoseEnergyBar->Clear();
   if (EnergyService* energy = _stg ? _stg->energy() : nullptr; energy && _energySubscription) energy->onEnergyUpdated.RemoveListener(_energySubscription);
   _energySubscription = 0;
-  if (_stg && _photoSubscription) _stg->photoGalleryStgService.onPhotoUpdated.RemoveRegistration(_photoSubscription);
+  if (_stg && _photoSubscription) _stg->photoGalleryStgService().onPhotoUpdated.RemoveRegistration(_photoSubscription);
   _photoSubscription = 0;
-  if (_stg && _questCountSubscription) _stg->dailyTaskStgService.onChangedQuestCount.RemoveRegistration(_questCountSubscription);
+  if (_stg && _questCountSubscription) _stg->dailyTaskStgService().onChangedQuestCount.RemoveRegistration(_questCountSubscription);
   _questCountSubscription = 0;
   if (_tasksPanel) _tasksPanel->ClearTasks();
   if (_galleryView) _galleryView->Clear();
@@ -263,7 +300,7 @@ void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
   if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
   if (auto quest = _stg->GetCurrentHiddenQuest()) {
     const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-    _stg->dailyTaskHiddenStgService.SetTask(&view);
+    _stg->dailyTaskHiddenStgService().SetTask(&view);
   }
   SetTitle();
   _needLoadStgScene = true;
@@ -278,6 +315,7 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 void SaveTheGirlScreenView::ShowStgLobby() {
   Show(Shown::Lobby);
   DrawQuestsButton();
+  DrawBuyEnergyButton();
   // A play that went through left its button off; back in the lobby it takes presses again.
   if (!IsRequestRunning(_playButton)) _playButton->SetInteractable(true);
   ShowError("");
@@ -289,6 +327,31 @@ void SaveTheGirlScreenView::ShowStgLobby() {
   _scenePlayer->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->PlayLobbyAnimation();
   });
+}
+
+void SaveTheGirlScreenView::DrawBuyEnergyButton() {
+  const auto pack = _stg ? _stg->GetEnergyPack() : std::nullopt;
+  // A pack the store cannot price yet is not offered: a press would only fail.
+  const bool sold = pack && !pack->price.empty();
+  _buyEnergyButton->sceneObject()->SetActive(sold);
+  if (!sold) return;
+  _buyEnergyText->SetText("+" + std::to_string(pack->count) + " ⚡ · " + pack->price);
+}
+
+void SaveTheGirlScreenView::OnBuyEnergyPressed() {
+  if (!_stg || !_stg->GetEnergyPack()) return;
+  auto self = weak<SaveTheGirlScreenView>();
+  // The energy comes with the server's state once it has verified the purchase; a pack may be
+  // bought again after the answer.
+  StartRequest(
+      _buyEnergyButton,
+      [stg = _stg, self](UI::ProgressStatePtr state) -> engine::Routine {
+        co_await stg->BuyEnergyPack(state, "stg_lobby");
+        if (!state->isFailed()) co_return;
+        Logg::LogError("[SaveTheGirlScreen] Energy purchase failed: " + state->error());
+        if (auto* v = self.get()) v->ShowError(StoryText("stg_purchase_failed", "The purchase did not go through"));
+      },
+      UI::AfterSuccess::TakesPresses);
 }
 
 void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
@@ -341,6 +404,8 @@ void SaveTheGirlScreenView::StartCurrentScene() {
   Show(Shown::Play);
   _stagePieces = std::clamp(scene->stagesCount, 0, kMaxStagePieces);
   _stagesReached = 0;
+  // A scene played from its start gets its pieces afresh; a resumed one keeps what it reached.
+  _stageBar->CreateProgressPiece(_stagePieces);
   DrawStages();
   _scenePlayer->PlayAnimationStep(scene->startAnimationStepId, false);
 }
@@ -379,6 +444,13 @@ void SaveTheGirlScreenView::ClearButtons() {
   for (engine::Button* button : {_choice0.get(), _choice1.get(), _choice2.get()}) button->sceneObject()->SetActive(false);
 }
 
+void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
+  // No offer of the story's own is sold here: the shop's money dialog says what is missing.
+  Logg::Log("No available offers, show standard money dialog");
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
+}
+
 void SaveTheGirlScreenView::OnChoicePressed(int idx) {
   if (!_stg || idx >= static_cast<int>(_choices.size())) return;
   engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
@@ -391,6 +463,7 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
     _lobbyMessage->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
                                    std::to_string(paywall->cost->count - coins)));
     _lobbyMessage->sceneObject()->SetActive(true);
+    ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
   }
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
@@ -412,8 +485,8 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
   ClearButtons();
   const std::string sceneId = _currentSceneId;
   auto self = weak<SaveTheGirlScreenView>();
-  if (isWin && _stg->dailyTaskHiddenStgService.isActive() && _stg->dailyTaskHiddenStgService.GetActiveTask()) {
-    const auto quest = _stg->dailyTaskHiddenStgService.GetActiveTask();
+  if (isWin && _stg->dailyTaskHiddenStgService().isActive() && _stg->dailyTaskHiddenStgService().GetActiveTask()) {
+    const auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask();
     Show(Shown::HiddenQuest);
     _questComment->SetText(quest->description.empty() ? quest->title : quest->description);
     const bool paid = quest->paidInfo && quest->paidInfo->price;
@@ -431,7 +504,7 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
   Show(Shown::WinLose);
   _photoPreview->SetActive(false);
   _previewPhotoId.clear();
-  _comment->SetText(isWin ? StoryText("stg_win", "You saved her!") : StoryText("stg_lose", "She slipped away... try again"));
+  SetWinLose(isWin);
   _mainButton->sceneObject()->SetActive(false);
   using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
@@ -450,6 +523,14 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
       });
 }
 
+void SaveTheGirlScreenView::SetWinLose(bool isWin) {
+  const SaveTheGirlWinLoseData data = SaveTheGirlWinLoseData::FromTemplate(_winLoseData);
+  const SaveTheGirlWinLoseInfo& info = data.GetData(isWin);
+  _bg->SetSprite(info.bg);
+  _bgPart->SetSprite(info.bgPart);
+  _comment->SetText(Shell::LocalizationData::instance().GetString(info.commentKey, info.commentDefault));
+}
+
 void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
   ShowPhotoPreview(_currentSceneId, isWin);
   if (isWin) {
@@ -458,25 +539,43 @@ void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool is
   } else {
     _nextSceneId = _currentSceneId;
   }
-  _buttonReady = true;
-  SetupWinLoseButton();
+  SetAndShowButton(_nextSceneId);
 }
 
-void SaveTheGirlScreenView::SetupWinLoseButton() {
+void SaveTheGirlScreenView::SetAndShowButton(const std::optional<std::string>& nextScene) {
+  _nextSceneId = nextScene;
+  _buttonReady = true;
+  SetupButton();
+  // The button comes in once the server has ended the scene; with no new level, at once.
+  if (!_nextSceneId) return _buttonCanvas->SetAlpha(1);
+  _buttonCanvas->SetAlpha(0);
+  engine::Tweens::Fade(_buttonCanvas, 1, kButtonFadeSeconds).SetLink(this);
+}
+
+void SaveTheGirlScreenView::SetEnergyPanelActive(bool enable) {
+  _winLoseEnergyBar->SetActive(enable);
+  _winLoseExitButton->sceneObject()->SetActive(enable);
+}
+
+void SaveTheGirlScreenView::SetupButton() {
   // Only a shown button still waiting for its press follows the energy.
   if (!_buttonReady || _shown != Shown::WinLose || IsRequestRunning(_mainButton)) return;
   _mainButton->sceneObject()->SetActive(true);
   _mainButton->SetInteractable(true);
-  if (!_nextSceneId) {
-    _comment->SetText(StoryText("stg_coming_soon", "New levels \ncoming soon!"));
-    _btnText->SetText(StoryText("stg_replay", "Replay"));
-    return;
-  }
+  if (!_nextSceneId) return SetComingSoonState();
   const Config::StgScene* next = FindScene(*_nextSceneId);
   const bool haveEnergy = next && _stg->energy() && _stg->energy()->IsEnoughEnergyForScene(next->id);
   if (!haveEnergy) _btnText->SetText(StoryText("tasks", "Tasks"));
   else if (next->energyCost < 1) _btnText->SetText(StoryText("stg_continue", "Continue"));
   else _btnText->SetText(Replace(StoryText("stg_continue_for", "Continue for {amount} energy"), "{amount}", std::to_string(next->energyCost)));
+  // A won scene's way on is the right colour; a replay after a lose and the tasks path are not.
+  _btnSprite->SetColor(haveEnergy && _isWin ? _correctColor : _incorrectColor);
+}
+
+void SaveTheGirlScreenView::SetComingSoonState() {
+  _comment->SetText(StoryText("stg_coming_soon", "New levels \ncoming soon!"));
+  _btnText->SetText(StoryText("stg_replay", "Replay"));
+  _btnSprite->SetColor(_correctColor);
 }
 
 void SaveTheGirlScreenView::OnWinLosePressed() {
@@ -523,10 +622,14 @@ void SaveTheGirlScreenView::OnPlayPressed() {
 }
 
 void SaveTheGirlScreenView::OnExitPressed() {
-  if (auto* model = _viewModel()) model->GoToLobby();
+  // A player who still owes the profile its name, age or photo is asked for them on the way out.
+  if (auto* model = _viewModel()) model->CheckNoviceDialogs([self = weak<SaveTheGirlScreenView>()] {
+      if (auto* v = self.get())
+        if (auto* m = v->_viewModel()) m->GoToLobby();
+    });
 }
 
-void SaveTheGirlScreenView::OnWinLoseExitPressed() {
+void SaveTheGirlScreenView::OnExitToLobbyButtonPressed() {
   if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
   _buttonReady = false;
   if (_stg) _stg->RequestViewedPhotos();
@@ -534,13 +637,14 @@ void SaveTheGirlScreenView::OnWinLoseExitPressed() {
 }
 
 void SaveTheGirlScreenView::OnSkipQuestPressed() {
-  const auto quest = _stg ? _stg->dailyTaskHiddenStgService.GetActiveTask() : nullptr;
+  const auto quest = _stg ? _stg->dailyTaskHiddenStgService().GetActiveTask() : nullptr;
   if (!quest || !quest->paidInfo || !quest->paidInfo->price) return;
   const SaveTheGirlScreen* model = _viewModel();
   const uint64_t coins = model ? model->coins() : 0;
   if (coins < quest->paidInfo->price->count) {
     _questComment->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
                                    std::to_string(quest->paidInfo->price->count - coins)));
+    ShowOffer(kSkipHiddenStgQuestReason, quest->paidInfo->price->count - coins);
     return;
   }
   const uint32_t questId = quest->taskId;
@@ -554,10 +658,8 @@ void SaveTheGirlScreenView::OnSkipQuestPressed() {
 void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId) {
   if (!isVisible()) return;
   if (nextSceneId.empty()) {
-    _nextSceneId.reset();
     Show(Shown::WinLose);
-    _buttonReady = true;
-    SetupWinLoseButton();
+    SetAndShowButton(std::nullopt);
     return;
   }
   TryPlayLevel(nextSceneId);
@@ -566,19 +668,20 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
 // ---- The story's tasks
 
 void SaveTheGirlScreenView::DrawQuestsButton() {
-  const bool active = _stg && _stg->dailyTaskStgService.isActive();
+  const bool active = _stg && _stg->dailyTaskStgService().isActive();
   _questsButton->sceneObject()->SetActive(active);
   if (!active) return;
   std::string text = StoryText("tasks", "Tasks");
-  if (const int waiting = _stg->dailyTaskStgService.dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
+  if (const int waiting = _stg->dailyTaskStgService().dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
   _questsButtonText->SetText(text);
 }
 
-void SaveTheGirlScreenView::ShowTasks() {
+void SaveTheGirlScreenView::OpenQuests() {
   if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
-  if (!_stg || !_stg->dailyTaskStgService.isActive() || !_tasksPanel) return;
+  if (!_stg || !_stg->dailyTaskStgService().isActive() || !_tasksPanel) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
   Show(Shown::Tasks);
-  DailyTaskStgService* tasks = &_stg->dailyTaskStgService;
+  DailyTaskStgService* tasks = &_stg->dailyTaskStgService();
   // A task's go button makes it the one pursued in rooms; the panel then opens where it is done.
   _tasksPanel->ShowTasks(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
     if (const auto* data = dynamic_cast<const Config::IDailyTaskShortData*>(task->taskData().get())) tasks->SetTask(data);
@@ -589,7 +692,7 @@ void SaveTheGirlScreenView::ShowTasks() {
 
 void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bool isWin) {
   const Config::StgScene* scene = isWin ? FindScene(endedSceneId) : nullptr;
-  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   const Config::StgPhotoData* photo = scene && gallery.isActive() ? gallery.GetPhotoById(scene->photoId) : nullptr;
   _photoPreview->SetActive(photo != nullptr);
   _previewPhotoId = photo ? photo->photoId : std::string();
@@ -597,7 +700,7 @@ void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bo
   auto self = weak<SaveTheGirlScreenView>();
   _previewPhoto->Init(*photo, [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
     if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
-  }, StgPhotoShowPlaces::FromSceneEnd);
+  }, StgPhotoSize::Small, StgPhotoShowPlaces::FromSceneEnd);
   DrawPhotoPreview(*photo);
 }
 
@@ -610,17 +713,18 @@ void SaveTheGirlScreenView::DrawPhotoPreview(const Config::StgPhotoData& photo) 
 }
 
 void SaveTheGirlScreenView::DrawGalleryButton() {
-  const bool active = _stg && _stg->photoGalleryStgService.isActive();
+  const bool active = _stg && _stg->photoGalleryStgService().isActive();
   _galleryButton->sceneObject()->SetActive(active);
   if (!active) return;
-  const size_t fresh = _stg->photoGalleryStgService.newPhotosCount();
+  const size_t fresh = _stg->photoGalleryStgService().newPhotosCount();
   std::string text = StoryText("stg_gallery", "Gallery");
   if (fresh > 0) text += " (" + std::to_string(fresh) + ")";
   _galleryButtonText->SetText(text);
 }
 
-void SaveTheGirlScreenView::ShowGallery() {
-  if (!_stg || !_stg->photoGalleryStgService.isActive()) return;
+void SaveTheGirlScreenView::ShowPhotoGalleryView() {
+  if (!_stg || !_stg->photoGalleryStgService().isActive()) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::GALLERY_OPEN);
   Show(Shown::Gallery);
   auto self = weak<SaveTheGirlScreenView>();
   _galleryView->Init(
@@ -629,11 +733,11 @@ void SaveTheGirlScreenView::ShowGallery() {
         if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
       },
       [self] {
-        if (auto* v = self.get()) v->OnGalleryExitPressed();
+        if (auto* v = self.get()) v->OnGalleryClosed();
       });
 }
 
-void SaveTheGirlScreenView::OnGalleryExitPressed() {
+void SaveTheGirlScreenView::OnGalleryClosed() {
   ClosePhoto();
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
@@ -641,7 +745,7 @@ void SaveTheGirlScreenView::OnGalleryExitPressed() {
 }
 
 void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
-  const Config::StgPhotoData* photo = _stg ? _stg->photoGalleryStgService.GetPhotoById(photoId) : nullptr;
+  const Config::StgPhotoData* photo = _stg ? _stg->photoGalleryStgService().GetPhotoById(photoId) : nullptr;
   if (!photo) return;
   if (auto* model = _viewModel())
     model->SendStgStat("stg_photo_click", std::string(StgPhotoStateName(photo->state)) + ":" + StgPhotoShowPlaceName(place) + ":" + photoId);
@@ -661,7 +765,7 @@ void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
 
 void SaveTheGirlScreenView::OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place) {
   (void)place;
-  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService;
+  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   if (const Config::StgPhotoData* photo = gallery.GetPhotoById(photoId); photo && photo->isNew) gallery.SetPhotoAsViewedLocal(photoId);
   ShowPhotoHint("");
   _openedPhotoId = photoId;
@@ -679,13 +783,14 @@ void SaveTheGirlScreenView::ShowLockedHint() {
 }
 
 void SaveTheGirlScreenView::BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
-  const Config::StgPhotoData* photo = _stg->photoGalleryStgService.GetPhotoById(photoId);
+  const Config::StgPhotoData* photo = _stg->photoGalleryStgService().GetPhotoById(photoId);
   const uint64_t cost = photo && photo->cost ? photo->cost->count : 0;
   const SaveTheGirlScreen* model = _viewModel();
   const uint64_t coins = model ? model->coins() : 0;
   if (coins < cost) {
     // The coins still needed; the shop's money dialog stands in as this message until it is ours.
     ShowPhotoHint(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}", std::to_string(cost - coins)));
+    ShowOffer(kStgPaidPhotoReason, cost - coins);
     return;
   }
   ShowPhotoHint("");

@@ -18,6 +18,8 @@
 
 namespace engine {
 class Button;
+class Image;
+class OpacityGroup;
 class SkeletonAnimation;
 class Text;
 }  // namespace engine
@@ -30,6 +32,7 @@ class SaveTheGirlSceneController;
 class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
+class StgSceneProgressBar;
 namespace Config {
 struct PaywallData;
 struct StgPhotoData;
@@ -49,6 +52,8 @@ struct StgButtonPlc {
   static constexpr const char* LOSE_EXIT_TO_MAIN = "lose_exit_to_main";
   static constexpr const char* WIN_COMING_SOON = "win_coming_soon";
   static constexpr const char* QUEST_SKIP = "quest_skip";
+  static constexpr const char* MAIN_QUESTS = "main_quests";
+  static constexpr const char* GALLERY_OPEN = "gallery_open";
 };
 
 class SaveTheGirlScreenView;
@@ -64,6 +69,9 @@ class SaveTheGirlScreen
   // The player's coins as the server last told them.
   uint64_t coins() const;
   void GoToLobby();
+  // While the user-info tutorial is due it runs first and `onComplete` follows its end; else
+  // `onComplete` runs at once.
+  void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
 
@@ -99,15 +107,16 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   const std::string& errorText() const { return _error; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
+  StgSceneProgressBar* stageBar() const { return _stageBar; }
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
   // The photo open full size (empty when none).
   const std::string& openedPhotoId() const { return _openedPhotoId; }
   // The photo previewed at the end of a won scene (empty when none).
   const std::string& previewPhotoId() const { return _previewPhotoId; }
 
-  void ShowGallery();
+  void ShowPhotoGalleryView();
   // The story's tasks in energy mode (rewards collected from their rows).
-  void ShowTasks();
+  void OpenQuests();
   TaskListPanelView* tasksPanel() const { return _tasksPanel; }
   // A press on a photo of the gallery or of the end of a scene.
   void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
@@ -127,15 +136,25 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls);
   void ClearButtons();
   void OnChoicePressed(int idx);
+  // Not enough coins for a paid step, photo or skip: the money dialog for `reason` with the
+  // coins missing.
+  void ShowOffer(int32_t reason, uint64_t missing);
   void DrawStages();
   void OnSceneEnded(const std::string& nextSceneId, bool isWin);
-  void SetupWinLoseButton();
+  void SetWinLose(bool isWin);
+  // The end of a scene's main button: what it leads to (none: no new level yet), its text and tint
+  // by the energy, redrawn at every energy update while it waits for its press.
+  void SetAndShowButton(const std::optional<std::string>& nextScene);
+  void SetupButton();
+  void SetComingSoonState();
+  // The end of a scene's energy bar and its exit to the story lobby show together.
+  void SetEnergyPanelActive(bool enable);
   void OnWinLosePressed();
   void OnPlayPressed();
   void OnExitPressed();
-  void OnWinLoseExitPressed();
+  void OnExitToLobbyButtonPressed();
   void OnSkipQuestPressed();
-  void OnGalleryExitPressed();
+  void OnGalleryClosed();
   void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
   void ShowLockedHint();
   void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
@@ -143,6 +162,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void DrawGalleryButton();
   void ClosePhoto();
   void DrawQuestsButton();
+  void DrawBuyEnergyButton();
+  void OnBuyEnergyPressed();
   void ShowPhotoPreview(const std::string& endedSceneId, bool isWin);
   void DrawPhotoPreview(const Config::StgPhotoData& photo);
 
@@ -152,6 +173,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_BUTTON(_exitButton, OnExitPressed());
   VORL_PART(engine::Text, _lobbyMessage);
+  VORL_BUTTON(_buyEnergyButton, OnBuyEnergyPressed());
+  VORL_PART(engine::Text, _buyEnergyText);
   VORL_PART(engine::SceneObject, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
   VORL_BUTTON(_choice0, OnChoicePressed(0));
@@ -161,23 +184,30 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _choiceText1);
   VORL_PART(engine::Text, _choiceText2);
   VORL_PART(engine::Text, _stageText);
+  VORL_DECLARED_PART(StgSceneProgressBar, _stageBar);
   VORL_PART(engine::SceneObject, _winLoseView);
+  // The artwork and comments of a win and a lose, as the template sets them.
+  VORL_PART(engine::SceneObject, _winLoseData);
+  VORL_PART(engine::Image, _bg);
+  VORL_PART(engine::Image, _bgPart);
   VORL_PART(engine::Text, _comment);
   VORL_BUTTON(_mainButton, OnWinLosePressed());
   VORL_PART(engine::Text, _btnText);
+  VORL_PART(engine::Image, _btnSprite);
+  VORL_PART(engine::OpacityGroup, _buttonCanvas);
   VORL_PART(EnergyBar, _winLoseEnergyBar);
-  VORL_BUTTON(_winLoseExitButton, OnWinLoseExitPressed());
+  VORL_BUTTON(_winLoseExitButton, OnExitToLobbyButtonPressed());
   VORL_PART(engine::SceneObject, _hiddenQuestView);
   VORL_PART(engine::Text, _questComment);
   VORL_BUTTON(_skipButton, OnSkipQuestPressed());
   VORL_PART(engine::Text, _skipButtonText);
-  VORL_BUTTON(_galleryButton, ShowGallery());
+  VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
   VORL_PART(engine::Text, _galleryButtonText);
   VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
   VORL_PART(engine::SceneObject, _photoDialog);
   VORL_PART(engine::Text, _photoDialogText);
   VORL_BUTTON(_photoDialogClose, ClosePhoto());
-  VORL_BUTTON(_questsButton, ShowTasks());
+  VORL_BUTTON(_questsButton, OpenQuests());
   VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
@@ -199,6 +229,13 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   std::optional<std::string> _nextSceneId;
   bool _buttonReady = false;
   bool _isWin = false;
+  static constexpr float kButtonFadeSeconds = 0.35f;
+  // The money dialog's reasons of the story.
+  static constexpr int32_t kSkipHiddenStgQuestReason = 19;
+  static constexpr int32_t kStgPaywallReason = 20;
+  static constexpr int32_t kStgPaidPhotoReason = 21;
+  engine::Color _correctColor = engine::Color::FromBytes(255, 0, 112, 255);
+  engine::Color _incorrectColor = engine::Color::FromBytes(204, 0, 255, 255);
   int _energySubscription = 0;
   uint64_t _photoSubscription = 0;
   uint64_t _questCountSubscription = 0;

@@ -13,6 +13,7 @@
 namespace engine {
 class Text;
 }
+class RemoteRawImage;
 
 namespace Vorl {
 
@@ -23,13 +24,19 @@ using StgPhotoClicked = std::function<void(const std::string&, StgPhotoShowPlace
 
 class StgPhotoView : public engine::Component, public UI::DeclaredParts {
  public:
-  void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoShowPlaces place);
+  // Loads the photo's picture at `size` from the content host; `onPhotoLoaded` runs once it shows.
+  void Init(const Config::StgPhotoData& photo, StgPhotoClicked onClicked, StgPhotoSize size, StgPhotoShowPlaces place,
+            std::function<void()> onPhotoLoaded = nullptr);
   // Redraws from the photo when it is this view's.
-  void UpdateData(const Config::StgPhotoData& photo);
+  void UpdateData(const Config::StgPhotoData& photo, std::function<void()> onLoaded = nullptr);
   void Clear();
   const std::string& id() const { return _id; }
-  // A locked or paid photo is never shown clear.
+  // A locked or paid photo is never shown clear: it is veiled from the start, before its picture
+  // has come, and stays veiled until the server says it is the player's.
   bool blurred() const { return _blurred; }
+  // The address of the picture asked for (empty without the configuration's template).
+  const std::string& photoUrl() const { return _photoUrl; }
+  RemoteRawImage* photo() const { return _photo; }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -38,12 +45,15 @@ class StgPhotoView : public engine::Component, public UI::DeclaredParts {
   void OnPhotoClicked();
 
   VORL_PART(engine::SceneObject, _costContainer);
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _photo);
   VORL_PART(engine::Text, _costText);
   VORL_PART(engine::SceneObject, _photoEffect);
   VORL_BUTTON(_photoButton, OnPhotoClicked());
   StgPhotoClicked _onPhotoClicked;
   StgPhotoShowPlaces _place = StgPhotoShowPlaces::FromGallery;
+  StgPhotoSize _size = StgPhotoSize::Middle;
   std::string _id;
+  std::string _photoUrl;
   bool _blurred = false;
 };
 
@@ -68,12 +78,17 @@ class StgPhotoGalleryItem : public engine::Component, public UI::DeclaredParts {
 
 class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
  public:
+  // Spare tiles made at the first listing, and the most kept spare (more are destroyed).
+  static constexpr size_t MIN_POOL_SIZE = 10;
+  static constexpr size_t MAX_POOL_SIZE = 100;
+
   // Lists the story's photos (nothing without a gallery); the exit button runs `onExitPressed`.
   void Init(SaveTheGirlController* stg, StgPhotoClicked onPhotoClicked, std::function<void()> onExitPressed);
   // Gives every tile back to the spare ones and stops following the photos.
   void Clear();
   void SetActive(bool value) { sceneObject()->SetActive(value); }
   const std::vector<StgPhotoGalleryItem*>& activeViews() const { return _activeViews; }
+  size_t spareCount() const { return _spare.size(); }
   void SetHint(const std::string& text);
 
  protected:
@@ -82,6 +97,7 @@ class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
 
  private:
   StgPhotoGalleryItem* TakeItem();
+  StgPhotoGalleryItem* MakeItem();
 
   VORL_PART(engine::SceneObject, _poolContainer);
   VORL_PART(engine::SceneObject, _photoContainer);
@@ -94,6 +110,7 @@ class StgPhotoGalleryView : public engine::Component, public UI::DeclaredParts {
   SaveTheGirlController* _stg = nullptr;
   std::function<void()> _onExit;
   std::vector<StgPhotoGalleryItem*> _activeViews;
+  bool _poolMade = false;
   std::vector<StgPhotoGalleryItem*> _spare;
   uint64_t _photoSubscription = 0;
 };

@@ -94,9 +94,9 @@ void DailyTaskStgService::InitDailyTaskContext() {
   _dailyTaskContext->onProgressUpdate.Add({this, &DailyTaskStgService::OnProgressUpdate});
 }
 
-void DailyTaskStgService::SetTask(const Config::IDailyTaskShortData* task) {
+void DailyTaskStgService::SetTask(const Config::IDailyTaskShortData* dailyTaskShortData) {
   const auto config = StoryConfig();
-  _activeTask = config ? ConfiguredTask(config->tasks, task) : nullptr;
+  _activeTask = config ? ConfiguredTask(config->tasks, dailyTaskShortData) : nullptr;
   _hint = _activeTask ? std::make_unique<ActiveTaskHint<Config::SaveTheGirlDailyTaskData>>(_activeTask) : nullptr;
   onChangeActiveTask.Invoke();
 }
@@ -189,9 +189,9 @@ void DailyTaskHiddenStgService::InitDailyTaskContext() {
   _dailyTaskContext->onProgressUpdate.Add({this, &DailyTaskHiddenStgService::OnProgressUpdate});
 }
 
-void DailyTaskHiddenStgService::SetTask(const Config::IDailyTaskShortData* task) {
+void DailyTaskHiddenStgService::SetTask(const Config::IDailyTaskShortData* dailyTaskShortData) {
   const auto config = StoryConfig();
-  _activeTask = config ? ConfiguredTask(config->tasksHidden, task) : nullptr;
+  _activeTask = config ? ConfiguredTask(config->tasksHidden, dailyTaskShortData) : nullptr;
   _hint = _activeTask ? std::make_unique<ActiveTaskHint<Config::SaveTheGirlDailyTaskHiddenData>>(_activeTask) : nullptr;
   onChangeActiveTask.Invoke();
 }

@@ -8,8 +8,7 @@
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
-#include "games/story/DailyTaskHiddenStgService.h"
-#include "games/story/DailyTaskStgService.h"
+#include "games/story/StgRoomButton.h"
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/TaskButtons.h"
 #include "progress/pass/WinStreakService.h"
@@ -172,7 +171,10 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
 }
 
 void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
-  // The quest-chain and tour tiles show their feature's own state; their presses stay the tile's.
+  // The story, quest-chain and tour tiles show their feature's own state; their presses stay the tile's.
+  if (_saveTheGirlButton)
+    if (auto* story = _saveTheGirlButton->sceneObject()->FindComponentInChildren<StgRoomButton>(true))
+      story->Initialize(_services.dailyTaskHiddenStgService, _services.dailyTaskStgService, _onStgPressed, _onStgTasksPressed);
   if (_multiQuestButton)
     if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
       quests->Initialize(_services.multiQuestService, roomPlayType, _onMultiQuestPressed, _onMultiQuestTaskPressed);

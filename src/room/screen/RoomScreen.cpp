@@ -339,8 +339,8 @@ void RoomScreen::SetExitRoomActions(bool set) {
     if (!life.expired()) ExitRoomWithoutChangeScreen();
   };
   if (g->saveTheGirlController) {
-    g->saveTheGirlController->dailyTaskStgService.exitRoomAction = leave;
-    g->saveTheGirlController->dailyTaskHiddenStgService.exitRoomAction = leave;
+    g->saveTheGirlController->dailyTaskStgService().exitRoomAction = leave;
+    g->saveTheGirlController->dailyTaskHiddenStgService().exitRoomAction = leave;
   }
   if (g->dailyTaskController) g->dailyTaskController->targetsExitRoomAction = leave;
   // The dating routes' action is the screen's while it shows; the others stay until the room is left.

@@ -114,14 +114,14 @@ std::vector<RoomScreenSubscription> MakeTable() {
                   [](RoomScreen& s, uint64_t userId, const auto& loveHouse, const auto& flirtation) {
                     s.OnFlirtationStateChanged(userId, loveHouse, flirtation);
                   }));
-  t.push_back(Row("stg.onChangedQuestCount", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangedQuestCount), Quests));
-  t.push_back(Row("stg.onChangeActiveTask", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangeActiveTask), ActiveTask));
+  t.push_back(Row("stg.onChangedQuestCount", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService().onChangedQuestCount), Quests));
+  t.push_back(Row("stg.onChangeActiveTask", VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService().onChangeActiveTask), ActiveTask));
   t.push_back(Row("stg.onChangeActiveTaskProgress",
-                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService.onChangeActiveTaskProgress), Buttons));
+                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskStgService().onChangeActiveTaskProgress), Buttons));
   t.push_back(Row("hiddenStg.onChangeActiveTask",
-                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskHiddenStgService.onChangeActiveTask), ActiveTask));
+                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskHiddenStgService().onChangeActiveTask), ActiveTask));
   t.push_back(Row("hiddenStg.onChangeActiveTaskProgress",
-                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskHiddenStgService.onChangeActiveTaskProgress), Buttons));
+                  VORL_SOURCE_EVENT(saveTheGirlController, dailyTaskHiddenStgService().onChangeActiveTaskProgress), Buttons));
   t.push_back(Row("todTasks.onChangeActiveTask", VORL_SOURCE_EVENT(toDController, dailyTaskService.onChangeActiveTask), ActiveTask));
   t.push_back(Row("todTasks.onChangedQuestCount", VORL_SOURCE_EVENT(toDController, dailyTaskService.onChangedQuestCount), Quests));
   t.push_back(Row("masters.onPadawanQuestRoomStateUpdated",

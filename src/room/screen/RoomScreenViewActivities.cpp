@@ -89,8 +89,8 @@ void RoomScreenView::WireActivityPanels() {
     if (g) {
       services.petsController = g->petsController;
       if (g->saveTheGirlController) {
-        services.dailyTaskStgService = &g->saveTheGirlController->dailyTaskStgService;
-        services.dailyTaskHiddenStgService = &g->saveTheGirlController->dailyTaskHiddenStgService;
+        services.dailyTaskStgService = &g->saveTheGirlController->dailyTaskStgService();
+        services.dailyTaskHiddenStgService = &g->saveTheGirlController->dailyTaskHiddenStgService();
       }
       if (g->miniGamesController) services.miniGameDailyTaskService = &g->miniGamesController->carromTaskService;
       if (g->toDController) {

@@ -60,8 +60,8 @@ IHintInfoProvider* RoomScreenView::GetRoomHintInfoProvider() const {
   if (IHintInfoProvider* quests = ActiveQuests(g, Config::DailyTaskType::MultiBottleRoom)) return quests;
   if (g->miniGamesController && g->miniGamesController->carromTaskService.isActive()) return &g->miniGamesController->carromTaskService;
   if (g->saveTheGirlController) {
-    if (g->saveTheGirlController->dailyTaskHiddenStgService.isActive()) return &g->saveTheGirlController->dailyTaskHiddenStgService;
-    if (g->saveTheGirlController->dailyTaskStgService.isActive()) return &g->saveTheGirlController->dailyTaskStgService;
+    if (g->saveTheGirlController->dailyTaskHiddenStgService().isActive()) return &g->saveTheGirlController->dailyTaskHiddenStgService();
+    if (g->saveTheGirlController->dailyTaskStgService().isActive()) return &g->saveTheGirlController->dailyTaskStgService();
   }
   return g->datingRoutesController;
 }

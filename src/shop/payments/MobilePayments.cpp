@@ -179,6 +179,11 @@ VipPackData MobilePayments::GetSuperVipSaleTrialPackData() const {
                  "superVipTrialSalePack");
 }
 
+std::string MobilePayments::StorePriceOf(const std::string& skuId) const {
+  const auto product = isInitialized() ? GetStoreProductInfoById(skuId) : std::nullopt;
+  return product ? product->metadata.localizedPriceString : std::string();
+}
+
 engine::Routine MobilePayments::PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) {
   co_await PurchasePack(std::move(state), std::move(skuId), std::move(placeFrom), 0, std::string(), 0);
 }

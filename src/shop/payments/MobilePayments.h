@@ -12,6 +12,7 @@
 
 #include "core/reactive/Event.h"
 #include "data/config/CoinPacksRefresh.h"
+#include "data/player/IStorePurchase.h"
 #include "engine/loop/Routine.h"
 #include "shop/payments/bank/BankPackData.h"
 #include "progress/pets/PetOfferData.h"
@@ -32,10 +33,10 @@ namespace UI {
 class UIManager;
 }
 
-class MobilePayments : public Config::ICoinPacksRefresh {
+class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
  public:
   MobilePayments() = default;
-  ~MobilePayments();
+  ~MobilePayments() override;
   MobilePayments(const MobilePayments&) = delete;
   MobilePayments& operator=(const MobilePayments&) = delete;
 
@@ -58,6 +59,7 @@ class MobilePayments : public Config::ICoinPacksRefresh {
   Merovint::Utils::WaitCallbackPtr storeInitialized() const;
 
   std::optional<Payments::VorlPayProduct> GetStoreProductInfoById(const std::string& skuId) const;
+  std::string StorePriceOf(const std::string& skuId) const override;
   // The store's currency code; empty when unknown or without a back-end.
   std::string GetStoreCurrencyCode() const;
 
@@ -87,7 +89,7 @@ class MobilePayments : public Config::ICoinPacksRefresh {
   std::optional<Payments::PaymentOffer<TPack>> GetOffer() const;
 
   // Buys one product; the caller's task ends as the back-end tells on `state`.
-  engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom);
+  engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) override;
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
                                std::string source);
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,

@@ -9,6 +9,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/WaitCallback.h"
+#include "data/player/IUserInfoTutorial.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {
@@ -22,10 +23,10 @@ namespace Network {
 class BackendConnection;
 }
 
-class UserInfoTutorialController {
+class UserInfoTutorialController : public IUserInfoTutorial {
  public:
   UserInfoTutorialController() = default;
-  ~UserInfoTutorialController() { Clear(); }
+  ~UserInfoTutorialController() override { Clear(); }
   UserInfoTutorialController(const UserInfoTutorialController&) = delete;
   UserInfoTutorialController& operator=(const UserInfoTutorialController&) = delete;
 
@@ -40,10 +41,10 @@ class UserInfoTutorialController {
   AboutService* aboutService() const { return _aboutService; }
   // The user-profile module's tutorial data: what the server still needs of the player; none
   // while that module has no record.
-  std::shared_ptr<Config::UserInfoTutorialData> tutorialData() const;
+  std::shared_ptr<Config::UserInfoTutorialData> tutorialData() const override;
 
   // Starts the tutorial afresh when something is missing; `tutorialComplete` runs once at its end.
-  void CheckTutorial(const std::string& fromPlace, std::function<void()> tutorialComplete);
+  void CheckTutorial(const std::string& fromPlace, std::function<void()> tutorialComplete) override;
   void Clear();
   // Reloads the own record; with `isTutorialComplete` the caller is told afterwards.
   void ProcessLoadUser(bool isTutorialComplete);

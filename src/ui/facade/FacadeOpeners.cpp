@@ -234,6 +234,9 @@ class FacadeOpeners final : public Openers {
   void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenHowToGetMutualVorlAnimatedDialog(effectId, fromPlc);
   }
+  void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
+    if (VorlUI* facade = Facade()) facade->ShowPreviewMutualVorlAnimatedDialog(effectId, fromPlc, "", "", "", {});
+  }
   void ShowPasswordConfirmationDialog() override {
     if (VorlUI* facade = Facade()) facade->ShowPasswordConfirmationDialog();
   }

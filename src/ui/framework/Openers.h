@@ -180,6 +180,8 @@ class Openers {
                                   int32_t screenPage) = 0;
   virtual void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) = 0;
   virtual void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
+  // The animation's preview with no title, text or button of its own.
+  virtual void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
   virtual void ShowPasswordConfirmationDialog() = 0;
   virtual void OpenAccountRestoreDialog() = 0;
   virtual void QuitApp() = 0;

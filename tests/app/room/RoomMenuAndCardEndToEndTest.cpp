@@ -414,7 +414,7 @@ TEST_F(RoomMenuAndCardEndToEndTest, TheCardsShopOpensAtTheStoryQuestsGiftCategor
   quest->fulfillConditions = std::make_shared<Vorl::Config::FulfillConditions>();
   quest->fulfillConditions->giftCategory = keys.back();
   story->tasksHidden = std::vector<std::shared_ptr<Vorl::Config::SaveTheGirlDailyTaskHiddenData>>{quest};
-  Vorl::DailyTaskHiddenStgService& hidden = game().saveTheGirlController->dailyTaskHiddenStgService;
+  Vorl::DailyTaskHiddenStgService& hidden = game().saveTheGirlController->dailyTaskHiddenStgService();
   hidden.active = true;
   Vorl::Config::DailyTaskView<Vorl::Config::SaveTheGirlDailyTaskHiddenData> chosen(quest);
   hidden.SetTask(&chosen);

@@ -66,8 +66,8 @@ TEST_F(RoomQuestHintsEndToEndTest, TheHintsFollowTheFirstActiveQuestSourceAndGoW
   // Each active task list takes the hints over from those after it; a change of the active task
   // starts them again at once.
   auto& carrom = g.miniGamesController->carromTaskService;
-  auto& hidden = g.saveTheGirlController->dailyTaskHiddenStgService;
-  auto& story = g.saveTheGirlController->dailyTaskStgService;
+  auto& hidden = g.saveTheGirlController->dailyTaskHiddenStgService();
+  auto& story = g.saveTheGirlController->dailyTaskStgService();
   struct Case {
     const char* name;
     Vorl::TaskListHintInfoProvider* activated;

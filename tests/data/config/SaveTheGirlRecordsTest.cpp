@@ -20,7 +20,8 @@ TEST(SaveTheGirlRecords, RecordsReadAndWriteEveryKey) {
       "showSaveTheGirlLobby":true,"currentScene":"s1","tasks_data":null,"tasks_data_hidden":null,
       "galleryPhotos":[{"photoId":"ph","state":1,"cost":null,"isNew":true}],"isLockCompleteTaskDialog":true,
       "roomHardExit":true,"disableAllNotification":true,"sceneBgPathTemplate":"bg","photoPathTemplate":"pp",
-      "autoPlayFirstLevel":true,"stageRespawnEnabled":true,"improvedRoomButtonEnabled":true,"paidHotIconEnabled":true})",
+      "autoPlayFirstLevel":true,"stageRespawnEnabled":true,"improvedRoomButtonEnabled":true,"paidHotIconEnabled":true,
+      "energyPacks":[{"sku":"stg_energy_10","count":10}]})",
                                      "save the girl");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/loop/Scene.h"
@@ -96,6 +97,23 @@ TEST_F(ParticleBatchTest, EachParticleFadesAtItsOwnOpacity) {
     // The bar's green over what is behind it, weighed by the particle's opacity.
     const float expected = opacities[i] * (230.0f / 255) + (1 - opacities[i]) * behind.g;
     EXPECT_NEAR(c.g, expected, 0.06f) << "the particle at opacity " << opacities[i];
+  }
+}
+
+// The GL driver may run its side of the calls on a thread of its own (the application asks Mesa
+// for it): every frame drawn after a change still shows that change and nothing of the frame
+// before, as the particles move from frame to frame.
+TEST_F(ParticleBatchTest, EveryDrawnFrameShowsTheParticlesOfThatFrame) {
+  if (engine::Application::HasDisplay())
+    EXPECT_NE(std::getenv("mesa_glthread"), nullptr) << "the application asks the driver for its GL thread unless the environment chose";
+  UseBar();
+  float previous = -1;
+  for (float x : {100.0f, 200.0f, 300.0f, 400.0f}) {
+    std::vector<engine::Particle> particles = {At(x, 500, 80)};
+    batch->SetParticles(particles, 1);
+    EXPECT_TRUE(Green({x, 500})) << "the bar at its new place " << x;
+    if (previous >= 0) EXPECT_FALSE(Green({previous, 500})) << "nothing left at its last place " << previous;
+    previous = x;
   }
 }
 

@@ -12,6 +12,9 @@
 #include "data/player/Profile.h"
 #include "data/player/DailyTaskContext.h"
 #include "data/player/PlayerConfigSource.h"
+#include "data/player/IStorePurchase.h"
+#include "data/player/IUserInfoTutorial.h"
+#include "data/config/UserProfileRecords.h"
 #include "engine/net/WebRequest.h"
 #include "games/story/SaveTheGirlController.h"
 #include "net/backend/BackendEventDispatch.h"
@@ -202,7 +205,7 @@ TEST_F(SaveTheGirlControllerTest, AHiddenQuestEndsOnlyItsOwnSceneAndASkipForCoin
   LoadOptions();
   LoadOptions();
   ASSERT_TRUE(controller.isHiddenQuestMode());
-  EXPECT_EQ(controller.dailyTaskHiddenStgService.onQuestCompleted.size(), 1u) << "a second load stacks nothing";
+  EXPECT_EQ(controller.dailyTaskHiddenStgService().onQuestCompleted.size(), 1u) << "a second load stacks nothing";
   ASSERT_EQ(Story()->currentScene, "scene_1");
   ASSERT_TRUE(controller.GetCurrentHiddenQuest());
   EXPECT_EQ(controller.GetCurrentHiddenQuest()->taskId, 501u);
@@ -210,7 +213,7 @@ TEST_F(SaveTheGirlControllerTest, AHiddenQuestEndsOnlyItsOwnSceneAndASkipForCoin
   controller.onHiddenQuestComplete.Add([&](const std::string& id) { next.push_back(id); });
 
   // Another scene's quest done in a room says nothing about the current scene.
-  controller.dailyTaskHiddenStgService.onQuestCompleted.Invoke("502");
+  controller.dailyTaskHiddenStgService().onQuestCompleted.Invoke("502");
   Until([] { return false; }, 30);
   EXPECT_TRUE(world.ends.empty());
   EXPECT_TRUE(next.empty());
@@ -250,7 +253,7 @@ TEST_F(SaveTheGirlControllerTest, ClearingStopsTheEnergyAndTheStoryGoingOffTakes
   controller.ClearForLogout();
   EXPECT_FALSE(controller.energy()->isRegenerating()) << "nothing of the last account's energy runs on";
   EXPECT_FALSE(controller.energy()->reminderScheduled());
-  EXPECT_EQ(controller.dailyTaskHiddenStgService.onQuestCompleted.size(), 0u);
+  EXPECT_EQ(controller.dailyTaskHiddenStgService().onQuestCompleted.size(), 0u);
   const int taken = cancelled;
 
   LoadOptions();
@@ -259,6 +262,94 @@ TEST_F(SaveTheGirlControllerTest, ClearingStopsTheEnergyAndTheStoryGoingOffTakes
   EXPECT_FALSE(controller.isEnabled());
   EXPECT_FALSE(controller.energy()->isRegenerating());
   EXPECT_EQ(cancelled, taken + 1) << "the story went off: its reminder goes";
+}
+
+// The store as the story sees it: it prices the packs it knows, and a purchase ends as the
+// store ends it, crediting nothing itself (the server's verification does).
+class StoryStoreStandIn : public IStorePurchase {
+ public:
+  std::string StorePriceOf(const std::string& skuId) const override { return skuId == sandbox::kStoryEnergySku ? "0.99 €" : ""; }
+  engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) override {
+    bought.push_back(skuId + "@" + placeFrom);
+    if (completes) state->Complete();
+    else state->OnFailed("Purchase cancelled");
+    co_return;
+  }
+  std::vector<std::string> bought;
+  bool completes = true;
+};
+
+TEST_F(SaveTheGirlControllerTest, TheEnergyPackIsSoldThroughTheStoreAndOnlyTheServersStateCreditsIt) {
+  StoryStoreStandIn store;
+  controller.SetupDependencies(backend, playerStats, nullptr, &store);
+  LoadOptions();
+  const auto pack = controller.GetEnergyPack();
+  ASSERT_TRUE(pack);
+  EXPECT_EQ(pack->sku, sandbox::kStoryEnergySku);
+  EXPECT_EQ(pack->count, sandbox::kStoryEnergyPack);
+  EXPECT_EQ(pack->price, "0.99 €");
+  const int before = Story()->energy->currentEnergy;
+
+  auto buy = [&] {
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    Await<void>(controller.BuyEnergyPack(state, "stg_lobby"));
+    return state;
+  };
+  store.completes = false;
+  EXPECT_TRUE(buy()->isFailed()) << "a cancelled purchase is a failure the caller hears";
+  store.completes = true;
+  EXPECT_TRUE(buy()->isSuccess());
+  EXPECT_EQ(store.bought, (std::vector<std::string>{"stg_energy_10@stg_lobby", "stg_energy_10@stg_lobby"}));
+  EXPECT_EQ(Story()->energy->currentEnergy, before) << "the client adds nothing of its own";
+  sandbox::CreditStoryEnergy(socket, world, sandbox::kStoryEnergyPack);
+  ASSERT_TRUE(Until([&] { return Story()->energy->currentEnergy == before + sandbox::kStoryEnergyPack; }));
+
+  // Hidden-quest mode has no energy to sell, and without a store nothing is offered or sent.
+  {
+    std::lock_guard lock(world.mutex);
+    world.mode = "hidden";
+  }
+  LoadOptions();
+  EXPECT_FALSE(controller.GetEnergyPack());
+  EXPECT_TRUE(buy()->isFailed());
+  {
+    std::lock_guard lock(world.mutex);
+    world.mode = "energy";
+  }
+  controller.SetupDependencies(backend, playerStats, nullptr, nullptr);
+  LoadOptions();
+  EXPECT_FALSE(controller.GetEnergyPack());
+  EXPECT_EQ(store.bought.size(), 2u);
+}
+
+// The user-info tutorial as the story sees it: due while the profile lacks something, and run
+// from the place the story names.
+class StoryTutorialStandIn : public IUserInfoTutorial {
+ public:
+  std::shared_ptr<Config::UserInfoTutorialData> tutorialData() const override { return data; }
+  void CheckTutorial(const std::string& fromPlace, std::function<void()> tutorialComplete) override {
+    places.push_back(fromPlace);
+    if (tutorialComplete) tutorialComplete();
+  }
+  std::shared_ptr<Config::UserInfoTutorialData> data;
+  std::vector<std::string> places;
+};
+
+TEST_F(SaveTheGirlControllerTest, TheTutorialIsDueOnlyWhileTheProfileLacksSomethingAndRunsFromTheStorysPlace) {
+  StoryTutorialStandIn tutorial;
+  controller.SetupDependencies(backend, playerStats, &tutorial);
+  EXPECT_FALSE(controller.isTutorialActive()) << "no profile record";
+  tutorial.data = std::make_shared<Config::UserInfoTutorialData>();
+  EXPECT_FALSE(controller.isTutorialActive()) << "nothing missing";
+  tutorial.data->isAgeNeed = true;
+  EXPECT_TRUE(controller.isTutorialActive());
+  int done = 0;
+  controller.CheckTutorial("SaveTheGirlScreen", [&] { ++done; });
+  EXPECT_EQ(tutorial.places, std::vector<std::string>{"SaveTheGirlScreen"});
+  EXPECT_EQ(done, 1);
+  controller.SetupDependencies(backend, playerStats, nullptr);
+  controller.CheckTutorial("SaveTheGirlScreen", [&] { ++done; });
+  EXPECT_EQ(done, 1) << "without the tutorial nothing runs";
 }
 
 }  // namespace
@@ -280,9 +371,9 @@ class StoryEnergySource : public PlayerConfigSource {
 TEST_F(SaveTheGirlControllerTest, TaskProgressFromRoomsEndsAHiddenSceneAndADoneTasksRewardIsCollectedOnce) {
   PlayerConfigSource::Install(std::make_shared<StoryEnergySource>(controller));
   LoadOptions();
-  DailyTaskStgService& tasks = controller.dailyTaskStgService;
+  DailyTaskStgService& tasks = controller.dailyTaskStgService();
   ASSERT_TRUE(tasks.isActive());
-  EXPECT_FALSE(controller.dailyTaskHiddenStgService.isActive());
+  EXPECT_FALSE(controller.dailyTaskHiddenStgService().isActive());
   ASSERT_TRUE(tasks.dailyTaskContext());
   EXPECT_EQ(tasks.dailyTasksCompleteCount(), 0);
   int counted = 0;
@@ -318,7 +409,7 @@ TEST_F(SaveTheGirlControllerTest, TaskProgressFromRoomsEndsAHiddenSceneAndADoneT
     world.mode = "hidden";
   }
   LoadOptions();
-  ASSERT_TRUE(controller.dailyTaskHiddenStgService.isActive());
+  ASSERT_TRUE(controller.dailyTaskHiddenStgService().isActive());
   EXPECT_FALSE(tasks.isActive());
   std::vector<std::string> next;
   controller.onHiddenQuestComplete.Add([&](const std::string& id) { next.push_back(id); });
@@ -336,7 +427,7 @@ namespace {
 
 TEST_F(SaveTheGirlControllerTest, APaidPhotoIsBoughtForCoinsAndViewedPhotosAreReportedOnceTaken) {
   LoadOptions();
-  PhotoGalleryStgService& gallery = controller.photoGalleryStgService;
+  PhotoGalleryStgService& gallery = controller.photoGalleryStgService();
   ASSERT_TRUE(gallery.isActive());
   ASSERT_TRUE(gallery.GetPhotoById("photo_3"));
   EXPECT_EQ(gallery.GetPhotoById("photo_3")->state, Config::StgPhotoState::Paid);

@@ -61,12 +61,12 @@ TEST_F(SaveTheGirlShopCategoryTest, TheActiveTaskOfTheListInForcePicksTheCategor
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SaveTheGirlController story;
-    story.dailyTaskStgService.active = c.energyActive;
-    story.dailyTaskHiddenStgService.active = c.hiddenActive;
+    story.dailyTaskStgService().active = c.energyActive;
+    story.dailyTaskHiddenStgService().active = c.hiddenActive;
     int announced = 0;
-    story.dailyTaskHiddenStgService.onChangeActiveTask.Add([&] { ++announced; });
-    if (c.energyTask) Choose(story.dailyTaskStgService, c.energyTask);
-    if (c.hiddenTask) Choose(story.dailyTaskHiddenStgService, c.hiddenTask);
+    story.dailyTaskHiddenStgService().onChangeActiveTask.Add([&] { ++announced; });
+    if (c.energyTask) Choose(story.dailyTaskStgService(), c.energyTask);
+    if (c.hiddenTask) Choose(story.dailyTaskHiddenStgService(), c.hiddenTask);
     EXPECT_TRUE(story.isEnabled());
     EXPECT_EQ(story.GetCategoryForOpenShop(), c.category);
     EXPECT_EQ(announced, c.hiddenTask ? 1 : 0) << "a chosen task is announced, found or not";

@@ -13,7 +13,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/InventoryItemPopup.h"
+#include "progress/inventory/InventoryItemPopup.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -10,12 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
+#include "games/story/StgRoomButton.h"
+#include "data/config/SaveTheGirlRecords.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/WinStreakService.h"
@@ -221,6 +224,65 @@ TEST_F(RoomActivityPanelsTest, TheTourTileCountsDownToTheTourEndAndPressesOnce) 
   EXPECT_FALSE(tour->timer()->text()->text().empty()) << "the tile shows the time left";
   tile->Press();
   EXPECT_EQ(pressed, std::vector<std::string>{"win streak"}) << "one press, one action";
+}
+
+TEST_F(RoomActivityPanelsTest, TheStoryTileShowsTheQuestOrTheWayBackAndPressesItsTwoActions) {
+  RoomButtonsPanel::Actions actions;
+  actions.onStgPressed = [this] { pressed.push_back("story"); };
+  actions.onStgTasksPressed = [this] { pressed.push_back("story tasks"); };
+  buttons->Setup(true, actions);
+  // Energy-mode tasks: one under way, one done whose reward waits; a hidden quest under way.
+  auto story = [](bool improved) {
+    return nlohmann::json{
+        {"improvedRoomButtonEnabled", improved},
+        {"energy", {{"isEnabled", true}, {"maxEnergy", 10}}},
+        {"tasks_data", {{{"id", 11}, {"enabled", true}, {"title", "Bring <b>roses</b>"}, {"total_stages", 3}, {"completed_stages", 1}},
+                        {{"id", 12}, {"enabled", true}, {"title", "Dance"}, {"total_stages", 2}, {"completed_stages", 2}}}},
+        {"tasks_data_hidden", {{{"id", 21}, {"title", "Kiss in a room"}, {"total_stages", 4}, {"completed_stages", 2}}}}};
+  };
+  struct Case {
+    const char* name;
+    bool hidden, improved, quest;
+    std::string main, list, counter;
+    bool listShown, listEnabled;
+  };
+  const Case cases[] = {
+      {"energy mode, plain", false, false, true, "Back to adventure", "Task", "1", true, true},
+      {"energy mode, improved without a quest", false, true, false, "Back to adventure", "Task", "1", true, true},
+      {"energy mode, improved with a quest", false, true, true, "Bring <b>roses</b>", "1/3", "", true, true},
+      {"hidden quests, plain", true, false, true, "Back to adventure", "Task", "", false, true},
+      {"hidden quests, improved with a quest", true, true, true, "Kiss in a room", "2/4", "", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Config::ModulesConfig::instance().Reset();
+    Config::ModulesConfig::instance().UpdateModules({{"save_the_girl", true, {story(c.improved).dump()}}});
+    stg.Initialize();
+    stg.active = !c.hidden;
+    hiddenStg.active = c.hidden;
+    const auto config = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>();
+    ASSERT_TRUE(config && config->tasks && config->tasksHidden);
+    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskData> task(c.quest ? config->tasks->front() : nullptr);
+    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> quest(c.quest ? config->tasksHidden->front() : nullptr);
+    stg.SetTask(c.quest ? &task : nullptr);
+    hiddenStg.SetTask(c.quest ? &quest : nullptr);
+    buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+    auto* tile = buttons->elements()[2];
+    ASSERT_TRUE(tile && tile->isShown());
+    auto* button = tile->sceneObject()->FindComponentInChildren<StgRoomButton>(true);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->mainText(), c.main) << "a quest's title is shown as it stands";
+    EXPECT_EQ(button->questListText(), c.list);
+    EXPECT_EQ(button->counterText(), c.counter);
+    EXPECT_EQ(button->questListShown(), c.listShown);
+    EXPECT_EQ(button->questListEnabled(), c.listEnabled);
+    pressed.clear();
+    tile->Press();
+    button->OnTasksPressed();
+    const std::vector<std::string> heard = c.listEnabled ? std::vector<std::string>{"story", "story tasks"} : std::vector<std::string>{"story"};
+    EXPECT_EQ(pressed, heard) << "a disabled task list opens nothing";
+    stg.Clear();
+  }
 }
 
 TEST_F(RoomActivityPanelsTest, BannersTakeTurnsAndOneStickerRushBannerShowsTheLaterKind) {

@@ -13,7 +13,6 @@
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
 #include "progress/inventory/AlbumScreen.h"
-#include "progress/inventory/InventoryScreen.h"
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
@@ -48,7 +47,7 @@ class PendingScreenTest : public EngineTest {
 
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
-    &Vorl::AlbumScreen::StaticUiType(),       &Vorl::InventoryScreen::StaticUiType(),
+    &Vorl::AlbumScreen::StaticUiType(),
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),

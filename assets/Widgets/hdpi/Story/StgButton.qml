@@ -5,6 +5,7 @@ import "../../../Common"
 Rectangle {
     id: button
     property alias label: caption
+    property alias face: faceRect
     property color baseColor: Theme.accent
     property var components: ["Button"]
     signal clicked()
@@ -13,6 +14,7 @@ Rectangle {
     color: Theme.accentDark
     opacity: enabled ? 1 : 0.5
     Rectangle {
+        id: faceRect
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: parent.height - 5
         radius: height / 2

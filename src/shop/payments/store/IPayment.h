@@ -56,6 +56,7 @@ struct PurchasingSkus {
   std::vector<std::string> skuPetOffers;
   std::vector<std::string> skuRichEffectOffers;
   std::vector<std::string> skuPaymentOffers;
+  std::vector<std::string> skuStoryEnergyPacks;
 };
 
 class IPayment {

@@ -89,6 +89,7 @@ engine::Routine PaymentPrivacy::InitializePurchasing(PurchasingSkus skus) {
   all.push_back(skus.skuSuperTrialSaleVipId);
   all.insert(all.end(), skus.skuRichEffectOffers.begin(), skus.skuRichEffectOffers.end());
   all.insert(all.end(), skus.skuPaymentOffers.begin(), skus.skuPaymentOffers.end());
+  all.insert(all.end(), skus.skuStoryEnergyPacks.begin(), skus.skuStoryEnergyPacks.end());
   for (const std::string& sku : all) {
     if (FindProduct(record.get(), sku)) Logg::LogTrace(sku + " is OK");
     else Logg::LogWarning("Not finding privacyProduct: " + sku);

@@ -1,0 +1,620 @@
+#include "progress/inventory/InventoryGoodsWidgets.h"
+
+#include <algorithm>
+
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/DateUtils.h"
+#include "core/utils/text/LocalizationData.h"
+#include "core/utils/text/TimeSpan.h"
+#include "core/utils/text/TimeSpanExtentions.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "core/utils/ui/GradientUtils.h"
+#include "data/config/GameConfig.h"
+#include "data/config/InventoryConfig.h"
+#include "data/player/Inventory.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/UiEffects.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/player/FrameRarityData.h"
+
+namespace Vorl {
+
+VORL_PART_BINDING(RemoteRawImage);
+
+namespace {
+
+[[maybe_unused]] const bool kInventoryStripsRegistered = [] {
+  engine::ComponentRegistry::Register<ExpiredGoodView>("ExpiredGoodView");
+  engine::ComponentRegistry::Register<ExpiredGoodsWidget>("ExpiredGoodsWidget");
+  engine::ComponentRegistry::Register<EffectView>("EffectView");
+  engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
+  return true;
+}();
+
+
+
+
+Gender OwnGender() {
+  PlayerStats* stats = PlayerStats::Current();
+  return stats && stats->profile().userId != 0 ? stats->profile().gender : Gender::Male;
+}
+
+// A picture for a good the catalogue does not draw: the kind's emoji.
+const char* KindEmoji(Artifact::Type type) {
+  switch (type) {
+    case Artifact::Type::Frames: return "🖼";
+    case Artifact::Type::Hats: return "🎩";
+    case Artifact::Type::Icons: return "⭐";
+    case Artifact::Type::Bottles: return "🍾";
+    case Artifact::Type::Backgrounds:
+    case Artifact::Type::AnimatedBackground: return "🌄";
+    case Artifact::Type::Badges: return "🏅";
+    case Artifact::Type::NameColors: return "🔤";
+    case Artifact::Type::MessageColors: return "💬";
+    case Artifact::Type::MessageFrame: return "🗨";
+    case Artifact::Type::RoomBackground: return "🏙";
+    case Artifact::Type::MutualVorlAnimation: return "💞";
+  }
+  return "🎁";
+}
+
+const char* EffectEmoji(EffectType type) {
+  switch (type) {
+    case EffectType::RoomEnter: return "🚪";
+    case EffectType::RoomExit: return "👋";
+    case EffectType::MoveToCenter: return "🎯";
+    case EffectType::PlayerChoose: return "💘";
+  }
+  return "✨";
+}
+
+std::string CategoryTitle(EffectType type) {
+  std::string name = GetTypeString(type);
+  std::string key = "ostrel_inventory_effects_category_";
+  for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const char* fallback = type == EffectType::RoomEnter  ? "Room Enter"
+                         : type == EffectType::RoomExit ? "Room Exit"
+                         : type == EffectType::PlayerChoose ? "Player Choose"
+                                                            : "Move to Center";
+  return UI::Dialogs::Loc(key.c_str(), fallback);
+}
+
+const std::vector<EffectInventoryItem>* OwnedOf(const EffectsInventoryReadOnly* owned, EffectType type) {
+  if (!owned) return nullptr;
+  switch (type) {
+    case EffectType::RoomEnter: return &owned->roomEnterBag();
+    case EffectType::RoomExit: return &owned->roomExitBag();
+    case EffectType::MoveToCenter: return &owned->moveToCenterBag();
+    case EffectType::PlayerChoose: return &owned->playerChooseBag();
+  }
+  return nullptr;
+}
+
+std::string TimeLeftText(int64_t finishTime) {
+  const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
+  const int64_t left = finishTime > now ? finishTime - now : 0;
+  return Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(left));
+}
+
+}  // namespace
+
+// ---- One good
+
+void ExpiredGoodView::OnCreated() { Bind(); }
+
+void ExpiredGoodView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, bool isLocked) {
+  Bind();
+  _good = good;
+  _shownSecond = -1;
+  const bool colourSample = good.type == Artifact::Type::NameColors || good.type == Artifact::Type::MessageColors ||
+                            good.type == Artifact::Type::MessageFrame;
+  _showIcon = !colourSample;
+  if (_emojiText) _emojiText->SetText(KindEmoji(good.type));
+  UI::Dialogs::SetShown(_sampleImage, false);
+  UI::Dialogs::SetShown(_sampleText, false);
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_goodIconImage) {
+    UI::Dialogs::SetShown(_goodIconImage, _showIcon);
+    if (_showIcon && config && config->inventory) _goodIconImage->Load(config->inventory->GetGoodStaticUrl(good.type, good.id, OwnGender()), 0.3f);
+  }
+  ShowSelectedContainer(active);
+  ShowNewItemContainer(isNew);
+  ShowLockedItemContainer(isLocked);
+  if (_rarityBg) {
+    Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
+    const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
+    const uint32_t rarity = Widgets::FrameRarityData::GetRarityOfGood(&artifact);
+    if (rarities)
+      if (const Widgets::RarityInfo* info = rarities->Find(rarity)) _rarityBg->SetSprite(info->frame);
+  }
+  SetupLevelText();
+  ShowTimeLeft();
+  sceneObject()->SetActive(true);
+}
+
+void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite) {
+  Bind();
+  if (_sampleImage) {
+    UI::Dialogs::SetShown(_sampleImage, true);
+    if (!frameSprite.empty()) _sampleImage->SetSprite(frameSprite);
+    if (auto* tint = _sampleImage->sceneObject()->FindComponent<engine::UiGradient>(); tint && gradient)
+      Util::GradientUtils::SetupGradient(tint, gradient);
+  }
+  if (_sampleText && _good.type == Artifact::Type::NameColors) {
+    UI::Dialogs::SetShown(_sampleText, true);
+    // The player's name is shown as text, never read as markup.
+    _sampleText->SetText(firstName);
+    if (auto* tint = _sampleText->sceneObject()->FindComponent<engine::UiGradient>(); tint && gradient)
+      Util::GradientUtils::SetupGradient(tint, gradient);
+  }
+  if (_emojiText) UI::Dialogs::SetShown(_emojiText, false);
+}
+
+void ExpiredGoodView::SetupLevelText() {
+  if (!_levelText) return;
+  const bool frame = _good.type == Artifact::Type::Frames;
+  UI::Dialogs::SetShown(_levelText, frame);
+  if (frame) _levelText->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(_good.displayLevel)));
+}
+
+void ExpiredGoodView::ShowTimeLeft() {
+  if (!_timerText) return;
+  UI::Dialogs::SetShown(_timerText, _good.finishTime > 0);
+  if (_good.finishTime > 0) _timerText->SetText(TimeLeftText(_good.finishTime));
+}
+
+void ExpiredGoodView::Update() {
+  if (_good.finishTime <= 0) return;
+  const int64_t now = static_cast<int64_t>(Utils::DateUtils::TimeNowUnixTimestamp());
+  if (now == _shownSecond) return;
+  _shownSecond = now;
+  if (now >= _good.finishTime) OnTimerEnded();
+  else ShowTimeLeft();
+}
+
+void ExpiredGoodView::OnTimerEnded() {
+  if (_good.finishTime > 0) sceneObject()->SetActive(false);
+}
+
+void ExpiredGoodView::ShowSelectedContainer(bool shown) { UI::Dialogs::SetShown(_selectedCheckmark, shown); }
+void ExpiredGoodView::ShowNewItemContainer(bool shown) { UI::Dialogs::SetShown(_newItemContainerObject, shown); }
+void ExpiredGoodView::ShowLockedItemContainer(bool shown) { UI::Dialogs::SetShown(_lockedItemContainerObject, shown); }
+bool ExpiredGoodView::selected() const { return _selectedCheckmark && _selectedCheckmark->isActive(); }
+bool ExpiredGoodView::isNewShown() const { return _newItemContainerObject && _newItemContainerObject->isActive(); }
+
+engine::Rect ExpiredGoodView::screenRect() const {
+  const engine::RectTransform* rt = engine::RectTransform::Of(const_cast<ExpiredGoodView*>(this)->sceneObject());
+  return rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
+}
+
+void ExpiredGoodView::OnPressed() {
+  if (_onPressed) _onPressed(_good, screenRect());
+}
+
+// ---- A strip
+
+void ExpiredGoodsWidget::OnCreated() { Bind(); }
+
+void ExpiredGoodsWidget::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject("_itemPrefab")) laidOut->SetActive(false);
+}
+
+void ExpiredGoodsWidget::SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed) {
+  _itemPressed = std::move(itemPressed);
+  _placeholderPressed = std::move(placeholderPressed);
+}
+
+void ExpiredGoodsWidget::SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId,
+                                 std::vector<std::string> newGoodIdList) {
+  Bind();
+  _bag = bag;
+  _activeGoodId = std::move(activeGoodId);
+  _newGoodIdList = std::move(newGoodIdList);
+  _goods.clear();
+  if (bag)
+    for (ExpiredGoodReadOnly* good : bag->goods()) _goods.emplace_back(*good), _goods.back().isLocked = good->isLocked(),
+                                                                               _goods.back().title = good->title();
+  UI::Dialogs::SetShown(_emptyPlaceholder, _goods.empty() && !hasEmptyItem());
+  SetupItemsList();
+  UI::Dialogs::SetShown(_emptyItem, hasEmptyItem());
+  // Named after its kind, so a script finds the empty cell of a strip.
+  if (_emptyItemButton && bag) _emptyItemButton->sceneObject()->SetName("_emptyItem_" + std::to_string(static_cast<int>(bag->type())));
+  UpdateActiveElement();
+}
+
+void ExpiredGoodsWidget::UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId) {
+  _bag = bag;
+  _activeGoodId = std::move(activeGoodId);
+}
+
+void ExpiredGoodsWidget::SetActiveElement(std::optional<std::string> activeGoodId) {
+  _activeGoodId = std::move(activeGoodId);
+  UpdateActiveElement();
+}
+
+void ExpiredGoodsWidget::SetPlaceholderText(const std::string& text) {
+  Bind();
+  if (_placeholderText) _placeholderText->SetText(text);
+}
+
+void ExpiredGoodsWidget::ClearCurrentItems() {
+  for (auto& weak : _itemsView)
+    if (auto* view = weak.get()) {
+      view->sceneObject()->SetParent(nullptr);
+      engine::SceneObject::Destroy(view->sceneObject());
+    }
+  _itemsView.clear();
+}
+
+const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const {
+  if (!_hasColors) return nullptr;
+  for (const GoodColorEntry& entry : _colors)
+    if (entry.id == id) return &entry;
+  return nullptr;
+}
+
+void ExpiredGoodsWidget::SetupItemsList() {
+  ClearCurrentItems();
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
+  engine::SceneObject* parent = _contentTransform ? _contentTransform : sceneObject();
+  if (!prefab) return;
+  auto isNew = [this](const ExpiredGood& g) {
+    return std::find(_newGoodIdList.begin(), _newGoodIdList.end(), g.id) != _newGoodIdList.end();
+  };
+  std::vector<const ExpiredGood*> ordered;
+  for (const ExpiredGood& g : _goods)
+    if (isNew(g)) ordered.push_back(&g);
+  for (const ExpiredGood& g : _goods)
+    if (!isNew(g)) ordered.push_back(&g);
+  for (const ExpiredGood* good : ordered) {
+    engine::SceneObject* made = engine::Instantiate(prefab, parent);
+    auto* view = made ? made->FindComponent<ExpiredGoodView>() : nullptr;
+    if (!view) continue;
+    made->SetActive(true);
+    // Named after its good, so a script finds the cell of a good.
+    made->SetName("_good_" + std::to_string(static_cast<int>(good->type)) + "_" + good->id);
+    const bool active = _activeGoodId && *_activeGoodId == good->id;
+    view->SetData(*good, active, isNew(*good), good->isLocked);
+    switch (_kind) {
+      case GoodsStripKind::MessageColor:
+      case GoodsStripKind::NameColor:
+        if (const GoodColorEntry* entry = FindColor(good->id)) view->SetSample(entry->gradient.get(), _ownFirstName, {});
+        break;
+      case GoodsStripKind::MessageFrame:
+        if (const std::string sprite = FindFrame(good->id); !sprite.empty()) view->SetSample(nullptr, {}, sprite);
+        break;
+      default: break;
+    }
+    view->SetOnPressed([self = weak<ExpiredGoodsWidget>()](const ExpiredGood& g, engine::Rect rect) {
+      if (auto* w = self.get(); w && w->_itemPressed) w->_itemPressed(g, rect);
+    });
+    // Newest first, as the strip keeps its views.
+    _itemsView.insert(_itemsView.begin(), view->weak<ExpiredGoodView>());
+  }
+}
+
+void ExpiredGoodsWidget::UpdateActiveElement() {
+  for (auto& weak : _itemsView)
+    if (auto* view = weak.get()) {
+      const bool current = _activeGoodId && *_activeGoodId == view->good().id;
+      view->ShowSelectedContainer(current);
+      if (current) view->ShowNewItemContainer(false);
+    }
+  if (hasEmptyItem()) {
+    UI::Dialogs::SetShown(_emptyItemCheckmark, !_activeGoodId.has_value());
+    if (_emptyItemName) _emptyItemName->SetText(_kind == GoodsStripKind::NameColor ? _ownFirstName : std::string());
+  }
+}
+
+ExpiredGoodView* ExpiredGoodsWidget::GetItemView(const std::string& id) const {
+  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
+    if (auto* view = it->get(); view && view->good().id == id) return view;
+  return nullptr;
+}
+
+std::vector<ExpiredGoodView*> ExpiredGoodsWidget::views() const {
+  // In the order they stand on screen.
+  std::vector<ExpiredGoodView*> out;
+  for (auto it = _itemsView.rbegin(); it != _itemsView.rend(); ++it)
+    if (auto* view = it->get()) out.push_back(view);
+  return out;
+}
+
+bool ExpiredGoodsWidget::emptyItemSelected() const { return _emptyItemCheckmark && _emptyItemCheckmark->isActive(); }
+bool ExpiredGoodsWidget::placeholderShown() const { return _emptyPlaceholder && _emptyPlaceholder->isActive(); }
+
+void ExpiredGoodsWidget::OnEmptyItemPressed() {
+  if (_emptyItemPressed && _bag) _emptyItemPressed(_bag->type());
+}
+
+void ExpiredGoodsWidget::OnPlaceholderPressed() {
+  if (_placeholderPressed) _placeholderPressed();
+}
+
+// ---- Effects: one cell
+
+void EffectView::OnCreated() { Bind(); }
+
+void EffectView::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+}
+
+void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owned) {
+  Bind();
+  _item = item;
+  _owned = owned ? std::optional<EffectInventoryItem>(*owned) : std::nullopt;
+  _equipped = false;
+  const bool hasTimer = owned && owned->countUsages < 1 && owned->endTime > 0;
+  const bool hasUses = owned && owned->countUsages >= 1;
+  UI::Dialogs::SetShown(_timerExpand, hasTimer);
+  UI::Dialogs::SetShown(_usagesExpand, hasUses);
+  if (hasTimer && _timeLeft) _timeLeft->SetText(TimeLeftText(owned->endTime));
+  if (hasUses && _usagesLeft) _usagesLeft->SetText(std::to_string(owned->countUsages));
+  UI::Dialogs::SetShown(_lockImage, !owned);
+  UI::Dialogs::SetShown(_newItemContainerObject, owned && owned->isNew);
+  UI::Dialogs::SetShown(_previewButton, true);
+  UI::Dialogs::SetShown(_howToGetButton, !owned);
+  UI::Dialogs::SetShown(_equipButton, owned != nullptr);
+  UI::Dialogs::SetShown(_inertButton, false);
+  UI::Dialogs::SetShown(_selectedCheckmark, false);
+  GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
+  sceneObject()->SetActive(true);
+}
+
+void EffectView::SetEquippedEffect(const ActiveEffect* equipped) {
+  _equipped = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
+  UI::Dialogs::SetShown(_selectedCheckmark, _equipped);
+  UI::Dialogs::SetShown(_inertButton, _equipped);
+  UI::Dialogs::SetShown(_equipButton, owned() && !_equipped);
+}
+
+void EffectView::EquipEffect() {
+  if (owned() && !_equipped && onEquip) onEquip(_item);
+}
+
+void EffectView::ShowHowToGetDialog() {
+  if (onHowToGet) onHowToGet(_item);
+}
+
+void EffectView::ShowPreviewDialog() {
+  if (onPreview) onPreview(_item, *this);
+}
+
+// ---- Effects: the panel
+
+void EffectsWidget::OnCreated() { Bind(); }
+
+void EffectsWidget::Bind() {
+  if (_bound) return;
+  _bound = true;
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  for (const char* name : {"_categoryPrefab", "_effectPrefab"})
+    if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject(name)) laidOut->SetActive(false);
+  UI::Dialogs::SetShown(_gridPanel, false);
+}
+
+EffectsWidget::Category* EffectsWidget::FindCategory(EffectType type) {
+  for (Category& c : _categories)
+    if (c.type == type) return &c;
+  return nullptr;
+}
+
+void EffectsWidget::Init(const EffectsList* catalogue, const EffectsInventoryReadOnly* owned,
+                         std::function<const ActiveEffect*(EffectType)> equipped) {
+  Bind();
+  _equipped = std::move(equipped);
+  // Made again at each showing: what the player owns now is what the tiles and grids show.
+  for (Category& c : _categories)
+    if (auto* tile = c.tile.get()) {
+      tile->SetParent(nullptr);
+      engine::SceneObject::Destroy(tile);
+    }
+  _categories.clear();
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_categoryPrefab");
+  engine::SceneObject* parent = _categoryContentTransform ? _categoryContentTransform : sceneObject();
+  for (EffectType type : {EffectType::RoomEnter, EffectType::RoomExit, EffectType::MoveToCenter, EffectType::PlayerChoose}) {
+    Category category;
+    category.type = type;
+    if (catalogue)
+      for (const EffectItem& item : const_cast<EffectsList*>(catalogue)->allEffects())
+        if (item.type == type) category.catalogue.push_back(item);
+    if (const auto* bag = OwnedOf(owned, type)) category.owned = *bag;
+    if (prefab)
+      if (engine::SceneObject* tile = engine::Instantiate(prefab, parent)) {
+        tile->SetActive(true);
+        engine::TemplateParts parts(tile);
+        if (auto* name = parts.Find<engine::Text>("_categoryName")) name->SetText(CategoryTitle(type));
+        if (auto* emoji = parts.Find<engine::Text>("_categoryEmoji")) emoji->SetText(EffectEmoji(type));
+        if (auto* icon = parts.Find<RemoteRawImage>("_categoryIconImage"); icon && catalogue) {
+          EffectItem shown;
+          shown.type = type;
+          const ActiveEffect* worn = _equipped ? _equipped(type) : nullptr;
+          shown.effectId = worn ? worn->effectId : 1;
+          shown.version = worn ? worn->version : EffectVersion::None;
+          icon->Load(catalogue->GetEffectImgUrl(shown), 0.3f);
+        }
+        if (auto* button = parts.Find<engine::Button>("_categoryButton")) {
+          // Named after its category, so a script finds a category's tile.
+          button->sceneObject()->SetName("_category_" + std::to_string(static_cast<int>(type)));
+          button->onClick.AddListener([self = weak<EffectsWidget>(), type] {
+            if (auto* w = self.get()) w->OnCategoryPressed(type);
+          });
+        }
+        category.tile = tile->weak();
+      }
+    _categories.push_back(std::move(category));
+  }
+  _activeCategory.reset();
+  ShowTileStates();
+}
+
+void EffectsWidget::UpdateData(const EffectsInventoryReadOnly* owned) {
+  for (Category& c : _categories)
+    if (const auto* bag = OwnedOf(owned, c.type)) c.owned = *bag;
+  if (_activeCategory)
+    if (Category* open = FindCategory(*_activeCategory)) {
+      const ActiveEffect* worn = _equipped ? _equipped(open->type) : nullptr;
+      for (auto& weak : _gridViews)
+        if (auto* view = weak.get()) view->SetEquippedEffect(worn);
+    }
+}
+
+void EffectsWidget::ShowTileStates() {
+  for (Category& c : _categories)
+    if (auto* tile = c.tile.get()) {
+      engine::TemplateParts parts(tile);
+      const bool open = _activeCategory && *_activeCategory == c.type;
+      if (auto* back = parts.FindObject("_back")) back->SetActive(!_activeCategory || open);
+      if (auto* inactive = parts.FindObject("_backInactive")) inactive->SetActive(_activeCategory && !open);
+    }
+}
+
+void EffectsWidget::OnCategoryPressed(EffectType type) {
+  Category* category = FindCategory(type);
+  if (!category) return;
+  if (_activeCategory && *_activeCategory == type) {
+    Collapse();
+    // The open tile's tap clears the open category even when the closing waits for a running animation.
+    _activeCategory.reset();
+    ShowTileStates();
+    return;
+  }
+  _collapsePending = false;
+  Expand(*category);
+  _activeCategory = type;
+  ShowTileStates();
+  FillGrid(*category);
+}
+
+void EffectsWidget::Expand(const Category& category) {
+  if (_expandInProgress && _lastExpand != ExpandType::Collapse) return;
+  _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.catalogue.size()));
+  UI::Dialogs::SetShown(_gridPanel, true);
+  if (_lastExpand == ExpandType::Collapse && !_expandInProgress) {
+    if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
+    _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Expand));
+  }
+}
+
+void EffectsWidget::Collapse() {
+  // Asked while the panel is still opening: it closes as soon as the opening ends, so a quick
+  // second tap never leaves an open panel without an open category.
+  if (_expandInProgress && _runningDirection == ExpandType::Expand) {
+    _collapsePending = true;
+    return;
+  }
+  if (_lastExpand != ExpandType::Expand || _expandInProgress) return;
+  if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
+  _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+}
+
+void EffectsWidget::FillGrid(const Category& category) {
+  for (auto& weak : _gridViews)
+    if (auto* view = weak.get()) {
+      view->sceneObject()->SetParent(nullptr);
+      engine::SceneObject::Destroy(view->sceneObject());
+    }
+  _gridViews.clear();
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_effectPrefab");
+  if (!prefab || !_effectsGrid) return;
+  const ActiveEffect* worn = _equipped ? _equipped(category.type) : nullptr;
+  for (const EffectItem& item : category.catalogue) {
+    engine::SceneObject* made = engine::Instantiate(prefab, _effectsGrid);
+    auto* view = made ? made->FindComponent<EffectView>() : nullptr;
+    if (!view) continue;
+    made->SetActive(true);
+    made->SetName("_effect_" + std::to_string(item.effectId));
+    const EffectInventoryItem* owned = nullptr;
+    for (const EffectInventoryItem& o : category.owned)
+      if (o.effectId == item.effectId) owned = &o;
+    view->SetData(item, owned);
+    if (auto* equip = engine::TemplateParts(made).Find<engine::Button>("_equipButton"))
+      equip->sceneObject()->SetName("_equip_effect_" + std::to_string(item.effectId));
+    if (owned && worn && worn->effectId == item.effectId) view->SetEquippedEffect(worn);
+    view->onEquip = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onEquip) w->onEquip(e);
+    };
+    view->onHowToGet = [self = weak<EffectsWidget>()](const EffectItem& e) {
+      if (auto* w = self.get(); w && w->onHowToGet) w->onHowToGet(e);
+    };
+    view->onPreview = [self = weak<EffectsWidget>()](const EffectItem& e, const EffectView& v) {
+      if (auto* w = self.get(); w && w->onPreview) w->onPreview(e, v);
+    };
+    _gridViews.push_back(view->weak<EffectView>());
+  }
+}
+
+std::vector<EffectView*> EffectsWidget::gridViews() const {
+  std::vector<EffectView*> out;
+  for (auto& weak : _gridViews)
+    if (auto* view = weak.get()) out.push_back(view);
+  return out;
+}
+
+void EffectsWidget::ApplyExtra(float extra) {
+  // The grid's panel grows from nothing to its rows (the offset above one row's is the row's
+  // own height less the panel's margin); the panel's card and the strips below follow it.
+  _currentExtra = std::max(0.0f, extra);
+  auto* layout = _gridPanel ? _gridPanel->FindComponent<engine::LayoutElement>() : nullptr;
+  if (!layout) return;
+  const float full = _expandedOffsetMaxValue - kZeroLineHeight;
+  const float shown = _expandedOffsetMaxValue > 0 ? _currentExtra / _expandedOffsetMaxValue * full : 0.0f;
+  layout->SetPreferredHeight(shown);
+}
+
+engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
+  _expandInProgress = true;
+  _runningDirection = direction;
+  if (direction == ExpandType::Expand) _collapsePending = false;
+  const float from = direction == ExpandType::Expand ? 0.0f : _currentExtra;
+  for (int step = 1; step <= kSteps; ++step) {
+    const float t = static_cast<float>(step) / kSteps;
+    // Ease in and out.
+    const float eased = t * t * (3 - 2 * t);
+    const float target = _expandedOffsetMaxValue;
+    ApplyExtra(direction == ExpandType::Expand ? target * eased : from * (1 - eased));
+    co_await engine::WaitSeconds(kExpandDuration / kSteps);
+  }
+  _expandInProgress = false;
+  _lastExpand = direction;
+  if (direction == ExpandType::Collapse) UI::Dialogs::SetShown(_gridPanel, false);
+  if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
+    _collapsePending = false;
+    _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
+  }
+}
+
+void EffectsWidget::OnHidden() {
+  // Closed at once: no animation of this panel outlives its showing.
+  if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
+  _expandRoutine = {};
+  _expandInProgress = false;
+  _collapsePending = false;
+  _lastExpand = ExpandType::Collapse;
+  _activeCategory.reset();
+  ApplyExtra(0);
+  UI::Dialogs::SetShown(_gridPanel, false);
+  ShowTileStates();
+}
+
+}  // namespace Vorl

@@ -1,0 +1,273 @@
+#pragma once
+// The strips of the inventory screen: one horizontal row of cells per bag of goods, new goods
+// first, the worn one checked; the optional kinds start with an empty cell that stands for
+// wearing none; the colour and message-frame kinds show a sample of their colour or frame in
+// place of a picture. And the effects panel: one tile per category that opens the category's
+// whole catalogue in a grid of three a row, owned effects equippable.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/player/GoodsRecords.h"
+#include "data/player/ProfileSubRecords.h"
+#include "engine/loop/Scene.h"
+#include "engine/ui/Geometry.h"
+#include "ui/framework/DeclaredParts.h"
+
+class RemoteRawImage;
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class InventoryBagReadOnly;
+class EffectsInventoryReadOnly;
+
+// ---- One good
+
+// One cell: the good's picture, the worn check mark, the new marker, the lock of a promo good,
+// its level (frames) and the time it has left. A good whose time runs out while it is shown
+// hides itself; one that never expires stays.
+class ExpiredGoodView : public engine::Component, public UI::DeclaredParts {
+ public:
+  using Pressed = std::function<void(const ExpiredGood&, engine::Rect)>;
+  void SetData(const ExpiredGood& good, bool active, bool isNew, bool isLocked);
+  void ShowSelectedContainer(bool shown);
+  void ShowNewItemContainer(bool shown);
+  void ShowLockedItemContainer(bool shown);
+  void OnPressed();
+  void OnTimerEnded();
+  void SetOnPressed(Pressed pressed) { _onPressed = std::move(pressed); }
+  const ExpiredGood& good() const { return _good; }
+  bool selected() const;
+  bool isNewShown() const;
+  // Where the cell is, in the full-screen reference rectangle.
+  engine::Rect screenRect() const;
+  // The sample a colour or message-frame cell shows: a gradient or a frame sprite.
+  void SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite);
+
+ protected:
+  void OnCreated() override;
+  void Update() override;
+  virtual bool isShowIcon() const { return true; }
+
+ private:
+  void Bind();
+  void SetupLevelText();
+  void ShowTimeLeft();
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
+  VORL_OPTIONAL_PART(engine::Text, _emojiText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newItemContainerObject);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockedItemContainerObject);
+  VORL_OPTIONAL_PART(engine::Image, _rarityBg);
+  VORL_OPTIONAL_PART(engine::Text, _levelText);
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+  VORL_OPTIONAL_PART(engine::Image, _sampleImage);
+  VORL_OPTIONAL_PART(engine::Text, _sampleText);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  ExpiredGood _good;
+  Pressed _onPressed;
+  bool _bound = false;
+  bool _showIcon = true;
+  int64_t _shownSecond = -1;
+};
+
+// ---- A strip
+
+enum class GoodsStripKind {
+  Plain,          // frames, hats, icons, bottles, backgrounds
+  OptionalItem,   // badges, room backgrounds, mutual-vorl animations: an empty cell first
+  MessageColor,   // the optional kind whose cells show a tinted bubble
+  NameColor,      // the optional kind whose cells show the own name in the colour
+  MessageFrame,   // the optional kind whose cells show the chat frame
+};
+
+// A colour a name-colour or message-colour good stands for: a VIP level's id or a benefit's id.
+struct GoodColorEntry {
+  std::string id;
+  std::shared_ptr<ColorGradient> gradient;
+};
+
+// The strip of one bag. Its cells are rebuilt by SetData only; UpdateData keeps the bag and the
+// worn id for the next rebuild; SetActiveElement moves the check marks at once.
+class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
+ public:
+  using ItemPressed = std::function<void(const ExpiredGood&, engine::Rect)>;
+  void SetKind(GoodsStripKind kind) { _kind = kind; }
+  GoodsStripKind kind() const { return _kind; }
+  void SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
+  void UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId);
+  void SetActiveElement(std::optional<std::string> activeGoodId);
+  void SetPlaceholderText(const std::string& text);
+  // A tap on a cell and on the empty placeholder.
+  void SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed);
+  // The optional kinds: the empty cell's tap (takes the kind off).
+  void SetEmptyItemPressed(std::function<void(Artifact::Type)> pressed) { _emptyItemPressed = std::move(pressed); }
+  // The colours the colour kinds look their goods up in (first match wins); the frame sprites
+  // of the message-frame kind by good id.
+  void SetColorList(std::vector<GoodColorEntry> list) { _colors = std::move(list); _hasColors = true; }
+  void SetFrameLookup(std::function<std::string(const std::string&)> lookup) { _frameLookup = std::move(lookup); }
+  void SetOwnFirstName(std::string name) { _ownFirstName = std::move(name); }
+
+  const GoodColorEntry* FindColor(const std::string& id) const;
+  std::string FindFrame(const std::string& id) const { return _frameLookup ? _frameLookup(id) : std::string(); }
+  ExpiredGoodView* GetItemView(const std::string& id) const;
+  std::vector<ExpiredGoodView*> views() const;
+  const std::optional<std::string>& activeGoodId() const { return _activeGoodId; }
+  const InventoryBagReadOnly* bag() const { return _bag; }
+  bool emptyItemSelected() const;
+  bool placeholderShown() const;
+  void OnEmptyItemPressed();
+  void OnPlaceholderPressed();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  void SetupItemsList();
+  void ClearCurrentItems();
+  void UpdateActiveElement();
+  bool hasEmptyItem() const { return _kind != GoodsStripKind::Plain; }
+  VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyPlaceholder);
+  VORL_OPTIONAL_PART(engine::Text, _placeholderText);
+  VORL_OPTIONAL_BUTTON(_placeholderButton, OnPlaceholderPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyItem);
+  VORL_OPTIONAL_PART(engine::SceneObject, _emptyItemCheckmark);
+  VORL_OPTIONAL_PART(engine::Text, _emptyItemName);
+  VORL_OPTIONAL_BUTTON(_emptyItemButton, OnEmptyItemPressed());
+  bool _bound = false;
+  GoodsStripKind _kind = GoodsStripKind::Plain;
+  const InventoryBagReadOnly* _bag = nullptr;
+  std::vector<ExpiredGood> _goods;
+  std::optional<std::string> _activeGoodId;
+  std::vector<std::string> _newGoodIdList;
+  std::vector<engine::Weak<ExpiredGoodView>> _itemsView;
+  ItemPressed _itemPressed;
+  std::function<void()> _placeholderPressed;
+  std::function<void(Artifact::Type)> _emptyItemPressed;
+  std::vector<GoodColorEntry> _colors;
+  bool _hasColors = false;
+  std::function<std::string(const std::string&)> _frameLookup;
+  std::string _ownFirstName;
+};
+
+// ---- Effects
+
+// One effect of the open category's grid: its picture, the lock of an effect not owned, its uses
+// or time left, and the buttons to equip it, to see it and to learn how to get it.
+class EffectView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void SetData(const EffectItem& item, const EffectInventoryItem* owned);
+  void SetEquippedEffect(const ActiveEffect* equipped);
+  const EffectItem& item() const { return _item; }
+  bool owned() const { return _owned.has_value(); }
+  bool equipped() const { return _equipped; }
+  std::function<void(const EffectItem&)> onEquip;
+  std::function<void(const EffectItem&)> onHowToGet;
+  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+  void EquipEffect();
+  void ShowHowToGetDialog();
+  void ShowPreviewDialog();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Bind();
+  VORL_DECLARED_OPTIONAL_PART(RemoteRawImage, _goodIconImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockImage);
+  VORL_OPTIONAL_PART(engine::SceneObject, _selectedCheckmark);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newItemContainerObject);
+  VORL_OPTIONAL_PART(engine::SceneObject, _timerExpand);
+  VORL_OPTIONAL_PART(engine::Text, _timeLeft);
+  VORL_OPTIONAL_PART(engine::SceneObject, _usagesExpand);
+  VORL_OPTIONAL_PART(engine::Text, _usagesLeft);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inertButton);
+  VORL_OPTIONAL_BUTTON(_equipButton, EquipEffect());
+  VORL_OPTIONAL_BUTTON(_howToGetButton, ShowHowToGetDialog());
+  VORL_OPTIONAL_BUTTON(_previewButton, ShowPreviewDialog());
+  bool _bound = false;
+  EffectItem _item;
+  std::optional<EffectInventoryItem> _owned;
+  bool _equipped = false;
+};
+
+// The effects panel: four category tiles; a tap opens the category (the panel grows to fit its
+// rows of three) and a tap on the open tile closes it. The tiles are made again at every Init,
+// so an effect won since the last showing shows owned; the growing runs on the panel's own
+// routine and stops with it; hiding the panel closes it at once.
+class EffectsWidget : public engine::Component, public UI::DeclaredParts {
+ public:
+  enum class ExpandType { Expand = 1, Collapse = 2 };
+  static constexpr float kSingleLineHeight = 140;
+  static constexpr float kZeroLineHeight = -126;
+  static constexpr int kSteps = 25;
+  static constexpr float kExpandDuration = 0.25f;
+
+  // The equipped effect of each category comes from the profile at the time of the call.
+  void Init(const EffectsList* catalogue, const EffectsInventoryReadOnly* owned, std::function<const ActiveEffect*(EffectType)> equipped);
+  void UpdateData(const EffectsInventoryReadOnly* owned);
+  void OnCategoryPressed(EffectType type);
+  void Collapse();
+  // The grid's height for n catalogue items: rows of three.
+  static float GetMaxOffset(int itemsCount) { return ((itemsCount + 2) / 3) * kSingleLineHeight + kZeroLineHeight; }
+
+  std::optional<EffectType> activeCategory() const { return _activeCategory; }
+  ExpandType lastExpand() const { return _lastExpand; }
+  bool expandInProgress() const { return _expandInProgress; }
+  float expandedHeight() const { return _expandedOffsetMaxValue; }
+  float currentExtra() const { return _currentExtra; }
+  size_t categoriesCount() const { return _categories.size(); }
+  std::vector<EffectView*> gridViews() const;
+  // What a cell's buttons do; set by the screen.
+  std::function<void(const EffectItem&)> onEquip;
+  std::function<void(const EffectItem&)> onHowToGet;
+  std::function<void(const EffectItem&, const EffectView&)> onPreview;
+
+ protected:
+  void OnCreated() override;
+  void OnHidden() override;
+
+ private:
+  struct Category {
+    EffectType type = EffectType::RoomEnter;
+    std::vector<EffectItem> catalogue;
+    std::vector<EffectInventoryItem> owned;
+    engine::Weak<engine::SceneObject> tile;
+  };
+  void Bind();
+  void Expand(const Category& category);
+  void FillGrid(const Category& category);
+  void ShowTileStates();
+  engine::Routine ExpandRoutine(ExpandType direction);
+  void ApplyExtra(float extra);
+  Category* FindCategory(EffectType type);
+  VORL_OPTIONAL_PART(engine::SceneObject, _categoryContentTransform);
+  VORL_OPTIONAL_PART(engine::SceneObject, _effectsGrid);
+  VORL_OPTIONAL_PART(engine::SceneObject, _gridPanel);
+  bool _bound = false;
+  std::vector<Category> _categories;
+  std::vector<engine::Weak<EffectView>> _gridViews;
+  std::function<const ActiveEffect*(EffectType)> _equipped;
+  std::optional<EffectType> _activeCategory;
+  ExpandType _lastExpand = ExpandType::Collapse;
+  bool _expandInProgress = false;
+  ExpandType _runningDirection = ExpandType::Collapse;
+  bool _collapsePending = false;
+  float _expandedOffsetMaxValue = -30;
+  float _currentExtra = 0;
+  engine::RoutineHandle _expandRoutine;
+};
+
+}  // namespace Vorl

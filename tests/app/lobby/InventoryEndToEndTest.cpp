@@ -1,0 +1,308 @@
+// The inventory as a player uses it against the sandbox: the lobby opens it, each strip shows the
+// bag it stands for, a good's popup wears it or takes it off with one request a press, the badge
+// changes the own card, the empty cell takes the badge off, and the effects panel opens a
+// category whose owned effects can be equipped.
+#include <ctime>
+
+#include "app/startup/StartupTestSupport.h"
+#include "data/player/GoodsRecords.h"
+#include "data/config/GameConfig.h"
+#include "data/player/Inventory.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/inventory/InventoryGoodsWidgets.h"
+#include "progress/inventory/InventoryScreen.h"
+#include "progress/inventory/PlayerAvatarWithBadge.h"
+#include "progress/inventory/InventoryItemPopup.h"
+#include "sandbox/InventoryRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "ui/lobby/LobbyScreenView.h"
+
+namespace startup_test {
+namespace {
+
+using namespace Vorl;
+
+class InventoryEndToEndTest : public StartupTest {
+ protected:
+  void SetUp() override {
+    StartupTest::SetUp();
+    const auto now = static_cast<int64_t>(std::time(nullptr));
+    world.player.bags = sandbox::InventoryWorld::WardrobeBags(now);
+    world.player.effects = sandbox::InventoryWorld::WardrobeEffects(now);
+  }
+  void ExtendedVip(bool on) {
+    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    for (auto& module : options["modules"])
+      if (module.value("type", std::string()) == "vip_system") module["parameters"]["isExtendedUi"] = on;
+    sandbox::SetOptionsSnapshot(server, options);
+  }
+  InventoryScreenView* Screen() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<InventoryScreenView*>(screen->view()) : nullptr;
+  }
+  bool At(const std::string& screen) const { return CurrentScreen() == screen && !LoadingVisible(); }
+  void OpenFromLobby() {
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+    auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby);
+    auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_inventoryButton");
+    ASSERT_TRUE(button);
+    button->Click();
+    ASSERT_TRUE(StepUntil([&] { return At("InventoryScreen") && Screen(); }, 600)) << "no inventory";
+  }
+  static ExpiredGoodView* Cell(ExpiredGoodsWidget* strip, const std::string& id) {
+    return strip ? strip->GetItemView(id) : nullptr;
+  }
+  static void Tap(ExpiredGoodView* cell) {
+    ASSERT_TRUE(cell);
+    engine::TemplateParts(cell->sceneObject()).Find<engine::Button>("_button")->Click();
+    engine::Engine::Step(2);
+  }
+  static void TapEmpty(ExpiredGoodsWidget* strip) {
+    const std::string name = "_emptyItem_" + std::to_string(static_cast<int>(strip->bag()->type()));
+    auto* button = engine::TemplateParts(strip->sceneObject()).Find<engine::Button>(name);
+    ASSERT_TRUE(button) << name;
+    button->Click();
+    engine::Engine::Step(2);
+  }
+  void PressWear() {
+    InventoryItemPopup* popup = Screen()->itemPopup();
+    ASSERT_TRUE(popup->sceneObject()->isActiveInTree()) << "the popup is open";
+    popup->wearButton()->Click();
+    engine::Engine::Step(2);
+  }
+  std::string WearText() const { return Screen()->itemPopup()->wearButtonText()->text(); }
+  int Sent(const std::string& path) const { return server.RequestCount(path); }
+};
+
+TEST_F(InventoryEndToEndTest, AHatIsWornAndTakenOffWithOneRequestAPressAndTheCheckMarkFollows) {
+  ExtendedVip(false);
+  StartApp();
+  OpenFromLobby();
+  InventoryScreenView* view = Screen();
+  ExpiredGoodsWidget* hats = view->WidgetOf(Artifact::Type::Hats);
+  ASSERT_TRUE(hats->sceneObject()->isActiveInTree());
+  ASSERT_EQ(hats->views().size(), 2u);
+  EXPECT_EQ(hats->views()[0]->good().id, "32") << "the hat that runs out comes first";
+  EXPECT_EQ(view->WidgetOf(Artifact::Type::Frames)->views().size(), 2u);
+  EXPECT_TRUE(Cell(view->WidgetOf(Artifact::Type::Frames), "7")->selected()) << "the worn frame is checked";
+  EXPECT_FALSE(Cell(hats, "31")->selected());
+
+  Tap(Cell(hats, "31"));
+  EXPECT_EQ(WearText(), "Equip");
+  PressWear();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_hats/activate") == 1; }, 120));
+  EXPECT_EQ(server.LastRequest("api/inventory_hats/activate")->Json().value("id", std::string()), "31");
+  EXPECT_TRUE(Cell(hats, "31")->selected());
+  ASSERT_TRUE(playerStats->profile().GetActiveHat());
+  EXPECT_EQ(playerStats->profile().GetActiveHat()->id, "31");
+  EXPECT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60)) << "the popup closes on its press";
+
+  Tap(Cell(hats, "31"));
+  EXPECT_EQ(WearText(), "Unequip");
+  PressWear();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_hats/deactivate") == 1; }, 120));
+  EXPECT_FALSE(Cell(hats, "31")->selected());
+  EXPECT_EQ(playerStats->profile().GetActiveHat(), nullptr);
+  StepUntil([] { return false; }, 30);
+  EXPECT_EQ(Sent("api/inventory_hats/activate"), 1) << "one request a press";
+  EXPECT_EQ(Sent("api/inventory_hats/deactivate"), 1);
+
+  // The worn frame's button is off and reads "Equipped": a frame is never taken off.
+  Tap(Cell(view->WidgetOf(Artifact::Type::Frames), "7"));
+  EXPECT_EQ(WearText(), "Equipped");
+
+  // Without the VIP system's extended look the badge and colour strips stay hidden; the others show.
+  EXPECT_FALSE(view->WidgetOf(Artifact::Type::Badges)->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(view->WidgetOf(Artifact::Type::NameColors)->sceneObject()->isActiveInTree());
+  EXPECT_FALSE(view->WidgetOf(Artifact::Type::MessageColors)->sceneObject()->isActiveInTree());
+  EXPECT_TRUE(view->WidgetOf(Artifact::Type::MessageFrame)->sceneObject()->isActiveInTree());
+  EXPECT_TRUE(view->WidgetOf(Artifact::Type::RoomBackground)->sceneObject()->isActiveInTree());
+  EXPECT_TRUE(view->WidgetOf(Artifact::Type::MutualVorlAnimation)->sceneObject()->isActiveInTree());
+}
+
+TEST_F(InventoryEndToEndTest, ABadgeChangesTheOwnCardAndTheEmptyCellTakesItOff) {
+  ExtendedVip(true);
+  StartApp();
+  OpenFromLobby();
+  InventoryScreenView* view = Screen();
+  ExpiredGoodsWidget* badges = view->WidgetOf(Artifact::Type::Badges);
+  ASSERT_TRUE(badges->sceneObject()->isActiveInTree()) << "the extended look shows badges";
+  EXPECT_TRUE(badges->emptyItemSelected()) << "no badge worn: the empty cell is checked";
+
+  Tap(Cell(badges, "vip5"));
+  PressWear();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/activateItem") == 1; }, 120));
+  const auto body = server.LastRequest("api/inventory_action/activateItem")->Json();
+  EXPECT_EQ(body.value("id", std::string()), "vip5");
+  EXPECT_EQ(view->playerIcon()->badgeType(), BadgeType::vip5) << "the own card wears the badge";
+  EXPECT_TRUE(Cell(badges, "vip5")->selected());
+  EXPECT_FALSE(badges->emptyItemSelected());
+
+  TapEmpty(badges);
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/deactivateItem") == 1; }, 120));
+  EXPECT_TRUE(server.LastRequest("api/inventory_action/deactivateItem")->Json().contains("type"));
+  EXPECT_TRUE(badges->emptyItemSelected());
+  EXPECT_FALSE(Cell(badges, "vip5")->selected());
+  EXPECT_EQ(view->playerIcon()->badgeType(), BadgeType::vip0);
+  // The empty cell sends its request even with nothing worn.
+  TapEmpty(badges);
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/deactivateItem") == 2; }, 120));
+
+  // A colour no VIP level or benefit gives opens no popup.
+  ExpiredGoodsWidget* names = view->WidgetOf(Artifact::Type::NameColors);
+  ASSERT_TRUE(names->sceneObject()->isActiveInTree());
+  Tap(Cell(names, "4"));
+  if (!names->FindColor("4")) {
+    EXPECT_FALSE(view->itemPopup()->sceneObject()->isActiveInTree());
+  }
+}
+
+TEST_F(InventoryEndToEndTest, TheEffectsPanelOpensACategoryWhoseOwnedEffectsAreEquippedAndClosesOnHide) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  // The owned effects as the effects answer gives them (the start-up asks for them before the
+  // options have said effects are on).
+  playerStats->effectsInventory() =
+      EffectsInventory(nlohmann::json{{"result", world.player.effects}}.dump(), nullptr);
+  OpenFromLobby();
+  EffectsWidget* effects = Screen()->effectsWidget();
+  ASSERT_TRUE(effects && effects->sceneObject()->isActiveInTree());
+  EXPECT_EQ(effects->categoriesCount(), 4u);
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  EXPECT_TRUE(effects->expandInProgress());
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Expand);
+  const auto cells = effects->gridViews();
+  ASSERT_FALSE(cells.empty());
+  EXPECT_FLOAT_EQ(effects->expandedHeight(), EffectsWidget::GetMaxOffset(static_cast<int>(cells.size())));
+  EffectView* byUses = nullptr;
+  for (EffectView* cell : cells)
+    if (cell->item().effectId == 5) byUses = cell;
+  ASSERT_TRUE(byUses);
+  ASSERT_TRUE(byUses->owned());
+  EXPECT_EQ(engine::TemplateParts(byUses->sceneObject()).Find<engine::Text>("_usagesLeft")->text(), "3");
+  for (EffectView* cell : cells)
+    if (cell->item().effectId == 9) {
+      EXPECT_FALSE(cell->owned()) << "not owned: locked, how to get";
+    }
+
+  engine::TemplateParts(byUses->sceneObject()).Find<engine::Button>("_equip_effect_5")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_effects/activate") == 1; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return byUses->equipped(); }, 60)) << "the worn effect is checked";
+
+  // The open tile's tap closes the panel.
+  effects->OnCategoryPressed(EffectType::RoomEnter);
+  EXPECT_FALSE(effects->activeCategory().has_value());
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress(); }, 120));
+  EXPECT_EQ(effects->lastExpand(), EffectsWidget::ExpandType::Collapse);
+  EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
+
+  // A second tap while the panel is still opening closes it once the opening ends.
+  effects->OnCategoryPressed(EffectType::RoomExit);
+  engine::Engine::Step(2);
+  ASSERT_TRUE(effects->expandInProgress());
+  effects->OnCategoryPressed(EffectType::RoomExit);
+  ASSERT_TRUE(StepUntil([&] { return !effects->expandInProgress() && effects->lastExpand() == EffectsWidget::ExpandType::Collapse; }, 240))
+      << "no open panel is left without an open category";
+  EXPECT_FLOAT_EQ(effects->currentExtra(), 0);
+
+  // Hidden while opening: nothing keeps running, and the next showing starts closed.
+  effects->OnCategoryPressed(EffectType::RoomExit);
+  engine::Engine::Step(3);
+  engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
+  EXPECT_FALSE(effects->expandInProgress());
+  EXPECT_FALSE(effects->activeCategory().has_value());
+}
+
+// Every kind worn from its popup: one request a press to the kind's own path with the good's id,
+// the strip's check mark on it; the kinds that may be taken off go off on a second press.
+TEST_F(InventoryEndToEndTest, EveryKindIsWornFromItsPopupWithItsOwnRequest) {
+  ExtendedVip(true);
+  StartApp();
+  OpenFromLobby();
+  InventoryScreenView* view = Screen();
+  struct Case {
+    Artifact::Type type;
+    const char* id;
+    const char* wear;
+    const char* takeOff;  // none: the worn good's button reads "Equipped" and is off
+  };
+  const Case cases[] = {
+      {Artifact::Type::Frames, "9", "api/inventory_frames/activate", nullptr},
+      {Artifact::Type::Hats, "31", "api/inventory_hats/activate", "api/inventory_hats/deactivate"},
+      {Artifact::Type::Icons, "4", "api/inventory_icons/activate", "api/inventory_icons/deactivate"},
+      {Artifact::Type::Badges, "vip3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::NameColors, "3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::MessageColors, "3", "api/inventory_action/activateItem", nullptr},
+      {Artifact::Type::RoomBackground, "2", "api/inventory_action/activateItem", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.id) + " of kind " + std::to_string(static_cast<int>(c.type)));
+    ExpiredGoodsWidget* strip = view->WidgetOf(c.type);
+    ASSERT_TRUE(strip->sceneObject()->isActiveInTree());
+    const int before = Sent(c.wear);
+    Tap(Cell(strip, c.id));
+    ASSERT_TRUE(view->itemPopup()->sceneObject()->isActive()) << "the good's popup opens";
+    PressWear();
+    ASSERT_TRUE(StepUntil([&] { return Sent(c.wear) == before + 1; }, 120));
+    EXPECT_EQ(server.LastRequest(c.wear)->body.find(c.id) != std::string::npos, true) << server.LastRequest(c.wear)->body;
+    EXPECT_TRUE(Cell(strip, c.id)->selected());
+    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    Tap(Cell(strip, c.id));
+    if (c.takeOff) {
+      EXPECT_EQ(WearText(), "Unequip");
+      PressWear();
+      ASSERT_TRUE(StepUntil([&] { return Sent(c.takeOff) == 1; }, 120));
+      EXPECT_FALSE(Cell(strip, c.id)->selected());
+    } else {
+      // Its press closes the popup and changes nothing.
+      EXPECT_EQ(WearText(), "Equipped");
+      PressWear();
+      EXPECT_TRUE(Cell(strip, c.id)->selected());
+    }
+    ASSERT_TRUE(StepUntil([&] { return !view->itemPopup()->sceneObject()->isActiveInTree(); }, 60));
+    StepUntil([] { return false; }, 10);
+    EXPECT_EQ(Sent(c.wear), before + 1) << "one request a press";
+  }
+  // A vorl animation opens the popup with the preview and is worn from there.
+  ExpiredGoodsWidget* animations = view->WidgetOf(Artifact::Type::MutualVorlAnimation);
+  Tap(Cell(animations, "12"));
+  ASSERT_TRUE(view->effectPopup()->sceneObject()->isActive());
+  const int before = Sent("api/inventory_action/activateItem");
+  view->effectPopup()->equipButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return Sent("api/inventory_action/activateItem") == before + 1; }, 120));
+  EXPECT_TRUE(Cell(animations, "12")->selected());
+}
+
+// A hat marked new comes first and is marked; the next opening shows no marks.
+TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsNoMarks) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return playerStats->inventory().hatsBag.goods.size() == 2; }, 600)) << "the bags load";
+  ExpiredGood hat;
+  hat.type = Artifact::Type::Hats;
+  hat.id = "77";
+  playerStats->inventory().AddExpiredGood(hat);
+  EXPECT_EQ(playerStats->inventory().hatsBag.goods.size(), 3u);
+  OpenFromLobby();
+  ExpiredGoodsWidget* hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 3u);
+  EXPECT_EQ(hats->views()[0]->good().id, "77");
+  EXPECT_TRUE(hats->views()[0]->isNewShown());
+  engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
+  OpenFromLobby();
+  hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
+}
+
+}  // namespace
+}  // namespace startup_test
