@@ -62,6 +62,10 @@ std::string PetIdOf(const ReceivedRequest& r) {
 
 PetsWorld PetsWorld::Default() {
   PetsWorld w;
+  const auto entry = [](int rank, int score, uint64_t id, const char* name) {
+    return json{{"rank", rank}, {"score", score}, {"user", {{"userId", id}, {"firstName", name}}}};
+  };
+  w.top = json::array({entry(1, 40, w.otherUserId, "Other"), entry(2, 31, 778, "<b>Kit</b> &amp; co"), entry(3, 12, 77, "Bo")});
   json full = MakePet("p-cat", 1, 1, 1, "Whiskers", Production(3, 3, 0, 2));
   json producing = MakePet("p-dog", 2, 1, 1, "Rex <b>the</b> dog", Production(4, 1, 30, 1));
   json visitor = MakePet("p-visitor", 3, 1, 1, "Comet", Production(2, 0, 30, 1));
@@ -70,10 +74,10 @@ PetsWorld PetsWorld::Default() {
   // Dies five minutes after the sandbox's clock start.
   visitor["deadTime"] = 1'700'000'300;
   for (json* p : {&full, &producing, &visitor}) (*p)["isInSlot"] = true;
-  json floorOne = {{"id", "floor-1"}, {"background", "meadow"}, {"slots", {Slot("s-cat", 1, 1), Slot("s-dog", 2, 1)}}};
+  json floorOne = {{"id", "floor-1"}, {"background", "floor1"}, {"slots", {Slot("s-cat", 1, 1), Slot("s-dog", 2, 1)}}};
   floorOne["slots"][0]["pet"] = full;
   floorOne["slots"][1]["pet"] = producing;
-  json floorTwo = {{"id", "floor-2"}, {"background", "attic"}, {"slots", {Slot("s-visitor", 3, 1), Slot("s-owl", 4, 1)}}};
+  json floorTwo = {{"id", "floor-2"}, {"background", "floor2"}, {"slots", {Slot("s-visitor", 3, 1), Slot("s-owl", 4, 1)}}};
   floorTwo["slots"][0]["pet"] = visitor;
   w.module = {{"food", {{"id", 57}, {"count", 20}}},
               {"tickDuration", 60},
@@ -94,7 +98,7 @@ PetsWorld PetsWorld::Default() {
                         MakePet("p-owl-b", 4, 1, 1, "Hooty", Production(3, 0, 0, 1))});
   json otherPet = MakePet("o-fox", 5, 1, 2, "Foxy", Production(3, 2, 40, 1));
   otherPet["isInSlot"] = true;
-  json otherFloor = {{"id", "o-floor"}, {"background", "forest"}, {"slots", {Slot("o-s1", 5, 1)}}};
+  json otherFloor = {{"id", "o-floor"}, {"background", "floor3"}, {"slots", {Slot("o-s1", 5, 1)}}};
   otherFloor["slots"][0]["pet"] = otherPet;
   w.otherLocation = {{"id", "forest"}, {"floors", {otherFloor}}};
   return w;
@@ -185,9 +189,17 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   });
   server.SetHandler("api/collectionPets/openStorage", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
   server.SetHandler("api/collectionPets/top", [&world](const ReceivedRequest&) {
-    return Answer::Envelope({{"top", {{{"score", 40}, {"rank", 1}, {"user", {{"id", world.otherUserId}, {"first_name", "Other"}}}}}}});
+    return Answer::Envelope({{"top", world.top}});
   });
   server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
+}
+
+void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world) {
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "pets") {
+      module["enabled"] = true;
+      module["parameters"] = nlohmann::ordered_json::parse(world.module.dump());
+    }
 }
 
 namespace PetsPushes {

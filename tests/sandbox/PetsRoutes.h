@@ -26,6 +26,9 @@ struct PetsWorld {
   // Another player's pets location, answered by "getLocation".
   uint64_t otherUserId = 777;
   nlohmann::json otherLocation;
+  // The pets rating "top" answers, in the server's order: the own player is not in it, the third
+  // is in the player's black list.
+  nlohmann::json top = nlohmann::json::array();
   // The pets a reward granted, handed out by the next "rewarded" answer.
   nlohmann::json rewardedPets = nlohmann::json::array();
   // Answers a merge with success and no new pet.
@@ -41,6 +44,8 @@ struct PetsWorld {
 };
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);
+// Puts the world's pets record into an options snapshot's "pets" module.
+void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world);
 
 namespace PetsPushes {
 void AddResource(SessionSocket& socket, uint64_t foodCount);

@@ -20,6 +20,8 @@ PlayerWorld PlayerWorld::Generate(uint64_t userId) {
                {"active_goods", json::array({{{"id", "7"}, {"type", "frames"}, {"level", 2}}})},
                {"clan_id", 0},
                {"points", 120},
+               // The pets variant the player has, the one the pets module runs.
+               {"petsType", 2},
                {"tourPoints", 40},
                {"contest_points", 15},
                {"vorlesCount", 3},

@@ -336,6 +336,7 @@ int main(int argc, char** argv) {
     if (signInScreen)
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
+    sandbox::PutPetsIntoOptions(snapshot, petsWorld);
     if (!storyMode.empty())
       for (auto& module : snapshot["modules"]) {
         const std::string type = module.value("type", std::string());

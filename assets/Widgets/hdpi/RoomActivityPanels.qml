@@ -93,7 +93,41 @@ Item {
         property var components: ["RoomButtonsPanel"]
         spacing: 10
         ActivityButton { objectName: "_datingRoutesRoomButton"; icon: "💌"; caption: "Dates" }
-        ActivityButton { objectName: "_petsLobbyButton"; icon: "🐾"; caption: "Pets" }
+        ActivityButton {
+            objectName: "_petsLobbyButton"; icon: ""; caption: "Pets"
+            // The pets' own state on the tile: their picture, a mark while something waits, and
+            // the visiting pet's countdown.
+            Item {
+                objectName: "_petsLobbyView"
+                property var components: ["PetsLobbyButton"]
+                anchors.fill: parent
+                VImage {
+                    objectName: "_petsSprite"
+                    property var components: ["Image", "PetsSpriteChanger"]
+                    width: 34; height: 34
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
+                    emoji: "🐾"
+                }
+                Rectangle {
+                    objectName: "_tutorialIcon"
+                    width: 20; height: 20; radius: 10
+                    color: Theme.accent
+                    visible: false
+                    anchors { right: parent.right; top: parent.top; margins: -5 }
+                    Text { anchors.centerIn: parent; text: "!"; color: "white"; font { pixelSize: 13; bold: true } }
+                }
+                Rectangle {
+                    objectName: "_petTimer"
+                    property var components: ["Timer"]
+                    visible: false
+                    width: petTimerText.implicitWidth + 10; height: 18; radius: 9
+                    color: "#ff8c28"
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: -8 }
+                    Text { id: petTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText
+                           color: "white"; font { pixelSize: 11; bold: true } }
+                }
+            }
+        }
         ActivityButton {
             objectName: "_saveTheGirlButton"; icon: "📖"; caption: ""
             // The story's own state on the tile: the way back (or the quest being done), the

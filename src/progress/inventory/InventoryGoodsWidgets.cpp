@@ -20,6 +20,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
@@ -38,19 +39,8 @@ namespace {
   return true;
 }();
 
-void SetShown(engine::SceneObject* part, bool shown) {
-  if (part) part->SetActive(shown);
-}
-void SetShown(const engine::Component* part, bool shown) {
-  if (part) const_cast<engine::Component*>(part)->sceneObject()->SetActive(shown);
-}
 
-std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
-std::string Replaced(std::string text, const std::string& name, const std::string& value) {
-  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) text.replace(at, name.size(), value);
-  return text;
-}
 
 Gender OwnGender() {
   PlayerStats* stats = PlayerStats::Current();
@@ -94,7 +84,7 @@ std::string CategoryTitle(EffectType type) {
                          : type == EffectType::RoomExit ? "Room Exit"
                          : type == EffectType::PlayerChoose ? "Player Choose"
                                                             : "Move to Center";
-  return Localized(key.c_str(), fallback);
+  return UI::Dialogs::Loc(key.c_str(), fallback);
 }
 
 const std::vector<EffectInventoryItem>* OwnedOf(const EffectsInventoryReadOnly* owned, EffectType type) {
@@ -134,11 +124,11 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
                             good.type == Artifact::Type::MessageFrame;
   _showIcon = !colourSample;
   if (_emojiText) _emojiText->SetText(KindEmoji(good.type));
-  SetShown(_sampleImage, false);
-  SetShown(_sampleText, false);
+  UI::Dialogs::SetShown(_sampleImage, false);
+  UI::Dialogs::SetShown(_sampleText, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (_goodIconImage) {
-    SetShown(_goodIconImage, _showIcon);
+    UI::Dialogs::SetShown(_goodIconImage, _showIcon);
     if (_showIcon && config && config->inventory) _goodIconImage->Load(config->inventory->GetGoodStaticUrl(good.type, good.id, OwnGender()), 0.3f);
   }
   ShowSelectedContainer(active);
@@ -159,31 +149,31 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
 void ExpiredGoodView::SetSample(const ColorGradient* gradient, const std::string& firstName, const std::string& frameSprite) {
   Bind();
   if (_sampleImage) {
-    SetShown(_sampleImage, true);
+    UI::Dialogs::SetShown(_sampleImage, true);
     if (!frameSprite.empty()) _sampleImage->SetSprite(frameSprite);
     if (auto* tint = _sampleImage->sceneObject()->FindComponent<engine::UiGradient>(); tint && gradient)
       Util::GradientUtils::SetupGradient(tint, gradient);
   }
   if (_sampleText && _good.type == Artifact::Type::NameColors) {
-    SetShown(_sampleText, true);
+    UI::Dialogs::SetShown(_sampleText, true);
     // The player's name is shown as text, never read as markup.
     _sampleText->SetText(firstName);
     if (auto* tint = _sampleText->sceneObject()->FindComponent<engine::UiGradient>(); tint && gradient)
       Util::GradientUtils::SetupGradient(tint, gradient);
   }
-  if (_emojiText) SetShown(_emojiText, false);
+  if (_emojiText) UI::Dialogs::SetShown(_emojiText, false);
 }
 
 void ExpiredGoodView::SetupLevelText() {
   if (!_levelText) return;
   const bool frame = _good.type == Artifact::Type::Frames;
-  SetShown(_levelText, frame);
-  if (frame) _levelText->SetText(Replaced(Localized("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(_good.displayLevel)));
+  UI::Dialogs::SetShown(_levelText, frame);
+  if (frame) _levelText->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(_good.displayLevel)));
 }
 
 void ExpiredGoodView::ShowTimeLeft() {
   if (!_timerText) return;
-  SetShown(_timerText, _good.finishTime > 0);
+  UI::Dialogs::SetShown(_timerText, _good.finishTime > 0);
   if (_good.finishTime > 0) _timerText->SetText(TimeLeftText(_good.finishTime));
 }
 
@@ -200,9 +190,9 @@ void ExpiredGoodView::OnTimerEnded() {
   if (_good.finishTime > 0) sceneObject()->SetActive(false);
 }
 
-void ExpiredGoodView::ShowSelectedContainer(bool shown) { SetShown(_selectedCheckmark, shown); }
-void ExpiredGoodView::ShowNewItemContainer(bool shown) { SetShown(_newItemContainerObject, shown); }
-void ExpiredGoodView::ShowLockedItemContainer(bool shown) { SetShown(_lockedItemContainerObject, shown); }
+void ExpiredGoodView::ShowSelectedContainer(bool shown) { UI::Dialogs::SetShown(_selectedCheckmark, shown); }
+void ExpiredGoodView::ShowNewItemContainer(bool shown) { UI::Dialogs::SetShown(_newItemContainerObject, shown); }
+void ExpiredGoodView::ShowLockedItemContainer(bool shown) { UI::Dialogs::SetShown(_lockedItemContainerObject, shown); }
 bool ExpiredGoodView::selected() const { return _selectedCheckmark && _selectedCheckmark->isActive(); }
 bool ExpiredGoodView::isNewShown() const { return _newItemContainerObject && _newItemContainerObject->isActive(); }
 
@@ -241,9 +231,9 @@ void ExpiredGoodsWidget::SetData(const InventoryBagReadOnly* bag, std::optional<
   if (bag)
     for (ExpiredGoodReadOnly* good : bag->goods()) _goods.emplace_back(*good), _goods.back().isLocked = good->isLocked(),
                                                                                _goods.back().title = good->title();
-  SetShown(_emptyPlaceholder, _goods.empty() && !hasEmptyItem());
+  UI::Dialogs::SetShown(_emptyPlaceholder, _goods.empty() && !hasEmptyItem());
   SetupItemsList();
-  SetShown(_emptyItem, hasEmptyItem());
+  UI::Dialogs::SetShown(_emptyItem, hasEmptyItem());
   // Named after its kind, so a script finds the empty cell of a strip.
   if (_emptyItemButton && bag) _emptyItemButton->sceneObject()->SetName("_emptyItem_" + std::to_string(static_cast<int>(bag->type())));
   UpdateActiveElement();
@@ -328,7 +318,7 @@ void ExpiredGoodsWidget::UpdateActiveElement() {
       if (current) view->ShowNewItemContainer(false);
     }
   if (hasEmptyItem()) {
-    SetShown(_emptyItemCheckmark, !_activeGoodId.has_value());
+    UI::Dialogs::SetShown(_emptyItemCheckmark, !_activeGoodId.has_value());
     if (_emptyItemName) _emptyItemName->SetText(_kind == GoodsStripKind::NameColor ? _ownFirstName : std::string());
   }
 }
@@ -375,17 +365,17 @@ void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owne
   _equipped = false;
   const bool hasTimer = owned && owned->countUsages < 1 && owned->endTime > 0;
   const bool hasUses = owned && owned->countUsages >= 1;
-  SetShown(_timerExpand, hasTimer);
-  SetShown(_usagesExpand, hasUses);
+  UI::Dialogs::SetShown(_timerExpand, hasTimer);
+  UI::Dialogs::SetShown(_usagesExpand, hasUses);
   if (hasTimer && _timeLeft) _timeLeft->SetText(TimeLeftText(owned->endTime));
   if (hasUses && _usagesLeft) _usagesLeft->SetText(std::to_string(owned->countUsages));
-  SetShown(_lockImage, !owned);
-  SetShown(_newItemContainerObject, owned && owned->isNew);
-  SetShown(_previewButton, true);
-  SetShown(_howToGetButton, !owned);
-  SetShown(_equipButton, owned != nullptr);
-  SetShown(_inertButton, false);
-  SetShown(_selectedCheckmark, false);
+  UI::Dialogs::SetShown(_lockImage, !owned);
+  UI::Dialogs::SetShown(_newItemContainerObject, owned && owned->isNew);
+  UI::Dialogs::SetShown(_previewButton, true);
+  UI::Dialogs::SetShown(_howToGetButton, !owned);
+  UI::Dialogs::SetShown(_equipButton, owned != nullptr);
+  UI::Dialogs::SetShown(_inertButton, false);
+  UI::Dialogs::SetShown(_selectedCheckmark, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (_goodIconImage && config && config->effects) _goodIconImage->Load(config->effects->GetEffectImgUrl(item), 0.3f);
   sceneObject()->SetActive(true);
@@ -393,9 +383,9 @@ void EffectView::SetData(const EffectItem& item, const EffectInventoryItem* owne
 
 void EffectView::SetEquippedEffect(const ActiveEffect* equipped) {
   _equipped = equipped && equipped->effectId == _item.effectId && equipped->effectType == _item.type;
-  SetShown(_selectedCheckmark, _equipped);
-  SetShown(_inertButton, _equipped);
-  SetShown(_equipButton, owned() && !_equipped);
+  UI::Dialogs::SetShown(_selectedCheckmark, _equipped);
+  UI::Dialogs::SetShown(_inertButton, _equipped);
+  UI::Dialogs::SetShown(_equipButton, owned() && !_equipped);
 }
 
 void EffectView::EquipEffect() {
@@ -420,7 +410,7 @@ void EffectsWidget::Bind() {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   for (const char* name : {"_categoryPrefab", "_effectPrefab"})
     if (engine::SceneObject* laidOut = engine::TemplateParts(sceneObject()).FindObject(name)) laidOut->SetActive(false);
-  SetShown(_gridPanel, false);
+  UI::Dialogs::SetShown(_gridPanel, false);
 }
 
 EffectsWidget::Category* EffectsWidget::FindCategory(EffectType type) {
@@ -519,7 +509,7 @@ void EffectsWidget::OnCategoryPressed(EffectType type) {
 void EffectsWidget::Expand(const Category& category) {
   if (_expandInProgress && _lastExpand != ExpandType::Collapse) return;
   _expandedOffsetMaxValue = GetMaxOffset(static_cast<int>(category.catalogue.size()));
-  SetShown(_gridPanel, true);
+  UI::Dialogs::SetShown(_gridPanel, true);
   if (_lastExpand == ExpandType::Collapse && !_expandInProgress) {
     if (!_expandRoutine.empty()) StopCoroutine(_expandRoutine);
     _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Expand));
@@ -607,7 +597,7 @@ engine::Routine EffectsWidget::ExpandRoutine(ExpandType direction) {
   }
   _expandInProgress = false;
   _lastExpand = direction;
-  if (direction == ExpandType::Collapse) SetShown(_gridPanel, false);
+  if (direction == ExpandType::Collapse) UI::Dialogs::SetShown(_gridPanel, false);
   if (direction == ExpandType::Expand && _collapsePending && !_activeCategory) {
     _collapsePending = false;
     _expandRoutine = StartCoroutine(ExpandRoutine(ExpandType::Collapse));
@@ -623,7 +613,7 @@ void EffectsWidget::OnHidden() {
   _lastExpand = ExpandType::Collapse;
   _activeCategory.reset();
   ApplyExtra(0);
-  SetShown(_gridPanel, false);
+  UI::Dialogs::SetShown(_gridPanel, false);
   ShowTileStates();
 }
 

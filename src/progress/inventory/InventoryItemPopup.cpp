@@ -17,6 +17,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/FrameRarityData.h"
 #include "ui/widgets/player/GoodViews.h"
@@ -31,26 +32,21 @@ namespace {
   return true;
 }();
 
-std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
-std::string WithValue(std::string text, const std::string& name, const std::string& value) {
-  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) text.replace(at, name.size(), value);
-  return text;
-}
 
 const Profile* OwnProfile() {
   PlayerStats* stats = PlayerStats::Current();
   return stats && stats->profile().userId != 0 ? &stats->profile() : nullptr;
 }
 
-Gender OwnGender() {
+Gender PopupOwnGender() {
   const Profile* own = OwnProfile();
   return own ? own->gender : Gender::Male;
 }
 
 std::string GoodPictureUrl(const ExpiredGoodReadOnly& good) {
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
-  return config && config->inventory ? config->inventory->GetGoodStaticUrl(good.type(), good.id(), OwnGender()) : std::string();
+  return config && config->inventory ? config->inventory->GetGoodStaticUrl(good.type(), good.id(), PopupOwnGender()) : std::string();
 }
 
 // The rarity table's background of a rarity, or its first entry's when it has none of its own.
@@ -72,10 +68,6 @@ void ShowTimeLeft(engine::Text* timer, int64_t finishTime) {
       ":time: {value}", {{"{value}", Utils::TimeSpanExtentions::FormatTimeLeft(Utils::TimeSpan::FromSeconds(left))}}));
 }
 
-template <class T>
-void SetShown(T* part, bool shown) {
-  if (part) part->sceneObject()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -108,7 +100,7 @@ void InventoryItemPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& goo
   const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), collectionId);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
   if (!id.empty() && error == std::errc() && end == id.data() + id.size() && config && config->collections)
-    if (const Config::Collection* collection = config->collections->CollectionWithIdAndGender(collectionId, OwnGender()))
+    if (const Config::Collection* collection = config->collections->CollectionWithIdAndGender(collectionId, PopupOwnGender()))
       title = collection->name;
   InitializeTitle(title);
   InitializeGoodIcon(GoodPictureUrl(good));
@@ -170,8 +162,8 @@ void InventoryItemPopup::InitializeButtons(const ExpiredGoodReadOnly* good, std:
                                                                                                      : own->GetActiveItem(type);
   const bool isWorn = worn && worn->id == good->id();
   if (good->isLocked()) {
-    SetShown(_wearButton, false);
-    SetShown(_isLockedPromoButton, true);
+    UI::Dialogs::SetShown(_wearButton, false);
+    UI::Dialogs::SetShown(_isLockedPromoButton, true);
     if (_isLockedPromoButton) {
       _isLockedPromoButton->onClick.RemoveAllListeners();
       _isLockedPromoButton->onClick.AddListener([self = weak<InventoryItemPopup>(), onPressed] {
@@ -181,8 +173,8 @@ void InventoryItemPopup::InitializeButtons(const ExpiredGoodReadOnly* good, std:
     }
     return;
   }
-  SetShown(_isLockedPromoButton, false);
-  SetShown(_wearButton, true);
+  UI::Dialogs::SetShown(_isLockedPromoButton, false);
+  UI::Dialogs::SetShown(_wearButton, true);
   const bool acts = onPressed && (!isWorn || CheckWearedButton(type));
   if (_buttonImage) _buttonImage->SetEnabled(acts);
   if (_wearButton) {
@@ -199,10 +191,10 @@ void InventoryItemPopup::InitializeButtons(const ExpiredGoodReadOnly* good, std:
   }
   if (_wearButtonText) {
     if (acts) {
-      _wearButtonText->SetText(isWorn ? Localized("ostrel_inventory_item_unequip", "Unequip") : Localized("ostrel_inventory_item_equip", "Equip"));
+      _wearButtonText->SetText(isWorn ? UI::Dialogs::Loc("ostrel_inventory_item_unequip", "Unequip") : UI::Dialogs::Loc("ostrel_inventory_item_equip", "Equip"));
       _wearButtonText->SetColor(engine::Color::white());
     } else {
-      _wearButtonText->SetText(Localized("ostrel_inventory_item_equiped", "Equipped"));
+      _wearButtonText->SetText(UI::Dialogs::Loc("ostrel_inventory_item_equiped", "Equipped"));
       _wearButtonText->SetColor(engine::Color{100.f / 255.f, 100.f / 255.f, 100.f / 255.f, 1.f});
     }
   }
@@ -218,11 +210,11 @@ void InventoryItemPopup::InitializeLockedInfo(const ExpiredGoodReadOnly& good, u
   std::string promo;
   if (rarity >= 13 && rarity <= 15) {
     InitializeTitle({});
-    promo = Localized("ostrel_inventory_promo_league", "Available in leagues!");
+    promo = UI::Dialogs::Loc("ostrel_inventory_promo_league", "Available in leagues!");
   } else {
     const std::string level = ConvertRarityToString(rarity);
-    InitializeTitle(WithValue(Localized("ostrel_vip_system_available_with_lvl", "Available from {level}"), "{level}", level));
-    promo = WithValue(Localized("ostrel_vip_system_go_to_lvl", "Go to {level}"), "{level}", level);
+    InitializeTitle(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_vip_system_available_with_lvl", "Available from {level}"), "{level}", level));
+    promo = UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_vip_system_go_to_lvl", "Go to {level}"), "{level}", level);
   }
   if (_lockedPromoButtonText) _lockedPromoButtonText->SetText(promo);
 }
@@ -232,7 +224,7 @@ void InventoryItemPopup::InitializeLevelText(const ExpiredGoodReadOnly& good) {
   const bool frame = good.type() == Artifact::Type::Frames;
   _levelText->sceneObject()->SetActive(frame);
   if (frame)
-    _levelText->SetText(WithValue(Localized("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(good.displayLevel())));
+    _levelText->SetText(UI::Dialogs::ReplaceAll(UI::Dialogs::Loc("ostrel_level_abb_title", "{amount} lvl."), "{amount}", std::to_string(good.displayLevel())));
 }
 
 // ---- Effect
@@ -266,9 +258,9 @@ void InventoryEffectPopup::Show(engine::Rect point, const ExpiredGoodReadOnly& g
   if (_goodsIcon) _goodsIcon->Load(GoodPictureUrl(good), 0.3f);
   SetRarityBackground(_dialogBackground, good.rarity());
   ShowTimeLeft(_timerText, good.finishTime());
-  SetShown(_previewButton, true);
-  SetShown(_howToGetButton, good.isLocked());
-  SetShown(_equipButton, !good.isLocked());
+  UI::Dialogs::SetShown(_previewButton, true);
+  UI::Dialogs::SetShown(_howToGetButton, good.isLocked());
+  UI::Dialogs::SetShown(_equipButton, !good.isLocked());
   PopupWithArrow::Show(point, false);
 }
 

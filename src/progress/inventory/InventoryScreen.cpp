@@ -23,6 +23,7 @@
 #include "progress/inventory/InventoryPromoController.h"
 #include "progress/inventory/PlayerAvatarWithBadge.h"
 #include "progress/inventory/InventoryItemPopup.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -42,7 +43,6 @@ namespace {
 
 UI::Openers* InventoryUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
-std::string Localized(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 std::optional<std::string> IdOf(const ExpiredGood* good) {
   return good ? std::optional<std::string>(good->id) : std::nullopt;
@@ -89,12 +89,6 @@ BadgeType BadgeOf(const std::string& id) {
   return BadgeType::vip0;
 }
 
-void SetShown(engine::SceneObject* part, bool shown) {
-  if (part) part->SetActive(shown);
-}
-void SetShown(const engine::Component* part, bool shown) {
-  if (part) const_cast<engine::Component*>(part)->sceneObject()->SetActive(shown);
-}
 
 // The colours of one kind: every VIP level's first benefit of the kind, then the catalogue's.
 std::vector<GoodColorEntry> ColorEntries(BenefitType type, std::shared_ptr<ColorGradient> Config::VipNonPrizeReward::*gradient,
@@ -305,12 +299,12 @@ void InventoryScreen::ShowEffectPreviewDialog(const ExpiredGood& good) {
 // ---- Screen view
 
 void InventoryScreenView::OnInitialized() {
-  _framesPlaceholderText = Localized("frames_goods_placeholder", "No frames");
-  _hatsPlaceholderText = Localized("hats_goods_placeholder", "No hats");
-  _iconsPlaceholderText = Localized("icons_goods_placeholder_short", "No icons");
-  _bottlesPlaceholderText = Localized("ostrel_inventory_bottles_empty",
+  _framesPlaceholderText = UI::Dialogs::Loc("frames_goods_placeholder", "No frames");
+  _hatsPlaceholderText = UI::Dialogs::Loc("hats_goods_placeholder", "No hats");
+  _iconsPlaceholderText = UI::Dialogs::Loc("icons_goods_placeholder_short", "No icons");
+  _bottlesPlaceholderText = UI::Dialogs::Loc("ostrel_inventory_bottles_empty",
                                       "Unfortunately, you do not have bottles, but you can win them in the league");
-  _backgroundsPlaceholderText = Localized("ostrel_inventory_backgrounds_empty",
+  _backgroundsPlaceholderText = UI::Dialogs::Loc("ostrel_inventory_backgrounds_empty",
                                           "Unfortunately you do not have profile backgrounds, but you can win them in the league");
   _framesWidget->SetKind(GoodsStripKind::Plain);
   _hatsWidget->SetKind(GoodsStripKind::Plain);
@@ -421,7 +415,7 @@ void InventoryScreenView::OnHide() {
 void InventoryScreenView::HidePopups() {
   if (_itemPopup && _itemPopup->sceneObject()->isActive()) _itemPopup->Hide();
   if (_effectPopup && _effectPopup->sceneObject()->isActive()) _effectPopup->Hide();
-  SetShown(_previewPanel, false);
+  UI::Dialogs::SetShown(_previewPanel, false);
 }
 
 void InventoryScreenView::InitProfile() {
@@ -575,12 +569,12 @@ void InventoryScreenView::ShowColorPreview(const ColorGradient* gradient, const 
   ShowPopup(good, rect, false);
   auto* model = _viewModel();
   const Profile* profile = model ? model->profile() : nullptr;
-  SetShown(_previewPanel, true);
+  UI::Dialogs::SetShown(_previewPanel, true);
   if (_previewAvatar)
     _previewAvatar->Initialize(profile ? profile->photo : nullptr, good.type == Artifact::Type::Badges ? BadgeOf(good.id)
                                                                                                       : (profile ? profile->badgeType : BadgeType::vip0));
   if (_previewName) _previewName->SetText(profile ? profile->firstName : std::string());
-  SetShown(_previewBubble, good.type == Artifact::Type::MessageColors || good.type == Artifact::Type::MessageFrame);
+  UI::Dialogs::SetShown(_previewBubble, good.type == Artifact::Type::MessageColors || good.type == Artifact::Type::MessageFrame);
   if (_previewBubble) {
     if (auto* tint = _previewBubble->FindComponent<engine::UiGradient>(); tint && gradient && good.type == Artifact::Type::MessageColors)
       Util::GradientUtils::SetupGradient(tint, gradient);
@@ -609,7 +603,7 @@ void InventoryScreenView::OnInventoryItemPopupPressed(const ExpiredGood& good) {
   if (ExpiredGoodsWidget* widget = WidgetOf(good.type)) widget->SetActiveElement(now);
   if (good.type == Artifact::Type::NameColors) UpdateHeaderName();
   if (good.type == Artifact::Type::Badges) InitProfile();
-  SetShown(_previewPanel, false);
+  UI::Dialogs::SetShown(_previewPanel, false);
 }
 
 void InventoryScreenView::EmptyItemPressed(Artifact::Type type) {

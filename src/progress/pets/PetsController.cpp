@@ -565,10 +565,10 @@ engine::Routine PetsController::BuyFood(Merovint::Utils::ProgressStatePtr state,
   co_await _netService->BuyFood(answer, offerId);
 }
 
-engine::Routine PetsController::GetTop(Merovint::Utils::ProgressStatePtr state) {
+engine::Routine PetsController::GetTop(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetGetTopResponse>>> state) {
   if (!_netService) co_return;
-  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetGetTopResponse>>(1);
-  co_await _netService->GetTop(answer);
+  co_await _netService->GetTop(state);
 }
 
 engine::Routine PetsController::GetUserLocation(
@@ -596,6 +596,11 @@ engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr sta
     pets->UpdatePetStorage(answer->result()->petStorage);
     onStorageUpdated.Invoke();
   }
+}
+
+void PetsController::ShowStorageDialog(bool needRequest) {
+  (void)needRequest;
+  if (isEnabled) AskDialog("PetsStorageDialog");
 }
 
 void PetsController::OpenStorage(std::function<void()> onCompleted, Failed onFailed) {

@@ -27,6 +27,7 @@ class ModulesController;
 }
 namespace Network {
 class BackendConnection;
+struct PetGetTopResponse;
 namespace Events {
 struct PetAddResource;
 struct PetUpdateCheckpointVorlPassPoints;
@@ -98,6 +99,9 @@ class PetsController {
   PlayerStats* playerStats() const { return _playerStats; }
   Config::ModulesController* modulesController() const { return _modulesController; }
   InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
+
+  // Expires with the controller: a view that outlives it no longer touches its events.
+  std::weak_ptr<void> lifeToken() const { return _life; }
 
   // Starts afresh at every options load: one push registration, one routine per occupied slot.
   void Initialize();
@@ -184,7 +188,8 @@ class PetsController {
 
   // Routines whose result and failure land on the caller's state.
   engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
-  engine::Routine GetTop(Merovint::Utils::ProgressStatePtr state);
+  // The pets rating as the server answers it, on the caller's result-carrying state.
+  engine::Routine GetTop(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetGetTopResponse>>> state);
   // Another player's current location; a failed fetch leaves the result empty and fails nothing.
   engine::Routine GetUserLocation(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Config::PetLocation>>> state,
                                   uint64_t userId);
@@ -192,6 +197,8 @@ class PetsController {
   // Stores the storage record the server answers.
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
+  // The storage dialog; with `needRequest` it is shown without fetching the storage again.
+  void ShowStorageDialog(bool needRequest);
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();
@@ -227,6 +234,7 @@ class PetsController {
   PetVorlPassBonusService _bonus;
   std::vector<PetPtr> _pets;
   std::map<Config::PetLocationSlot*, engine::RoutineHandle> _slotTicks;
+  std::shared_ptr<char> _life = std::make_shared<char>(0);
   // Raised by every Clear: an answer of an earlier account or load changes nothing.
   uint64_t _epoch = 0;
 };

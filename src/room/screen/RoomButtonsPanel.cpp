@@ -14,6 +14,7 @@
 #include "progress/pass/WinStreakService.h"
 #include "progress/pass/WinStreakViews.h"
 #include "progress/pets/PetsController.h"
+#include "ui/widgets/effects/PetsLobbyTile.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl::Room {
@@ -155,6 +156,10 @@ void RoomButtonsPanel::UpdateButtons(RoomPlayTypeEnum roomPlayType) {
   if (_petsLobbyButton) {
     _petsLobbyButton->Show(_onPetsButtonPressed);
     if (!pets) _petsLobbyButton->Hide();
+    // With no visiting pet in a slot the tile runs the controller's leave check at once; the
+    // controller answers a missing pet with nothing.
+    if (auto* tile = _petsLobbyButton->sceneObject()->FindComponentInChildren<Widgets::IPetsLobbyTile>(true))
+      tile->Refresh(pets, _onPetsButtonPressed, _services.petsController);
   }
   show(_saveTheGirlButton, !winStreak && !multiQuest && !todTasks && StgActive(), _onStgPressed, _onStgTasksPressed);
   show(_carromRoomButton, !winStreak && miniGameTasks, _onCarromPressed, _onCarromTasksPressed);

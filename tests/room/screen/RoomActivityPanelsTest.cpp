@@ -26,6 +26,7 @@
 #include "core/utils/text/DateTime.h"
 #include "ui/widgets/TimerBase.h"
 #include "progress/pets/PetsController.h"
+#include "progress/pets/PetsScreenWidgets.h"
 #include "room/screen/RoomBannersPanel.h"
 #include "room/screen/RoomButtonsPanel.h"
 #include "room/screen/RoomTableTestSupport.h"
@@ -167,6 +168,45 @@ TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStays
   EXPECT_EQ(Shown(), std::set<std::string>{"pets"});
   buttons->HideButtons();
   EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(RoomActivityPanelsTest, ThePetsTileMarksWhatWaitsAndRunsTheLeaveCheckAtOnceWithoutAVisitor) {
+  auto* tile = buttons->petsLobbyButton()->sceneObject()->FindComponentInChildren<PetsLobbyButton>(true);
+  ASSERT_TRUE(tile);
+  struct Case {
+    const char* name;
+    nlohmann::json record;
+    bool mark;
+  };
+  const nlohmann::json visitor = {{"ribbonTitle", "Visitor"}, {"leftTitle", "Gone"}, {"leftDescription", ""}};
+  const Case cases[] = {
+      {"the visitor's tutorial step, an empty storage", {{"type", 2}, {"tutorialStep", 2}, {"temporaryPet", visitor}}, true},
+      {"that step without a visitor's record", {{"type", 2}, {"tutorialStep", 2}}, false},
+      {"past the tutorial, an empty storage",
+       {{"type", 2}, {"tutorialStep", 3}, {"temporaryPet", visitor}, {"petStorage", {{"collectedPointCurrent", 0}}}}, false},
+      {"past the tutorial, points in the storage", {{"type", 2}, {"tutorialStep", 3}, {"petStorage", {{"collectedPointCurrent", 40}}}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Config::ModulesConfig::instance().Reset();
+    Config::ModulesConfig::instance().UpdateModules({{"pets", true, {c.record.dump()}}});
+    pets.isEnabled = true;
+    pets.dialogsAsked.clear();
+    buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+    EXPECT_TRUE(tile->sceneObject()->isActive());
+    EXPECT_EQ(tile->tutorialIconShown(), c.mark);
+    // No visitor in a slot: the leave check ran at once and asked for no dialog, and no countdown shows.
+    EXPECT_FALSE(tile->timerShown());
+    EXPECT_FALSE(tile->petData());
+    EXPECT_TRUE(pets.dialogsAsked.empty());
+  }
+  // Off, the tile keeps nothing and its press does nothing of its own.
+  pets.isEnabled = false;
+  buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+  EXPECT_FALSE(tile->sceneObject()->isActive());
+  tile->OnPressed();
+  EXPECT_TRUE(pressed.empty());
 }
 
 TEST_F(RoomActivityPanelsTest, TheTourTileCountsDownToTheTourEndAndPressesOnce) {

@@ -16,7 +16,6 @@
 #include "progress/mentors/FreeMentorsScreen.h"
 #include "progress/mentors/MastersInfoScreen.h"
 #include "progress/mentors/MentorsScreen.h"
-#include "progress/pets/PetsScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "social/relations/WeddingScreen.h"
@@ -52,7 +51,7 @@ const std::vector<const UiType*> kScreens = {
     &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
     &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
-    &Vorl::PetsScreen::StaticUiType(),        &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
+    &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
 };
 
 TEST_F(PendingScreenTest, EachScreenOpensByItsNameKeepsItsParameterAndItsBackButtonReturns) {

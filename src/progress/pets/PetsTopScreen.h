@@ -1,0 +1,89 @@
+#pragma once
+// The pets rating: the players in the server's order with place, photo, name and score, the
+// signed-in player's own row under the list; a row opens that player's profile.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "data/config/PetTopRecords.h"
+#include "engine/ui/UiElements.h"
+#include "ui/framework/DeclaredParts.h"
+#include "ui/framework/Framework.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
+
+namespace Vorl::Widgets {
+class PlayerAvatar;
+}
+
+namespace Vorl {
+
+class PetsController;
+
+// One player's row of the rating, and the own row under the list.
+class PetsTopPlayerSlot : public engine::Component, public Widgets::IItemView<Config::PetTopUser>, public UI::DeclaredParts {
+ public:
+  void Initialize(const Config::PetTopUser& data, std::function<void(const Config::PetTopUser&)> itemPressed) override;
+  void Press();
+  const Config::PetTopUser& data() const { return _data; }
+  engine::Text* placeText() const { return _place; }
+  engine::Text* nameText() const { return _name; }
+  engine::Text* pointsText() const { return _points; }
+  bool highlighted() const { return _select && _select->isActive(); }
+  bool avatarReset() const { return _avatarReset; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _place);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::PlayerAvatar, _avatar);
+  VORL_OPTIONAL_PART(engine::Text, _name);
+  VORL_OPTIONAL_PART(engine::Text, _points);
+  VORL_OPTIONAL_PART(engine::SceneObject, _select);
+  VORL_OPTIONAL_BUTTON(_button, Press());
+  Config::PetTopUser _data;
+  std::function<void(const Config::PetTopUser&)> _pressed;
+  bool _avatarReset = false;
+};
+
+class PetsTopOsaListAdapter : public Widgets::SimpleBaseOsaListAdapter<Config::PetTopUser> {};
+
+class PetsTopScreenView;
+class PetsTopScreen : public UI::AScreenViewModelWithStat<PetsTopScreenView> {
+ public:
+  VORL_UI_MODEL(PetsTopScreen)
+  // A top already in hand, shown as it is without asking the server (the gallery's sample).
+  struct Shown {
+    std::vector<Config::PetTopUser> top;
+  };
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+
+  PetsController* petsController() const;
+  void GoPreviousScreen();
+  // A player of the own black list opens nothing.
+  void OpenUserProfile(const Config::PetTopUser& entry);
+};
+
+class PetsTopScreenView : public UI::AScreenView<PetsTopScreen> {
+ public:
+  void Initialize(const std::vector<Config::PetTopUser>& top);
+  void OnUserPressed(const Config::PetTopUser& entry);
+  void OnBackPressed();
+
+  // What a test reads.
+  PetsTopOsaListAdapter* list() const { return _topList; }
+  PetsTopPlayerSlot* footer() const { return _footer; }
+
+ protected:
+  void OnHide() override;
+
+ private:
+  VORL_BUTTON(_backButton, OnBackPressed());
+  VORL_PART(PetsTopOsaListAdapter, _topList);
+  VORL_PART(PetsTopPlayerSlot, _footer);
+};
+
+}  // namespace Vorl

@@ -1,0 +1,386 @@
+// The pets screen as the app runs it against the sandbox's pets: the own house bottom up with
+// glowing producers, a pet's panel that follows its ticks on the stepped clock, feeding that
+// costs the server's food once, removal behind its warning, another player's house read-only,
+// the tutorial's hold on the back controls, and the preview scroll once per installation.
+#include "app/Game.h"
+#include "app/room/TableTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "core/utils/text/DateUtils.h"
+#include "data/config/PetRecords.h"
+#include "data/player/PlayerStats.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "progress/pets/PetsController.h"
+#include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetsLocationView.h"
+#include "progress/pets/PetsScreen.h"
+#include "progress/pets/PetsScreenWidgets.h"
+#include "progress/pets/PetsTopScreen.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PetsRoutes.h"
+#include "ui/dialogs/common/MessageDialogs.h"
+
+namespace startup_test {
+namespace {
+
+using nlohmann::json;
+
+class PetsScreenEndToEndTest : public TableStartupTest {
+ protected:
+  void SetUp() override {
+    TableStartupTest::SetUp();
+    pets = sandbox::PetsWorld::Default();
+    sandbox::InstallPetsRoutes(server, socket, pets);
+  }
+  // The options load with the world's pets record as it stands, then the lobby.
+  void Start() {
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::PutPetsIntoOptions(snapshot, pets);
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+  }
+  Vorl::PetsController& Controller() { return *initializer->game().petsController; }
+  Vorl::PetsScreen* Screen() const { return dynamic_cast<Vorl::PetsScreen*>(uiManager->currentScreen()); }
+  Vorl::PetsScreenView* View() const { return Screen() ? dynamic_cast<Vorl::PetsScreenView*>(Screen()->view()) : nullptr; }
+  bool Open(std::any parameter = {}) {
+    // The lobby may still be busy with its own showing on a loaded machine: a show it turned
+    // away is asked for again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      auto task = uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("PetsScreen"), parameter);
+      StepUntil([&] { return !task || task->state() == Merovint::Utils::AsyncTask::State::Processed ||
+                             task->state() == Merovint::Utils::AsyncTask::State::Failed; }, 2000);
+      if (StepUntil([&] { return View() && !LoadingVisible() && !View()->locationView()->floorViews().empty(); }, 1000)) return true;
+    }
+    return false;
+  }
+  Vorl::PetsSlotView* Slot(const std::string& petId) const { return View()->locationView()->FindSlotView(petId); }
+  Vorl::PetView* PetOf(const std::string& petId) const {
+    auto* slot = Slot(petId);
+    return slot ? slot->petView() : nullptr;
+  }
+  void Tap(const std::string& petId) {
+    ASSERT_TRUE(StepUntil([&] { return PetOf(petId) != nullptr; }, 60)) << petId;
+    PetOf(petId)->OnPetPressed();
+    Step();
+  }
+  static void Click(engine::Button* button) {
+    ASSERT_TRUE(button);
+    button->Click();
+  }
+  size_t Asked(const std::string& dialog) {
+    const auto& asked = Controller().dialogsAsked;
+    return static_cast<size_t>(std::count(asked.begin(), asked.end(), dialog));
+  }
+  size_t PetViewsUnder(Vorl::PetsSlotView* slot) const {
+    std::vector<Vorl::PetView*> views;
+    slot->sceneObject()->FindComponentsInChildren<Vorl::PetView>(views, true);
+    return views.size();
+  }
+
+  sandbox::PetsWorld pets;
+};
+
+TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAndFeedingCostsTheServersFoodOnce) {
+  Start();
+  ASSERT_TRUE(Open());
+  auto* location = View()->locationView();
+  ASSERT_EQ(location->floorViews().size(), 2u);
+  // The first floor is the last child: drawn at the bottom of the house.
+  EXPECT_GT(location->floorViews()[0]->sceneObject()->GetSiblingIndex(), location->floorViews()[1]->sceneObject()->GetSiblingIndex());
+  ASSERT_TRUE(StepUntil([&] { return PetOf("p-cat") && PetOf("p-dog"); }, 60));
+  // The full cat and the dog that has produced a tick glow; the storage and the food say the server's numbers.
+  EXPECT_TRUE(PetOf("p-cat")->glowing());
+  EXPECT_TRUE(PetOf("p-dog")->glowing());
+  EXPECT_TRUE(Slot("p-cat")->infoBlock()->feedIconShown());
+  EXPECT_FALSE(Slot("p-dog")->infoBlock()->feedIconShown());
+  EXPECT_EQ(View()->foodPanel()->countText()->text(), "20");
+  EXPECT_NE(View()->storageIcon()->amountText()->text().find("40"), std::string::npos);
+  EXPECT_TRUE(View()->storageIcon()->pointShown());
+  // The glow blinks: on for a second, off for the next.
+  const float before = PetOf("p-cat")->outlineWidth();
+  Step(62, 1.0f / 60);
+  EXPECT_NE(PetOf("p-cat")->outlineWidth(), before);
+
+  Tap("p-cat");
+  auto* panel = View()->infoPanel();
+  ASSERT_FALSE(panel->isHide());
+  EXPECT_EQ(panel->foodCountText()->text(), "6");
+  EXPECT_FLOAT_EQ(panel->fillAmount(), 1.0f);
+  EXPECT_TRUE(panel->timeToFeedShown());
+  EXPECT_FALSE(panel->timerShown());
+  ASSERT_TRUE(panel->feedButton()->interactable());
+  const size_t sent = server.RequestCount("api/collectionPets/feed");
+  Click(panel->feedButton()->button());
+  ASSERT_TRUE(StepUntil([&] { return View()->foodPanel()->countText()->text() == "14"; }, 300));
+  EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
+  EXPECT_EQ(pets.food(), 14u);
+  // Fed: nothing left to collect, no glow, and the button takes no second feeding.
+  EXPECT_FALSE(PetOf("p-cat")->glowing());
+  EXPECT_FALSE(panel->feedButton()->interactable());
+  Click(panel->feedButton()->button());
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
+  EXPECT_EQ(PetViewsUnder(Slot("p-cat")), 1u);
+}
+
+TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShowsTheHint) {
+  // Little food: the dog's next feeding costs more than the stock once it has ticked twice.
+  pets.module["food"]["count"] = 1;
+  Start();
+  ASSERT_TRUE(Open());
+  Tap("p-dog");
+  auto* panel = View()->infoPanel();
+  EXPECT_FLOAT_EQ(panel->fillAmount(), 0.25f);
+  EXPECT_TRUE(panel->timerShown());
+  EXPECT_EQ(panel->foodCountText()->text(), "1");
+  // A tick of the dog's slot on the stepped clock moves the panel.
+  ASSERT_TRUE(StepUntil([&] { return panel->fillAmount() > 0.3f; }, 80, 0.5f)) << panel->fillAmount();
+  EXPECT_FLOAT_EQ(panel->fillAmount(), 0.5f);
+  EXPECT_EQ(panel->foodCountText()->text(), "2");
+  const size_t sent = server.RequestCount("api/collectionPets/feed");
+  Click(panel->feedButton()->button());
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent);
+  EXPECT_TRUE(panel->hintText()->sceneObject()->isActive());
+}
+
+TEST_F(PetsScreenEndToEndTest, RemovingAPetWithSomethingToCollectAsksFirstAndLeavesOneEmptySlot) {
+  Start();
+  ASSERT_TRUE(Open());
+  Tap("p-cat");
+  Vorl::PetsSlotView* slot = Slot("p-cat");
+  ASSERT_TRUE(slot);
+  engine::TemplateParts parts(View()->infoPanel()->sceneObject());
+  Click(parts.Find<engine::Button>("_removeButton"));
+  auto* warning = [&]() -> Vorl::UI::Dialogs::MessageConfirmationDialog* {
+    Vorl::UI::Dialogs::MessageConfirmationDialog* found = nullptr;
+    StepUntil([&] { return (found = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300);
+    return found;
+  }();
+  ASSERT_TRUE(warning) << "no warning";
+  EXPECT_EQ(server.RequestCount("api/collectionPets/removeFromSlot"), 0u);
+  ASSERT_TRUE(warning->parameter().onButtonYesPressed);
+  warning->parameter().onButtonYesPressed();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/removeFromSlot") == 1u && slot->petView() == nullptr; }, 300));
+  EXPECT_TRUE(View()->infoPanel()->isHide());
+  EXPECT_EQ(PetViewsUnder(slot), 0u);
+  EXPECT_FALSE(slot->infoBlock()->feedIconShown());
+}
+
+TEST_F(PetsScreenEndToEndTest, AnotherPlayersHouseIsReadOnlyAndAnUnknownOneLeaves) {
+  Start();
+  ASSERT_TRUE(Open(Vorl::PetsScreenParameter{pets.otherUserId, false}));
+  EXPECT_TRUE(Screen()->isForeignLocation());
+  ASSERT_EQ(View()->locationView()->floorViews().size(), 1u);
+  EXPECT_FALSE(View()->foodPanel()->sceneObject()->isActive());
+  EXPECT_FALSE(View()->storageIcon()->sceneObject()->isActive());
+  EXPECT_FALSE(View()->topButton()->sceneObject()->isActive());
+  Tap("o-fox");
+  EXPECT_TRUE(View()->infoPanel()->isHide());
+  EXPECT_EQ(Asked("PetInfoDialog"), 1u);
+
+  ASSERT_NE(uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("LobbyScreen")), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));
+  uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("PetsScreen"), Vorl::PetsScreenParameter{5, false});
+  Step(5);
+  EXPECT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << CurrentScreen();
+}
+
+TEST_F(PetsScreenEndToEndTest, TheTutorialHoldsTheBackControlsAndFeedingTheVisitorMovesItOn) {
+  pets.module["tutorialStep"] = 2;
+  // The visitor lives a day longer than the device's clock here.
+  const int64_t tomorrow = static_cast<int64_t>(Vorl::Utils::DateUtils::ConvertToUnixTimestamp(Vorl::Widgets::TimerBase::Now())) + 86400;
+  pets.module["locations"][0]["floors"][1]["slots"][0]["pet"]["deadTime"] = tomorrow;
+  pets.module["locations"][0]["floors"][1]["slots"][0]["pet"]["production"]["currentState"] = 1;
+  Start();
+  ASSERT_TRUE(Open());
+  EXPECT_FALSE(Screen()->canGoBack());
+  EXPECT_TRUE(View()->secondTutorialState());
+  EXPECT_FALSE(View()->backButton()->interactable());
+  EXPECT_EQ(View()->liveEventIcons().size(), 1u);
+  // An ordinary pet's feeding is held during the visitor's step.
+  Tap("p-cat");
+  EXPECT_FALSE(View()->infoPanel()->feedButton()->interactable());
+  EXPECT_FALSE(View()->feedHandHintShown());
+  Tap("p-visitor");
+  EXPECT_TRUE(View()->feedHandHintShown());
+  ASSERT_TRUE(View()->infoPanel()->feedButton()->interactable());
+  Click(View()->infoPanel()->feedButton()->button());
+  ASSERT_TRUE(StepUntil([&] { return !pets.tutorialSteps.empty(); }, 300));
+  EXPECT_EQ(pets.tutorialSteps.back(), "3");
+  EXPECT_FALSE(View()->feedHandHintShown());
+}
+
+TEST_F(PetsScreenEndToEndTest, AfterTheTutorialsFirstStepsTheBackKeyLeaves) {
+  // The world's step is the third: past the steps that hold the back controls.
+  Start();
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(Screen()->canGoBack());
+  EXPECT_TRUE(View()->backButton()->interactable());
+  Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>()->SetTutorialStep(Vorl::Config::TutorialState::commonTutorial);
+  EXPECT_FALSE(Screen()->canGoBack());
+}
+
+TEST_F(PetsScreenEndToEndTest, ThePreviewScrollPlaysOnceAndTheHouseOpensAtTheBottom) {
+  // A house of four floors, taller than the screen; the third has a dog with something to collect.
+  json& floors = pets.module["locations"][0]["floors"];
+  json upper = floors[0];
+  upper["id"] = "floor-3";
+  upper["slots"][0].erase("pet");
+  upper["slots"][1]["pet"]["id"] = "p-dog-2";
+  floors.push_back(upper);
+  upper["id"] = "floor-4";
+  upper["slots"][1].erase("pet");
+  floors.push_back(upper);
+  Start();
+  ASSERT_FALSE(engine::Preferences::HasKey("petPreviewScrollShown"));
+  ASSERT_TRUE(Open());
+  // From the bottom up to the top in a second, a quarter second there, and back down.
+  ASSERT_TRUE(StepUntil([&] { return View()->scrollsStarted() == 1; }, 10));
+  EXPECT_LT(View()->scroll()->verticalNormalizedPosition(), 0.1f);
+  ASSERT_TRUE(StepUntil([&] { return View()->scroll()->verticalNormalizedPosition() > 0.99f; }, 120));
+  ASSERT_TRUE(StepUntil([&] { return View()->scrollsStarted() == 2; }, 60));
+  ASSERT_TRUE(StepUntil([&] { return View()->scroll()->verticalNormalizedPosition() < 0.01f; }, 150));
+  EXPECT_TRUE(engine::Preferences::HasKey("petPreviewScrollShown"));
+  // The arrow tells of the dog up there, and takes the player to the top.
+  EXPECT_TRUE(View()->scrollArrow()->foodIconShown());
+  ASSERT_EQ(View()->scrollArrow()->targetSlots().size(), 4u);
+  View()->scrollArrow()->OnPressed();
+  ASSERT_TRUE(StepUntil([&] { return View()->scroll()->verticalNormalizedPosition() > 0.99f; }, 120));
+
+  ASSERT_NE(uiManager->ShowScreen(Vorl::UI::UiTypes::FindByName("LobbyScreen")), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));
+  ASSERT_TRUE(Open());
+  const int scrolls = View()->scrollsStarted();
+  Step(120);
+  EXPECT_EQ(View()->scrollsStarted(), scrolls);
+  EXPECT_LT(View()->scroll()->verticalNormalizedPosition(), 0.01f);
+}
+
+class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
+ protected:
+  Vorl::PetsGalleryScreenView* Gallery() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::PetsGalleryScreenView*>(screen->view()) : nullptr;
+  }
+  bool OpenGallery() {
+    if (!Open()) return false;
+    Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_galleryButton"));
+    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 4000);
+  }
+  Vorl::PetsGalleryItem PetById(const std::string& id) const {
+    for (const auto& pet : Gallery()->grid()->GetData())
+      if (pet->id == id) return pet;
+    return nullptr;
+  }
+};
+
+TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMergesTwoEqualOnesOnce) {
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  EXPECT_EQ(server.RequestCount("api/collectionPets/list"), 1u);
+  ASSERT_EQ(Gallery()->grid()->count(), 5);
+  // The placed cat cannot be placed again.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  EXPECT_TRUE(Gallery()->infoPanelShown());
+  EXPECT_FALSE(Gallery()->setInSlotButton()->interactable());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  EXPECT_TRUE(Gallery()->setInSlotButton()->interactable());
+  Click(Gallery()->updateButton());
+  ASSERT_TRUE(Gallery()->mergeViewShown());
+  EXPECT_EQ(Gallery()->mergeCandidates().size(), 2u);
+  Click(Gallery()->mergeButton());
+  Click(Gallery()->mergeButton());
+  ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+  EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
+  EXPECT_NE(Gallery()->mergeResultText()->text().find("2"), std::string::npos);
+  // Back in the gallery the two owls are one of level 2.
+  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_mergeContinueButton"));
+  Step(3);
+  EXPECT_EQ(Gallery()->grid()->count(), 4);
+}
+
+TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
+  pets.mergeWithoutNewPet = true;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  Click(Gallery()->mergeButton());
+  ASSERT_TRUE(StepUntil([&] { return pets.merged.size() == 1u && !Gallery()->mergeViewShown(); }, 300));
+  EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_EQ(Gallery()->grid()->count(), 5);
+  // The merge may be tried again.
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+}
+
+class PetsTopEndToEndTest : public PetsScreenEndToEndTest {
+ protected:
+  Vorl::PetsTopScreenView* Top() const {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::PetsTopScreenView*>(screen->view()) : nullptr;
+  }
+  void PressTop() {
+    ASSERT_TRUE(Open());
+    Click(View()->topButton());
+  }
+  std::vector<Vorl::PetsTopPlayerSlot*> Rows() const {
+    std::vector<Vorl::PetsTopPlayerSlot*> rows;
+    Top()->list()->sceneObject()->FindComponentsInChildren<Vorl::PetsTopPlayerSlot>(rows, true);
+    std::vector<Vorl::PetsTopPlayerSlot*> shown;
+    for (auto* row : rows)
+      if (row->sceneObject()->isActiveInTree() && row->data().user) shown.push_back(row);
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->data().rank < b->data().rank; });
+    return shown;
+  }
+};
+
+TEST_F(PetsTopEndToEndTest, TheTopListsTheServersOrderWithPlainNamesAndTheOwnRowAtPlaceZeroAndARowOpensItsProfile) {
+  Start();
+  PressTop();
+  ASSERT_TRUE(StepUntil([&] { return Top() && !LoadingVisible() && Top()->list()->count() == 3; }, 4000)) << CurrentScreen();
+  EXPECT_EQ(server.RequestCount("api/collectionPets/top"), 1);
+  ASSERT_TRUE(StepUntil([&] { return Rows().size() == 3u; }, 60));
+  const auto rows = Rows();
+  EXPECT_EQ(rows[0]->placeText()->text(), "1.");
+  EXPECT_EQ(rows[0]->pointsText()->text(), "40");
+  EXPECT_EQ(rows[1]->nameText()->text(), "<b>Kit</b> &amp; co");
+  EXPECT_FALSE(rows[1]->nameText()->showsMarkup()) << "a name is plain text";
+  EXPECT_EQ(rows[1]->nameText()->renderedText(), "<b>Kit</b> &amp; co");
+  EXPECT_FALSE(rows[0]->avatarReset());
+  EXPECT_TRUE(rows[2]->avatarReset()) << "a blocked player shows no photo";
+  // The player is not in the top: the own row stands at place 0 with the own name.
+  Vorl::PetsTopPlayerSlot* own = Top()->footer();
+  EXPECT_EQ(own->placeText()->text(), "0.");
+  EXPECT_EQ(own->pointsText()->text(), "0");
+  EXPECT_EQ(own->nameText()->text(), Vorl::PlayerStats::Current()->profile().firstName);
+  EXPECT_TRUE(own->highlighted());
+  EXPECT_FALSE(rows[0]->highlighted());
+  // The blocked player's row opens nothing; another's opens that player's profile.
+  rows[2]->Press();
+  Step(10);
+  EXPECT_EQ(CurrentScreen(), "PetsTopScreen");
+  rows[0]->Press();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "ProfileScreen" && !LoadingVisible(); }, 4000)) << CurrentScreen();
+}
+
+TEST_F(PetsTopEndToEndTest, AnEmptyOrFailedTopReturnsToThePetsHouse) {
+  for (const bool fail : {false, true}) {
+    SCOPED_TRACE(fail ? "failed" : "empty");
+    if (fail) server.SetHandler("api/collectionPets/top", [](const sandbox::ReceivedRequest&) { return sandbox::Answer::Error(500, 1, "down"); });
+    else pets.top = json::array();
+    if (!fail) Start();
+    const int asked = server.RequestCount("api/collectionPets/top");
+    PressTop();
+    ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/collectionPets/top") > asked; }, 2000));
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "PetsScreen" && !LoadingVisible(); }, 4000)) << CurrentScreen();
+  }
+}
+
+}  // namespace
+}  // namespace startup_test
