@@ -122,6 +122,7 @@
 #include "room/extras/GiftsNewbieToPlayerController.h"
 #include "shop/offers/Advertising.h"
 #include "app/VorlNotifications.h"
+#include "app/shell/GameAudio.h"
 #include "app/shell/NativeSharing.h"
 #include "app/shell/AddressableCommonLoader.h"
 #include "net/backend/BackendProxyController.h"
@@ -207,6 +208,7 @@ Game::Game()
       hallOfFameController(Utils::MakeOwned<HallOfFameController>()),
       moderationController(Utils::MakeOwned<ModerationController>()),
       miniGamesController(Utils::MakeOwned<MiniGamesController>()),
+      sounds(std::make_shared<Audio::GameAudioSounds>()),
       miniGamesPeriodicalRewardsController(Utils::MakeOwned<MiniGamesPeriodicalRewardsController>()),
       relationshipController(Utils::MakeOwned<RelationshipController>()),
       voiceGameController(Utils::MakeOwned<VoiceGameController>()),

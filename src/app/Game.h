@@ -148,6 +148,7 @@ class BackendConnection;
 class ChannelFactory;
 }
 namespace UI {
+class ISoundPlayer;
 class IStartupConnection;
 class UIManager;
 class VorlUI;
@@ -303,6 +304,8 @@ class Game final : public UI::AppLinks {
   Utils::Owned<HallOfFameController> hallOfFameController;
   Utils::Owned<ModerationController> moderationController;
   Utils::Owned<MiniGamesController> miniGamesController;
+  // The features' sounds, answered by the app's sound player.
+  std::shared_ptr<UI::ISoundPlayer> sounds;
   Utils::Owned<MiniGamesPeriodicalRewardsController> miniGamesPeriodicalRewardsController;
   Utils::Owned<RelationshipController> relationshipController;
   Utils::Owned<VoiceGameController> voiceGameController;

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "games/minigames/MiniGamesController.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "shop/ShopCollaborators.h"
@@ -246,6 +247,7 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.backendConnection = game.backendConnection;
   record.miniGames = game.miniGamesController.get();
   record.playerStats = game.playerStats;
+  record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
 }
 
 void Fill(StoryCollaborators& record, const Game& game) {

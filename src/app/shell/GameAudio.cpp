@@ -175,4 +175,22 @@ void GameAudio::MuteByState(bool isMuted) {
   else UnmuteAll();
 }
 
+GameAudio::SoundTypes GameAudioSounds::TypeOf(UI::GameSound sound) {
+  switch (sound) {
+    case UI::GameSound::carromLose: return GameAudio::SoundTypes::carromLose;
+    case UI::GameSound::carromVictory: return GameAudio::SoundTypes::carromVictory;
+    case UI::GameSound::carromChipsCollided: return GameAudio::SoundTypes::carromChipsCollided;
+    case UI::GameSound::carromChipsBoardCollided: return GameAudio::SoundTypes::carromChipsBoardCollided;
+    case UI::GameSound::carromChipsReturn: return GameAudio::SoundTypes::carromChipsReturn;
+    case UI::GameSound::carromChipsPocketed: return GameAudio::SoundTypes::carromChipsPocketed;
+    case UI::GameSound::carromStrikerSliderMove: return GameAudio::SoundTypes::carromStrikerSliderMove;
+    case UI::GameSound::carromFlyingCoins: return GameAudio::SoundTypes::carromFlyingCoins;
+  }
+  return GameAudio::SoundTypes::beat;
+}
+
+void GameAudioSounds::PlaySound(UI::GameSound sound) {
+  if (GameAudio::hasInstance()) GameAudio::instance()->PlaySound(TypeOf(sound));
+}
+
 }  // namespace Vorl::Audio

@@ -12,6 +12,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/media/AudioSource.h"
+#include "ui/framework/SoundPlayer.h"
 
 namespace Vorl {
 class PlayerStatsReadOnly;
@@ -87,6 +88,13 @@ class GameAudio : public Merovint::Utils::SingletonComponent<GameAudio> {
   engine::Weak<engine::AudioSource> _micAudioSource;
   std::shared_ptr<PlayerStatsReadOnly> _playerStats;
   uint64_t _muteSubscription = 0;
+};
+
+// The features' sounds, played by the scene's GameAudio while there is one.
+class GameAudioSounds : public UI::ISoundPlayer {
+ public:
+  static GameAudio::SoundTypes TypeOf(UI::GameSound sound);
+  void PlaySound(UI::GameSound sound) override;
 };
 
 }  // namespace Vorl::Audio

@@ -186,7 +186,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.leaguesController, player, backend);
   VORL_SETUP_DEPENDENCIES(game, game.leaguesService, player, game.leaguesController.get());
   game.hallOfFameController->backendConnection = backend;
-  VORL_SETUP_DEPENDENCIES(game, game.miniGamesController, backend, player, storage);
+  VORL_SETUP_DEPENDENCIES(game, game.miniGamesController, backend, player, storage, game.sounds.get());
   VORL_SETUP_DEPENDENCIES(game, game.miniGamesPeriodicalRewardsController, backend, player, storage);
   VORL_SETUP_DEPENDENCIES(game, game.relationshipController, backend, player, modules);
   VORL_SETUP_DEPENDENCIES(game, game.voiceGameController, backend, player, userInfoTutorial);

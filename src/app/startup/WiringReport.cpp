@@ -263,7 +263,7 @@ void Collect(Report& r, const Game& game) {
   VORL_FIELD_NEEDED(inventoryPromoController); VORL_FIELD_NEEDED(inventoryController); VORL_FIELD_NEEDED(achievementMedalsController);
   VORL_FIELD_NEEDED(ratingsController); VORL_FIELD_NEEDED(popupsController); VORL_FIELD_NEEDED(chatImageController);
   VORL_FIELD_NEEDED(hallOfFameController); VORL_FIELD_NEEDED(moderationController);
-  VORL_FIELD_NEEDED(miniGamesController); VORL_FIELD_NEEDED(miniGamesPeriodicalRewardsController);
+  VORL_FIELD_NEEDED(miniGamesController); VORL_FIELD_NEEDED(miniGamesPeriodicalRewardsController); VORL_FIELD_NEEDED(sounds);
   VORL_FIELD_NEEDED(relationshipController); VORL_FIELD_NEEDED(voiceGameController);
   VORL_FIELD_NEEDED(fruitRouletteController); VORL_FIELD_NEEDED(paymentOffersController);
   VORL_FIELD_NEEDED(lazyNotificationController); VORL_FIELD_NEEDED(saveTheGirlController);
@@ -418,6 +418,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(miniGamesController, backendConnection());
   VORL_HANDED(miniGamesController, playerStats());
   VORL_HANDED(miniGamesController, storage());
+  VORL_HANDED(miniGamesController, sounds());
   VORL_HANDED(miniGamesPeriodicalRewardsController, backendConnection());
   VORL_HANDED(miniGamesPeriodicalRewardsController, playerStats());
   VORL_HANDED(miniGamesPeriodicalRewardsController, storage());

@@ -14,6 +14,7 @@
 #include "games/minigames/CarromBetsLobbySlider.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "ui/framework/SoundPlayer.h"
 #include "games/minigames/MiniGamesController.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/MastersGamesEventsRecords.h"
@@ -335,6 +336,7 @@ engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<B
   } else {
     _bottomPanel->SetActive(false);
     _prizeAmountText->SetText("0");
+    if (auto* model = _viewModel()) UI::PlaySoundOn(MiniGamesCollaborators::SoundsOf(model->appLinks()), UI::GameSound::carromFlyingCoins);
     co_await engine::WaitSeconds(1.0f);
     const double begin = engine::Time::unscaledTime();
     for (;;) {

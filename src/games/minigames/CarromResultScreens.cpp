@@ -13,6 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
+#include "ui/framework/SoundPlayer.h"
 #include "games/minigames/CarromRatingScrollItemView.h"
 #include "games/minigames/MiniGameScreens.h"
 #include "games/minigames/MiniGamesCollaborators.h"
@@ -88,6 +89,7 @@ engine::Routine CarromGameResultsScreen::OnShowing(UI::ProgressStatePtr state, s
   const auto* app = MiniGamesCollaborators::Of(_links);
   if (auto* view = _view())
     view->Initialize(_parameter.isWin, _parameter.opponent, app && app->playerStats ? app->playerStats->profile().firstName : std::string("Me"));
+  UI::PlaySoundOn(MiniGamesCollaborators::SoundsOf(_links), _parameter.isWin ? UI::GameSound::carromVictory : UI::GameSound::carromLose);
 }
 
 void CarromGameResultsScreen::GoToMatchmakingScreen() {

@@ -24,6 +24,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
+#include "ui/framework/SoundPlayer.h"
 
 namespace Vorl::MiniGames {
 
@@ -42,6 +43,8 @@ constexpr float kHintSeconds = 3.0f;
 
 // One piece's path of a move, copied: the container's lists are reused by the next move.
 using PieceSegments = std::vector<Carrom::Physics::MoveSegment>;
+// Why each of those segments began.
+using PieceReasons = std::vector<Carrom::Physics::MovementReason>;
 
 // What a foul of the player's own shot tells them.
 std::string FoulHint(Carrom::CarromFoulType foul) {
@@ -71,7 +74,10 @@ struct CarromPlayback {
   double startedAt = 0;
   std::vector<std::optional<engine::Vector2>> from;
   std::vector<PieceSegments> segments;
+  std::vector<PieceReasons> reasons;
   std::vector<int32_t> pocketed;
+  // A confirmed move that put pieces back on the board sounds it when it has played out.
+  bool returnedPieces = false;
   // A confirmed move that replaces its prediction blends in from where the pieces were drawn.
   double blendStartedAt = -1;
   std::vector<std::optional<engine::Vector2>> blendFrom;
@@ -339,6 +345,45 @@ void CarromScreenView::PlaceStriker(float shift) {
   if (!_container || _playback || !_container->IsPlayersTurn(_local)) return;
   engine::Vector2 at;
   _container->TryPlaceStriker(_local, std::clamp(shift, -1.0f, 1.0f), at);
+  if (_slideSound.Moved(_mapping.GamePosToTexturePos(at), engine::Time::unscaledTime()))
+    UI::PlaySoundOn(Sounds(), UI::GameSound::carromStrikerSliderMove);
+}
+
+UI::ISoundPlayer* CarromScreenView::Sounds() const {
+  auto* model = _viewModel();
+  return model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
+}
+
+// Each kind sounds once a frame however many pieces met at once; a segment that began because a
+// piece hit another sounds a hit, one off the board's edge the edge, one into a pocket the pocket.
+void CarromScreenView::PlayPassedSounds(float t) {
+  if (!_playback || _playback->moveNum != _soundedMove) return;
+  bool hit = false, edge = false, pocket = false;
+  for (size_t piece = 0; piece < _playback->segments.size() && piece < _playback->reasons.size(); ++piece) {
+    const auto& segments = _playback->segments[piece];
+    const auto& reasons = _playback->reasons[piece];
+    for (size_t i = 0; i < segments.size() && i < reasons.size(); ++i) {
+      const float at = segments[i].StartTime;
+      if (at <= _soundedUpTo || at > t) continue;
+      hit |= reasons[i] == Carrom::Physics::MovementReason::CollidedPiece;
+      edge |= reasons[i] == Carrom::Physics::MovementReason::Board;
+      pocket |= reasons[i] == Carrom::Physics::MovementReason::Pocket;
+    }
+  }
+  _soundedUpTo = std::max(_soundedUpTo, t);
+  UI::ISoundPlayer* sounds = Sounds();
+  if (hit) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
+  if (edge) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
+  if (pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+}
+
+bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
+  const float dx = at.x - _prevPos.x, dy = at.y - _prevPos.y;
+  if (dx * dx + dy * dy <= kDistance * kDistance) return false;
+  _prevPos = at;
+  if (now < _allowedAt) return false;
+  _allowedAt = now + kCooldownSeconds;
+  return true;
 }
 
 // A shot plays at once as its prediction; the server's confirmation of the same move then blends
@@ -377,10 +422,20 @@ void CarromScreenView::OnMove(bool predicted) {
   if (move.Segments)
     for (const auto& list : *move.Segments) {
       PieceSegments copy;
-      for (const auto& segment : list) copy.push_back(segment.Segment);
+      PieceReasons reasons;
+      for (const auto& segment : list) {
+        copy.push_back(segment.Segment);
+        reasons.push_back(segment.MoveReason);
+      }
       playback->segments.push_back(std::move(copy));
+      playback->reasons.push_back(std::move(reasons));
     }
   if (move.Pocketed) playback->pocketed = *move.Pocketed;
+  playback->returnedPieces = !predicted && move.IsHasReturnedPieces;
+  if (_soundedMove != move.MoveNum) {
+    _soundedMove = move.MoveNum;
+    _soundedUpTo = -1;
+  }
   if (replacesPrediction) {
     playback->blendStartedAt = now;
     playback->blendFrom = drawn;
@@ -403,7 +458,9 @@ void CarromScreenView::DrawPieces() {
   float t = 0;
   if (_playback) {
     t = static_cast<float>((now - _playback->startedAt) * settings.visualizationTimeScale);
+    PlayPassedSounds(t);
     if (t >= _playback->duration) {
+      if (_playback->returnedPieces) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsReturn);
       _playback.reset();
     }
   }

@@ -30,6 +30,9 @@ class RectTransform;
 namespace Vorl {
 class MiniGamesController;
 }
+namespace Vorl::UI {
+class ISoundPlayer;
+}
 namespace Vorl::Carrom {
 class CarromGameContainer;
 }
@@ -69,6 +72,21 @@ struct CarromBoardMapping {
   void PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const;
 };
 
+// The striker slider's sound, kept from rattling: it plays when the striker has gone more than
+// 40 layout units from where it last sounded, then rests for 0.3 s (a move meanwhile is only
+// remembered).
+class CarromSlideSound {
+ public:
+  static constexpr float kDistance = 40.0f;
+  static constexpr float kCooldownSeconds = 0.3f;
+  // True when the sound is to play for the striker now at `at`.
+  bool Moved(engine::Vector2 at, double now);
+
+ private:
+  engine::Vector2 _prevPos{0, 0};
+  double _allowedAt = 0;
+};
+
 class CarromScreenView;
 struct CarromPlayback;
 class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
@@ -89,6 +107,7 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   int32_t playerScore() const;
   int32_t opponentScore() const;
   std::shared_ptr<BetsModel> betsModel() const;
+  const UI::AppLinks* appLinks() const { return _links; }
 
   // The player leaves: the match is conceded, which ends it as a defeat.
   void ExitMatch();
@@ -142,6 +161,9 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
  private:
   void OnMove(bool predicted);
   void DrawPieces();
+  // The sounds of the hits and pockets the playback passed since the last frame.
+  void PlayPassedSounds(float t);
+  UI::ISoundPlayer* Sounds() const;
   void UpdateHud();
   void EnsurePieces();
   void Unsubscribe();
@@ -174,6 +196,11 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   int _predictToken = 0, _resimulateToken = 0;
   std::string _hint;
   double _hintUntil = 0;
+  // The move whose sounds played and how far into it: a confirmation of a prediction goes on
+  // from there and sounds nothing twice.
+  int32_t _soundedMove = -1;
+  float _soundedUpTo = -1;
+  CarromSlideSound _slideSound;
 };
 
 // The board's finger: a pull that starts on the board, its moves and its release go to the match

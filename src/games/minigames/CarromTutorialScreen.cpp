@@ -18,6 +18,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/MiniGameScreens.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "ui/framework/SoundPlayer.h"
 #include "games/minigames/MiniGamesController.h"
 #include "net/records/MiniGameRequestsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
@@ -423,6 +424,26 @@ std::optional<engine::Vector2> CarromBaseTutorialScreenView::PieceTexturePos(int
   return rect ? std::optional<engine::Vector2>(rect->anchoredPosition()) : std::nullopt;
 }
 
+// The shot's hits, edges and pockets passed since the last frame, each kind once a frame (the
+// tutorial's container tells no pockets of its own, so they sound here).
+void CarromBaseTutorialScreenView::PlayShotSounds(float t) {
+  bool hit = false, edge = false, pocket = false;
+  for (size_t piece = 0; piece < _shotSegments.size() && piece < _shotReasons.size(); ++piece)
+    for (size_t i = 0; i < _shotSegments[piece].size() && i < _shotReasons[piece].size(); ++i) {
+      const float at = _shotSegments[piece][i].StartTime;
+      if (at <= _shotSoundedUpTo || at > t) continue;
+      hit |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::CollidedPiece;
+      edge |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::Board;
+      pocket |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::Pocket;
+    }
+  _shotSoundedUpTo = std::max(_shotSoundedUpTo, t);
+  auto* model = _viewModel();
+  UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
+  if (edge) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
+  if (pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+  if (hit) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
+}
+
 void CarromBaseTutorialScreenView::DrawPieces() {
   const Carrom::RulesSettings defaults;
   const auto& settings = _container ? _container->parameters() : defaults;
@@ -433,6 +454,7 @@ void CarromBaseTutorialScreenView::DrawPieces() {
       t = _shotDuration;
       _playing = false;
     }
+    PlayShotSounds(t);
   }
   const int maxId = _container ? _container->rules().MaxPieceId() : -1;
   for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {
@@ -511,6 +533,10 @@ void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
   if (_holdShot) ResetView();
   DrawPieces();
   _prevPos = at;
+  if (_slideSound.Moved(_mapping.GamePosToTexturePos(at), engine::Time::unscaledTime())) {
+    UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
+    UI::PlaySoundOn(sounds, UI::GameSound::carromStrikerSliderMove);
+  }
 }
 
 void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
@@ -564,11 +590,18 @@ void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameC
   for (int id = 0; id < kMaxPieces; ++id)
     if (_container) _shotFrom[static_cast<size_t>(id)] = _container->GetPiecePosition(id);
   _shotSegments.clear();
+  _shotReasons.clear();
+  _shotSoundedUpTo = -1;
   if (move.Segments)
     for (const auto& list : *move.Segments) {
       std::vector<Carrom::Physics::MoveSegment> copy;
-      for (const auto& segment : list) copy.push_back(segment.Segment);
+      std::vector<Carrom::Physics::MovementReason> reasons;
+      for (const auto& segment : list) {
+        copy.push_back(segment.Segment);
+        reasons.push_back(segment.MoveReason);
+      }
       _shotSegments.push_back(std::move(copy));
+      _shotReasons.push_back(std::move(reasons));
     }
   _shotDuration = move.MovementDuration;
   _shotStartedAt = engine::Time::unscaledTime();

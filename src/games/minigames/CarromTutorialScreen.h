@@ -82,6 +82,7 @@ class CarromBaseTutorialScreen : public UI::AScreenViewModel<CarromBaseTutorialS
   CarromBaseTutorialGameContainer* gameContainer() const { return _gameContainer.get(); }
   const Session::GameGuid& localPlayerGuid() const { return _localPlayerGuid; }
   const std::string& rulesSettingsJson() const { return _settingsJson; }
+  const UI::AppLinks* appLinks() const { return _links; }
   bool CheckTutorialStepAvailable(int32_t step) const;
   void SetTutorialStepComplete(int32_t step);
   // The leave warning; yes leaves with the progress back at its last checkpoint.
@@ -164,6 +165,7 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
  private:
   void ResetView();
   void DrawPieces();
+  void PlayShotSounds(float t);
   void ConfigurePlaceStrikerStep();
   void ConfigureHitStrikerStep();
   void PlaceStriker(float shift);
@@ -215,12 +217,14 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   double _shotStartedAt = 0;
   float _shotDuration = 0;
   std::vector<std::vector<Carrom::Physics::MoveSegment>> _shotSegments;
+  std::vector<std::vector<Carrom::Physics::MovementReason>> _shotReasons;
+  float _shotSoundedUpTo = -1;
   std::vector<std::optional<engine::Vector2>> _shotFrom;
   engine::RoutineHandle _hitResultRoutine;
   engine::RoutineHandle _firstStepRoutine;
   engine::RoutineHandle _victoryRoutine;
   std::optional<engine::Vector2> _prevPos;
-  double _lastSlideSoundAt = -1;
+  CarromSlideSound _slideSound;
 };
 
 }  // namespace Vorl::MiniGames

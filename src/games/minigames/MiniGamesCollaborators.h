@@ -13,6 +13,9 @@ class PlayerStats;
 namespace Vorl::Network {
 class BackendConnection;
 }
+namespace Vorl::UI {
+class ISoundPlayer;
+}
 
 namespace Vorl::MiniGames {
 
@@ -27,6 +30,13 @@ struct MiniGamesCollaborators {
   Network::BackendConnection* backendConnection = nullptr;
   MiniGamesController* miniGames = nullptr;
   PlayerStats* playerStats = nullptr;
+  // The app's sounds, as handed to the mini-games controller; none leaves the screens silent.
+  UI::ISoundPlayer* sounds = nullptr;
+
+  static UI::ISoundPlayer* SoundsOf(const UI::AppLinks* links) {
+    const MiniGamesCollaborators* app = Of(links);
+    return app && !app->lifetime.expired() ? app->sounds : nullptr;
+  }
 };
 
 }  // namespace Vorl::MiniGames

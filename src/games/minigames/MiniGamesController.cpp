@@ -42,7 +42,8 @@ MiniGamesController::~MiniGamesController() {
 }
 
 void MiniGamesController::SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                                            Procedural::ProceduralDataSourceStorage* storage) {
+                                            Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds) {
+  _sounds = sounds;
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   _storage = storage;

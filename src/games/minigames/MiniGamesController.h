@@ -34,6 +34,9 @@ class BackendConnection;
 namespace Procedural {
 class ProceduralDataSourceStorage;
 }
+namespace UI {
+class ISoundPlayer;
+}
 namespace Config {
 struct MiniGamesConfig;
 }
@@ -52,7 +55,9 @@ class MiniGamesController {
   ~MiniGamesController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, PlayerStats* playerStats,
-                         Procedural::ProceduralDataSourceStorage* storage);
+                         Procedural::ProceduralDataSourceStorage* storage, UI::ISoundPlayer* sounds = nullptr);
+  // The app's sounds the games' screens play; none before the set-up.
+  UI::ISoundPlayer* sounds() const { return _sounds; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   PlayerStats* playerStats() const { return _playerStats; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
@@ -125,6 +130,7 @@ class MiniGamesController {
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   Procedural::ProceduralDataSourceStorage* _storage = nullptr;
+  UI::ISoundPlayer* _sounds = nullptr;
   engine::IPinger* _pinger = nullptr;
   Session::GameRulesProvider _rulesProvider;
   std::unique_ptr<MiniGames::MiniGameNetService> _netService;

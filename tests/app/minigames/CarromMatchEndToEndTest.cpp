@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "app/shell/GameAudio.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/PointerEvents.h"
@@ -94,6 +95,14 @@ class CarromMatchEndToEndTest : public StartupTest {
     const auto corners = rect->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
+  // How often the app's sound player started a sound of `type`.
+  static int Played(Audio::GameAudio::SoundTypes type) {
+    if (!Audio::GameAudio::hasInstance()) return -1;
+    for (const auto& row : Audio::GameAudio::instance()->sounds())
+      if (row.type == type && row.audioSource.get()) return row.audioSource->playCount();
+    return -1;
+  }
+  using Sound = Audio::GameAudio::SoundTypes;
   int StepsSent(int step) const {
     int count = 0;
     for (const auto& body : games.steps)
@@ -142,8 +151,11 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   // Two presses: one search, one start.
   Press("_playButton");
   Press("_playButton");
+  const int coinsBefore = Played(Sound::carromFlyingCoins);
+  ASSERT_GE(coinsBefore, 0) << "the app's sounds are there";
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 600));
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12)) << "matched, the stake animation, the match";
+  EXPECT_EQ(Played(Sound::carromFlyingCoins), coinsBefore + 1) << "the stakes fly into the pot with their sound, once";
   EXPECT_EQ(server.RequestCount("api/games_home/start"), 1);
   EXPECT_EQ(games.starts.back()["betId"], 1);
   EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake left the balance once";
@@ -180,9 +192,12 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
     engine::Engine::Step(1);
   }
   EXPECT_TRUE(Part("_aimLine")->isActiveInTree()) << "the aim shows while the finger pulls";
+  const int knocksBefore = Played(Sound::carromChipsCollided) + Played(Sound::carromChipsBoardCollided);
   engine::PointerEvents::SendPointerUp({from.x, from.y - 160.0f});
   engine::Engine::Step(1);
   EXPECT_TRUE(view->isPlaying()) << "the prediction plays at once";
+  ASSERT_TRUE(StepUntil([&] { return Played(Sound::carromChipsCollided) + Played(Sound::carromChipsBoardCollided) > knocksBefore; }, 60 * 5))
+      << "the striker knocks a piece or the board's edge, and it sounds";
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
   ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
@@ -300,9 +315,12 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
 
   MiniGames::CarromGameResultsShowParameters lost;
   lost.opponent.profile.firstName = "<b>Carrom</b> bot";
+  const int wins = Played(Sound::carromVictory), losses = Played(Sound::carromLose);
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", lost);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
   EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
+  EXPECT_EQ(Played(Sound::carromLose), losses + 1);
+  EXPECT_EQ(Played(Sound::carromVictory), wins);
   EXPECT_EQ(TextOf("_opponentNameText"), "<b>Carrom</b> bot");
   EXPECT_FALSE(Part("_opponentNameText")->FindComponent<engine::Text>()->showsMarkup());
   EXPECT_FALSE(Part("_playerWinnerBadge")->isActive());
@@ -316,6 +334,8 @@ TEST_F(CarromMatchEndToEndTest, ThePlainResultMarksTheWinnerAndLeadsToAnotherGam
   UI::VorlUI::instance()->ShowScreenNamed("CarromGameResultsScreen", won);
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromGameResultsScreen"); }, 600));
   EXPECT_EQ(TextOf("_outcomeText"), "Victory!");
+  EXPECT_EQ(Played(Sound::carromVictory), wins + 1) << "the win sounds its own sound";
+  EXPECT_EQ(Played(Sound::carromLose), losses + 1);
   EXPECT_TRUE(Part("_playerWinnerBadge")->isActive());
   EXPECT_FALSE(Part("_opponentWinnerBadge")->isActive());
   const int starts = server.RequestCount("api/games_home/start");
@@ -410,6 +430,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
       if (o->name() == "_strikerPositionerView") return true;
     return false;
   }, 60 * 3));
+  const int slideBefore = Played(Sound::carromStrikerSliderMove);
   engine::PointerEvents::SendPointerDown(slider);
   engine::Engine::Step(1);
   for (int i = 1; i <= 6; ++i) {
@@ -422,6 +443,7 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   engine::Engine::Step(1);
   engine::PointerEvents::SendPointerUp(slider);
   engine::Engine::Step(1);
+  EXPECT_EQ(Played(Sound::carromStrikerSliderMove), slideBefore + 1) << "a quick drag sounds once: the slider rests 0.3 s";
   ASSERT_EQ(view->stage(), Stage::HitStriker);
   EXPECT_TRUE(view->overlayShown());
   const int32_t black = container->FirstBlackPieceId();
@@ -447,6 +469,8 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   const engine::Vector2 chip = CentreOf("_piece" + std::to_string(black));
   const engine::Vector2 d{chip.x - at.x, chip.y - at.y};
   const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  const int potsBefore = Played(Sound::carromChipsPocketed);
+  const int hitsBefore = Played(Sound::carromChipsCollided);
   Drag(at, {at.x - d.x / length * 220.0f, at.y - d.y / length * 220.0f});
   EXPECT_EQ(view->shots(), 2);
   EXPECT_EQ(container->blackChipsLeftCount(), 0) << "the black piece is potted";
@@ -456,6 +480,8 @@ TEST_F(CarromMatchEndToEndTest, ANewPlayerPlaysTheTutorialsShotsAndGoesOnToMatch
   EXPECT_EQ(StepsSent(301), 0);
   ASSERT_TRUE(StepUntil([&] { return view->stage() == Stage::Finished; }, 60 * 4));
   EXPECT_EQ(TextOf("_messageTitleText"), "Victory!");
+  EXPECT_EQ(Played(Sound::carromChipsCollided), hitsBefore + 1) << "the striker meets the piece once";
+  EXPECT_EQ(Played(Sound::carromChipsPocketed), potsBefore + 1) << "the pot sounds once";
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromMatchmakingScreen"); }, 60 * 5)) << "on to matchmaking";
   engine::Engine::Step(60);
   EXPECT_EQ(StepsSent(200), 1);
