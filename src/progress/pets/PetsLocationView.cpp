@@ -17,10 +17,6 @@ namespace Vorl {
 
 namespace {
 
-engine::RectTransform* RectOf(engine::SceneObject* object) {
-  return object ? object->FindComponent<engine::RectTransform>() : nullptr;
-}
-
 Config::TutorialState PetsTutorialStep() {
   const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
   return pets ? pets->tutorialStep : Config::TutorialState::none;
@@ -79,7 +75,7 @@ void PetView::Initialize(std::shared_ptr<Config::Pet> pet, PetPressed onPressed)
 }
 
 void PetView::OnPetPressed() {
-  if (_onPressed && _pet) _onPressed(_pet, RectOf(_animationStartRectTransform ? _animationStartRectTransform.get() : sceneObject()));
+  if (_onPressed && _pet) _onPressed(_pet, engine::RectTransform::Of(_animationStartRectTransform ? _animationStartRectTransform.get() : sceneObject()));
 }
 
 void PetView::SetOutline(float width) {
