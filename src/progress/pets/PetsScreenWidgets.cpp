@@ -23,10 +23,6 @@ namespace Vorl {
 
 namespace {
 
-std::shared_ptr<Config::PetsConfig> PetsRecord() {
-  return GameConfig::ModuleConfig<Config::PetsConfig>();
-}
-
 std::string PetsText(const std::string& key, const std::string& text) {
   return Shell::LocalizationData::instance().GetString(key, text);
 }
@@ -255,7 +251,7 @@ void PetInfoPanel::OnSlotTicked(Config::PetLocationSlot* slot) {
 void PetInfoPanel::UpdatePanel() {
   if (!_pet || !_pet->production) return;
   const Config::Production& production = *_pet->production;
-  const auto pets = PetsRecord();
+  const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
   const bool empty = _pet->isStateIsEmpty();
   bool canFeed = !empty;
   if (pets && pets->temporaryPet && pets->tutorialStep == Config::TutorialState::temporaryPetTutorial)
@@ -416,7 +412,7 @@ void PetsLobbyButton::Initialize(bool isActive, std::function<void()> onPressedA
   }
   if (_petsSprite) _petsSprite->UpdateSprite();
   _onPressedAction = std::move(onPressedAction);
-  const auto pets = PetsRecord();
+  const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
   bool mark = false;
   if (pets)
     mark = (pets->temporaryPet && pets->tutorialStep == Config::TutorialState::temporaryPetTutorial) ||
