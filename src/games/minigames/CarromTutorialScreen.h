@@ -134,7 +134,6 @@ class CarromTutorialTextPanel : public engine::Component {
 class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialScreen> {
  public:
   static constexpr float FIRST_STEP_SHOW_DELAY = 0.5f;
-  static constexpr float SLIDE_SOUND_COOLDOWN = 0.3f;
   static constexpr float HIT_RESULT_DELAY = 3.0f;
   static constexpr float kVictorySeconds = 2.0f;
   static constexpr int kMaxPieces = 20;

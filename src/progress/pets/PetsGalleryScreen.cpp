@@ -13,6 +13,7 @@
 #include "progress/ProgressCollaborators.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsResourcesProvider.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
@@ -23,10 +24,6 @@ VORL_SCREEN_RESOURCE(PetsGalleryScreen, "PetsGalleryScreen", PetsGalleryScreenVi
 VORL_GALLERY_SAMPLE(PetsGalleryScreen, "default", [] { return std::any(); })
 
 namespace {
-
-std::string GalleryText(const std::string& key, const std::string& text) {
-  return Shell::LocalizationData::instance().GetString(key, text);
-}
 
 const char* RarityName(Config::PetRarityTypes rarity) {
   switch (rarity) {
@@ -52,7 +49,7 @@ void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(con
   if (!_pet) return;
   if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_pet->type));
   if (_petName) _petName->SetText(_pet->name);
-  if (_petLevel) _petLevel->SetText(GalleryText("ostrel_pet_level", "Level") + " " + std::to_string(_pet->level));
+  if (_petLevel) _petLevel->SetText(UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(_pet->level));
   if (_rarityBackground) {
     const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
     _rarityBackground->SetColor(pets ? pets->GetRarityColor(_pet->rarity) : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
@@ -134,7 +131,7 @@ void PetsGalleryScreenView::ShowGrid() {
   _mergeResult->SetActive(false);
   HideInfoPanel();
   _petsGalleryGridView->SetActive(true);
-  _screenTitle->SetText(GalleryText("ostrel_pet_gallery_collection_count", "Collections"));
+  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_gallery_collection_count", "Collections"));
   _galleryGridAdapter->ClearData();
   if (model) _galleryGridAdapter->SetData(model->GetSortedPets());
   if (UI::Openers::hasInstance()) UI::Openers::instance()->SetBackButtonHandler(nullptr);
@@ -156,9 +153,9 @@ void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
   else if (!occupant) canPlace = true;
   else canPlace = !(occupant->isTemporary && occupant->level >= _maxLevel) && pet->level > occupant->level;
   _infoTitle->SetText(pet->name);
-  std::string details = std::string(RarityName(pet->rarity)) + " · " + GalleryText("ostrel_pet_level", "Level") + " " +
+  std::string details = std::string(RarityName(pet->rarity)) + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " +
                         std::to_string(pet->level);
-  if (occupant && occupant != pet) details += "\n" + GalleryText("ostrel_pet_gallery_place_taken", "Its place is taken by") + " " + occupant->name;
+  if (occupant && occupant != pet) details += "\n" + UI::Dialogs::Loc("ostrel_pet_gallery_place_taken", "Its place is taken by") + " " + occupant->name;
   _infoDetails->SetText(details);
   _setInSlotButton->sceneObject()->SetActive(!pet->isLocked);
   _updateButton->sceneObject()->SetActive(!pet->isLocked);
@@ -192,10 +189,10 @@ void PetsGalleryScreenView::OnAddToSlotPressed() {
   // An occupant with something to collect loses it: the player says yes first.
   if (slot && slot->pet && slot->pet != pet && HasProduce(slot->pet)) {
     UI::Dialogs::MessageConfirmationDialogData data;
-    data.title = GalleryText("ostrel_task_deletion_title", "Attention!");
-    data.description = GalleryText("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-    data.buttonTextYes = GalleryText("ostrel_pet_screen_warning_ok", "Ok");
-    data.buttonTextNo = GalleryText("ostrel_pet_screen_warning_cancel", "No");
+    data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
+    data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
+    data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
+    data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
     data.hideAnyway = true;
     data.onButtonYesPressed = place;
     if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
@@ -214,10 +211,10 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
   HideInfoPanel();
   _mergeResult->SetActive(false);
   _petsMergeView->SetActive(true);
-  _screenTitle->SetText(GalleryText("ostrel_pet_merge_title", "Merge"));
+  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_title", "Merge"));
   const bool enough = _matched.size() >= 2;
-  _mergeText->SetText(pet->name + " · " + GalleryText("ostrel_pet_level", "Level") + " " + std::to_string(pet->level) + "\n" +
-                      std::to_string(_matched.size()) + " / 2 " + GalleryText("ostrel_pet_merge_equal", "equal pets"));
+  _mergeText->SetText(pet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(pet->level) + "\n" +
+                      std::to_string(_matched.size()) + " / 2 " + UI::Dialogs::Loc("ostrel_pet_merge_equal", "equal pets"));
   _mergeButton->SetInteractable(enough);
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->SetBackButtonHandler([self = weak<PetsGalleryScreenView>()] {
@@ -247,7 +244,7 @@ void PetsGalleryScreenView::OnMergePressed() {
           if (!v || !newPet) return;
           v->_shownPet = newPet;
           v->_mergeResult->SetActive(true);
-          v->_mergeResultText->SetText(newPet->name + " · " + GalleryText("ostrel_pet_level", "Level") + " " +
+          v->_mergeResultText->SetText(newPet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " +
                                        std::to_string(newPet->level));
         },
         [failed, self](const std::string& error) {

@@ -16,22 +16,11 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetsController.h"
+#include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {
-
-namespace {
-
-std::string PetsText(const std::string& key, const std::string& text) {
-  return Shell::LocalizationData::instance().GetString(key, text);
-}
-
-void SetShownIf(engine::SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
 
 // ---- PetsScrollArrow
 
@@ -106,7 +95,7 @@ void PetsStorageIconView::Initialize(uint64_t amount, bool isPoint, std::functio
     _amount->SetMarkup(engine::Markup(":heart2:") +
                        engine::Markup::Plain(Utils::Extensions::ToEngineeringNotation(static_cast<double>(amount),
                                                                                      Utils::EngineeringNotationFormatType::Short)));
-  SetShownIf(_point, isPoint);
+  UI::Dialogs::SetShown(_point, isPoint);
   _onPressed = std::move(onButtonPressed);
   if (_button) {
     _button->onClick.RemoveAllListeners();
@@ -177,8 +166,8 @@ bool FeedButtonView::interactable() const {
 void FeedButtonView::SetInteractable(bool value) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (engine::Button* b = button()) b->SetInteractable(value);
-  SetShownIf(_blackMask, !value);
-  SetShownIf(_blackBubble, !value);
+  UI::Dialogs::SetShown(_blackMask, !value);
+  UI::Dialogs::SetShown(_blackBubble, !value);
 }
 
 // ---- PetInfoPanel
@@ -223,7 +212,7 @@ void PetInfoPanel::SetPet(std::shared_ptr<Config::Pet> pet, engine::RectTransfor
   _onFeedPressed = std::move(onFeedPressed);
   _stopAnimation = std::move(stopAnimation);
   sceneObject()->SetActive(true);
-  SetShownIf(_timeToFeedText, false);
+  UI::Dialogs::SetShown(_timeToFeedText, false);
   if (_hintText) _hintText->sceneObject()->SetActive(false);
   _isHide = false;
   if (_petNameText) _petNameText->SetText(_pet ? _pet->name : std::string());
@@ -240,7 +229,7 @@ void PetInfoPanel::Hide() {
   _stopAnimation = nullptr;
   _isHide = true;
   sceneObject()->SetActive(false);
-  SetShownIf(_timeToFeedText, false);
+  UI::Dialogs::SetShown(_timeToFeedText, false);
 }
 
 void PetInfoPanel::OnSlotTicked(Config::PetLocationSlot* slot) {
@@ -264,9 +253,9 @@ void PetInfoPanel::UpdatePanel() {
                                                                : 0.0f);
   if (production.IsFull()) {
     if (_infoTimer) _infoTimer->Show(false);
-    SetShownIf(_timeToFeedText, true);
+    UI::Dialogs::SetShown(_timeToFeedText, true);
   } else {
-    SetShownIf(_timeToFeedText, false);
+    UI::Dialogs::SetShown(_timeToFeedText, false);
     if (_infoTimer && _petsController)
       _infoTimer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(_petsController->GetPetRemainingTime(*_pet)));
   }
@@ -296,7 +285,7 @@ bool PetInfoPanel::CheckFoodAmount() {
 void PetInfoPanel::OnFeedPressed() {
   if (!_pet || CheckFoodAmount()) return;
   if (!_feedButton || !_feedButton->interactable()) return;
-  SetShownIf(_timeToFeedText, false);
+  UI::Dialogs::SetShown(_timeToFeedText, false);
   if (_onFeedPressed) _onFeedPressed(_pet, _petTransform);
 }
 
@@ -307,10 +296,10 @@ void PetInfoPanel::OnRemoveSlotPressed() {
     return;
   }
   UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = PetsText("ostrel_task_deletion_title", "Attention!");
-  data.description = PetsText("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-  data.buttonTextYes = PetsText("ostrel_pet_screen_warning_ok", "Ok");
-  data.buttonTextNo = PetsText("ostrel_pet_screen_warning_cancel", "No");
+  data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
+  data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
+  data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
+  data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
   data.hideAnyway = true;
   // The pet asked about is the one removed, whatever the panel shows by the answer.
   data.onButtonYesPressed = [self = weak<PetInfoPanel>(), pet = _pet] {
@@ -330,7 +319,7 @@ void PetInfoPanel::RemovePetFromSlot() {
 
 void PetInfoPanel::ShowFeedHint() {
   if (!_hintText || !_pet) return;
-  _hintText->SetText(PetsText("ostrel_pet_screen_feed_hint_" + std::to_string(_pet->type), "Give more gifts to get treats for the girls."));
+  _hintText->SetText(UI::Dialogs::Loc("ostrel_pet_screen_feed_hint_" + std::to_string(_pet->type), "Give more gifts to get treats for the girls."));
   _hintText->sceneObject()->SetActive(true);
 }
 
@@ -417,7 +406,7 @@ void PetsLobbyButton::Initialize(bool isActive, std::function<void()> onPressedA
   if (pets)
     mark = (pets->temporaryPet && pets->tutorialStep == Config::TutorialState::temporaryPetTutorial) ||
            (pets->petStorage && pets->petStorage->collectedPointCurrent > 0);
-  SetShownIf(_tutorialIcon, mark);
+  UI::Dialogs::SetShown(_tutorialIcon, mark);
   CheckTemporaryPetState(std::move(petData), std::move(onTimeToLeaveAction));
 }
 
