@@ -64,6 +64,32 @@ engine::SceneObject* VorlAddressableResourcesProvider::Instantiate(const std::st
   }
 }
 
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateTracked(const std::string& key, const Accepts& accepts,
+                                                                       const std::string& componentName,
+                                                                       Merovint::Utils::ProgressState& state) {
+  std::string error;
+  engine::SceneObject* instance = Instantiate(key, error);
+  if (instance && !accepts(*instance)) {
+    error = "The template has no " + componentName;
+    engine::SceneObject::Destroy(instance);
+    instance = nullptr;
+  }
+  if (!instance) {
+    Fail("instantiate_asset_error", key, error, state);
+    return nullptr;
+  }
+  Logg::LogTrace("LoadAssetAsync " + key + " complete");
+  _allInstances.push_back({key, instance->weak()});
+  return instance;
+}
+
+engine::Routine VorlAddressableResourcesProvider::InstantiateTemplate(ObjectState state, std::string addressKey,
+                                                                      Accepts accepts, std::string componentName) {
+  if (engine::SceneObject* instance = InstantiateTracked(addressKey, accepts, componentName, *state)) state->SetResult(instance);
+  state->Complete();
+  co_return;
+}
+
 void VorlAddressableResourcesProvider::Fail(const char* statistic, const std::string& key, const std::string& error,
                                             Merovint::Utils::ProgressState& state) {
   Statistic::Send(statistic, error, key);

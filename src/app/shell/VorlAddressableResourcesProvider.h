@@ -17,6 +17,7 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonDataAsset.h"
+#include "ui/framework/TemplateInstances.h"
 
 namespace Vorl {
 
@@ -38,7 +39,7 @@ struct AddressableAsset<engine::SkeletonDataAsset> {
   static std::shared_ptr<engine::SkeletonDataAsset> From(std::string_view bytes, const std::string& key, std::string& error);
 };
 
-class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider> {
+class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider>, public UI::ITemplateInstances {
  public:
   static constexpr float ReleaseCheckIntervalS = 5.0f;
   // More tracked instances than this after a release pass are reported as a probable leak.
@@ -69,23 +70,17 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   // the result is its component of type T.
   template <class T>
   engine::Routine InstantiateAsset(InstanceState<T> state, std::string addressKey) {
-    std::string error;
-    engine::SceneObject* instance = Instantiate(addressKey, error);
-    T* component = instance ? instance->FindComponent<T>() : nullptr;
-    if (instance && !component) {
-      error = "The template has no " + engine::ShortTypeName(typeid(T));
-      engine::SceneObject::Destroy(instance);
-    }
-    if (component) {
-      Logg::LogTrace("LoadAssetAsync " + addressKey + " complete");
-      _allInstances.push_back({addressKey, instance->weak()});
-      state->SetResult(component);
-    } else {
-      Fail("instantiate_asset_error", addressKey, error, *state);
-    }
+    engine::SceneObject* instance = InstantiateTracked(
+        addressKey, [](const engine::SceneObject& made) { return made.FindComponent<T>() != nullptr; },
+        engine::ShortTypeName(typeid(T)), *state);
+    if (instance) state->SetResult(instance->FindComponent<T>());
     state->Complete();
     co_return;
   }
+
+  // The same for the widgets, by the object (UI::ITemplateInstances).
+  engine::Routine InstantiateTemplate(ObjectState state, std::string addressKey, Accepts accepts,
+                                      std::string componentName) override;
 
   // Hands a loaded asset back; it goes when its last holder lets it go.
   template <class T>
@@ -122,6 +117,10 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   }
   static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);
   static engine::SceneObject* Instantiate(const std::string& key, std::string& error);
+  // The template instantiated and tracked when `accepts` takes it; else null, the object gone and
+  // the state failed (and reported).
+  engine::SceneObject* InstantiateTracked(const std::string& key, const Accepts& accepts, const std::string& componentName,
+                                          Merovint::Utils::ProgressState& state);
   static void Fail(const char* statistic, const std::string& key, const std::string& error,
                    Merovint::Utils::ProgressState& state);
 

@@ -7,6 +7,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/Geometry.h"
+#include "ui/widgets/effects/IValueCounter.h"
 
 namespace engine {
 class SceneObject;
@@ -32,16 +33,16 @@ std::string FormatPanelValue(int64_t value, ValueFormat format);
 // A numeric header panel. It shows its source value and lets a caller (the reward flights) take
 // the display over for a while: announced, the panel stops reading its source; each hand-set
 // value is shown and, once the delay has passed without another one, the source value returns.
-class ValuePanel : public Vorl::Utils::ValidateComponent {
+class ValuePanel : public Vorl::Utils::ValidateComponent, public Widgets::IValueCounter {
  public:
   engine::Text* _valueText = nullptr;
   ValueFormat _valueFormat = ValueFormat::Default;
   float updateDelayAfterManualChanging = 2.0f;
 
-  virtual int64_t value() const { return _value; }
-  virtual void SetValue(int64_t value);
+  int64_t value() const override { return _value; }
+  void SetValue(int64_t value) override;
   virtual void UpdateValue();
-  void WillManuallyChangeValue();
+  void WillManuallyChangeValue() override;
   void CancelManualChanging();
   // Subclasses call it when their source value changed.
   void OnValueChanged();

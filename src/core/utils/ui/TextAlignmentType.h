@@ -1,5 +1,6 @@
 #pragma once
-// Records of the room chat that the wire catalogue carries.
+// The alignment of chat and message decorations, a number on the wire, and what the layout
+// helpers turn into a text alignment.
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
