@@ -2,6 +2,7 @@
 // filled from them at every ask, so a member set late (a boot component, a test's stand-in) is
 // seen at the next ask.
 
+#include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
@@ -14,6 +15,7 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
 #include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationsCollaborators.h"
 
 namespace Vorl {
 namespace {
@@ -258,6 +260,14 @@ void Fill(StoryCollaborators& record, const Game& game) {
   };
 }
 
+void Fill(NotificationsCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.eventContestController = game.eventContestController.get();
+  record.messagesController = game.messagesController.get();
+  record.playerStats = game.playerStats;
+  record.vorlPassController = game.vorlPassController.get();
+}
+
 template <class Record>
 const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
   std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
@@ -278,6 +288,7 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(LobbyCollaborators)) return Answer<LobbyCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(StoryCollaborators)) return Answer<StoryCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(NotificationsCollaborators)) return Answer<NotificationsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   return nullptr;

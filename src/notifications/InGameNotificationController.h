@@ -16,8 +16,10 @@
 
 namespace Vorl {
 
-class Game;
 class InGameNotificationSetting;
+namespace UI {
+class AppLinks;
+}
 class NotificationsShower;
 namespace Network::Events {
 struct DialogsReceiveMessage;
@@ -45,7 +47,8 @@ class InGameNotificationController {
   // Without settings (a facade under test) the pipeline has no processors: requests are kept in
   // moderationToasts only.
   InGameNotificationController();
-  explicit InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, Game* game = nullptr);
+  // `links`: where the messages controller is read from (NotificationsCollaborators).
+  explicit InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, const UI::AppLinks* links = nullptr);
   ~InGameNotificationController();
 
   NotificationCreator* notificationCreator() const { return _notificationCreator.get(); }
@@ -91,7 +94,7 @@ class InGameNotificationController {
   std::vector<int32_t> _preventedAlbumsStickersAnimations;
   // When each sticker id last started its fly-in, on the engine's monotonic clock.
   std::map<int32_t, double> stickersReceivedTime;
-  Game* _game;
+  const UI::AppLinks* _links;
   bool _listening = false;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

@@ -430,7 +430,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(voiceGameController, userInfoTutorialController());
   VORL_HANDED(fruitRouletteController, backendConnection());
   VORL_HANDED(fruitRouletteController, playerStats());
-  VORL_HANDED(lazyNotificationController, game());
+  VORL_HANDED(lazyNotificationController, links());
   VORL_HANDED(lazyNotificationController, storage());
   VORL_HANDED(lazyNotificationController, router());
   VORL_HANDED(saveTheGirlController, backendConnection());
