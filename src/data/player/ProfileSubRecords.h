@@ -10,7 +10,7 @@
 
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductBasic.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/ui/ColorGradient.h"
 #include "core/reactive/ReadOnlyProvider.h"

@@ -13,7 +13,7 @@
 #include "data/player/ShortProfile.h"
 #include "data/config/ExperimentRecords.h"
 #include "data/player/ProductBasic.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/FactsDialogs.h"

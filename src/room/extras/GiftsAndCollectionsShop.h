@@ -12,7 +12,7 @@
 
 #include "core/reactive/Event.h"
 #include "data/config/GiftCollectionRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomListeners.h"
 #include "room/extras/GiftShopTypes.h"

@@ -13,7 +13,7 @@
 #include "core/reactive/Event.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
 #include "room/extras/GiftShopTypes.h"

@@ -13,7 +13,7 @@
 #include "data/player/SocialStores.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "data/player/ShortProfile.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/media/AssetBundle.h"

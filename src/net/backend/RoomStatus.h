@@ -1,4 +1,6 @@
 #pragma once
+// Where the player is and a player's gender: the session's status answers carry them, the player
+// records and the stores read them.
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 
