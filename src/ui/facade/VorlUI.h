@@ -14,14 +14,14 @@
 #include "core/utils/common/SingletonComponent.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "ui/facade/InternalLinkType.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/InternalLinks.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
 class RectTransform;
