@@ -31,7 +31,6 @@
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/MicRecordPanel.h"
 #include "ui/framework/Openers.h"
-#include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/lobby/components/AnimatedComponents.h"
@@ -138,11 +137,7 @@ void PersonalDialogConversationModel::OpenInternalLink(InternalLinkType linkType
 
 void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint64_t userId) {
   if (url.empty() || !UI::Openers::hasInstance()) return;
-  UI::ZoomImageDialog::ShowParametersImage p;
-  p.url = url;
-  p.userId = userId;
-  p.placeStat = "message";
-  UI::Openers::instance()->ShowDialogImmediately<UI::ZoomImageDialog>(UI::ZoomImageParameter(std::move(p)));
+  UI::Openers::instance()->ShowZoomImageDialog(url, userId, "message");
 }
 
 void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,

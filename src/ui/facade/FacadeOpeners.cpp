@@ -4,6 +4,7 @@
 
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"
+#include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/framework/GiftShop.h"
 
 namespace Vorl::UI {
@@ -234,6 +235,15 @@ class FacadeOpeners final : public Openers {
   }
   void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) override {
     if (VorlUI* facade = Facade()) facade->TryOpenZoomAvatarDialog(userId, photo);
+  }
+  void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) override {
+    VorlUI* facade = Facade();
+    if (!facade) return;
+    ZoomImageDialog::ShowParametersImage p;
+    p.url = url;
+    p.userId = userId;
+    p.placeStat = placeStat;
+    facade->ShowDialogImmediately<ZoomImageDialog>(ZoomImageParameter(std::move(p)));
   }
   void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenHowToGetMutualVorlAnimatedDialog(effectId, fromPlc);

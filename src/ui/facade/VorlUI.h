@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -284,6 +285,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   engine::Routine CheckStoreDialogs();
 
   // ---- Pushed popups, internal links, web view
+  // The checks the popups module's lists name, by the popup's name: each goes to the facade that
+  // stands at the call (Game hands them to the popups controller).
+  static std::map<std::string, std::function<void()>> PopupActions();
   void OnBonusPopupReceived(const Network::Events::PackBonusRewards& reward);
   void OnUniversalPopupReceived(const Network::Events::PopupSimpleShow& data);
   void OnVorlPointsLimitReceived(const Network::Events::VorlPointsLimit& data);

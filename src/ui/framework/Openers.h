@@ -215,6 +215,8 @@ class Openers {
   virtual void ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel,
                                   int32_t screenPage) = 0;
   virtual void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) = 0;
+  // A picture by its address at its own size (`placeStat` names the place in the statistics).
+  virtual void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) = 0;
   virtual void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
   // The animation's preview with no title, text or button of its own.
   virtual void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
