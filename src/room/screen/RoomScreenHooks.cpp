@@ -1,7 +1,7 @@
 // What the room screen hooks into beyond the feature events of its subscription table while it
 // shows: the in-game notification bridge's answer and gift taps, the gift toasts' lock, the
 // private-message push and the popups' round watchers.
-#include "games/dating/RoomHintController.h"
+#include "room/screen/RoomHintController.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
