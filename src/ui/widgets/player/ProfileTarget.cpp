@@ -1,3 +1,4 @@
+// The gift shop's receiver taken from a player icon: bought gifts fly to the icon's gift picture.
 #include "ui/framework/GiftShopTypes.h"
 
 #include "engine/ui/RectTransform.h"
