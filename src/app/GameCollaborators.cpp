@@ -16,6 +16,7 @@
 #include "games/story/StoryCollaborators.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 namespace {
@@ -80,7 +81,7 @@ void Fill(Room::RoomCollaborators& record, const Game& game) {
   record.vipSystemController = game.vipSystemController.get();
   record.voiceGameController = game.voiceGameController.get();
   record.vorlPassController = game.vorlPassController.get();
-  record.vorlUI = game.vorlUI;
+  record.openers = game.vorlUI ? UI::Openers::instance() : nullptr;
   record.winStreakService = game.winStreakService.get();
 }
 void Fill(DialogsCollaborators& record, const Game& game) {
@@ -150,7 +151,7 @@ void Fill(SocialCollaborators& record, const Game& game) {
   record.voiceFileStorageService = game.voiceFileStorageService.get();
   record.voicePlaybackService = game.voicePlaybackService.get();
   record.voiceRecordService = game.voiceRecordService.get();
-  record.vorlUI = game.vorlUI;
+  record.openers = game.vorlUI ? UI::Openers::instance() : nullptr;
 }
 void Fill(ShopCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;

@@ -87,7 +87,10 @@ class PopupsController {
   PopupsController();
   ~PopupsController();
 
-  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController);
+  // What a popup of the module's lists does, by its name; the facade's checks (UI::VorlUI::PopupActions).
+  using PopupActions = std::map<std::string, std::function<void()>>;
+  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController,
+                         PopupActions popupsActions);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   ToDController* toDController() const { return _todController; }
   void Initialize();
@@ -124,8 +127,6 @@ class PopupsController {
   // The preference key of a screen popup's last show; the name is the server's, so only letters,
   // digits, "_" and "-" of it are kept (the preferences file groups keys at "/").
   static std::string ShowedDateKey(const std::string& popupName);
-  // The shows a popup name runs; a test may add its own.
-  std::map<std::string, std::function<void()>>& popupsActions() { return _popupsActions; }
 
  private:
   IWatcher* Watcher(const std::type_info& type) const;

@@ -4,7 +4,7 @@
 
 #include "app/startup/WiringReport.h"
 #include "auth/accounts/AccountDialogs.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"

@@ -355,7 +355,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(dailyTaskController, eventContestController());
   VORL_HANDED(freeMentorsController, backendConnection);
   VORL_HANDED(messageStickersController, backendConnection());
-  VORL_HANDED(messageStickersController, vorlUi());
+  VORL_HANDED(messageStickersController, openers());
   VORL_HANDED(vorlPassController, backendConnection());
   VORL_HANDED(vorlPassController, datingRoutesController());
   VORL_HANDED(vorlPassController, petsController());
@@ -438,7 +438,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(saveTheGirlController, userInfoTutorialController());
   VORL_HANDED(saveTheGirlController, storePurchase());
   VORL_HANDED(socketDialogsController, backendConnection());
-  VORL_HANDED(socketDialogsController, vorlUI());
+  VORL_HANDED(socketDialogsController, openers());
   VORL_HANDED(toDController, backendConnection());
   VORL_HANDED(toDController, roomState());
   VORL_HANDED(toDController, playerStats());

@@ -24,7 +24,6 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "data/player/Profile.h"
 #include "ui/framework/Openers.h"
-#include "ui/facade/VorlUILinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/lobby/LobbyCollaborators.h"
 #include "games/room_games/ToDController.h"

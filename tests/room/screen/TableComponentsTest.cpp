@@ -17,7 +17,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/ARoomHintController.h"
 #include "room/screen/Bottle.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 #include "room/screen/CentralZone.h"
 #include "room/screen/ChangeRoomDropdown.h"
 #include "data/config/MastersRecords.h"

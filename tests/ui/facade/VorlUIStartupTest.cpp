@@ -33,7 +33,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthUserController.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {

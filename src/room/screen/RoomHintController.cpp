@@ -1,4 +1,4 @@
-#include "games/dating/RoomHintController.h"
+#include "room/screen/RoomHintController.h"
 
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/SelectedUserHUD.h"

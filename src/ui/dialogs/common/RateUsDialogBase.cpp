@@ -1,4 +1,4 @@
-#include "ui/facade/dialogs/RateUsDialogBase.h"
+#include "ui/dialogs/common/RateUsDialogBase.h"
 
 #include <ctime>
 
@@ -7,10 +7,12 @@
 #include "platform/UrlOpener.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/FrameworkStatistics.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
-#include "ui/facade/FacadeConfig.h"
-#include "ui/facade/VorlUI.h"
-#include "ui/facade/VorlUILinks.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::UI::RateUsRules {
 
@@ -19,17 +21,28 @@ using engine::Preferences;
 int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 }  // namespace
 
+std::shared_ptr<Config::RateUsConfig> Settings() {
+  auto popups = Config::ModulesConfig::instance().GetModuleConfig<Config::PopupsConfig>();
+  return popups ? popups->rateUs : nullptr;
+}
+
+bool IsEmoji() {
+  auto rateUs = Settings();
+  return rateUs && rateUs->popupType == Config::RateUsPopupType::Emoji;
+}
+
 bool CanShow() {
-  const auto config = FacadeConfig::RateUs();
+  const auto config = Settings();
   if (config && config->isShowBySocket) return false;
-  const auto vorles = VorlUI::hasInstance() ? VorlUI::instance()->OwnVorlesCount() : std::nullopt;
+  PlayerStats* player = Openers::hasInstance() ? Openers::instance()->player() : nullptr;
+  const auto vorles = player ? std::optional<uint64_t>(player->profile().vorlesCount) : std::nullopt;
   if (config && vorles && *vorles <= config->minVorlesCount) return false;
   if (Preferences::GetInt("rateUsDontShow", 0) == 1) return false;
   return !IsCooldown();
 }
 
 int64_t GetCooldown() {
-  const auto config = FacadeConfig::RateUs();
+  const auto config = Settings();
   return config && config->cooldown != 0 ? config->cooldown : dayCooldown;
 }
 
@@ -60,7 +73,8 @@ bool ApplyReview(int32_t stars) {
     Preferences::SetInt("rateUsDontShow", 1);
     Preferences::Save();
     SetServerFlag(stars);
-    const std::string store = FacadeConfig::StoreUrl();
+    GameConfig* game = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+    const std::string store = game ? game->GetStoreUrl() : std::string();
     if (!store.empty()) platform::UrlOpener::Open(store);
     return false;
   }

@@ -1,4 +1,4 @@
-#include "games/room_games/ToDHintController.h"
+#include "room/screen/ToDHintController.h"
 
 namespace Vorl {
 

@@ -1,4 +1,4 @@
-#include "games/dating/DatingRoutesTutorialController.h"
+#include "room/screen/DatingRoutesTutorialController.h"
 
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 

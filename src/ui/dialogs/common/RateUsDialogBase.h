@@ -1,11 +1,16 @@
 #pragma once
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "analytics/LogKeys.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/framework/FrameworkStatistics.h"
+
+namespace Vorl::Config {
+struct RateUsConfig;
+}
 
 namespace Vorl::UI {
 
@@ -14,6 +19,10 @@ namespace RateUsRules {
 inline constexpr int64_t dayCooldown = 86400;
 inline constexpr int32_t goodRate = 4;
 inline constexpr float showingDelay = 4.0f;
+// The store rating's settings of the popups module; none without them.
+std::shared_ptr<Config::RateUsConfig> Settings();
+// The rating prompt is the emoji one; the stars one otherwise.
+bool IsEmoji();
 bool CanShow();
 int64_t GetCooldown();
 bool IsCooldown();

@@ -1,4 +1,4 @@
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 
 #include "ui/dialogs/account/PasswordDialogs.h"
 #include "ui/dialogs/account/RegistrationDialogs.h"

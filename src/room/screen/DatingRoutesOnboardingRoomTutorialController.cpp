@@ -1,4 +1,4 @@
-#include "games/dating/DatingRoutesOnboardingRoomTutorialController.h"
+#include "room/screen/DatingRoutesOnboardingRoomTutorialController.h"
 
 #include "engine/loop/Scene.h"
 #include "room/screen/RoomScreenView.h"

@@ -1,4 +1,4 @@
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 
 #include "core/utils/text/LocalizationData.h"
 #include "engine/loop/Scene.h"
