@@ -3,6 +3,7 @@
 // seen at the next ask.
 
 #include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"

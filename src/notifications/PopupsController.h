@@ -14,7 +14,7 @@
 
 #include "core/reactive/Event.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/lobby/PopupType.h"
+#include "notifications/PopupType.h"
 
 namespace Vorl {
 
