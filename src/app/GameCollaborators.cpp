@@ -15,6 +15,8 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
 #include "notifications/InGameNotificationController.h"
+#include "notifications/PopupsController.h"
+#include "notifications/RewardsController.h"
 
 namespace Vorl {
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/StartupPopups.h"
 #include "ui/framework/UiTypes.h"
 #include "notifications/PopupType.h"
 
@@ -82,7 +83,7 @@ class ToDRoomWatcher : public IWatcher {
   uint64_t _registration = 0;
 };
 
-class PopupsController {
+class PopupsController : public IStartupPopups {
  public:
   PopupsController();
   ~PopupsController();
@@ -98,7 +99,7 @@ class PopupsController {
   bool initialized = false;
 
   // The start popups are configured and switched on (the popups module's start record).
-  bool enabled() const;
+  bool enabled() const override;
   void CheckStartPopups();
   void SetStartPopupsShowed();
   template <class T>
@@ -110,7 +111,6 @@ class PopupsController {
   void StopWatch() {
     if (IWatcher* w = Watcher(typeid(T))) w->StopWatch();
   }
-  Utils::Event<> onStartupPopupsShowed;
 
   // A round ended in a watched room: counts it and acts on the round popups it reaches.
   void RoundTick();
