@@ -35,7 +35,7 @@
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/lobby/components/AnimatedComponents.h"
-#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/InputLayoutComponents.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "core/utils/ui/ExtensionsLayout.h"
