@@ -16,7 +16,7 @@
 #include "room/screen/RoomShowParameter.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/LobbyContracts.h"
 
 namespace Vorl {
 

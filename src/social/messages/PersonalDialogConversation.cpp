@@ -34,7 +34,7 @@
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
-#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
 #include "ui/widgets/InputLayoutComponents.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/relations/WeddingScreen.h"

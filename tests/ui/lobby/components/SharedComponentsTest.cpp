@@ -12,7 +12,7 @@
 #include "engine/ui/UiElements.h"
 #include "platform/SoftKeyboard.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
 #include "ui/widgets/InputLayoutComponents.h"
 #include "ui/lobby/components/SmallTimers.h"
 #include "ui/widgets/timers/EventBannerWithTimer.h"
