@@ -4,6 +4,7 @@
 
 #include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
@@ -17,6 +18,8 @@
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
 #include "ui/framework/Openers.h"
+#include "notifications/PopupsController.h"
+#include "notifications/RewardsController.h"
 
 namespace Vorl {
 namespace {

@@ -13,6 +13,7 @@
 #include "engine/loop/Routine.h"
 #include "notifications/NotificationBridge.h"
 #include "notifications/NotificationCreator.h"
+#include "ui/framework/ModerationToast.h"
 
 namespace Vorl {
 
@@ -36,7 +37,7 @@ using Network::Events::MentorOnline;
 using Network::Events::RelationNewLevel;
 using Network::Events::VoiceGameGlobalGiftNotify;
 
-class InGameNotificationController {
+class InGameNotificationController : public IModerationToast {
  public:
   static constexpr const char* _targetAnimatorName = "albumsSticker";
   static constexpr const char* _curveType = "bigAppear";
@@ -66,7 +67,7 @@ class InGameNotificationController {
   void ClearForLogout();
 
   // A moderation-error toast with the text (the facade's notices of refused actions).
-  void CreateModerationErrorToast(const std::string& text);
+  void CreateModerationErrorToast(const std::string& text) override;
   // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
   // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4),

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/StartupPopups.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/lobby/PopupType.h"
+#include "notifications/PopupType.h"
 
 namespace Vorl {
 
@@ -82,7 +83,7 @@ class ToDRoomWatcher : public IWatcher {
   uint64_t _registration = 0;
 };
 
-class PopupsController {
+class PopupsController : public IStartupPopups {
  public:
   PopupsController();
   ~PopupsController();
@@ -101,7 +102,7 @@ class PopupsController {
   bool initialized = false;
 
   // The start popups are configured and switched on (the popups module's start record).
-  bool enabled() const;
+  bool enabled() const override;
   void CheckStartPopups();
   void SetStartPopupsShowed();
   template <class T>
@@ -113,7 +114,6 @@ class PopupsController {
   void StopWatch() {
     if (IWatcher* w = Watcher(typeid(T))) w->StopWatch();
   }
-  Utils::Event<> onStartupPopupsShowed;
 
   // A round ended in a watched room: counts it and acts on the round popups it reaches.
   void RoundTick();

@@ -22,7 +22,7 @@ class MagicBoxesController;
 class ModerationController;
 class PetsController;
 class PlayerStats;
-class PopupsController;
+class IStartupPopups;
 class RatingsController;
 class SalesController;
 class TranslationService;
@@ -60,7 +60,7 @@ struct ProgressCollaborators {
   ModerationController* moderationController = nullptr;
   PetsController* petsController = nullptr;
   PlayerStats* playerStats = nullptr;
-  PopupsController* popupsController = nullptr;
+  IStartupPopups* popupsController = nullptr;
   RatingsController* ratingsController = nullptr;
   SalesController* salesController = nullptr;
   TranslationService* translationService = nullptr;

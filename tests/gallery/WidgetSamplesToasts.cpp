@@ -10,7 +10,7 @@
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/RewardNotificationsManager.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "social/relations/RelationPointsAnimation.h"
 #include "ui/framework/Gallery.h"
 

@@ -16,7 +16,7 @@
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUILinks.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "app/first_run/DatingAppService.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/PetReceiveOpenParams.h"
 
 namespace Vorl {
 class Profile;
@@ -14,12 +15,6 @@ struct ToDCompetitionState;
 }
 
 namespace Vorl::FeatureDialogs {
-
-// The pets feature's food and pets lists.
-struct PetReceiveOpenParams {
-  std::any food;
-  std::any pets;
-};
 
 VORL_PENDING_DIALOG(BottleRoomIntroDialog)
 // A match with a player: the last thing that happened between the two as its title.

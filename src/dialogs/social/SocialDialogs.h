@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/first_run/DatingAppModel.h"
+#include "data/config/DatingButtonModel.h"
 #include "data/config/DatingRecords.h"
 #include "data/player/ShortProfile.h"
 #include "data/config/ExperimentRecords.h"

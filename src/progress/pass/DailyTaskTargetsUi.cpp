@@ -16,7 +16,7 @@
 #include "ui/framework/GiftShop.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/LobbyContracts.h"
 
 namespace Vorl {
 

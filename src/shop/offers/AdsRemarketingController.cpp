@@ -1,6 +1,6 @@
 #include "shop/offers/AdsRemarketingController.h"
 
-#include "progress/inventory/MagicBoxData.h"
+#include "ui/framework/MagicBoxData.h"
 
 #include "shop/payments/ProductsUtils.h"
 

@@ -37,7 +37,7 @@
 #include "ui/lobby/RelationsLobbyWidget.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "shop/offers/SalesSliderController.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/widgets/SaleSlides.h"
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/lobby/widgets/LobbyButtons.h"

@@ -1,4 +1,4 @@
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"

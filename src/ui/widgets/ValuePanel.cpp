@@ -1,4 +1,4 @@
-#include "ui/lobby/top/ValuePanel.h"
+#include "ui/widgets/ValuePanel.h"
 
 #include <algorithm>
 #include <limits>

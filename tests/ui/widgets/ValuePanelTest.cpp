@@ -7,7 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/top/ValuePanel.h"
+#include "ui/widgets/ValuePanel.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace {

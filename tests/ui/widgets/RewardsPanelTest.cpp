@@ -5,7 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "support/TestSupport.h"
 
 namespace vorltest::notifications {

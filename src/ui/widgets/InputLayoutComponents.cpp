@@ -1,4 +1,4 @@
-#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/InputLayoutComponents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,18 +3,18 @@
 // their products.
 
 #include "data/config/StoreProductRecords.h"
-#include "shop/payments/store/IPayment.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl::Payments {
 
 struct VorlPassPackData {
   Config::VorlPassPremiumPackInfo pack;
-  StoreProductMetadata storeMetadata;
+  ::platform::StoreProductMetadata storeMetadata;
 };
 
 struct VorlPassLevelsPackData {
   Config::VorlPassLevelsPackInfo pack;
-  StoreProductMetadata storeMetadata;
+  ::platform::StoreProductMetadata storeMetadata;
 };
 
 }  // namespace Vorl::Payments

@@ -1,4 +1,4 @@
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 
 namespace Vorl::UI {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shop/payments/bank/MagicBoxPackData.h"
+#include "data/config/MagicBoxPackData.h"
 
 namespace Vorl {
 

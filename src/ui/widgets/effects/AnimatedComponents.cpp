@@ -1,4 +1,4 @@
-#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/common/Extensions.h"

@@ -2,13 +2,13 @@
 // A magic box of the configuration joined with the store's data of its product.
 
 #include "data/config/CompetitionRecords.h"
-#include "shop/payments/store/IPayment.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl::Payments {
 
 struct MagicBoxPackData {
   Config::MagicBox pack;
-  StoreProductMetadata storeMetadata;
+  ::platform::StoreProductMetadata storeMetadata;
 };
 
 }  // namespace Vorl::Payments
