@@ -215,11 +215,12 @@ Rectangle {
     // The hidden quest after a win.
     Item {
         objectName: "_hiddenQuestView"
+        property var components: ["StgHiddenQuestView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#88000000" }
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width - 60; height: 300
+            width: parent.width - 60; height: 380
             radius: Theme.radiusMedium
             color: Theme.panel
             Text {
@@ -229,7 +230,7 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
             }
             Text {
-                objectName: "_questComment"
+                objectName: "_comment"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24; topMargin: 80 }
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -237,9 +238,20 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
             }
             StgButton {
-                objectName: "_skipButton"
-                label.objectName: "_skipButtonText"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                objectName: "_questButton"
+                label.objectName: "_mainButtonText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 104 }
+            }
+            Item {
+                objectName: "_coinsPanel"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 100
+                StgButton {
+                    objectName: "_skipButton"
+                    label.objectName: "_skipButtonText"
+                    baseColor: Theme.accentDark
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                }
             }
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
+#include "games/story/StgHiddenQuestView.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
 #include "games/story/SaveTheGirlWinLoseData.h"
@@ -25,9 +26,11 @@
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/FrameworkStatistics.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(StgHiddenQuestView);
 VORL_PART_BINDING(StgPhotoGalleryView);
 VORL_PART_BINDING(StgPhotoView);
 VORL_PART_BINDING(StgSceneProgressBar);
@@ -89,10 +92,7 @@ engine::Routine SaveTheGirlScreen::OnShowing(UI::ProgressStatePtr state, std::an
     _notificationsTurnedOff = true;
   }
   if (stg) {
-    if (auto quest = stg->GetCurrentHiddenQuest()) {
-      const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-      stg->dailyTaskHiddenStgService().SetTask(&view);
-    }
+    TrySetHiddenQuest();
     stg->onHiddenQuestComplete.RemoveRegistration(_questSubscription);
     _questSubscription = stg->onHiddenQuestComplete.Add([self = weak_from_this()](const std::string& next) {
       auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock());
@@ -137,6 +137,40 @@ void SaveTheGirlScreen::CheckNoviceDialogs(std::function<void()> onComplete) {
   });
 }
 
+std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> SaveTheGirlScreen::GetHiddenQuest() const {
+  SaveTheGirlController* stg = story();
+  return stg ? stg->dailyTaskHiddenStgService().GetActiveTask() : nullptr;
+}
+
+void SaveTheGirlScreen::TrySetHiddenQuest() {
+  SaveTheGirlController* stg = story();
+  if (!stg) return;
+  if (auto quest = stg->GetCurrentHiddenQuest()) {
+    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
+    stg->dailyTaskHiddenStgService().SetTask(&view);
+  }
+}
+
+void SaveTheGirlScreen::GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData>& taskData) {
+  SaveTheGirlController* stg = story();
+  if (!stg || !taskData) return;
+  SendStgStat(StgButtonPlc::QUEST_START, std::to_string(taskData->taskId));
+  DailyTaskContext* context = stg->dailyTaskHiddenStgService().dailyTaskContext();
+  std::shared_ptr<DailyTask> task = context ? context->FindTask(taskData->taskId) : nullptr;
+  if (!task) return;
+  // The task is looked up again when the tutorial ends: the list may have changed meanwhile.
+  CheckNoviceDialogs([self = weak_from_this(), taskId = taskData->taskId] {
+    auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock());
+    SaveTheGirlController* s = model ? model->story() : nullptr;
+    DailyTaskContext* tasks = s ? s->dailyTaskHiddenStgService().dailyTaskContext() : nullptr;
+    std::shared_ptr<DailyTask> found = tasks ? tasks->FindTask(taskId) : nullptr;
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    if (!found || !ui) return;
+    PlayerStats* stats = model->_links ? model->_links->playerStats : nullptr;
+    ui->OpenDailyTaskTarget(*found, stats ? &stats->profile() : nullptr);
+  });
+}
+
 void SaveTheGirlScreen::GoPreviousScreen() {
   if (UI::UIManager* ui = _links ? _links->uiManager : nullptr) ui->ShowPreviousScreen(std::function<void()>());
 }
@@ -177,8 +211,9 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get(), _tasksView.get()})
+  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _photoDialog.get(), _tasksView.get()})
     view->SetActive(false);
+  _hiddenQuestView->SetActive(false);
   _galleryView->SetActive(false);
   _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
 }
@@ -247,6 +282,22 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     if (auto* v = self.get()) v->DrawQuestsButton();
   });
   DrawQuestsButton();
+  _hiddenQuestView->Init(
+      [self = weak<SaveTheGirlScreenView>()](const StgHiddenQuestView::Quest& quest) {
+        if (auto* v = self.get())
+          if (auto* model = v->_viewModel()) model->GoToHiddenQuest(quest);
+      },
+      [self = weak<SaveTheGirlScreenView>()](uint32_t taskId) {
+        if (auto* v = self.get()) v->SkipHiddenQuest(taskId);
+      },
+      [self = weak<SaveTheGirlScreenView>()] {
+        const auto* v = self.get();
+        const SaveTheGirlScreen* model = v ? v->_viewModel() : nullptr;
+        return model ? model->coins() : uint64_t{0};
+      },
+      [self = weak<SaveTheGirlScreenView>()](uint64_t missing) {
+        if (auto* v = self.get()) v->ShowOffer(kSkipHiddenStgQuestReason, missing);
+      });
   _needLoadStgScene = false;
   auto after = [self = weak<SaveTheGirlScreenView>()] {
     auto* v = self.get();
@@ -298,10 +349,7 @@ void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
   }
   _currentSceneId = sceneId;
   if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
-  if (auto quest = _stg->GetCurrentHiddenQuest()) {
-    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-    _stg->dailyTaskHiddenStgService().SetTask(&view);
-  }
+  if (auto* model = _viewModel()) model->TrySetHiddenQuest();
   SetTitle();
   _needLoadStgScene = true;
 }
@@ -487,14 +535,9 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
   auto self = weak<SaveTheGirlScreenView>();
   if (isWin && _stg->dailyTaskHiddenStgService().isActive() && _stg->dailyTaskHiddenStgService().GetActiveTask()) {
     const auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask();
+    UI::FrameworkStatistics::Send("stg_show_hidden_quest_panel", sceneId, std::to_string(quest->taskId), "");
+    _hiddenQuestView->SetQuest(quest);
     Show(Shown::HiddenQuest);
-    _questComment->SetText(quest->description.empty() ? quest->title : quest->description);
-    const bool paid = quest->paidInfo && quest->paidInfo->price;
-    _skipButton->sceneObject()->SetActive(paid);
-    _skipButton->SetInteractable(true);
-    if (paid)
-      _skipButtonText->SetText(Replace(StoryText("stg_skip", "Skip for {cost}"), "{cost}",
-                                       std::to_string(quest->paidInfo->price->count) + " " + StoryText("coins", "coins")));
     auto task = std::make_shared<Merovint::Utils::FunctionalTask>([stg = _stg, sceneId](UI::ProgressStatePtr state) {
       return stg->ChangeState(state, sceneId);
     });
@@ -636,21 +679,12 @@ void SaveTheGirlScreenView::OnExitToLobbyButtonPressed() {
   ShowStgLobby();
 }
 
-void SaveTheGirlScreenView::OnSkipQuestPressed() {
-  const auto quest = _stg ? _stg->dailyTaskHiddenStgService().GetActiveTask() : nullptr;
-  if (!quest || !quest->paidInfo || !quest->paidInfo->price) return;
-  const SaveTheGirlScreen* model = _viewModel();
-  const uint64_t coins = model ? model->coins() : 0;
-  if (coins < quest->paidInfo->price->count) {
-    _questComment->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
-                                   std::to_string(quest->paidInfo->price->count - coins)));
-    ShowOffer(kSkipHiddenStgQuestReason, quest->paidInfo->price->count - coins);
-    return;
-  }
-  const uint32_t questId = quest->taskId;
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(questId));
-  StartRequest(_skipButton, [stg = _stg, questId](UI::ProgressStatePtr state) -> engine::Routine {
-    co_await stg->SkipQuest(state, questId);
+void SaveTheGirlScreenView::SkipHiddenQuest(uint32_t taskId) {
+  if (!_stg) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(taskId));
+  // Off from the press to the answer; a refused or failed skip takes presses again.
+  StartRequest(_hiddenQuestView->skipButton(), [stg = _stg, taskId](UI::ProgressStatePtr state) -> engine::Routine {
+    co_await stg->SkipQuest(state, taskId);
     if (state->isFailed()) Logg::LogError("Skip hidden quest error: " + state->error());
   });
 }

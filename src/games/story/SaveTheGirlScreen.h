@@ -29,6 +29,7 @@ namespace Vorl {
 class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
+class StgHiddenQuestView;
 class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
@@ -36,6 +37,7 @@ class StgSceneProgressBar;
 namespace Config {
 struct PaywallData;
 struct StgPhotoData;
+struct SaveTheGirlDailyTaskHiddenData;
 struct StgScene;
 }  // namespace Config
 
@@ -51,6 +53,7 @@ struct StgButtonPlc {
   static constexpr const char* WIN_EXIT_TO_MAIN = "win_exit_to_main";
   static constexpr const char* LOSE_EXIT_TO_MAIN = "lose_exit_to_main";
   static constexpr const char* WIN_COMING_SOON = "win_coming_soon";
+  static constexpr const char* QUEST_START = "quest_start";
   static constexpr const char* QUEST_SKIP = "quest_skip";
   static constexpr const char* MAIN_QUESTS = "main_quests";
   static constexpr const char* GALLERY_OPEN = "gallery_open";
@@ -74,6 +77,14 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+
+  // The hidden quest being played for (none outside hidden-quest mode), made the one of the shown
+  // scene at opening and at every scene switch.
+  std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> GetHiddenQuest() const;
+  void TrySetHiddenQuest();
+  // The quest's go button: where its task is done (usually a room), after the user-info tutorial
+  // while that is due.
+  void GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData>& taskData);
 
  private:
   // Whether this screen turned the notices off, so that it turns back on only what it turned off.
@@ -109,6 +120,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   int stagePieces() const { return _stagePieces; }
   StgSceneProgressBar* stageBar() const { return _stageBar; }
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
+  StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
   // The photo open full size (empty when none).
   const std::string& openedPhotoId() const { return _openedPhotoId; }
   // The photo previewed at the end of a won scene (empty when none).
@@ -153,7 +165,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnPlayPressed();
   void OnExitPressed();
   void OnExitToLobbyButtonPressed();
-  void OnSkipQuestPressed();
+  void SkipHiddenQuest(uint32_t taskId);
   void OnGalleryClosed();
   void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
   void ShowLockedHint();
@@ -197,10 +209,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::OpacityGroup, _buttonCanvas);
   VORL_PART(EnergyBar, _winLoseEnergyBar);
   VORL_BUTTON(_winLoseExitButton, OnExitToLobbyButtonPressed());
-  VORL_PART(engine::SceneObject, _hiddenQuestView);
-  VORL_PART(engine::Text, _questComment);
-  VORL_BUTTON(_skipButton, OnSkipQuestPressed());
-  VORL_PART(engine::Text, _skipButtonText);
+  VORL_DECLARED_PART(StgHiddenQuestView, _hiddenQuestView);
   VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
   VORL_PART(engine::Text, _galleryButtonText);
   VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
