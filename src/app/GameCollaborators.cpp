@@ -13,6 +13,7 @@
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
+#include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 
 namespace Vorl {
@@ -256,6 +257,8 @@ void Fill(StoryCollaborators& record, const Game& game) {
   record.setGlobalShowNotification = [notices](bool on) {
     if (notices) notices->SetGlobalShowNotification(on);
   };
+  MultiQuestService* multiQuests = game.multiQuestService.get();
+  record.isMultiQuestActive = [multiQuests] { return multiQuests && multiQuests->isActive(); };
 }
 
 template <class Record>

@@ -5,6 +5,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/story/SaveTheGirlController.h"
+#include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlScreen.h"
 #include "sandbox/StoryRoutes.h"
 #include "data/config/SaveTheGirlRecords.h"
@@ -103,6 +104,7 @@ WidgetSample StoryStageBarAndStars() {
 }  // namespace
 
 VORL_GALLERY_RECORD(SaveTheGirlScreen, "lobby", StoryRecord)
+VORL_GALLERY_RECORD(SaveTheGirlLevelsDialog, "levels", StoryRecord)
 VORL_WIDGET_SAMPLE("StoryPhotoTiles", StoryPhotoTiles())
 VORL_WIDGET_SAMPLE("StoryRoomButtons", StoryRoomButtons())
 VORL_WIDGET_SAMPLE("StoryStageBarAndStars", StoryStageBarAndStars())

@@ -96,6 +96,13 @@ Rectangle {
             width: 180; height: 56
             anchors { left: parent.horizontalCenter; leftMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
         }
+        StgButton {
+            objectName: "_levelsButton"
+            label.text: "Levels"
+            baseColor: Theme.surface
+            width: 84; height: 44
+            anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 14 }
+        }
     }
 
     // The scene being played: its stages and the choices of a choice step.
@@ -295,35 +302,6 @@ Rectangle {
             wrapMode: Text.WordWrap
             color: "#ffd6e4"
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-        }
-    }
-
-    // A photo open full size.
-    Item {
-        objectName: "_photoDialog"
-        anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#ee000000" }
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width - 80; height: width * 1.3
-            radius: Theme.radiusMedium
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#f7a8c8" }
-                GradientStop { position: 1; color: "#7a3d8f" }
-            }
-            Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 140 }
-            Text {
-                objectName: "_photoDialogText"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
-                color: "white"
-                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-            }
-        }
-        StgButton {
-            objectName: "_photoDialogClose"
-            label.text: "Close"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         }
     }
 

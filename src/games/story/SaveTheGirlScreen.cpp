@@ -13,6 +13,9 @@
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "games/story/SaveTheGirlLevelsDialog.h"
+#include "games/story/SaveTheGirlPhotoDialog.h"
 #include "games/story/StgHiddenQuestView.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
@@ -171,6 +174,11 @@ void SaveTheGirlScreen::GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGir
   });
 }
 
+bool SaveTheGirlScreen::IsMultiQuestActive() const {
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  return record && record->isMultiQuestActive && record->isMultiQuestActive();
+}
+
 void SaveTheGirlScreen::GoPreviousScreen() {
   if (UI::UIManager* ui = _links ? _links->uiManager : nullptr) ui->ShowPreviousScreen(std::function<void()>());
 }
@@ -211,7 +219,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _photoDialog.get(), _tasksView.get()})
+  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _tasksView.get()})
     view->SetActive(false);
   _hiddenQuestView->SetActive(false);
   _galleryView->SetActive(false);
@@ -332,8 +340,6 @@ void SaveTheGirlScreenView::Clear() {
   _questCountSubscription = 0;
   if (_tasksPanel) _tasksPanel->ClearTasks();
   if (_galleryView) _galleryView->Clear();
-  if (_photoDialog) _photoDialog->SetActive(false);
-  _openedPhotoId.clear();
 }
 
 void SaveTheGirlScreenView::SetTitle() {
@@ -627,6 +633,7 @@ void SaveTheGirlScreenView::OnWinLosePressed() {
   if (!_nextSceneId) {
     if (model) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
     ShowStgLobby();
+    OpenLevels();
     return;
   }
   const Config::StgScene* next = FindScene(*_nextSceneId);
@@ -710,7 +717,25 @@ void SaveTheGirlScreenView::DrawQuestsButton() {
   _questsButtonText->SetText(text);
 }
 
+void SaveTheGirlScreenView::OpenLevels() {
+  if (!_stg) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_LEVELS);
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!ui) return;
+  SaveTheGirlLevelsDialog::ShowParameters parameters;
+  parameters.onCoverClick = [self = weak<SaveTheGirlScreenView>()](const std::string& sceneId) {
+    if (auto* v = self.get()) v->TryPlayLevel(sceneId);
+  };
+  ui->ShowDialogImmediately<SaveTheGirlLevelsDialog>(std::move(parameters));
+}
+
 void SaveTheGirlScreenView::OpenQuests() {
+  if (const SaveTheGirlScreen* screen = _viewModel(); screen && screen->IsMultiQuestActive()) {
+    if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
+    if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+      ui->ShowDialogImmediately<FeatureDialogs::MultiQuestGroupsDialog>();
+    return;
+  }
   if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
   if (!_stg || !_stg->dailyTaskStgService().isActive() || !_tasksPanel) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
@@ -772,7 +797,6 @@ void SaveTheGirlScreenView::ShowPhotoGalleryView() {
 }
 
 void SaveTheGirlScreenView::OnGalleryClosed() {
-  ClosePhoto();
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
   DrawGalleryButton();
@@ -798,18 +822,11 @@ void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
 }
 
 void SaveTheGirlScreenView::OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place) {
-  (void)place;
   PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   if (const Config::StgPhotoData* photo = gallery.GetPhotoById(photoId); photo && photo->isNew) gallery.SetPhotoAsViewedLocal(photoId);
   ShowPhotoHint("");
-  _openedPhotoId = photoId;
-  _photoDialogText->SetText(photoId);
-  _photoDialog->SetActive(true);
-}
-
-void SaveTheGirlScreenView::ClosePhoto() {
-  _openedPhotoId.clear();
-  _photoDialog->SetActive(false);
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->ShowDialogImmediately<SaveTheGirlPhotoDialog>(SaveTheGirlPhotoDialog::ShowParameters{photoId, StgPhotoShowPlaceName(place)});
 }
 
 void SaveTheGirlScreenView::ShowLockedHint() {

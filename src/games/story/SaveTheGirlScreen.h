@@ -56,6 +56,9 @@ struct StgButtonPlc {
   static constexpr const char* QUEST_START = "quest_start";
   static constexpr const char* QUEST_SKIP = "quest_skip";
   static constexpr const char* MAIN_QUESTS = "main_quests";
+  static constexpr const char* MAIN_LEVELS = "main_levels";
+  static constexpr const char* MAIN_MONEY = "main_money";
+  static constexpr const char* LEVELS_SELECT_LEVEL = "levels_select_level";
   static constexpr const char* GALLERY_OPEN = "gallery_open";
 };
 
@@ -77,6 +80,8 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+  // The multi-quest runs: the quests button opens its groups.
+  bool IsMultiQuestActive() const;
 
   // The hidden quest being played for (none outside hidden-quest mode), made the one of the shown
   // scene at opening and at every scene switch.
@@ -121,14 +126,14 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   StgSceneProgressBar* stageBar() const { return _stageBar; }
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
   StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
-  // The photo open full size (empty when none).
-  const std::string& openedPhotoId() const { return _openedPhotoId; }
   // The photo previewed at the end of a won scene (empty when none).
   const std::string& previewPhotoId() const { return _previewPhotoId; }
 
   void ShowPhotoGalleryView();
   // The story's tasks in energy mode (rewards collected from their rows).
   void OpenQuests();
+  // The levels dialog; a level picked there is tried as the lobby's play would.
+  void OpenLevels();
   TaskListPanelView* tasksPanel() const { return _tasksPanel; }
   // A press on a photo of the gallery or of the end of a scene.
   void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
@@ -172,7 +177,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
   void ShowPhotoHint(const std::string& text);
   void DrawGalleryButton();
-  void ClosePhoto();
   void DrawQuestsButton();
   void DrawBuyEnergyButton();
   void OnBuyEnergyPressed();
@@ -184,6 +188,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(EnergyBar, _energyBar);
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_BUTTON(_exitButton, OnExitPressed());
+  VORL_OPTIONAL_BUTTON(_levelsButton, OpenLevels());
   VORL_PART(engine::Text, _lobbyMessage);
   VORL_BUTTON(_buyEnergyButton, OnBuyEnergyPressed());
   VORL_PART(engine::Text, _buyEnergyText);
@@ -213,9 +218,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
   VORL_PART(engine::Text, _galleryButtonText);
   VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
-  VORL_PART(engine::SceneObject, _photoDialog);
-  VORL_PART(engine::Text, _photoDialogText);
-  VORL_BUTTON(_photoDialogClose, ClosePhoto());
   VORL_BUTTON(_questsButton, OpenQuests());
   VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
@@ -249,7 +251,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   uint64_t _photoSubscription = 0;
   uint64_t _questCountSubscription = 0;
   TaskListPanelView* _tasksPanel = nullptr;
-  std::string _openedPhotoId;
   std::string _previewPhotoId;
 };
 
