@@ -108,6 +108,8 @@ Rectangle {
     // The scene being played: its stages and the choices of a choice step.
     Item {
         objectName: "_playView"
+        property var components: ["StgPlayView"]
+        property Component _buttonPrefab: Component { StgChoiceButton {} }
         anchors.fill: parent
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
@@ -116,7 +118,7 @@ Rectangle {
             // The stages as pieces that fill as they are reached; the count beside them.
             StgSceneProgressBar {
                 id: bar
-                objectName: "_stageBar"
+                objectName: "_progressBar"
                 anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
             }
             Text {
@@ -127,12 +129,25 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
         }
+        // The player's coins while a paid choice is offered.
+        Rectangle {
+            objectName: "_coinsPanel"
+            anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 24 }
+            width: coins.implicitWidth + 56; height: 44; radius: 22
+            color: "#44000000"
+            Text { id: coinIcon; text: "🪙"; font.pixelSize: 24; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } }
+            Text {
+                id: coins
+                objectName: "_coinsText"
+                anchors { left: coinIcon.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
         Column {
+            objectName: "_buttonsRt"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
             spacing: 12
-            StgButton { objectName: "_choice0"; visible: false; label.objectName: "_choiceText0"; width: 400 }
-            StgButton { objectName: "_choice1"; visible: false; label.objectName: "_choiceText1"; width: 400 }
-            StgButton { objectName: "_choice2"; visible: false; label.objectName: "_choiceText2"; width: 400 }
         }
     }
 

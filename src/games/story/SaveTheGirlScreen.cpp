@@ -17,6 +17,7 @@
 #include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlPhotoDialog.h"
 #include "games/story/StgHiddenQuestView.h"
+#include "games/story/StgPlayView.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
 #include "games/story/SaveTheGirlWinLoseData.h"
@@ -34,6 +35,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(StgHiddenQuestView);
+VORL_PART_BINDING(StgPlayView);
 VORL_PART_BINDING(StgPhotoGalleryView);
 VORL_PART_BINDING(StgPhotoView);
 VORL_PART_BINDING(StgSceneProgressBar);
@@ -195,10 +197,10 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   SaveTheGirlSceneController::Hooks hooks;
   auto self = weak<SaveTheGirlScreenView>();
   hooks.createButtons = [self](const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
-    if (auto* v = self.get()) v->CreateButtons(paywalls);
+    if (auto* v = self.get()) v->_playView->CreateChooseButtons(paywalls);
   };
   hooks.clearButtons = [self] {
-    if (auto* v = self.get()) v->ClearButtons();
+    if (auto* v = self.get()) v->_playView->ClearButtons();
   };
   hooks.showWinLose = [self](bool isWin) {
     if (auto* v = self.get()) v->ShowWinLoseView(isWin);
@@ -206,7 +208,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   hooks.increaseProgress = [self] {
     if (auto* v = self.get()) {
       ++v->_stagesReached;
-      v->_stageBar->IncreaseProgress();
+      v->_playView->progressBar()->IncreaseProgress();
       v->DrawStages();
     }
   };
@@ -219,8 +221,8 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _tasksView.get()})
-    view->SetActive(false);
+  for (engine::SceneObject* view : {_mainView.get(), _winLoseView.get(), _tasksView.get()}) view->SetActive(false);
+  _playView->SetActive(false);
   _hiddenQuestView->SetActive(false);
   _galleryView->SetActive(false);
   _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
@@ -290,6 +292,19 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     if (auto* v = self.get()) v->DrawQuestsButton();
   });
   DrawQuestsButton();
+  _playView->Init(
+      [self = weak<SaveTheGirlScreenView>()](int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
+        if (auto* v = self.get()) v->OnStgButtonPressed(idx, paywall);
+      },
+      [self = weak<SaveTheGirlScreenView>()] {
+        const auto* v = self.get();
+        const SaveTheGirlScreen* model = v ? v->_viewModel() : nullptr;
+        return model ? model->coins() : uint64_t{0};
+      },
+      [stg = _stg] {
+        const auto c = stg->config();
+        return c && c->paidHotIconEnabled;
+      });
   _hiddenQuestView->Init(
       [self = weak<SaveTheGirlScreenView>()](const StgHiddenQuestView::Quest& quest) {
         if (auto* v = self.get())
@@ -459,7 +474,7 @@ void SaveTheGirlScreenView::StartCurrentScene() {
   _stagePieces = std::clamp(scene->stagesCount, 0, kMaxStagePieces);
   _stagesReached = 0;
   // A scene played from its start gets its pieces afresh; a resumed one keeps what it reached.
-  _stageBar->CreateProgressPiece(_stagePieces);
+  _playView->progressBar()->CreateProgressPiece(_stagePieces);
   DrawStages();
   _scenePlayer->PlayAnimationStep(scene->startAnimationStepId, false);
 }
@@ -470,32 +485,7 @@ void SaveTheGirlScreenView::StartSavedStage() {
 }
 
 void SaveTheGirlScreenView::DrawStages() {
-  _stageText->SetText(std::to_string(std::min(_stagesReached, _stagePieces)) + "/" + std::to_string(_stagePieces));
-}
-
-void SaveTheGirlScreenView::CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
-  _choices = paywalls;
-  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
-  engine::Text* texts[kMaxChoices] = {_choiceText0, _choiceText1, _choiceText2};
-  const auto config = _stg ? _stg->config() : nullptr;
-  for (int i = 0; i < kMaxChoices; ++i) {
-    const bool shown = i < static_cast<int>(paywalls.size());
-    buttons[i]->sceneObject()->SetActive(shown);
-    buttons[i]->SetInteractable(true);
-    if (!shown) continue;
-    std::string text = Replace(StoryText("stg_choice", "Choice {n}"), "{n}", std::to_string(i + 1));
-    if (const auto& paywall = paywalls[static_cast<size_t>(i)]; paywall && paywall->cost) {
-      text += " · " + std::to_string(paywall->cost->count) + " " + StoryText("coins", "coins");
-      if (config && config->paidHotIconEnabled) text += " 🔥";
-      if (paywall->isPhotoIncluded) text += " 📷";
-    }
-    texts[i]->SetText(text);
-  }
-}
-
-void SaveTheGirlScreenView::ClearButtons() {
-  _choices.clear();
-  for (engine::Button* button : {_choice0.get(), _choice1.get(), _choice2.get()}) button->sceneObject()->SetActive(false);
+  _playView->DrawStages(_stagesReached, _stagePieces);
 }
 
 void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
@@ -505,10 +495,8 @@ void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
     ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
 }
 
-void SaveTheGirlScreenView::OnChoicePressed(int idx) {
-  if (!_stg || idx >= static_cast<int>(_choices.size())) return;
-  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
-  const auto& paywall = _choices[static_cast<size_t>(idx)];
+void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
+  if (!_stg) return;
   const SaveTheGirlScreen* model = _viewModel();
   const uint64_t coins = model ? model->coins() : 0;
   if (paywall && paywall->cost && coins < paywall->cost->count) {
@@ -523,7 +511,7 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
   SaveTheGirlSceneController* player = _scenePlayer;
   SaveTheGirlController* stg = _stg;
-  StartCallbackRequest(buttons[idx], [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
+  StartCallbackRequest(_playView->button(idx), [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
     const bool sent = player->TakeChoice(
         idx, stg, nullptr, [done, failed](bool taken) {
           if (taken) done();
@@ -536,7 +524,7 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
 void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
   _isWin = isWin;
   _buttonReady = false;
-  ClearButtons();
+  _playView->ClearButtons();
   const std::string sceneId = _currentSceneId;
   auto self = weak<SaveTheGirlScreenView>();
   if (isWin && _stg->dailyTaskHiddenStgService().isActive() && _stg->dailyTaskHiddenStgService().GetActiveTask()) {

@@ -33,6 +33,7 @@ class StgHiddenQuestView;
 class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
+class StgPlayView;
 class StgSceneProgressBar;
 namespace Config {
 struct PaywallData;
@@ -99,7 +100,6 @@ class SaveTheGirlScreen
 
 class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
  public:
-  static constexpr int kMaxChoices = 3;
   // A bar of more stages than this is drawn as this many.
   static constexpr int kMaxStagePieces = 20;
 
@@ -123,7 +123,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   const std::string& errorText() const { return _error; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
-  StgSceneProgressBar* stageBar() const { return _stageBar; }
+  StgPlayView* playView() const { return _playView; }
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
   StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
   // The photo previewed at the end of a won scene (empty when none).
@@ -150,9 +150,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void PlayLobbyAnimation();
   void ShowError(const std::string& text);
   void PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
-  void CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls);
-  void ClearButtons();
-  void OnChoicePressed(int idx);
+  // A choice pressed: a paid one the coins do not cover asks for coins; any other is sent once.
+  void OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall);
   // Not enough coins for a paid step, photo or skip: the money dialog for `reason` with the
   // coins missing.
   void ShowOffer(int32_t reason, uint64_t missing);
@@ -192,16 +191,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _lobbyMessage);
   VORL_BUTTON(_buyEnergyButton, OnBuyEnergyPressed());
   VORL_PART(engine::Text, _buyEnergyText);
-  VORL_PART(engine::SceneObject, _playView);
+  VORL_DECLARED_PART(StgPlayView, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
-  VORL_BUTTON(_choice0, OnChoicePressed(0));
-  VORL_BUTTON(_choice1, OnChoicePressed(1));
-  VORL_BUTTON(_choice2, OnChoicePressed(2));
-  VORL_PART(engine::Text, _choiceText0);
-  VORL_PART(engine::Text, _choiceText1);
-  VORL_PART(engine::Text, _choiceText2);
-  VORL_PART(engine::Text, _stageText);
-  VORL_DECLARED_PART(StgSceneProgressBar, _stageBar);
   VORL_PART(engine::SceneObject, _winLoseView);
   // The artwork and comments of a win and a lose, as the template sets them.
   VORL_PART(engine::SceneObject, _winLoseData);
@@ -235,7 +226,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   std::string _error;
   int _stagesReached = 0;
   int _stagePieces = 0;
-  std::vector<std::shared_ptr<Config::PaywallData>> _choices;
   // The scene the win/lose view's button leads to (none: no new level yet), and whether it was won.
   std::optional<std::string> _nextSceneId;
   bool _buttonReady = false;
