@@ -154,6 +154,7 @@ Rectangle {
     // The end of a scene.
     Item {
         objectName: "_winLoseView"
+        property var components: ["StgWinLoseView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#88000000" }
         // The artwork and comment of a win and of a lose.
@@ -183,15 +184,20 @@ Rectangle {
             Text { anchors.centerIn: parent; text: parent.emoji; font.pixelSize: 96 }
         }
         EnergyBar {
-            objectName: "_winLoseEnergyBar"
+            objectName: "_energyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         }
         // The won scene's photo.
         Item {
-            objectName: "_photoPreview"
+            objectName: "_photoView"
+            property var components: ["StgPhotoPreview"]
             visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
             width: 150; height: 250
+            Item {
+            objectName: "_canvas"
+            property var components: ["OpacityGroup"]
+            anchors.fill: parent
             StgPhotoFrame { objectName: "_previewPhoto" }
             Text {
                 objectName: "_previewText"
@@ -202,6 +208,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 color: "#ffd6e4"
                 font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
             }
         }
         Text {
@@ -227,7 +234,7 @@ Rectangle {
             }
         }
         StgButton {
-            objectName: "_winLoseExitButton"
+            objectName: "_exitBtn"
             baseColor: Theme.surface
             label.text: "Story lobby"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }

@@ -18,9 +18,9 @@
 #include "games/story/SaveTheGirlPhotoDialog.h"
 #include "games/story/StgHiddenQuestView.h"
 #include "games/story/StgPlayView.h"
+#include "games/story/StgWinLoseView.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
-#include "games/story/SaveTheGirlWinLoseData.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/Tween.h"
 #include "ui/framework/Openers.h"
@@ -36,6 +36,7 @@ namespace Vorl {
 
 VORL_PART_BINDING(StgHiddenQuestView);
 VORL_PART_BINDING(StgPlayView);
+VORL_PART_BINDING(StgWinLoseView);
 VORL_PART_BINDING(StgPhotoGalleryView);
 VORL_PART_BINDING(StgPhotoView);
 VORL_PART_BINDING(StgSceneProgressBar);
@@ -62,24 +63,6 @@ const char* StgPhotoStateName(Config::StgPhotoState state) {
 }
 
 }  // namespace
-
-// ---- SaveTheGirlWinLoseData
-
-SaveTheGirlWinLoseData SaveTheGirlWinLoseData::FromTemplate(const engine::SceneObject* object) {
-  SaveTheGirlWinLoseData data;
-  if (!object) return data;
-  auto read = [object](const std::string& name, std::string& field) {
-    if (auto value = engine::TemplateValue(object, name)) field = *value;
-  };
-  for (auto [prefix, info] : {std::pair{"win", &data._winInfo}, std::pair{"lose", &data._loseInfo}}) {
-    const std::string p = prefix;
-    read(p + "Bg", info->bg);
-    read(p + "BgPart", info->bgPart);
-    read(p + "CommentKey", info->commentKey);
-    read(p + "CommentDefault", info->commentDefault);
-  }
-  return data;
-}
 
 // ---- SaveTheGirlScreen
 
@@ -221,7 +204,8 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _winLoseView.get(), _tasksView.get()}) view->SetActive(false);
+  for (engine::SceneObject* view : {_mainView.get(), _tasksView.get()}) view->SetActive(false);
+  _winLoseView->SetActive(false);
   _playView->SetActive(false);
   _hiddenQuestView->SetActive(false);
   _galleryView->SetActive(false);
@@ -272,20 +256,27 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
   _currentSceneId = scene->id;
   ShowError("");
   _energyBar->Init(_stg);
-  const bool energyMode = config->energy && config->energy->isEnabled;
-  _winLoseEnergyBar->Init(_stg);
-  SetEnergyPanelActive(energyMode);
-  if (EnergyService* energy = _stg->energy())
-    _energySubscription = energy->onEnergyUpdated.AddListener([self = weak<SaveTheGirlScreenView>()] {
-      if (auto* v = self.get()) v->SetupButton();
-    });
+  auto self = weak<SaveTheGirlScreenView>();
+  _winLoseView->Init(
+      _stg,
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnContinuePressed(isWin);
+      },
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnShowStgLobbyPressed(isWin);
+      },
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnOpenQuestsPressed(isWin);
+      },
+      [self] {
+        if (auto* v = self.get()) v->OnOpenLevelsPressed();
+      });
+  UpdateEnergyPanelsVisibility();
   SetTitle();
   // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
   _photoSubscription = _stg->photoGalleryStgService().onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
-    if (auto* v = self.get()) {
-      v->DrawGalleryButton();
-      v->DrawPhotoPreview(photo);
-    }
+    (void)photo;
+    if (auto* v = self.get()) v->DrawGalleryButton();
   });
   DrawGalleryButton();
   _questCountSubscription = _stg->dailyTaskStgService().onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
@@ -346,9 +337,7 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
 
 void SaveTheGirlScreenView::Clear() {
   if (_energyBar) _energyBar->Clear();
-  if (_winLoseEnergyBar) _winLoseEnergyBar->Clear();
-  if (EnergyService* energy = _stg ? _stg->energy() : nullptr; energy && _energySubscription) energy->onEnergyUpdated.RemoveListener(_energySubscription);
-  _energySubscription = 0;
+  if (_winLoseView) _winLoseView->Clear();
   if (_stg && _photoSubscription) _stg->photoGalleryStgService().onPhotoUpdated.RemoveRegistration(_photoSubscription);
   _photoSubscription = 0;
   if (_stg && _questCountSubscription) _stg->dailyTaskStgService().onChangedQuestCount.RemoveRegistration(_questCountSubscription);
@@ -522,8 +511,6 @@ void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Co
 }
 
 void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
-  _isWin = isWin;
-  _buttonReady = false;
   _playView->ClearButtons();
   const std::string sceneId = _currentSceneId;
   auto self = weak<SaveTheGirlScreenView>();
@@ -539,10 +526,7 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
     return;
   }
   Show(Shown::WinLose);
-  _photoPreview->SetActive(false);
-  _previewPhotoId.clear();
-  SetWinLose(isWin);
-  _mainButton->sceneObject()->SetActive(false);
+  _winLoseView->SetWinLose(isWin);
   using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
       [stg = _stg, sceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, sceneId, isWin); });
@@ -560,84 +544,46 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
       });
 }
 
-void SaveTheGirlScreenView::SetWinLose(bool isWin) {
-  const SaveTheGirlWinLoseData data = SaveTheGirlWinLoseData::FromTemplate(_winLoseData);
-  const SaveTheGirlWinLoseInfo& info = data.GetData(isWin);
-  _bg->SetSprite(info.bg);
-  _bgPart->SetSprite(info.bgPart);
-  _comment->SetText(Shell::LocalizationData::instance().GetString(info.commentKey, info.commentDefault));
-}
-
 void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
-  ShowPhotoPreview(_currentSceneId, isWin);
+  std::optional<std::string> next = _currentSceneId;
   if (isWin) {
-    _nextSceneId = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
+    const Config::StgScene* ended = FindScene(_currentSceneId);
+    const std::string photoId = ended ? ended->photoId : std::string();
+    auto self = weak<SaveTheGirlScreenView>();
+    _winLoseView->SetPhotoPreview(photoId, [self](const std::string& id, StgPhotoShowPlaces place, engine::Button* control) {
+      if (auto* v = self.get()) v->OnPhotoPressed(id, place, control);
+    });
+    next = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
     SetScene(nextSceneId);
-  } else {
-    _nextSceneId = _currentSceneId;
   }
-  SetAndShowButton(_nextSceneId);
+  _winLoseView->SetAndShowButton(next);
 }
 
-void SaveTheGirlScreenView::SetAndShowButton(const std::optional<std::string>& nextScene) {
-  _nextSceneId = nextScene;
-  _buttonReady = true;
-  SetupButton();
-  // The button comes in once the server has ended the scene; with no new level, at once.
-  if (!_nextSceneId) return _buttonCanvas->SetAlpha(1);
-  _buttonCanvas->SetAlpha(0);
-  engine::Tweens::Fade(_buttonCanvas, 1, kButtonFadeSeconds).SetLink(this);
+void SaveTheGirlScreenView::UpdateEnergyPanelsVisibility() {
+  const auto config = _stg ? _stg->config() : nullptr;
+  _winLoseView->SetEnergyPanelActive(config && config->energy && config->energy->isEnabled);
 }
 
-void SaveTheGirlScreenView::SetEnergyPanelActive(bool enable) {
-  _winLoseEnergyBar->SetActive(enable);
-  _winLoseExitButton->sceneObject()->SetActive(enable);
+void SaveTheGirlScreenView::OnOpenLevelsPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
+  ShowStgLobby();
+  OpenLevels();
 }
 
-void SaveTheGirlScreenView::SetupButton() {
-  // Only a shown button still waiting for its press follows the energy.
-  if (!_buttonReady || _shown != Shown::WinLose || IsRequestRunning(_mainButton)) return;
-  _mainButton->sceneObject()->SetActive(true);
-  _mainButton->SetInteractable(true);
-  if (!_nextSceneId) return SetComingSoonState();
-  const Config::StgScene* next = FindScene(*_nextSceneId);
-  const bool haveEnergy = next && _stg->energy() && _stg->energy()->IsEnoughEnergyForScene(next->id);
-  if (!haveEnergy) _btnText->SetText(StoryText("tasks", "Tasks"));
-  else if (next->energyCost < 1) _btnText->SetText(StoryText("stg_continue", "Continue"));
-  else _btnText->SetText(Replace(StoryText("stg_continue_for", "Continue for {amount} energy"), "{amount}", std::to_string(next->energyCost)));
-  // A won scene's way on is the right colour; a replay after a lose and the tasks path are not.
-  _btnSprite->SetColor(haveEnergy && _isWin ? _correctColor : _incorrectColor);
+void SaveTheGirlScreenView::OnOpenQuestsPressed(bool isWin) {
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
+  ShowStgLobby();
+  ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
 }
 
-void SaveTheGirlScreenView::SetComingSoonState() {
-  _comment->SetText(StoryText("stg_coming_soon", "New levels \ncoming soon!"));
-  _btnText->SetText(StoryText("stg_replay", "Replay"));
-  _btnSprite->SetColor(_correctColor);
-}
-
-void SaveTheGirlScreenView::OnWinLosePressed() {
-  if (!_buttonReady) return;
-  auto* model = _viewModel();
-  if (!_nextSceneId) {
-    if (model) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
-    ShowStgLobby();
-    OpenLevels();
-    return;
-  }
-  const Config::StgScene* next = FindScene(*_nextSceneId);
-  if (!next || !_stg->energy() || !_stg->energy()->IsEnoughEnergyForScene(next->id)) {
-    if (model) model->SendStgStat(_isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
-    ShowStgLobby();
-    ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
-    return;
-  }
-  const bool isWin = _isWin;
-  if (model) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
+void SaveTheGirlScreenView::OnContinuePressed(bool isWin) {
+  const std::optional<std::string>& nextScene = _winLoseView->nextScene();
+  if (!nextScene || !FindScene(*nextScene)) return;
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
   auto self = weak<SaveTheGirlScreenView>();
-  PlayScene(_mainButton, next->id, !isWin, [self, isWin] {
+  PlayScene(_winLoseView->mainButton(), *nextScene, !isWin, [self, isWin] {
     auto* v = self.get();
     if (!v) return;
-    v->_buttonReady = false;
     const auto config = v->_stg->config();
     auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
       auto* view = self.get();
@@ -667,9 +613,8 @@ void SaveTheGirlScreenView::OnExitPressed() {
     });
 }
 
-void SaveTheGirlScreenView::OnExitToLobbyButtonPressed() {
-  if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
-  _buttonReady = false;
+void SaveTheGirlScreenView::OnShowStgLobbyPressed(bool isWin) {
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
 }
@@ -688,7 +633,7 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
   if (!isVisible()) return;
   if (nextSceneId.empty()) {
     Show(Shown::WinLose);
-    SetAndShowButton(std::nullopt);
+    _winLoseView->SetAndShowButton(std::nullopt);
     return;
   }
   TryPlayLevel(nextSceneId);
@@ -737,28 +682,6 @@ void SaveTheGirlScreenView::OpenQuests() {
 
 // ---- The photo gallery
 
-void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bool isWin) {
-  const Config::StgScene* scene = isWin ? FindScene(endedSceneId) : nullptr;
-  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
-  const Config::StgPhotoData* photo = scene && gallery.isActive() ? gallery.GetPhotoById(scene->photoId) : nullptr;
-  _photoPreview->SetActive(photo != nullptr);
-  _previewPhotoId = photo ? photo->photoId : std::string();
-  if (!photo) return;
-  auto self = weak<SaveTheGirlScreenView>();
-  _previewPhoto->Init(*photo, [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
-    if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
-  }, StgPhotoSize::Small, StgPhotoShowPlaces::FromSceneEnd);
-  DrawPhotoPreview(*photo);
-}
-
-void SaveTheGirlScreenView::DrawPhotoPreview(const Config::StgPhotoData& photo) {
-  if (_previewPhotoId.empty() || photo.photoId != _previewPhotoId) return;
-  _previewPhoto->UpdateData(photo);
-  const bool paid = photo.state == Config::StgPhotoState::Paid;
-  _previewText->sceneObject()->SetActive(paid);
-  if (paid) _previewText->SetText(StoryText("stg_photo_preview_paid", "Buy this photo to see it"));
-}
-
 void SaveTheGirlScreenView::DrawGalleryButton() {
   const bool active = _stg && _stg->photoGalleryStgService().isActive();
   _galleryButton->sceneObject()->SetActive(active);
@@ -803,8 +726,7 @@ void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoS
 }
 
 void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
-  if (_shown == Shown::WinLose && !text.empty()) _previewText->SetText(text);
-  else if (_shown == Shown::WinLose) return;
+  if (_shown == Shown::WinLose) _winLoseView->SetPreviewHint(text);
   else if (_shown == Shown::Gallery) _galleryView->SetHint(text);
   else ShowError(text);
 }

@@ -34,6 +34,7 @@ class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
 class StgPlayView;
+class StgWinLoseView;
 class StgSceneProgressBar;
 namespace Config {
 struct PaywallData;
@@ -126,8 +127,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   StgPlayView* playView() const { return _playView; }
   StgPhotoGalleryView* galleryView() const { return _galleryView; }
   StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
-  // The photo previewed at the end of a won scene (empty when none).
-  const std::string& previewPhotoId() const { return _previewPhotoId; }
+  StgWinLoseView* winLoseView() const { return _winLoseView; }
 
   void ShowPhotoGalleryView();
   // The story's tasks in energy mode (rewards collected from their rows).
@@ -157,18 +157,14 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void ShowOffer(int32_t reason, uint64_t missing);
   void DrawStages();
   void OnSceneEnded(const std::string& nextSceneId, bool isWin);
-  void SetWinLose(bool isWin);
-  // The end of a scene's main button: what it leads to (none: no new level yet), its text and tint
-  // by the energy, redrawn at every energy update while it waits for its press.
-  void SetAndShowButton(const std::optional<std::string>& nextScene);
-  void SetupButton();
-  void SetComingSoonState();
-  // The end of a scene's energy bar and its exit to the story lobby show together.
-  void SetEnergyPanelActive(bool enable);
-  void OnWinLosePressed();
+  // The end of a scene's energy bar and exit show in energy mode only.
+  void UpdateEnergyPanelsVisibility();
+  void OnContinuePressed(bool isWin);
+  void OnShowStgLobbyPressed(bool isWin);
+  void OnOpenQuestsPressed(bool isWin);
+  void OnOpenLevelsPressed();
   void OnPlayPressed();
   void OnExitPressed();
-  void OnExitToLobbyButtonPressed();
   void SkipHiddenQuest(uint32_t taskId);
   void OnGalleryClosed();
   void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
@@ -179,8 +175,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void DrawQuestsButton();
   void DrawBuyEnergyButton();
   void OnBuyEnergyPressed();
-  void ShowPhotoPreview(const std::string& endedSceneId, bool isWin);
-  void DrawPhotoPreview(const Config::StgPhotoData& photo);
 
   VORL_PART(engine::SceneObject, _mainView);
   VORL_PART(engine::Text, _title);
@@ -193,18 +187,7 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _buyEnergyText);
   VORL_DECLARED_PART(StgPlayView, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
-  VORL_PART(engine::SceneObject, _winLoseView);
-  // The artwork and comments of a win and a lose, as the template sets them.
-  VORL_PART(engine::SceneObject, _winLoseData);
-  VORL_PART(engine::Image, _bg);
-  VORL_PART(engine::Image, _bgPart);
-  VORL_PART(engine::Text, _comment);
-  VORL_BUTTON(_mainButton, OnWinLosePressed());
-  VORL_PART(engine::Text, _btnText);
-  VORL_PART(engine::Image, _btnSprite);
-  VORL_PART(engine::OpacityGroup, _buttonCanvas);
-  VORL_PART(EnergyBar, _winLoseEnergyBar);
-  VORL_BUTTON(_winLoseExitButton, OnExitToLobbyButtonPressed());
+  VORL_DECLARED_PART(StgWinLoseView, _winLoseView);
   VORL_DECLARED_PART(StgHiddenQuestView, _hiddenQuestView);
   VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
   VORL_PART(engine::Text, _galleryButtonText);
@@ -213,9 +196,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
-  VORL_PART(engine::SceneObject, _photoPreview);
-  VORL_DECLARED_PART(StgPhotoView, _previewPhoto);
-  VORL_PART(engine::Text, _previewText);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
@@ -226,22 +206,13 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   std::string _error;
   int _stagesReached = 0;
   int _stagePieces = 0;
-  // The scene the win/lose view's button leads to (none: no new level yet), and whether it was won.
-  std::optional<std::string> _nextSceneId;
-  bool _buttonReady = false;
-  bool _isWin = false;
-  static constexpr float kButtonFadeSeconds = 0.35f;
   // The money dialog's reasons of the story.
   static constexpr int32_t kSkipHiddenStgQuestReason = 19;
   static constexpr int32_t kStgPaywallReason = 20;
   static constexpr int32_t kStgPaidPhotoReason = 21;
-  engine::Color _correctColor = engine::Color::FromBytes(255, 0, 112, 255);
-  engine::Color _incorrectColor = engine::Color::FromBytes(204, 0, 255, 255);
-  int _energySubscription = 0;
   uint64_t _photoSubscription = 0;
   uint64_t _questCountSubscription = 0;
   TaskListPanelView* _tasksPanel = nullptr;
-  std::string _previewPhotoId;
 };
 
 }  // namespace Vorl
