@@ -32,6 +32,7 @@ Rectangle {
     // The story lobby.
     Item {
         objectName: "_mainView"
+        property var components: ["StgMainView"]
         anchors.fill: parent
         Rectangle {
             objectName: "_exitButton"
@@ -83,15 +84,15 @@ Rectangle {
             label.text: "Play"
         }
         StgButton {
-            objectName: "_galleryButton"
-            label.objectName: "_galleryButtonText"
+            objectName: "_photoGalleryButton"
+            label.objectName: "_photoGalleryButtonText"
             baseColor: Theme.surface
             width: 180; height: 56
             anchors { right: parent.horizontalCenter; rightMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
         }
         StgButton {
-            objectName: "_questsButton"
-            label.objectName: "_questsButtonText"
+            objectName: "_dailyTaskButton"
+            label.objectName: "_dailyTaskButtonText"
             baseColor: Theme.surface
             width: 180; height: 56
             anchors { left: parent.horizontalCenter; leftMargin: 8; bottom: parent.bottom; bottomMargin: 145 }

@@ -17,6 +17,7 @@
 #include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlPhotoDialog.h"
 #include "games/story/StgHiddenQuestView.h"
+#include "games/story/StgMainView.h"
 #include "games/story/StgPlayView.h"
 #include "games/story/StgWinLoseView.h"
 #include "games/story/StgPhotoGallery.h"
@@ -35,6 +36,7 @@
 namespace Vorl {
 
 VORL_PART_BINDING(StgHiddenQuestView);
+VORL_PART_BINDING(StgMainView);
 VORL_PART_BINDING(StgPlayView);
 VORL_PART_BINDING(StgWinLoseView);
 VORL_PART_BINDING(StgPhotoGalleryView);
@@ -204,7 +206,8 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
     }
   };
   _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _tasksView.get()}) view->SetActive(false);
+  _mainView->SetActive(false);
+  _tasksView->SetActive(false);
   _winLoseView->SetActive(false);
   _playView->SetActive(false);
   _hiddenQuestView->SetActive(false);
@@ -237,11 +240,9 @@ void SaveTheGirlScreenView::Show(Shown view) {
   if (view != Shown::Tasks && _tasksPanel) _tasksPanel->ClearTasks();
 }
 
-void SaveTheGirlScreenView::ShowError(const std::string& text) {
-  _error = text;
-  _lobbyMessage->SetText(text);
-  _lobbyMessage->sceneObject()->SetActive(!text.empty());
-}
+void SaveTheGirlScreenView::ShowError(const std::string& text) { _mainView->ShowError(text); }
+
+const std::string& SaveTheGirlScreenView::errorText() const { return _mainView->errorText(); }
 
 void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
   Clear();
@@ -254,9 +255,27 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     return;
   }
   _currentSceneId = scene->id;
-  ShowError("");
-  _energyBar->Init(_stg);
   auto self = weak<SaveTheGirlScreenView>();
+  StgMainView::Callbacks lobby;
+  lobby.onPlayNowPressed = [self] {
+    if (auto* v = self.get()) v->OnPlayPressed();
+  };
+  lobby.onQuestsPressed = [self] {
+    if (auto* v = self.get()) v->OpenQuests();
+  };
+  lobby.onPhotoGalleryPressed = [self] {
+    if (auto* v = self.get()) v->ShowPhotoGalleryView();
+  };
+  lobby.onLevelsPressed = [self] {
+    if (auto* v = self.get()) v->OpenLevels();
+  };
+  lobby.onExitPressed = [self] {
+    if (auto* v = self.get()) v->OnExitPressed();
+  };
+  lobby.onBuyEnergyPressed = [self] {
+    if (auto* v = self.get()) v->OnBuyEnergyPressed();
+  };
+  _mainView->Init(_stg, scene, std::move(lobby));
   _winLoseView->Init(
       _stg,
       [self](bool isWin) {
@@ -272,17 +291,6 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
         if (auto* v = self.get()) v->OnOpenLevelsPressed();
       });
   UpdateEnergyPanelsVisibility();
-  SetTitle();
-  // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
-  _photoSubscription = _stg->photoGalleryStgService().onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
-    (void)photo;
-    if (auto* v = self.get()) v->DrawGalleryButton();
-  });
-  DrawGalleryButton();
-  _questCountSubscription = _stg->dailyTaskStgService().onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
-    if (auto* v = self.get()) v->DrawQuestsButton();
-  });
-  DrawQuestsButton();
   _playView->Init(
       [self = weak<SaveTheGirlScreenView>()](int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
         if (auto* v = self.get()) v->OnStgButtonPressed(idx, paywall);
@@ -336,19 +344,10 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
 }
 
 void SaveTheGirlScreenView::Clear() {
-  if (_energyBar) _energyBar->Clear();
+  if (_mainView) _mainView->Clear();
   if (_winLoseView) _winLoseView->Clear();
-  if (_stg && _photoSubscription) _stg->photoGalleryStgService().onPhotoUpdated.RemoveRegistration(_photoSubscription);
-  _photoSubscription = 0;
-  if (_stg && _questCountSubscription) _stg->dailyTaskStgService().onChangedQuestCount.RemoveRegistration(_questCountSubscription);
-  _questCountSubscription = 0;
   if (_tasksPanel) _tasksPanel->ClearTasks();
   if (_galleryView) _galleryView->Clear();
-}
-
-void SaveTheGirlScreenView::SetTitle() {
-  const Config::StgScene* scene = FindScene(_currentSceneId);
-  _title->SetText(Replace(StoryText("stg_level", "Level {id}"), "{id}", scene ? scene->title : std::string()));
 }
 
 void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
@@ -360,7 +359,7 @@ void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
   _currentSceneId = sceneId;
   if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
   if (auto* model = _viewModel()) model->TrySetHiddenQuest();
-  SetTitle();
+  _mainView->UpdateMainView(FindScene(sceneId));
   _needLoadStgScene = true;
 }
 
@@ -372,10 +371,9 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 
 void SaveTheGirlScreenView::ShowStgLobby() {
   Show(Shown::Lobby);
-  DrawQuestsButton();
-  DrawBuyEnergyButton();
+  _mainView->Redraw();
   // A play that went through left its button off; back in the lobby it takes presses again.
-  if (!IsRequestRunning(_playButton)) _playButton->SetInteractable(true);
+  if (!IsRequestRunning(_mainView->playButton())) _mainView->playButton()->SetInteractable(true);
   ShowError("");
   if (!_needLoadStgScene) {
     PlayLobbyAnimation();
@@ -387,22 +385,13 @@ void SaveTheGirlScreenView::ShowStgLobby() {
   });
 }
 
-void SaveTheGirlScreenView::DrawBuyEnergyButton() {
-  const auto pack = _stg ? _stg->GetEnergyPack() : std::nullopt;
-  // A pack the store cannot price yet is not offered: a press would only fail.
-  const bool sold = pack && !pack->price.empty();
-  _buyEnergyButton->sceneObject()->SetActive(sold);
-  if (!sold) return;
-  _buyEnergyText->SetText("+" + std::to_string(pack->count) + " ⚡ · " + pack->price);
-}
-
 void SaveTheGirlScreenView::OnBuyEnergyPressed() {
   if (!_stg || !_stg->GetEnergyPack()) return;
   auto self = weak<SaveTheGirlScreenView>();
   // The energy comes with the server's state once it has verified the purchase; a pack may be
   // bought again after the answer.
   StartRequest(
-      _buyEnergyButton,
+      _mainView->buyEnergyButton(),
       [stg = _stg, self](UI::ProgressStatePtr state) -> engine::Routine {
         co_await stg->BuyEnergyPack(state, "stg_lobby");
         if (!state->isFailed()) co_return;
@@ -447,7 +436,7 @@ void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
   }
   SetScene(sceneId);
   auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
-    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_playButton.get() : nullptr, sceneId, false, [self] {
+    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
         if (auto* view = self.get()) view->StartCurrentScene();
       });
   };
@@ -490,10 +479,8 @@ void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Co
   const uint64_t coins = model ? model->coins() : 0;
   if (paywall && paywall->cost && coins < paywall->cost->count) {
     // The coins still needed; the shop's offer dialog stands in as this message until it is ours.
-    ShowError("");
-    _lobbyMessage->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
-                                   std::to_string(paywall->cost->count - coins)));
-    _lobbyMessage->sceneObject()->SetActive(true);
+    ShowError(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
+                      std::to_string(paywall->cost->count - coins)));
     ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
   }
@@ -641,15 +628,6 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
 
 // ---- The story's tasks
 
-void SaveTheGirlScreenView::DrawQuestsButton() {
-  const bool active = _stg && _stg->dailyTaskStgService().isActive();
-  _questsButton->sceneObject()->SetActive(active);
-  if (!active) return;
-  std::string text = StoryText("tasks", "Tasks");
-  if (const int waiting = _stg->dailyTaskStgService().dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
-  _questsButtonText->SetText(text);
-}
-
 void SaveTheGirlScreenView::OpenLevels() {
   if (!_stg) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_LEVELS);
@@ -682,16 +660,6 @@ void SaveTheGirlScreenView::OpenQuests() {
 
 // ---- The photo gallery
 
-void SaveTheGirlScreenView::DrawGalleryButton() {
-  const bool active = _stg && _stg->photoGalleryStgService().isActive();
-  _galleryButton->sceneObject()->SetActive(active);
-  if (!active) return;
-  const size_t fresh = _stg->photoGalleryStgService().newPhotosCount();
-  std::string text = StoryText("stg_gallery", "Gallery");
-  if (fresh > 0) text += " (" + std::to_string(fresh) + ")";
-  _galleryButtonText->SetText(text);
-}
-
 void SaveTheGirlScreenView::ShowPhotoGalleryView() {
   if (!_stg || !_stg->photoGalleryStgService().isActive()) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::GALLERY_OPEN);
@@ -710,7 +678,7 @@ void SaveTheGirlScreenView::ShowPhotoGalleryView() {
 void SaveTheGirlScreenView::OnGalleryClosed() {
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
-  DrawGalleryButton();
+  _mainView->OnPhotoCountChanged();
 }
 
 void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {

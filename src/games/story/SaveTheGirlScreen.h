@@ -33,6 +33,7 @@ class StgHiddenQuestView;
 class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
+class StgMainView;
 class StgPlayView;
 class StgWinLoseView;
 class StgSceneProgressBar;
@@ -121,7 +122,8 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   Shown shown() const { return _shown; }
   SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
   const std::string& currentSceneId() const { return _currentSceneId; }
-  const std::string& errorText() const { return _error; }
+  const std::string& errorText() const;
+  StgMainView* mainView() const { return _mainView; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
   StgPlayView* playView() const { return _playView; }
@@ -146,7 +148,6 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   Config::StgScene* FindScene(const std::string& sceneId) const;
   void Show(Shown view);
   void SetScene(const std::string& sceneId);
-  void SetTitle();
   void PlayLobbyAnimation();
   void ShowError(const std::string& text);
   void PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
@@ -171,29 +172,14 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void ShowLockedHint();
   void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
   void ShowPhotoHint(const std::string& text);
-  void DrawGalleryButton();
-  void DrawQuestsButton();
-  void DrawBuyEnergyButton();
   void OnBuyEnergyPressed();
 
-  VORL_PART(engine::SceneObject, _mainView);
-  VORL_PART(engine::Text, _title);
-  VORL_PART(EnergyBar, _energyBar);
-  VORL_BUTTON(_playButton, OnPlayPressed());
-  VORL_BUTTON(_exitButton, OnExitPressed());
-  VORL_OPTIONAL_BUTTON(_levelsButton, OpenLevels());
-  VORL_PART(engine::Text, _lobbyMessage);
-  VORL_BUTTON(_buyEnergyButton, OnBuyEnergyPressed());
-  VORL_PART(engine::Text, _buyEnergyText);
+  VORL_DECLARED_PART(StgMainView, _mainView);
   VORL_DECLARED_PART(StgPlayView, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
   VORL_DECLARED_PART(StgWinLoseView, _winLoseView);
   VORL_DECLARED_PART(StgHiddenQuestView, _hiddenQuestView);
-  VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
-  VORL_PART(engine::Text, _galleryButtonText);
   VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
-  VORL_BUTTON(_questsButton, OpenQuests());
-  VORL_PART(engine::Text, _questsButtonText);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
@@ -203,15 +189,12 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   std::string _currentSceneId;
   bool _needLoadStgScene = false;
   Shown _shown = Shown::None;
-  std::string _error;
   int _stagesReached = 0;
   int _stagePieces = 0;
   // The money dialog's reasons of the story.
   static constexpr int32_t kSkipHiddenStgQuestReason = 19;
   static constexpr int32_t kStgPaywallReason = 20;
   static constexpr int32_t kStgPaidPhotoReason = 21;
-  uint64_t _photoSubscription = 0;
-  uint64_t _questCountSubscription = 0;
   TaskListPanelView* _tasksPanel = nullptr;
 };
 
