@@ -100,6 +100,9 @@ Rectangle {
         StgButton {
             objectName: "_levelsButton"
             label.text: "Levels"
+            label.font.pixelSize: Theme.fontSmall
+            label.anchors.leftMargin: 4
+            label.anchors.rightMargin: 4
             baseColor: Theme.surface
             width: 84; height: 44
             anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 14 }
