@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "analytics/ChannelUtils.h"
+#include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/FunctionalTask.h"
@@ -16,6 +18,7 @@
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlPhotoDialog.h"
+#include "games/story/SaveTheGirlSceneAsset.h"
 #include "games/story/StgHiddenQuestView.h"
 #include "games/story/StgMainView.h"
 #include "games/story/StgPlayView.h"
@@ -159,6 +162,28 @@ void SaveTheGirlScreen::GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGir
     PlayerStats* stats = model->_links ? model->_links->playerStats : nullptr;
     ui->OpenDailyTaskTarget(*found, stats ? &stats->profile() : nullptr);
   });
+}
+
+void SaveTheGirlScreen::OnSceneLoaded() {
+  SaveTheGirlController* stg = story();
+  std::shared_ptr<Config::SaveTheGirlConfig> config = stg ? stg->config() : nullptr;
+  if (!config || config->isLoadFullPack || _isLoadingBundleProcessing) return;
+  _isLoadingBundleProcessing = true;
+  const std::string address = SaveTheGirlFullPack::Address(*config);
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [config](UI::ProgressStatePtr state) { return SaveTheGirlFullPack::Fetch(state, config); });
+  // The fetch may outlive the screen: its end reaches the screen only while it is there.
+  auto self = weak_from_this();
+  task->Start(
+      [self, address] {
+        Logg::Log("[SaveTheGirlScreen] Load bundle:" + address + " completed");
+        if (auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock())) model->_isLoadingBundleProcessing = false;
+      },
+      [self, address](const std::string& error) {
+        Logg::LogError("[SaveTheGirlScreen] Load bundle:" + address + " error: " + error);
+        if (auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock())) model->_isLoadingBundleProcessing = false;
+        Statistic::Send("bundle_download_error", error, "save_the_girl", ChannelUtils::deviceUid());
+      });
 }
 
 bool SaveTheGirlScreen::IsMultiQuestActive() const {
@@ -328,16 +353,15 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     Config::StgScene* current = v->FindScene(v->_currentSceneId);
     if (!c || !current) return;
     if (auto quest = v->_stg->dailyTaskHiddenStgService().GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService().isActive()) {
-      if (current->state == Config::SceneStgState::Complete) {
-        v->ShowWinLoseView(true);
-        return;
-      }
-      v->TryPlayLevel(current->id);
+      if (current->state == Config::SceneStgState::Complete) v->ShowWinLoseView(true);
+      else v->TryPlayLevel(current->id);
     } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
       v->ShowStgLobby();
     } else {
       v->TryPlayLevel(current->id);
     }
+    // With the first scene on display, the rest of the story's pack comes to the device.
+    if (auto* model = v->_viewModel()) model->OnSceneLoaded();
   };
   Show(Shown::Lobby);
   _scenePlayer->SetScene(_currentSceneId, std::move(after));

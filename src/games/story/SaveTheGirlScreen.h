@@ -83,6 +83,8 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+  // The first scene is on display: the story's full pack is fetched once, unless it is here.
+  void OnSceneLoaded();
   // The multi-quest runs: the quests button opens its groups.
   bool IsMultiQuestActive() const;
 
@@ -98,6 +100,7 @@ class SaveTheGirlScreen
   // Whether this screen turned the notices off, so that it turns back on only what it turned off.
   bool _notificationsTurnedOff = false;
   uint64_t _questSubscription = 0;
+  bool _isLoadingBundleProcessing = false;
 };
 
 class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
