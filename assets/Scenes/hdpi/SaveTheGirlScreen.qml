@@ -291,7 +291,7 @@ Rectangle {
 
     // The photo gallery: a tile per photo of the story.
     Item {
-        objectName: "_galleryView"
+        objectName: "_photoGalleryView"
         property var components: ["StgPhotoGalleryView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#f212061f" }
@@ -379,6 +379,21 @@ Rectangle {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
             }
+        }
+    }
+
+    // The cover while a scene loads: for a while at most, never waiting on the load itself.
+    Rectangle {
+        objectName: "_loaderBg"
+        anchors.fill: parent
+        visible: false
+        color: "#cc12061f"
+        MouseArea { anchors.fill: parent }
+        Text {
+            anchors.centerIn: parent
+            text: "Loading…"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
         }
     }
 }

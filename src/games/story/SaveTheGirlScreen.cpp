@@ -199,9 +199,9 @@ void SaveTheGirlScreen::GoPreviousScreen() {
 
 void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   (void)parts;
-  _scenePlayer = _sceneGraphic->sceneObject()->MakeComponent<SaveTheGirlSceneController>();
-  _scenePlayer->SetGraphic(_sceneGraphic);
-  _scenePlayer->SetLoader([](SaveTheGirlSceneController::SceneAssetState s, std::string address) {
+  _sceneController = _sceneGraphic->sceneObject()->MakeComponent<SaveTheGirlSceneController>();
+  _sceneController->SetGraphic(_sceneGraphic);
+  _sceneController->SetLoader([](SaveTheGirlSceneController::SceneAssetState s, std::string address) {
     return VorlAddressableResourcesProvider::instance()->LoadAsset<engine::SkeletonDataAsset>(s, address);
   });
   SaveTheGirlSceneController::Hooks hooks;
@@ -230,13 +230,9 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
       v->ShowError(StoryText("stg_scene_error", "This scene could not be shown. Try again later."));
     }
   };
-  _scenePlayer->Init(std::move(hooks));
-  _mainView->SetActive(false);
-  _tasksView->SetActive(false);
-  _winLoseView->SetActive(false);
-  _playView->SetActive(false);
-  _hiddenQuestView->SetActive(false);
-  _galleryView->SetActive(false);
+  _sceneController->Init(std::move(hooks));
+  DisableViews();
+  HideLoader();
   _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
 }
 
@@ -253,19 +249,70 @@ Config::StgScene* SaveTheGirlScreenView::FindScene(const std::string& sceneId) c
   return nullptr;
 }
 
-void SaveTheGirlScreenView::Show(Shown view) {
+void SaveTheGirlScreenView::DisableViews() {
+  _mainView->SetActive(false);
+  _playView->SetActive(false);
+  _winLoseView->SetActive(false);
+  _hiddenQuestView->SetActive(false);
+  _photoGalleryView->SetActive(false);
+  _tasksView->SetActive(false);
+}
+
+void SaveTheGirlScreenView::EnableView(Shown view) {
+  DisableViews();
   _shown = view;
   _mainView->SetActive(view == Shown::Lobby);
   _playView->SetActive(view == Shown::Play);
   _winLoseView->SetActive(view == Shown::WinLose);
   _hiddenQuestView->SetActive(view == Shown::HiddenQuest);
-  _galleryView->SetActive(view == Shown::Gallery);
-  if (view != Shown::Gallery) _galleryView->Clear();
+  _photoGalleryView->SetActive(view == Shown::Gallery);
+  if (view != Shown::Gallery) _photoGalleryView->Clear();
   _tasksView->SetActive(view == Shown::Tasks);
   if (view != Shown::Tasks && _tasksPanel) _tasksPanel->ClearTasks();
 }
 
 void SaveTheGirlScreenView::ShowError(const std::string& text) { _mainView->ShowError(text); }
+
+void SaveTheGirlScreenView::ShowLoader(float loadTime) {
+  StopCoroutine(_loaderCoroutine);
+  if (!_loaderBg) return;
+  _loaderBg->SetActive(true);
+  _loaderCoroutine = StartCoroutine(HideLoaderLater(loadTime));
+}
+
+engine::Routine SaveTheGirlScreenView::HideLoaderLater(float loadTime) {
+  // A cover for a while, not tied to the load: a load that never ends leaves the screen usable.
+  co_await engine::WaitSeconds(loadTime);
+  if (_loaderBg) _loaderBg->SetActive(false);
+}
+
+void SaveTheGirlScreenView::HideLoader() {
+  StopCoroutine(_loaderCoroutine);
+  if (_loaderBg) _loaderBg->SetActive(false);
+}
+
+bool SaveTheGirlScreenView::loaderShown() const { return _loaderBg && _loaderBg->isActive(); }
+
+void SaveTheGirlScreenView::SetAndLoadScene(const std::string& sceneId, std::function<void()> onSceneLoaded) {
+  ShowLoader(kFirstLoadSeconds);
+  auto self = weak<SaveTheGirlScreenView>();
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>([player = _sceneController, sceneId, onSceneLoaded](UI::ProgressStatePtr state) {
+    return player->SetSceneAsync(state, sceneId, onSceneLoaded);
+  });
+  auto hide = [self] {
+    if (auto* v = self.get()) v->HideLoader();
+  };
+  task->Start(hide, [hide](const std::string&) { hide(); });
+}
+
+void SaveTheGirlScreenView::LoadScene(std::function<void()> onSceneLoaded) {
+  ShowLoader(kLoadSeconds);
+  _needLoadStgScene = false;
+  _sceneController->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>(), onSceneLoaded = std::move(onSceneLoaded)] {
+    if (auto* v = self.get()) v->HideLoader();
+    if (onSceneLoaded) onSceneLoaded();
+  });
+}
 
 const std::string& SaveTheGirlScreenView::errorText() const { return _mainView->errorText(); }
 
@@ -346,32 +393,34 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
         if (auto* v = self.get()) v->ShowOffer(kSkipHiddenStgQuestReason, missing);
       });
   _needLoadStgScene = false;
-  auto after = [self = weak<SaveTheGirlScreenView>()] {
-    auto* v = self.get();
-    if (!v || !v->_stg) return;
-    const auto c = v->_stg->config();
-    Config::StgScene* current = v->FindScene(v->_currentSceneId);
-    if (!c || !current) return;
-    if (auto quest = v->_stg->dailyTaskHiddenStgService().GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService().isActive()) {
-      if (current->state == Config::SceneStgState::Complete) v->ShowWinLoseView(true);
-      else v->TryPlayLevel(current->id);
-    } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
-      v->ShowStgLobby();
-    } else {
-      v->TryPlayLevel(current->id);
-    }
-    // With the first scene on display, the rest of the story's pack comes to the device.
-    if (auto* model = v->_viewModel()) model->OnSceneLoaded();
-  };
-  Show(Shown::Lobby);
-  _scenePlayer->SetScene(_currentSceneId, std::move(after));
+  EnableView(Shown::Lobby);
+  SetAndLoadScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
+    if (auto* v = self.get()) v->OnInitialSceneLoaded();
+  });
+}
+
+void SaveTheGirlScreenView::OnInitialSceneLoaded() {
+  if (!_stg) return;
+  const auto c = _stg->config();
+  Config::StgScene* current = FindScene(_currentSceneId);
+  if (!c || !current) return;
+  if (auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask(); quest && _stg->dailyTaskHiddenStgService().isActive()) {
+    if (current->state == Config::SceneStgState::Complete) ShowWinLoseView(true);
+    else TryPlayLevel(current->id);
+  } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
+    ShowStgLobby();
+  } else {
+    TryPlayLevel(current->id);
+  }
+  // With the first scene on display, the rest of the story's pack comes to the device.
+  if (auto* model = _viewModel()) model->OnSceneLoaded();
 }
 
 void SaveTheGirlScreenView::Clear() {
   if (_mainView) _mainView->Clear();
   if (_winLoseView) _winLoseView->Clear();
   if (_tasksPanel) _tasksPanel->ClearTasks();
-  if (_galleryView) _galleryView->Clear();
+  if (_photoGalleryView) _photoGalleryView->Clear();
 }
 
 void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
@@ -394,7 +443,7 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 }
 
 void SaveTheGirlScreenView::ShowStgLobby() {
-  Show(Shown::Lobby);
+  EnableView(Shown::Lobby);
   _mainView->Redraw();
   // A play that went through left its button off; back in the lobby it takes presses again.
   if (!IsRequestRunning(_mainView->playButton())) _mainView->playButton()->SetInteractable(true);
@@ -403,8 +452,7 @@ void SaveTheGirlScreenView::ShowStgLobby() {
     PlayLobbyAnimation();
     return;
   }
-  _needLoadStgScene = false;
-  _scenePlayer->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
+  LoadScene([self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->PlayLobbyAnimation();
   });
 }
@@ -425,7 +473,7 @@ void SaveTheGirlScreenView::OnBuyEnergyPressed() {
       UI::AfterSuccess::TakesPresses);
 }
 
-void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
+void SaveTheGirlScreenView::PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
   EnergyService* energy = _stg ? _stg->energy() : nullptr;
   if (!energy) return;
   auto self = weak<SaveTheGirlScreenView>();
@@ -454,36 +502,35 @@ void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string
 void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
   if (!_stg || !_stg->energy()) return;
   if (!_stg->energy()->IsEnoughEnergyForScene(sceneId)) {
-    Show(Shown::Lobby);
+    EnableView(Shown::Lobby);
     ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
     return;
   }
   SetScene(sceneId);
   auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
-    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
+    if (auto* v = self.get()) v->PlaySceneCheck(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
         if (auto* view = self.get()) view->StartCurrentScene();
       });
   };
   if (!_needLoadStgScene) return play();
-  _needLoadStgScene = false;
-  _scenePlayer->SetScene(sceneId, play);
+  LoadScene(play);
 }
 
 void SaveTheGirlScreenView::StartCurrentScene() {
   const Config::StgScene* scene = FindScene(_currentSceneId);
   if (!scene) return;
-  Show(Shown::Play);
+  EnableView(Shown::Play);
   _stagePieces = std::clamp(scene->stagesCount, 0, kMaxStagePieces);
   _stagesReached = 0;
   // A scene played from its start gets its pieces afresh; a resumed one keeps what it reached.
   _playView->progressBar()->CreateProgressPiece(_stagePieces);
   DrawStages();
-  _scenePlayer->PlayAnimationStep(scene->startAnimationStepId, false);
+  _sceneController->PlayAnimationStep(scene->startAnimationStepId, false);
 }
 
 void SaveTheGirlScreenView::StartSavedStage() {
-  Show(Shown::Play);
-  _scenePlayer->PlayAnimationStep(_scenePlayer->savedStageId(), false);
+  EnableView(Shown::Play);
+  _sceneController->PlayAnimationStep(_sceneController->savedStageId(), false);
 }
 
 void SaveTheGirlScreenView::DrawStages() {
@@ -508,8 +555,8 @@ void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Co
     ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
   }
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
-  SaveTheGirlSceneController* player = _scenePlayer;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _sceneController->GetNextStepByIdx(idx));
+  SaveTheGirlSceneController* player = _sceneController;
   SaveTheGirlController* stg = _stg;
   StartCallbackRequest(_playView->button(idx), [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
     const bool sent = player->TakeChoice(
@@ -529,14 +576,14 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
     const auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask();
     UI::FrameworkStatistics::Send("stg_show_hidden_quest_panel", sceneId, std::to_string(quest->taskId), "");
     _hiddenQuestView->SetQuest(quest);
-    Show(Shown::HiddenQuest);
+    EnableView(Shown::HiddenQuest);
     auto task = std::make_shared<Merovint::Utils::FunctionalTask>([stg = _stg, sceneId](UI::ProgressStatePtr state) {
       return stg->ChangeState(state, sceneId);
     });
     task->Start(nullptr, [](const std::string& error) { Logg::LogError("ChangeState: " + error); });
     return;
   }
-  Show(Shown::WinLose);
+  EnableView(Shown::WinLose);
   _winLoseView->SetWinLose(isWin);
   using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
   auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
@@ -592,19 +639,18 @@ void SaveTheGirlScreenView::OnContinuePressed(bool isWin) {
   if (!nextScene || !FindScene(*nextScene)) return;
   if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
   auto self = weak<SaveTheGirlScreenView>();
-  PlayScene(_winLoseView->mainButton(), *nextScene, !isWin, [self, isWin] {
+  PlaySceneCheck(_winLoseView->mainButton(), *nextScene, !isWin, [self, isWin] {
     auto* v = self.get();
     if (!v) return;
     const auto config = v->_stg->config();
     auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
       auto* view = self.get();
       if (!view) return;
-      if (!isWin && respawn && !view->_scenePlayer->savedStageId().empty()) view->StartSavedStage();
+      if (!isWin && respawn && !view->_sceneController->savedStageId().empty()) view->StartSavedStage();
       else view->StartCurrentScene();
     };
     if (v->_needLoadStgScene) {
-      v->_needLoadStgScene = false;
-      v->_scenePlayer->SetScene(v->_currentSceneId, start);
+      v->LoadScene(start);
     } else {
       start();
     }
@@ -643,7 +689,7 @@ void SaveTheGirlScreenView::SkipHiddenQuest(uint32_t taskId) {
 void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId) {
   if (!isVisible()) return;
   if (nextSceneId.empty()) {
-    Show(Shown::WinLose);
+    EnableView(Shown::WinLose);
     _winLoseView->SetAndShowButton(std::nullopt);
     return;
   }
@@ -674,7 +720,7 @@ void SaveTheGirlScreenView::OpenQuests() {
   if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
   if (!_stg || !_stg->dailyTaskStgService().isActive() || !_tasksPanel) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
-  Show(Shown::Tasks);
+  EnableView(Shown::Tasks);
   DailyTaskStgService* tasks = &_stg->dailyTaskStgService();
   // A task's go button makes it the one pursued in rooms; the panel then opens where it is done.
   _tasksPanel->ShowTasks(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
@@ -687,9 +733,9 @@ void SaveTheGirlScreenView::OpenQuests() {
 void SaveTheGirlScreenView::ShowPhotoGalleryView() {
   if (!_stg || !_stg->photoGalleryStgService().isActive()) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::GALLERY_OPEN);
-  Show(Shown::Gallery);
+  EnableView(Shown::Gallery);
   auto self = weak<SaveTheGirlScreenView>();
-  _galleryView->Init(
+  _photoGalleryView->Init(
       _stg,
       [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
         if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
@@ -719,7 +765,7 @@ void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoS
 
 void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
   if (_shown == Shown::WinLose) _winLoseView->SetPreviewHint(text);
-  else if (_shown == Shown::Gallery) _galleryView->SetHint(text);
+  else if (_shown == Shown::Gallery) _photoGalleryView->SetHint(text);
   else ShowError(text);
 }
 

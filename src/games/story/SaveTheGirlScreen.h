@@ -123,16 +123,17 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   // What a test reads of the views.
   enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery, Tasks };
   Shown shown() const { return _shown; }
-  SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
+  SaveTheGirlSceneController* scenePlayer() const { return _sceneController; }
   const std::string& currentSceneId() const { return _currentSceneId; }
   const std::string& errorText() const;
   StgMainView* mainView() const { return _mainView; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
   StgPlayView* playView() const { return _playView; }
-  StgPhotoGalleryView* galleryView() const { return _galleryView; }
+  StgPhotoGalleryView* galleryView() const { return _photoGalleryView; }
   StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
   StgWinLoseView* winLoseView() const { return _winLoseView; }
+  bool loaderShown() const;
 
   void ShowPhotoGalleryView();
   // The story's tasks in energy mode (rewards collected from their rows).
@@ -149,11 +150,20 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
 
  private:
   Config::StgScene* FindScene(const std::string& sceneId) const;
-  void Show(Shown view);
+  // Hides the five views (and the tasks), then shows the one asked for.
+  void DisableViews();
+  void EnableView(Shown view);
+  // The first scene's load under a cover of at most 30 s; later loads under one of 1.5 s.
+  void SetAndLoadScene(const std::string& sceneId, std::function<void()> onSceneLoaded);
+  void LoadScene(std::function<void()> onSceneLoaded);
+  void OnInitialSceneLoaded();
+  void ShowLoader(float loadTime);
+  void HideLoader();
+  engine::Routine HideLoaderLater(float loadTime);
   void SetScene(const std::string& sceneId);
   void PlayLobbyAnimation();
   void ShowError(const std::string& text);
-  void PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
+  void PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
   // A choice pressed: a paid one the coins do not cover asks for coins; any other is sent once.
   void OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall);
   // Not enough coins for a paid step, photo or skip: the money dialog for `reason` with the
@@ -178,19 +188,23 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void OnBuyEnergyPressed();
 
   VORL_DECLARED_PART(StgMainView, _mainView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loaderBg);
   VORL_DECLARED_PART(StgPlayView, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
   VORL_DECLARED_PART(StgWinLoseView, _winLoseView);
   VORL_DECLARED_PART(StgHiddenQuestView, _hiddenQuestView);
-  VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
+  VORL_DECLARED_PART(StgPhotoGalleryView, _photoGalleryView);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
-  SaveTheGirlSceneController* _scenePlayer = nullptr;
+  SaveTheGirlSceneController* _sceneController = nullptr;
   std::string _currentSceneId;
   bool _needLoadStgScene = false;
+  engine::RoutineHandle _loaderCoroutine;
+  static constexpr float kFirstLoadSeconds = 30.0f;
+  static constexpr float kLoadSeconds = 1.5f;
   Shown _shown = Shown::None;
   int _stagesReached = 0;
   int _stagePieces = 0;
