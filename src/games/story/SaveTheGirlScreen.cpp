@@ -186,6 +186,11 @@ void SaveTheGirlScreen::OnSceneLoaded() {
       });
 }
 
+void SaveTheGirlScreen::PressPlayGame(const std::string& levelId) {
+  SendStgStat(StgButtonPlc::MAIN_PLAY);
+  if (auto* v = _view()) v->TryPlayLevel(levelId);
+}
+
 bool SaveTheGirlScreen::IsMultiQuestActive() const {
   const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
   return record && record->isMultiQuestActive && record->isMultiQuestActive();
@@ -423,17 +428,27 @@ void SaveTheGirlScreenView::Clear() {
   if (_photoGalleryView) _photoGalleryView->Clear();
 }
 
-void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
-  if (sceneId.empty() || sceneId == _currentSceneId) return;
-  if (!FindScene(sceneId)) {
-    Logg::LogError("Scene " + sceneId + " not found! Check config!");
+void SaveTheGirlScreenView::SetScene(const std::string& sceneId, bool immediateLoad, std::function<void()> onSceneLoaded) {
+  if (sceneId.empty()) return;
+  if (sceneId != _currentSceneId) {
+    if (!FindScene(sceneId)) {
+      Logg::LogError("Scene " + sceneId + " not found! Check config!");
+      return;
+    }
+    _currentSceneId = sceneId;
+    if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
+    if (auto* model = _viewModel()) model->TrySetHiddenQuest();
+    _mainView->UpdateMainView(FindScene(sceneId));
+    _needLoadStgScene = true;
+  }
+  if (!immediateLoad) return;
+  // The shown scene switched earlier without its skeleton (after a win) is loaded now too: playing
+  // it on the old one would show the wrong scene.
+  if (!_needLoadStgScene) {
+    if (onSceneLoaded) onSceneLoaded();
     return;
   }
-  _currentSceneId = sceneId;
-  if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
-  if (auto* model = _viewModel()) model->TrySetHiddenQuest();
-  _mainView->UpdateMainView(FindScene(sceneId));
-  _needLoadStgScene = true;
+  LoadScene(std::move(onSceneLoaded));
 }
 
 void SaveTheGirlScreenView::PlayLobbyAnimation() {
@@ -506,14 +521,16 @@ void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
     ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
     return;
   }
-  SetScene(sceneId);
-  auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
-    if (auto* v = self.get()) v->PlaySceneCheck(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
+  if (!FindScene(sceneId)) {
+    Logg::LogError("Scene " + sceneId + " not found! Check config!");
+    return;
+  }
+  SetScene(sceneId, true, [self = weak<SaveTheGirlScreenView>(), sceneId] {
+    if (auto* v = self.get())
+      v->PlaySceneCheck(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
         if (auto* view = self.get()) view->StartCurrentScene();
       });
-  };
-  if (!_needLoadStgScene) return play();
-  LoadScene(play);
+  });
 }
 
 void SaveTheGirlScreenView::StartCurrentScene() {
@@ -612,7 +629,7 @@ void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool is
       if (auto* v = self.get()) v->OnPhotoPressed(id, place, control);
     });
     next = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
-    SetScene(nextSceneId);
+    SetScene(nextSceneId, false, nullptr);
   }
   _winLoseView->SetAndShowButton(next);
 }
@@ -658,8 +675,7 @@ void SaveTheGirlScreenView::OnContinuePressed(bool isWin) {
 }
 
 void SaveTheGirlScreenView::OnPlayPressed() {
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_PLAY);
-  TryPlayLevel(_currentSceneId);
+  if (auto* model = _viewModel()) model->PressPlayGame(_currentSceneId);
 }
 
 void SaveTheGirlScreenView::OnExitPressed() {

@@ -83,6 +83,8 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+  // The lobby's play: the shown level, when the energy covers it.
+  void PressPlayGame(const std::string& levelId);
   // The first scene is on display: the story's full pack is fetched once, unless it is here.
   void OnSceneLoaded();
   // The multi-quest runs: the quests button opens its groups.
@@ -160,7 +162,9 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   void ShowLoader(float loadTime);
   void HideLoader();
   engine::Routine HideLoaderLater(float loadTime);
-  void SetScene(const std::string& sceneId);
+  // Makes `sceneId` the shown scene; with `immediateLoad` its skeleton is loaded (when it is not
+  // the one on display) and `onSceneLoaded` follows, else the load waits for the scene's next show.
+  void SetScene(const std::string& sceneId, bool immediateLoad, std::function<void()> onSceneLoaded);
   void PlayLobbyAnimation();
   void ShowError(const std::string& text);
   void PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);

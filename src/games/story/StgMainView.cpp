@@ -31,7 +31,12 @@ void StgMainView::Init(SaveTheGirlController* stg, const Config::StgScene* curre
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   Clear();
   _stg = stg;
-  _callbacks = std::move(callbacks);
+  _onPlayNowPressed = std::move(callbacks.onPlayNowPressed);
+  _onQuestsPressed = std::move(callbacks.onQuestsPressed);
+  _onPhotoGalleryPressed = std::move(callbacks.onPhotoGalleryPressed);
+  _onLevelsPressed = std::move(callbacks.onLevelsPressed);
+  _onExitPressed = std::move(callbacks.onExitPressed);
+  _onBuyEnergyPressed = std::move(callbacks.onBuyEnergyPressed);
   ShowError("");
   if (_stg) {
     _energyBar->Init(_stg);

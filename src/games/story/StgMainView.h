@@ -50,12 +50,12 @@ class StgMainView : public engine::Component, public UI::DeclaredParts {
   void OnDestroying() override { Clear(); }
 
  private:
-  void OnPlayNowButtonPressed() { Call(_callbacks.onPlayNowPressed); }
-  void OnBackPressed() { Call(_callbacks.onExitPressed); }
-  void OnLevelsButtonPressed() { Call(_callbacks.onLevelsPressed); }
-  void OnQuestsButtonPressed() { Call(_callbacks.onQuestsPressed); }
-  void OnPhotoGalleryButtonPressed() { Call(_callbacks.onPhotoGalleryPressed); }
-  void OnBuyEnergyButtonPressed() { Call(_callbacks.onBuyEnergyPressed); }
+  void OnPlayNowButtonPressed() { Call(_onPlayNowPressed); }
+  void OnBackPressed() { Call(_onExitPressed); }
+  void OnLevelsButtonPressed() { Call(_onLevelsPressed); }
+  void OnQuestsButtonPressed() { Call(_onQuestsPressed); }
+  void OnPhotoGalleryButtonPressed() { Call(_onPhotoGalleryPressed); }
+  void OnBuyEnergyButtonPressed() { Call(_onBuyEnergyPressed); }
   static void Call(const std::function<void()>& f) {
     if (f) f();
   }
@@ -76,7 +76,8 @@ class StgMainView : public engine::Component, public UI::DeclaredParts {
   VORL_PART(engine::Text, _buyEnergyText);
 
   SaveTheGirlController* _stg = nullptr;
-  Callbacks _callbacks;
+  std::function<void()> _onLevelsPressed, _onExitPressed, _onPlayNowPressed;
+  std::function<void()> _onQuestsPressed, _onPhotoGalleryPressed, _onBuyEnergyPressed;
   std::string _currentStgScene;
   std::string _error;
   std::string _backgroundUrl;
