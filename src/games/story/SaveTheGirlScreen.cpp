@@ -186,6 +186,23 @@ void SaveTheGirlScreen::OnSceneLoaded() {
       });
 }
 
+void SaveTheGirlScreen::EndScene(const std::string& currentSceneId, bool isWin,
+                                 std::function<void(const std::string&, bool)> onSceneEnded, std::function<void()> onFailed) {
+  SaveTheGirlController* stg = story();
+  if (!stg) return;
+  using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
+      [stg, currentSceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, currentSceneId, isWin); });
+  task->Start(
+      [onSceneEnded, isWin](const std::string& next) {
+        if (onSceneEnded) onSceneEnded(next, isWin);
+      },
+      [onFailed](const std::string& error) {
+        Logg::LogError("End scene error: " + error);
+        if (onFailed) onFailed();
+      });
+}
+
 void SaveTheGirlScreen::PressPlayGame(const std::string& levelId) {
   SendStgStat(StgButtonPlc::MAIN_PLAY);
   if (auto* v = _view()) v->TryPlayLevel(levelId);
@@ -602,15 +619,14 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
   }
   EnableView(Shown::WinLose);
   _winLoseView->SetWinLose(isWin);
-  using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
-  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
-      [stg = _stg, sceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, sceneId, isWin); });
-  task->Start(
-      [self, isWin](const std::string& next) {
-        if (auto* v = self.get()) v->OnSceneEnded(next, isWin);
+  auto* model = _viewModel();
+  if (!model) return;
+  model->EndScene(
+      sceneId, isWin,
+      [self](const std::string& next, bool won) {
+        if (auto* v = self.get()) v->OnSceneEnded(next, won);
       },
-      [self](const std::string& error) {
-        Logg::LogError("End scene error: " + error);
+      [self] {
         // The button would never come: back to the story lobby with the error.
         if (auto* v = self.get()) {
           v->ShowStgLobby();

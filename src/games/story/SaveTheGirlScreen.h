@@ -83,6 +83,10 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+  // Asks the server to end the scene; `onSceneEnded` gets the scene that follows (empty: no new
+  // level yet), `onFailed` runs after a failure (logged).
+  void EndScene(const std::string& currentSceneId, bool isWin, std::function<void(const std::string&, bool)> onSceneEnded,
+                std::function<void()> onFailed);
   // The lobby's play: the shown level, when the energy covers it.
   void PressPlayGame(const std::string& levelId);
   // The first scene is on display: the story's full pack is fetched once, unless it is here.
