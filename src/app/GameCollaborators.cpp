@@ -15,6 +15,7 @@
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "games/story/StoryCollaborators.h"
+#include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/NotificationsCollaborators.h"
 #include "ui/framework/Openers.h"
@@ -262,6 +263,8 @@ void Fill(StoryCollaborators& record, const Game& game) {
   record.setGlobalShowNotification = [notices](bool on) {
     if (notices) notices->SetGlobalShowNotification(on);
   };
+  MultiQuestService* multiQuests = game.multiQuestService.get();
+  record.isMultiQuestActive = [multiQuests] { return multiQuests && multiQuests->isActive(); };
 }
 
 void Fill(NotificationsCollaborators& record, const Game& game) {

@@ -5,12 +5,14 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "games/story/SaveTheGirlController.h"
+#include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlScreen.h"
 #include "sandbox/StoryRoutes.h"
 #include "data/config/SaveTheGirlRecords.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/WidgetShowcase.h"
 #include "games/story/StgPhotoGallery.h"
+#include "games/story/StgPlayView.h"
 #include "games/story/StgRoomButton.h"
 #include "games/story/StgSceneProgressBar.h"
 #include "data/config/TaskRecords.h"
@@ -100,11 +102,39 @@ WidgetSample StoryStageBarAndStars() {
           }};
 }
 
+// A free choice and a paid one of 50 coins with its hot mark and photo; then a level cover in each
+// of its states: open, done and closed.
+WidgetSample StoryChoicesAndCovers() {
+  return {"Story choices and levels",
+          {"Widgets/hdpi/Story/StgChoiceButton", "Widgets/hdpi/Story/StgChoiceButton", "Widgets/hdpi/Story/StgSceneCover",
+           "Widgets/hdpi/Story/StgSceneCover", "Widgets/hdpi/Story/StgSceneCover"},
+          [](const std::vector<engine::SceneObject*>& made) {
+            auto paid = std::make_shared<Config::PaywallData>();
+            paid->isPhotoIncluded = true;
+            paid->cost = std::make_shared<ProductBasic>();
+            paid->cost->id = ProductType::Coins;
+            paid->cost->count = 50;
+            if (auto* b = made[0]->FindComponent<StgButton>()) b->Init(0, nullptr, nullptr, true);
+            if (auto* b = made[1]->FindComponent<StgButton>()) b->Init(1, paid, nullptr, true);
+            const Config::SceneStgState states[] = {Config::SceneStgState::Available, Config::SceneStgState::Complete,
+                                                    Config::SceneStgState::Unavailable};
+            for (size_t i = 0; i < 3; ++i) {
+              Config::StgScene scene;
+              scene.id = "scene_" + std::to_string(i + 1);
+              scene.title = i == 0 ? "The storm" : "The first date";
+              scene.state = states[i];
+              if (auto* cover = made[i + 2]->FindComponent<StgSceneCover>()) cover->Init(scene, nullptr);
+            }
+          }};
+}
+
 }  // namespace
 
 VORL_GALLERY_RECORD(SaveTheGirlScreen, "lobby", StoryRecord)
+VORL_GALLERY_RECORD(SaveTheGirlLevelsDialog, "levels", StoryRecord)
 VORL_WIDGET_SAMPLE("StoryPhotoTiles", StoryPhotoTiles())
 VORL_WIDGET_SAMPLE("StoryRoomButtons", StoryRoomButtons())
 VORL_WIDGET_SAMPLE("StoryStageBarAndStars", StoryStageBarAndStars())
+VORL_WIDGET_SAMPLE("StoryChoicesAndCovers", StoryChoicesAndCovers())
 
 }  // namespace Vorl::UI::GallerySamples

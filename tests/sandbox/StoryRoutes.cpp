@@ -112,7 +112,7 @@ json StoryWorld::ModuleParameters() const {
   json hidden = json::array();
   for (const auto& s : kScenes)
     hidden.push_back({{"id", s.questId}, {"title", std::string("Send a rose for ") + s.title}, {"enabled", true},
-                      {"total_stages", 3},
+                      {"total_stages", 3}, {"target_ui", "room"}, {"options", {{"button_text", "Send a rose in a room"}}},
                       {"completed_stages", skippedQuests.count(s.questId) ? 3 : (questStages.count(s.questId) ? questStages.at(s.questId) : 0)},
                       {"paidInfo", {{"price", {{"count", kSkipCoins}, {"id", 1}}}}}});
   json tasks = json::array();

@@ -32,6 +32,7 @@ Rectangle {
     // The story lobby.
     Item {
         objectName: "_mainView"
+        property var components: ["StgMainView"]
         anchors.fill: parent
         Rectangle {
             objectName: "_exitButton"
@@ -83,24 +84,36 @@ Rectangle {
             label.text: "Play"
         }
         StgButton {
-            objectName: "_galleryButton"
-            label.objectName: "_galleryButtonText"
+            objectName: "_photoGalleryButton"
+            label.objectName: "_photoGalleryButtonText"
             baseColor: Theme.surface
             width: 180; height: 56
             anchors { right: parent.horizontalCenter; rightMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
         }
         StgButton {
-            objectName: "_questsButton"
-            label.objectName: "_questsButtonText"
+            objectName: "_dailyTaskButton"
+            label.objectName: "_dailyTaskButtonText"
             baseColor: Theme.surface
             width: 180; height: 56
             anchors { left: parent.horizontalCenter; leftMargin: 8; bottom: parent.bottom; bottomMargin: 145 }
+        }
+        StgButton {
+            objectName: "_levelsButton"
+            label.text: "Levels"
+            label.font.pixelSize: Theme.fontSmall
+            label.anchors.leftMargin: 4
+            label.anchors.rightMargin: 4
+            baseColor: Theme.surface
+            width: 84; height: 44
+            anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 14 }
         }
     }
 
     // The scene being played: its stages and the choices of a choice step.
     Item {
         objectName: "_playView"
+        property var components: ["StgPlayView"]
+        property Component _buttonPrefab: Component { StgChoiceButton {} }
         anchors.fill: parent
         Rectangle {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
@@ -109,7 +122,7 @@ Rectangle {
             // The stages as pieces that fill as they are reached; the count beside them.
             StgSceneProgressBar {
                 id: bar
-                objectName: "_stageBar"
+                objectName: "_progressBar"
                 anchors { left: parent.left; leftMargin: 6; verticalCenter: parent.verticalCenter }
             }
             Text {
@@ -120,18 +133,32 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
         }
+        // The player's coins while a paid choice is offered.
+        Rectangle {
+            objectName: "_coinsPanel"
+            anchors { right: parent.right; rightMargin: 16; top: parent.top; topMargin: 24 }
+            width: coins.implicitWidth + 56; height: 44; radius: 22
+            color: "#44000000"
+            Text { id: coinIcon; text: "🪙"; font.pixelSize: 24; anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter } }
+            Text {
+                id: coins
+                objectName: "_coinsText"
+                anchors { left: coinIcon.right; leftMargin: 6; verticalCenter: parent.verticalCenter }
+                color: Theme.textOnDark
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
         Column {
+            objectName: "_buttonsRt"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
             spacing: 12
-            StgButton { objectName: "_choice0"; visible: false; label.objectName: "_choiceText0"; width: 400 }
-            StgButton { objectName: "_choice1"; visible: false; label.objectName: "_choiceText1"; width: 400 }
-            StgButton { objectName: "_choice2"; visible: false; label.objectName: "_choiceText2"; width: 400 }
         }
     }
 
     // The end of a scene.
     Item {
         objectName: "_winLoseView"
+        property var components: ["StgWinLoseView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#88000000" }
         // The artwork and comment of a win and of a lose.
@@ -161,15 +188,20 @@ Rectangle {
             Text { anchors.centerIn: parent; text: parent.emoji; font.pixelSize: 96 }
         }
         EnergyBar {
-            objectName: "_winLoseEnergyBar"
+            objectName: "_energyBar"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 80 }
         }
         // The won scene's photo.
         Item {
-            objectName: "_photoPreview"
+            objectName: "_photoView"
+            property var components: ["StgPhotoPreview"]
             visible: false
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 150 }
             width: 150; height: 250
+            Item {
+            objectName: "_canvas"
+            property var components: ["OpacityGroup"]
+            anchors.fill: parent
             StgPhotoFrame { objectName: "_previewPhoto" }
             Text {
                 objectName: "_previewText"
@@ -180,6 +212,7 @@ Rectangle {
                 wrapMode: Text.WordWrap
                 color: "#ffd6e4"
                 font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
             }
         }
         Text {
@@ -205,7 +238,7 @@ Rectangle {
             }
         }
         StgButton {
-            objectName: "_winLoseExitButton"
+            objectName: "_exitBtn"
             baseColor: Theme.surface
             label.text: "Story lobby"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 50 }
@@ -215,11 +248,12 @@ Rectangle {
     // The hidden quest after a win.
     Item {
         objectName: "_hiddenQuestView"
+        property var components: ["StgHiddenQuestView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#88000000" }
         Rectangle {
             anchors.centerIn: parent
-            width: parent.width - 60; height: 300
+            width: parent.width - 60; height: 380
             radius: Theme.radiusMedium
             color: Theme.panel
             Text {
@@ -229,7 +263,7 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
             }
             Text {
-                objectName: "_questComment"
+                objectName: "_comment"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: 24; topMargin: 80 }
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -237,16 +271,27 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
             }
             StgButton {
-                objectName: "_skipButton"
-                label.objectName: "_skipButtonText"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                objectName: "_questButton"
+                label.objectName: "_mainButtonText"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 104 }
+            }
+            Item {
+                objectName: "_coinsPanel"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 100
+                StgButton {
+                    objectName: "_skipButton"
+                    label.objectName: "_skipButtonText"
+                    baseColor: Theme.accentDark
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
+                }
             }
         }
     }
 
     // The photo gallery: a tile per photo of the story.
     Item {
-        objectName: "_galleryView"
+        objectName: "_photoGalleryView"
         property var components: ["StgPhotoGalleryView"]
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: "#f212061f" }
@@ -283,35 +328,6 @@ Rectangle {
             wrapMode: Text.WordWrap
             color: "#ffd6e4"
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-        }
-    }
-
-    // A photo open full size.
-    Item {
-        objectName: "_photoDialog"
-        anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#ee000000" }
-        MouseArea { anchors.fill: parent }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width - 80; height: width * 1.3
-            radius: Theme.radiusMedium
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#f7a8c8" }
-                GradientStop { position: 1; color: "#7a3d8f" }
-            }
-            Text { anchors.centerIn: parent; text: "📷"; font.pixelSize: 140 }
-            Text {
-                objectName: "_photoDialogText"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 }
-                color: "white"
-                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-            }
-        }
-        StgButton {
-            objectName: "_photoDialogClose"
-            label.text: "Close"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         }
     }
 
@@ -363,6 +379,21 @@ Rectangle {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
             }
+        }
+    }
+
+    // The cover while a scene loads: for a while at most, never waiting on the load itself.
+    Rectangle {
+        objectName: "_loaderBg"
+        anchors.fill: parent
+        visible: false
+        color: "#cc12061f"
+        MouseArea { anchors.fill: parent }
+        Text {
+            anchors.centerIn: parent
+            text: "Loading…"
+            color: Theme.textOnDark
+            font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
         }
     }
 }

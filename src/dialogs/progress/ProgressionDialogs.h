@@ -61,6 +61,8 @@ VORL_PENDING_DIALOG_BEGIN(MultiQuestTasksDialog)
     Config::DailyTaskType dailyTaskType = Config::DailyTaskType::MultiBottleRoom;
   };
 VORL_PENDING_DIALOG_END
+// The quest groups of the multi-quest, opened from the story's quests button while it runs.
+VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
 // A master's quest about a padawan: its task, the master's words to the padawan and the accept.
 VORL_PENDING_DIALOG_BEGIN(MastersQuestDialog)
   struct ShowParameters {

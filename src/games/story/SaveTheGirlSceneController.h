@@ -44,6 +44,7 @@ class SaveTheGirlSceneController : public engine::Component {
  public:
   // The idle animation after a win.
   static constexpr const char* STEP_ID_WIN = "idle_win";
+  static const char* winId() { return STEP_ID_WIN; }
 
   using SceneAssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<engine::SkeletonDataAsset>>>;
   // Loads a scene's skeleton by its content address (the app's content loader).

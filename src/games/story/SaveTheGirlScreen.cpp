@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "analytics/ChannelUtils.h"
+#include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/FunctionalTask.h"
@@ -13,9 +15,16 @@
 #include "engine/ui/UiElements.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/story/SaveTheGirlSceneController.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "games/story/SaveTheGirlLevelsDialog.h"
+#include "games/story/SaveTheGirlPhotoDialog.h"
+#include "games/story/SaveTheGirlSceneAsset.h"
+#include "games/story/StgHiddenQuestView.h"
+#include "games/story/StgMainView.h"
+#include "games/story/StgPlayView.h"
+#include "games/story/StgWinLoseView.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgSceneProgressBar.h"
-#include "games/story/SaveTheGirlWinLoseData.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/Tween.h"
 #include "ui/framework/Openers.h"
@@ -25,9 +34,14 @@
 #include "net/records/StoryEventContestRecords.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/FrameworkStatistics.h"
 
 namespace Vorl {
 
+VORL_PART_BINDING(StgHiddenQuestView);
+VORL_PART_BINDING(StgMainView);
+VORL_PART_BINDING(StgPlayView);
+VORL_PART_BINDING(StgWinLoseView);
 VORL_PART_BINDING(StgPhotoGalleryView);
 VORL_PART_BINDING(StgPhotoView);
 VORL_PART_BINDING(StgSceneProgressBar);
@@ -55,24 +69,6 @@ const char* StgPhotoStateName(Config::StgPhotoState state) {
 
 }  // namespace
 
-// ---- SaveTheGirlWinLoseData
-
-SaveTheGirlWinLoseData SaveTheGirlWinLoseData::FromTemplate(const engine::SceneObject* object) {
-  SaveTheGirlWinLoseData data;
-  if (!object) return data;
-  auto read = [object](const std::string& name, std::string& field) {
-    if (auto value = engine::TemplateValue(object, name)) field = *value;
-  };
-  for (auto [prefix, info] : {std::pair{"win", &data._winInfo}, std::pair{"lose", &data._loseInfo}}) {
-    const std::string p = prefix;
-    read(p + "Bg", info->bg);
-    read(p + "BgPart", info->bgPart);
-    read(p + "CommentKey", info->commentKey);
-    read(p + "CommentDefault", info->commentDefault);
-  }
-  return data;
-}
-
 // ---- SaveTheGirlScreen
 
 SaveTheGirlController* SaveTheGirlScreen::story() const {
@@ -89,10 +85,7 @@ engine::Routine SaveTheGirlScreen::OnShowing(UI::ProgressStatePtr state, std::an
     _notificationsTurnedOff = true;
   }
   if (stg) {
-    if (auto quest = stg->GetCurrentHiddenQuest()) {
-      const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-      stg->dailyTaskHiddenStgService().SetTask(&view);
-    }
+    TrySetHiddenQuest();
     stg->onHiddenQuestComplete.RemoveRegistration(_questSubscription);
     _questSubscription = stg->onHiddenQuestComplete.Add([self = weak_from_this()](const std::string& next) {
       auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock());
@@ -137,6 +130,89 @@ void SaveTheGirlScreen::CheckNoviceDialogs(std::function<void()> onComplete) {
   });
 }
 
+std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> SaveTheGirlScreen::GetHiddenQuest() const {
+  SaveTheGirlController* stg = story();
+  return stg ? stg->dailyTaskHiddenStgService().GetActiveTask() : nullptr;
+}
+
+void SaveTheGirlScreen::TrySetHiddenQuest() {
+  SaveTheGirlController* stg = story();
+  if (!stg) return;
+  if (auto quest = stg->GetCurrentHiddenQuest()) {
+    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
+    stg->dailyTaskHiddenStgService().SetTask(&view);
+  }
+}
+
+void SaveTheGirlScreen::GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData>& taskData) {
+  SaveTheGirlController* stg = story();
+  if (!stg || !taskData) return;
+  SendStgStat(StgButtonPlc::QUEST_START, std::to_string(taskData->taskId));
+  DailyTaskContext* context = stg->dailyTaskHiddenStgService().dailyTaskContext();
+  std::shared_ptr<DailyTask> task = context ? context->FindTask(taskData->taskId) : nullptr;
+  if (!task) return;
+  // The task is looked up again when the tutorial ends: the list may have changed meanwhile.
+  CheckNoviceDialogs([self = weak_from_this(), taskId = taskData->taskId] {
+    auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock());
+    SaveTheGirlController* s = model ? model->story() : nullptr;
+    DailyTaskContext* tasks = s ? s->dailyTaskHiddenStgService().dailyTaskContext() : nullptr;
+    std::shared_ptr<DailyTask> found = tasks ? tasks->FindTask(taskId) : nullptr;
+    UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+    if (!found || !ui) return;
+    PlayerStats* stats = model->_links ? model->_links->playerStats : nullptr;
+    ui->OpenDailyTaskTarget(*found, stats ? &stats->profile() : nullptr);
+  });
+}
+
+void SaveTheGirlScreen::OnSceneLoaded() {
+  SaveTheGirlController* stg = story();
+  std::shared_ptr<Config::SaveTheGirlConfig> config = stg ? stg->config() : nullptr;
+  if (!config || config->isLoadFullPack || _isLoadingBundleProcessing) return;
+  _isLoadingBundleProcessing = true;
+  const std::string address = SaveTheGirlFullPack::Address(*config);
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>(
+      [config](UI::ProgressStatePtr state) { return SaveTheGirlFullPack::Fetch(state, config); });
+  // The fetch may outlive the screen: its end reaches the screen only while it is there.
+  auto self = weak_from_this();
+  task->Start(
+      [self, address] {
+        Logg::Log("[SaveTheGirlScreen] Load bundle:" + address + " completed");
+        if (auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock())) model->_isLoadingBundleProcessing = false;
+      },
+      [self, address](const std::string& error) {
+        Logg::LogError("[SaveTheGirlScreen] Load bundle:" + address + " error: " + error);
+        if (auto model = std::dynamic_pointer_cast<SaveTheGirlScreen>(self.lock())) model->_isLoadingBundleProcessing = false;
+        Statistic::Send("bundle_download_error", error, "save_the_girl", ChannelUtils::deviceUid());
+      });
+}
+
+void SaveTheGirlScreen::EndScene(const std::string& currentSceneId, bool isWin,
+                                 std::function<void(const std::string&, bool)> onSceneEnded, std::function<void()> onFailed) {
+  SaveTheGirlController* stg = story();
+  if (!stg) return;
+  using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
+  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
+      [stg, currentSceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, currentSceneId, isWin); });
+  task->Start(
+      [onSceneEnded, isWin](const std::string& next) {
+        if (onSceneEnded) onSceneEnded(next, isWin);
+      },
+      [onFailed](const std::string& error) {
+        Logg::LogError("End scene error: " + error);
+        if (onFailed) onFailed();
+      });
+}
+
+void SaveTheGirlScreen::PressPlayGame(const std::string& levelId) {
+  SendStgStat(StgButtonPlc::MAIN_PLAY);
+  if (auto* v = _view()) v->TryPlayLevel(levelId);
+}
+
+bool SaveTheGirlScreen::IsMultiQuestActive() const {
+  const auto* record = _links ? _links->collaborators<StoryCollaborators>() : nullptr;
+  return record && record->isMultiQuestActive && record->isMultiQuestActive();
+}
+
 void SaveTheGirlScreen::GoPreviousScreen() {
   if (UI::UIManager* ui = _links ? _links->uiManager : nullptr) ui->ShowPreviousScreen(std::function<void()>());
 }
@@ -145,18 +221,18 @@ void SaveTheGirlScreen::GoPreviousScreen() {
 
 void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts) {
   (void)parts;
-  _scenePlayer = _sceneGraphic->sceneObject()->MakeComponent<SaveTheGirlSceneController>();
-  _scenePlayer->SetGraphic(_sceneGraphic);
-  _scenePlayer->SetLoader([](SaveTheGirlSceneController::SceneAssetState s, std::string address) {
+  _sceneController = _sceneGraphic->sceneObject()->MakeComponent<SaveTheGirlSceneController>();
+  _sceneController->SetGraphic(_sceneGraphic);
+  _sceneController->SetLoader([](SaveTheGirlSceneController::SceneAssetState s, std::string address) {
     return VorlAddressableResourcesProvider::instance()->LoadAsset<engine::SkeletonDataAsset>(s, address);
   });
   SaveTheGirlSceneController::Hooks hooks;
   auto self = weak<SaveTheGirlScreenView>();
   hooks.createButtons = [self](const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
-    if (auto* v = self.get()) v->CreateButtons(paywalls);
+    if (auto* v = self.get()) v->_playView->CreateChooseButtons(paywalls);
   };
   hooks.clearButtons = [self] {
-    if (auto* v = self.get()) v->ClearButtons();
+    if (auto* v = self.get()) v->_playView->ClearButtons();
   };
   hooks.showWinLose = [self](bool isWin) {
     if (auto* v = self.get()) v->ShowWinLoseView(isWin);
@@ -164,7 +240,7 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
   hooks.increaseProgress = [self] {
     if (auto* v = self.get()) {
       ++v->_stagesReached;
-      v->_stageBar->IncreaseProgress();
+      v->_playView->progressBar()->IncreaseProgress();
       v->DrawStages();
     }
   };
@@ -176,10 +252,9 @@ void SaveTheGirlScreenView::BindTemplateParts(const engine::TemplateParts& parts
       v->ShowError(StoryText("stg_scene_error", "This scene could not be shown. Try again later."));
     }
   };
-  _scenePlayer->Init(std::move(hooks));
-  for (engine::SceneObject* view : {_mainView.get(), _playView.get(), _winLoseView.get(), _hiddenQuestView.get(), _photoDialog.get(), _tasksView.get()})
-    view->SetActive(false);
-  _galleryView->SetActive(false);
+  _sceneController->Init(std::move(hooks));
+  DisableViews();
+  HideLoader();
   _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
 }
 
@@ -196,23 +271,72 @@ Config::StgScene* SaveTheGirlScreenView::FindScene(const std::string& sceneId) c
   return nullptr;
 }
 
-void SaveTheGirlScreenView::Show(Shown view) {
+void SaveTheGirlScreenView::DisableViews() {
+  _mainView->SetActive(false);
+  _playView->SetActive(false);
+  _winLoseView->SetActive(false);
+  _hiddenQuestView->SetActive(false);
+  _photoGalleryView->SetActive(false);
+  _tasksView->SetActive(false);
+}
+
+void SaveTheGirlScreenView::EnableView(Shown view) {
+  DisableViews();
   _shown = view;
   _mainView->SetActive(view == Shown::Lobby);
   _playView->SetActive(view == Shown::Play);
   _winLoseView->SetActive(view == Shown::WinLose);
   _hiddenQuestView->SetActive(view == Shown::HiddenQuest);
-  _galleryView->SetActive(view == Shown::Gallery);
-  if (view != Shown::Gallery) _galleryView->Clear();
+  _photoGalleryView->SetActive(view == Shown::Gallery);
+  if (view != Shown::Gallery) _photoGalleryView->Clear();
   _tasksView->SetActive(view == Shown::Tasks);
   if (view != Shown::Tasks && _tasksPanel) _tasksPanel->ClearTasks();
 }
 
-void SaveTheGirlScreenView::ShowError(const std::string& text) {
-  _error = text;
-  _lobbyMessage->SetText(text);
-  _lobbyMessage->sceneObject()->SetActive(!text.empty());
+void SaveTheGirlScreenView::ShowError(const std::string& text) { _mainView->ShowError(text); }
+
+void SaveTheGirlScreenView::ShowLoader(float loadTime) {
+  StopCoroutine(_loaderCoroutine);
+  if (!_loaderBg) return;
+  _loaderBg->SetActive(true);
+  _loaderCoroutine = StartCoroutine(HideLoaderLater(loadTime));
 }
+
+engine::Routine SaveTheGirlScreenView::HideLoaderLater(float loadTime) {
+  // A cover for a while, not tied to the load: a load that never ends leaves the screen usable.
+  co_await engine::WaitSeconds(loadTime);
+  if (_loaderBg) _loaderBg->SetActive(false);
+}
+
+void SaveTheGirlScreenView::HideLoader() {
+  StopCoroutine(_loaderCoroutine);
+  if (_loaderBg) _loaderBg->SetActive(false);
+}
+
+bool SaveTheGirlScreenView::loaderShown() const { return _loaderBg && _loaderBg->isActive(); }
+
+void SaveTheGirlScreenView::SetAndLoadScene(const std::string& sceneId, std::function<void()> onSceneLoaded) {
+  ShowLoader(kFirstLoadSeconds);
+  auto self = weak<SaveTheGirlScreenView>();
+  auto task = std::make_shared<Merovint::Utils::FunctionalTask>([player = _sceneController, sceneId, onSceneLoaded](UI::ProgressStatePtr state) {
+    return player->SetSceneAsync(state, sceneId, onSceneLoaded);
+  });
+  auto hide = [self] {
+    if (auto* v = self.get()) v->HideLoader();
+  };
+  task->Start(hide, [hide](const std::string&) { hide(); });
+}
+
+void SaveTheGirlScreenView::LoadScene(std::function<void()> onSceneLoaded) {
+  ShowLoader(kLoadSeconds);
+  _needLoadStgScene = false;
+  _sceneController->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>(), onSceneLoaded = std::move(onSceneLoaded)] {
+    if (auto* v = self.get()) v->HideLoader();
+    if (onSceneLoaded) onSceneLoaded();
+  });
+}
+
+const std::string& SaveTheGirlScreenView::errorText() const { return _mainView->errorText(); }
 
 void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
   Clear();
@@ -225,85 +349,123 @@ void SaveTheGirlScreenView::Init(SaveTheGirlController* stg) {
     return;
   }
   _currentSceneId = scene->id;
-  ShowError("");
-  _energyBar->Init(_stg);
-  const bool energyMode = config->energy && config->energy->isEnabled;
-  _winLoseEnergyBar->Init(_stg);
-  SetEnergyPanelActive(energyMode);
-  if (EnergyService* energy = _stg->energy())
-    _energySubscription = energy->onEnergyUpdated.AddListener([self = weak<SaveTheGirlScreenView>()] {
-      if (auto* v = self.get()) v->SetupButton();
-    });
-  SetTitle();
-  // The lobby's gallery button follows the photos: its count drops as soon as a new one is opened.
-  _photoSubscription = _stg->photoGalleryStgService().onPhotoUpdated.Add([self = weak<SaveTheGirlScreenView>()](const Config::StgPhotoData& photo) {
-    if (auto* v = self.get()) {
-      v->DrawGalleryButton();
-      v->DrawPhotoPreview(photo);
-    }
-  });
-  DrawGalleryButton();
-  _questCountSubscription = _stg->dailyTaskStgService().onChangedQuestCount.Add([self = weak<SaveTheGirlScreenView>()] {
-    if (auto* v = self.get()) v->DrawQuestsButton();
-  });
-  DrawQuestsButton();
-  _needLoadStgScene = false;
-  auto after = [self = weak<SaveTheGirlScreenView>()] {
-    auto* v = self.get();
-    if (!v || !v->_stg) return;
-    const auto c = v->_stg->config();
-    Config::StgScene* current = v->FindScene(v->_currentSceneId);
-    if (!c || !current) return;
-    if (auto quest = v->_stg->dailyTaskHiddenStgService().GetActiveTask(); quest && v->_stg->dailyTaskHiddenStgService().isActive()) {
-      if (current->state == Config::SceneStgState::Complete) {
-        v->ShowWinLoseView(true);
-        return;
-      }
-      v->TryPlayLevel(current->id);
-    } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
-      v->ShowStgLobby();
-    } else {
-      v->TryPlayLevel(current->id);
-    }
+  auto self = weak<SaveTheGirlScreenView>();
+  StgMainView::Callbacks lobby;
+  lobby.onPlayNowPressed = [self] {
+    if (auto* v = self.get()) v->OnPlayPressed();
   };
-  Show(Shown::Lobby);
-  _scenePlayer->SetScene(_currentSceneId, std::move(after));
+  lobby.onQuestsPressed = [self] {
+    if (auto* v = self.get()) v->OpenQuests();
+  };
+  lobby.onPhotoGalleryPressed = [self] {
+    if (auto* v = self.get()) v->ShowPhotoGalleryView();
+  };
+  lobby.onLevelsPressed = [self] {
+    if (auto* v = self.get()) v->OpenLevels();
+  };
+  lobby.onExitPressed = [self] {
+    if (auto* v = self.get()) v->OnExitPressed();
+  };
+  lobby.onBuyEnergyPressed = [self] {
+    if (auto* v = self.get()) v->OnBuyEnergyPressed();
+  };
+  _mainView->Init(_stg, scene, std::move(lobby));
+  _winLoseView->Init(
+      _stg,
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnContinuePressed(isWin);
+      },
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnShowStgLobbyPressed(isWin);
+      },
+      [self](bool isWin) {
+        if (auto* v = self.get()) v->OnOpenQuestsPressed(isWin);
+      },
+      [self] {
+        if (auto* v = self.get()) v->OnOpenLevelsPressed();
+      });
+  UpdateEnergyPanelsVisibility();
+  _playView->Init(
+      [self = weak<SaveTheGirlScreenView>()](int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
+        if (auto* v = self.get()) v->OnStgButtonPressed(idx, paywall);
+      },
+      [self = weak<SaveTheGirlScreenView>()] {
+        const auto* v = self.get();
+        const SaveTheGirlScreen* model = v ? v->_viewModel() : nullptr;
+        return model ? model->coins() : uint64_t{0};
+      },
+      [stg = _stg] {
+        const auto c = stg->config();
+        return c && c->paidHotIconEnabled;
+      });
+  _hiddenQuestView->Init(
+      [self = weak<SaveTheGirlScreenView>()](const StgHiddenQuestView::Quest& quest) {
+        if (auto* v = self.get())
+          if (auto* model = v->_viewModel()) model->GoToHiddenQuest(quest);
+      },
+      [self = weak<SaveTheGirlScreenView>()](uint32_t taskId) {
+        if (auto* v = self.get()) v->SkipHiddenQuest(taskId);
+      },
+      [self = weak<SaveTheGirlScreenView>()] {
+        const auto* v = self.get();
+        const SaveTheGirlScreen* model = v ? v->_viewModel() : nullptr;
+        return model ? model->coins() : uint64_t{0};
+      },
+      [self = weak<SaveTheGirlScreenView>()](uint64_t missing) {
+        if (auto* v = self.get()) v->ShowOffer(kSkipHiddenStgQuestReason, missing);
+      });
+  _needLoadStgScene = false;
+  EnableView(Shown::Lobby);
+  SetAndLoadScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
+    if (auto* v = self.get()) v->OnInitialSceneLoaded();
+  });
+}
+
+void SaveTheGirlScreenView::OnInitialSceneLoaded() {
+  if (!_stg) return;
+  const auto c = _stg->config();
+  Config::StgScene* current = FindScene(_currentSceneId);
+  if (!c || !current) return;
+  if (auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask(); quest && _stg->dailyTaskHiddenStgService().isActive()) {
+    if (current->state == Config::SceneStgState::Complete) ShowWinLoseView(true);
+    else TryPlayLevel(current->id);
+  } else if (c->energy && c->energy->isEnabled && !c->autoPlayFirstLevel) {
+    ShowStgLobby();
+  } else {
+    TryPlayLevel(current->id);
+  }
+  // With the first scene on display, the rest of the story's pack comes to the device.
+  if (auto* model = _viewModel()) model->OnSceneLoaded();
 }
 
 void SaveTheGirlScreenView::Clear() {
-  if (_energyBar) _energyBar->Clear();
-  if (_winLoseEnergyBar) _winLoseEnergyBar->Clear();
-  if (EnergyService* energy = _stg ? _stg->energy() : nullptr; energy && _energySubscription) energy->onEnergyUpdated.RemoveListener(_energySubscription);
-  _energySubscription = 0;
-  if (_stg && _photoSubscription) _stg->photoGalleryStgService().onPhotoUpdated.RemoveRegistration(_photoSubscription);
-  _photoSubscription = 0;
-  if (_stg && _questCountSubscription) _stg->dailyTaskStgService().onChangedQuestCount.RemoveRegistration(_questCountSubscription);
-  _questCountSubscription = 0;
+  if (_mainView) _mainView->Clear();
+  if (_winLoseView) _winLoseView->Clear();
   if (_tasksPanel) _tasksPanel->ClearTasks();
-  if (_galleryView) _galleryView->Clear();
-  if (_photoDialog) _photoDialog->SetActive(false);
-  _openedPhotoId.clear();
+  if (_photoGalleryView) _photoGalleryView->Clear();
 }
 
-void SaveTheGirlScreenView::SetTitle() {
-  const Config::StgScene* scene = FindScene(_currentSceneId);
-  _title->SetText(Replace(StoryText("stg_level", "Level {id}"), "{id}", scene ? scene->title : std::string()));
-}
-
-void SaveTheGirlScreenView::SetScene(const std::string& sceneId) {
-  if (sceneId.empty() || sceneId == _currentSceneId) return;
-  if (!FindScene(sceneId)) {
-    Logg::LogError("Scene " + sceneId + " not found! Check config!");
+void SaveTheGirlScreenView::SetScene(const std::string& sceneId, bool immediateLoad, std::function<void()> onSceneLoaded) {
+  if (sceneId.empty()) return;
+  if (sceneId != _currentSceneId) {
+    if (!FindScene(sceneId)) {
+      Logg::LogError("Scene " + sceneId + " not found! Check config!");
+      return;
+    }
+    _currentSceneId = sceneId;
+    if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
+    if (auto* model = _viewModel()) model->TrySetHiddenQuest();
+    _mainView->UpdateMainView(FindScene(sceneId));
+    _needLoadStgScene = true;
+  }
+  if (!immediateLoad) return;
+  // The shown scene switched earlier without its skeleton (after a win) is loaded now too: playing
+  // it on the old one would show the wrong scene.
+  if (!_needLoadStgScene) {
+    if (onSceneLoaded) onSceneLoaded();
     return;
   }
-  _currentSceneId = sceneId;
-  if (const auto config = _stg->config()) config->SetCurrentScene(sceneId);
-  if (auto quest = _stg->GetCurrentHiddenQuest()) {
-    const Config::DailyTaskView<Config::SaveTheGirlDailyTaskHiddenData> view(quest);
-    _stg->dailyTaskHiddenStgService().SetTask(&view);
-  }
-  SetTitle();
-  _needLoadStgScene = true;
+  LoadScene(std::move(onSceneLoaded));
 }
 
 void SaveTheGirlScreenView::PlayLobbyAnimation() {
@@ -313,29 +475,18 @@ void SaveTheGirlScreenView::PlayLobbyAnimation() {
 }
 
 void SaveTheGirlScreenView::ShowStgLobby() {
-  Show(Shown::Lobby);
-  DrawQuestsButton();
-  DrawBuyEnergyButton();
+  EnableView(Shown::Lobby);
+  _mainView->Redraw();
   // A play that went through left its button off; back in the lobby it takes presses again.
-  if (!IsRequestRunning(_playButton)) _playButton->SetInteractable(true);
+  if (!IsRequestRunning(_mainView->playButton())) _mainView->playButton()->SetInteractable(true);
   ShowError("");
   if (!_needLoadStgScene) {
     PlayLobbyAnimation();
     return;
   }
-  _needLoadStgScene = false;
-  _scenePlayer->SetScene(_currentSceneId, [self = weak<SaveTheGirlScreenView>()] {
+  LoadScene([self = weak<SaveTheGirlScreenView>()] {
     if (auto* v = self.get()) v->PlayLobbyAnimation();
   });
-}
-
-void SaveTheGirlScreenView::DrawBuyEnergyButton() {
-  const auto pack = _stg ? _stg->GetEnergyPack() : std::nullopt;
-  // A pack the store cannot price yet is not offered: a press would only fail.
-  const bool sold = pack && !pack->price.empty();
-  _buyEnergyButton->sceneObject()->SetActive(sold);
-  if (!sold) return;
-  _buyEnergyText->SetText("+" + std::to_string(pack->count) + " ⚡ · " + pack->price);
 }
 
 void SaveTheGirlScreenView::OnBuyEnergyPressed() {
@@ -344,7 +495,7 @@ void SaveTheGirlScreenView::OnBuyEnergyPressed() {
   // The energy comes with the server's state once it has verified the purchase; a pack may be
   // bought again after the answer.
   StartRequest(
-      _buyEnergyButton,
+      _mainView->buyEnergyButton(),
       [stg = _stg, self](UI::ProgressStatePtr state) -> engine::Routine {
         co_await stg->BuyEnergyPack(state, "stg_lobby");
         if (!state->isFailed()) co_return;
@@ -354,7 +505,7 @@ void SaveTheGirlScreenView::OnBuyEnergyPressed() {
       UI::AfterSuccess::TakesPresses);
 }
 
-void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
+void SaveTheGirlScreenView::PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay) {
   EnergyService* energy = _stg ? _stg->energy() : nullptr;
   if (!energy) return;
   auto self = weak<SaveTheGirlScreenView>();
@@ -383,65 +534,41 @@ void SaveTheGirlScreenView::PlayScene(engine::Button* control, const std::string
 void SaveTheGirlScreenView::TryPlayLevel(const std::string& sceneId) {
   if (!_stg || !_stg->energy()) return;
   if (!_stg->energy()->IsEnoughEnergyForScene(sceneId)) {
-    Show(Shown::Lobby);
+    EnableView(Shown::Lobby);
     ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
     return;
   }
-  SetScene(sceneId);
-  auto play = [self = weak<SaveTheGirlScreenView>(), sceneId] {
-    if (auto* v = self.get()) v->PlayScene(v->_shown == Shown::Lobby ? v->_playButton.get() : nullptr, sceneId, false, [self] {
+  if (!FindScene(sceneId)) {
+    Logg::LogError("Scene " + sceneId + " not found! Check config!");
+    return;
+  }
+  SetScene(sceneId, true, [self = weak<SaveTheGirlScreenView>(), sceneId] {
+    if (auto* v = self.get())
+      v->PlaySceneCheck(v->_shown == Shown::Lobby ? v->_mainView->playButton() : nullptr, sceneId, false, [self] {
         if (auto* view = self.get()) view->StartCurrentScene();
       });
-  };
-  if (!_needLoadStgScene) return play();
-  _needLoadStgScene = false;
-  _scenePlayer->SetScene(sceneId, play);
+  });
 }
 
 void SaveTheGirlScreenView::StartCurrentScene() {
   const Config::StgScene* scene = FindScene(_currentSceneId);
   if (!scene) return;
-  Show(Shown::Play);
+  EnableView(Shown::Play);
   _stagePieces = std::clamp(scene->stagesCount, 0, kMaxStagePieces);
   _stagesReached = 0;
   // A scene played from its start gets its pieces afresh; a resumed one keeps what it reached.
-  _stageBar->CreateProgressPiece(_stagePieces);
+  _playView->progressBar()->CreateProgressPiece(_stagePieces);
   DrawStages();
-  _scenePlayer->PlayAnimationStep(scene->startAnimationStepId, false);
+  _sceneController->PlayAnimationStep(scene->startAnimationStepId, false);
 }
 
 void SaveTheGirlScreenView::StartSavedStage() {
-  Show(Shown::Play);
-  _scenePlayer->PlayAnimationStep(_scenePlayer->savedStageId(), false);
+  EnableView(Shown::Play);
+  _sceneController->PlayAnimationStep(_sceneController->savedStageId(), false);
 }
 
 void SaveTheGirlScreenView::DrawStages() {
-  _stageText->SetText(std::to_string(std::min(_stagesReached, _stagePieces)) + "/" + std::to_string(_stagePieces));
-}
-
-void SaveTheGirlScreenView::CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls) {
-  _choices = paywalls;
-  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
-  engine::Text* texts[kMaxChoices] = {_choiceText0, _choiceText1, _choiceText2};
-  const auto config = _stg ? _stg->config() : nullptr;
-  for (int i = 0; i < kMaxChoices; ++i) {
-    const bool shown = i < static_cast<int>(paywalls.size());
-    buttons[i]->sceneObject()->SetActive(shown);
-    buttons[i]->SetInteractable(true);
-    if (!shown) continue;
-    std::string text = Replace(StoryText("stg_choice", "Choice {n}"), "{n}", std::to_string(i + 1));
-    if (const auto& paywall = paywalls[static_cast<size_t>(i)]; paywall && paywall->cost) {
-      text += " · " + std::to_string(paywall->cost->count) + " " + StoryText("coins", "coins");
-      if (config && config->paidHotIconEnabled) text += " 🔥";
-      if (paywall->isPhotoIncluded) text += " 📷";
-    }
-    texts[i]->SetText(text);
-  }
-}
-
-void SaveTheGirlScreenView::ClearButtons() {
-  _choices.clear();
-  for (engine::Button* button : {_choice0.get(), _choice1.get(), _choice2.get()}) button->sceneObject()->SetActive(false);
+  _playView->DrawStages(_stagesReached, _stagePieces);
 }
 
 void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
@@ -451,25 +578,21 @@ void SaveTheGirlScreenView::ShowOffer(int32_t reason, uint64_t missing) {
     ui->ShowNotEnoughMoneyDialog(reason, static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
 }
 
-void SaveTheGirlScreenView::OnChoicePressed(int idx) {
-  if (!_stg || idx >= static_cast<int>(_choices.size())) return;
-  engine::Button* buttons[kMaxChoices] = {_choice0, _choice1, _choice2};
-  const auto& paywall = _choices[static_cast<size_t>(idx)];
+void SaveTheGirlScreenView::OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall) {
+  if (!_stg) return;
   const SaveTheGirlScreen* model = _viewModel();
   const uint64_t coins = model ? model->coins() : 0;
   if (paywall && paywall->cost && coins < paywall->cost->count) {
     // The coins still needed; the shop's offer dialog stands in as this message until it is ours.
-    ShowError("");
-    _lobbyMessage->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
-                                   std::to_string(paywall->cost->count - coins)));
-    _lobbyMessage->sceneObject()->SetActive(true);
+    ShowError(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
+                      std::to_string(paywall->cost->count - coins)));
     ShowOffer(kStgPaywallReason, paywall->cost->count - coins);
     return;
   }
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _scenePlayer->GetNextStepByIdx(idx));
-  SaveTheGirlSceneController* player = _scenePlayer;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::SCENE_SELECT, _sceneController->GetNextStepByIdx(idx));
+  SaveTheGirlSceneController* player = _sceneController;
   SaveTheGirlController* stg = _stg;
-  StartCallbackRequest(buttons[idx], [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
+  StartCallbackRequest(_playView->button(idx), [player, stg, idx](std::function<void()> done, std::function<void(const std::string&)> failed) {
     const bool sent = player->TakeChoice(
         idx, stg, nullptr, [done, failed](bool taken) {
           if (taken) done();
@@ -480,41 +603,30 @@ void SaveTheGirlScreenView::OnChoicePressed(int idx) {
 }
 
 void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
-  _isWin = isWin;
-  _buttonReady = false;
-  ClearButtons();
+  _playView->ClearButtons();
   const std::string sceneId = _currentSceneId;
   auto self = weak<SaveTheGirlScreenView>();
   if (isWin && _stg->dailyTaskHiddenStgService().isActive() && _stg->dailyTaskHiddenStgService().GetActiveTask()) {
     const auto quest = _stg->dailyTaskHiddenStgService().GetActiveTask();
-    Show(Shown::HiddenQuest);
-    _questComment->SetText(quest->description.empty() ? quest->title : quest->description);
-    const bool paid = quest->paidInfo && quest->paidInfo->price;
-    _skipButton->sceneObject()->SetActive(paid);
-    _skipButton->SetInteractable(true);
-    if (paid)
-      _skipButtonText->SetText(Replace(StoryText("stg_skip", "Skip for {cost}"), "{cost}",
-                                       std::to_string(quest->paidInfo->price->count) + " " + StoryText("coins", "coins")));
+    UI::FrameworkStatistics::Send("stg_show_hidden_quest_panel", sceneId, std::to_string(quest->taskId), "");
+    _hiddenQuestView->SetQuest(quest);
+    EnableView(Shown::HiddenQuest);
     auto task = std::make_shared<Merovint::Utils::FunctionalTask>([stg = _stg, sceneId](UI::ProgressStatePtr state) {
       return stg->ChangeState(state, sceneId);
     });
     task->Start(nullptr, [](const std::string& error) { Logg::LogError("ChangeState: " + error); });
     return;
   }
-  Show(Shown::WinLose);
-  _photoPreview->SetActive(false);
-  _previewPhotoId.clear();
-  SetWinLose(isWin);
-  _mainButton->sceneObject()->SetActive(false);
-  using EndState = Merovint::Utils::ProgressWithResultState<std::string>;
-  auto task = std::make_shared<Merovint::Utils::FunctionalTaskWithResultAndParameters<std::string>>(
-      [stg = _stg, sceneId, isWin](std::shared_ptr<EndState> state) { return stg->EndStgScene(state, sceneId, isWin); });
-  task->Start(
-      [self, isWin](const std::string& next) {
-        if (auto* v = self.get()) v->OnSceneEnded(next, isWin);
+  EnableView(Shown::WinLose);
+  _winLoseView->SetWinLose(isWin);
+  auto* model = _viewModel();
+  if (!model) return;
+  model->EndScene(
+      sceneId, isWin,
+      [self](const std::string& next, bool won) {
+        if (auto* v = self.get()) v->OnSceneEnded(next, won);
       },
-      [self](const std::string& error) {
-        Logg::LogError("End scene error: " + error);
+      [self] {
         // The button would never come: back to the story lobby with the error.
         if (auto* v = self.get()) {
           v->ShowStgLobby();
@@ -523,93 +635,55 @@ void SaveTheGirlScreenView::ShowWinLoseView(bool isWin) {
       });
 }
 
-void SaveTheGirlScreenView::SetWinLose(bool isWin) {
-  const SaveTheGirlWinLoseData data = SaveTheGirlWinLoseData::FromTemplate(_winLoseData);
-  const SaveTheGirlWinLoseInfo& info = data.GetData(isWin);
-  _bg->SetSprite(info.bg);
-  _bgPart->SetSprite(info.bgPart);
-  _comment->SetText(Shell::LocalizationData::instance().GetString(info.commentKey, info.commentDefault));
-}
-
 void SaveTheGirlScreenView::OnSceneEnded(const std::string& nextSceneId, bool isWin) {
-  ShowPhotoPreview(_currentSceneId, isWin);
+  std::optional<std::string> next = _currentSceneId;
   if (isWin) {
-    _nextSceneId = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
-    SetScene(nextSceneId);
-  } else {
-    _nextSceneId = _currentSceneId;
+    const Config::StgScene* ended = FindScene(_currentSceneId);
+    const std::string photoId = ended ? ended->photoId : std::string();
+    auto self = weak<SaveTheGirlScreenView>();
+    _winLoseView->SetPhotoPreview(photoId, [self](const std::string& id, StgPhotoShowPlaces place, engine::Button* control) {
+      if (auto* v = self.get()) v->OnPhotoPressed(id, place, control);
+    });
+    next = FindScene(nextSceneId) ? std::optional<std::string>(nextSceneId) : std::nullopt;
+    SetScene(nextSceneId, false, nullptr);
   }
-  SetAndShowButton(_nextSceneId);
+  _winLoseView->SetAndShowButton(next);
 }
 
-void SaveTheGirlScreenView::SetAndShowButton(const std::optional<std::string>& nextScene) {
-  _nextSceneId = nextScene;
-  _buttonReady = true;
-  SetupButton();
-  // The button comes in once the server has ended the scene; with no new level, at once.
-  if (!_nextSceneId) return _buttonCanvas->SetAlpha(1);
-  _buttonCanvas->SetAlpha(0);
-  engine::Tweens::Fade(_buttonCanvas, 1, kButtonFadeSeconds).SetLink(this);
+void SaveTheGirlScreenView::UpdateEnergyPanelsVisibility() {
+  const auto config = _stg ? _stg->config() : nullptr;
+  _winLoseView->SetEnergyPanelActive(config && config->energy && config->energy->isEnabled);
 }
 
-void SaveTheGirlScreenView::SetEnergyPanelActive(bool enable) {
-  _winLoseEnergyBar->SetActive(enable);
-  _winLoseExitButton->sceneObject()->SetActive(enable);
+void SaveTheGirlScreenView::OnOpenLevelsPressed() {
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
+  ShowStgLobby();
+  OpenLevels();
 }
 
-void SaveTheGirlScreenView::SetupButton() {
-  // Only a shown button still waiting for its press follows the energy.
-  if (!_buttonReady || _shown != Shown::WinLose || IsRequestRunning(_mainButton)) return;
-  _mainButton->sceneObject()->SetActive(true);
-  _mainButton->SetInteractable(true);
-  if (!_nextSceneId) return SetComingSoonState();
-  const Config::StgScene* next = FindScene(*_nextSceneId);
-  const bool haveEnergy = next && _stg->energy() && _stg->energy()->IsEnoughEnergyForScene(next->id);
-  if (!haveEnergy) _btnText->SetText(StoryText("tasks", "Tasks"));
-  else if (next->energyCost < 1) _btnText->SetText(StoryText("stg_continue", "Continue"));
-  else _btnText->SetText(Replace(StoryText("stg_continue_for", "Continue for {amount} energy"), "{amount}", std::to_string(next->energyCost)));
-  // A won scene's way on is the right colour; a replay after a lose and the tasks path are not.
-  _btnSprite->SetColor(haveEnergy && _isWin ? _correctColor : _incorrectColor);
+void SaveTheGirlScreenView::OnOpenQuestsPressed(bool isWin) {
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
+  ShowStgLobby();
+  ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
 }
 
-void SaveTheGirlScreenView::SetComingSoonState() {
-  _comment->SetText(StoryText("stg_coming_soon", "New levels \ncoming soon!"));
-  _btnText->SetText(StoryText("stg_replay", "Replay"));
-  _btnSprite->SetColor(_correctColor);
-}
-
-void SaveTheGirlScreenView::OnWinLosePressed() {
-  if (!_buttonReady) return;
-  auto* model = _viewModel();
-  if (!_nextSceneId) {
-    if (model) model->SendStgStat(StgButtonPlc::WIN_COMING_SOON);
-    ShowStgLobby();
-    return;
-  }
-  const Config::StgScene* next = FindScene(*_nextSceneId);
-  if (!next || !_stg->energy() || !_stg->energy()->IsEnoughEnergyForScene(next->id)) {
-    if (model) model->SendStgStat(_isWin ? StgButtonPlc::WIN_QUESTS : StgButtonPlc::LOSE_QUESTS);
-    ShowStgLobby();
-    ShowError(StoryText("stg_not_enough_energy", "Not enough energy for this level: do tasks in rooms to get more"));
-    return;
-  }
-  const bool isWin = _isWin;
-  if (model) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
+void SaveTheGirlScreenView::OnContinuePressed(bool isWin) {
+  const std::optional<std::string>& nextScene = _winLoseView->nextScene();
+  if (!nextScene || !FindScene(*nextScene)) return;
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_CONTINUE : StgButtonPlc::LOSE_CONTINUE);
   auto self = weak<SaveTheGirlScreenView>();
-  PlayScene(_mainButton, next->id, !isWin, [self, isWin] {
+  PlaySceneCheck(_winLoseView->mainButton(), *nextScene, !isWin, [self, isWin] {
     auto* v = self.get();
     if (!v) return;
-    v->_buttonReady = false;
     const auto config = v->_stg->config();
     auto start = [self, isWin, respawn = config && config->stageRespawnEnabled] {
       auto* view = self.get();
       if (!view) return;
-      if (!isWin && respawn && !view->_scenePlayer->savedStageId().empty()) view->StartSavedStage();
+      if (!isWin && respawn && !view->_sceneController->savedStageId().empty()) view->StartSavedStage();
       else view->StartCurrentScene();
     };
     if (v->_needLoadStgScene) {
-      v->_needLoadStgScene = false;
-      v->_scenePlayer->SetScene(v->_currentSceneId, start);
+      v->LoadScene(start);
     } else {
       start();
     }
@@ -617,8 +691,7 @@ void SaveTheGirlScreenView::OnWinLosePressed() {
 }
 
 void SaveTheGirlScreenView::OnPlayPressed() {
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_PLAY);
-  TryPlayLevel(_currentSceneId);
+  if (auto* model = _viewModel()) model->PressPlayGame(_currentSceneId);
 }
 
 void SaveTheGirlScreenView::OnExitPressed() {
@@ -629,28 +702,18 @@ void SaveTheGirlScreenView::OnExitPressed() {
     });
 }
 
-void SaveTheGirlScreenView::OnExitToLobbyButtonPressed() {
-  if (auto* model = _viewModel()) model->SendStgStat(_isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
-  _buttonReady = false;
+void SaveTheGirlScreenView::OnShowStgLobbyPressed(bool isWin) {
+  if (auto* model = _viewModel()) model->SendStgStat(isWin ? StgButtonPlc::WIN_EXIT_TO_MAIN : StgButtonPlc::LOSE_EXIT_TO_MAIN);
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
 }
 
-void SaveTheGirlScreenView::OnSkipQuestPressed() {
-  const auto quest = _stg ? _stg->dailyTaskHiddenStgService().GetActiveTask() : nullptr;
-  if (!quest || !quest->paidInfo || !quest->paidInfo->price) return;
-  const SaveTheGirlScreen* model = _viewModel();
-  const uint64_t coins = model ? model->coins() : 0;
-  if (coins < quest->paidInfo->price->count) {
-    _questComment->SetText(Replace(StoryText("stg_not_enough_coins", "Not enough coins: {n} more needed"), "{n}",
-                                   std::to_string(quest->paidInfo->price->count - coins)));
-    ShowOffer(kSkipHiddenStgQuestReason, quest->paidInfo->price->count - coins);
-    return;
-  }
-  const uint32_t questId = quest->taskId;
-  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(questId));
-  StartRequest(_skipButton, [stg = _stg, questId](UI::ProgressStatePtr state) -> engine::Routine {
-    co_await stg->SkipQuest(state, questId);
+void SaveTheGirlScreenView::SkipHiddenQuest(uint32_t taskId) {
+  if (!_stg) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::QUEST_SKIP, std::to_string(taskId));
+  // Off from the press to the answer; a refused or failed skip takes presses again.
+  StartRequest(_hiddenQuestView->skipButton(), [stg = _stg, taskId](UI::ProgressStatePtr state) -> engine::Routine {
+    co_await stg->SkipQuest(state, taskId);
     if (state->isFailed()) Logg::LogError("Skip hidden quest error: " + state->error());
   });
 }
@@ -658,8 +721,8 @@ void SaveTheGirlScreenView::OnSkipQuestPressed() {
 void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId) {
   if (!isVisible()) return;
   if (nextSceneId.empty()) {
-    Show(Shown::WinLose);
-    SetAndShowButton(std::nullopt);
+    EnableView(Shown::WinLose);
+    _winLoseView->SetAndShowButton(std::nullopt);
     return;
   }
   TryPlayLevel(nextSceneId);
@@ -667,20 +730,29 @@ void SaveTheGirlScreenView::OnHiddenQuestComplete(const std::string& nextSceneId
 
 // ---- The story's tasks
 
-void SaveTheGirlScreenView::DrawQuestsButton() {
-  const bool active = _stg && _stg->dailyTaskStgService().isActive();
-  _questsButton->sceneObject()->SetActive(active);
-  if (!active) return;
-  std::string text = StoryText("tasks", "Tasks");
-  if (const int waiting = _stg->dailyTaskStgService().dailyTasksCompleteCount(); waiting > 0) text += " (" + std::to_string(waiting) + ")";
-  _questsButtonText->SetText(text);
+void SaveTheGirlScreenView::OpenLevels() {
+  if (!_stg) return;
+  if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_LEVELS);
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!ui) return;
+  SaveTheGirlLevelsDialog::ShowParameters parameters;
+  parameters.onCoverClick = [self = weak<SaveTheGirlScreenView>()](const std::string& sceneId) {
+    if (auto* v = self.get()) v->TryPlayLevel(sceneId);
+  };
+  ui->ShowDialogImmediately<SaveTheGirlLevelsDialog>(std::move(parameters));
 }
 
 void SaveTheGirlScreenView::OpenQuests() {
+  if (const SaveTheGirlScreen* screen = _viewModel(); screen && screen->IsMultiQuestActive()) {
+    if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
+    if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+      ui->ShowDialogImmediately<FeatureDialogs::MultiQuestGroupsDialog>();
+    return;
+  }
   if (!_tasksPanel) _tasksPanel = _tasksPanelObject->FindComponent<TaskListPanelView>();
   if (!_stg || !_stg->dailyTaskStgService().isActive() || !_tasksPanel) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::MAIN_QUESTS);
-  Show(Shown::Tasks);
+  EnableView(Shown::Tasks);
   DailyTaskStgService* tasks = &_stg->dailyTaskStgService();
   // A task's go button makes it the one pursued in rooms; the panel then opens where it is done.
   _tasksPanel->ShowTasks(tasks->dailyTaskContext(), [tasks](const std::shared_ptr<DailyTask>& task) {
@@ -690,44 +762,12 @@ void SaveTheGirlScreenView::OpenQuests() {
 
 // ---- The photo gallery
 
-void SaveTheGirlScreenView::ShowPhotoPreview(const std::string& endedSceneId, bool isWin) {
-  const Config::StgScene* scene = isWin ? FindScene(endedSceneId) : nullptr;
-  PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
-  const Config::StgPhotoData* photo = scene && gallery.isActive() ? gallery.GetPhotoById(scene->photoId) : nullptr;
-  _photoPreview->SetActive(photo != nullptr);
-  _previewPhotoId = photo ? photo->photoId : std::string();
-  if (!photo) return;
-  auto self = weak<SaveTheGirlScreenView>();
-  _previewPhoto->Init(*photo, [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
-    if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
-  }, StgPhotoSize::Small, StgPhotoShowPlaces::FromSceneEnd);
-  DrawPhotoPreview(*photo);
-}
-
-void SaveTheGirlScreenView::DrawPhotoPreview(const Config::StgPhotoData& photo) {
-  if (_previewPhotoId.empty() || photo.photoId != _previewPhotoId) return;
-  _previewPhoto->UpdateData(photo);
-  const bool paid = photo.state == Config::StgPhotoState::Paid;
-  _previewText->sceneObject()->SetActive(paid);
-  if (paid) _previewText->SetText(StoryText("stg_photo_preview_paid", "Buy this photo to see it"));
-}
-
-void SaveTheGirlScreenView::DrawGalleryButton() {
-  const bool active = _stg && _stg->photoGalleryStgService().isActive();
-  _galleryButton->sceneObject()->SetActive(active);
-  if (!active) return;
-  const size_t fresh = _stg->photoGalleryStgService().newPhotosCount();
-  std::string text = StoryText("stg_gallery", "Gallery");
-  if (fresh > 0) text += " (" + std::to_string(fresh) + ")";
-  _galleryButtonText->SetText(text);
-}
-
 void SaveTheGirlScreenView::ShowPhotoGalleryView() {
   if (!_stg || !_stg->photoGalleryStgService().isActive()) return;
   if (auto* model = _viewModel()) model->SendStgStat(StgButtonPlc::GALLERY_OPEN);
-  Show(Shown::Gallery);
+  EnableView(Shown::Gallery);
   auto self = weak<SaveTheGirlScreenView>();
-  _galleryView->Init(
+  _photoGalleryView->Init(
       _stg,
       [self](const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
         if (auto* v = self.get()) v->OnPhotoPressed(photoId, place, control);
@@ -738,10 +778,9 @@ void SaveTheGirlScreenView::ShowPhotoGalleryView() {
 }
 
 void SaveTheGirlScreenView::OnGalleryClosed() {
-  ClosePhoto();
   if (_stg) _stg->RequestViewedPhotos();
   ShowStgLobby();
-  DrawGalleryButton();
+  _mainView->OnPhotoCountChanged();
 }
 
 void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control) {
@@ -757,25 +796,17 @@ void SaveTheGirlScreenView::OnPhotoPressed(const std::string& photoId, StgPhotoS
 }
 
 void SaveTheGirlScreenView::ShowPhotoHint(const std::string& text) {
-  if (_shown == Shown::WinLose && !text.empty()) _previewText->SetText(text);
-  else if (_shown == Shown::WinLose) return;
-  else if (_shown == Shown::Gallery) _galleryView->SetHint(text);
+  if (_shown == Shown::WinLose) _winLoseView->SetPreviewHint(text);
+  else if (_shown == Shown::Gallery) _photoGalleryView->SetHint(text);
   else ShowError(text);
 }
 
 void SaveTheGirlScreenView::OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place) {
-  (void)place;
   PhotoGalleryStgService& gallery = _stg->photoGalleryStgService();
   if (const Config::StgPhotoData* photo = gallery.GetPhotoById(photoId); photo && photo->isNew) gallery.SetPhotoAsViewedLocal(photoId);
   ShowPhotoHint("");
-  _openedPhotoId = photoId;
-  _photoDialogText->SetText(photoId);
-  _photoDialog->SetActive(true);
-}
-
-void SaveTheGirlScreenView::ClosePhoto() {
-  _openedPhotoId.clear();
-  _photoDialog->SetActive(false);
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
+    ui->ShowDialogImmediately<SaveTheGirlPhotoDialog>(SaveTheGirlPhotoDialog::ShowParameters{photoId, StgPhotoShowPlaceName(place)});
 }
 
 void SaveTheGirlScreenView::ShowLockedHint() {

@@ -29,13 +29,18 @@ namespace Vorl {
 class EnergyBar;
 class SaveTheGirlController;
 class SaveTheGirlSceneController;
+class StgHiddenQuestView;
 class StgPhotoGalleryView;
 class TaskListPanelView;
 class StgPhotoView;
+class StgMainView;
+class StgPlayView;
+class StgWinLoseView;
 class StgSceneProgressBar;
 namespace Config {
 struct PaywallData;
 struct StgPhotoData;
+struct SaveTheGirlDailyTaskHiddenData;
 struct StgScene;
 }  // namespace Config
 
@@ -51,8 +56,12 @@ struct StgButtonPlc {
   static constexpr const char* WIN_EXIT_TO_MAIN = "win_exit_to_main";
   static constexpr const char* LOSE_EXIT_TO_MAIN = "lose_exit_to_main";
   static constexpr const char* WIN_COMING_SOON = "win_coming_soon";
+  static constexpr const char* QUEST_START = "quest_start";
   static constexpr const char* QUEST_SKIP = "quest_skip";
   static constexpr const char* MAIN_QUESTS = "main_quests";
+  static constexpr const char* MAIN_LEVELS = "main_levels";
+  static constexpr const char* MAIN_MONEY = "main_money";
+  static constexpr const char* LEVELS_SELECT_LEVEL = "levels_select_level";
   static constexpr const char* GALLERY_OPEN = "gallery_open";
 };
 
@@ -74,16 +83,34 @@ class SaveTheGirlScreen
   void CheckNoviceDialogs(std::function<void()> onComplete);
   void SendStgStat(const std::string& statPlc, const std::string& reff = "") const { SendScreenButtonClick(statPlc, reff); }
   void GoPreviousScreen();
+  // Asks the server to end the scene; `onSceneEnded` gets the scene that follows (empty: no new
+  // level yet), `onFailed` runs after a failure (logged).
+  void EndScene(const std::string& currentSceneId, bool isWin, std::function<void(const std::string&, bool)> onSceneEnded,
+                std::function<void()> onFailed);
+  // The lobby's play: the shown level, when the energy covers it.
+  void PressPlayGame(const std::string& levelId);
+  // The first scene is on display: the story's full pack is fetched once, unless it is here.
+  void OnSceneLoaded();
+  // The multi-quest runs: the quests button opens its groups.
+  bool IsMultiQuestActive() const;
+
+  // The hidden quest being played for (none outside hidden-quest mode), made the one of the shown
+  // scene at opening and at every scene switch.
+  std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData> GetHiddenQuest() const;
+  void TrySetHiddenQuest();
+  // The quest's go button: where its task is done (usually a room), after the user-info tutorial
+  // while that is due.
+  void GoToHiddenQuest(const std::shared_ptr<Config::SaveTheGirlDailyTaskHiddenData>& taskData);
 
  private:
   // Whether this screen turned the notices off, so that it turns back on only what it turned off.
   bool _notificationsTurnedOff = false;
   uint64_t _questSubscription = 0;
+  bool _isLoadingBundleProcessing = false;
 };
 
 class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
  public:
-  static constexpr int kMaxChoices = 3;
   // A bar of more stages than this is drawn as this many.
   static constexpr int kMaxStagePieces = 20;
 
@@ -102,21 +129,23 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
   // What a test reads of the views.
   enum class Shown { None, Lobby, Play, WinLose, HiddenQuest, Gallery, Tasks };
   Shown shown() const { return _shown; }
-  SaveTheGirlSceneController* scenePlayer() const { return _scenePlayer; }
+  SaveTheGirlSceneController* scenePlayer() const { return _sceneController; }
   const std::string& currentSceneId() const { return _currentSceneId; }
-  const std::string& errorText() const { return _error; }
+  const std::string& errorText() const;
+  StgMainView* mainView() const { return _mainView; }
   int stagesReached() const { return _stagesReached; }
   int stagePieces() const { return _stagePieces; }
-  StgSceneProgressBar* stageBar() const { return _stageBar; }
-  StgPhotoGalleryView* galleryView() const { return _galleryView; }
-  // The photo open full size (empty when none).
-  const std::string& openedPhotoId() const { return _openedPhotoId; }
-  // The photo previewed at the end of a won scene (empty when none).
-  const std::string& previewPhotoId() const { return _previewPhotoId; }
+  StgPlayView* playView() const { return _playView; }
+  StgPhotoGalleryView* galleryView() const { return _photoGalleryView; }
+  StgHiddenQuestView* hiddenQuestView() const { return _hiddenQuestView; }
+  StgWinLoseView* winLoseView() const { return _winLoseView; }
+  bool loaderShown() const;
 
   void ShowPhotoGalleryView();
   // The story's tasks in energy mode (rewards collected from their rows).
   void OpenQuests();
+  // The levels dialog; a level picked there is tried as the lobby's play would.
+  void OpenLevels();
   TaskListPanelView* tasksPanel() const { return _tasksPanel; }
   // A press on a photo of the gallery or of the end of a scene.
   void OnPhotoPressed(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
@@ -127,121 +156,71 @@ class SaveTheGirlScreenView : public UI::AScreenView<SaveTheGirlScreen> {
 
  private:
   Config::StgScene* FindScene(const std::string& sceneId) const;
-  void Show(Shown view);
-  void SetScene(const std::string& sceneId);
-  void SetTitle();
+  // Hides the five views (and the tasks), then shows the one asked for.
+  void DisableViews();
+  void EnableView(Shown view);
+  // The first scene's load under a cover of at most 30 s; later loads under one of 1.5 s.
+  void SetAndLoadScene(const std::string& sceneId, std::function<void()> onSceneLoaded);
+  void LoadScene(std::function<void()> onSceneLoaded);
+  void OnInitialSceneLoaded();
+  void ShowLoader(float loadTime);
+  void HideLoader();
+  engine::Routine HideLoaderLater(float loadTime);
+  // Makes `sceneId` the shown scene; with `immediateLoad` its skeleton is loaded (when it is not
+  // the one on display) and `onSceneLoaded` follows, else the load waits for the scene's next show.
+  void SetScene(const std::string& sceneId, bool immediateLoad, std::function<void()> onSceneLoaded);
   void PlayLobbyAnimation();
   void ShowError(const std::string& text);
-  void PlayScene(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
-  void CreateButtons(const std::vector<std::shared_ptr<Config::PaywallData>>& paywalls);
-  void ClearButtons();
-  void OnChoicePressed(int idx);
+  void PlaySceneCheck(engine::Button* control, const std::string& sceneId, bool tryAgain, std::function<void()> onPlay);
+  // A choice pressed: a paid one the coins do not cover asks for coins; any other is sent once.
+  void OnStgButtonPressed(int idx, const std::shared_ptr<Config::PaywallData>& paywall);
   // Not enough coins for a paid step, photo or skip: the money dialog for `reason` with the
   // coins missing.
   void ShowOffer(int32_t reason, uint64_t missing);
   void DrawStages();
   void OnSceneEnded(const std::string& nextSceneId, bool isWin);
-  void SetWinLose(bool isWin);
-  // The end of a scene's main button: what it leads to (none: no new level yet), its text and tint
-  // by the energy, redrawn at every energy update while it waits for its press.
-  void SetAndShowButton(const std::optional<std::string>& nextScene);
-  void SetupButton();
-  void SetComingSoonState();
-  // The end of a scene's energy bar and its exit to the story lobby show together.
-  void SetEnergyPanelActive(bool enable);
-  void OnWinLosePressed();
+  // The end of a scene's energy bar and exit show in energy mode only.
+  void UpdateEnergyPanelsVisibility();
+  void OnContinuePressed(bool isWin);
+  void OnShowStgLobbyPressed(bool isWin);
+  void OnOpenQuestsPressed(bool isWin);
+  void OnOpenLevelsPressed();
   void OnPlayPressed();
   void OnExitPressed();
-  void OnExitToLobbyButtonPressed();
-  void OnSkipQuestPressed();
+  void SkipHiddenQuest(uint32_t taskId);
   void OnGalleryClosed();
   void OpenPhoto(const std::string& photoId, StgPhotoShowPlaces place);
   void ShowLockedHint();
   void BuyPhoto(const std::string& photoId, StgPhotoShowPlaces place, engine::Button* control);
   void ShowPhotoHint(const std::string& text);
-  void DrawGalleryButton();
-  void ClosePhoto();
-  void DrawQuestsButton();
-  void DrawBuyEnergyButton();
   void OnBuyEnergyPressed();
-  void ShowPhotoPreview(const std::string& endedSceneId, bool isWin);
-  void DrawPhotoPreview(const Config::StgPhotoData& photo);
 
-  VORL_PART(engine::SceneObject, _mainView);
-  VORL_PART(engine::Text, _title);
-  VORL_PART(EnergyBar, _energyBar);
-  VORL_BUTTON(_playButton, OnPlayPressed());
-  VORL_BUTTON(_exitButton, OnExitPressed());
-  VORL_PART(engine::Text, _lobbyMessage);
-  VORL_BUTTON(_buyEnergyButton, OnBuyEnergyPressed());
-  VORL_PART(engine::Text, _buyEnergyText);
-  VORL_PART(engine::SceneObject, _playView);
+  VORL_DECLARED_PART(StgMainView, _mainView);
+  VORL_OPTIONAL_PART(engine::SceneObject, _loaderBg);
+  VORL_DECLARED_PART(StgPlayView, _playView);
   VORL_PART(engine::SkeletonAnimation, _sceneGraphic);
-  VORL_BUTTON(_choice0, OnChoicePressed(0));
-  VORL_BUTTON(_choice1, OnChoicePressed(1));
-  VORL_BUTTON(_choice2, OnChoicePressed(2));
-  VORL_PART(engine::Text, _choiceText0);
-  VORL_PART(engine::Text, _choiceText1);
-  VORL_PART(engine::Text, _choiceText2);
-  VORL_PART(engine::Text, _stageText);
-  VORL_DECLARED_PART(StgSceneProgressBar, _stageBar);
-  VORL_PART(engine::SceneObject, _winLoseView);
-  // The artwork and comments of a win and a lose, as the template sets them.
-  VORL_PART(engine::SceneObject, _winLoseData);
-  VORL_PART(engine::Image, _bg);
-  VORL_PART(engine::Image, _bgPart);
-  VORL_PART(engine::Text, _comment);
-  VORL_BUTTON(_mainButton, OnWinLosePressed());
-  VORL_PART(engine::Text, _btnText);
-  VORL_PART(engine::Image, _btnSprite);
-  VORL_PART(engine::OpacityGroup, _buttonCanvas);
-  VORL_PART(EnergyBar, _winLoseEnergyBar);
-  VORL_BUTTON(_winLoseExitButton, OnExitToLobbyButtonPressed());
-  VORL_PART(engine::SceneObject, _hiddenQuestView);
-  VORL_PART(engine::Text, _questComment);
-  VORL_BUTTON(_skipButton, OnSkipQuestPressed());
-  VORL_PART(engine::Text, _skipButtonText);
-  VORL_BUTTON(_galleryButton, ShowPhotoGalleryView());
-  VORL_PART(engine::Text, _galleryButtonText);
-  VORL_DECLARED_PART(StgPhotoGalleryView, _galleryView);
-  VORL_PART(engine::SceneObject, _photoDialog);
-  VORL_PART(engine::Text, _photoDialogText);
-  VORL_BUTTON(_photoDialogClose, ClosePhoto());
-  VORL_BUTTON(_questsButton, OpenQuests());
-  VORL_PART(engine::Text, _questsButtonText);
+  VORL_DECLARED_PART(StgWinLoseView, _winLoseView);
+  VORL_DECLARED_PART(StgHiddenQuestView, _hiddenQuestView);
+  VORL_DECLARED_PART(StgPhotoGalleryView, _photoGalleryView);
   VORL_PART(engine::SceneObject, _tasksView);
   VORL_PART(engine::SceneObject, _tasksPanelObject);
-  VORL_PART(engine::SceneObject, _photoPreview);
-  VORL_DECLARED_PART(StgPhotoView, _previewPhoto);
-  VORL_PART(engine::Text, _previewText);
   VORL_BUTTON(_tasksExitButton, ShowStgLobby());
 
   SaveTheGirlController* _stg = nullptr;
-  SaveTheGirlSceneController* _scenePlayer = nullptr;
+  SaveTheGirlSceneController* _sceneController = nullptr;
   std::string _currentSceneId;
   bool _needLoadStgScene = false;
+  engine::RoutineHandle _loaderCoroutine;
+  static constexpr float kFirstLoadSeconds = 30.0f;
+  static constexpr float kLoadSeconds = 1.5f;
   Shown _shown = Shown::None;
-  std::string _error;
   int _stagesReached = 0;
   int _stagePieces = 0;
-  std::vector<std::shared_ptr<Config::PaywallData>> _choices;
-  // The scene the win/lose view's button leads to (none: no new level yet), and whether it was won.
-  std::optional<std::string> _nextSceneId;
-  bool _buttonReady = false;
-  bool _isWin = false;
-  static constexpr float kButtonFadeSeconds = 0.35f;
   // The money dialog's reasons of the story.
   static constexpr int32_t kSkipHiddenStgQuestReason = 19;
   static constexpr int32_t kStgPaywallReason = 20;
   static constexpr int32_t kStgPaidPhotoReason = 21;
-  engine::Color _correctColor = engine::Color::FromBytes(255, 0, 112, 255);
-  engine::Color _incorrectColor = engine::Color::FromBytes(204, 0, 255, 255);
-  int _energySubscription = 0;
-  uint64_t _photoSubscription = 0;
-  uint64_t _questCountSubscription = 0;
   TaskListPanelView* _tasksPanel = nullptr;
-  std::string _openedPhotoId;
-  std::string _previewPhotoId;
 };
 
 }  // namespace Vorl

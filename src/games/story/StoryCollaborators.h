@@ -10,6 +10,9 @@ struct StoryCollaborators {
   SaveTheGirlController* saveTheGirlController = nullptr;
   // In-game notices on or off (the screen turns them off while shown when the story asks).
   std::function<void(bool)> setGlobalShowNotification;
+  // Whether the multi-quest runs (its module on and quests listed): the story's quests button
+  // then opens its groups in place of the story's own tasks.
+  std::function<bool()> isMultiQuestActive;
 };
 
 }  // namespace Vorl

@@ -1,5 +1,6 @@
 #include "ui/facade/VorlUI.h"
 
+#include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/Openers.h"
 
 #include "room/extras/GiftsAndCollectionsShop.h"
@@ -229,6 +230,9 @@ class FacadeOpeners final : public Openers {
   }
   void ShowWinStreakStartDialog() override {
     if (VorlUI* facade = Facade()) facade->ShowWinStreakStartDialog();
+  }
+  void OpenDailyTaskTarget(const Vorl::IDailyTask& task, const Vorl::Profile* profile) override {
+    if (Facade()) DailyTaskTargetsUi::OpenTargetUi(task, profile);
   }
   void ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel, int32_t screenPage) override {
     if (VorlUI* facade = Facade()) facade->ShowTaskListDialog(std::move(buttonCanvas), placeStatistic, taskTabPanel, screenPage);

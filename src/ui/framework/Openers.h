@@ -17,6 +17,7 @@
 namespace Vorl {
 class FooterInfoMessage;
 class PlayerReadOnly;
+class IDailyTask;
 class PlayerStats;
 class ShortProfile;
 class ShortProfileReadOnly;
@@ -212,6 +213,9 @@ class Openers {
   virtual void CheckVorlPassPointsRewardDialog(std::any reward, std::function<void()> onCompleted) = 0;
   virtual void OpenEventGalleryDialog(const std::string& fromPlc) = 0;
   virtual void ShowWinStreakStartDialog() = 0;
+  // Where a task's go button leads (a room, a screen, a shop), for `profile`: whom the task is
+  // about, the player for their own tasks; may be null.
+  virtual void OpenDailyTaskTarget(const Vorl::IDailyTask& task, const Vorl::Profile* profile) = 0;
   virtual void ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel,
                                   int32_t screenPage) = 0;
   virtual void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) = 0;

@@ -20,6 +20,7 @@
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
 #include "games/story/SaveTheGirlController.h"
+#include "games/story/SaveTheGirlSceneAsset.h"
 #include "games/story/SaveTheGirlSceneController.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/BackendTestSupport.h"
@@ -259,6 +260,35 @@ TEST_F(SaveTheGirlScenePlayerTest, OfTwoSceneLoadsTheNewestIsKept) {
   });
   ASSERT_TRUE(Load("scene_3"));
   EXPECT_TRUE(old.expired()) << "only one scene stays loaded";
+}
+
+// The story's full pack: fetched from the content host and read at the pack's address, it is
+// remembered as here; an address the pack lacks fails with its error and marks nothing, so the
+// next opening tries again.
+TEST_F(SaveTheGirlScenePlayerTest, TheFullPackIsMarkedHereOnlyOnceItsSceneReads) {
+  struct Row {
+    const char* name;
+    std::string address;
+    bool loaded;
+  };
+  const Row rows[] = {{"the sandbox's pack", "stg_pack", true}, {"an address the pack lacks", "no_such_scene", false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto config = story.config();
+    ASSERT_TRUE(config);
+    config->isLoadFullPack = false;
+    config->padSceneName = row.address;
+    auto state = std::make_shared<Merovint::Utils::ProgressState>();
+    ASSERT_TRUE(Run(SaveTheGirlFullPack::Fetch(state, config)));
+    EXPECT_EQ(state->isSuccess(), row.loaded) << state->error();
+    EXPECT_EQ(config->isLoadFullPack, row.loaded);
+    if (!row.loaded) {
+      EXPECT_NE(state->error().find("no_such_scene"), std::string::npos) << state->error();
+    }
+  }
+  // Without its own address the pack is the default one's.
+  Config::SaveTheGirlConfig bare;
+  EXPECT_EQ(SaveTheGirlFullPack::Address(bare), "Scene_4_paid");
 }
 
 }  // namespace
