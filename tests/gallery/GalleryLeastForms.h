@@ -39,6 +39,7 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"NotEnoughMoneyDialog", "purchases, offers and sales"},
     {"PetsReceiveDialog", "room games"},
+    {"PetRealOffersDialog", "room games"},
     {"PetsStorageDialog", "room games"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},

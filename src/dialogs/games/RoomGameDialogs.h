@@ -36,6 +36,8 @@ VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsReceiveDialog)
+// The timed pets offer's own dialog; opened with the place (a string) its purchases count for.
+VORL_PENDING_DIALOG(PetRealOffersDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
 // The pets' storage with its league-points multiplier.
 VORL_PENDING_DIALOG(PetsStorageDialog)

@@ -650,6 +650,13 @@ void PetsController::GetRewardedPets() {
   }));
 }
 
+void PetsController::ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food) {
+  lastRewardedPets.clear();
+  for (const Config::Pet& pet : pets) lastRewardedPets.push_back(std::make_shared<Pet>(pet));
+  if (food) AddFood(*food);
+  AskDialog("PetsReceiveDialog");
+}
+
 void PetsController::AddResource(const Network::Events::PetAddResource& event) {
   if (!event.product) return;
   AddFood(*event.product);

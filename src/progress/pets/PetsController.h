@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -202,7 +203,10 @@ class PetsController {
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();
-  // The pets of the last rewarded answer that named any, for that dialog.
+  // The pets-received dialog with what a reward or a purchase gave. Until that dialog is built the
+  // ask is kept, and the food it would add to the stock is added here.
+  void ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food);
+  // The pets of the last rewarded answer or shown reward that named any, for that dialog.
   std::vector<PetPtr> lastRewardedPets;
   size_t rewardedPetsRequests = 0;
 
