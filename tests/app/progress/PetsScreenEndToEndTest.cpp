@@ -14,6 +14,9 @@
 #include "engine/ui/UiLayout.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "progress/pets/PetRealOfferWidgetView.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsScreen.h"
 #include "progress/pets/PetsScreenWidgets.h"
@@ -317,6 +320,35 @@ TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAn
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
   EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+}
+
+TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLeadsToItsDialog) {
+  pets.offerOn = true;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  auto& offers = *initializer->game().petOffersController;
+  ASSERT_TRUE(offers.IsOfferConfigActiveAndHaveContent());
+  // The offered fox is of the owls' subtype, and so is every pet of the sandbox.
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  Vorl::PetRealOfferWidgetView* widget = Gallery()->offerWidget();
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->fromPlace(), "fromPetGallery");
+  EXPECT_FALSE(widget->contentItem()->buyButton()->interactable()) << "the gallery's widget does not sell";
+  // Another pet's panel makes a widget of its own in place of the last one.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  Step();
+  std::vector<Vorl::PetRealOfferWidgetView*> widgets;
+  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetRealOfferWidgetView>(widgets, true);
+  EXPECT_EQ(widgets.size(), 1u);
+  ASSERT_TRUE(Gallery()->offerWidget());
+  offers.checkedPlaces.clear();
+  Click(Gallery()->offerWidget()->goToPopupButton());
+  Step();
+  EXPECT_EQ(offers.checkedPlaces, std::vector<std::string>{"fromPetGallery"});
+  EXPECT_FALSE(Gallery()->infoPanelShown()) << "the way to the offer's dialog closes the panel";
+  EXPECT_FALSE(Gallery()->offerWidget());
+  EXPECT_EQ(server.RequestCount("api/payment/googlePlay"), 0u);
 }
 
 class PetsTopEndToEndTest : public PetsScreenEndToEndTest {
