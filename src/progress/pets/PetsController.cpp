@@ -1,5 +1,6 @@
 #include "progress/pets/PetsController.h"
 
+#include "app/shell/VorlNotifications.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
 
@@ -349,6 +350,12 @@ void PetsController::SetPetToSlot(PetLocationSlot* slot, const PetPtr& pet) {
   pet->UpdateTick();
   StartTickRoutine(slot);
   onSlotsChanged.Invoke();
+  AddFeedNotifications(*pet);
+}
+
+void PetsController::AddFeedNotifications(const Pet& pet) {
+  VorlNotifications::ClearPetNotifications(pet);
+  VorlNotifications::CheckPetFeedNotification(pet, GetPetRemainingTime(pet));
 }
 
 void PetsController::RemovePetFromSlot(const Pet& pet) {
@@ -359,6 +366,8 @@ void PetsController::RemovePetFromSlot(const Pet& pet) {
   }
   slot->SetPet(nullptr);
   StopTickRoutine(slot);
+  // A pet out of the house asks to be fed no more.
+  VorlNotifications::ClearPetNotifications(pet);
 }
 
 void PetsController::AddPetToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed) {
@@ -460,6 +469,7 @@ void PetsController::AfterFeed(const PetPtr& pet) {
     StartTickRoutine(slot);
     onSlotTicked.Invoke(slot);
   }
+  AddFeedNotifications(*pet);
 }
 
 void PetsController::MergePet(PetPtr pet, PetPtr secondPet, std::function<void(PetPtr)> onComplete, Failed onFailed) {

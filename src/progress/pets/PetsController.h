@@ -221,6 +221,8 @@ class PetsController {
   void StopTickRoutine(Config::PetLocationSlot* slot);
   void StopAllTickRoutines();
   void SetPetToSlot(Config::PetLocationSlot* slot, const PetPtr& pet);
+  // The pet's feed reminder again, at the time its storage fills (none for a full one).
+  void AddFeedNotifications(const Config::Pet& pet);
   void RemovePetFromSlot(const Config::Pet& pet);
   void RequestAddToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed);
   engine::Routine FeedPetRequest(Merovint::Utils::ProgressStatePtr state, PetPtr pet, std::shared_ptr<bool> fed);

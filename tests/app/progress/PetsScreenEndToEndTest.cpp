@@ -3,6 +3,8 @@
 // costs the server's food once, removal behind its warning, another player's house read-only,
 // the tutorial's hold on the back controls, and the preview scroll once per installation.
 #include "app/Game.h"
+#include "app/shell/PushNotifications.h"
+#include "app/shell/VorlNotifications.h"
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "core/utils/text/DateUtils.h"
@@ -120,6 +122,13 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   ASSERT_TRUE(StepUntil([&] { return View()->foodPanel()->countText()->text() == "14"; }, 300));
   EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
   EXPECT_EQ(pets.food(), 14u);
+  // The fed cat asks to be fed again once its storage is full: one reminder, for that time.
+  auto* push = boot->FindComponent<Vorl::Notifications::PushNotifications>();
+  ASSERT_TRUE(push);
+  const std::string reminder = Vorl::VorlNotifications::GetPetNotificationId(*PetOf("p-cat")->pet());
+  EXPECT_EQ(std::count_if(push->scheduledNotifications().begin(), push->scheduledNotifications().end(),
+                          [&](const auto& n) { return n.id == reminder; }),
+            1);
   // Fed: nothing left to collect, no glow, and the button takes no second feeding.
   EXPECT_FALSE(PetOf("p-cat")->glowing());
   EXPECT_FALSE(panel->feedButton()->interactable());
