@@ -138,6 +138,17 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   EXPECT_EQ(PetViewsUnder(Slot("p-cat")), 1u);
 }
 
+TEST_F(PetsScreenEndToEndTest, AHouseOfAThousandFloorsShowsItsFirstOnesAndStillProduces) {
+  auto& floors = pets.module["locations"][0]["floors"];
+  for (int i = 0; i < 998; ++i)
+    floors.push_back({{"id", "empty-" + std::to_string(i)}, {"background", "floor1"}, {"slots", nlohmann::json::array()}});
+  Start();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(View()->locationView()->floorViews().size(), Vorl::PetsLocationView::kMaxShownFloors);
+  ASSERT_TRUE(StepUntil([&] { return PetOf("p-cat") && PetOf("p-dog"); }, 60)) << "the first floors hold the pets";
+  EXPECT_TRUE(PetOf("p-dog")->glowing());
+}
+
 TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShowsTheHint) {
   // Little food: the dog's next feeding costs more than the stock once it has ticked twice.
   pets.module["food"]["count"] = 1;
