@@ -89,18 +89,28 @@ void PetRealOfferWidgetView::PurchaseItem(const std::string& sku) {
             [controller, self, done] {
               done();
               // The offer is bought whether or not its widget still stands.
-              if (auto* widget = self.get()) widget->onPurchaseSuccess.Invoke(widget);
-              controller->RemoveOffer();
-              if (auto* widget = self.get()) widget->DestroyWidget();
+              if (auto* widget = self.get()) widget->PurchaseSuccess();
+              else controller->RemoveOffer();
             },
             [self, failed](const std::string& error) {
               failed(error);
-              Logg::LogError("[PetRealOfferWidgetView] PurchasePackFailed:" + error);
-              if (auto* widget = self.get()) widget->onPurchaseFailed.Invoke();
+              if (auto* widget = self.get()) widget->PurchaseFailed(error);
+              else Logg::LogError("[PetRealOfferWidgetView] PurchasePackFailed:" + error);
             },
             place);
       },
       UI::RequestControls::Holder{nullptr, [token = lifeToken()] { return !token.expired(); }});
+}
+
+void PetRealOfferWidgetView::PurchaseSuccess() {
+  onPurchaseSuccess.Invoke(this);
+  if (_petOffersController) _petOffersController->RemoveOffer();
+  DestroyWidget();
+}
+
+void PetRealOfferWidgetView::PurchaseFailed(const std::string& error) {
+  onPurchaseFailed.Invoke();
+  Logg::LogError("[PetRealOfferWidgetView] PurchasePackFailed:" + error);
 }
 
 }  // namespace Vorl

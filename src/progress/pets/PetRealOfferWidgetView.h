@@ -36,6 +36,10 @@ class PetRealOfferWidgetView : public engine::Component, public UI::DeclaredPart
   void DestroyWidget();
   void OnGoToOfferPopupButtonPressed();
   void PurchaseItem(const std::string& sku);
+  // The server verified the pack: the offer ends and the widget goes. A failure gives the buy
+  // button back (the request helper does) and is logged.
+  void PurchaseSuccess();
+  void PurchaseFailed(const std::string& error);
 
   // Before a purchase is sent, after it failed, and after it succeeded (with the widget, which is
   // destroyed right after).
