@@ -24,7 +24,7 @@ namespace {
 
 using Vorl::PetOffersController;
 
-constexpr uint64_t kNow = 1'700'000'000;
+constexpr uint64_t kPetOfferNow = 1'700'000'000;
 
 class PetOffersControllerTest : public EngineTest {
  protected:
@@ -33,7 +33,7 @@ class PetOffersControllerTest : public EngineTest {
     modules.Setup();
     modules.Reset();
     engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
-    Vorl::Network::ServerTime::Initialize(kNow);
+    Vorl::Network::ServerTime::Initialize(kPetOfferNow);
     offers.SetupDependencies(&pets, &modulesController);
     offers.onStarted.Add([this] { ++started; });
     offers.onCompleted.Add([this] { ++completed; });
@@ -75,14 +75,14 @@ TEST_F(PetOffersControllerTest, TheOfferEndsAtItsFinishTimeOnlyWhenItHasOne) {
   };
   const Row rows[] = {
       {"no end", 0, 0, false},
-      {"already past", kNow - 10, 0, false},
-      {"ninety seconds", kNow + 90, 90, true},
+      {"already past", kPetOfferNow - 10, 0, false},
+      {"ninety seconds", kPetOfferNow + 90, 90, true},
       {"the largest number", std::numeric_limits<uint64_t>::max(), std::numeric_limits<int>::max(), false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     started = completed = cleared = 0;
-    Vorl::Network::ServerTime::Initialize(kNow);
+    Vorl::Network::ServerTime::Initialize(kPetOfferNow);
     Load(Finishing(row.finishTime));
     EXPECT_EQ(offers.GetLeftTimer(), row.left);
     EXPECT_EQ(started, row.left >= 1 ? 1 : 0);
@@ -96,7 +96,7 @@ TEST_F(PetOffersControllerTest, TheOfferEndsAtItsFinishTimeOnlyWhenItHasOne) {
 }
 
 TEST_F(PetOffersControllerTest, AnOfferBoughtBeforeItsTimeEndsOnceAndTheLogoutStopsEveryRoutine) {
-  Load(Finishing(kNow + 60));
+  Load(Finishing(kPetOfferNow + 60));
   ASSERT_TRUE(offers.endRoutineRunning());
   offers.RemoveOffer();
   EXPECT_EQ(completed, 1);
@@ -106,7 +106,7 @@ TEST_F(PetOffersControllerTest, AnOfferBoughtBeforeItsTimeEndsOnceAndTheLogoutSt
   EXPECT_EQ(cleared, 1);
 
   // The next load's offer, then a logout while its end and its dialog wait.
-  Load(Finishing(kNow + 60));
+  Load(Finishing(kPetOfferNow + 60));
   ASSERT_TRUE(offers.CheckAndShowOfferDialog("auto"));
   ASSERT_TRUE(offers.dialogRoutineRunning()) << "it waits for the store";
   offers.Reset();
@@ -117,8 +117,8 @@ TEST_F(PetOffersControllerTest, AnOfferBoughtBeforeItsTimeEndsOnceAndTheLogoutSt
 }
 
 TEST_F(PetOffersControllerTest, EachLoadListensOnceAndTheDialogGivesUpOnAStoreThatNeverComes) {
-  Load(Finishing(kNow + 3600));
-  Load(Finishing(kNow + 3600));
+  Load(Finishing(kPetOfferNow + 3600));
+  Load(Finishing(kPetOfferNow + 3600));
   EXPECT_EQ(started, 2);
   offers.checkedPlaces.clear();
   modulesController.onModulesUpdated.Invoke({"pets"});
@@ -133,7 +133,7 @@ TEST_F(PetOffersControllerTest, EachLoadListensOnceAndTheDialogGivesUpOnAStoreTh
   StepSeconds(2);
   EXPECT_FALSE(offers.dialogRoutineRunning());
 
-  Load(Finishing(kNow + 3600), false);
+  Load(Finishing(kPetOfferNow + 3600), false);
   EXPECT_FALSE(offers.CheckAndShowOfferDialog("auto")) << "a switched-off offer opens nothing";
   EXPECT_FALSE(offers.dialogRoutineRunning());
 }
@@ -141,7 +141,7 @@ TEST_F(PetOffersControllerTest, EachLoadListensOnceAndTheDialogGivesUpOnAStoreTh
 TEST_F(PetOffersControllerTest, ABoughtPackGivesItsPetsAndItsFoodToTheReceivedDialog) {
   modules.UpdateModules({Vorl::Config::Module{"pets", true, {R"({"food":{"id":57,"count":20},"tickDuration":60})"}}});
   pets.Initialize();
-  Load(Finishing(kNow + 3600));
+  Load(Finishing(kPetOfferNow + 3600));
   offers.ShowRewardedDialog();
   ASSERT_EQ(pets.dialogsAsked, std::vector<std::string>{"PetsReceiveDialog"});
   ASSERT_EQ(pets.lastRewardedPets.size(), 1u);
