@@ -198,6 +198,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.leaguesService = game.leaguesService.get();
   record.magicBoxesController = game.magicBoxesController;
   record.moderationController = game.moderationController.get();
+  record.petOffersController = game.petOffersController.get();
   record.petsController = game.petsController.get();
   record.playerStats = game.playerStats;
   record.popupsController = game.popupsController.get();

@@ -20,6 +20,7 @@ class InventoryPromoController;
 class LeaguesService;
 class MagicBoxesController;
 class ModerationController;
+class PetOffersController;
 class PetsController;
 class PlayerStats;
 class IStartupPopups;
@@ -58,6 +59,7 @@ struct ProgressCollaborators {
   LeaguesService* leaguesService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   ModerationController* moderationController = nullptr;
+  PetOffersController* petOffersController = nullptr;
   PetsController* petsController = nullptr;
   PlayerStats* playerStats = nullptr;
   IStartupPopups* popupsController = nullptr;
