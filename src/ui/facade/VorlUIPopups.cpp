@@ -18,7 +18,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/framework/UIManager.h"
-#include "ui/lobby/PopupType.h"
+#include "notifications/PopupType.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/PolicyPages.h"
