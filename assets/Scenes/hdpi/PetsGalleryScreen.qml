@@ -43,11 +43,12 @@ Rectangle {
                     anchors { fill: parent; margins: 7 }
                     radius: Theme.radiusMedium
                     color: Theme.surface
-                    VImage {
-                        objectName: "_rarityBackground"
-                        property var components: ["Image"]
+                    Item {
+                        objectName: "_rarityColorComponent"
+                        property var components: ["RarityColorComponent"]
                         anchors { left: parent.left; right: parent.right; top: parent.top }
                         height: 8
+                        VImage { objectName: "_rarityStripe"; property var components: ["Image"]; anchors.fill: parent }
                     }
                     Text {
                         objectName: "_petPicture"
@@ -64,18 +65,39 @@ Rectangle {
                         color: Theme.textOnDark
                         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                     }
-                    Text {
-                        objectName: "_petLevel"
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 142 }
-                        color: Theme.textOnDarkDim
-                        font { family: Theme.fontFamily; pixelSize: 16 }
+                    Row {
+                        objectName: "_starsPanel"
+                        property var components: ["StarsPanelView"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+                        spacing: 2
+                        Text { objectName: "_star1"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star2"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star3"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star4"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star5"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                    }
+                    Item {
+                        objectName: "_petLevelItem"
+                        property var components: ["PetLevelItem"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 166 }
+                        width: 80; height: 26
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 18; visible: false }
+                            Text {
+                                objectName: "_level"
+                                color: Theme.textOnDarkDim
+                                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+                            }
+                        }
                     }
                     Text {
-                        objectName: "_lockedMark"; anchors { right: parent.right; top: parent.top; margins: 10 }
-                        text: "🔒"; font.pixelSize: 22; visible: false
+                        objectName: "_newPetIcon"; anchors { right: parent.right; top: parent.top; margins: 10 }
+                        text: "✦"; color: Theme.accent; font.pixelSize: 22; visible: false
                     }
                     Text {
-                        objectName: "_inSlotMark"; anchors { left: parent.left; top: parent.top; margins: 10 }
+                        objectName: "_inSlotIcon"; anchors { left: parent.left; top: parent.top; margins: 10 }
                         text: "🏠"; font.pixelSize: 22; visible: false
                     }
                     Item {

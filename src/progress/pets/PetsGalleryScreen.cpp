@@ -43,6 +43,52 @@ bool HasProduce(const std::shared_ptr<Config::Pet>& pet) { return pet && pet->pr
 
 }  // namespace
 
+// ---- Badges
+
+void PetLevelItem::SetLevel(int level) {
+  if (_level) {
+    _level->SetText(level == -1 ? std::string() : std::to_string(level));
+    _level->sceneObject()->SetActive(true);
+  }
+}
+
+void PetLevelItem::SetLock(bool isLocked) {
+  if (_lockIcon) _lockIcon->SetActive(isLocked);
+  if (_level) _level->sceneObject()->SetActive(!isLocked);
+}
+
+void PetLevelItem::SetLockWithLevel(int level, bool isLocked) {
+  if (_lockIcon) _lockIcon->SetActive(isLocked);
+  SetLevel(level);
+}
+
+bool PetLevelItem::lockShown() const { return _lockIcon && _lockIcon->isActive(); }
+
+std::vector<engine::SceneObject*> StarsPanelView::Stars() const { return sceneObject()->children(); }
+
+void StarsPanelView::DisableViews() {
+  for (engine::SceneObject* star : Stars()) star->SetActive(false);
+}
+
+void StarsPanelView::SetRarity(int rarity) {
+  DisableViews();
+  const std::vector<engine::SceneObject*> stars = Stars();
+  const size_t shown = rarity > 0 ? std::min(stars.size(), static_cast<size_t>(rarity)) : 0;
+  for (size_t i = 0; i < shown; ++i) stars[i]->SetActive(true);
+}
+
+int StarsPanelView::shownStars() const {
+  int shown = 0;
+  for (engine::SceneObject* star : Stars()) shown += star->isActive() ? 1 : 0;
+  return shown;
+}
+
+void RarityColorComponent::SetRarityColor(const engine::Color& color) {
+  std::vector<engine::Image*> images;
+  sceneObject()->FindComponentsInChildren<engine::Image>(images, true);
+  for (engine::Image* image : images) image->SetColor(color);
+}
+
 // ---- PetInfoItem
 
 void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(const PetsGalleryItem&)> itemPressed) {
@@ -50,19 +96,24 @@ void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(con
   _pet = data;
   _pressed = std::move(itemPressed);
   if (!_pet) return;
+  if (_starsPanel) _starsPanel->SetRarity(static_cast<int>(_pet->rarity));
+  if (_rarityColorComponent) {
+    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+    _rarityColorComponent->SetRarityColor(pets ? pets->GetRarityColor(_pet->rarity)
+                                               : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
+  }
   if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_pet->type));
   if (_petName) _petName->SetText(_pet->name);
-  if (_petLevel) _petLevel->SetText(UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(_pet->level));
-  if (_rarityBackground) {
-    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
-    _rarityBackground->SetColor(pets ? pets->GetRarityColor(_pet->rarity) : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
-  }
-  if (_lockedMark) _lockedMark->SetActive(_pet->isLocked);
-  if (_inSlotMark) _inSlotMark->SetActive(_pet->isInSlot);
+  if (_newPetIcon) _newPetIcon->SetActive(!_pet->isLocked && _pet->isNew);
+  if (_inSlotIcon) _inSlotIcon->SetActive(!_pet->isLocked && _pet->isInSlot);
+  if (_petLevelItem) _petLevelItem->SetLockWithLevel(_pet->level, _pet->isLocked);
 }
 
 void PetInfoItem::Press() {
-  if (_pet && _pressed) _pressed(_pet);
+  if (!_pet) return;
+  Statistic::Send("pets_button_click", _pet->isLocked ? "locked_pet_in_gallery_clicked" : "pet_in_gallery_clicked", _pet->ToStat(),
+                  _pet->id);
+  if (_pressed) _pressed(_pet);
 }
 
 // ---- PetsGalleryScreen
@@ -311,6 +362,9 @@ void PetsGalleryScreenView::OnBackPressed() {
 namespace {
 [[maybe_unused]] const bool kPetsGalleryViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PetInfoItem>("PetInfoItem");
+  engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
+  engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
+  engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
   engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");
   return true;
 }();

@@ -22,12 +22,55 @@ struct Pet;
 
 using PetsGalleryItem = std::shared_ptr<Config::Pet>;
 
-// One pet's card: its picture, name, level and rarity, and the marks of a locked or placed pet.
+// A pet's level badge: the level, or the lock mark of a pet not yet owned.
+class PetLevelItem : public engine::Component, public UI::DeclaredParts {
+ public:
+  // -1 leaves the text empty.
+  void SetLevel(int level);
+  // The lock mark in place of the level.
+  void SetLock(bool isLocked);
+  // The level stays beside the lock mark.
+  void SetLockWithLevel(int level, bool isLocked);
+  engine::Text* levelText() const { return _level; }
+  bool lockShown() const;
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _level);
+  VORL_OPTIONAL_PART(engine::SceneObject, _lockIcon);
+};
+
+// A row of stars, as many shown as the rarity (at most the row's length).
+class StarsPanelView : public engine::Component {
+ public:
+  void SetRarity(int rarity);
+  void DisableViews();
+  int shownStars() const;
+
+ private:
+  std::vector<engine::SceneObject*> Stars() const;
+};
+
+// Every image under it takes the rarity's colour.
+class RarityColorComponent : public engine::Component {
+ public:
+  void SetRarityColor(const engine::Color& color);
+};
+
+// One pet's card: its picture, name, level badge, rarity stars and colour, and the marks of a new
+// or placed pet (neither for a locked one, which shows its level beside the lock).
 class PetInfoItem : public engine::Component, public Widgets::IItemView<PetsGalleryItem>, public UI::DeclaredParts {
  public:
   void Initialize(const PetsGalleryItem& data, std::function<void(const PetsGalleryItem&)> itemPressed) override;
   const PetsGalleryItem& pet() const { return _pet; }
   void Press();
+  // What a test reads.
+  PetLevelItem* levelItem() const { return _petLevelItem; }
+  StarsPanelView* starsPanel() const { return _starsPanel; }
+  bool newMarkShown() const { return _newPetIcon && _newPetIcon->isActive(); }
+  bool inSlotMarkShown() const { return _inSlotIcon && _inSlotIcon->isActive(); }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -35,10 +78,11 @@ class PetInfoItem : public engine::Component, public Widgets::IItemView<PetsGall
  private:
   VORL_OPTIONAL_PART(engine::Text, _petPicture);
   VORL_OPTIONAL_PART(engine::Text, _petName);
-  VORL_OPTIONAL_PART(engine::Text, _petLevel);
-  VORL_OPTIONAL_PART(engine::Image, _rarityBackground);
-  VORL_OPTIONAL_PART(engine::SceneObject, _lockedMark);
-  VORL_OPTIONAL_PART(engine::SceneObject, _inSlotMark);
+  VORL_OPTIONAL_PART(PetLevelItem, _petLevelItem);
+  VORL_OPTIONAL_PART(StarsPanelView, _starsPanel);
+  VORL_OPTIONAL_PART(RarityColorComponent, _rarityColorComponent);
+  VORL_OPTIONAL_PART(engine::SceneObject, _newPetIcon);
+  VORL_OPTIONAL_PART(engine::SceneObject, _inSlotIcon);
   VORL_OPTIONAL_BUTTON(_cardButton, Press());
   PetsGalleryItem _pet;
   std::function<void(const PetsGalleryItem&)> _pressed;

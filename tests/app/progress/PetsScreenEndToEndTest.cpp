@@ -326,6 +326,66 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   EXPECT_EQ(Gallery()->grid()->count(), 4);
 }
 
+TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelBesideTheLockWithoutMarks) {
+  for (auto& pet : pets.pets) {
+    if (pet["id"] == "p-owl-a") pet["isNew"] = true;
+    if (pet["id"] == "p-owl-b") {
+      pet["isLocked"] = true;
+      pet["isNew"] = true;
+      pet["isInSlot"] = true;
+      pet["rarity"] = 5;
+      pet["level"] = 3;
+    }
+  }
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Step(2);
+  std::vector<Vorl::PetInfoItem*> cards;
+  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetInfoItem>(cards, true);
+  const auto card = [&](const std::string& id) -> Vorl::PetInfoItem* {
+    for (auto* c : cards)
+      if (c->sceneObject()->isActive() && c->pet() && c->pet()->id == id) return c;
+    return nullptr;
+  };
+  struct Row {
+    const char* id;
+    int stars;
+    const char* level;
+    bool lock, newMark, inSlotMark;
+  };
+  for (const Row& row : {Row{"p-owl-b", 5, "3", true, false, false}, Row{"p-owl-a", 2, "1", false, true, false},
+                         Row{"p-cat", 2, "1", false, false, true}}) {
+    SCOPED_TRACE(row.id);
+    Vorl::PetInfoItem* c = card(row.id);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->levelItem(), nullptr);
+    ASSERT_NE(c->starsPanel(), nullptr);
+    EXPECT_EQ(c->starsPanel()->shownStars(), row.stars);
+    EXPECT_EQ(c->levelItem()->levelText()->text(), row.level);
+    EXPECT_TRUE(c->levelItem()->levelText()->sceneObject()->isActive());
+    EXPECT_EQ(c->levelItem()->lockShown(), row.lock);
+    EXPECT_EQ(c->newMarkShown(), row.newMark);
+    EXPECT_EQ(c->inSlotMarkShown(), row.inSlotMark);
+  }
+  // The card takes the configured colour of its rarity.
+  const auto petsConfig = Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>();
+  ASSERT_TRUE(petsConfig);
+  const engine::Color legendary = petsConfig->GetRarityColor(Vorl::Config::PetRarityTypes::legendary);
+  engine::SceneObject* stripe = card("p-owl-b")->sceneObject()->FindChild("_rarityStripe");
+  ASSERT_NE(stripe, nullptr);
+  const engine::Color shown = stripe->FindComponent<engine::Image>()->color();
+  EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(legendary.r, legendary.g, legendary.b));
+  // The badge's own rules: an unknown level leaves the text empty; the plain lock hides the level.
+  Vorl::PetLevelItem* badge = card("p-owl-a")->levelItem();
+  badge->SetLevel(-1);
+  EXPECT_EQ(badge->levelText()->text(), "");
+  badge->SetLock(true);
+  EXPECT_TRUE(badge->lockShown());
+  EXPECT_FALSE(badge->levelText()->sceneObject()->isActive());
+  card("p-owl-a")->starsPanel()->SetRarity(0);
+  EXPECT_EQ(card("p-owl-a")->starsPanel()->shownStars(), 0);
+}
+
 TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
   pets.mergeWithoutNewPet = true;
   Start();
