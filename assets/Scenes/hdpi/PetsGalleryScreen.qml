@@ -180,7 +180,38 @@ Rectangle {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
+            Column {
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 230; margins: Theme.spacingLarge }
+                spacing: 6
+                Text {
+                    objectName: "_description1"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                Text {
+                    objectName: "_description2"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
+            Text {
+                objectName: "_mergeHint"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: mergeButton.top; bottomMargin: 8 }
+                visible: false
+                textFormat: Text.PlainText
+                color: Theme.gold
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
             PillButton {
+                id: mergeButton
                 objectName: "_mergeButton"
                 text: "Merge two"
                 implicitWidth: 280; implicitHeight: 72

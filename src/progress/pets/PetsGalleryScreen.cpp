@@ -41,6 +41,24 @@ const char* RarityName(Config::PetRarityTypes rarity) {
 
 bool HasProduce(const std::shared_ptr<Config::Pet>& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
 
+PetsGalleryItem FirstOtherThan(const std::vector<PetsGalleryItem>& pets, const PetsGalleryItem& first) {
+  for (const auto& pet : pets)
+    if (pet != first) return pet;
+  return nullptr;
+}
+
+// What a pet has produced is lost with it: the player says yes first.
+void ShowPetsWarning(std::function<void()> onYes) {
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
+  data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
+  data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
+  data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
+  data.hideAnyway = true;
+  data.onButtonYesPressed = std::move(onYes);
+  if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
+}
+
 }  // namespace
 
 // ---- Badges
@@ -280,16 +298,9 @@ void PetsGalleryScreenView::OnAddToSlotPressed() {
     });
   };
   Config::PetLocationSlot* slot = pets->GetSlot(*pet);
-  // An occupant with something to collect loses it: the player says yes first.
+  // An occupant with something to collect loses it.
   if (slot && slot->pet && slot->pet != pet && HasProduce(slot->pet)) {
-    UI::Dialogs::MessageConfirmationDialogData data;
-    data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
-    data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-    data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
-    data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
-    data.hideAnyway = true;
-    data.onButtonYesPressed = place;
-    if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
+    ShowPetsWarning(place);
     return;
   }
   place();
@@ -305,11 +316,15 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
   HideInfoPanel();
   _mergeResult->SetActive(false);
   _petsMergeView->SetActive(true);
-  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_title", "Merge"));
-  const bool enough = _matched.size() >= 2;
+  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_level_up", "Level up"));
+  const std::string type = std::to_string(pet->type);
+  if (_description1) _description1->SetText(UI::Dialogs::Loc("ostrel_pet_merge_1_part_description_" + type, "Combine 2 identical pets to level up."));
+  if (_description2) _description2->SetText(UI::Dialogs::Loc("ostrel_pet_merge_2_part_description_" + type, "Pets used to upgrade will disappear."));
+  if (_mergeHint) _mergeHint->sceneObject()->SetActive(false);
   _mergeText->SetText(pet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(pet->level) + "\n" +
                       std::to_string(_matched.size()) + " / 2 " + UI::Dialogs::Loc("ostrel_pet_merge_equal", "equal pets"));
-  _mergeButton->SetInteractable(enough);
+  // Without an equal pet the button stays pressable and tells why nothing merges.
+  _mergeButton->SetInteractable(true);
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->SetBackButtonHandler([self = weak<PetsGalleryScreenView>()] {
       if (auto* v = self.get()) v->OnBackPressed();
@@ -317,16 +332,33 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
 }
 
 void PetsGalleryScreenView::OnMergePressed() {
+  auto first = _shownPet;
+  if (!first) return;
+  const PetsGalleryItem second = FirstOtherThan(_matched, first);
+  if (!second) {
+    if (_mergeHint) {
+      const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+      const std::string type = pets ? std::to_string(pets->type) : std::string();
+      _mergeHint->SetText(UI::Dialogs::Loc("ostrel_pet_merge_not_available_hint_" + type, "You don't have the same pet"));
+      _mergeHint->sceneObject()->SetActive(true);
+    }
+    return;
+  }
+  if (!HasProduce(first) && !HasProduce(second)) {
+    Merge();
+    return;
+  }
+  ShowPetsWarning([self = weak<PetsGalleryScreenView>()] {
+    if (auto* v = self.get()) v->Merge();
+  });
+}
+
+void PetsGalleryScreenView::Merge() {
   PetsGalleryScreen* model = _viewModel();
   PetsController* pets = model ? model->petsController() : nullptr;
   auto first = _shownPet;
-  if (!first || !pets || _matched.size() < 2) return;
-  PetsGalleryItem second;
-  for (const auto& pet : _matched)
-    if (pet != first) {
-      second = pet;
-      break;
-    }
+  if (!first || !pets || !_petsMergeView->isActive()) return;
+  const PetsGalleryItem second = FirstOtherThan(_matched, first);
   if (!second) return;
   auto self = weak<PetsGalleryScreenView>();
   StartCallbackRequest(_mergeButton, [pets, first, second, self](std::function<void()> done, std::function<void(const std::string&)> failed) {

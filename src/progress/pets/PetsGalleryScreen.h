@@ -118,6 +118,7 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   void OnAddToSlotPressed();
   void OnShowMergeViewPressed();
   void OnMergePressed();
+  void Merge();
   void OnBackPressed();
 
   // What a test reads.
@@ -130,6 +131,8 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   engine::Button* updateButton() const { return _updateButton; }
   engine::Button* mergeButton() const { return _mergeButton; }
   engine::Text* mergeResultText() const { return _mergeResultText; }
+  // The hint of a merge without an equal pet; none while hidden.
+  const engine::Text* mergeHintShown() const { return _mergeHint && _mergeHint->sceneObject()->isActive() ? _mergeHint.get() : nullptr; }
   const std::vector<PetsGalleryItem>& mergeCandidates() const { return _matched; }
   // The timed offer's widget beside a pet of the offered pet's subtype; none otherwise.
   PetRealOfferWidgetView* offerWidget() const;
@@ -147,6 +150,9 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   VORL_BUTTON(_closeInfoButton, HideInfoPanel());
   VORL_PART(engine::SceneObject, _petsMergeView);
   VORL_PART(engine::Text, _mergeText);
+  VORL_OPTIONAL_PART(engine::Text, _description1);
+  VORL_OPTIONAL_PART(engine::Text, _description2);
+  VORL_OPTIONAL_PART(engine::Text, _mergeHint);
   VORL_BUTTON(_mergeButton, OnMergePressed());
   VORL_PART(engine::SceneObject, _mergeResult);
   VORL_PART(engine::Text, _mergeResultText);

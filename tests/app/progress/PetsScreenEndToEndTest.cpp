@@ -386,6 +386,38 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   EXPECT_EQ(card("p-owl-a")->starsPanel()->shownStars(), 0);
 }
 
+TEST_F(PetsGalleryEndToEndTest, AMergeWithoutAnEqualPetTellsWhyAndOneOverProduceAsksFirst) {
+  for (auto& pet : pets.pets)
+    if (pet["id"] == "p-owl-b") pet["production"]["currentState"] = 2;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  // The cat has no equal: the button tells why and sends nothing.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  Click(Gallery()->updateButton());
+  ASSERT_TRUE(Gallery()->mergeViewShown());
+  EXPECT_EQ(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Text>("_screenTitle")->text(), "Level up");
+  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  Click(Gallery()->mergeButton());
+  ASSERT_NE(Gallery()->mergeHintShown(), nullptr);
+  EXPECT_EQ(Gallery()->mergeHintShown()->text(), "You don't have the same pet");
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  // An owl has produced: the warning asks first; yes merges once.
+  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_backButton"));
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  Click(Gallery()->mergeButton());
+  Vorl::UI::Dialogs::MessageConfirmationDialog* warning = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (warning = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300));
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  ASSERT_TRUE(warning->parameter().onButtonYesPressed);
+  warning->parameter().onButtonYesPressed();
+  ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+  EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
+}
+
 TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
   pets.mergeWithoutNewPet = true;
   Start();
