@@ -144,6 +144,40 @@ Rectangle {
             color: Theme.textOnLightDim
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
         }
+        // What the pet yields when its storage is full, how long that takes, and its share.
+        Row {
+            objectName: "_resourceInfoPanel"
+            property var components: ["PetResourceInfoPanel"]
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 150; leftMargin: Theme.spacingLarge }
+            spacing: 24
+            Text {
+                objectName: "_rewardsText"
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+            Item {
+                objectName: "_timeItem"
+                property var components: ["TimeInfoItem"]
+                width: timeText.implicitWidth; height: timeText.implicitHeight
+                Text {
+                    id: timeText
+                    objectName: "_timerText"
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+            Item {
+                objectName: "_storageItem"
+                property var components: ["StorageInfoItem"]
+                width: percentText.implicitWidth; height: percentText.implicitHeight
+                Text {
+                    id: percentText
+                    objectName: "_percentText"
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
         PillButton {
             objectName: "_setInSlotButton"
             text: "Place"

@@ -1,6 +1,8 @@
 #include "progress/pets/PetsGalleryScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
@@ -9,6 +11,8 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PetRecords.h"
+#include "data/player/ProductTexts.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "progress/ProgressCollaborators.h"
@@ -105,6 +109,59 @@ void RarityColorComponent::SetRarityColor(const engine::Color& color) {
   std::vector<engine::Image*> images;
   sceneObject()->FindComponentsInChildren<engine::Image>(images, true);
   for (engine::Image* image : images) image->SetColor(color);
+}
+
+// ---- What a pet yields
+
+int64_t StorageInfoItem::ConvertToCorrectValues(float fraction) {
+  const float percent = fraction * 100.0f;
+  if (std::isnan(percent)) return 0;
+  // Halves go to the even neighbour in the default rounding mode.
+  const float rounded = std::nearbyint(percent);
+  if (rounded >= 9.2e18f) return std::numeric_limits<int64_t>::max();
+  if (rounded <= -9.2e18f) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(rounded);
+}
+
+void StorageInfoItem::ShowInfo(float storagePercent) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_percentText) _percentText->SetText(std::to_string(ConvertToCorrectValues(storagePercent)) + "%");
+}
+
+void TimeInfoItem::ShowInfo(int64_t seconds) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_timerText) return;
+  seconds = std::max<int64_t>(seconds, 0);
+  if (seconds >= 3600)
+    _timerText->SetText(std::to_string(seconds / 3600) + " " + UI::Dialogs::Loc("hour_short", "h"));
+  else
+    _timerText->SetText(std::to_string((seconds + 59) / 60) + " " + UI::Dialogs::Loc("minute_short", "min"));
+}
+
+void PetResourceInfoPanel::ShowResources(const Config::Production& production) {
+  // Shown from a hidden panel: its parts are bound here, not only once it first shows.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  // A full storage: every tick's yield, the server's counts taken as they come but never below 0
+  // and never past 64 bits.
+  const uint64_t ticks = static_cast<uint64_t>(std::max(production.maxTickAmount, 0));
+  if (_rewardsText) {
+    engine::Markup line;
+    for (const ProductBasic& product : production.products) {
+      const uint64_t count = product.count;
+      const uint64_t total = ticks != 0 && count > std::numeric_limits<uint64_t>::max() / ticks ? std::numeric_limits<uint64_t>::max()
+                                                                                                 : count * ticks;
+      if (!line.empty()) line += engine::Markup::Plain("  ");
+      line += engine::Markup(Utils::Extensions::ProductToTextWithImages(product.id)) + engine::Markup::Plain(std::to_string(total));
+    }
+    _rewardsText->SetMarkup(line);
+  }
+  if (_timeItem) {
+    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+    const uint64_t tick = std::max<uint64_t>(pets ? pets->tickDuration : 0, 1);
+    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    _timeItem->ShowInfo(ticks != 0 && tick > limit / ticks ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ticks * tick));
+  }
+  if (_storageItem) _storageItem->ShowInfo(production.storagePercent);
 }
 
 // ---- PetInfoItem
@@ -234,6 +291,10 @@ void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
                         std::to_string(pet->level);
   if (occupant && occupant != pet) details += "\n" + UI::Dialogs::Loc("ostrel_pet_gallery_place_taken", "Its place is taken by") + " " + occupant->name;
   _infoDetails->SetText(details);
+  if (_resourceInfoPanel) {
+    _resourceInfoPanel->sceneObject()->SetActive(pet->production != nullptr);
+    if (pet->production) _resourceInfoPanel->ShowResources(*pet->production);
+  }
   _setInSlotButton->sceneObject()->SetActive(!pet->isLocked);
   _updateButton->sceneObject()->SetActive(!pet->isLocked);
   _setInSlotButton->SetInteractable(canPlace);
@@ -395,6 +456,9 @@ namespace {
 [[maybe_unused]] const bool kPetsGalleryViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PetInfoItem>("PetInfoItem");
   engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
+  engine::ComponentRegistry::Register<Vorl::PetResourceInfoPanel>("PetResourceInfoPanel");
+  engine::ComponentRegistry::Register<Vorl::TimeInfoItem>("TimeInfoItem");
+  engine::ComponentRegistry::Register<Vorl::StorageInfoItem>("StorageInfoItem");
   engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
   engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
   engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");

@@ -59,6 +59,57 @@ class RarityColorComponent : public engine::Component {
   void SetRarityColor(const engine::Color& color);
 };
 
+namespace Config {
+struct Production;
+}
+
+// The share of the collected points a pet's storage keeps, in whole percent.
+class StorageInfoItem : public engine::Component, public UI::DeclaredParts {
+ public:
+  void ShowInfo(float storagePercent);
+  // The fraction in percent, halves to the even neighbour; a value the server cannot mean
+  // (not a number, out of the integers) shows as 0 or its nearest bound.
+  static int64_t ConvertToCorrectValues(float fraction);
+  engine::Text* percentText() const { return _percentText; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _percentText);
+};
+
+// How long a pet's storage takes to fill.
+class TimeInfoItem : public engine::Component, public UI::DeclaredParts {
+ public:
+  // Whole hours from an hour on; minutes below it.
+  void ShowInfo(int64_t seconds);
+  engine::Text* timerText() const { return _timerText; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _timerText);
+};
+
+// What a pet yields: the products of a full storage, the time to fill it and its share of points.
+class PetResourceInfoPanel : public engine::Component, public UI::DeclaredParts {
+ public:
+  void ShowResources(const Config::Production& production);
+  engine::Text* rewardsText() const { return _rewardsText; }
+  TimeInfoItem* timeItem() const { return _timeItem; }
+  StorageInfoItem* storageItem() const { return _storageItem; }
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _rewardsText);
+  VORL_OPTIONAL_PART(TimeInfoItem, _timeItem);
+  VORL_OPTIONAL_PART(StorageInfoItem, _storageItem);
+};
+
 // One pet's card: its picture, name, level badge, rarity stars and colour, and the marks of a new
 // or placed pet (neither for a locked one, which shows its level beside the lock).
 class PetInfoItem : public engine::Component, public Widgets::IItemView<PetsGalleryItem>, public UI::DeclaredParts {
@@ -128,6 +179,7 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   bool mergeViewShown() const { return _petsMergeView->isActive(); }
   bool mergeResultShown() const { return _mergeResult->isActive(); }
   engine::Button* setInSlotButton() const { return _setInSlotButton; }
+  PetResourceInfoPanel* resourceInfoPanel() const { return _resourceInfoPanel; }
   engine::Button* updateButton() const { return _updateButton; }
   engine::Button* mergeButton() const { return _mergeButton; }
   engine::Text* mergeResultText() const { return _mergeResultText; }
@@ -145,6 +197,7 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   VORL_PART(engine::SceneObject, _petGalleryInfoPanel);
   VORL_PART(engine::Text, _infoTitle);
   VORL_PART(engine::Text, _infoDetails);
+  VORL_OPTIONAL_PART(PetResourceInfoPanel, _resourceInfoPanel);
   VORL_BUTTON(_setInSlotButton, OnAddToSlotPressed());
   VORL_BUTTON(_updateButton, OnShowMergeViewPressed());
   VORL_BUTTON(_closeInfoButton, HideInfoPanel());

@@ -2,6 +2,9 @@
 // glowing producers, a pet's panel that follows its ticks on the stepped clock, feeding that
 // costs the server's food once, removal behind its warning, another player's house read-only,
 // the tutorial's hold on the back controls, and the preview scroll once per installation.
+#include <cmath>
+#include <limits>
+
 #include "app/Game.h"
 #include "app/shell/PushNotifications.h"
 #include "app/shell/VorlNotifications.h"
@@ -416,6 +419,38 @@ TEST_F(PetsGalleryEndToEndTest, AMergeWithoutAnEqualPetTellsWhyAndOneOverProduce
   warning->parameter().onButtonYesPressed();
   ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
   EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
+}
+
+TEST_F(PetsGalleryEndToEndTest, APetsPanelShowsTheYieldOfAFullStorageItsTimeAndShareEvenForHugeServerNumbers) {
+  for (auto& pet : pets.pets)
+    if (pet["id"] == "p-owl-b") {
+      pet["production"]["maxTickAmount"] = 2147483647;
+      pet["production"]["products"] = {{{"id", 1}, {"count", uint64_t{1} << 40}}};
+      pet["production"]["storagePercent"] = 0.125;
+    }
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  struct Row {
+    const char* id;
+    const char* yield;
+    const char* time;
+    const char* share;
+  };
+  // The sandbox ticks every minute: an owl's three ticks fill in three minutes.
+  for (const Row& row : {Row{"p-owl-a", "30", "3 min", "0%"}, Row{"p-owl-b", "18446744073709551615", "35791394 h", "12%"}}) {
+    SCOPED_TRACE(row.id);
+    Gallery()->OnPetInfoPressed(PetById(row.id));
+    Vorl::PetResourceInfoPanel* panel = Gallery()->resourceInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->sceneObject()->isActive());
+    EXPECT_NE(panel->rewardsText()->text().find(row.yield), std::string::npos) << panel->rewardsText()->text();
+    EXPECT_EQ(panel->timeItem()->timerText()->text(), row.time);
+    EXPECT_EQ(panel->storageItem()->percentText()->text(), row.share);
+  }
+  // Halves go to the even neighbour; what is not a number shows as none.
+  for (const auto& [fraction, percent] : std::vector<std::pair<float, int64_t>>{
+           {0.125f, 12}, {0.135f, 14}, {0.5f, 50}, {std::nanf(""), 0}, {1e30f, std::numeric_limits<int64_t>::max()}})
+    EXPECT_EQ(Vorl::StorageInfoItem::ConvertToCorrectValues(fraction), percent) << fraction;
 }
 
 TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
