@@ -148,7 +148,7 @@ Rectangle {
         Row {
             objectName: "_resourceInfoPanel"
             property var components: ["PetResourceInfoPanel"]
-            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 150; leftMargin: Theme.spacingLarge }
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 168; leftMargin: Theme.spacingLarge }
             spacing: 24
             Text {
                 objectName: "_rewardsText"
