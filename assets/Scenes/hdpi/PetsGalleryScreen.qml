@@ -92,6 +92,16 @@ Rectangle {
                             }
                         }
                     }
+                    Rectangle {
+                        objectName: "_timer"
+                        property var components: ["Timer"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
+                        width: cardTimerText.implicitWidth + 14; height: 22; radius: 11
+                        color: "#ff8c28"
+                        visible: false
+                        Text { id: cardTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
+                    }
                     Text {
                         objectName: "_newPetIcon"; anchors { right: parent.right; top: parent.top; margins: 10 }
                         text: "✦"; color: Theme.accent; font.pixelSize: 22; visible: false

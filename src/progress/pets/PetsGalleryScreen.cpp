@@ -179,6 +179,11 @@ void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(con
   }
   if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_pet->type));
   if (_petName) _petName->SetText(_pet->name);
+  // A recycled card may have counted down another pet's life: only a temporary pet keeps one.
+  if (_timer) {
+    _timer->sceneObject()->SetActive(_pet->isTemporary);
+    if (_pet->isTemporary) _timer->SetEndTime(_pet->GetDeathDate());
+  }
   if (_newPetIcon) _newPetIcon->SetActive(!_pet->isLocked && _pet->isNew);
   if (_inSlotIcon) _inSlotIcon->SetActive(!_pet->isLocked && _pet->isInSlot);
   if (_petLevelItem) _petLevelItem->SetLockWithLevel(_pet->level, _pet->isLocked);

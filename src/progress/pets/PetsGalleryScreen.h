@@ -9,6 +9,7 @@
 
 #include "engine/ui/UiElements.h"
 #include "ui/framework/Framework.h"
+#include "ui/widgets/TimerBase.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace Vorl {
@@ -122,6 +123,7 @@ class PetInfoItem : public engine::Component, public Widgets::IItemView<PetsGall
   StarsPanelView* starsPanel() const { return _starsPanel; }
   bool newMarkShown() const { return _newPetIcon && _newPetIcon->isActive(); }
   bool inSlotMarkShown() const { return _inSlotIcon && _inSlotIcon->isActive(); }
+  bool timerShown() const { return _timer && _timer->sceneObject()->isActive(); }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -132,6 +134,7 @@ class PetInfoItem : public engine::Component, public Widgets::IItemView<PetsGall
   VORL_OPTIONAL_PART(PetLevelItem, _petLevelItem);
   VORL_OPTIONAL_PART(StarsPanelView, _starsPanel);
   VORL_OPTIONAL_PART(RarityColorComponent, _rarityColorComponent);
+  VORL_OPTIONAL_PART(Widgets::Timer, _timer);
   VORL_OPTIONAL_PART(engine::SceneObject, _newPetIcon);
   VORL_OPTIONAL_PART(engine::SceneObject, _inSlotIcon);
   VORL_OPTIONAL_BUTTON(_cardButton, Press());

@@ -332,6 +332,7 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
 TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelBesideTheLockWithoutMarks) {
   for (auto& pet : pets.pets) {
     if (pet["id"] == "p-owl-a") pet["isNew"] = true;
+    if (pet["id"] == "p-visitor") pet["deadTime"] = 4'000'000'000;
     if (pet["id"] == "p-owl-b") {
       pet["isLocked"] = true;
       pet["isNew"] = true;
@@ -370,6 +371,14 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
     EXPECT_EQ(c->newMarkShown(), row.newMark);
     EXPECT_EQ(c->inSlotMarkShown(), row.inSlotMark);
   }
+  // Only the temporary visitor counts down its life, also on a card that showed it before.
+  ASSERT_NE(card("p-visitor"), nullptr);
+  EXPECT_TRUE(card("p-visitor")->timerShown());
+  EXPECT_FALSE(card("p-owl-a")->timerShown());
+  Vorl::PetInfoItem* recycled = card("p-visitor");
+  recycled->Initialize(PetById("p-owl-a"), nullptr);
+  EXPECT_FALSE(recycled->timerShown());
+  recycled->Initialize(PetById("p-visitor"), nullptr);
   // The card takes the configured colour of its rarity.
   const auto petsConfig = Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>();
   ASSERT_TRUE(petsConfig);
