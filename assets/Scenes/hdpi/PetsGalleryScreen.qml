@@ -43,11 +43,12 @@ Rectangle {
                     anchors { fill: parent; margins: 7 }
                     radius: Theme.radiusMedium
                     color: Theme.surface
-                    VImage {
-                        objectName: "_rarityBackground"
-                        property var components: ["Image"]
+                    Item {
+                        objectName: "_rarityColorComponent"
+                        property var components: ["RarityColorComponent"]
                         anchors { left: parent.left; right: parent.right; top: parent.top }
                         height: 8
+                        VImage { objectName: "_rarityStripe"; property var components: ["Image"]; anchors.fill: parent }
                     }
                     Text {
                         objectName: "_petPicture"
@@ -64,18 +65,49 @@ Rectangle {
                         color: Theme.textOnDark
                         font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
                     }
-                    Text {
-                        objectName: "_petLevel"
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 142 }
-                        color: Theme.textOnDarkDim
-                        font { family: Theme.fontFamily; pixelSize: 16 }
+                    Row {
+                        objectName: "_starsPanel"
+                        property var components: ["StarsPanelView"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
+                        spacing: 2
+                        Text { objectName: "_star1"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star2"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star3"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star4"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                        Text { objectName: "_star5"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
+                    }
+                    Item {
+                        objectName: "_petLevelItem"
+                        property var components: ["PetLevelItem"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 166 }
+                        width: 80; height: 26
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 18; visible: false }
+                            Text {
+                                objectName: "_level"
+                                color: Theme.textOnDarkDim
+                                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        objectName: "_timer"
+                        property var components: ["Timer"]
+                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
+                        width: cardTimerText.implicitWidth + 14; height: 22; radius: 11
+                        color: "#ff8c28"
+                        visible: false
+                        Text { id: cardTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
+                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
                     }
                     Text {
-                        objectName: "_lockedMark"; anchors { right: parent.right; top: parent.top; margins: 10 }
-                        text: "🔒"; font.pixelSize: 22; visible: false
+                        objectName: "_newPetIcon"; anchors { right: parent.right; top: parent.top; margins: 10 }
+                        text: "✦"; color: Theme.accent; font.pixelSize: 22; visible: false
                     }
                     Text {
-                        objectName: "_inSlotMark"; anchors { left: parent.left; top: parent.top; margins: 10 }
+                        objectName: "_inSlotIcon"; anchors { left: parent.left; top: parent.top; margins: 10 }
                         text: "🏠"; font.pixelSize: 22; visible: false
                     }
                     Item {
@@ -122,6 +154,40 @@ Rectangle {
             color: Theme.textOnLightDim
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
         }
+        // What the pet yields when its storage is full, how long that takes, and its share.
+        Row {
+            objectName: "_resourceInfoPanel"
+            property var components: ["PetResourceInfoPanel"]
+            anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 168; leftMargin: Theme.spacingLarge }
+            spacing: 24
+            Text {
+                objectName: "_rewardsText"
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+            Item {
+                objectName: "_timeItem"
+                property var components: ["TimeInfoItem"]
+                width: timeText.implicitWidth; height: timeText.implicitHeight
+                Text {
+                    id: timeText
+                    objectName: "_timerText"
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+            Item {
+                objectName: "_storageItem"
+                property var components: ["StorageInfoItem"]
+                width: percentText.implicitWidth; height: percentText.implicitHeight
+                Text {
+                    id: percentText
+                    objectName: "_percentText"
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                }
+            }
+        }
         PillButton {
             objectName: "_setInSlotButton"
             text: "Place"
@@ -158,7 +224,38 @@ Rectangle {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
+            Column {
+                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 230; margins: Theme.spacingLarge }
+                spacing: 6
+                Text {
+                    objectName: "_description1"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+                Text {
+                    objectName: "_description2"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    color: Theme.textOnDarkDim
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                }
+            }
+            Text {
+                objectName: "_mergeHint"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: mergeButton.top; bottomMargin: 8 }
+                visible: false
+                textFormat: Text.PlainText
+                color: Theme.gold
+                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+            }
             PillButton {
+                id: mergeButton
                 objectName: "_mergeButton"
                 text: "Merge two"
                 implicitWidth: 280; implicitHeight: 72

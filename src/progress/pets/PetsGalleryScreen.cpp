@@ -1,6 +1,8 @@
 #include "progress/pets/PetsGalleryScreen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "analytics/Statistic.h"
 #include "app/shell/LocalizationData.h"
@@ -9,6 +11,8 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PetRecords.h"
+#include "data/player/ProductTexts.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "progress/ProgressCollaborators.h"
@@ -41,7 +45,124 @@ const char* RarityName(Config::PetRarityTypes rarity) {
 
 bool HasProduce(const std::shared_ptr<Config::Pet>& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
 
+PetsGalleryItem FirstOtherThan(const std::vector<PetsGalleryItem>& pets, const PetsGalleryItem& first) {
+  for (const auto& pet : pets)
+    if (pet != first) return pet;
+  return nullptr;
+}
+
+// What a pet has produced is lost with it: the player says yes first.
+void ShowPetsWarning(std::function<void()> onYes) {
+  UI::Dialogs::MessageConfirmationDialogData data;
+  data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
+  data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
+  data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
+  data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
+  data.hideAnyway = true;
+  data.onButtonYesPressed = std::move(onYes);
+  if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
+}
+
 }  // namespace
+
+// ---- Badges
+
+void PetLevelItem::SetLevel(int level) {
+  if (_level) {
+    _level->SetText(level == -1 ? std::string() : std::to_string(level));
+    _level->sceneObject()->SetActive(true);
+  }
+}
+
+void PetLevelItem::SetLock(bool isLocked) {
+  if (_lockIcon) _lockIcon->SetActive(isLocked);
+  if (_level) _level->sceneObject()->SetActive(!isLocked);
+}
+
+void PetLevelItem::SetLockWithLevel(int level, bool isLocked) {
+  if (_lockIcon) _lockIcon->SetActive(isLocked);
+  SetLevel(level);
+}
+
+bool PetLevelItem::lockShown() const { return _lockIcon && _lockIcon->isActive(); }
+
+std::vector<engine::SceneObject*> StarsPanelView::Stars() const { return sceneObject()->children(); }
+
+void StarsPanelView::DisableViews() {
+  for (engine::SceneObject* star : Stars()) star->SetActive(false);
+}
+
+void StarsPanelView::SetRarity(int rarity) {
+  DisableViews();
+  const std::vector<engine::SceneObject*> stars = Stars();
+  const size_t shown = rarity > 0 ? std::min(stars.size(), static_cast<size_t>(rarity)) : 0;
+  for (size_t i = 0; i < shown; ++i) stars[i]->SetActive(true);
+}
+
+int StarsPanelView::shownStars() const {
+  int shown = 0;
+  for (engine::SceneObject* star : Stars()) shown += star->isActive() ? 1 : 0;
+  return shown;
+}
+
+void RarityColorComponent::SetRarityColor(const engine::Color& color) {
+  std::vector<engine::Image*> images;
+  sceneObject()->FindComponentsInChildren<engine::Image>(images, true);
+  for (engine::Image* image : images) image->SetColor(color);
+}
+
+// ---- What a pet yields
+
+int64_t StorageInfoItem::ConvertToCorrectValues(float fraction) {
+  const float percent = fraction * 100.0f;
+  if (std::isnan(percent)) return 0;
+  // Halves go to the even neighbour in the default rounding mode.
+  const float rounded = std::nearbyint(percent);
+  if (rounded >= 9.2e18f) return std::numeric_limits<int64_t>::max();
+  if (rounded <= -9.2e18f) return std::numeric_limits<int64_t>::min();
+  return static_cast<int64_t>(rounded);
+}
+
+void StorageInfoItem::ShowInfo(float storagePercent) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (_percentText) _percentText->SetText(std::to_string(ConvertToCorrectValues(storagePercent)) + "%");
+}
+
+void TimeInfoItem::ShowInfo(int64_t seconds) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  if (!_timerText) return;
+  seconds = std::max<int64_t>(seconds, 0);
+  if (seconds >= 3600)
+    _timerText->SetText(std::to_string(seconds / 3600) + " " + UI::Dialogs::Loc("hour_short", "h"));
+  else
+    _timerText->SetText(std::to_string((seconds + 59) / 60) + " " + UI::Dialogs::Loc("minute_short", "min"));
+}
+
+void PetResourceInfoPanel::ShowResources(const Config::Production& production) {
+  // Shown from a hidden panel: its parts are bound here, not only once it first shows.
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  // A full storage: every tick's yield, the server's counts taken as they come but never below 0
+  // and never past 64 bits.
+  const uint64_t ticks = static_cast<uint64_t>(std::max(production.maxTickAmount, 0));
+  if (_rewardsText) {
+    engine::Markup line;
+    for (const ProductBasic& product : production.products) {
+      const uint64_t count = product.count;
+      const uint64_t total = ticks != 0 && count > std::numeric_limits<uint64_t>::max() / ticks ? std::numeric_limits<uint64_t>::max()
+                                                                                                 : count * ticks;
+      if (!line.empty()) line += engine::Markup::Plain("  ");
+      line += engine::Markup(Utils::Extensions::ProductToTextWithImages(product.id)) + engine::Markup::Plain(std::to_string(total));
+    }
+    _rewardsText->SetMarkup(line);
+  }
+  if (_timeItem) {
+    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+    const uint64_t tick = std::max<uint64_t>(pets ? pets->tickDuration : 0, 1);
+    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    _timeItem->ShowInfo(ticks != 0 && tick > limit / ticks ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ticks * tick));
+  }
+  if (_storageItem) _storageItem->ShowInfo(production.storagePercent);
+}
 
 // ---- PetInfoItem
 
@@ -50,19 +171,29 @@ void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(con
   _pet = data;
   _pressed = std::move(itemPressed);
   if (!_pet) return;
+  if (_starsPanel) _starsPanel->SetRarity(static_cast<int>(_pet->rarity));
+  if (_rarityColorComponent) {
+    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+    _rarityColorComponent->SetRarityColor(pets ? pets->GetRarityColor(_pet->rarity)
+                                               : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
+  }
   if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_pet->type));
   if (_petName) _petName->SetText(_pet->name);
-  if (_petLevel) _petLevel->SetText(UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(_pet->level));
-  if (_rarityBackground) {
-    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
-    _rarityBackground->SetColor(pets ? pets->GetRarityColor(_pet->rarity) : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
+  // A recycled card may have counted down another pet's life: only a temporary pet keeps one.
+  if (_timer) {
+    _timer->sceneObject()->SetActive(_pet->isTemporary);
+    if (_pet->isTemporary) _timer->SetEndTime(_pet->GetDeathDate());
   }
-  if (_lockedMark) _lockedMark->SetActive(_pet->isLocked);
-  if (_inSlotMark) _inSlotMark->SetActive(_pet->isInSlot);
+  if (_newPetIcon) _newPetIcon->SetActive(!_pet->isLocked && _pet->isNew);
+  if (_inSlotIcon) _inSlotIcon->SetActive(!_pet->isLocked && _pet->isInSlot);
+  if (_petLevelItem) _petLevelItem->SetLockWithLevel(_pet->level, _pet->isLocked);
 }
 
 void PetInfoItem::Press() {
-  if (_pet && _pressed) _pressed(_pet);
+  if (!_pet) return;
+  Statistic::Send("pets_button_click", _pet->isLocked ? "locked_pet_in_gallery_clicked" : "pet_in_gallery_clicked", _pet->ToStat(),
+                  _pet->id);
+  if (_pressed) _pressed(_pet);
 }
 
 // ---- PetsGalleryScreen
@@ -165,6 +296,10 @@ void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
                         std::to_string(pet->level);
   if (occupant && occupant != pet) details += "\n" + UI::Dialogs::Loc("ostrel_pet_gallery_place_taken", "Its place is taken by") + " " + occupant->name;
   _infoDetails->SetText(details);
+  if (_resourceInfoPanel) {
+    _resourceInfoPanel->sceneObject()->SetActive(pet->production != nullptr);
+    if (pet->production) _resourceInfoPanel->ShowResources(*pet->production);
+  }
   _setInSlotButton->sceneObject()->SetActive(!pet->isLocked);
   _updateButton->sceneObject()->SetActive(!pet->isLocked);
   _setInSlotButton->SetInteractable(canPlace);
@@ -229,16 +364,9 @@ void PetsGalleryScreenView::OnAddToSlotPressed() {
     });
   };
   Config::PetLocationSlot* slot = pets->GetSlot(*pet);
-  // An occupant with something to collect loses it: the player says yes first.
+  // An occupant with something to collect loses it.
   if (slot && slot->pet && slot->pet != pet && HasProduce(slot->pet)) {
-    UI::Dialogs::MessageConfirmationDialogData data;
-    data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
-    data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-    data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
-    data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
-    data.hideAnyway = true;
-    data.onButtonYesPressed = place;
-    if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
+    ShowPetsWarning(place);
     return;
   }
   place();
@@ -254,11 +382,15 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
   HideInfoPanel();
   _mergeResult->SetActive(false);
   _petsMergeView->SetActive(true);
-  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_title", "Merge"));
-  const bool enough = _matched.size() >= 2;
+  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_level_up", "Level up"));
+  const std::string type = std::to_string(pet->type);
+  if (_description1) _description1->SetText(UI::Dialogs::Loc("ostrel_pet_merge_1_part_description_" + type, "Combine 2 identical pets to level up."));
+  if (_description2) _description2->SetText(UI::Dialogs::Loc("ostrel_pet_merge_2_part_description_" + type, "Pets used to upgrade will disappear."));
+  if (_mergeHint) _mergeHint->sceneObject()->SetActive(false);
   _mergeText->SetText(pet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(pet->level) + "\n" +
                       std::to_string(_matched.size()) + " / 2 " + UI::Dialogs::Loc("ostrel_pet_merge_equal", "equal pets"));
-  _mergeButton->SetInteractable(enough);
+  // Without an equal pet the button stays pressable and tells why nothing merges.
+  _mergeButton->SetInteractable(true);
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->SetBackButtonHandler([self = weak<PetsGalleryScreenView>()] {
       if (auto* v = self.get()) v->OnBackPressed();
@@ -266,16 +398,33 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
 }
 
 void PetsGalleryScreenView::OnMergePressed() {
+  auto first = _shownPet;
+  if (!first) return;
+  const PetsGalleryItem second = FirstOtherThan(_matched, first);
+  if (!second) {
+    if (_mergeHint) {
+      const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
+      const std::string type = pets ? std::to_string(pets->type) : std::string();
+      _mergeHint->SetText(UI::Dialogs::Loc("ostrel_pet_merge_not_available_hint_" + type, "You don't have the same pet"));
+      _mergeHint->sceneObject()->SetActive(true);
+    }
+    return;
+  }
+  if (!HasProduce(first) && !HasProduce(second)) {
+    Merge();
+    return;
+  }
+  ShowPetsWarning([self = weak<PetsGalleryScreenView>()] {
+    if (auto* v = self.get()) v->Merge();
+  });
+}
+
+void PetsGalleryScreenView::Merge() {
   PetsGalleryScreen* model = _viewModel();
   PetsController* pets = model ? model->petsController() : nullptr;
   auto first = _shownPet;
-  if (!first || !pets || _matched.size() < 2) return;
-  PetsGalleryItem second;
-  for (const auto& pet : _matched)
-    if (pet != first) {
-      second = pet;
-      break;
-    }
+  if (!first || !pets || !_petsMergeView->isActive()) return;
+  const PetsGalleryItem second = FirstOtherThan(_matched, first);
   if (!second) return;
   auto self = weak<PetsGalleryScreenView>();
   StartCallbackRequest(_mergeButton, [pets, first, second, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
@@ -311,6 +460,12 @@ void PetsGalleryScreenView::OnBackPressed() {
 namespace {
 [[maybe_unused]] const bool kPetsGalleryViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PetInfoItem>("PetInfoItem");
+  engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
+  engine::ComponentRegistry::Register<Vorl::PetResourceInfoPanel>("PetResourceInfoPanel");
+  engine::ComponentRegistry::Register<Vorl::TimeInfoItem>("TimeInfoItem");
+  engine::ComponentRegistry::Register<Vorl::StorageInfoItem>("StorageInfoItem");
+  engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
+  engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
   engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");
   return true;
 }();

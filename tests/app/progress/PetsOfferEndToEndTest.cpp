@@ -14,6 +14,8 @@
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "progress/pets/PetRealOfferWidgetView.h"
+#include "engine/ui/Ui.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "sandbox/PetsRoutes.h"
@@ -108,6 +110,38 @@ TEST_F(PetsOfferEndToEndTest, TheBanksPetsOfferSellsItsPackOnceAndTheServersVeri
   EXPECT_FALSE(Offers().endRoutineRunning());
   EXPECT_TRUE(std::any_of(pets.pets.begin(), pets.pets.end(), [](const nlohmann::json& p) { return p.value("id", "") == "offer-fox-1"; }));
   EXPECT_EQ(pets.food(), 50u);
+}
+
+// The offer's widget as the pet shop lays it out (selling, no way to the dialog): its pack is
+// bought once, and a purchase the server verifies after the widget went still ends the offer.
+TEST_F(PetsOfferEndToEndTest, APurchaseVerifiedAfterItsWidgetWentStillEndsTheOffer) {
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  ASSERT_TRUE(Offers().IsOfferConfigActiveAndHaveContent());
+  int completed = 0, purchases = 0;
+  Offers().onCompleted.Add([&] { ++completed; });
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/PetRealOfferWidget", engine::Ui::canvas());
+  auto* widget = root ? root->FindComponent<Vorl::PetRealOfferWidgetView>() : nullptr;
+  ASSERT_TRUE(widget);
+  widget->onPurchaseItem.Add([&] { ++purchases; });
+  widget->Initialize(&Offers(), Vorl::PetOffersController::config()->content.front(), "fromPetOffersDialog", false);
+  Step();
+  auto* buy = widget->contentItem()->buyButton();
+  ASSERT_TRUE(buy->interactable());
+  EXPECT_EQ(widget->contentItem()->priceText()->text(), "4.99 €");
+  server.HoldAnswers("api/payment/googlePlay");
+  buy->Click();
+  buy->Click();
+  EXPECT_EQ(purchases, 1) << "one press, one purchase";
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600));
+  engine::SceneObject::Destroy(root);
+  Step();
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return completed > 0; }, 600)) << "the verified purchase ends the offer without its widget";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_EQ(Vorl::PetOffersController::config(), nullptr);
 }
 
 }  // namespace

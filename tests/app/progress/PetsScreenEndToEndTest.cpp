@@ -2,6 +2,9 @@
 // glowing producers, a pet's panel that follows its ticks on the stepped clock, feeding that
 // costs the server's food once, removal behind its warning, another player's house read-only,
 // the tutorial's hold on the back controls, and the preview scroll once per installation.
+#include <cmath>
+#include <limits>
+
 #include "app/Game.h"
 #include "app/shell/PushNotifications.h"
 #include "app/shell/VorlNotifications.h"
@@ -324,6 +327,139 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_mergeContinueButton"));
   Step(3);
   EXPECT_EQ(Gallery()->grid()->count(), 4);
+}
+
+TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelBesideTheLockWithoutMarks) {
+  for (auto& pet : pets.pets) {
+    if (pet["id"] == "p-owl-a") pet["isNew"] = true;
+    if (pet["id"] == "p-visitor") pet["deadTime"] = 4'000'000'000;
+    if (pet["id"] == "p-owl-b") {
+      pet["isLocked"] = true;
+      pet["isNew"] = true;
+      pet["isInSlot"] = true;
+      pet["rarity"] = 5;
+      pet["level"] = 3;
+    }
+  }
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  Step(2);
+  std::vector<Vorl::PetInfoItem*> cards;
+  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetInfoItem>(cards, true);
+  const auto card = [&](const std::string& id) -> Vorl::PetInfoItem* {
+    for (auto* c : cards)
+      if (c->sceneObject()->isActive() && c->pet() && c->pet()->id == id) return c;
+    return nullptr;
+  };
+  struct Row {
+    const char* id;
+    int stars;
+    const char* level;
+    bool lock, newMark, inSlotMark;
+  };
+  for (const Row& row : {Row{"p-owl-b", 5, "3", true, false, false}, Row{"p-owl-a", 2, "1", false, true, false},
+                         Row{"p-cat", 2, "1", false, false, true}}) {
+    SCOPED_TRACE(row.id);
+    Vorl::PetInfoItem* c = card(row.id);
+    ASSERT_NE(c, nullptr);
+    ASSERT_NE(c->levelItem(), nullptr);
+    ASSERT_NE(c->starsPanel(), nullptr);
+    EXPECT_EQ(c->starsPanel()->shownStars(), row.stars);
+    EXPECT_EQ(c->levelItem()->levelText()->text(), row.level);
+    EXPECT_TRUE(c->levelItem()->levelText()->sceneObject()->isActive());
+    EXPECT_EQ(c->levelItem()->lockShown(), row.lock);
+    EXPECT_EQ(c->newMarkShown(), row.newMark);
+    EXPECT_EQ(c->inSlotMarkShown(), row.inSlotMark);
+  }
+  // Only the temporary visitor counts down its life, also on a card that showed it before.
+  ASSERT_NE(card("p-visitor"), nullptr);
+  EXPECT_TRUE(card("p-visitor")->timerShown());
+  EXPECT_FALSE(card("p-owl-a")->timerShown());
+  Vorl::PetInfoItem* recycled = card("p-visitor");
+  recycled->Initialize(PetById("p-owl-a"), nullptr);
+  EXPECT_FALSE(recycled->timerShown());
+  recycled->Initialize(PetById("p-visitor"), nullptr);
+  // The card takes the configured colour of its rarity.
+  const auto petsConfig = Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>();
+  ASSERT_TRUE(petsConfig);
+  const engine::Color legendary = petsConfig->GetRarityColor(Vorl::Config::PetRarityTypes::legendary);
+  engine::SceneObject* stripe = card("p-owl-b")->sceneObject()->FindChild("_rarityStripe");
+  ASSERT_NE(stripe, nullptr);
+  const engine::Color shown = stripe->FindComponent<engine::Image>()->color();
+  EXPECT_EQ(std::tie(shown.r, shown.g, shown.b), std::tie(legendary.r, legendary.g, legendary.b));
+  // The badge's own rules: an unknown level leaves the text empty; the plain lock hides the level.
+  Vorl::PetLevelItem* badge = card("p-owl-a")->levelItem();
+  badge->SetLevel(-1);
+  EXPECT_EQ(badge->levelText()->text(), "");
+  badge->SetLock(true);
+  EXPECT_TRUE(badge->lockShown());
+  EXPECT_FALSE(badge->levelText()->sceneObject()->isActive());
+  card("p-owl-a")->starsPanel()->SetRarity(0);
+  EXPECT_EQ(card("p-owl-a")->starsPanel()->shownStars(), 0);
+}
+
+TEST_F(PetsGalleryEndToEndTest, AMergeWithoutAnEqualPetTellsWhyAndOneOverProduceAsksFirst) {
+  for (auto& pet : pets.pets)
+    if (pet["id"] == "p-owl-b") pet["production"]["currentState"] = 2;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  // The cat has no equal: the button tells why and sends nothing.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  Click(Gallery()->updateButton());
+  ASSERT_TRUE(Gallery()->mergeViewShown());
+  EXPECT_EQ(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Text>("_screenTitle")->text(), "Level up");
+  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  Click(Gallery()->mergeButton());
+  ASSERT_NE(Gallery()->mergeHintShown(), nullptr);
+  EXPECT_EQ(Gallery()->mergeHintShown()->text(), "You don't have the same pet");
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  // An owl has produced: the warning asks first; yes merges once.
+  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_backButton"));
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  Click(Gallery()->updateButton());
+  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  Click(Gallery()->mergeButton());
+  Vorl::UI::Dialogs::MessageConfirmationDialog* warning = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (warning = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300));
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  ASSERT_TRUE(warning->parameter().onButtonYesPressed);
+  warning->parameter().onButtonYesPressed();
+  ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+  EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
+}
+
+TEST_F(PetsGalleryEndToEndTest, APetsPanelShowsTheYieldOfAFullStorageItsTimeAndShareEvenForHugeServerNumbers) {
+  for (auto& pet : pets.pets)
+    if (pet["id"] == "p-owl-b") {
+      pet["production"]["maxTickAmount"] = 2147483647;
+      pet["production"]["products"] = {{{"id", 1}, {"count", uint64_t{1} << 40}}};
+      pet["production"]["storagePercent"] = 0.125;
+    }
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  struct Row {
+    const char* id;
+    const char* yield;
+    const char* time;
+    const char* share;
+  };
+  // The sandbox ticks every minute: an owl's three ticks fill in three minutes.
+  for (const Row& row : {Row{"p-owl-a", "30", "3 min", "0%"}, Row{"p-owl-b", "18446744073709551615", "35791394 h", "12%"}}) {
+    SCOPED_TRACE(row.id);
+    Gallery()->OnPetInfoPressed(PetById(row.id));
+    Vorl::PetResourceInfoPanel* panel = Gallery()->resourceInfoPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->sceneObject()->isActive());
+    EXPECT_NE(panel->rewardsText()->text().find(row.yield), std::string::npos) << panel->rewardsText()->text();
+    EXPECT_EQ(panel->timeItem()->timerText()->text(), row.time);
+    EXPECT_EQ(panel->storageItem()->percentText()->text(), row.share);
+  }
+  // Halves go to the even neighbour; what is not a number shows as none.
+  for (const auto& [fraction, percent] : std::vector<std::pair<float, int64_t>>{
+           {0.125f, 12}, {0.135f, 14}, {0.5f, 50}, {std::nanf(""), 0}, {1e30f, std::numeric_limits<int64_t>::max()}})
+    EXPECT_EQ(Vorl::StorageInfoItem::ConvertToCorrectValues(fraction), percent) << fraction;
 }
 
 TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAndTheListAgain) {
