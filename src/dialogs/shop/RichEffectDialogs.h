@@ -8,15 +8,12 @@
 
 #include "data/player/GoodsRecords.h"
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG_BEGIN(PreviewRichEffectDialog)
-  struct ShowParameters {
-    EffectType type = EffectType::RoomEnter;
-    EffectVersion version = EffectVersion::Rich;
-    int32_t id = 0;
-  };
+  using ShowParameters = UI::PreviewRichEffectParameters;
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG_BEGIN(PreviewEffectDialog)
