@@ -1,4 +1,5 @@
 #include "dialogs/games/RoomGameDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include "room/game/UserPresenceController.h"
 #include "ui/framework/Gallery.h"
@@ -12,9 +13,12 @@ VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
 VORL_DIALOG_RESOURCE(PetsReceiveDialog, "PetsReceiveDlg", PetsReceiveDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsReceiveDialogKey, PetsReceiveDialog)
 VORL_DIALOG_RESOURCE(PetsStorageDialog, "PetsStorageDlg", PetsStorageDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsStorageDialogKey, PetsStorageDialog)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_RESOURCE(PetsVPBonusDialog, "PetsVPBonusDlg", PetsVPBonusDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)
 
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)

@@ -1,4 +1,5 @@
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <optional>
@@ -89,6 +90,7 @@ VORL_DIALOG_RESOURCE(VipSystemLevelIncreasedDialog, "VipSystemLevelIncreasedDlg"
 VORL_DIALOG_ANSWERS(UI::VipSystemLevelIncreasedDialogKey, VipSystemLevelIncreasedDialog)
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
+VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })

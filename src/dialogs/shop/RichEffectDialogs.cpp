@@ -6,5 +6,6 @@ namespace Vorl::FeatureDialogs {
 VORL_DIALOG_RESOURCE(PreviewRichEffectDialog, "PreviewRichEffectDlg", PreviewRichEffectDialogView)
 VORL_DIALOG_ANSWERS(UI::PreviewRichEffectDialogKey, PreviewRichEffectDialog)
 VORL_DIALOG_RESOURCE(PreviewEffectDialog, "PreviewEffectDlg", PreviewEffectDialogView)
+VORL_DIALOG_ANSWERS(UI::PreviewEffectDialogKey, PreviewEffectDialog)
 
 }  // namespace Vorl::FeatureDialogs

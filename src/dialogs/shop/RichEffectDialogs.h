@@ -17,13 +17,7 @@ VORL_PENDING_DIALOG_BEGIN(PreviewRichEffectDialog)
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG_BEGIN(PreviewEffectDialog)
-  struct ShowParameters {
-    // The effect shown; the equipped and owned copies are none where only the effect is known.
-    std::shared_ptr<const EffectItem> effectItem;
-    std::shared_ptr<const ActiveEffect> equippedEffect;
-    std::shared_ptr<const EffectInventoryItem> inventoryEffectItem;
-    std::function<void()> onEquip;
-  };
+  using ShowParameters = UI::PreviewEffectParameters;
 VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

@@ -4,6 +4,8 @@
 //   bank, offers, sales: the parameter is the place they are opened from (std::string) unless said.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "data/player/GoodsRecords.h"
 #include "data/player/RewardRecords.h"
@@ -24,6 +26,15 @@ struct PreviewRichEffectParameters {
   EffectType type = EffectType::RoomEnter;
   EffectVersion version = EffectVersion::Rich;
   int32_t id = 0;
+};
+
+// The classic-effect preview on the player's own seat. The effect shown; the equipped and owned
+// copies are none where only the effect is known.
+struct PreviewEffectParameters {
+  std::shared_ptr<const EffectItem> effectItem;
+  std::shared_ptr<const ActiveEffect> equippedEffect;
+  std::shared_ptr<const EffectInventoryItem> inventoryEffectItem;
+  std::function<void()> onEquip;
 };
 
 // The landing page's grant: what the server granted; `needCollectLocal` asks the dialog to mirror
@@ -52,6 +63,7 @@ VORL_DIALOG_KEY(RichEffectOffersDialogKey)
 VORL_DIALOG_KEY(PayWallRoomRestrictionDialogKey)     // the seconds left (float)
 VORL_DIALOG_KEY(PayWallMessageRestrictionDialogKey)  // the server's answer
 VORL_DIALOG_KEY(PreviewRichEffectDialogKey)          // a PreviewRichEffectParameters
+VORL_DIALOG_KEY(PreviewEffectDialogKey)              // a PreviewEffectParameters
 VORL_DIALOG_KEY(VipPromoDialogKey)
 VORL_DIALOG_KEY(VipSystemLevelIncreasedDialogKey)    // none
 VORL_DIALOG_KEY(FreeNoviceCoinsDialogKey)
