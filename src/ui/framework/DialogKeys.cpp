@@ -29,7 +29,9 @@ const UiType& DialogKeys::Answer(const std::type_info& key, const char* keyName)
     UiType::Definition d;
     d.name = keyName;
     d.typeId = &key;
-    d.kind = UiKind::Dialog;
+    // Not a dialog kind, so the manager refuses the request ("not a declared dialog model type")
+    // instead of making a model it has no factory for.
+    d.kind = UiKind::Screen;
     d.isView = [](const engine::Component*) { return false; };
     placeholder = std::make_unique<UiType>(std::move(d));
   }

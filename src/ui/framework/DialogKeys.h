@@ -24,8 +24,8 @@ namespace Vorl::UI {
 
 class DialogKeys {
  public:
-  // The dialog that answers the key; a placeholder of no model (with the log line) when none does,
-  // which the manager refuses to show.
+  // The dialog that answers the key; when none does, a placeholder that is no dialog (with the log
+  // line), which the manager refuses to show. The wiring test checks that every key is answered.
   static const UiType& Answer(const std::type_info& key, const char* keyName);
   // The answering dialog, or null.
   static UiTypePtr Find(const std::type_info& key);
