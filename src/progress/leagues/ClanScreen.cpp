@@ -13,7 +13,6 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "dialogs/social/ClanInviteFriendDialog.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
@@ -24,7 +23,7 @@
 #include "data/player/IgnoredAnswer.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/ClanDialogWidgets.h"
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
 #include "ui/facade/NotificationManager.h"
@@ -234,7 +233,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
         auto* v = _view();
         if (v) v->HideLoading();
         Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
-        FeatureDialogs::ClanInviteFriendDialogParameters parameters;
+        UI::ClanInviteFriendDialogParameters parameters;
         parameters.players = friends;
         parameters.onInvitePressed = [this, life](const InvitePlayerProfile& invite) {
           if (!life.expired()) SendInviteToPlayer(invite);
@@ -243,7 +242,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
           if (life.expired()) return;
           if (auto* view = _view()) view->SetInviteInteractable(true);
         };
-        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanInviteFriendDialog>(std::any(parameters));
+        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::ClanInviteFriendDialogKey>(std::any(parameters));
       },
       [this, life, failed](const std::string& error) {
         failed(error);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player/InvitePlayerProfile.h"
 #include "ui/framework/DialogKeys.h"
 
 namespace Vorl {
@@ -36,7 +37,15 @@ struct ClanCreatingSettingsDialogParameters {
   std::function<void(int32_t emblemId, const std::string& description, bool isPrivate)> onSaveSettingButtonPressed;
 };
 
+// The players to invite and what the dialog's buttons do.
+struct ClanInviteFriendDialogParameters {
+  std::vector<InvitePlayerProfile> players;
+  std::function<void(const InvitePlayerProfile&)> onInvitePressed;
+  std::function<void()> onHidePressed;
+};
+
 VORL_DIALOG_KEY(ClanNoVacancyDialogKey)
+VORL_DIALOG_KEY(ClanInviteFriendDialogKey)          // a ClanInviteFriendDialogParameters
 VORL_DIALOG_KEY(RemoveClanMemberDialogKey)          // a ClanRemoveMemberData
 VORL_DIALOG_KEY(ClanChangeOwnerDialogKey)           // a ClanChangeOwnerDialogParameters
 VORL_DIALOG_KEY(ClanCreatingSettingsDialogKey)      // a ClanCreatingSettingsDialogParameters
