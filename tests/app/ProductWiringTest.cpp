@@ -19,6 +19,7 @@
 #include "app/startup/StartupTestSupport.h"
 #include "app/startup/WiringReport.h"
 #include "engine/loop/Scene.h"
+#include "ui/framework/DialogKeys.h"
 #include "ui/framework/UiTypes.h"
 #include "sandbox/Statistics.h"
 
@@ -260,6 +261,40 @@ TEST_F(ProductWiringSourcesTest, EveryScreenAndDialogDeclaredInTheSourcesIsInThe
     }
   }
   EXPECT_GT(found, 100) << "the declaration pattern found too little: it no longer matches the code";
+}
+
+// A feature opens another feature's dialog by a key declared in the framework, and the dialog's
+// source states that it answers the key. Every declared key is answered by one dialog in the
+// linked program, the one its source names; a key nobody answers would open nothing.
+TEST_F(ProductWiringSourcesTest, EveryDialogKeyIsAnsweredByTheDialogItsSourceNames) {
+  namespace fs = std::filesystem;
+  const fs::path root = SourceRoot();
+  ASSERT_FALSE(root.empty()) << "no source tree above the test program";
+  static const std::regex declaredKey(R"(^VORL_DIALOG_KEY\(\s*(\w+)\s*\))");
+  static const std::regex answer(R"(^VORL_DIALOG_ANSWERS\(\s*(?:[\w]+::)*(\w+)\s*,\s*(\w+)\s*\))");
+  std::set<std::string> keys;
+  std::multimap<std::string, std::string> answers;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
+    const auto extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    const std::string text = ReadText(entry.path());
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch m;
+      if (std::regex_search(line, m, declaredKey)) keys.insert(m[1].str());
+      else if (std::regex_search(line, m, answer)) answers.emplace(m[1].str(), m[2].str());
+    }
+  }
+  EXPECT_GT(keys.size(), 20u) << "the key pattern found too little: it no longer matches the code";
+  for (const auto& key : keys) {
+    EXPECT_EQ(answers.count(key), 1u) << key << " must be answered by exactly one dialog's source";
+    auto named = answers.find(key);
+    const Vorl::UI::UiTypePtr linked = Vorl::UI::DialogKeys::FindByKeyName(key);
+    ASSERT_NE(linked, nullptr) << key << " is answered by no dialog in the linked program";
+    if (named != answers.end()) EXPECT_EQ(linked->name(), named->second) << key;
+    EXPECT_EQ(linked->kind(), Vorl::UI::UiKind::Dialog) << key;
+  }
+  for (const auto& [key, dialog] : answers) EXPECT_TRUE(keys.count(key)) << dialog << " answers " << key << ", which is not declared";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "gallery/WidgetShowcase.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
 #include "games/minigames/MiniGameModels.h"
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 #include "progress/mentors/WardModel.h"
 #include "progress/mentors/WardsStatScrollPanel.h"
 #include "room/extras/EmoticonModel.h"

@@ -1,4 +1,5 @@
 #include "dialogs/games/FruitRouletteDialogs.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
 #include "data/player/Profile.h"
@@ -119,11 +120,17 @@ FruitRouletteJackpotWinParameters GalleryJackpot(bool withPlay) {
 }  // namespace
 
 VORL_DIALOG_RESOURCE(FruitRouletteBetResultsDialog, "FruitRouletteBetResultsDlg", FruitRouletteBetResultsDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteBetResultsDialogKey, FruitRouletteBetResultsDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinSelfDialog, "FruitRouletteJackpotWinSelfDlg", FruitRouletteJackpotWinSelfDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteJackpotWinSelfDialogKey, FruitRouletteJackpotWinSelfDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteJackpotWinDialog, "FruitRouletteJackpotWinDlg", FruitRouletteJackpotWinDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteJackpotWinDialogKey, FruitRouletteJackpotWinDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteFaqDialog, "FruitRouletteFaqDlg", FruitRouletteFaqDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteFaqDialogKey, FruitRouletteFaqDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteDailyWinnersTopDialog, "FruitRouletteDailyWinnersTopDlg", FruitRouletteDailyWinnersTopDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteDailyWinnersTopDialogKey, FruitRouletteDailyWinnersTopDialog)
 VORL_DIALOG_RESOURCE(FruitRouletteBetHistoryDialog, "FruitRouletteBetHistoryDlg", FruitRouletteBetHistoryDialogView)
+VORL_DIALOG_ANSWERS(UI::FruitRouletteBetHistoryDialogKey, FruitRouletteBetHistoryDialog)
 
 VORL_GALLERY_SAMPLE(FruitRouletteBetResultsDialog, "win", [] {
   FruitRouletteBetResultsParameters parameters;

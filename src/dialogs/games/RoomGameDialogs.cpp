@@ -1,4 +1,5 @@
 #include "dialogs/games/RoomGameDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include "room/game/UserPresenceController.h"
 #include "ui/framework/Gallery.h"
@@ -13,7 +14,9 @@ VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
 VORL_DIALOG_RESOURCE(PetsReceiveDialog, "PetsReceiveDlg", PetsReceiveDialogView)
 VORL_DIALOG_RESOURCE(PetRealOffersDialog, "PetRealOffersDlg", PetRealOffersDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsReceiveDialogKey, PetsReceiveDialog)
 VORL_DIALOG_RESOURCE(PetsStorageDialog, "PetsStorageDlg", PetsStorageDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsStorageDialogKey, PetsStorageDialog)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)
 VORL_DIALOG_RESOURCE(PetsVPBonusDialog, "PetsVPBonusDlg", PetsVPBonusDialogView)
 VORL_DIALOG_RESOURCE(PetsWelcomeDialog, "PetsWelcomeDlg", PetsWelcomeDialogView)
@@ -25,6 +28,7 @@ VORL_DIALOG_RESOURCE(PetsNewPromoDialog, "PetsNewPromoDlg", PetsNewPromoDialogVi
 VORL_DIALOG_RESOURCE(PetInfoDialog, "PetInfoDlg", PetInfoDialogView)
 VORL_DIALOG_RESOURCE(PetOffersDialog, "PetOffersDlg", PetOffersDialogView)
 VORL_DIALOG_RESOURCE(PetsTutorMultipageDialog, "PetsTutorMultipageDlg", PetsTutorMultipageDialogView)
+VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)
 
 VORL_DIALOG_RESOURCE(SaveTheGirlTasksDialog, "SaveTheGirlTasksDlg", SaveTheGirlTasksDialogView)

@@ -1,4 +1,5 @@
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
@@ -50,6 +51,7 @@ Config::FreeNoviceBonusItemData Item(ProductType type, int32_t quantity, int32_t
 }  // namespace
 
 VORL_DIALOG_RESOURCE(FreeNoviceCoinsDialog, "FreeNoviceCoinsDlg", FreeNoviceCoinsDialogView)
+VORL_DIALOG_ANSWERS(UI::FreeNoviceCoinsDialogKey, FreeNoviceCoinsDialog)
 VORL_PART_BINDING(UI::VerticalGridLayout);
 // The gallery opens it with its own sample bonus in the options (a week, today the third day).
 VORL_GALLERY_SAMPLE(FreeNoviceCoinsDialog, "week", [] {

@@ -5,14 +5,12 @@
 
 #include "data/player/RewardRecords.h"
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG_BEGIN(LandingPageReceiveItemsDialog)
-  struct OpenParameters {
-    PrizesBasic items;
-    bool needCollectLocal = false;
-  };
+  using OpenParameters = UI::LandingPageReceiveItemsParameters;
 VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

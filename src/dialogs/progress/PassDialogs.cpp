@@ -1,15 +1,25 @@
 #include "dialogs/progress/PassDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(VorlPassCongratsDialog, "VorlPassCongratsDlg", VorlPassCongratsDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassCongratsDialogKey, VorlPassCongratsDialog)
 VORL_DIALOG_RESOURCE(VorlPassRewardPromoDialog, "VorlPassRewardPromoDlg", VorlPassRewardPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassRewardPromoDialogKey, VorlPassRewardPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassLevelsRewardDialog, "VorlPassLevelsRewardDlg", VorlPassLevelsRewardDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassLevelsRewardDialogKey, VorlPassLevelsRewardDialog)
 VORL_DIALOG_RESOURCE(WinStreakDialog, "WinStreakDlg", WinStreakDialogView)
+VORL_DIALOG_ANSWERS(UI::WinStreakDialogKey, WinStreakDialog)
 VORL_DIALOG_RESOURCE(WinStreakStartDialog, "WinStreakStartDlg", WinStreakStartDialogView)
+VORL_DIALOG_ANSWERS(UI::WinStreakStartDialogKey, WinStreakStartDialog)
 VORL_DIALOG_RESOURCE(WinStreakWinDialog, "WinStreakWinDlg", WinStreakWinDialogView)
+VORL_DIALOG_ANSWERS(UI::WinStreakWinDialogKey, WinStreakWinDialog)
 VORL_DIALOG_RESOURCE(WinStreakLoseDialog, "WinStreakLoseDlg", WinStreakLoseDialogView)
+VORL_DIALOG_ANSWERS(UI::WinStreakLoseDialogKey, WinStreakLoseDialog)
 VORL_DIALOG_RESOURCE(RewardTrackNotInClanDialog, "RewardTrackNotInClanDlg", RewardTrackNotInClanDialogView)
+VORL_DIALOG_ANSWERS(UI::RewardTrackNotInClanDialogKey, RewardTrackNotInClanDialog)
 VORL_DIALOG_RESOURCE(RewardTrackRewardsDialog, "RewardTrackRewardsDlg", RewardTrackRewardsDialogView)
+VORL_DIALOG_ANSWERS(UI::RewardTrackRewardsDialogKey, RewardTrackRewardsDialog)
 
 }  // namespace Vorl::FeatureDialogs

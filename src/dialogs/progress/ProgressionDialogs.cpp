@@ -1,4 +1,5 @@
 #include "dialogs/progress/ProgressionDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "dialogs/progress/RatingsHelpDialog.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/UiElements.h"
@@ -17,6 +18,7 @@ VORL_GALLERY_SAMPLE(MultiQuestTasksDialog, "default", [] { return std::any(Multi
 VORL_DIALOG_RESOURCE(MastersQuestDialog, "MastersQuestDlg", MastersQuestDialogView)
 VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] { return std::any(MastersQuestDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
+VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)
 VORL_GALLERY_SAMPLE(LeagueOnboardingDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(LeaguePromoDialog, "LeaguePromoDlg", LeaguePromoDialogView)
 VORL_DIALOG_RESOURCE(LeagueRewardDialog, "LeagueRewardsDlg", LeagueRewardDialogView)
@@ -26,11 +28,16 @@ VORL_DIALOG_RESOURCE(TaskFinishedDialog, "TaskFinishedDialog", TaskFinishedDialo
 VORL_DIALOG_RESOURCE(TasksListDialog, "TasksListDialog", TasksListDialogView)
 VORL_DIALOG_RESOURCE(VorlPassEndDialog, "VorlPassEndDlg", VorlPassEndDialogView)
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearBuyInPastDialog, "VorlPassEndIsNearBuyInPastDlg", VorlPassEndIsNearBuyInPastDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearBuyInPastDialogKey, VorlPassEndIsNearBuyInPastDialog)
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearLevelsDialog, "VorlPassEndIsNearLevelsDlg", VorlPassEndIsNearLevelsDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearLevelsDialogKey, VorlPassEndIsNearLevelsDialog)
 VORL_DIALOG_RESOURCE(VorlPassEndIsNearNeverBuyDialog, "VorlPassEndIsNearNeverBuyDlg", VorlPassEndIsNearNeverBuyDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassEndIsNearNeverBuyDialogKey, VorlPassEndIsNearNeverBuyDialog)
 VORL_DIALOG_RESOURCE(VorlPassFullScreenPromoDialog, "VorlPassFullScreenPromoDlg", VorlPassFullScreenPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassFullScreenPromoDialogKey, VorlPassFullScreenPromoDialog)
 VORL_DIALOG_RESOURCE(VorlPassPointsRewardDialog, "VorlPassPointsRewardDlg", VorlPassPointsRewardDialogView)
 VORL_DIALOG_RESOURCE(VorlPassPromoMultipageDialog, "VorlPassPromoMultipageDlg", VorlPassPromoMultipageDialogView)
+VORL_DIALOG_ANSWERS(UI::VorlPassPromoMultipageDialogKey, VorlPassPromoMultipageDialog)
 VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", VorlesLimitForLeagueDialogView)
 
 VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
@@ -39,6 +46,7 @@ VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); }
 // ---- Ratings help
 
 VORL_DIALOG_RESOURCE(RatingsHelpDialog, "RatingsHelpDlg", RatingsHelpDialogView)
+VORL_DIALOG_ANSWERS(UI::RatingsHelpDialogKey, RatingsHelpDialog)
 VORL_GALLERY_SAMPLE(RatingsHelpDialog, "coins", [] {
   return std::any(RatingsHelpDialog::ShowParameters{Config::RatingTopType::PurchaseCoins});
 })

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/config/TaskRecords.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
@@ -22,9 +23,7 @@ class IDailyTask;
 
 namespace Vorl::FeatureDialogs {
 
-enum class DailyTaskTabPanel : int32_t {
-  DailyTasks = 0, NoviceTasks = 1, EventDailyTasks = 2, RewardTrackOcean = 3, RewardTrackSpace = 4, None = 10,
-};
+using DailyTaskTabPanel = UI::DailyTaskTabPanel;
 
 // The league reward and what comes with it; the reward records belong to the leagues feature.
 struct LeagueRewardParameter {
@@ -35,9 +34,7 @@ struct LeagueRewardParameter {
   bool isVorlPassPointsLeagueReward = false;
 };
 
-struct VpFullScreenOpenParams {
-  bool showCloseCross = false;
-};
+using VpFullScreenOpenParams = UI::VpFullScreenOpenParams;
 
 VORL_PENDING_DIALOG(AlbumsPromoDialog)
 VORL_PENDING_DIALOG(ClanLeaguePromoDialog)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/config/RatingRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
@@ -18,10 +19,7 @@ namespace Vorl::FeatureDialogs {
 
 class RatingsHelpDialogView;
 
-// The category to explain; a show without one explains the gifts sent.
-struct RatingsHelpParameters {
-  Config::RatingTopType type = Config::RatingTopType::SendGift;
-};
+using RatingsHelpParameters = UI::RatingsHelpParameters;
 
 class RatingsHelpDialog : public UI::ADialogWith<RatingsHelpParameters, RatingsHelpDialogView> {
  public:

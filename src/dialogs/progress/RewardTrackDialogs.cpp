@@ -1,4 +1,5 @@
 #include "dialogs/progress/RewardTrackDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/RatingRecords.h"
@@ -20,7 +21,9 @@ VORL_PART_BINDING(Vorl::RewardTrackDialogInfoView);
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(RewardTrackOceanDialog, "RewardTrackOceanDlg", RewardTrackOceanDialogView)
+VORL_DIALOG_ANSWERS(UI::RewardTrackOceanDialogKey, RewardTrackOceanDialog)
 VORL_DIALOG_RESOURCE(RewardTrackSpaceDialog, "RewardTrackSpaceDlg", RewardTrackSpaceDialogView)
+VORL_DIALOG_ANSWERS(UI::RewardTrackSpaceDialogKey, RewardTrackSpaceDialog)
 
 bool RewardTrackDialog::isQuestsAvailable() const {
   RewardTrackService* tracks = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardTrackService : nullptr;

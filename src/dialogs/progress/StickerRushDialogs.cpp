@@ -1,4 +1,5 @@
 #include "dialogs/progress/StickerRushDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include <algorithm>
 
@@ -37,7 +38,9 @@ namespace Vorl::FeatureDialogs {
 using Merovint::Utils::CoroutinesHost;
 
 VORL_DIALOG_RESOURCE(StickerRushDialog, "StickerRushDlg", StickerRushDialogView)
+VORL_DIALOG_ANSWERS(UI::StickerRushDialogKey, StickerRushDialog)
 VORL_DIALOG_RESOURCE(StickerRushStartDialog, "StickerRushStartDlg", StickerRushStartDialogView)
+VORL_DIALOG_ANSWERS(UI::StickerRushStartDialogKey, StickerRushStartDialog)
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "dialogs/progress/PassDialogs.h"
 #include "dialogs/progress/RewardTrackDialogCore.h"
 #include "net/records/AlbumsRecords.h"
@@ -85,11 +86,7 @@ class StickerRushDialogView : public UI::AnimatedAppearDialogView<StickerRushDia
   std::shared_ptr<RewardTrackModel> _shownModel;
 };
 
-// The rush to start, and what its start button does.
-struct StickerRushStartParameters {
-  std::shared_ptr<RewardTrackModel> rewardTrackModel;
-  std::function<void()> onStartPressed;
-};
+using StickerRushStartParameters = UI::StickerRushStartParameters;
 
 class StickerRushStartDialog : public UI::ADialogWith<StickerRushStartParameters, StickerRushStartDialogView> {
  public:

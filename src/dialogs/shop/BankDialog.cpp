@@ -1,4 +1,5 @@
 #include "dialogs/shop/BankDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "shop/payments/ProductsUtils.h"
 
@@ -238,6 +239,7 @@ void BankDialogView::OnHide() {
 }
 
 VORL_DIALOG_RESOURCE(BankDialog, "BankDlg", BankDialogView)
+VORL_DIALOG_ANSWERS(UI::BankDialogKey, BankDialog)
 VORL_PART_BINDING(Payments::BankWidgetController);
 VORL_PART_BINDING(Payments::BankWidgetView);
 

@@ -1,4 +1,5 @@
 #include "dialogs/shop/ForcingOffersDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "analytics/LogKeys.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -26,6 +27,7 @@ VORL_PART_BINDING(Vorl::Widgets::Timer);
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(ForcingOffersDialog, "ForcingOffersDlg", ForcingOffersDialogView)
+VORL_DIALOG_ANSWERS(UI::ForcingOffersDialogKey, ForcingOffersDialog)
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "dialogs/shop/MagicalVorlDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <memory>
 #include <utility>
@@ -23,6 +24,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(MagicalVorlDialog, "MagicalVorlDlg", MagicalVorlDialogView)
+VORL_DIALOG_ANSWERS(UI::MagicalVorlDialogKey, MagicalVorlDialog)
 
 namespace {
 

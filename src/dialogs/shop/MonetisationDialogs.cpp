@@ -1,4 +1,6 @@
 #include "dialogs/shop/MonetisationDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <optional>
 #include <stdexcept>
@@ -83,22 +85,30 @@ engine::Routine CoinsBonusSalePromoDialog::OnShow(UI::ProgressStatePtr state, st
 
 VORL_DIALOG_RESOURCE(BankGiftsDialog, "BankGiftsDlg", BankGiftsDialogView)
 VORL_DIALOG_RESOURCE(CantPurchaseDialog, "CantPurchaseDlg", CantPurchaseDialogView)
+VORL_DIALOG_ANSWERS(UI::CantPurchaseDialogKey, CantPurchaseDialog)
 VORL_DIALOG_RESOURCE(VipSystemLevelIncreasedDialog, "VipSystemLevelIncreasedDlg", VipSystemLevelIncreasedDialogView)
+VORL_DIALOG_ANSWERS(UI::VipSystemLevelIncreasedDialogKey, VipSystemLevelIncreasedDialog)
 VORL_DIALOG_RESOURCE(CoinsBonusSalePromoDialog, "CoinsBonusSalePromoDlg", CoinsBonusSalePromoDialogView)
 VORL_DIALOG_RESOURCE(CombinedSalesX2Dialog, "SalesCombinedX2Dlg", CombinedSalesX2DialogView)
+VORL_DIALOG_ANSWERS(UI::CombinedSalesX2DialogKey, CombinedSalesX2Dialog)
 VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotInitializedDialogView)
+VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
 VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
 VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)
+VORL_DIALOG_ANSWERS(UI::RemarketingBoxDialogKey, RemarketingBoxDialog)
 VORL_DIALOG_RESOURCE(SaleDialog, "SaleDlg", SaleDialogView)
+VORL_DIALOG_ANSWERS(UI::SaleDialogKey, SaleDialog)
 VORL_DIALOG_RESOURCE(SalesX2Dialog, "SalesX2Dlg", SalesX2DialogView)
+VORL_DIALOG_ANSWERS(UI::SalesX2DialogKey, SalesX2Dialog)
 VORL_DIALOG_RESOURCE(SpecialOfferDialog, "SpecialOfferDlg", SpecialOfferDialogView)
 VORL_DIALOG_RESOURCE(VipCongratsDialog, "VipCongratsDlg", VipCongratsDialogView)
 VORL_GALLERY_SAMPLE(VipCongratsDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(VipDailyRewardDialog, "VipDailyRewardDlg", VipDailyRewardDialogView)
 VORL_DIALOG_RESOURCE(VipPromoDialog, "VipPromoDlg", VipPromoDialogView)
+VORL_DIALOG_ANSWERS(UI::VipPromoDialogKey, VipPromoDialog)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWallDialog, "VipSubscriptionFeatureWallDlg", VipSubscriptionFeatureWallDialogView)
 VORL_DIALOG_RESOURCE(VipSubscriptionFeatureWithSlideDialog, "VipSubscriptionFeatureWithSlideDlg",
                      VipSubscriptionFeatureWithSlideDialogView)
@@ -106,8 +116,11 @@ VORL_DIALOG_RESOURCE(VipSubscriptionPaidDialog, "VipSubscriptionPaidDlg", VipSub
 VORL_DIALOG_RESOURCE(VipSystemSaleDialog, "VipSystemSaleDlg", VipSystemSaleDialogView)
 VORL_DIALOG_RESOURCE(VipTrialDialog, "VipTrialDlg", VipTrialDialogView)
 VORL_DIALOG_RESOURCE(X2ClanDialog, "SalesX2ClanDlg", X2ClanDialogView)
+VORL_DIALOG_ANSWERS(UI::X2ClanDialogKey, X2ClanDialog)
 VORL_DIALOG_RESOURCE(X2ContestDialog, "SalesX2ContestDlg", X2ContestDialogView)
+VORL_DIALOG_ANSWERS(UI::X2ContestDialogKey, X2ContestDialog)
 VORL_DIALOG_RESOURCE(X2StickersDialog, "SalesX2StickersDlg", X2StickersDialogView)
+VORL_DIALOG_ANSWERS(UI::X2StickersDialogKey, X2StickersDialog)
 VORL_DIALOG_RESOURCE(X4PromoDialog, "X4PromoDlg", X4PromoDialogView)
 
 

@@ -8,15 +8,11 @@
 
 #include "dialogs/PendingDialog.h"
 #include "dialogs/shop/BankDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
-enum class NotEnoughMoneyReason : int32_t {
-  TryKick = 0, TrySaveFromKick = 1, TryIncreaseChances = 2, BuyWheelSpins = 3, BuyGift = 4, BuyCollections = 5,
-  CreateClan = 6, BuyStickerBooster = 7, TryRobber = 8, BuyAnswer = 9, TryBuySpins = 10, BuyDialog = 11,
-  BuySkipQuest = 12, BuyOffer = 13, BuyFeed = 14, CreateSpeakerRoom = 15, BuyWeddingRing = 16, FruitRouletteBet = 17,
-  TryAdmireStart = 18, SkipHiddenStgQuest = 19, StgPaywall = 20, StgPaidPhoto = 21, DialogLocked = 22,
-};
+using NotEnoughMoneyReason = UI::NotEnoughMoneyReason;
 
 enum class VipTrialDialogContentKeys : int32_t { superVip = -1, vipSubscription = 0, vipSubscriptionType2 = 1, vipSubscriptionType3 = 2 };
 const char* ToString(VipTrialDialogContentKeys key);

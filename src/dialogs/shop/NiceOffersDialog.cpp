@@ -1,4 +1,5 @@
 #include "dialogs/shop/NiceOffersDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 
@@ -23,6 +24,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(NiceOffersDialog, "NiceOffersDlg", NiceOffersDialogView)
+VORL_DIALOG_ANSWERS(UI::NiceOffersDialogKey, NiceOffersDialog)
 
 namespace {
 

@@ -1,11 +1,15 @@
 #include "dialogs/shop/OfferDialogs.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(TripleOfferDialog, "TripleOfferDlg", TripleOfferDialogView)
+VORL_DIALOG_ANSWERS(UI::TripleOfferDialogKey, TripleOfferDialog)
 VORL_DIALOG_RESOURCE(RichEffectOffersDialog, "RichEffectOffersDlg", RichEffectOffersDialogView)
+VORL_DIALOG_ANSWERS(UI::RichEffectOffersDialogKey, RichEffectOffersDialog)
 VORL_DIALOG_RESOURCE(SalePercentDialog, "SalePercentDlg", SalePercentDialogView)
+VORL_DIALOG_ANSWERS(UI::SalePercentDialogKey, SalePercentDialog)
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,4 +1,5 @@
 #include "dialogs/shop/PayWallDialogs.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
@@ -252,7 +253,9 @@ void PayWallRoomRestrictionDialogView::OnWaitClick() {
 }
 
 VORL_DIALOG_RESOURCE(PayWallMesageRestrictionDialog, "PayWallMessageRestrictionDlg", PayWallMessageRestrictionDialogView)
+VORL_DIALOG_ANSWERS(UI::PayWallMessageRestrictionDialogKey, PayWallMesageRestrictionDialog)
 VORL_DIALOG_RESOURCE(PayWallRoomRestrictionDialog, "PayWallRoomRestrictionDlg", PayWallRoomRestrictionDialogView)
+VORL_DIALOG_ANSWERS(UI::PayWallRoomRestrictionDialogKey, PayWallRoomRestrictionDialog)
 
 namespace {
 Network::RestrictionStartResponse SampleHeldMessages() {

@@ -8,25 +8,16 @@
 
 #include "data/player/GoodsRecords.h"
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG_BEGIN(PreviewRichEffectDialog)
-  struct ShowParameters {
-    EffectType type = EffectType::RoomEnter;
-    EffectVersion version = EffectVersion::Rich;
-    int32_t id = 0;
-  };
+  using ShowParameters = UI::PreviewRichEffectParameters;
 VORL_PENDING_DIALOG_END
 
 VORL_PENDING_DIALOG_BEGIN(PreviewEffectDialog)
-  struct ShowParameters {
-    // The effect shown; the equipped and owned copies are none where only the effect is known.
-    std::shared_ptr<const EffectItem> effectItem;
-    std::shared_ptr<const ActiveEffect> equippedEffect;
-    std::shared_ptr<const EffectInventoryItem> inventoryEffectItem;
-    std::function<void()> onEquip;
-  };
+  using ShowParameters = UI::PreviewEffectParameters;
 VORL_PENDING_DIALOG_END
 
 }  // namespace Vorl::FeatureDialogs

@@ -1,4 +1,5 @@
 #include "dialogs/shop/ValueOffersDialog.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <memory>
 
@@ -21,6 +22,7 @@
 namespace Vorl::FeatureDialogs {
 
 VORL_DIALOG_RESOURCE(ValueOffersDialog, "ValueOffersDlg", ValueOffersDialogView)
+VORL_DIALOG_ANSWERS(UI::ValueOffersDialogKey, ValueOffersDialog)
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "dialogs/social/ClanCreatingSettingsDialog.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <algorithm>
 #include <limits>
@@ -255,6 +256,7 @@ void ClanCreatingSettingsDialogView::PressButton() {
 }
 
 VORL_DIALOG_RESOURCE(ClanCreatingSettingsDialog, "ClanCreatingSettingsDlg", ClanCreatingSettingsDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanCreatingSettingsDialogKey, ClanCreatingSettingsDialog)
 
 namespace {
 void GalleryClanSettingsOptions() {

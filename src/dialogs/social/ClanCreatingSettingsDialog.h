@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 
@@ -25,9 +26,7 @@ struct EmblemData;
 
 namespace Vorl::FeatureDialogs {
 
-struct ClanCreatingSettingsDialogParameters {
-  std::function<void(int32_t emblemId, const std::string& description, bool isPrivate)> onSaveSettingButtonPressed;
-};
+using ClanCreatingSettingsDialogParameters = UI::ClanCreatingSettingsDialogParameters;
 
 // What the form holds when its button is pressed.
 struct ClanSettingsEntries {

@@ -1,4 +1,5 @@
 #include "dialogs/social/ClanDialogs.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <string>
 
@@ -33,6 +34,7 @@ void ClanNoVacancyDialogView::OnInitialized() {
 }
 
 VORL_DIALOG_RESOURCE(ClanNoVacancyDialog, "ClanNoVacancyDlg", ClanNoVacancyDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanNoVacancyDialogKey, ClanNoVacancyDialog)
 VORL_GALLERY_SAMPLE(ClanNoVacancyDialog, "default", [] { return std::any(); })
 
 // ---- ClanChangeDialog
@@ -107,6 +109,7 @@ void RemoveClanMemberDialogView::PressCancel() {
 }
 
 VORL_DIALOG_RESOURCE(RemoveClanMemberDialog, "RemoveClanMemberDlg", RemoveClanMemberDialogView)
+VORL_DIALOG_ANSWERS(UI::RemoveClanMemberDialogKey, RemoveClanMemberDialog)
 VORL_GALLERY_SAMPLE(RemoveClanMemberDialog, "default", [] {
   return std::any(ClanRemoveMemberData{1102, "<b>Bold</b> {0}", nullptr});
 })
@@ -171,6 +174,7 @@ void ClanChangeOwnerDialogView::PressConfirm() {
 }
 
 VORL_DIALOG_RESOURCE(ClanChangeOwnerDialog, "ClanChangeOwnerDlg", ClanChangeOwnerDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanChangeOwnerDialogKey, ClanChangeOwnerDialog)
 VORL_GALLERY_SAMPLE(ClanChangeOwnerDialog, "candidates", [] {
   ClanChangeOwnerDialogParameters parameters;
   parameters.description = "Choose who leads the club after you";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 #include "progress/leagues/ClanModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
@@ -94,12 +95,7 @@ class ClanChangeDialogView : public UI::AnimatedAppearDialogView<ClanChangeDialo
 
 // ---- RemoveClanMemberDialog
 
-struct ClanRemoveMemberData {
-  uint64_t userId = 0;
-  std::string userName;
-  // The member's id and whether the owner chose to remove the member.
-  std::function<void(uint64_t userId, bool isKick)> onButtonPressed;
-};
+using ClanRemoveMemberData = UI::ClanRemoveMemberData;
 
 class RemoveClanMemberDialogView;
 class RemoveClanMemberDialog : public UI::ADialogWith<ClanRemoveMemberData, RemoveClanMemberDialogView> {
@@ -124,13 +120,7 @@ class RemoveClanMemberDialogView : public UI::AnimatedAppearDialogView<RemoveCla
 
 // ---- ClanChangeOwnerDialog
 
-struct ClanChangeOwnerDialogParameters {
-  // The chosen candidate, or none when there were none to choose.
-  std::function<void(const std::shared_ptr<Profile>&)> onButtonPressed;
-  std::string description;
-  std::string buttonText;
-  std::vector<std::shared_ptr<Profile>> candidates;
-};
+using ClanChangeOwnerDialogParameters = UI::ClanChangeOwnerDialogParameters;
 
 class ClanChangeOwnerDialogView;
 class ClanChangeOwnerDialog : public UI::ADialogWith<ClanChangeOwnerDialogParameters, ClanChangeOwnerDialogView> {

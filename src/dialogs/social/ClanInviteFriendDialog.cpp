@@ -44,6 +44,7 @@ void ClanInviteFriendDialogView::ShowModalPopup(const std::string& text) {
 }
 
 VORL_DIALOG_RESOURCE(ClanInviteFriendDialog, "ClanInviteFriendDlg", ClanInviteFriendDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanInviteFriendDialogKey, ClanInviteFriendDialog)
 
 VORL_GALLERY_SAMPLE(ClanInviteFriendDialog, "friends", [] {
   ClanInviteFriendDialog::ShowParameters parameters;

@@ -4,7 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/lists/AutoHideComponent.h"
@@ -12,11 +13,7 @@
 
 namespace Vorl::FeatureDialogs {
 
-struct ClanInviteFriendDialogParameters {
-  std::vector<InvitePlayerProfile> players;
-  std::function<void(const InvitePlayerProfile&)> onInvitePressed;
-  std::function<void()> onHidePressed;
-};
+using ClanInviteFriendDialogParameters = UI::ClanInviteFriendDialogParameters;
 
 class ClanInviteFriendDialogView;
 

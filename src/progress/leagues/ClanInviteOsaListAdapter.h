@@ -2,7 +2,7 @@
 // The friends list of the clan invitation dialog: as tall as its rows, within bounds.
 #include <vector>
 
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "progress/leagues/ClanScreen.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <algorithm>
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -12,9 +13,6 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "dialogs/social/ClanCreatingSettingsDialog.h"
-#include "dialogs/social/ClanDialogs.h"
-#include "dialogs/social/ClanInviteFriendDialog.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
@@ -25,7 +23,7 @@
 #include "data/player/IgnoredAnswer.h"
 #include "progress/leagues/ClansService.h"
 #include "progress/leagues/ClanDialogWidgets.h"
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
 #include "ui/framework/SettingsErrorType.h"
@@ -235,7 +233,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
         auto* v = _view();
         if (v) v->HideLoading();
         Logg::Log("[ClanScreen] OnInviteProfilesReceived, profiles amount: " + std::to_string(friends.size()));
-        FeatureDialogs::ClanInviteFriendDialogParameters parameters;
+        UI::ClanInviteFriendDialogParameters parameters;
         parameters.players = friends;
         parameters.onInvitePressed = [this, life](const InvitePlayerProfile& invite) {
           if (!life.expired()) SendInviteToPlayer(invite);
@@ -244,7 +242,7 @@ void ClanScreen::InviteFriend(std::function<void()> done, std::function<void(con
           if (life.expired()) return;
           if (auto* view = _view()) view->SetInviteInteractable(true);
         };
-        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanInviteFriendDialog>(std::any(parameters));
+        if (auto* ui = ClanFacade()) ui->ShowDialogImmediately<UI::ClanInviteFriendDialogKey>(std::any(parameters));
       },
       [this, life, failed](const std::string& error) {
         failed(error);
@@ -261,7 +259,7 @@ void ClanScreen::ShowLeaveClanDialog() {
   if (!service || !stats || !ui) return;
   const uint64_t own = stats->profile().userId;
   const bool isOwner = _currentClanData && _currentClanData->ownerId == own;
-  FeatureDialogs::ClanChangeOwnerDialogParameters parameters;
+  UI::ClanChangeOwnerDialogParameters parameters;
   if (isOwner) {
     const size_t members = stats->clan ? stats->clan->users.size() : 0;
     parameters.description = members < 2 ? Localized("clan_leave_description_new_owner_last", "Are you sure?")
@@ -278,7 +276,7 @@ void ClanScreen::ShowLeaveClanDialog() {
   parameters.onButtonPressed = [this, life](const std::shared_ptr<Profile>& newOwner) {
     if (!life.expired()) OnClanLeaveAccepted(newOwner);
   };
-  ui->ShowDialogImmediately<FeatureDialogs::ClanChangeOwnerDialog>(std::move(parameters));
+  ui->ShowDialogImmediately<UI::ClanChangeOwnerDialogKey>(std::move(parameters));
 }
 
 void ClanScreen::OnClanLeaveAccepted(const std::shared_ptr<Profile>& newOwnerProfile) {
@@ -314,11 +312,11 @@ void ClanScreen::OnUpdateClanData() {
   auto* ui = ClanFacade();
   if (!ui) return;
   std::weak_ptr<char> life = _life;
-  FeatureDialogs::ClanCreatingSettingsDialogParameters parameters;
+  UI::ClanCreatingSettingsDialogParameters parameters;
   parameters.onSaveSettingButtonPressed = [this, life](int32_t emblemId, const std::string& description, bool isPrivate) {
     if (!life.expired()) OnUpdateClan(emblemId, description, isPrivate);
   };
-  ui->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>(std::move(parameters));
+  ui->ShowDialogImmediately<UI::ClanCreatingSettingsDialogKey>(std::move(parameters));
 }
 
 void ClanScreen::OnUpdateClan(int32_t emblemId, const std::string& description, bool isPrivate) {
@@ -349,7 +347,7 @@ void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
   auto* ui = ClanFacade();
   if (!service || !ui) return;
   std::weak_ptr<char> life = _life;
-  FeatureDialogs::ClanRemoveMemberData data;
+  UI::ClanRemoveMemberData data;
   data.userId = profile.userId;
   data.userName = profile.firstName;
   data.onButtonPressed = [this, life, service](uint64_t userId, bool isKick) {
@@ -368,7 +366,7 @@ void ClanScreen::ShowMemberRemoveDialog(const Profile& profile) {
       if (auto* v = _view()) v->HideLoading();
     });
   };
-  ui->ShowDialogImmediately<FeatureDialogs::RemoveClanMemberDialog>(std::move(data));
+  ui->ShowDialogImmediately<UI::RemoveClanMemberDialogKey>(std::move(data));
 }
 
 void ClanScreen::OnUserJoinToClanReceived(const std::shared_ptr<ShortProfile>& profile) {

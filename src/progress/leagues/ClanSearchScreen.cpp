@@ -1,4 +1,5 @@
 #include "progress/leagues/ClanSearchScreen.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,7 +12,6 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/CompetitionRecords.h"
-#include "dialogs/social/ClanCreatingSettingsDialog.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
@@ -143,7 +143,7 @@ void ClanSearchScreen::ShowSelectedClan(int32_t clanId) {
 }
 
 void ClanSearchScreen::CreateClans() {
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ClanCreatingSettingsDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::ClanCreatingSettingsDialogKey>();
 }
 
 // ---- View

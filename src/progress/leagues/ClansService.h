@@ -12,7 +12,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "net/records/MessagesRecords.h"
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 
 namespace Vorl {
 

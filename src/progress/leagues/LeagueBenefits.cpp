@@ -1,4 +1,5 @@
 #include "progress/leagues/LeagueBenefits.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -9,7 +10,6 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "data/player/RewardRecords.h"
-#include "dialogs/shop/RichEffectDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -352,8 +352,8 @@ void LeagueBenefitPreviewProvider::ShowEffectPreview(const std::shared_ptr<Prize
   }
   const EffectItem& effect = effects.front();
   if (UI::Openers::hasInstance())
-    UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
-        std::any(FeatureDialogs::PreviewRichEffectDialog::ShowParameters{effect.type, effect.version, effect.effectId}));
+    UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(
+        std::any(UI::PreviewRichEffectParameters{effect.type, effect.version, effect.effectId}));
 }
 
 void LeagueBenefitPreviewProvider::ShowPreview(const LeagueBenefitPreviewParameters& parameters) {

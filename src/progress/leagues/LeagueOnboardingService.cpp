@@ -1,11 +1,11 @@
 #include "progress/leagues/LeagueOnboardingService.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include "data/config/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/progress/ProgressionDialogs.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/StartupPopups.h"
 #include "progress/leagues/LeagueOnboardingController.h"
@@ -64,7 +64,7 @@ void LeagueOnboardingService::OnLeagueOnboardingStart() {
   // The league opens to the newcomer: the screen no longer asks for a number of vorls.
   if (GameConfig::hasInstance()) GameConfig::instance()->minVorlesForLeagues = 0;
   if (_playerStats) _playerStats->UpdateLeagueStatus();
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::LeagueOnboardingDialog>();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::LeagueOnboardingDialogKey>();
 }
 
 void LeagueOnboardingService::CheckStartPopups() {

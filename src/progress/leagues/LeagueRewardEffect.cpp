@@ -1,9 +1,9 @@
 #include "progress/leagues/LeagueRewardEffect.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <memory>
 
 #include "data/config/GameConfig.h"
-#include "dialogs/shop/RichEffectDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -42,10 +42,10 @@ void LeagueRewardEffect::Initialize(const EffectItem& effect) {
 }
 
 void LeagueRewardEffect::OnPressed() {
-  FeatureDialogs::PreviewEffectDialog::ShowParameters parameters;
+  UI::PreviewEffectParameters parameters;
   parameters.effectItem = std::make_shared<const EffectItem>(_effect);
   // Straight to the screen manager, once however often it is pressed while it opens.
-  UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::PreviewEffectDialogKey>(), std::any(parameters));
 }
 
 engine::RectTransform* LeagueRewardEffect::imageRect() {

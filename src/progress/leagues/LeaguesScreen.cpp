@@ -1,4 +1,6 @@
 #include "progress/leagues/LeaguesScreen.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "data/config/InventoryConfig.h"
 
@@ -7,7 +9,6 @@
 #include "progress/leagues/PrizeViews.h"
 #include "progress/pets/PetsProbabilityPopup.h"
 
-#include "dialogs/shop/RichEffectDialogs.h"
 
 #include "ui/widgets/popups/TextPopups.h"
 
@@ -61,8 +62,6 @@
 #include "shop/offers/SalesController.h"
 #include "data/config/PetRecords.h"
 #include "data/config/PetStorageRecords.h"
-#include "dialogs/games/RoomGameDialogs.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Animator.h"
 
 namespace Vorl {
@@ -387,9 +386,9 @@ void LeagueRewardsInfoPopup::ShowSuperPrizes(const Basic::Prizes& prizes) {
     for (const EffectItem& effect : effects.allEffects())
       AddSuperPrize(config->effects->GetEffectImgUrl(effect), Localized("ostrel_inventory_effects_header", "Effect"), effect.duration, 0,
                     effect.countUsages, effect.rarity, [effect] {
-                      FeatureDialogs::PreviewEffectDialog::ShowParameters parameters;
+                      UI::PreviewEffectParameters parameters;
                       parameters.effectItem = std::make_shared<const EffectItem>(effect);
-                      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PreviewEffectDialog>(), std::any(parameters));
+                      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::PreviewEffectDialogKey>(), std::any(parameters));
                     });
   }
   Shown(_superPrizesContainer, !_superShown.empty());
@@ -824,19 +823,19 @@ bool CombinedXnSaleStickerLeague::IsAvailable() const {
 
 void CombinedXnSaleStickerLeague::Setup() { SetEndTime(PetsLeaguePointsXnFinishTime()); }
 
-void CombinedXnSaleStickerLeague::OnClickSaleSticker() { OpenDialog<FeatureDialogs::CombinedSalesX2Dialog>(); }
+void CombinedXnSaleStickerLeague::OnClickSaleSticker() { OpenDialog<UI::CombinedSalesX2DialogKey>(); }
 
 bool PetXnSaleStickerLeague::IsAvailable() const { return PetsLeaguePointsXnFinishTime() > 0; }
 
 void PetXnSaleStickerLeague::Setup() { SetEndTime(PetsLeaguePointsXnFinishTime()); }
 
-void PetXnSaleStickerLeague::OnClickSaleSticker() { OpenDialog<FeatureDialogs::PetsStorageDialog>(); }
+void PetXnSaleStickerLeague::OnClickSaleSticker() { OpenDialog<UI::PetsStorageDialogKey>(); }
 
 bool SaleX2StickerLeague::IsAvailable() const { return _sale && _sale->isActive; }
 
 void SaleX2StickerLeague::Setup() { SetEndTime(_sale ? _sale->finishTime : 0); }
 
-void SaleX2StickerLeague::OnClickSaleSticker() { OpenDialog<FeatureDialogs::SalesX2Dialog>(); }
+void SaleX2StickerLeague::OnClickSaleSticker() { OpenDialog<UI::SalesX2DialogKey>(); }
 
 // ---- Provider
 
@@ -931,7 +930,7 @@ void SaleStickerAlbumStickers::Setup(int64_t endTime, int32_t coefficient) {
 }
 
 void SaleStickerAlbumStickers::OnClickSaleSticker() {
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::X2StickersDialog>(std::string("fromAlbum"));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::X2StickersDialogKey>(std::string("fromAlbum"));
 }
 
 }  // namespace Vorl

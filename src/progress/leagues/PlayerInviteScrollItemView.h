@@ -2,7 +2,7 @@
 // One friend row of the clan invitation list: the name, an invite button and the invited mark.
 #include <functional>
 
-#include "progress/leagues/InvitePlayerProfile.h"
+#include "data/player/InvitePlayerProfile.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "progress/leagues/RatingsScreen.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include <map>
 
@@ -8,7 +9,6 @@
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Profile.h"
-#include "dialogs/progress/RatingsHelpDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -238,7 +238,7 @@ void RatingsScreen::OpenAchievementMedalsScreen(const AchievementMedalShort& med
 
 void RatingsScreen::ShowHelpDialog(Config::RatingTopType type) {
   if (UI::Openers::hasInstance())
-    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RatingsHelpDialog>(FeatureDialogs::RatingsHelpDialog::ShowParameters{type});
+    UI::Openers::instance()->ShowDialogImmediately<UI::RatingsHelpDialogKey>(UI::RatingsHelpParameters{type});
 }
 
 void RatingsScreen::ShowTargetProfile(const std::shared_ptr<ShortProfile>& profile) {

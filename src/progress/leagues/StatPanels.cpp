@@ -1,4 +1,5 @@
 #include "progress/leagues/StatPanels.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "data/player/Profile.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/Animator.h"
@@ -174,7 +174,7 @@ void LeagueStatPanelWithSuperVip::OnPressed() {
   }
   HideSuperVip();
   if (UI::Openers::hasInstance())
-    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipPromoDialog>(std::string("fromTopWidget"));
+    UI::Openers::instance()->ShowDialogImmediately<UI::VipPromoDialogKey>(std::string("fromTopWidget"));
   Statistic::Send("s_vip_widget_click", "top", "");
 }
 

@@ -1,4 +1,5 @@
 #include "progress/pass/DailyTaskController.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
 
 #include <chrono>
@@ -9,7 +10,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/TaskRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/progress/ProgressionDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/OwnProfileModulesRecords.h"
@@ -25,7 +25,7 @@ using Merovint::Utils::ProgressStatePtr;
 using Network::BackendConnection;
 using Network::Events::DailyTaskProgress;
 using Network::Events::DailyTaskSwitch;
-using TabPanel = FeatureDialogs::DailyTaskTabPanel;
+using TabPanel = UI::DailyTaskTabPanel;
 
 // ---- DailyTaskNetService
 

@@ -1,4 +1,5 @@
 #include "progress/pass/RewardTrackQuestService.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
 
 #include "core/reactive/FunctionalTask.h"
@@ -6,7 +7,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/RatingRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/progress/ProgressionDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TaskRequestsRecords.h"
@@ -89,8 +89,8 @@ void RewardTrackQuestService::OnQuestsAdded(const MultiQuestAddQuests& event) {
 
 void RewardTrackQuestService::OpenDailyTaskDialog(DailyTaskType type) {
   if (!UI::Openers::hasInstance()) return;
-  const auto tab = type == DailyTaskType::RewardTrackSpace ? FeatureDialogs::DailyTaskTabPanel::RewardTrackSpace
-                                                          : FeatureDialogs::DailyTaskTabPanel::RewardTrackOcean;
+  const auto tab = type == DailyTaskType::RewardTrackSpace ? UI::DailyTaskTabPanel::RewardTrackSpace
+                                                          : UI::DailyTaskTabPanel::RewardTrackOcean;
   UI::Openers::instance()->ShowTaskListDialog({}, "fromAutoShow", static_cast<int32_t>(tab), 1);
 }
 

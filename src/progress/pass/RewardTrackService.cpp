@@ -1,4 +1,5 @@
 #include "progress/pass/RewardTrackService.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "dialogs/progress/PassDialogs.h"
-#include "dialogs/progress/RewardTrackDialogs.h"
-#include "dialogs/progress/StickerRushDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RelationsEventsRecords.h"
@@ -132,8 +130,8 @@ void RewardTrackService::Initialize() {
   if (!cfg) return;
   for (const auto& e : cfg->eventList)
     if (e.prizes) {
-      FeatureDialogs::RewardTrackRewardsDialog::ShowParameters parameters{e.prizes, e.type};
-      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::RewardTrackRewardsDialog>(), parameters, true);
+      UI::RewardTrackRewardsParameters parameters{e.prizes, e.type};
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::RewardTrackRewardsDialogKey>(), parameters, true);
     }
   if (!isActive()) return;
   for (const auto& e : cfg->eventList) {
@@ -206,7 +204,7 @@ void RewardTrackService::TryShowRewardTrackDialog(RewardTrackEventType type) {
     return;
   }
   if (e && e->targetProductId == ProductType::ClanPoints && !PlayerInClan()) {
-    OpenTrackDialog<FeatureDialogs::RewardTrackNotInClanDialog>();
+    OpenTrackDialog<UI::RewardTrackNotInClanDialogKey>();
     return;
   }
   if (auto* ui = TrackUi()) ui->ShowLoadingSpinner(nullptr);
@@ -218,17 +216,17 @@ void RewardTrackService::TryShowRewardTrackDialog(RewardTrackEventType type) {
 
 void RewardTrackService::ShowRewardTrackDialog(RewardTrackEventType type) {
   const auto* e = EventOf(type);
-  FeatureDialogs::RewardTrackDialogShowParameters parameters{GetModelByType(type), e && e->eventPopup ? e->eventPopup->closeDelay : 0};
-  if (IsStickerRush(type)) OpenTrackDialog<FeatureDialogs::StickerRushDialog>(parameters);
-  else if (type == RewardTrackEventType::Space) OpenTrackDialog<FeatureDialogs::RewardTrackSpaceDialog>(parameters);
-  else OpenTrackDialog<FeatureDialogs::RewardTrackOceanDialog>(parameters);
+  UI::RewardTrackDialogShowParameters parameters{GetModelByType(type), e && e->eventPopup ? e->eventPopup->closeDelay : 0};
+  if (IsStickerRush(type)) OpenTrackDialog<UI::StickerRushDialogKey>(parameters);
+  else if (type == RewardTrackEventType::Space) OpenTrackDialog<UI::RewardTrackSpaceDialogKey>(parameters);
+  else OpenTrackDialog<UI::RewardTrackOceanDialogKey>(parameters);
   // A required dialog opens by itself once per options load; later ones close at once.
   if (e && e->eventPopup) e->eventPopup->Clear();
 }
 
 void RewardTrackService::ShowStartDialog(RewardTrackEventType type, std::function<void()> onStarted) {
   if (!IsStickerRush(type)) return;
-  OpenTrackDialog<FeatureDialogs::StickerRushStartDialog>(FeatureDialogs::StickerRushStartDialog::ShowParameters{GetModelByType(type), std::move(onStarted)});
+  OpenTrackDialog<UI::StickerRushStartDialogKey>(UI::StickerRushStartParameters{GetModelByType(type), std::move(onStarted)});
 }
 
 void RewardTrackService::ReceiveReward(RewardTrackEventType type, RewardTrackLevel& level, std::function<void()> onCompleted,

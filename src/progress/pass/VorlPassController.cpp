@@ -1,4 +1,5 @@
 #include "progress/pass/VorlPassController.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include <algorithm>
 
@@ -10,8 +11,6 @@
 #include "data/config/StoreProductRecords.h"
 #include "data/player/IgnoredAnswer.h"
 #include "data/player/Profile.h"
-#include "dialogs/progress/PassDialogs.h"
-#include "dialogs/progress/ProgressionDialogs.h"
 #include "engine/device/Preferences.h"
 #include "games/dating/DatingRoutesController.h"
 #include "net/backend/BackendConnection.h"
@@ -202,10 +201,10 @@ void VorlPassController::CheckPromoRewardDialog(int32_t levelId, bool isPremium)
   if (const GameConfig* game = VorlPassControllerTheGameConfig(); game && game->datingRoutesEnabled()) return;
   Config::VorlPassLevel* level = FindLevel(0);
   if (!level) return;
-  FeatureDialogs::VorlPassRewardPromoDialog::ShowParameters parameters;
+  UI::VorlPassRewardPromoParameters parameters;
   parameters.reward = level->freeReward;
   parameters.type = static_cast<int32_t>(GetDialogTypeByExperiment());
-  OpenNow<FeatureDialogs::VorlPassRewardPromoDialog>(parameters);
+  OpenNow<UI::VorlPassRewardPromoDialogKey>(parameters);
 }
 
 Config::VorlPassDialogsType VorlPassController::GetDialogTypeByExperiment() const {
@@ -315,7 +314,7 @@ void VorlPassController::ActivateVorlPass() {
   if (const auto config = PassConfig(); config && config->seasonInfo) config->seasonInfo->ActivateVorlPass();
   isVorlPassCached = false;
   onActivateVorlPass.Invoke();
-  OpenNow<FeatureDialogs::VorlPassCongratsDialog>();
+  OpenNow<UI::VorlPassCongratsDialogKey>();
 }
 
 void VorlPassController::CheckPromoDialog() {
@@ -328,7 +327,7 @@ void VorlPassController::CheckPromoDialog() {
       std::find(popups.begin(), popups.end(), "vorl_pass_promo") == popups.end())
     return;
   _isPromoShown = true;
-  OpenNow<FeatureDialogs::VorlPassPromoMultipageDialog>();
+  OpenNow<UI::VorlPassPromoMultipageDialogKey>();
 }
 
 int64_t VorlPassController::TimeLeft(const Config::VorlPassSeasonInfo& season) {
@@ -381,10 +380,10 @@ engine::Routine VorlPassController::ChooseEndingDialog(uint64_t session) {
   if (session != _session) co_return;
   const auto config = PassConfig();
   if (!config || !config->seasonInfo) co_return;
-  if (config->seasonInfo->premium) OpenNow<FeatureDialogs::VorlPassEndIsNearLevelsDialog>();
+  if (config->seasonInfo->premium) OpenNow<UI::VorlPassEndIsNearLevelsDialogKey>();
   else if (config->finishInfo && config->finishInfo->isVorlPassPremiumBoughtEver)
-    OpenNow<FeatureDialogs::VorlPassEndIsNearBuyInPastDialog>();
-  else OpenNow<FeatureDialogs::VorlPassEndIsNearNeverBuyDialog>();
+    OpenNow<UI::VorlPassEndIsNearBuyInPastDialogKey>();
+  else OpenNow<UI::VorlPassEndIsNearNeverBuyDialogKey>();
 }
 
 bool VorlPassController::CheckVorlPassRoomWarningCount() const {

@@ -1,4 +1,6 @@
 #include "progress/pass/VorlPassScreen.h"
+#include "ui/framework/PetReceiveOpenParams.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
@@ -13,8 +15,6 @@
 #include "data/config/GameConfig.h"
 #include "net/records/OffersRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/progress/PassDialogs.h"
-#include "dialogs/progress/ProgressionDialogs.h"
 #include "games/dating/DatingRoutesController.h"
 #include "ui/framework/StartupPopups.h"
 #include "engine/device/Preferences.h"
@@ -34,7 +34,6 @@
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"
 #include "progress/pass/VorlPassPopupWithTextAndIcon.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "dialogs/games/RoomGameDialogs.h"
 #include "data/config/PetRecords.h"
 #include "shop/offers/Advertising.h"
 #include "ui/framework/Openers.h"
@@ -212,14 +211,14 @@ void VorlPassScreen::CheckFullscreenPromoDialog() {
     engine::Preferences::SetInt(kFullscreenPromoShownKey, 1);
     engine::Preferences::Save();
     if (c) c->isFullScreenPromoShown(true);
-    UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassFullScreenPromoDialog>(),
-                           FeatureDialogs::VpFullScreenOpenParams{false});
+    UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::VorlPassFullScreenPromoDialogKey>(),
+                           UI::VpFullScreenOpenParams{false});
   }
   if (!c || c->isFullScreenPromoShown()) return;
   c->isFullScreenPromoShown(true);
   if (UI::Openers::hasInstance())
-    UI::Openers::instance()->ShowDialogAfterExitScreen<FeatureDialogs::VorlPassFullScreenPromoDialog>(
-        FeatureDialogs::VpFullScreenOpenParams{true});
+    UI::Openers::instance()->ShowDialogAfterExitScreen<UI::VorlPassFullScreenPromoDialogKey>(
+        UI::VpFullScreenOpenParams{true});
 }
 
 void VorlPassScreen::Unsubscribe() {
@@ -306,11 +305,11 @@ void VorlPassScreen::PrizePressed(int32_t levelId, const RewardPtr& reward, engi
   switch (reward->status) {
     case VorlPassRewardStatus::locked: {
       const auto config = ScreenPassConfig();
-      FeatureDialogs::VorlPassLevelsRewardDialog::ShowParameters parameters;
+      UI::VorlPassLevelsRewardParameters parameters;
       parameters.rewardLevel = levelId;
       parameters.reward = reward;
       parameters.innerType = premium && !(config && config->seasonInfo && config->seasonInfo->premium) ? 1 : 0;
-      UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::VorlPassLevelsRewardDialog>(), parameters);
+      UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::VorlPassLevelsRewardDialogKey>(), parameters);
       return;
     }
     case VorlPassRewardStatus::available: {
@@ -346,7 +345,7 @@ void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransfor
     if (product.id == ProductType::Food) {
       // The pets' own reward dialog takes the food; nothing is added here.
       if (UI::Openers::hasInstance())
-        UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PetsReceiveDialog>(
+        UI::Openers::instance()->ShowDialogOverOthers<UI::PetsReceiveDialogKey>(
             FeatureDialogs::PetReceiveOpenParams{std::any(product), std::any()});
       return;
     }
@@ -402,7 +401,7 @@ int VorlPassScreen::vpBonusCurrentPercent() const {
 
 void VorlPassScreen::ShowVpBonusDialog() {
   Statistic::Send("pets_button_click", "vorl_pass_screen_vp_bonus_click", "");
-  UI::Openers::ShowDirect(&UI::UiTypes::Of<FeatureDialogs::PetsVPBonusDialog>());
+  UI::Openers::ShowDirect(&UI::UiTypes::Of<UI::PetsVPBonusDialogKey>());
 }
 
 void VorlPassScreen::GoPreviousScreen() {

@@ -1,4 +1,5 @@
 #include "progress/pass/WinStreakService.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "data/player/GrantedPrizes.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/progress/PassDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/WheelWinStreakRecords.h"
@@ -197,7 +197,7 @@ void WinStreakService::TryShowWinStreakDialog(const std::string& place) {
 void WinStreakService::ShowWinStreakDialog(const std::string& place) {
   if (!_model) return;
   if (_model->status == WinStreakStatus::active) {
-    OpenStreakDialog<FeatureDialogs::WinStreakDialog>(FeatureDialogs::WinStreakDialog::ShowParameters{_model, place});
+    OpenStreakDialog<UI::WinStreakDialogKey>(UI::WinStreakParameters{_model, place});
   } else if (_model->status == WinStreakStatus::waitingStart) {
     ShowWinStreakStartDialog(place);
   }
@@ -206,7 +206,7 @@ void WinStreakService::ShowWinStreakDialog(const std::string& place) {
 void WinStreakService::ShowWinStreakStartDialog(const std::string& plc) {
   if (!_model || _model->status != WinStreakStatus::waitingStart) return;
   GetInfoWinStreak([this, plc] {
-    OpenStreakDialog<FeatureDialogs::WinStreakStartDialog>(FeatureDialogs::WinStreakStartDialog::ShowParameters{_model, plc});
+    OpenStreakDialog<UI::WinStreakStartDialogKey>(UI::WinStreakParameters{_model, plc});
   });
 }
 
@@ -244,14 +244,14 @@ void WinStreakService::CheckPreviousTourDialog() {
   if (!cfg->previousTour) return;
   const auto& tour = *cfg->previousTour;
   if (tour.status == WinStreakStatus::reward) {
-    FeatureDialogs::WinStreakWinDialog::ShowParameters parameters;
+    UI::WinStreakWinParameters parameters;
     if (tour.reward) {
       parameters.mainReward = FirstProductOf(tour.reward->mainRewards);
       parameters.currentReward = FirstProductOf(tour.reward->currentRewards);
     }
-    OpenStreakDialog<FeatureDialogs::WinStreakWinDialog>(parameters);
+    OpenStreakDialog<UI::WinStreakWinDialogKey>(parameters);
   } else if (tour.status == WinStreakStatus::drop) {
-    OpenStreakDialog<FeatureDialogs::WinStreakLoseDialog>();
+    OpenStreakDialog<UI::WinStreakLoseDialogKey>();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "shop/offers/AdsRemarketingController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "ui/framework/MagicBoxData.h"
 
@@ -13,7 +14,6 @@
 #include "data/player/PlayerStats.h"
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/net/WebRequest.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
@@ -146,7 +146,7 @@ engine::Routine AdsRemarketingController::PurchaseSucceed() {
 
 void AdsRemarketingController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
   if (!UI::Openers::hasInstance()) return;
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RemarketingBoxDialog>(
+  UI::Openers::instance()->ShowDialogImmediately<UI::RemarketingBoxDialogKey>(
       MagicBoxData(PackFilter::magicbox, {GetRemarketingBoxData()}, fromPlc, false));
 }
 

@@ -1,4 +1,5 @@
 #include "shop/offers/FruitRouletteController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 
@@ -10,8 +11,6 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/games/FruitRouletteDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/SocketMessages.h"
@@ -208,7 +207,7 @@ void FruitRouletteController::OnJackpotWin(const Events::FruitRouletteJackpotWin
     parameters.time = jackpotDialogTime();
     parameters.type = event.type;
     parameters.winValue = event.winAmount;
-    if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinSelfDialog>(parameters);
+    if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<UI::FruitRouletteJackpotWinSelfDialogKey>(parameters);
     return;
   }
   if (record->isShowJackpotNotifications) onJackpotWin.Invoke(win);
@@ -248,7 +247,7 @@ void FruitRouletteController::TrySendBet(FruitRouletteLocalBet bet, std::functio
   const uint64_t money = _playerStats->money().value();
   if (money < bet.betValue) {
     if (auto* ui = RouletteUi())
-      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(FeatureDialogs::NotEnoughMoneyReason::FruitRouletteBet),
+      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::FruitRouletteBet),
                                    static_cast<int64_t>(bet.betValue - money));
     return;
   }
@@ -303,7 +302,7 @@ void FruitRouletteController::ShowResultDialog() {
   parameters.winners = _state->currentWinners;
   parameters.showTime = Timer(&Config::FruitRouletteTimerInfo::result, 0);
   parameters.roundNumber = _state->roundNumber;
-  ui->ShowDialogOverOthers<FeatureDialogs::FruitRouletteBetResultsDialog>(parameters);
+  ui->ShowDialogOverOthers<UI::FruitRouletteBetResultsDialogKey>(parameters);
 }
 
 int FruitRouletteController::jackpotDialogTime() const { return Timer(&Config::FruitRouletteTimerInfo::result, 5); }
@@ -330,15 +329,15 @@ engine::Routine FruitRouletteController::RequestLastBets(
 }
 
 void FruitRouletteController::ShowFaqDialog() {
-  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteFaqDialog>();
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<UI::FruitRouletteFaqDialogKey>();
 }
 
 void FruitRouletteController::ShowWinnersTopDialog() {
-  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteDailyWinnersTopDialog>();
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<UI::FruitRouletteDailyWinnersTopDialogKey>();
 }
 
 void FruitRouletteController::ShowBetHistoryDialog() {
-  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteBetHistoryDialog>();
+  if (auto* ui = RouletteUi()) ui->ShowDialogImmediately<UI::FruitRouletteBetHistoryDialogKey>();
 }
 
 void FruitRouletteController::ShowJackpotWinDialog(const FruitRouletteJackpotWin& data,
@@ -353,7 +352,7 @@ void FruitRouletteController::ShowJackpotWinDialog(const FruitRouletteJackpotWin
   parameters.user = data.user;
   parameters.onPlayButtonPressed = std::move(onPlayButtonPressed);
   parameters.isShowPlayButton = isShowPlayButton;
-  ui->ShowDialogImmediately<FeatureDialogs::FruitRouletteJackpotWinDialog>(parameters);
+  ui->ShowDialogImmediately<UI::FruitRouletteJackpotWinDialogKey>(parameters);
 }
 
 std::string FruitRouletteController::GetFruitTitleById(int fruitId) const {

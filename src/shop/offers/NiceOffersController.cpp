@@ -1,15 +1,14 @@
 #include "shop/offers/NiceOffersController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "ui/framework/Openers.h"
-#include "dialogs/shop/NiceOffersDialog.h"
 
 namespace Vorl {
 
@@ -100,7 +99,7 @@ void NiceOffersController::TryShowNiceOfferDialog() {
     Logg::LogError("[NiceOffersController] Failed to ShowNiceOfferDialog: not initialized in apps");
     return;
   }
-  ui->ShowDialogImmediately<FeatureDialogs::NiceOffersDialog>(std::string("fromSocket"));
+  ui->ShowDialogImmediately<UI::NiceOffersDialogKey>(std::string("fromSocket"));
 }
 
 void NiceOffersController::RemoveOffer(NiceOfferType type) {

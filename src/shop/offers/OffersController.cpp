@@ -1,4 +1,5 @@
 #include "shop/offers/OffersController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,9 +10,6 @@
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
-#include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/shop/ForcingOffersDialog.h"
-#include "dialogs/shop/OfferDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -28,8 +26,6 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/procedural/ProceduralEventRouter.h"
-#include "dialogs/shop/NiceOffersDialog.h"
-#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl::Offers {
 
@@ -283,13 +279,13 @@ std::function<void()> OffersController::GetOfferClickAction(OffersSales type, co
 void OffersController::ShowBankDialog(const std::string& fromPlc) {
   auto* ui = OffersUi();
   if (!ui) return;
-  if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlc);
-  else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
+  if ((UI::Openers::hasInstance() && UI::Openers::instance()->PaymentsInitialized())) ui->ShowDialogImmediately<UI::BankDialogKey>(fromPlc);
+  else ui->ShowDialogImmediately<UI::IapsNotInitializedDialogKey>();
 }
 
 void OffersController::ShowVorlDialog(const std::string& fromPlc) {
   if (!app() || !app()->salesController || !app()->salesController->magicVorl.isActive) return;
-  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::MagicalVorlDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<UI::MagicalVorlDialogKey>(fromPlc);
 }
 
 void OffersController::ShowMagicBoxDialog(const std::string& fromPlc) {
@@ -298,11 +294,11 @@ void OffersController::ShowMagicBoxDialog(const std::string& fromPlc) {
 }
 
 void OffersController::ShowCoinsSaleDialog(const std::string& fromPlc) {
-  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::SaleDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<UI::SaleDialogKey>(fromPlc);
 }
 
 void OffersController::ShowForceOffersDialog(const std::string& fromPlc) {
-  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<UI::ForcingOffersDialogKey>(fromPlc);
 }
 
 void OffersController::ShowValueOfferDialog(const std::string& fromPlc) {
@@ -323,7 +319,7 @@ void OffersController::ShowRemarketingBoxDialog(const std::string& fromPlc) {
 
 void OffersController::ShowNiceOffersDialog(NiceOfferType type, const std::string& fromPlc) {
   if (app() && app()->niceOffersController) app()->niceOffersController->currentNiceOfferType = type;
-  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<FeatureDialogs::NiceOffersDialog>(fromPlc);
+  if (auto* ui = OffersUi()) ui->ShowDialogImmediately<UI::NiceOffersDialogKey>(fromPlc);
 }
 
 // ---- Updates

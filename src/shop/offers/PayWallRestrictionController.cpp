@@ -1,9 +1,9 @@
 #include "shop/offers/PayWallRestrictionController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PopupsConfigRecords.h"
-#include "dialogs/shop/PayWallDialogs.h"
 #include "net/backend/BackendConnection.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/framework/Openers.h"
@@ -136,7 +136,7 @@ void PayWallRestrictionController::OnRestrictionGet(const Network::RestrictionSt
 bool PayWallRestrictionController::TryToShowRoomRestrictionPopup() {
   if (!PayWallRecord() || secondsLeftToHideRestriction <= 0 || !isRoomRestrictionActive) return false;
   if (!UI::Openers::hasInstance()) return false;
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::PayWallRoomRestrictionDialog>(secondsLeftToHideRestriction);
+  UI::Openers::instance()->ShowDialogImmediately<UI::PayWallRoomRestrictionDialogKey>(secondsLeftToHideRestriction);
   return true;
 }
 
@@ -144,7 +144,7 @@ bool PayWallRestrictionController::TryToShowMessageRestrictionPopup() {
   if (!PayWallRecord() || secondsToShowMessageRestriction > 0 || !isRoomRestrictionActive || !response || !response->photos)
     return false;
   if (!UI::Openers::hasInstance()) return false;
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::PayWallMesageRestrictionDialog>(*response);
+  UI::Openers::instance()->ShowDialogImmediately<UI::PayWallMessageRestrictionDialogKey>(*response);
   return true;
 }
 

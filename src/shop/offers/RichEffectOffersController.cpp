@@ -1,4 +1,5 @@
 #include "shop/offers/RichEffectOffersController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <climits>
@@ -9,7 +10,6 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/RewardRecords.h"
-#include "dialogs/shop/OfferDialogs.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
@@ -99,7 +99,7 @@ bool RichEffectOffersController::CheckShowRichEffectOffersDialog(const std::stri
 engine::Routine RichEffectOffersController::ShowWhenStoreReady(std::string fromPlc) {
   co_await Offers::OfferStore::WaitForStore();
   if (!Offers::OfferStore::IsInitialized() || !IsOfferEnabledAndHaveData() || !UI::Openers::hasInstance()) co_return;
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::RichEffectOffersDialog>(fromPlc);
+  UI::Openers::instance()->ShowDialogImmediately<UI::RichEffectOffersDialogKey>(fromPlc);
 }
 
 void RichEffectOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,

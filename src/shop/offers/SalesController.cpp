@@ -1,4 +1,5 @@
 #include "shop/offers/SalesController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <string>
@@ -11,8 +12,6 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/SalesConfigRecords.h"
-#include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/shop/OfferDialogs.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/SocketMessages.h"
@@ -28,7 +27,6 @@
 #include "shop/offers/OfferClocks.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
-#include "dialogs/shop/MagicalVorlDialog.h"
 
 namespace Vorl {
 
@@ -244,8 +242,8 @@ void SaleSpeakersRoomPercentController::CheckSalePercentDialog(bool fastShow) {
     return;
   auto* ui = SalesUi();
   if (!ui) return;
-  if (fastShow) ui->ShowDialogImmediately<FeatureDialogs::SalePercentDialog>();
-  else ui->ShowDialogWhenPossible<FeatureDialogs::SalePercentDialog>();
+  if (fastShow) ui->ShowDialogImmediately<UI::SalePercentDialogKey>();
+  else ui->ShowDialogWhenPossible<UI::SalePercentDialogKey>();
 }
 
 // ---- The sales controller
@@ -346,7 +344,7 @@ void SalesController::ApplySales(const SalesInfoData& info) {
   auto sales = SalesRecord();
   if (info.stickersSale && sales) {
     sales->UpdateStickersSaleConfig(std::make_shared<Config::StickersSale>(*info.stickersSale));
-    ShowSaleDialog<FeatureDialogs::X2StickersDialog>();
+    ShowSaleDialog<UI::X2StickersDialogKey>();
     onActivatedX2Stickers.Invoke();
   }
   struct X2 {
@@ -354,9 +352,9 @@ void SalesController::ApplySales(const SalesInfoData& info) {
     SaleX2Controller* sale;
     void (*show)();
   };
-  const X2 x2s[] = {{info.x2LeagueRemainTime, &x2League, &ShowSaleDialog<FeatureDialogs::SalesX2Dialog>},
-                    {info.x2ClanLeagueRemainTime, &x2ClanLeague, &ShowSaleDialog<FeatureDialogs::X2ClanDialog>},
-                    {info.x2ContestRemainTime, &x2Contest, &ShowSaleDialog<FeatureDialogs::X2ContestDialog>}};
+  const X2 x2s[] = {{info.x2LeagueRemainTime, &x2League, &ShowSaleDialog<UI::SalesX2DialogKey>},
+                    {info.x2ClanLeagueRemainTime, &x2ClanLeague, &ShowSaleDialog<UI::X2ClanDialogKey>},
+                    {info.x2ContestRemainTime, &x2Contest, &ShowSaleDialog<UI::X2ContestDialogKey>}};
   for (const X2& x2 : x2s) {
     if (x2.remain <= 0 || !sales) continue;
     x2.sale->StoreFinishTime(SalesDeviceNow() + x2.remain);

@@ -1,4 +1,5 @@
 #include "shop/offers/TripleOfferController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 
@@ -11,7 +12,6 @@
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "ui/framework/Openers.h"
-#include "dialogs/shop/OfferDialogs.h"
 
 namespace Vorl {
 
@@ -101,7 +101,7 @@ void TripleOfferController::OnModulesUpdated(const std::vector<std::string>& key
 bool TripleOfferController::CheckAndShowOfferDialog(const std::string& fromPlc) {
   onOfferChecked.Invoke(fromPlc);
   if (!isOfferEnabled()) return false;
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::TripleOfferDialog>(fromPlc);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::TripleOfferDialogKey>(fromPlc);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "shop/offers/ValueOffersController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "shop/payments/ProductsUtils.h"
 
@@ -9,14 +10,12 @@
 #include "data/config/ModulesController.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"
 #include "ui/framework/Openers.h"
-#include "dialogs/shop/ValueOffersDialog.h"
 
 namespace Vorl {
 
@@ -109,7 +108,7 @@ bool ValueOffersController::CheckAndShowActiveOfferDialog(const std::string& fro
 engine::Routine ValueOffersController::ShowWhenStoreReady(std::string fromPlc) {
   co_await Offers::OfferStore::WaitForStore();
   if (!Offers::OfferStore::IsInitialized() || !UI::Openers::hasInstance()) co_return;
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ValueOffersDialog>(fromPlc);
+  UI::Openers::instance()->ShowDialogImmediately<UI::ValueOffersDialogKey>(fromPlc);
 }
 
 void ValueOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,

@@ -1,4 +1,5 @@
 #include "shop/offers/WheelOfFortuneScreen.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -15,8 +16,6 @@
 #include "data/config/StoreProductRecords.h"
 #include "data/player/Profile.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/shop/BankDialog.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
@@ -124,7 +123,7 @@ bool WheelOfFortuneScreen::CanBuySpins(int amount, int cost) {
   const uint64_t money = player->money().value();
   if (money < static_cast<uint64_t>(cost)) {
     if (auto* ui = WheelUi())
-      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(FeatureDialogs::NotEnoughMoneyReason::BuyWheelSpins),
+      ui->ShowNotEnoughMoneyDialog(static_cast<int32_t>(UI::NotEnoughMoneyReason::BuyWheelSpins),
                                    static_cast<int64_t>(cost) - static_cast<int64_t>(money));
     return false;
   }
@@ -163,8 +162,8 @@ engine::Routine WheelOfFortuneScreen::BuySpinsRequest(UI::ProgressStatePtr state
 void WheelOfFortuneScreen::GoToCoinsShop(const std::string& fromPlace) {
   auto* ui = WheelUi();
   if (!ui) return;
-  if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlace);
-  else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
+  if ((UI::Openers::hasInstance() && UI::Openers::instance()->PaymentsInitialized())) ui->ShowDialogImmediately<UI::BankDialogKey>(fromPlace);
+  else ui->ShowDialogImmediately<UI::IapsNotInitializedDialogKey>();
 }
 
 void WheelOfFortuneScreen::GoPrevScreen() {

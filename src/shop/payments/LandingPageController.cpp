@@ -1,4 +1,5 @@
 #include "shop/payments/LandingPageController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 
@@ -6,7 +7,6 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/NiceOfferRecords.h"
-#include "dialogs/progress/LandingPageReceiveItemsDialog.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "shop/payments/MobilePayments.h"
@@ -115,8 +115,8 @@ engine::Routine LandingPageController::CheckPurchases(
 
 void LandingPageController::OpenLandingItemsDialog(const PrizesBasic& items, bool needCollectLocal) {
   if (!UI::Openers::hasInstance()) return;
-  FeatureDialogs::LandingPageReceiveItemsDialog::OpenParameters parameters{items, needCollectLocal};
-  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::LandingPageReceiveItemsDialog>(parameters, false, false);
+  UI::LandingPageReceiveItemsParameters parameters{items, needCollectLocal};
+  UI::Openers::instance()->ShowDialogImmediately<UI::LandingPageReceiveItemsDialogKey>(parameters, false, false);
 }
 
 }  // namespace Vorl

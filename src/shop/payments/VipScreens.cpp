@@ -1,4 +1,5 @@
 #include "shop/payments/VipScreens.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/log/Logg.h"
 #include "shop/ShopCollaborators.h"
@@ -8,7 +9,6 @@
 #include "data/config/GameConfig.h"
 #include "data/config/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiElements.h"
@@ -109,7 +109,7 @@ engine::Routine VipScreenBase::Purchase(std::weak_ptr<VipScreenBase> self, Mobil
 void VipScreenBase::OnSuccessPurchasePack(const std::function<void()>& onSuccess) {
   if (onSuccess) onSuccess();
   if (UI::Openers::hasInstance())
-    UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<FeatureDialogs::VipPromoDialog>());
+    UI::Openers::instance()->RemoveDialogFromQueue(&UI::UiTypes::Of<UI::VipPromoDialogKey>());
 }
 
 // ---- Base view

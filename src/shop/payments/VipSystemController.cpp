@@ -1,4 +1,5 @@
 #include "shop/payments/VipSystemController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +10,6 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/RewardRecords.h"
-#include "dialogs/progress/ProgressionDialogs.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/vip/VipSystemBackendService.h"
 #include "ui/framework/Openers.h"
@@ -167,7 +166,7 @@ void VipSystemController::OnLevelUpdated(const uint32_t& from, const uint32_t& t
     for (const auto& level : *list)
       if (level.levelId > static_cast<int>(from) && level.levelId <= static_cast<int>(to)) reached.push_back(&level);
   AddRewards(reached, [] {
-    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::VipSystemLevelIncreasedDialog>();
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::VipSystemLevelIncreasedDialogKey>();
   });
   onLevelUpdated.Invoke();
 }
@@ -207,7 +206,7 @@ void VipSystemController::OpenVipSystemFromFreeCoinsScreen() {
   if (!UI::Openers::hasInstance()) return;
   UI::Openers* ui = UI::Openers::instance();
   ui->ShowVipSystemScreen();
-  ui->ShowDialogAfterExitScreen<FeatureDialogs::FreeNoviceCoinsDialog>();
+  ui->ShowDialogAfterExitScreen<UI::FreeNoviceCoinsDialogKey>();
 }
 
 }  // namespace Vorl

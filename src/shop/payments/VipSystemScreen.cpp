@@ -1,4 +1,5 @@
 #include "shop/payments/VipSystemScreen.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,6 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
 #include "ui/widgets/player/ViewDataAssets.h"
-#include "dialogs/shop/RichEffectDialogs.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -473,9 +473,9 @@ void BenefitPreviewProvider::ShowEffectPreview(engine::Rect point, const Config:
   }
   // The granted effect plays in its own dialog; no popup shows.
   (void)point;
-  FeatureDialogs::PreviewRichEffectDialog::ShowParameters shown;
+  UI::PreviewRichEffectParameters shown;
   shown.id = rewards.prizeReward->effects.allEffects().front().effectId;
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(shown);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(shown);
 }
 
 // ---- Pager arrows

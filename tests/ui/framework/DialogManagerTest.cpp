@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "support/TestSupport.h"
+#include "ui/framework/DialogKeys.h"
 #include "ui/framework/FrameworkTestTypes.h"
 
 namespace vorltest::framework {
@@ -271,6 +272,28 @@ TEST_F(DialogManagerTest, FailedLoadsAndShowsEndTheTaskWithTheExceptionText) {
   // The throwing one is still shown by its view and listed; the others never were.
   EXPECT_EQ(manager->visibleDialogs().size(), 1u);
   EXPECT_EQ(manager->cachedDialogCount(), 1u);
+}
+
+VORL_DIALOG_KEY(FrameworkTestDialogKey)
+VORL_DIALOG_ANSWERS(FrameworkTestDialogKey, DefaultDialog)
+VORL_DIALOG_KEY(UnansweredTestDialogKey)
+
+// A request by key is the answering dialog's own request; a key that no dialog answers opens
+// nothing and fails its task instead of making a model it has no factory for.
+TEST_F(DialogManagerTest, AKeyOpensTheDialogThatAnswersItAndAnUnansweredKeyNothing) {
+  EXPECT_EQ(&UiTypes::Of<FrameworkTestDialogKey>(), &UiTypes::Of<DefaultDialog>());
+  auto task = Show<FrameworkTestDialogKey>();
+  ASSERT_EQ(task->state(), AsyncTask::State::Processed) << task->error();
+  EXPECT_TRUE(manager->IsDialogVisible<DefaultDialog>());
+  EXPECT_TRUE(manager->IsDialogVisible<FrameworkTestDialogKey>());
+
+  LogCapture log;
+  auto refused = manager->ShowDialog<UnansweredTestDialogKey>();
+  Step(3);
+  ASSERT_EQ(refused->state(), AsyncTask::State::Failed);
+  EXPECT_NE(refused->error().find("not a declared dialog model type"), std::string::npos) << refused->error();
+  EXPECT_EQ(manager->visibleDialogs().size(), 1u);
+  EXPECT_EQ(DialogKeys::Find(typeid(UnansweredTestDialogKey)), nullptr);
 }
 
 TEST_F(DialogManagerTest, LookupsCompareExactTypesAndSubclassesTakeTheirBaseTemplate) {

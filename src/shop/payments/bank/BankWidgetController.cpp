@@ -1,4 +1,5 @@
 #include "shop/payments/bank/BankWidgetController.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include "data/config/PetRecords.h"
 #include "data/player/GoodsRecords.h"
 #include "dialogs/progress/EventContestSingleOfferPackView.h"
-#include "dialogs/shop/RichEffectDialogs.h"
 #include "dialogs/shop/OfferItemViews.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/TemplateValue.h"
@@ -397,8 +397,8 @@ void BankWidgetRichEffectView::OnPurchaseFailed(const std::string& error) {
 void BankWidgetRichEffectView::OnPreviewClick() {
   Statistic::Send(kStatisticKey, kStatisticValue, kStatisticPlace, "play_preview");
   if (!_previewEffect || !UI::Openers::hasInstance()) return;
-  UI::Openers::instance()->ShowDialogOverOthers<FeatureDialogs::PreviewRichEffectDialog>(
-      FeatureDialogs::PreviewRichEffectDialog::ShowParameters{_previewEffect->type, _previewEffect->version, _previewEffect->effectId}, false);
+  UI::Openers::instance()->ShowDialogOverOthers<UI::PreviewRichEffectDialogKey>(
+      UI::PreviewRichEffectParameters{_previewEffect->type, _previewEffect->version, _previewEffect->effectId}, false);
 }
 
 // ---- The event's single offer

@@ -1,4 +1,5 @@
 #include "shop/payments/store/ReceiptPayments.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,7 +15,6 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/ShortProfile.h"
 #include "data/player/Profile.h"
-#include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/device/Culture.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"
@@ -263,7 +263,7 @@ void ReceiptPayments::ShowCantPurchaseDialog(const std::string& purchaseInfo, co
   FailedPurchaseInfo info;
   if (auto product = GetStoreProductInfoById(sku)) info.packName = product->metadata.localizedTitle;
   info.transactionId = TransactionIdOf(purchaseInfo, "", [this](const std::string& m) { LogFault(m); });
-  if (_uiManager) _uiManager->ShowDialogOnce<FeatureDialogs::CantPurchaseDialog>(info);
+  if (_uiManager) _uiManager->ShowDialogOnce<UI::CantPurchaseDialogKey>(info);
   Statistic::Send("cant_purchase_shown", sku, "");
   _wasShowedError = true;
 }

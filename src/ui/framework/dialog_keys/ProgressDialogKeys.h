@@ -1,0 +1,108 @@
+#pragma once
+// The dialogs the progress features (leagues, season pass, win streak, reward tracks) open, by
+// key (see ui/framework/DialogKeys.h), with the records they are opened with. The dialogs state
+// the keys they answer in their sources.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/config/RatingRecords.h"
+#include "data/player/ProductBasic.h"
+#include "ui/framework/DialogKeys.h"
+
+namespace Vorl {
+struct PrizesBasic;
+class RewardTrackModel;
+class WinStreakModel;
+namespace Config {
+struct VorlPassLevelReward;
+}
+}  // namespace Vorl
+
+namespace Vorl::UI {
+
+// The tab the daily tasks' list opens at.
+enum class DailyTaskTabPanel : int32_t {
+  DailyTasks = 0, NoviceTasks = 1, EventDailyTasks = 2, RewardTrackOcean = 3, RewardTrackSpace = 4, None = 10,
+};
+
+// The season pass's full-screen promo.
+struct VpFullScreenOpenParams {
+  bool showCloseCross = false;
+};
+
+struct VorlPassRewardPromoParameters {
+  std::shared_ptr<Config::VorlPassLevelReward> reward;
+  int32_t type = 0;
+};
+
+struct VorlPassLevelsRewardParameters {
+  int32_t rewardLevel = 0;
+  std::shared_ptr<Config::VorlPassLevelReward> reward;
+  // 1: the premium reward of a player without the premium pass.
+  int32_t innerType = 0;
+};
+
+// The win streak's dialog and its start dialog.
+struct WinStreakParameters {
+  std::shared_ptr<WinStreakModel> winStreakModel;
+  std::string plc;
+};
+
+struct WinStreakWinParameters {
+  std::optional<ProductBasic> mainReward;
+  std::optional<ProductBasic> currentReward;
+};
+
+// The reward tracks' and the sticker rush's dialogs.
+struct RewardTrackDialogShowParameters {
+  std::shared_ptr<RewardTrackModel> rewardTrackModel;
+  int32_t closeDelay = 0;
+};
+
+struct RewardTrackRewardsParameters {
+  std::shared_ptr<PrizesBasic> prizes;
+  int32_t type = 0;
+};
+
+// The rush to start, and what its start button does.
+struct StickerRushStartParameters {
+  std::shared_ptr<RewardTrackModel> rewardTrackModel;
+  std::function<void()> onStartPressed;
+};
+
+// The category to explain; a show without one explains the gifts sent.
+struct RatingsHelpParameters {
+  Config::RatingTopType type = Config::RatingTopType::SendGift;
+};
+
+VORL_DIALOG_KEY(LeagueOnboardingDialogKey)
+VORL_DIALOG_KEY(CombinedSalesX2DialogKey)
+VORL_DIALOG_KEY(RatingsHelpDialogKey)                 // a RatingsHelpParameters
+VORL_DIALOG_KEY(WinStreakDialogKey)                   // a WinStreakParameters
+VORL_DIALOG_KEY(WinStreakStartDialogKey)              // a WinStreakParameters
+VORL_DIALOG_KEY(WinStreakWinDialogKey)                // a WinStreakWinParameters
+VORL_DIALOG_KEY(WinStreakLoseDialogKey)
+VORL_DIALOG_KEY(RewardTrackNotInClanDialogKey)
+VORL_DIALOG_KEY(RewardTrackRewardsDialogKey)          // a RewardTrackRewardsParameters
+VORL_DIALOG_KEY(RewardTrackOceanDialogKey)            // a RewardTrackDialogShowParameters
+VORL_DIALOG_KEY(RewardTrackSpaceDialogKey)            // a RewardTrackDialogShowParameters
+VORL_DIALOG_KEY(StickerRushDialogKey)                 // a RewardTrackDialogShowParameters
+VORL_DIALOG_KEY(StickerRushStartDialogKey)            // a StickerRushStartParameters
+VORL_DIALOG_KEY(VorlPassCongratsDialogKey)
+VORL_DIALOG_KEY(VorlPassEndIsNearBuyInPastDialogKey)
+VORL_DIALOG_KEY(VorlPassEndIsNearLevelsDialogKey)
+VORL_DIALOG_KEY(VorlPassEndIsNearNeverBuyDialogKey)
+VORL_DIALOG_KEY(VorlPassPromoMultipageDialogKey)
+VORL_DIALOG_KEY(VorlPassRewardPromoDialogKey)         // a VorlPassRewardPromoParameters
+VORL_DIALOG_KEY(VorlPassFullScreenPromoDialogKey)     // a VpFullScreenOpenParams
+VORL_DIALOG_KEY(VorlPassLevelsRewardDialogKey)        // a VorlPassLevelsRewardParameters
+VORL_DIALOG_KEY(PetsReceiveDialogKey)                 // a PetReceiveOpenParams
+VORL_DIALOG_KEY(PetsVPBonusDialogKey)
+VORL_DIALOG_KEY(PetsStorageDialogKey)
+
+}  // namespace Vorl::UI
