@@ -16,6 +16,7 @@
 
 namespace Vorl {
 class FooterInfoMessage;
+struct NameWithIconsData;
 class PlayerReadOnly;
 class PlayerStats;
 class ShortProfile;
@@ -211,6 +212,8 @@ class Openers {
   virtual void ShowVorlPassLevelsDialog(std::any parameters) = 0;
   virtual void CheckVorlPassPointsRewardDialog(std::any reward, std::function<void()> onCompleted) = 0;
   virtual void OpenEventGalleryDialog(const std::string& fromPlc) = 0;
+  // Asks before another player's truth-or-dare answer is reported; yes runs `onYesPressed`.
+  virtual void ShowToDVoteReportDialog(std::shared_ptr<Vorl::NameWithIconsData> nameData, std::function<void()> onYesPressed) = 0;
   virtual void ShowWinStreakStartDialog() = 0;
   virtual void ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel,
                                   int32_t screenPage) = 0;
