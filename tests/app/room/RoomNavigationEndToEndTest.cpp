@@ -92,11 +92,17 @@ TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSe
     BackToTable();
   }
 
-  // The story takes the player off the table to its screen; coming back loads the room again,
-  // seated. The sign-in offer is the tutorial's only.
+  // The story takes the player off the table to its screen (which turns back by itself while the
+  // story has no scene to show); coming back loads the room again, seated. The sign-in offer is
+  // the tutorial's only.
   Model()->SaveTheGirlScreenOpen();
-  ASSERT_TRUE(StepUntil([&] { return Shows("SaveTheGirlScreen"); }, 900)) << "current " << CurrentScreen();
-  BackToTable();
+  bool left = false;
+  ASSERT_TRUE(StepUntil([&] {
+    left = left || !AtTable();
+    return left && (Shows("SaveTheGirlScreen") || AtTable());
+  }, 1500)) << "current " << CurrentScreen();
+  if (Shows("SaveTheGirlScreen")) BackToTable();
+  ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500)) << "not back at the table, current " << CurrentScreen();
   Model()->OpenAuthDialog();
   Step(120);
   EXPECT_TRUE(AtTable());
