@@ -13,6 +13,7 @@
 #include "games/room_games/SpyController.h"
 #include "games/room_games/SpyStatusChecker.h"
 #include "games/room_games/ToDController.h"
+#include "room/game/RoomState.h"
 #include "games/story/SaveTheGirlCompleteTaskDialog.h"
 #include "games/story/SaveTheGirlController.h"
 #include "games/voice_rooms/SpeakersRoomController.h"
@@ -207,7 +208,8 @@ void WireLaterFeatures(Game& game) {
   if (EnergyService* energy = game.saveTheGirlController ? game.saveTheGirlController->energy() : nullptr)
     energy->SetReminder({[](int64_t at) { VorlNotifications::CheckEnergyNotification(at); },
                          [] { VorlNotifications::ClearEnergyNotifications(); }});
-  VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, game.roomState, player, userInfoTutorial);
+  VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, static_cast<IRoomPresence*>(game.roomState),
+                          game.roomState ? &game.roomState->toDLoopContainer() : nullptr, player, userInfoTutorial);
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
   VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, openers);

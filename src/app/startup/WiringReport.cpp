@@ -440,7 +440,8 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(socketDialogsController, backendConnection());
   VORL_HANDED(socketDialogsController, openers());
   VORL_HANDED(toDController, backendConnection());
-  VORL_HANDED(toDController, roomState());
+  VORL_HANDED(toDController, room());
+  VORL_HANDED(toDController, toDLoop());
   VORL_HANDED(toDController, playerStats());
   VORL_HANDED(toDController, userInfoTutorialController());
   VORL_HANDED(mastersController, backendConnection());

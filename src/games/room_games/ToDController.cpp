@@ -13,8 +13,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/ChannelSnapshotRecords.h"
 #include "net/records/TruthOrDareEventsRecords.h"
-#include "room/game/IRoomController.h"
-#include "room/game/RoomState.h"
+#include "net/records/SendChatParameters.h"
+#include "data/player/IRoomPresence.h"
 #include "social/profile/UserInfoTutorialController.h"
 
 namespace Vorl {
@@ -31,7 +31,7 @@ ToDController::ToDController()
           [this](Config::ToDVoteTypeEnum id, const std::string& roundId, auto onCompleted) {
             SendVote(static_cast<int>(id), roundId, std::move(onCompleted));
           })) {
-  _votingService->ownUserId = [this] { return _roomState ? _roomState->OwnUserId() : 0; };
+  _votingService->ownUserId = [this] { return _room ? _room->OwnUserId() : 0; };
 }
 
 ToDController::~ToDController() {
@@ -103,23 +103,23 @@ void ToDController::OnRoundStarted(const ToDRoundStarted& event) {
 }
 
 void ToDController::OnRoundChoiced(const ToDRoundChoiced& event) {
-  _isMyTurn = _roomState && event.toUserId == _roomState->OwnUserId();
+  _isMyTurn = _room && event.toUserId == _room->OwnUserId();
   _isChoicedStage = true;
   _currentActivity = event.activity;
   // A choice that carries a context is a task given up: the chat says so.
   auto context = ContextOf(event);
-  if (!context || !_roomState) return;
-  _roomState->toDLoopContainer().ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDFailMessage(context); });
+  if (!context || !_toDLoop) return;
+  _toDLoop->ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDFailMessage(context); });
 }
 
 void ToDController::OnRoundDoing(const ToDRoundDoing& event) {
   _isChoicedStage = false;
   auto context = ContextOf(event);
-  if (context && _roomState) {
-    const uint64_t own = _roomState->OwnUserId();
+  if (context && _room && _toDLoop) {
+    const uint64_t own = _room->OwnUserId();
     const bool canVoteOther = std::find(_usersCanVote.begin(), _usersCanVote.end(), own) != _usersCanVote.end();
     const std::shared_ptr<ToDVoting> voting = GetVoting(*context, event.roundId);
-    _roomState->toDLoopContainer().ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDMessage(context, voting, canVoteOther); });
+    _toDLoop->ForEachToDChatEvents([&](IToDChatEvents& l) { l.OnToDMessage(context, voting, canVoteOther); });
   } else if (!context) {
     Logg::LogWarning("[ToDController] A round's task came without a context it could read");
   }
@@ -168,7 +168,7 @@ engine::Routine ToDController::SendVoteRoutine(int voteId, std::string roundId,
     Network::ToDSendVoteRequest request;
     request.voteId = voteId;
     request.roundId = roundId;
-    request.roomId = _roomState ? _roomState->roomId : 0;
+    request.roomId = _room ? _room->CurrentRoomId() : 0;
     auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDSendVoteResponse>>>();
     co_await backend->SendServerRequestAsync<Network::ToDSendVoteRequest, Network::ToDSendVoteResponse>(state, request);
     if (life.expired()) co_return;
@@ -203,7 +203,7 @@ engine::Routine SendToDAnswer(std::weak_ptr<char> life, BackendConnection* backe
 
 void ToDController::Choice(ToDTypeEnum choice) {
   if (!_backendConnection) return;
-  Network::ToDChoiceRequest request(choice, _roomState ? _roomState->roomId : 0);
+  Network::ToDChoiceRequest request(choice, _room ? _room->CurrentRoomId() : 0);
   Merovint::Utils::CoroutinesHost::StartCoroutine([](BackendConnection* backend, Network::ToDChoiceRequest r) -> engine::Routine {
     auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::ToDChoiceResponse>>>();
     co_await backend->SendServerRequestAsync<Network::ToDChoiceRequest, Network::ToDChoiceResponse>(state, r);
@@ -214,21 +214,21 @@ void ToDController::Choice(ToDTypeEnum choice) {
 void ToDController::ImageSelected(const std::string& imageId) {
   if (!_backendConnection) return;
   auto request = Network::ToDAnswerRequestHelper::CreateAnswerImageRequest(imageId);
-  request.roomId = _roomState ? _roomState->roomId : 0;
+  request.roomId = _room ? _room->CurrentRoomId() : 0;
   Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
 }
 
 void ToDController::PrescriptSelected(int prescriptId) {
   if (!_backendConnection) return;
   auto request = Network::ToDAnswerRequestHelper::CreateAnswerPrescriptIdRequest(prescriptId);
-  request.roomId = _roomState ? _roomState->roomId : 0;
+  request.roomId = _room ? _room->CurrentRoomId() : 0;
   Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
 }
 
 void ToDController::ProfileSelect(uint64_t profileId) {
   if (!_backendConnection) return;
   auto request = Network::ToDAnswerRequestHelper::CreateAnswerUserRequest(profileId);
-  request.roomId = _roomState ? _roomState->roomId : 0;
+  request.roomId = _room ? _room->CurrentRoomId() : 0;
   Merovint::Utils::CoroutinesHost::StartCoroutine(SendToDAnswer(_life, _backendConnection, request, "Dare Answer", {}));
 }
 
@@ -238,7 +238,7 @@ void ToDController::SendToDChatAnswer(const SendChatParameters& parameters, std:
     return;
   }
   auto request = Network::ToDAnswerRequestHelper::CreateAnswerMessageRequest(parameters.message);
-  request.roomId = _roomState ? _roomState->roomId : 0;
+  request.roomId = _room ? _room->CurrentRoomId() : 0;
   Merovint::Utils::CoroutinesHost::StartCoroutine(
       SendToDAnswer(_life, _backendConnection, request, "Dare Chat Answer", std::move(onCompleted)));
 }

@@ -23,7 +23,8 @@
 namespace Vorl {
 
 class PlayerStats;
-class RoomState;
+class IRoomPresence;
+class ToDLoopContainer;
 struct SendChatParameters;
 struct ProductBasic;
 namespace Network::Events {
@@ -54,16 +55,20 @@ struct ToDStatisticVal {
 
 class ToDController : public IProfileUpdateListener, public Network::AChannelConnection {
  public:
-  void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState, PlayerStats* playerStats,
-                         UserInfoTutorialController* userInfoTutorialController) {
+  // `room` tells the seat's room and own id; `toDLoop` is the room's truth-or-dare loop, whose
+  // chat listeners hear the finished tasks.
+  void SetupDependencies(Network::BackendConnection* backendConnection, IRoomPresence* room, ToDLoopContainer* toDLoop,
+                         PlayerStats* playerStats, UserInfoTutorialController* userInfoTutorialController) {
     _backendConnection = backendConnection;
-    _roomState = roomState;
+    _room = room;
+    _toDLoop = toDLoop;
     _playerStats = playerStats;
     _userInfoTutorialController = userInfoTutorialController;
     toDCompetitionService.SetupDependencies(playerStats);
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  RoomState* roomState() const { return _roomState; }
+  IRoomPresence* room() const { return _room; }
+  ToDLoopContainer* toDLoop() const { return _toDLoop; }
   PlayerStats* playerStats() const { return _playerStats; }
   UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
   ToDController();
@@ -135,7 +140,8 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
-  RoomState* _roomState = nullptr;
+  IRoomPresence* _room = nullptr;
+  ToDLoopContainer* _toDLoop = nullptr;
   PlayerStats* _playerStats = nullptr;
   UserInfoTutorialController* _userInfoTutorialController = nullptr;
   bool _isMyTurn = false;

@@ -14,6 +14,7 @@
 #include "engine/loop/Routine.h"
 #include "net/backend/SocketMessages.h"
 #include "net/records/RoomStateRecords.h"
+#include "net/records/SendChatParameters.h"
 
 namespace Vorl {
 
@@ -39,19 +40,6 @@ struct ChatNew;
 struct RoomChatQuiz;
 struct RoomChatTopic;
 }  // namespace Network::Events
-
-// What the chat view asks to send.
-struct SendChatParameters {
-  std::string message;
-  // The replied line's kind; not sent.
-  std::string messageType;
-  std::string replyId;
-  int stickerId = 0;
-  uint64_t repliedUserId = 0;
-  std::vector<uint64_t> receivers;
-  // The picture to upload, or none.
-  std::shared_ptr<Network::FileVorl> image;
-};
 
 class IRoomController : public IProfileUpdateListener {
  public:

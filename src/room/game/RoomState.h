@@ -13,6 +13,7 @@
 #include "core/utils/common/ReadOnlySingletonComponent.h"
 #include "engine/loop/Routine.h"
 #include "data/player/GoodsRecords.h"
+#include "data/player/IRoomPresence.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/game/Player.h"
@@ -33,7 +34,7 @@ class AChannelData;
 
 enum class FreeGiftType { Newbie = 0, League = 1 };
 
-class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, RoomStateReadOnly> {
+class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, RoomStateReadOnly>, public IRoomPresence {
  public:
   static constexpr int POSITIONS_COUNT = 12;
 
@@ -151,7 +152,8 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   void LogVerbose(const std::string& text) const;
   PlayerStats* playerStats() const { return _playerStats; }
   // 0 while the own profile is not loaded.
-  uint64_t OwnUserId() const;
+  uint64_t OwnUserId() const override;
+  int CurrentRoomId() const override { return roomId; }
 
  protected:
   void OnCreated() override;

@@ -3,6 +3,7 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/Openers.h"
 
+#include "dialogs/games/ToDVoteReportDialog.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"
 #include "ui/facade/dialogs/ZoomImageDialog.h"
@@ -227,6 +228,12 @@ class FacadeOpeners final : public Openers {
   }
   void OpenEventGalleryDialog(const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenEventGalleryDialog(fromPlc);
+  }
+  void ShowToDVoteReportDialog(std::shared_ptr<Vorl::NameWithIconsData> nameData, std::function<void()> onYesPressed) override {
+    Dialogs::ToDVoteReportDialogParameters parameters;
+    parameters.onYesPressed = std::move(onYesPressed);
+    parameters.nameData = std::move(nameData);
+    Openers::ShowDialogImmediately<Dialogs::ToDVoteReportDialog>(parameters);
   }
   void ShowWinStreakStartDialog() override {
     if (VorlUI* facade = Facade()) facade->ShowWinStreakStartDialog();

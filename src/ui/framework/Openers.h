@@ -16,6 +16,7 @@
 
 namespace Vorl {
 class FooterInfoMessage;
+struct NameWithIconsData;
 class PlayerReadOnly;
 class IDailyTask;
 class PlayerStats;
@@ -212,6 +213,8 @@ class Openers {
   virtual void ShowVorlPassLevelsDialog(std::any parameters) = 0;
   virtual void CheckVorlPassPointsRewardDialog(std::any reward, std::function<void()> onCompleted) = 0;
   virtual void OpenEventGalleryDialog(const std::string& fromPlc) = 0;
+  // Asks before another player's truth-or-dare answer is reported; yes runs `onYesPressed`.
+  virtual void ShowToDVoteReportDialog(std::shared_ptr<Vorl::NameWithIconsData> nameData, std::function<void()> onYesPressed) = 0;
   virtual void ShowWinStreakStartDialog() = 0;
   // Where a task's go button leads (a room, a screen, a shop), for `profile`: whom the task is
   // about, the player for their own tasks; may be null.

@@ -1,7 +1,7 @@
 // Where the room leads, in the app against the sandbox's table: the tutorial's settings, the hall
 // of fame, the VIP system from a badge and from the chat's line each open their screen; the story
-// that would take the player away keeps the seat while its screen cannot open; the sign-in offer
-// is the tutorial's only; and the chat's lines lead off the table only while it shows.
+// takes the player off the table to its own and back to a seat; the sign-in offer is the
+// tutorial's only; and the chat's lines lead off the table only while it shows.
 #include "app/room/RoomScreenTestSupport.h"
 #include "data/config/CompetitionRecords.h"
 #include "engine/loop/ApplicationState.h"
@@ -92,9 +92,17 @@ TEST_F(RoomNavigationEndToEndTest, TheRoomsOpenersLeadToTheirScreensAndKeepTheSe
     BackToTable();
   }
 
-  // The story's screen is not in this build: the player keeps the seat rather than a table
-  // without one. The sign-in offer is the tutorial's only.
+  // The story takes the player off the table to its screen (which turns back by itself while the
+  // story has no scene to show); coming back loads the room again, seated. The sign-in offer is
+  // the tutorial's only.
   Model()->SaveTheGirlScreenOpen();
+  bool left = false;
+  ASSERT_TRUE(StepUntil([&] {
+    left = left || !AtTable();
+    return left && (Shows("SaveTheGirlScreen") || AtTable());
+  }, 1500)) << "current " << CurrentScreen();
+  if (Shows("SaveTheGirlScreen")) BackToTable();
+  ASSERT_TRUE(StepUntil([&] { return AtTable(); }, 1500)) << "not back at the table, current " << CurrentScreen();
   Model()->OpenAuthDialog();
   Step(120);
   EXPECT_TRUE(AtTable());

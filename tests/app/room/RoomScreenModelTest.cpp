@@ -200,14 +200,19 @@ TEST_F(RoomScreenModelTest, APaidActionIsChargedOnceAndGivenBackOnlyWhenItFailsO
     SetCoins(1000);
     if (c.failPath) table->FailPath(c.path);
     const int sent = server.RequestCount(c.path);
+    const uint64_t words = playerStats->money().serverWords();
     c.act();
     EXPECT_EQ(Coins(), 1000 - c.price) << "the price is taken at once";
     AwaitRequests(c.path, sent + 1);
     EXPECT_EQ(server.RequestCount(c.path), sent + 1) << "sent once";
-    // A refusal comes back over a real socket: wait for the balance it gives back, not a set
-    // number of frames a busy machine may outrun.
+    // The answer comes back over a real socket: wait until it has been handled, not a set number
+    // of frames a busy machine may outrun. A kept price already shows before the answer, so that
+    // case waits for the server's balance the answer carries; a case left early would take its
+    // late answer for the next one's.
     const uint64_t after = c.kept ? 1000 - c.price : 1000;
-    StepUntil([&] { return Coins() == after; }, 3000);
+    const bool answered = StepUntil(
+        [&] { return Coins() == after && (!c.kept || playerStats->money().serverWords() > words); }, 3000);
+    EXPECT_TRUE(answered) << "no answer handled";
     EXPECT_EQ(Coins(), after) << "after the answer";
   }
 

@@ -20,7 +20,7 @@
 #include "data/config/TruthOrDareRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiEffects.h"
-#include "games/room_games/ChatToDMessageView.h"
+#include "room/chat/ChatToDMessageView.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"

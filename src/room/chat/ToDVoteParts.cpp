@@ -1,4 +1,4 @@
-#include "games/room_games/ToDVoteParts.h"
+#include "room/chat/ToDVoteParts.h"
 
 #include <algorithm>
 
@@ -11,8 +11,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "dialogs/games/ToDVoteReportDialog.h"
 #include "games/room_games/ToDVoting.h"
+#include "data/player/NameWithIconsData.h"
 #include "data/player/ShortProfile.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
@@ -223,16 +223,16 @@ void ToDVotePanelMessagePart::OnVotePressed(Config::ToDVoteTypeEnum id, engine::
   if (!_voting) return;
   if (id == Config::ToDVoteTypeEnum::REPORT) {
     // A report goes only once the player confirms it; a no changes nothing.
-    UI::Dialogs::ToDVoteReportDialogParameters parameters;
-    if (_nameData) parameters.nameData = std::make_shared<NameWithIconsData>(_nameData->GetNameWithIconsData(IconSize::Small, 0));
+    std::shared_ptr<NameWithIconsData> name;
+    if (_nameData) name = std::make_shared<NameWithIconsData>(_nameData->GetNameWithIconsData(IconSize::Small, 0));
     std::weak_ptr<char> life = _life;
     std::weak_ptr<ToDVoting> asked = _voting;
-    parameters.onYesPressed = [this, life, asked, rect] {
+    auto onYes = [this, life, asked, rect] {
       // The row may show another line's voting by then: the report is for the one it was asked on.
       if (life.expired() || !_voting || _voting != asked.lock()) return;
       SendReport(rect);
     };
-    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::ToDVoteReportDialog>(parameters);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowToDVoteReportDialog(std::move(name), std::move(onYes));
     return;
   }
   SendChosenVote(id, rect);

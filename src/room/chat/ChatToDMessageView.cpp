@@ -1,19 +1,25 @@
-#include "games/room_games/ChatToDMessageView.h"
+#include "room/chat/ChatToDMessageView.h"
 
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "games/room_games/ToDVoteParts.h"
+#include "room/chat/ToDVoteParts.h"
 #include "games/room_games/ToDVoting.h"
 #include "data/player/ShortProfile.h"
 #include "room/chat/ChatMessageDataBase.h"
-#include "ui/dialogs/common/DialogSupport.h"
 
 namespace Vorl::ToD {
 
-using UI::Dialogs::SetShown;
+namespace {
+void ShowRowPart(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+void ShowRowPart(engine::Component* part, bool shown) {
+  if (part) part->sceneObject()->SetActive(shown);
+}
+}  // namespace
 
 ChatToDMessageView::~ChatToDMessageView() = default;
 
@@ -26,8 +32,8 @@ void ChatToDMessageView::OnCreated() {
 void ChatToDMessageView::Reset() {
   if (_votesBuilder) _votesBuilder->Reset();
   if (_builder) _builder->Reset();
-  SetShown(_votesRoot, false);
-  SetShown(_failedPanel, false);
+  ShowRowPart(_votesRoot, false);
+  ShowRowPart(_failedPanel, false);
 }
 
 bool ChatToDMessageView::isFailedShown() const { return _failedPanel && _failedPanel->isActive(); }
@@ -45,7 +51,7 @@ void ChatToDMessageView::SetupData(const Chat::LineData& data) {
     if (line->onAvatarPressed && line->context) line->onAvatarPressed(line->context->user);
   });
   ShowNameWithInfo(context.user.get(), false);
-  SetShown(_failedPanel, !context.isCompleted);
+  ShowRowPart(_failedPanel, !context.isCompleted);
   if (!context.isCompleted && _failedText) {
     const char* key = context.choice == Config::ToDViewResourceType::FAIL ? "ostrel_tod_message_no_choice_status" : "ostrel_tod_message_failed_status";
     _failedText->SetText(LocalizationData::instance().GetString(key, "Didn't complete the task and received a warning!"));
@@ -53,7 +59,7 @@ void ChatToDMessageView::SetupData(const Chat::LineData& data) {
   // The task's own text; a player's answer shows as typed.
   if (!context.text.empty())
     if (auto* text = _builder->Build<Chat::TextPanelMessagePart>()) text->Initialize(context.text);
-  SetShown(_partsRoot, _builder->activeCount() > 0);
+  ShowRowPart(_partsRoot, _builder->activeCount() > 0);
   if (line->voting) BuildVotePanel(*line);
 }
 
@@ -78,7 +84,7 @@ void ChatToDMessageView::BuildVotePanel(const Chat::ChatToDMessageData& line) {
   auto* panel = _votesBuilder->Build<ToDVotePanelMessagePart>();
   if (!panel) return;
   panel->Initialize(voting, votes, user, selected == Config::ToDVoteTypeEnum::NONE && !isOwnLine && line.canVoteOther);
-  SetShown(panelParent, true);
+  ShowRowPart(panelParent, true);
 }
 
 [[maybe_unused]] const bool kChatToDMessageViewRegistered = [] {
