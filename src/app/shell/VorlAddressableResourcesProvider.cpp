@@ -64,6 +64,26 @@ engine::SceneObject* VorlAddressableResourcesProvider::Instantiate(const std::st
   }
 }
 
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateSkeletonEffect(const std::string& address, const std::string& templatePath,
+                                                                              std::string& error) {
+  std::shared_ptr<engine::SkeletonDataAsset> data = Load<engine::SkeletonDataAsset>(address, error);
+  if (!data) return nullptr;
+  engine::SceneObject* instance = Instantiate(templatePath, error);
+  if (!instance) return nullptr;
+  auto* skeleton = instance->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  if (!skeleton) {
+    error = "The template " + templatePath + " has no SkeletonAnimation";
+    engine::SceneObject::Destroy(instance);
+    return nullptr;
+  }
+  const bool hasDefault = data->FindAnimation(kEffectAnimationName) != nullptr;
+  skeleton->SetSkeletonData(std::move(data));
+  skeleton->startingAnimation = hasDefault ? kEffectAnimationName : "";
+  skeleton->startingLoop = true;
+  skeleton->Initialize();
+  return instance;
+}
+
 void VorlAddressableResourcesProvider::Fail(const char* statistic, const std::string& key, const std::string& error,
                                             Merovint::Utils::ProgressState& state) {
   Statistic::Send(statistic, error, key);

@@ -43,6 +43,8 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   static constexpr float ReleaseCheckIntervalS = 5.0f;
   // More tracked instances than this after a release pass are reported as a probable leak.
   static constexpr size_t kInstancesWarning = 50;
+  // The animation an effect's skeleton starts with, when it has one.
+  static constexpr const char* kEffectAnimationName = "animation";
 
   template <class T>
   using AssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<T>>>;
@@ -87,6 +89,33 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
     co_return;
   }
 
+  // An effect by its address ("rich_effect_7"): the app's own template of that name when one is
+  // shipped, else the skeleton document of that address from the downloaded groups, drawn in T's
+  // skeleton template (`T::kSkeletonTemplate`, an app prefab with T and a SkeletonAnimation). Fails
+  // with one logged line, nothing instantiated, when neither is there or the skeleton does not read.
+  template <class T>
+  engine::Routine InstantiateEffect(InstanceState<T> state, std::string address) {
+    if (engine::Prefabs::Exists(address)) {
+      co_await InstantiateAsset<T>(state, address);
+      co_return;
+    }
+    std::string error;
+    engine::SceneObject* instance = InstantiateSkeletonEffect(address, T::kSkeletonTemplate, error);
+    T* component = instance ? instance->FindComponent<T>() : nullptr;
+    if (instance && !component) {
+      error = "The template has no " + engine::ShortTypeName(typeid(T));
+      engine::SceneObject::Destroy(instance);
+    }
+    if (component) {
+      Logg::LogTrace("LoadAssetAsync " + address + " complete");
+      _allInstances.push_back({address, instance->weak()});
+      state->SetResult(component);
+    } else {
+      Fail("instantiate_asset_error", address, error, *state);
+    }
+    state->Complete();
+  }
+
   // Hands a loaded asset back; it goes when its last holder lets it go.
   template <class T>
   void ReleaseAsset(std::shared_ptr<T>& asset) {
@@ -122,6 +151,9 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   }
   static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);
   static engine::SceneObject* Instantiate(const std::string& key, std::string& error);
+  // The skeleton of `address` from the downloaded groups in a new instance of `templatePath`, its
+  // SkeletonAnimation given the data and started on "animation" when it has one.
+  static engine::SceneObject* InstantiateSkeletonEffect(const std::string& address, const std::string& templatePath, std::string& error);
   static void Fail(const char* statistic, const std::string& key, const std::string& error,
                    Merovint::Utils::ProgressState& state);
 

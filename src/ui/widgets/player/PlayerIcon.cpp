@@ -220,7 +220,7 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PlayerIconEffectAnimation*>>();
   auto* resources = Vorl::VorlAddressableResourcesProvider::instance();
   if (!resources) co_return;  // the app is exiting
-  co_await resources->InstantiateAsset<PlayerIconEffectAnimation>(state, key);
+  co_await resources->InstantiateEffect<PlayerIconEffectAnimation>(state, key);
   if (!self) {
     if (PlayerIconEffectAnimation* made = state->result()) engine::SceneObject::Destroy(made->sceneObject());
     co_return;
