@@ -13,6 +13,7 @@
 #include "core/utils/images/WebImageCache.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
+#include "net/backend/UrlContentRequests.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   {
     engine::Application app(argc, argv, false);
     engine::Time::UseManualClock(true);
+    Vorl::Utils::IContentRequests::Set(std::make_shared<Vorl::Network::UrlContentRequests>());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchgoals::Reporter r;

@@ -8,6 +8,8 @@
 #include "analytics/ErrorsKeys.h"
 #include "analytics/Statistic.h"
 #include "core/utils/common/MainThread.h"
+#include "core/utils/common/TempFolder.h"
+#include "core/utils/log/LogSecrets.h"
 #include "core/utils/text/DateTime.h"
 #include "engine/device/Folders.h"
 #include "engine/device/Log.h"
@@ -23,7 +25,6 @@ namespace {
 
 struct Shared {
   std::mutex mutex;
-  std::set<std::string> secretValues;
   bool initialized = false;
 };
 
@@ -102,11 +103,7 @@ LogHandler::~LogHandler() { CloseWriter(); }
 
 std::string LogHandler::logDirectoryPath() { return engine::Folders::persistentDataPath() + "/" + LOG_DIRECTORY_NAME; }
 
-std::string LogHandler::tempDirectoryPath() {
-  const std::string path = engine::Folders::persistentDataPath() + "/" + TEMP_DIRECTORY_NAME;
-  engine::Folders::EnsureDirectory(path);
-  return path;
-}
+std::string LogHandler::tempDirectoryPath() { return Utils::TempFolder::Path(); }
 
 void LogHandler::Init() {
   std::lock_guard lock(G().mutex);
@@ -119,21 +116,12 @@ void LogHandler::Init() {
   G().initialized = true;
 }
 
-void LogHandler::AddSecretValue(const std::string& value) {
-  // Very short values would mask ordinary words and numbers.
-  if (value.size() < 6) return;
-  std::lock_guard lock(G().mutex);
-  G().secretValues.insert(value);
-}
+void LogHandler::AddSecretValue(const std::string& value) { LogSecrets::Add(value); }
 
 std::string LogHandler::Mask(const std::string& text) {
   std::string out = Network::LogMask::Text(text);
   MaskMembers(out);
-  std::set<std::string> secrets;
-  {
-    std::lock_guard lock(G().mutex);
-    secrets = G().secretValues;
-  }
+  const std::set<std::string> secrets = LogSecrets::All();
   for (const auto& secret : secrets) {
     size_t at = 0;
     while ((at = out.find(secret, at)) != std::string::npos) {
@@ -147,7 +135,7 @@ std::string LogHandler::Mask(const std::string& text) {
 void LogHandler::ResetForTests() {
   std::lock_guard lock(G().mutex);
   G().initialized = false;
-  G().secretValues.clear();
+  LogSecrets::Clear();
 }
 
 void LogHandler::OnCreated() {

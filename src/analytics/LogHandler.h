@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/utils/common/SingletonComponent.h"
+#include "core/utils/common/TempFolder.h"
 
 namespace Vorl {
 
@@ -14,7 +15,7 @@ namespace Vorl {
 class LogHandler : public Merovint::Utils::SingletonComponent<LogHandler> {
  public:
   static constexpr const char* LOG_DIRECTORY_NAME = "Logs";
-  static constexpr const char* TEMP_DIRECTORY_NAME = "Temp";
+  static constexpr const char* TEMP_DIRECTORY_NAME = Utils::TempFolder::kName;
 
   LogHandler();
   ~LogHandler() override;
@@ -42,7 +43,8 @@ class LogHandler : public Merovint::Utils::SingletonComponent<LogHandler> {
   // The text as it may reach the file: tokens, passwords, keys, advertising, user and device ids
   // masked.
   static std::string Mask(const std::string& text);
-  // A value that must never reach the file as it stands (the advertising id, the device id).
+  // A value that must never reach the file as it stands (the advertising id, the device id); kept
+  // by LogSecrets, which the lower layers add to directly.
   static void AddSecretValue(const std::string& value);
 
   void OnApplicationPause(bool paused);

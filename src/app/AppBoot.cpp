@@ -8,6 +8,7 @@
 #include "analytics/MerovintEventLogger.h"
 #include "analytics/PerformanceStatistics.h"
 #include "analytics/SessionStatsHandler.h"
+#include "app/AppServices.h"
 #include "app/OstrelDeeplinks.h"
 #include "app/shell/ConsoleCommandsHelper.h"
 #include "app/shell/DebugUtils.h"
@@ -31,6 +32,7 @@
 namespace Vorl {
 
 AppBoot AppBoot::Create(bool console) {
+  AppServices::Install();
   // The log file, the event log and the measurements run from the first frame on.
   auto* analytics = engine::SceneObject::Create("Analytics");
   analytics->keepAcrossLoads = true;

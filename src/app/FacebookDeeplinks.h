@@ -7,15 +7,12 @@
 #include <memory>
 #include <optional>
 
-#include "core/reactive/Event.h"
-#include "platform/SocialSdk.h"
+#include "ui/framework/FacebookAppLinkState.h"
 
 namespace Vorl {
 
-class FacebookDeeplinks {
+class FacebookDeeplinks : public FacebookAppLinkState {
  public:
-  using AppLinkResult = platform::FacebookClient::AppLinkResult;
-
   FacebookDeeplinks() = default;
   FacebookDeeplinks(const FacebookDeeplinks&) = delete;
   FacebookDeeplinks& operator=(const FacebookDeeplinks&) = delete;
@@ -23,9 +20,6 @@ class FacebookDeeplinks {
   void Initialize();
   void Clear() { appLinkResult.reset(); }
   void FbAppLinkCallback(const AppLinkResult& result);
-
-  std::optional<AppLinkResult> appLinkResult;
-  Utils::Event<AppLinkResult> onAppLinkGet;
 
   // How often Initialize ran.
   size_t initializeCount = 0;

@@ -2,7 +2,9 @@
 // filled from them at every ask, so a member set late (a boot component, a test's stand-in) is
 // seen at the next ask.
 
+#include "app/FacebookDeeplinks.h"
 #include "app/Game.h"
+#include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
@@ -15,6 +17,10 @@
 #include "games/story/StoryCollaborators.h"
 #include "progress/pass/MultiQuestService.h"
 #include "notifications/InGameNotificationController.h"
+#include "notifications/NotificationsCollaborators.h"
+#include "ui/framework/Openers.h"
+#include "notifications/PopupsController.h"
+#include "notifications/RewardsController.h"
 
 namespace Vorl {
 namespace {
@@ -79,7 +85,7 @@ void Fill(Room::RoomCollaborators& record, const Game& game) {
   record.vipSystemController = game.vipSystemController.get();
   record.voiceGameController = game.voiceGameController.get();
   record.vorlPassController = game.vorlPassController.get();
-  record.vorlUI = game.vorlUI;
+  record.openers = game.vorlUI ? UI::Openers::instance() : nullptr;
   record.winStreakService = game.winStreakService.get();
 }
 void Fill(DialogsCollaborators& record, const Game& game) {
@@ -149,7 +155,7 @@ void Fill(SocialCollaborators& record, const Game& game) {
   record.voiceFileStorageService = game.voiceFileStorageService.get();
   record.voicePlaybackService = game.voicePlaybackService.get();
   record.voiceRecordService = game.voiceRecordService.get();
-  record.vorlUI = game.vorlUI;
+  record.openers = game.vorlUI ? UI::Openers::instance() : nullptr;
 }
 void Fill(ShopCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
@@ -192,6 +198,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.leaguesService = game.leaguesService.get();
   record.magicBoxesController = game.magicBoxesController;
   record.moderationController = game.moderationController.get();
+  record.petOffersController = game.petOffersController.get();
   record.petsController = game.petsController.get();
   record.playerStats = game.playerStats;
   record.popupsController = game.popupsController.get();
@@ -261,6 +268,14 @@ void Fill(StoryCollaborators& record, const Game& game) {
   record.isMultiQuestActive = [multiQuests] { return multiQuests && multiQuests->isActive(); };
 }
 
+void Fill(NotificationsCollaborators& record, const Game& game) {
+  record.lifetime = game.lifetime;
+  record.eventContestController = game.eventContestController.get();
+  record.messagesController = game.messagesController.get();
+  record.playerStats = game.playerStats;
+  record.vorlPassController = game.vorlPassController.get();
+}
+
 template <class Record>
 const void* Answer(const Game& game, std::map<std::type_index, std::shared_ptr<void>>& records) {
   std::shared_ptr<void>& slot = records[std::type_index(typeid(Record))];
@@ -281,6 +296,7 @@ const void* Game::FindCollaborators(const std::type_info& record) const {
   if (record == typeid(LobbyCollaborators)) return Answer<LobbyCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(StoryCollaborators)) return Answer<StoryCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(CommonDialogsCollaborators)) return Answer<CommonDialogsCollaborators>(*this, _collaboratorRecords);
+  if (record == typeid(NotificationsCollaborators)) return Answer<NotificationsCollaborators>(*this, _collaboratorRecords);
   if (record == typeid(MiniGames::MiniGamesCollaborators))
     return Answer<MiniGames::MiniGamesCollaborators>(*this, _collaboratorRecords);
   return nullptr;

@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "room/game/RoomController.h"
 #include "shop/payments/LandingPageController.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 
 namespace Vorl {
 

@@ -23,7 +23,7 @@ class PetOffersController;
 class PlayerStats;
 class RewardTrackService;
 class RewardedVideoAvailabilityController;
-class RewardsController;
+class IRewardsClaim;
 class RichEffectOffersController;
 class SalesController;
 class ValueOffersController;
@@ -67,7 +67,7 @@ struct DialogsCollaborators {
   PlayerStats* playerStats = nullptr;
   RewardTrackService* rewardTrackService = nullptr;
   RewardedVideoAvailabilityController* rewardedVideoAvailabilityController = nullptr;
-  RewardsController* rewardsController = nullptr;
+  IRewardsClaim* rewardsController = nullptr;
   RichEffectOffersController* richEffectOffersController = nullptr;
   SalesController* salesController = nullptr;
   ValueOffersController* valueOffersController = nullptr;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/utils/log/Logg.h"
-#include "app/Game.h"
 #include "core/reactive/Delegate.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
@@ -21,6 +20,7 @@
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
+#include "notifications/NotificationsCollaborators.h"
 #include "notifications/NotificationsShower.h"
 #include "room/game/RoomState.h"
 #include "social/messages/MessagesController.h"
@@ -38,8 +38,9 @@ ProfilePtr ToastProfileCopy(const std::shared_ptr<ShortProfile>& card) {
 
 InGameNotificationController::InGameNotificationController() : InGameNotificationController(nullptr, nullptr) {}
 
-InGameNotificationController::InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, Game* game)
-    : _settings(std::move(settings)), _game(game) {
+InGameNotificationController::InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings,
+                                                           const UI::AppLinks* links)
+    : _settings(std::move(settings)), _links(links) {
   _notificationCreator = std::make_unique<NotificationCreator>(_settings.get());
   _notificationBridge = std::make_unique<NotificationBridge>(_settings.get());
   if (!_settings) return;
@@ -96,7 +97,8 @@ void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage
   RoomState* room = _settings ? _settings->gameRoomState() : nullptr;
   if (room && room->roomPlayType() == RoomPlayTypeEnum::spyRoom) return;
   const Network::Events::MessageData& data = *msg.message;
-  if (MessagesController* messages = _game ? _game->messagesController.get() : nullptr)
+  const NotificationsCollaborators* app = NotificationsCollaborators::Of(_links);
+  if (MessagesController* messages = app ? app->messagesController : nullptr)
     if (messages->isDialogOpen() && messages->currentUserId() == data.sender->userId) return;
   PlayerStats* player = _settings->gamePlayerStats();
   if (player && player->blackList().IsPlayerInBlackList(*data.sender->readOnly())) return;

@@ -13,11 +13,14 @@
 #include "engine/loop/Routine.h"
 #include "notifications/NotificationBridge.h"
 #include "notifications/NotificationCreator.h"
+#include "ui/framework/ModerationToast.h"
 
 namespace Vorl {
 
-class Game;
 class InGameNotificationSetting;
+namespace UI {
+class AppLinks;
+}
 class NotificationsShower;
 namespace Network::Events {
 struct DialogsReceiveMessage;
@@ -34,7 +37,7 @@ using Network::Events::MentorOnline;
 using Network::Events::RelationNewLevel;
 using Network::Events::VoiceGameGlobalGiftNotify;
 
-class InGameNotificationController {
+class InGameNotificationController : public IModerationToast {
  public:
   static constexpr const char* _targetAnimatorName = "albumsSticker";
   static constexpr const char* _curveType = "bigAppear";
@@ -45,7 +48,8 @@ class InGameNotificationController {
   // Without settings (a facade under test) the pipeline has no processors: requests are kept in
   // moderationToasts only.
   InGameNotificationController();
-  explicit InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, Game* game = nullptr);
+  // `links`: where the messages controller is read from (NotificationsCollaborators).
+  explicit InGameNotificationController(std::unique_ptr<InGameNotificationSetting> settings, const UI::AppLinks* links = nullptr);
   ~InGameNotificationController();
 
   NotificationCreator* notificationCreator() const { return _notificationCreator.get(); }
@@ -63,7 +67,7 @@ class InGameNotificationController {
   void ClearForLogout();
 
   // A moderation-error toast with the text (the facade's notices of refused actions).
-  void CreateModerationErrorToast(const std::string& text);
+  void CreateModerationErrorToast(const std::string& text) override;
   // The moderation texts asked for, newest last.
   std::vector<std::string> moderationToasts;
   // A truth-or-dare vote notice (type todVoteInfo) with its info type (None 0 .. MissingVote 4),
@@ -91,7 +95,7 @@ class InGameNotificationController {
   std::vector<int32_t> _preventedAlbumsStickersAnimations;
   // When each sticker id last started its fly-in, on the engine's monotonic clock.
   std::map<int32_t, double> stickersReceivedTime;
-  Game* _game;
+  const UI::AppLinks* _links;
   bool _listening = false;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };

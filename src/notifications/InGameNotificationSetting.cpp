@@ -1,6 +1,5 @@
 #include "notifications/InGameNotificationSetting.h"
 
-#include "app/Game.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/NotificationsShower.h"
 
@@ -19,10 +18,11 @@ bool InGameNotificationSetting::isProcessorsEmpty() const {
   return true;
 }
 
-InGameNotificationSettingBuilder InGameNotificationSettingBuilder::CreateInGameNotificationSetting(Game& game,
-                                                                                                   InGameNotificationControllerView* view) {
+InGameNotificationSettingBuilder InGameNotificationSettingBuilder::CreateInGameNotificationSetting(
+    RoomState* roomState, PlayerStats* playerStats, Network::BackendConnection* backendConnection, GameConfig* gameConfig,
+    InGameNotificationControllerView* view) {
   return InGameNotificationSettingBuilder(
-      std::make_unique<InGameNotificationSetting>(game.roomState, game.playerStats, game.backendConnection, game.gameConfig, view));
+      std::make_unique<InGameNotificationSetting>(roomState, playerStats, backendConnection, gameConfig, view));
 }
 
 #define VORL_ADD_PROCESSOR(Method, Class, slot)                                  \

@@ -9,7 +9,6 @@
 
 namespace Vorl {
 
-class Game;
 class GameConfig;
 class PlayerStats;
 class RoomState;
@@ -108,7 +107,10 @@ class InGameNotificationSettingBuilder {
  public:
   static constexpr int _countMax = 50;
 
-  static InGameNotificationSettingBuilder CreateInGameNotificationSetting(Game& game, InGameNotificationControllerView* view);
+  static InGameNotificationSettingBuilder CreateInGameNotificationSetting(RoomState* roomState, PlayerStats* playerStats,
+                                                                         Network::BackendConnection* backendConnection,
+                                                                         GameConfig* gameConfig,
+                                                                         InGameNotificationControllerView* view);
   explicit InGameNotificationSettingBuilder(std::unique_ptr<InGameNotificationSetting> setting) : _setting(std::move(setting)) {}
 
   InGameNotificationSettingBuilder& AddMessageNotificationProcessor();

@@ -44,7 +44,7 @@ engine::Routine BasePollingLazyNotificationProvider::Repeat() {
 // ---- Controller
 
 LazyNotificationController::LazyNotificationController() {
-  makeProviders = [](Game* game) { return MakeLazyNotificationProviders(game); };
+  makeProviders = [](const UI::AppLinks* links) { return MakeLazyNotificationProviders(links); };
   // A stored list that does not read is dropped: the notices simply show again.
   try {
     const auto stored = nlohmann::json::parse(engine::Preferences::GetString(kDismissedKey, "[]"));
@@ -62,9 +62,9 @@ LazyNotificationController::~LazyNotificationController() {
   for (auto& provider : _notifications) provider->Deactivate();
 }
 
-void LazyNotificationController::SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage,
+void LazyNotificationController::SetupDependencies(const UI::AppLinks* links, Procedural::ProceduralDataSourceStorage* storage,
                                                    Procedural::ProceduralEventRouter* router) {
-  _game = game;
+  _links = links;
   _storage = storage;
   _router = router;
   _lastSeenNotifications = engine::Preferences::GetString(kViewedKey, "");
@@ -102,7 +102,7 @@ void LazyNotificationController::InitNotifications() {
   // providers correct them.
   for (auto& provider : _notifications) provider->Deactivate();
   _notifications.clear();
-  if (makeProviders) _notifications = makeProviders(_game);
+  if (makeProviders) _notifications = makeProviders(_links);
   for (auto& provider : _notifications) Watch(provider.get());
 }
 

@@ -19,7 +19,9 @@
 
 namespace Vorl {
 
-class Game;
+namespace UI {
+class AppLinks;
+}
 namespace Procedural {
 class ProceduralDataSourceStorage;
 class ProceduralEventRouter;
@@ -40,7 +42,7 @@ struct LazyNotification {
 
 class BaseLazyNotificationProvider {
  public:
-  explicit BaseLazyNotificationProvider(Game* game) : game(game) {}
+  explicit BaseLazyNotificationProvider(const UI::AppLinks* links) : links(links) {}
   virtual ~BaseLazyNotificationProvider() = default;
   virtual std::string type() const = 0;
   std::string plc() const { return type(); }
@@ -50,7 +52,8 @@ class BaseLazyNotificationProvider {
   void SetActive(bool value, int64_t sourceId);
   bool active = false;
   LazyNotification notification;
-  Game* game;
+  // What the provider reads the app's controllers from (NotificationsCollaborators).
+  const UI::AppLinks* links;
   Utils::Event<BaseLazyNotificationProvider*> onChanged;
 
  protected:
@@ -83,8 +86,9 @@ class LazyNotificationController {
 
   LazyNotificationController();
   ~LazyNotificationController();
-  void SetupDependencies(Game* game, Procedural::ProceduralDataSourceStorage* storage, Procedural::ProceduralEventRouter* router);
-  Game* game() const { return _game; }
+  void SetupDependencies(const UI::AppLinks* links, Procedural::ProceduralDataSourceStorage* storage,
+                         Procedural::ProceduralEventRouter* router);
+  const UI::AppLinks* links() const { return _links; }
   Procedural::ProceduralDataSourceStorage* storage() const { return _storage; }
   Procedural::ProceduralEventRouter* router() const { return _router; }
   void Initialize();
@@ -108,7 +112,7 @@ class LazyNotificationController {
   const std::vector<LazyNotification>& dismissed() const { return _dismissedNotifications; }
   // The providers the list is built from (tests add their own).
   std::vector<std::unique_ptr<BaseLazyNotificationProvider>>& providers() { return _notifications; }
-  std::function<std::vector<std::unique_ptr<BaseLazyNotificationProvider>>(Game*)> makeProviders;
+  std::function<std::vector<std::unique_ptr<BaseLazyNotificationProvider>>(const UI::AppLinks*)> makeProviders;
 
  private:
   void InitNotifications();
@@ -124,13 +128,13 @@ class LazyNotificationController {
   RX::ReactiveProperty<bool> _hasNew{false};
   RX::ReactiveProperty<bool> _hasNone{true};
   std::vector<LazyNotification> _dismissedNotifications;
-  Game* _game = nullptr;
+  const UI::AppLinks* _links = nullptr;
   bool _routed = false;
   std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 // The ten providers, in the order the list is built: the league's and the club league's prize and
 // end, the season pass's start, prize and end, and the event's start, prize and end.
-std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game);
+std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(const UI::AppLinks* links);
 
 }  // namespace Vorl

@@ -1,6 +1,5 @@
 #include <cmath>
 
-#include "app/Game.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/EventContestRecords.h"
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
@@ -10,6 +9,7 @@
 #include "data/player/PlayerStatsReadOnly.h"
 #include "net/backend/ServerTime.h"
 #include "notifications/LazyNotificationController.h"
+#include "notifications/NotificationsCollaborators.h"
 #include "progress/events/EventContestController.h"
 #include "progress/pass/VorlPassController.h"
 #include "ui/framework/Openers.h"
@@ -39,11 +39,22 @@ int64_t EndHour(uint64_t secondsLeftAtLoad) {
 }
 double HoursLeft(int64_t endHour) { return (endHour - static_cast<int64_t>(Network::ServerTime::time())) / 3600.0; }
 
-LeagueReadOnly* PlayersLeague(Game* game) {
-  return game && game->playerStats && Vorl::PlayerStats::hasInstance() ? Vorl::PlayerStats::readOnly()->league() : nullptr;
+// A controller of the app's record; none without links or once the app let it go.
+template <class T>
+T* LazyCollaborator(const UI::AppLinks* links, T* NotificationsCollaborators::*field) {
+  const NotificationsCollaborators* app = NotificationsCollaborators::Of(links);
+  return app ? app->*field : nullptr;
 }
-ClanLeagueReadOnly* PlayersClanLeague(Game* game) {
-  return game && game->playerStats && Vorl::PlayerStats::hasInstance() ? Vorl::PlayerStats::readOnly()->clanLeague() : nullptr;
+
+LeagueReadOnly* PlayersLeague(const UI::AppLinks* links) {
+  return LazyCollaborator(links, &NotificationsCollaborators::playerStats) && Vorl::PlayerStats::hasInstance()
+             ? Vorl::PlayerStats::readOnly()->league()
+             : nullptr;
+}
+ClanLeagueReadOnly* PlayersClanLeague(const UI::AppLinks* links) {
+  return LazyCollaborator(links, &NotificationsCollaborators::playerStats) && Vorl::PlayerStats::hasInstance()
+             ? Vorl::PlayerStats::readOnly()->clanLeague()
+             : nullptr;
 }
 
 struct Occasion {
@@ -61,9 +72,9 @@ Occasion LeagueEnd(bool exists, uint64_t secondsLeftAtLoad) {
 template <class Base>
 class Described : public Base {
  public:
-  Described(Game* game, const char* type, Palette palette, const char* icon, const char* headerKey, const char* header,
+  Described(const UI::AppLinks* links, const char* type, Palette palette, const char* icon, const char* headerKey, const char* header,
             const char* textKey, const char* text)
-      : Base(game), _type(type), _icon(icon), _headerKey(headerKey), _header(header), _textKey(textKey), _text(text), _palette(palette) {}
+      : Base(links), _type(type), _icon(icon), _headerKey(headerKey), _header(header), _textKey(textKey), _text(text), _palette(palette) {}
   std::string type() const override { return _type; }
 
  protected:
@@ -87,20 +98,20 @@ class Described : public Base {
 
 class LazyNotificationProviderLeaguePrize : public Described<BaseLazyNotificationProvider> {
  public:
-  explicit LazyNotificationProviderLeaguePrize(Game* g)
+  explicit LazyNotificationProviderLeaguePrize(const UI::AppLinks* g)
       : Described(g, "LazyNotificationProviderLeaguePrize", kPrize, "LeaguesRewardIcon.png", "ostrel_lazyn_league_prize_header",
                   "Claim league prize", "ostrel_lazyn_league_prize", "League is finished. Claim your prize!") {}
   ~LazyNotificationProviderLeaguePrize() override { Deactivate(); }
   void Activate() override {
     Deactivate();
-    _league = PlayersLeague(game);
+    _league = PlayersLeague(links);
     if (!_league) return;
     _rewards = _league->onRewardsChanged().Add([this] { Update(); });
     _status = _league->onStatusChanged().Add([this] { Update(); });
   }
   void Deactivate() override {
     // The league may have gone with the player state already (a new one, or the app's end).
-    if (_league && PlayersLeague(game) == _league) {
+    if (_league && PlayersLeague(links) == _league) {
       _league->onRewardsChanged().RemoveRegistration(_rewards);
       _league->onStatusChanged().RemoveRegistration(_status);
     }
@@ -137,13 +148,13 @@ std::function<void()> GoTo(const char* destination, std::string plc) {
 // Polled every `interval` seconds of engine time.
 class Polled : public Described<BasePollingLazyNotificationProvider> {
  public:
-  using Source = Notice (*)(Game*);
-  Polled(Game* g, const char* type, Palette palette, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
+  using Source = Notice (*)(const UI::AppLinks*);
+  Polled(const UI::AppLinks* g, const char* type, Palette palette, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
          const char* destination, float interval, Source source)
       : Described(g, type, palette, icon, hk, h, tk, t), _destination(destination), _interval(interval), _source(source) {}
   float pollingInterval() const override { return _interval; }
   void Poll() override {
-    const Notice n = _source(game);
+    const Notice n = _source(links);
     SetActive(n.on, n.sourceId);
   }
 
@@ -161,10 +172,10 @@ class Polled : public Described<BasePollingLazyNotificationProvider> {
 template <class Controller>
 class Watching : public Described<BaseLazyNotificationProvider> {
  public:
-  using Field = Utils::Owned<Controller> Game::*;
+  using Field = Controller* NotificationsCollaborators::*;
   using EventOf = Utils::Event<>& (*)(Controller&);
   using Evaluate = Notice (*)(const Controller&);
-  Watching(Game* g, const char* type, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
+  Watching(const UI::AppLinks* g, const char* type, const char* icon, const char* hk, const char* h, const char* tk, const char* t,
            const char* destination, Field field, EventOf eventOf, Evaluate evaluate)
       : Described(g, type, kPrize, icon, hk, h, tk, t), _destination(destination), _field(field), _eventOf(eventOf), _evaluate(evaluate) {}
   ~Watching() override { Deactivate(); }
@@ -187,7 +198,7 @@ class Watching : public Described<BaseLazyNotificationProvider> {
   std::function<void()> activateAction() const override { return GoTo(_destination, plc()); }
 
  private:
-  Controller* Current() const { return game ? (game->*_field).get() : nullptr; }
+  Controller* Current() const { return LazyCollaborator(links, _field); }
   const char* _destination;
   Field _field;
   EventOf _eventOf;
@@ -199,17 +210,17 @@ class Watching : public Described<BaseLazyNotificationProvider> {
 // The club league's prize: follows the status of the club league current at activation.
 class LazyNotificationProviderClanLeaguePrize : public Described<BaseLazyNotificationProvider> {
  public:
-  explicit LazyNotificationProviderClanLeaguePrize(Game* g)
+  explicit LazyNotificationProviderClanLeaguePrize(const UI::AppLinks* g)
       : Described(g, "LazyNotificationProviderClanLeaguePrize", kPrize, "ClubLeaguesRewardIcon.png", "ostrel_lazyn_club_league_prize_title",
                   "Claim club league prize", "ostrel_lazyn_club_league_prize", "Club league prize awaits you!") {}
   ~LazyNotificationProviderClanLeaguePrize() override { Deactivate(); }
   void Activate() override {
     Deactivate();
-    _league = PlayersClanLeague(game);
+    _league = PlayersClanLeague(links);
     if (_league) _status = _league->statusChanged().Add([this] { Update(); });
   }
   void Deactivate() override {
-    if (_league && PlayersClanLeague(game) == _league) _league->statusChanged().RemoveRegistration(_status);
+    if (_league && PlayersClanLeague(links) == _league) _league->statusChanged().RemoveRegistration(_status);
     _league = nullptr;
   }
   void Update() {
@@ -219,8 +230,8 @@ class LazyNotificationProviderClanLeaguePrize : public Described<BaseLazyNotific
 
  protected:
   std::function<void()> activateAction() const override {
-    return [game = game] {
-      ClanLeagueReadOnly* league = PlayersClanLeague(game);
+    return [links = links] {
+      ClanLeagueReadOnly* league = PlayersClanLeague(links);
       if (!league || league->clanLeagueRewards().empty() || !UI::UIManager::hasInstance()) return;
       UI::UIManager::instance()->ShowDialogOnce<FeatureDialogs::ClanLeagueRewardsDialog>(std::any(ClanLeagueRewards(*league->clanLeagueRewards().front())));
     };
@@ -240,41 +251,41 @@ int32_t EventType() {
 
 class LazyNotificationProviderLeagueEndsSoon : public Polled {
  public:
-  explicit LazyNotificationProviderLeagueEndsSoon(Game* g)
+  explicit LazyNotificationProviderLeagueEndsSoon(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderLeagueEndsSoon", kEndsSoon, "LeaguesEndIcon.png", "ostrel_lazyn_league_ends_title",
-               "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, [](Game* game) {
-                 LeagueReadOnly* league = PlayersLeague(game);
+               "League ends today", "ostrel_lazyn_league_ends", "Hurry up, not much time left!", "League", 1, [](const UI::AppLinks* links) {
+                 LeagueReadOnly* league = PlayersLeague(links);
                  return EndsWithin(LeagueEnd(league != nullptr, league ? static_cast<uint64_t>(league->expire()) : 0), 12);
                }) {}
 };
 
 class LazyNotificationProviderClanLeagueEndsSoon : public Polled {
  public:
-  explicit LazyNotificationProviderClanLeagueEndsSoon(Game* g)
+  explicit LazyNotificationProviderClanLeagueEndsSoon(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderClanLeagueEndsSoon", kEndsSoon, "ClubLeaguesEndIcon.png", "ostrel_lazyn_club_league_ends_title",
                "Club league ends today", "ostrel_lazyn_club_league_ends",
-               "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, [](Game* game) {
-                 ClanLeagueReadOnly* league = PlayersClanLeague(game);
+               "Results will be determined soon. Take you chance to acquire more points!", "ClanLeague", 1, [](const UI::AppLinks* links) {
+                 ClanLeagueReadOnly* league = PlayersClanLeague(links);
                  return EndsWithin(LeagueEnd(league != nullptr, league ? league->timeLeft() : 0), 12);
                }) {}
 };
 
 class LazyNotificationProviderNewVorlPass : public Polled {
  public:
-  explicit LazyNotificationProviderNewVorlPass(Game* g)
+  explicit LazyNotificationProviderNewVorlPass(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderNewVorlPass", kNew, "VorlPassNewIcon.png", "ostrel_lazyn_vorlpass_new_title",
                "New VorlPass has started", "ostrel_lazyn_vorlpass_new", "Check out the new season with great prizes", "VorlPass", 10,
-               [](Game* game) {
-                 VorlPassController* pass = game ? game->vorlPassController.get() : nullptr;
+               [](const UI::AppLinks* links) {
+                 VorlPassController* pass = LazyCollaborator(links, &NotificationsCollaborators::vorlPassController);
                  return pass ? Notice{pass->isAvailable(), pass->GetSeasonIndex()} : Notice{};
                }) {}
 };
 
 class LazyNotificationProviderVorlPassPrize : public Watching<VorlPassController> {
  public:
-  explicit LazyNotificationProviderVorlPassPrize(Game* g)
+  explicit LazyNotificationProviderVorlPassPrize(const UI::AppLinks* g)
       : Watching(g, "LazyNotificationProviderVorlPassPrize", "VorlPassRewardIcon.png", "ostrel_lazyn_vorlpass_prize_title",
-                 "Claim VorlPass prize", "ostrel_lazyn_vorlpass_prize", "You have a prize to claim", "VorlPass", &Game::vorlPassController,
+                 "Claim VorlPass prize", "ostrel_lazyn_vorlpass_prize", "You have a prize to claim", "VorlPass", &NotificationsCollaborators::vorlPassController,
                  [](VorlPassController& pass) -> Utils::Event<>& { return pass.onLevelsDataChanged; },
                  [](const VorlPassController& pass) {
                    const int32_t level = pass.GetFirstNotPickedUpPrizeLevel();
@@ -284,30 +295,30 @@ class LazyNotificationProviderVorlPassPrize : public Watching<VorlPassController
 
 class LazyNotificationProviderVorlPassEndsSoon : public Polled {
  public:
-  explicit LazyNotificationProviderVorlPassEndsSoon(Game* g)
+  explicit LazyNotificationProviderVorlPassEndsSoon(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderVorlPassEndsSoon", kEndsSoon, "VorlPassEndIcon.png", "ostrel_lazyn_vorlpass_ends_title",
                "VorlPass ends soon", "ostrel_lazyn_vorlpass_ends", "Only several hours left. Don't miss your chance to get prizes",
-               "VorlPass", 10, [](Game* game) {
-                 VorlPassController* pass = game ? game->vorlPassController.get() : nullptr;
+               "VorlPass", 10, [](const UI::AppLinks* links) {
+                 VorlPassController* pass = LazyCollaborator(links, &NotificationsCollaborators::vorlPassController);
                  return pass ? Notice{pass->IsSeasonEndingSoon(72 * 3600), pass->GetSeasonIndex()} : Notice{};
                }) {}
 };
 
 class LazyNotificationProviderEventNew : public Polled {
  public:
-  explicit LazyNotificationProviderEventNew(Game* g)
+  explicit LazyNotificationProviderEventNew(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderEventNew", kNew, "EventNewIcon.png", "ostrel_lazyn_event_new_title", "New season has started",
-               "ostrel_lazyn_event_new", "Event \"{name}\" has revealed its awesome prizes", "Events", 10, [](Game* game) {
-                 EventContestController* events = game ? game->eventContestController.get() : nullptr;
+               "ostrel_lazyn_event_new", "Event \"{name}\" has revealed its awesome prizes", "Events", 10, [](const UI::AppLinks* links) {
+                 EventContestController* events = LazyCollaborator(links, &NotificationsCollaborators::eventContestController);
                  return events ? Notice{events->IsEventNew(), EventType()} : Notice{};
                }) {}
 };
 
 class LazyNotificationProviderEventPrize : public Watching<EventContestController> {
  public:
-  explicit LazyNotificationProviderEventPrize(Game* g)
+  explicit LazyNotificationProviderEventPrize(const UI::AppLinks* g)
       : Watching(g, "LazyNotificationProviderEventPrize", "EventRewardIcon.png", "ostrel_lazyn_event_prize_title", "You can claim rewards",
-                 "ostrel_lazyn_event_prize", "Rewards for event \"{name}\" are waiting for you", "Events", &Game::eventContestController,
+                 "ostrel_lazyn_event_prize", "Rewards for event \"{name}\" are waiting for you", "Events", &NotificationsCollaborators::eventContestController,
                  [](EventContestController& events) -> Utils::Event<>& { return events.onCurrencyChanged; },
                  [](const EventContestController& events) {
                    return Notice{events.CanClaimSomeReward(), events.GetFirstUnclaimedPointId() + static_cast<int64_t>(EventType()) * 10000};
@@ -316,10 +327,10 @@ class LazyNotificationProviderEventPrize : public Watching<EventContestControlle
 
 class LazyNotificationProviderEventEndsSoon : public Polled {
  public:
-  explicit LazyNotificationProviderEventEndsSoon(Game* g)
+  explicit LazyNotificationProviderEventEndsSoon(const UI::AppLinks* g)
       : Polled(g, "LazyNotificationProviderEventEndsSoon", kEndsSoon, "EventEndIcon.png", "ostrel_lazyn_event_ends_title", "Season ends soon",
-               "ostrel_lazyn_event_ends", "Event \"{name}\" ends. You still have a chance to win prizes", "Events", 10, [](Game* game) {
-                 EventContestController* events = game ? game->eventContestController.get() : nullptr;
+               "ostrel_lazyn_event_ends", "Event \"{name}\" ends. You still have a chance to win prizes", "Events", 10, [](const UI::AppLinks* links) {
+                 EventContestController* events = LazyCollaborator(links, &NotificationsCollaborators::eventContestController);
                  if (!events || !events->IsActive()) return Notice{};
                  return Notice{events->GetLeftTimer() < 48 * 3600, EventType()};
                }) {}
@@ -327,18 +338,18 @@ class LazyNotificationProviderEventEndsSoon : public Polled {
 
 }  // namespace
 
-std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(Game* game) {
+std::vector<std::unique_ptr<BaseLazyNotificationProvider>> MakeLazyNotificationProviders(const UI::AppLinks* links) {
   std::vector<std::unique_ptr<BaseLazyNotificationProvider>> list;
-  list.push_back(std::make_unique<LazyNotificationProviderLeaguePrize>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderLeagueEndsSoon>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderClanLeaguePrize>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderClanLeagueEndsSoon>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderNewVorlPass>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderVorlPassPrize>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderVorlPassEndsSoon>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderEventNew>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderEventPrize>(game));
-  list.push_back(std::make_unique<LazyNotificationProviderEventEndsSoon>(game));
+  list.push_back(std::make_unique<LazyNotificationProviderLeaguePrize>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderLeagueEndsSoon>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderClanLeaguePrize>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderClanLeagueEndsSoon>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderNewVorlPass>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderVorlPassPrize>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderVorlPassEndsSoon>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderEventNew>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderEventPrize>(links));
+  list.push_back(std::make_unique<LazyNotificationProviderEventEndsSoon>(links));
   return list;
 }
 

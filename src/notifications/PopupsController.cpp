@@ -15,15 +15,11 @@
 #include "room/game/Player.h"
 #include "room/game/RoomEventsDelegateAdaptor.h"
 #include "room/game/RoomState.h"
-#include "ui/facade/VorlUI.h"
 #include "ui/framework/UIManager.h"
-#include "dialogs/shop/ValueOffersDialog.h"
 
 namespace Vorl {
 
 namespace {
-UI::VorlUI* PopupsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
-
 std::optional<uint64_t> PlayerId(const PlayerReadOnly& player) {
   if (!player.isValid() || !player.profile()) return std::nullopt;
   return player.profile()->userId();
@@ -91,53 +87,14 @@ void ToDRoomWatcher::StopWatch() {
 PopupsController::PopupsController() {
   _screens = {{"LobbyScreen", "LobbyScreen"}, {"MiniGamesLobbyScreen", "LobbyScreen"}, {"VoiceGameLobbyScreen", "LobbyScreen"},
               {"VorlPassScreen", "VorlPassScreen"}, {"RoomScreen", "RoomScreen"}};
-  auto on = [](void (UI::VorlUI::*show)()) {
-    return [show] {
-      if (auto* ui = PopupsFacade()) (ui->*show)();
-    };
-  };
-  auto withPlace = [](void (UI::VorlUI::*show)(const std::string&), std::string plc) {
-    return [show, plc] {
-      if (auto* ui = PopupsFacade()) (ui->*show)(plc);
-    };
-  };
-  using V = UI::VorlUI;
-  _popupsActions = {
-      {"TroublesDialog", on(&V::CheckTroublesDialog)},
-      {"LandingPageReceiveItemsDialog", on(&V::CheckLandingPageItemsDialogFromStartup)},
-      {"FreeNoviceCoinsDialog", on(&V::TryCheckFreeNoviceCoinsDialogForce)},
-      {PopupType::vipDailyRewardDialog, on(&V::CheckSuperVipRewardDialog)},
-      {"VipTrialDialog", withPlace(&V::CheckVipTrialDialog, "fromPopupModule")},
-      {"VipPromoDialog", withPlace(&V::CheckVipPromoDialog, "fromPopupModule")},
-      {"VorlPassEndIsNearClientSwitched", on(&V::CheckVorlPassEndIsNearDialogs)},
-      {"EventContestStartedDialog", on(&V::CheckEventContestStartedDialog)},
-      {"VorlPassFullScreenPromoDialog", on(&V::CheckFullscreenPromoDialog)},
-      {"ValueOffersDialog", on(&V::TryShowActiveOfferDialog)},
-      {"SalesX2Dialog", on(&V::TryCheckSalesX2Dialogs)},
-      {"TasksListClientSwitched", on(&V::CheckTasksDialog)},
-      {"NewLeagueLevelsUnlockedDialog", on(&V::CheckNewLeagueLevelsUnlockedDialog)},
-      {"WeddingAvailableDialog", on(&V::CheckWeddingAvailableDialog)},
-      {"FlirtationAvailableDialog", on(&V::CheckFlirtationAvailableDialog)},
-      {PopupType::phoneNumberDialog, on(&V::CheckShowPhoneNumberDialog)},
-      {PopupType::emailDialog, on(&V::CheckShowEmailDialog)},
-      {"PasswordConfirmationDialog", on(&V::ShowPasswordConfirmationDialog)},
-      {PopupType::accountLossWarningDialog, on(&V::ShowAccountLossWarningDialog)},
-      {PopupType::bottleRoomIntroDialog, on(&V::ShowBottleRoomIntroDialog)},
-      {PopupType::winStreakPreviousTourDialog, on(&V::ShowWinStreakPreviousTourDialog)},
-      {"WinStreakStartDialog",
-       [] {
-         if (UI::UIManager::hasInstance() && UI::UIManager::currentPlc() == "RoomScreen")
-           if (auto* ui = PopupsFacade()) ui->ShowWinStreakStartDialog();
-       }},
-      {"X4PromoDialog", on(&V::ShowX4PromoDialog)},
-      {"VipSystemSaleDialog", on(&V::ShowVipSystemSaleDialog)},
-  };
 }
 
 PopupsController::~PopupsController() { Clear(); }
 
-void PopupsController::SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController) {
+void PopupsController::SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController,
+                                         PopupActions popupsActions) {
   _backendConnection = backendConnection;
+  _popupsActions = std::move(popupsActions);
   _todController = toDController;
   auto tick = [this] { RoundTick(); };
   _watchers.clear();

@@ -13,8 +13,9 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/StartupPopups.h"
 #include "ui/framework/UiTypes.h"
-#include "ui/lobby/PopupType.h"
+#include "notifications/PopupType.h"
 
 namespace Vorl {
 
@@ -82,12 +83,15 @@ class ToDRoomWatcher : public IWatcher {
   uint64_t _registration = 0;
 };
 
-class PopupsController {
+class PopupsController : public IStartupPopups {
  public:
   PopupsController();
   ~PopupsController();
 
-  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController);
+  // What a popup of the module's lists does, by its name; the facade's checks (UI::VorlUI::PopupActions).
+  using PopupActions = std::map<std::string, std::function<void()>>;
+  void SetupDependencies(Network::BackendConnection* backendConnection, ToDController* toDController,
+                         PopupActions popupsActions);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   ToDController* toDController() const { return _todController; }
   void Initialize();
@@ -98,7 +102,7 @@ class PopupsController {
   bool initialized = false;
 
   // The start popups are configured and switched on (the popups module's start record).
-  bool enabled() const;
+  bool enabled() const override;
   void CheckStartPopups();
   void SetStartPopupsShowed();
   template <class T>
@@ -110,7 +114,6 @@ class PopupsController {
   void StopWatch() {
     if (IWatcher* w = Watcher(typeid(T))) w->StopWatch();
   }
-  Utils::Event<> onStartupPopupsShowed;
 
   // A round ended in a watched room: counts it and acts on the round popups it reaches.
   void RoundTick();
@@ -124,8 +127,6 @@ class PopupsController {
   // The preference key of a screen popup's last show; the name is the server's, so only letters,
   // digits, "_" and "-" of it are kept (the preferences file groups keys at "/").
   static std::string ShowedDateKey(const std::string& popupName);
-  // The shows a popup name runs; a test may add its own.
-  std::map<std::string, std::function<void()>>& popupsActions() { return _popupsActions; }
 
  private:
   IWatcher* Watcher(const std::type_info& type) const;

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "core/reactive/ProgressState.h"
+#include "data/player/IRewardsClaim.h"
 #include "engine/loop/Routine.h"
 #include "net/records/NotificationsRecords.h"
 
@@ -24,7 +25,7 @@ namespace Network {
 class BackendConnection;
 }
 
-class RewardsController {
+class RewardsController : public IRewardsClaim {
  public:
   void SetupDependencies(PlayerStats* playerStats, Network::BackendConnection* backendConnection,
                          AchievementMedalsController* achievementMedalsController) {
@@ -44,8 +45,8 @@ class RewardsController {
 
   void CheckEventContestRewards();
   void CheckRatingRewards();
-  engine::Routine GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType);
-  void CollectReward(RewardsType type);
+  engine::Routine GetRewardRequest(Merovint::Utils::ProgressStatePtr state, RewardsType rewardsType) override;
+  void CollectReward(RewardsType type) override;
   void CollectMedal(const Config::AchievementMedal& medal);
 
   // At most this many rating-reward dialogs are queued by one load.

@@ -5,7 +5,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -32,7 +32,7 @@ void SocketDialogsController::Initialize(std::shared_ptr<Config::MessengerConfig
 
 void SocketDialogsController::OnPushPopupShow(const PushNotificationShow& event) {
   if (Notifications::PushNotifications::hasInstance() && Notifications::PushNotifications::instance()->IsNotificationsAllowed()) return;
-  UI::VorlUI* ui = _vorlUI ? _vorlUI : (UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr);
+  UI::Openers* ui = _openers ? _openers : (UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr);
   if (!ui) return;
   UI::Dialogs::PushNotificationsGenderedDialogParameters parameters;
   parameters.titleText = event.title;

@@ -17,18 +17,18 @@ struct PushNotificationShow;
 }
 }  // namespace Network
 namespace UI {
-class VorlUI;
+class Openers;
 }
 
 class SocketDialogsController {
  public:
   ~SocketDialogsController();
-  void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUI) {
+  void SetupDependencies(Network::BackendConnection* backendConnection, UI::Openers* openers) {
     _backendConnection = backendConnection;
-    _vorlUI = vorlUI;
+    _openers = openers;
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  UI::VorlUI* vorlUI() const { return _vorlUI; }
+  UI::Openers* openers() const { return _openers; }
   // At every options load, with the "messenger" record (none when absent).
   void Initialize(std::shared_ptr<Config::MessengerConfig> messengerConfig);
   void Clear();
@@ -42,7 +42,7 @@ class SocketDialogsController {
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   std::shared_ptr<Config::MessengerConfig> _messengerConfig;
-  UI::VorlUI* _vorlUI = nullptr;
+  UI::Openers* _openers = nullptr;
   bool _listening = false;
 };
 

@@ -13,7 +13,7 @@ class Advertising;
 class AlbumsController;
 class DatingRoutesController;
 class EventContestController;
-class FacebookDeeplinks;
+struct FacebookAppLinkState;
 class InGameNotificationController;
 class MagicBoxesController;
 class MobilePayments;
@@ -53,7 +53,7 @@ struct ShopCollaborators {
   Network::BackendConnection* backendConnection = nullptr;
   DatingRoutesController* datingRoutesController = nullptr;
   EventContestController* eventContestController = nullptr;
-  FacebookDeeplinks* facebookDeeplinks = nullptr;
+  FacebookAppLinkState* facebookDeeplinks = nullptr;
   InGameNotificationController* inGameNotificationController = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;

@@ -52,7 +52,7 @@ class PushNotifications;
 }
 namespace Vorl::UI {
 class UIManager;
-class VorlUI;
+class Openers;
 }
 
 namespace Vorl {
@@ -101,7 +101,8 @@ struct SocialCollaborators {
   VoiceFileStorageService* voiceFileStorageService = nullptr;
   VoicePlaybackService* voicePlaybackService = nullptr;
   VoiceRecordService* voiceRecordService = nullptr;
-  UI::VorlUI* vorlUI = nullptr;
+  // The facade's openers while the root holds a facade; none otherwise.
+  UI::Openers* openers = nullptr;
 };
 
 }  // namespace Vorl

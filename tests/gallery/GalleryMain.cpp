@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/device/Log.h"
+#include "app/AppServices.h"
 #include "app/Game.h"
 #include "gallery/GalleryLeastForms.h"
 #include "gallery/GalleryPaths.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
 
     // The lobby backdrop of dialog pictures is a test fixture, kept with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
+    // The services the lower layers reach through interfaces, as the app installs them.
+    Vorl::AppServices::Install();
     for (const GallerySample& sample : Gallery::samples()) {
       const std::string name = sample.type->name() + "_" + sample.caseName;
       if (!only.empty() && name.find(only) == std::string::npos) continue;

@@ -11,7 +11,7 @@
 #include "progress/leagues/StatPanels.h"
 #include "shop/offers/SalesController.h"
 #include "shop/payments/CoinsPanel.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "data/config/RelationshipRecords.h"

@@ -6,11 +6,11 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "notifications/InGameNotificationControllerView.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/RewardNotificationsManager.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "social/relations/RelationPointsAnimation.h"
 #include "ui/framework/Gallery.h"
 

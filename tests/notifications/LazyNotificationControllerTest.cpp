@@ -50,7 +50,7 @@ class LazyNotificationControllerTest : public EngineTest {
   }
   std::unique_ptr<LazyNotificationController> Make() {
     auto c = std::make_unique<LazyNotificationController>();
-    c->makeProviders = [this](Game*) {
+    c->makeProviders = [this](const Vorl::UI::AppLinks*) {
       std::vector<std::unique_ptr<BaseLazyNotificationProvider>> list;
       for (const char* type : {"A", "B", "C"}) list.push_back(std::make_unique<HandProvider>(type, &activations));
       static_cast<HandProvider*>(list[0].get())->taps = &taps;

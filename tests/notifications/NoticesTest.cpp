@@ -17,7 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PopupsProfileEventsRecords.h"
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "notifications/RewardNotificationsController.h"
 #include "notifications/RewardNotificationsManager.h"
 #include "notifications/RewardsController.h"

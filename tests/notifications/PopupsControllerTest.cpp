@@ -33,13 +33,14 @@ class PopupsControllerTest : public EngineTest {
   }
   void Popups(const std::string& startConfig) {
     Config::ModulesConfig::instance().UpdateModules({Config::Module{"popups", true, {R"({"startConfig":)" + startConfig + "}"}}});
-    popups.SetupDependencies(nullptr, nullptr);
     // Every name the tests use shows by writing itself down.
-    for (const char* name : {"A", "B", "C", "D", "E", "Bad"}) popups.popupsActions()[name] = [this, name] { shown.push_back(name); };
-    popups.popupsActions()["Bad"] = [this] {
+    PopupsController::PopupActions actions;
+    for (const char* name : {"A", "B", "C", "D", "E", "Bad"}) actions[name] = [this, name] { shown.push_back(name); };
+    actions["Bad"] = [this] {
       shown.push_back("Bad");
       throw std::runtime_error("broken dialog");
     };
+    popups.SetupDependencies(nullptr, nullptr, std::move(actions));
     popups.Initialize();
   }
   std::shared_ptr<Config::StartPopupsConfig> Start() const {

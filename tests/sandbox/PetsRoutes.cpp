@@ -101,6 +101,20 @@ PetsWorld PetsWorld::Default() {
   json otherFloor = {{"id", "o-floor"}, {"background", "floor3"}, {"slots", {Slot("o-s1", 5, 1)}}};
   otherFloor["slots"][0]["pet"] = otherPet;
   w.otherLocation = {{"id", "forest"}, {"floors", {otherFloor}}};
+  // An hour from the sandbox's clock start: a fox of subtype 1 (the owls' subtype), ten hours of
+  // whose yield a day, and 30 food, at half price.
+  json fox = MakePet("offer-fox", 6, 1, 1, "Fennec <i>Fox</i>", Production(8, 0, 0, 1));
+  fox["production"]["products"] = {{{"id", 1}, {"count", 3}}};
+  fox["production"]["petBox"] = {{"type", 2}, {"count", 1}};
+  w.offer = {{"finishTime", 1'700'003'600},
+             {"type", 1},
+             {"title", "Pets offer"},
+             {"content", {{{"discount", 50},
+                           {"description", "A fox and food for its first days"},
+                           {"widgetDescription", "A fox with 30 food"},
+                           {"sku", kPetOfferSku},
+                           {"products", {{{"id", 57}, {"count", 30}}}},
+                           {"pets", {fox}}}}}};
   return w;
 }
 
@@ -194,12 +208,34 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
   server.SetHandler("api/collectionPets/giveMoney", [](const ReceivedRequest&) { return Answer::Envelope({{"success", true}}); });
 }
 
+void CreditPetOffer(PetsWorld& world, const std::string& sku) {
+  for (const json& content : world.offer.value("content", json::array())) {
+    if (content.value("sku", "") != sku) continue;
+    ++world.offerPurchases;
+    for (json pet : content.value("pets", json::array())) {
+      // Each purchase gives a pet of its own.
+      pet["id"] = pet.value("id", "") + "-" + std::to_string(world.offerPurchases);
+      pet["isNew"] = true;
+      world.pets.push_back(std::move(pet));
+    }
+    for (const json& product : content.value("products", json::array()))
+      if (product.value("id", 0) == 57) world.module["food"]["count"] = world.food() + product.value("count", uint64_t{0});
+    return;
+  }
+}
+
 void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world) {
-  for (auto& module : snapshot["modules"])
-    if (module.value("type", std::string()) == "pets") {
+  for (auto& module : snapshot["modules"]) {
+    const std::string type = module.value("type", std::string());
+    if (type == "pets") {
       module["enabled"] = true;
       module["parameters"] = nlohmann::ordered_json::parse(world.module.dump());
     }
+    if (type == "pets_offer") {
+      module["enabled"] = world.offerOn;
+      module["parameters"] = nlohmann::ordered_json::parse(world.offer.dump());
+    }
+  }
 }
 
 namespace PetsPushes {

@@ -6,6 +6,8 @@
 // a pet outside its slot, a slot of another kind or an occupied one, short food and unequal
 // merges, as a server does. The pushes "petCollection.addResource",
 // "petCollection.updateCheckpointVorlPassPoints" and "petCollection.activateLeaguePointsXn".
+// The timed pets offer ("pets_offer") sells a fox with food for the store's money; once the
+// payment server has verified its purchase, the world gives the fox and the food.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +38,11 @@ struct PetsWorld {
   // The next merged pet's id number.
   int nextPetNumber = 100;
   std::vector<std::string> tutorialSteps, fed, merged, placed, removed;
+  // The "pets_offer" module's record, sent enabled while `offerOn`; its content's sku is
+  // `kPetOfferSku`, priced by the store.
+  nlohmann::json offer;
+  bool offerOn = false;
+  int offerPurchases = 0;
   std::vector<std::string> refusals;
 
   // `nextTick` values are read on the client's local clock, which starts near 0.
@@ -43,8 +50,15 @@ struct PetsWorld {
   uint64_t food() const;
 };
 
+inline constexpr const char* kPetOfferSku = "pets_offer_fox";
+inline constexpr double kPetOfferPrice = 4.99;
+
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);
-// Puts the world's pets record into an options snapshot's "pets" module.
+// What the server gives for a verified purchase of the offer's pack: its pets into the gallery and
+// its food into the stock. Other products give nothing here.
+void CreditPetOffer(PetsWorld& world, const std::string& sku);
+// Puts the world's pets record into an options snapshot's "pets" module, and its offer into the
+// "pets_offer" module (enabled only while the offer is on).
 void PutPetsIntoOptions(nlohmann::ordered_json& snapshot, const PetsWorld& world);
 
 namespace PetsPushes {

@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
   bool carrom = false;
   bool extendedVip = false;
   bool albumInOptions = false;
+  // The timed pets offer runs, its pack sold through the store.
+  bool petsOffer = false;
   long long damageSeed = -1;
   std::string storyMode;
   for (int i = 1; i < argc; ++i) {
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--carrom") == 0) carrom = true;
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
+    if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -166,7 +169,7 @@ int main(int argc, char** argv) {
     for (const auto& [sku, price, title] : std::vector<std::tuple<std::string, double, std::string>>{
              {"vorl_pass_premium", 4.99, "Vorl Pass Premium"}, {"vorl_pass_levels_5", 2.99, "5 pass levels"},
              {"vorl_pass_levels_10", 4.99, "10 pass levels"}, {sandbox::kEventPackSku, 1.99, "Event pack"},
-             {sandbox::kStoryEnergySku, 0.99, "10 energy"}}) {
+             {sandbox::kStoryEnergySku, 0.99, "10 energy"}, {sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer"}}) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
@@ -263,6 +266,7 @@ int main(int argc, char** argv) {
   // The collection pets: placing, feeding, merging and the other player's location.
   sandbox::PetsWorld petsWorld = sandbox::PetsWorld::Default();
   petsWorld.ownUserId = player.userId;
+  petsWorld.offerOn = petsOffer;
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;
@@ -359,7 +363,9 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket, &story, storyMode](const std::string& sku, const nlohmann::json& request) {
+  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld](const std::string& sku, const nlohmann::json& request) {
+    // The pets offer's pack: its pets join the gallery and its food the stock.
+    if (sku == sandbox::kPetOfferSku) sandbox::CreditPetOffer(petsWorld, sku);
     // A pass given to another player changes nothing of this player's season.
     if (request.value("idUserTo", uint64_t{0}) == 0) season->PurchaseCredited(socket, sku);
     // The story's energy pack: the server adds it and tells the client its new state.

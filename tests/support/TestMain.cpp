@@ -9,6 +9,7 @@
 #include "engine/net/LoopbackOnly.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
+#include "app/AppServices.h"
 #include "platform/SocialSdk.h"
 #include "support/TestDisplay.h"
 #include "support/TestSupport.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     engine::LoopbackOnly::Enable(true);
     // The sign-in stand-ins answer from the tests' scripts in every build.
     platform::SocialSdks::UseScriptedAnswers(true);
+    // The services the lower layers reach through interfaces, as the app installs them.
+    Vorl::AppServices::Install();
     // The sample prefabs the engine's and pools' tests instantiate live with the tests.
     engine::Prefabs::AddSearchRoot(VORL_TEST_ASSETS_DIR);
     // A QML warning is a fault of the prefab or the code that drives it: it fails the test that

@@ -177,17 +177,15 @@ AnimatedDialog {
                         property var components: ["BankWidgetViewPetOffer"]
                         property string widgetType: "6"
                         visible: false
-                        width: grid.width; height: 200
+                        width: grid.width; height: 232
                         color: Theme.panel; radius: Theme.radiusMedium
                         VText { objectName: "_title"; x: 16; y: 12; width: parent.width - 140; elide: Text.ElideRight
                                 font { pixelSize: Theme.fontBody; bold: true } }
                         WidgetTimer { anchors { right: parent.right; top: parent.top; margins: 10 } }
-                        OfferPackItem {
+                        PetRealOfferWidgetContentItem {
                             objectName: "_item"
-                            components: ["PetRealOfferWidgetContentItemView"]
+                            width: parent.width - 32
                             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 10 }
-                            Text { objectName: "_discountText"; visible: false; anchors { right: parent.right; top: parent.top }
-                                   textFormat: Text.PlainText; color: Theme.accent; font { family: Theme.fontFamily; bold: true } }
                         }
                     }
                     Card {

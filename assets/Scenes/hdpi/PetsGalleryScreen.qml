@@ -98,6 +98,12 @@ Rectangle {
         color: Theme.panel
         visible: false
         MouseArea { anchors.fill: parent }
+        // Where the timed offer's widget goes, above the panel.
+        Item {
+            objectName: "_petInfoContainer"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.top; bottomMargin: Theme.spacing }
+            width: 460; height: 236
+        }
         Text {
             id: infoTitle
             objectName: "_infoTitle"

@@ -5,7 +5,6 @@
 #include "core/utils/log/Logg.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/mapping/RecordImpl.h"
-#include "core/utils/common/Resolution.h"
 #include "data/config/UserProfileRecords.h"
 
 namespace Vorl::DatingApp {
@@ -13,11 +12,6 @@ namespace Vorl::DatingApp {
 VORL_RECORD_IMPL(BgInfo, ProgressData)
 
 namespace {
-
-void DatingAppModelReplaceAll(std::string& text, const std::string& what, const std::string& with) {
-  if (what.empty()) return;
-  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
-}
 
 // The button a one-button page shows. A step that arrives without buttons still gets a plain
 // "next" button, so the player is never left on a page with nothing to press.
@@ -50,34 +44,6 @@ std::optional<ProgressData> LoadProgressData(const std::string& key) {
 }
 
 // ---- Buttons
-
-std::string ButtonModel::GetUrlFromTemplate(const std::string& urlTemplate, const std::string& name) {
-  if (name.empty() || urlTemplate.empty()) return {};
-  std::string url = urlTemplate;
-  DatingAppModelReplaceAll(url, "{resolution}", Utils::Resolution::currentName());
-  DatingAppModelReplaceAll(url, "{imgName}", name);
-  return url;
-}
-
-ButtonModel ButtonModel::FromButtonData(const Config::ButtonData& data, const std::string& urlTemplate) {
-  ButtonModel model;
-  model.id = data.id;
-  model.nextStepId = data.nextStepId;
-  model.text = data.text;
-  model.name = data.name;
-  model.iconName = data.iconName;
-  model.iconUrl = GetUrlFromTemplate(urlTemplate, data.iconName);
-  model.isTransparentBg = data.isTransparentBg;
-  model.type = data.type;
-  return model;
-}
-
-std::vector<ButtonModel> ButtonModel::FromButtonDataList(const std::vector<Config::ButtonData>& list, const std::string& urlTemplate) {
-  std::vector<ButtonModel> models;
-  models.reserve(list.size());
-  for (const auto& data : list) models.push_back(FromButtonData(data, urlTemplate));
-  return models;
-}
 
 // ---- Pages
 

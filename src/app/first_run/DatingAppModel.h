@@ -10,6 +10,7 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
+#include "data/config/DatingButtonModel.h"
 #include "data/config/DatingRecords.h"
 
 namespace Vorl::Config {
@@ -79,25 +80,6 @@ class ProgressStore : public IProgressStore<T> {
  public:
   void Save(const T& owner, const std::string& key) override { SaveProgressData(owner.ExportProgressData(), key); }
   std::optional<ProgressData> Load(const std::string& key) override { return LoadProgressData(key); }
-};
-
-// ---- Buttons
-
-struct ButtonModel {
-  int32_t id = 0;
-  int32_t nextStepId = 0;
-  std::string text;
-  std::string name;
-  std::string iconName;
-  std::string iconUrl;
-  bool isTransparentBg = false;
-  ButtonType type = ButtonType::Next;
-
-  static ButtonModel FromButtonData(const Config::ButtonData& data, const std::string& urlTemplate);
-  static std::vector<ButtonModel> FromButtonDataList(const std::vector<Config::ButtonData>& list, const std::string& urlTemplate);
-  // Empty when the name or the template is empty; otherwise "{resolution}" and then "{imgName}"
-  // replaced in the template.
-  static std::string GetUrlFromTemplate(const std::string& urlTemplate, const std::string& name);
 };
 
 // ---- Pages

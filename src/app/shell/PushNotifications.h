@@ -15,6 +15,7 @@
 #include "core/reactive/Event.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "core/utils/text/DateTime.h"
+#include "ui/framework/PushPermissions.h"
 
 namespace Vorl::Network {
 class BackendConnection;
@@ -94,7 +95,7 @@ class LocalNotificationsWrapper {
   bool _subscribed = false;
 };
 
-class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotifications> {
+class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotifications>, public UI::IPushPermissions {
  public:
   bool verboseLogging = true;
   Utils::Event<NotificationData> onPushClicked;
@@ -111,16 +112,16 @@ class PushNotifications : public Merovint::Utils::SingletonComponent<PushNotific
   void SetupDependencies(Network::BackendConnection* backendConnection);
   void InitEvents();
   void CheckInitialization();
-  void InitializePush(bool userAccessGranted);
+  void InitializePush(bool userAccessGranted) override;
   void ScheduleNotification(const std::string& id, const Utils::DateTime& time, const std::string& title,
                             const std::string& text, const std::string& type, const std::string& extraData = {});
   void ScheduleNotificationWithPrefix(const std::string& prefix, const Utils::DateTime& time, const std::string& title,
                                       const std::string& text, const std::string& type,
                                       const std::string& extraData = {});
   void UnScheduleAndDeleteNotificationByPrefix(const std::string& prefix);
-  bool IsNotificationsAllowed() const;
-  void OpenNotificationSettings();
-  void iOSPopupsCooldownStart();
+  bool IsNotificationsAllowed() const override;
+  void OpenNotificationSettings() override;
+  void iOSPopupsCooldownStart() override;
   bool IsIOSPopupsCooldownActive() const;
 
   const std::vector<ScheduledNotification>& scheduledNotifications() const { return _scheduledNotifications; }

@@ -84,6 +84,61 @@ engine::SceneObject* VorlAddressableResourcesProvider::InstantiateSkeletonEffect
   return instance;
 }
 
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateTracked(const std::string& key, const Accepts& accepts,
+                                                                       const std::string& componentName,
+                                                                       Merovint::Utils::ProgressState& state) {
+  std::string error;
+  engine::SceneObject* instance = Instantiate(key, error);
+  if (instance && !accepts(*instance)) {
+    error = "The template has no " + componentName;
+    engine::SceneObject::Destroy(instance);
+    instance = nullptr;
+  }
+  if (!instance) {
+    Fail("instantiate_asset_error", key, error, state);
+    return nullptr;
+  }
+  Logg::LogTrace("LoadAssetAsync " + key + " complete");
+  _allInstances.push_back({key, instance->weak()});
+  return instance;
+}
+
+engine::Routine VorlAddressableResourcesProvider::InstantiateTemplate(ObjectState state, std::string addressKey,
+                                                                      Accepts accepts, std::string componentName) {
+  if (engine::SceneObject* instance = InstantiateTracked(addressKey, accepts, componentName, *state)) state->SetResult(instance);
+  state->Complete();
+  co_return;
+}
+
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateEffectTracked(const std::string& address, const Accepts& accepts,
+                                                                             const std::string& componentName,
+                                                                             const std::string& skeletonTemplate,
+                                                                             Merovint::Utils::ProgressState& state) {
+  if (engine::Prefabs::Exists(address)) return InstantiateTracked(address, accepts, componentName, state);
+  std::string error;
+  engine::SceneObject* instance = InstantiateSkeletonEffect(address, skeletonTemplate, error);
+  if (instance && !accepts(*instance)) {
+    error = "The template has no " + componentName;
+    engine::SceneObject::Destroy(instance);
+    instance = nullptr;
+  }
+  if (!instance) {
+    Fail("instantiate_asset_error", address, error, state);
+    return nullptr;
+  }
+  Logg::LogTrace("LoadAssetAsync " + address + " complete");
+  _allInstances.push_back({address, instance->weak()});
+  return instance;
+}
+
+engine::Routine VorlAddressableResourcesProvider::InstantiateEffect(ObjectState state, std::string address, Accepts accepts,
+                                                                    std::string componentName, std::string skeletonTemplate) {
+  if (engine::SceneObject* instance = InstantiateEffectTracked(address, accepts, componentName, skeletonTemplate, *state))
+    state->SetResult(instance);
+  state->Complete();
+  co_return;
+}
+
 void VorlAddressableResourcesProvider::Fail(const char* statistic, const std::string& key, const std::string& error,
                                             Merovint::Utils::ProgressState& state) {
   Statistic::Send(statistic, error, key);

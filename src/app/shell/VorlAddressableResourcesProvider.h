@@ -17,6 +17,7 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonDataAsset.h"
+#include "ui/framework/TemplateInstances.h"
 
 namespace Vorl {
 
@@ -38,7 +39,7 @@ struct AddressableAsset<engine::SkeletonDataAsset> {
   static std::shared_ptr<engine::SkeletonDataAsset> From(std::string_view bytes, const std::string& key, std::string& error);
 };
 
-class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider> {
+class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourcesProvider>, public UI::ITemplateInstances {
  public:
   static constexpr float ReleaseCheckIntervalS = 5.0f;
   // More tracked instances than this after a release pass are reported as a probable leak.
@@ -71,50 +72,35 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   // the result is its component of type T.
   template <class T>
   engine::Routine InstantiateAsset(InstanceState<T> state, std::string addressKey) {
-    std::string error;
-    engine::SceneObject* instance = Instantiate(addressKey, error);
-    T* component = instance ? instance->FindComponent<T>() : nullptr;
-    if (instance && !component) {
-      error = "The template has no " + engine::ShortTypeName(typeid(T));
-      engine::SceneObject::Destroy(instance);
-    }
-    if (component) {
-      Logg::LogTrace("LoadAssetAsync " + addressKey + " complete");
-      _allInstances.push_back({addressKey, instance->weak()});
-      state->SetResult(component);
-    } else {
-      Fail("instantiate_asset_error", addressKey, error, *state);
-    }
+    engine::SceneObject* instance = InstantiateTracked(
+        addressKey, [](const engine::SceneObject& made) { return made.FindComponent<T>() != nullptr; },
+        engine::ShortTypeName(typeid(T)), *state);
+    if (instance) state->SetResult(instance->FindComponent<T>());
     state->Complete();
     co_return;
   }
 
+  // The same for the widgets, by the object (UI::ITemplateInstances).
+  engine::Routine InstantiateTemplate(ObjectState state, std::string addressKey, Accepts accepts,
+                                      std::string componentName) override;
+
   // An effect by its address ("rich_effect_7"): the app's own template of that name when one is
   // shipped, else the skeleton document of that address from the downloaded groups, drawn in T's
-  // skeleton template (`T::kSkeletonTemplate`, an app prefab with T and a SkeletonAnimation). Fails
-  // with one logged line, nothing instantiated, when neither is there or the skeleton does not read.
+  // skeleton template (`T::kSkeletonTemplate`, an app prefab with T and a SkeletonAnimation); the
+  // result is its component of type T. Fails with one logged line, nothing instantiated, when
+  // neither is there or the skeleton does not read.
   template <class T>
   engine::Routine InstantiateEffect(InstanceState<T> state, std::string address) {
-    if (engine::Prefabs::Exists(address)) {
-      co_await InstantiateAsset<T>(state, address);
-      co_return;
-    }
-    std::string error;
-    engine::SceneObject* instance = InstantiateSkeletonEffect(address, T::kSkeletonTemplate, error);
-    T* component = instance ? instance->FindComponent<T>() : nullptr;
-    if (instance && !component) {
-      error = "The template has no " + engine::ShortTypeName(typeid(T));
-      engine::SceneObject::Destroy(instance);
-    }
-    if (component) {
-      Logg::LogTrace("LoadAssetAsync " + address + " complete");
-      _allInstances.push_back({address, instance->weak()});
-      state->SetResult(component);
-    } else {
-      Fail("instantiate_asset_error", address, error, *state);
-    }
+    engine::SceneObject* instance = InstantiateEffectTracked(
+        address, [](const engine::SceneObject& made) { return made.FindComponent<T>() != nullptr; },
+        engine::ShortTypeName(typeid(T)), T::kSkeletonTemplate, *state);
+    if (instance) state->SetResult(instance->FindComponent<T>());
     state->Complete();
+    co_return;
   }
+  // The same for the widgets, by the object (UI::ITemplateInstances).
+  engine::Routine InstantiateEffect(ObjectState state, std::string address, Accepts accepts, std::string componentName,
+                                    std::string skeletonTemplate) override;
 
   // Hands a loaded asset back; it goes when its last holder lets it go.
   template <class T>
@@ -154,6 +140,14 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   // The skeleton of `address` from the downloaded groups in a new instance of `templatePath`, its
   // SkeletonAnimation given the data and started on "animation" when it has one.
   static engine::SceneObject* InstantiateSkeletonEffect(const std::string& address, const std::string& templatePath, std::string& error);
+  // The template instantiated and tracked when `accepts` takes it; else null, the object gone and
+  // the state failed (and reported).
+  engine::SceneObject* InstantiateTracked(const std::string& key, const Accepts& accepts, const std::string& componentName,
+                                          Merovint::Utils::ProgressState& state);
+  // The effect of `address` (see InstantiateEffect) instantiated and tracked when `accepts` takes
+  // it; else null, the object gone and the state failed (and reported).
+  engine::SceneObject* InstantiateEffectTracked(const std::string& address, const Accepts& accepts, const std::string& componentName,
+                                                const std::string& skeletonTemplate, Merovint::Utils::ProgressState& state);
   static void Fail(const char* statistic, const std::string& key, const std::string& error,
                    Merovint::Utils::ProgressState& state);
 

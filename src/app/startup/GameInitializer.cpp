@@ -47,7 +47,7 @@
 #include "ui/dialogs/common/AppStateDialogs.h"
 #include "ui/dialogs/common/PermissionDialogs.h"
 #include "ui/facade/VorlUILinks.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/facade/VorlUI.h"
 #include "engine/loop/RoutineLife.h"

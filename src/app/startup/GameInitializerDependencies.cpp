@@ -4,7 +4,7 @@
 
 #include "app/startup/WiringReport.h"
 #include "auth/accounts/AccountDialogs.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "analytics/AppsFlyerInit.h"
 #include "analytics/ChannelUtils.h"
 #include "analytics/FBStatisticService.h"
@@ -83,7 +83,7 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/WebPage.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 #include "ui/procedural/ProceduralUIController.h"

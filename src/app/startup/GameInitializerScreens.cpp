@@ -69,7 +69,7 @@
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/framework/WebPage.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 

@@ -21,6 +21,7 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/inventory/AlbumsController.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
 #include "app/startup/GameInitializer.h"
 #include "core/reactive/CoroutinesHost.h"
@@ -142,6 +143,8 @@ void GameInitializer::EndAccountSession() {
   if (_game->magicBoxesController) _game->magicBoxesController->Reset();
   // Its pets stop producing: no routine or push of the last account's pets goes on.
   if (_game->petsController) _game->petsController->Clear();
+  // Its pets offer neither ends nor opens its dialog for the next account.
+  if (_game->petOffersController) _game->petOffersController->Reset();
   // The last account's album countdown, reloads and new stickers end with it.
   if (_game->albumsController) _game->albumsController->Clear();
   // The last account's task lists, collects and day-end wait end with it.

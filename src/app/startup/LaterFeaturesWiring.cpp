@@ -119,6 +119,8 @@ void WireLaterFeatures(Game& game) {
   PlayerStats* player = game.playerStats;
   Config::ModulesController* modules = game.modulesController.get();
   InGameNotificationController* notices = game.inGameNotificationController.get();
+  // The facade's openers for the controllers that open dialogs, while the root holds a facade.
+  UI::Openers* openers = game.vorlUI ? UI::Openers::instance() : nullptr;
   Procedural::ProceduralDataSourceStorage* storage = game.proceduralDataSourceStorage.get();
   // The purchase facade first: the sales' finish routines and the votes reach the store through it.
   VORL_SETUP_DEPENDENCIES(game, game.mobilePayments, backend, game.uiManager, game.paymentOffersController.get());
@@ -150,7 +152,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.dailyTaskController, backend, player, game.eventContestController.get());
   VORL_SETUP_DEPENDENCIES(game, game.giftsNewbieToPlayerController, game.giftsController.get(), game.roomState);
   game.freeMentorsController->backendConnection = backend;
-  VORL_SETUP_DEPENDENCIES(game, game.messageStickersController, backend, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.messageStickersController, backend, openers);
   VORL_SETUP_DEPENDENCIES(game, game.vorlPassController, backend, game.datingRoutesController.get(), game.petsController.get(),
                                             game.mobilePayments.get(), game.roomState);
   VORL_SETUP_DEPENDENCIES(game, game.adsRemarketingController, &game, backend);
@@ -179,7 +181,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.inventoryController, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.achievementMedalsController, player, backend, game.vipSystemController.get());
   VORL_SETUP_DEPENDENCIES(game, game.ratingsController, player, backend);
-  VORL_SETUP_DEPENDENCIES(game, game.popupsController, backend, game.toDController.get());
+  VORL_SETUP_DEPENDENCIES(game, game.popupsController, backend, game.toDController.get(), UI::VorlUI::PopupActions());
   VORL_SETUP_DEPENDENCIES(game, game.userSubscriptionsController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.chatImageController, backend);
   VORL_SETUP_DEPENDENCIES(game, game.moderationController, backend);
@@ -208,7 +210,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.toDController, backend, game.roomState, player, userInfoTutorial);
   VORL_SETUP_DEPENDENCIES(game, game.mastersController, backend, player);
   VORL_SETUP_DEPENDENCIES(game, game.proceduralUIController, &game, game.proceduralEventRouter.get(), storage);
-  VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, game.vorlUI);
+  VORL_SETUP_DEPENDENCIES(game, game.socketDialogsController, backend, openers);
   VORL_SETUP_DEPENDENCIES(game, game.messageHintService, backend, player ? &player->blackList() : nullptr);
   VORL_SETUP_DEPENDENCIES(game, game.spyController, backend, game.roomState, userInfoTutorial, player);
   game.spyStatusChecker->backendConnection = backend;

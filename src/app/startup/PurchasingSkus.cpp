@@ -45,6 +45,9 @@ Payments::PurchasingSkus GatherPurchasingSkus(const GameConfig& config, const Pa
   if (auto value = config.valueOffersConfig(); value && value->activeOffer) skus.skuValueOffers = Skus(value->activeOffer->content);
   if (auto triple = config.tripleOfferConfig()) skus.skuTripleOffers = Skus(triple->offers, true);
   if (auto pets = config.petsConfig(); pets && pets->petOffers) skus.skuPetOffers = Skus(pets->petOffers->realOffers, true);
+  // The timed pets offer's packs are sold through the store as well.
+  if (auto petOffer = config.petOffersConfig())
+    for (const std::string& sku : Skus(petOffer->content, true)) skus.skuPetOffers.push_back(sku);
   if (auto rich = config.richEffectsConfig(); rich && rich->offersConfig) skus.skuRichEffectOffers = Skus(rich->offersConfig->offersData, true);
   if (paymentOffers) skus.skuPaymentOffers = paymentOffers->allSku;
   if (auto story = GameConfig::ModuleConfig<Config::SaveTheGirlConfig>()) skus.skuStoryEnergyPacks = Skus(story->energyPacks, true);

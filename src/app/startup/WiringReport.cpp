@@ -16,7 +16,7 @@
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/facade/VorlUILinks.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "app/first_run/DatingAppService.h"
 #include "games/dating/DatingRoutesController.h"
 #include "games/dating/DatingRoutesOnboardingController.h"
@@ -355,7 +355,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(dailyTaskController, eventContestController());
   VORL_HANDED(freeMentorsController, backendConnection);
   VORL_HANDED(messageStickersController, backendConnection());
-  VORL_HANDED(messageStickersController, vorlUi());
+  VORL_HANDED(messageStickersController, openers());
   VORL_HANDED(vorlPassController, backendConnection());
   VORL_HANDED(vorlPassController, datingRoutesController());
   VORL_HANDED(vorlPassController, petsController());
@@ -430,7 +430,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(voiceGameController, userInfoTutorialController());
   VORL_HANDED(fruitRouletteController, backendConnection());
   VORL_HANDED(fruitRouletteController, playerStats());
-  VORL_HANDED(lazyNotificationController, game());
+  VORL_HANDED(lazyNotificationController, links());
   VORL_HANDED(lazyNotificationController, storage());
   VORL_HANDED(lazyNotificationController, router());
   VORL_HANDED(saveTheGirlController, backendConnection());
@@ -438,7 +438,7 @@ void Collect(Report& r, const Game& game) {
   VORL_HANDED(saveTheGirlController, userInfoTutorialController());
   VORL_HANDED(saveTheGirlController, storePurchase());
   VORL_HANDED(socketDialogsController, backendConnection());
-  VORL_HANDED(socketDialogsController, vorlUI());
+  VORL_HANDED(socketDialogsController, openers());
   VORL_HANDED(toDController, backendConnection());
   VORL_HANDED(toDController, roomState());
   VORL_HANDED(toDController, playerStats());

@@ -8,7 +8,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/WaitCallback.h"
 #include "net/records/AccountsRecords.h"
-#include "ui/dialogs/account/AccountLinks.h"
+#include "ui/framework/AuthUserActions.h"
 
 namespace Vorl::Network {
 class BackendConnection;

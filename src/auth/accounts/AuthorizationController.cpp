@@ -13,7 +13,6 @@
 #include "data/config/GameConfig.h"
 #include "engine/loop/Scene.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "ui/dialogs/account/AccountLinks.h"
 
 namespace Vorl::Auth {
 

@@ -15,7 +15,6 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/SocialSdk.h"
-#include "ui/dialogs/account/AccountLinks.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/framework/DeclaredPartsBinding.h"

@@ -24,6 +24,7 @@
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/LocalizationData.h"
+#include "core/utils/ui/BuildLook.h"
 #include "data/player/ProductType.h"
 #include "data/config/Collections.h"
 #include "data/config/Gifts.h"
@@ -63,9 +64,26 @@ int64_t UnixNow() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
+// The sprite and colour helpers of the core read the configuration through this: the one the
+// scene holds (the singleton, else any configuration object, inactive ones too, for the themes).
+class ConfigBuildLook final : public Utils::IBuildLook {
+ public:
+  std::string ShortAppName() const override {
+    auto* config = GameConfig::instance();
+    return config ? config->shortAppName : std::string();
+  }
+  const Utils::ColorTheme* TextColorTheme() const override {
+    auto* config = GameConfig::hasInstance() ? GameConfig::instance() : engine::Scene::FindFirstOfType<GameConfig>(true);
+    const BuildConfig* build = config && config->buildConfig ? config->buildConfig.get() : nullptr;
+    return build && !build->useCustomTextColors ? &build->textColorTheme : nullptr;
+  }
+};
+
 }  // namespace
 
 GameConfig::GameConfig() {
+  static const ConfigBuildLook look;
+  Utils::IBuildLook::Set(&look);
   const auto& edition = Config::EditionOf(Utils::AppUtils::bundleName());
   shortAppName = edition.shortName;
   publisher = edition.publisher;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

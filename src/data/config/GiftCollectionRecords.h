@@ -9,7 +9,7 @@
 
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/player/GoodsRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

@@ -8,7 +8,7 @@
 
 #include "data/config/InventoryCatalogueRecords.h"
 #include "data/player/NameWithIconsData.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 
 namespace Vorl::Config {
 

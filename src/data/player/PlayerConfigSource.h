@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/utils/common/RevertAction.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
 #include "data/config/InventoryCatalogueRecords.h"

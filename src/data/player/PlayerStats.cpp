@@ -244,6 +244,14 @@ void PlayerStats::UpdateLeagueStatus() {
 
 // ---- The status of every answer
 
+void PlayerStats::TakeSessionStart(const Network::SessionStartResponse& response) {
+  isNewPlayer = response.isNew;
+  isNeedSex = response.isNeedSex;
+  isLoadFullOptions = response.isLoadFullOptions;
+  isLowAge = response.isLowAge;
+  isNeedChooseGame = response.isNeedChooseGame;
+}
+
 void PlayerStats::UpdateState(const std::optional<Network::ServerResponseUserStatus>& status) {
   if (!status) return;
   const int32_t oldTotal = totalUnreadMessageCount();

@@ -20,6 +20,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "core/utils/common/Owned.h"
+#include "net/backend/BackendPlayerState.h"
 #include "core/utils/common/ReadOnlySingletonComponent.h"
 #include "core/utils/common/RevertAction.h"
 #include "core/utils/text/DateTime.h"
@@ -28,7 +29,7 @@
 #include "data/player/IProfileUpdateListener.h"
 #include "data/player/ProductType.h"
 #include "data/player/RecordEvents.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Routine.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/LeaguesClansRecords.h"
@@ -113,7 +114,8 @@ struct LeaguesStats {
 };
 
 class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerStats, PlayerStatsReadOnly>,
-                    public IProfileUpdateListener {
+                    public IProfileUpdateListener,
+                    public Network::IBackendPlayerState {
  public:
   PlayerStats();
   ~PlayerStats() override;
@@ -162,7 +164,7 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   // Offset in seconds within the ping period -> room id.
   const std::map<int32_t, int32_t>& presenceStatus() const { return _presenceStatus; }
   // The presence samples as the ping carries them.
-  std::string PresenceStatusJson() const;
+  std::string PresenceStatusJson() const override;
 
   Inventory& inventory() { return *_inventory; }
   EffectsInventory& effectsInventory() { return *_effectsInventory; }
@@ -214,13 +216,14 @@ class PlayerStats : public Merovint::Utils::ReadOnlySingletonComponent<PlayerSta
   bool isLeaguesCached() const { return _leaguesStats.value() != nullptr; }
   void UpdateLeagueStatus();
   // Does nothing for an absent status.
-  void UpdateState(const std::optional<Network::ServerResponseUserStatus>& status);
+  void UpdateState(const std::optional<Network::ServerResponseUserStatus>& status) override;
+  void TakeSessionStart(const Network::SessionStartResponse& response) override;
   // The player left the room at once: outside rooms until the server says otherwise, so that the
   // next entry searches a table instead of fetching the one left.
   void OnRoomLeft();
 
   // ---- Presence, counters, settings, profile edits
-  void RestartPresenceStatus();
+  void RestartPresenceStatus() override;
   void ClearPresenceStatus();
   void IncrementUnreadMessageCount(bool isWard);
   void UpdateMuteSoundsSetting(bool muted);

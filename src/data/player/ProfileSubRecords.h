@@ -10,8 +10,9 @@
 
 #include "data/player/GoodsRecords.h"
 #include "data/player/ProductBasic.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/mapping/RecordMapping.h"
+#include "core/utils/ui/ColorGradient.h"
 #include "core/reactive/ReadOnlyProvider.h"
 
 namespace Vorl {
@@ -52,20 +53,6 @@ VORL_RECORD(UserPhoto, VORL_FIELD_AS(x100, "100"), VORL_FIELD_AS(x200, "200"), V
             VORL_FIELD_AS(x400, "400"), VORL_FIELD_AS(x500, "500"), VORL_FIELD_AS(x600, "600"),
             VORL_FIELD_AS(x700, "700"), VORL_FIELD_AS(x800, "800"), VORL_FIELD_AS(x900, "900"),
             VORL_FIELD_AS(x1000, "1000"), VORL_FIELD_AS(original, "orig"), VORL_FIELD(originalGif))
-
-// Colours of a name or of chat messages.
-struct ColorGradient {
-  std::string topColorCode;
-  std::string bottomColorCode;
-  std::string leftColorCode;
-  std::string rightColorCode;
-
-  bool IsVertical() const { return !topColorCode.empty() && !bottomColorCode.empty(); }
-  bool IsHorizontal() const { return !leftColorCode.empty() && !rightColorCode.empty(); }
-  bool IsEmpty() const { return !IsVertical() && !IsHorizontal(); }
-};
-VORL_RECORD(ColorGradient, VORL_FIELD(topColorCode), VORL_FIELD(bottomColorCode), VORL_FIELD(leftColorCode),
-            VORL_FIELD(rightColorCode))
 
 class CollectionReadOnly;
 class CollectionGiftReadOnly;

@@ -15,7 +15,7 @@
 #include "engine/ui/Markup.h"
 #include "data/player/ProfileSubRecords.h"
 #include "data/player/RecordEvents.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 

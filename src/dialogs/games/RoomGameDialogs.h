@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/PendingDialog.h"
+#include "ui/framework/PetReceiveOpenParams.h"
 
 namespace Vorl {
 class Profile;
@@ -14,12 +15,6 @@ struct ToDCompetitionState;
 }
 
 namespace Vorl::FeatureDialogs {
-
-// The pets feature's food and pets lists.
-struct PetReceiveOpenParams {
-  std::any food;
-  std::any pets;
-};
 
 VORL_PENDING_DIALOG(BottleRoomIntroDialog)
 // A match with a player: the last thing that happened between the two as its title.
@@ -36,7 +31,21 @@ VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
 VORL_PENDING_DIALOG(PetsReceiveDialog)
+// The timed pets offer's own dialog; opened with the place (a string) its purchases count for.
+VORL_PENDING_DIALOG(PetRealOffersDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
+// The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
+// rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet), the pet
+// shop and the pets' tutorial pages.
+VORL_PENDING_DIALOG(PetsWelcomeDialog)
+VORL_PENDING_DIALOG(TemporaryPetWelcomeDialog)
+VORL_PENDING_DIALOG(TemporaryPetLeaveDialog)
+VORL_PENDING_DIALOG(PetsRebalanceDialog)
+VORL_PENDING_DIALOG(PetsConversionDialog)
+VORL_PENDING_DIALOG(PetsNewPromoDialog)
+VORL_PENDING_DIALOG(PetInfoDialog)
+VORL_PENDING_DIALOG(PetOffersDialog)
+VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 // The pets' storage with its league-points multiplier.
 VORL_PENDING_DIALOG(PetsStorageDialog)
 VORL_PENDING_DIALOG(PetsStorageWelcomeDialog)

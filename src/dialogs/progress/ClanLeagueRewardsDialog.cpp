@@ -8,7 +8,7 @@
 #include "data/player/RewardRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiElements.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 

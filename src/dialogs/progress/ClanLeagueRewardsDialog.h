@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "net/records/LeaguesClansRecords.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"

@@ -4,7 +4,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/UiElements.h"
-#include "notifications/RewardsController.h"
+#include "data/player/IRewardsClaim.h"
 #include "progress/events/EventContestResourcesProvider.h"
 #include "ui/dialogs/common/DialogSupport.h"
 
@@ -28,7 +28,7 @@ engine::Routine EventContestCompetitionRewardsDialog::OnShow(UI::ProgressStatePt
 }
 
 engine::Routine EventContestCompetitionRewardsDialog::TakeReward(UI::ProgressStatePtr state) {
-  RewardsController* rewards = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardsController : nullptr;
+  IRewardsClaim* rewards = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->rewardsController : nullptr;
   auto request = state->SeparateSubProgress(1);
   if (rewards) co_await rewards->GetRewardRequest(request, RewardsType::eventContest);
   else request->SetError("RewardsGetRequest is failed");

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "data/config/RatingRecords.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"
 

@@ -7,7 +7,7 @@
 #include "progress/pass/WinStreakService.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
-#include "ui/lobby/components/SmallTimers.h"
+#include "ui/widgets/timers/EventBannerWithTimer.h"
 
 VORL_PART_BINDING(Vorl::UI::EventBannerWithTimer);
 

@@ -18,7 +18,7 @@
 #include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/framework/Gallery.h"
-#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/InputLayoutComponents.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -11,7 +11,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPacks.h"
-#include "shop/payments/pass/VorlPassPackData.h"
+#include "data/config/VorlPassPackData.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"

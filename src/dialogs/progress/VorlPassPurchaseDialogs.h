@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "data/config/SeasonPassRecords.h"
-#include "shop/payments/pass/VorlPassPackData.h"
+#include "data/config/VorlPassPackData.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"

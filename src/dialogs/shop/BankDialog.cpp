@@ -290,6 +290,21 @@ static std::any SampleValueOffer(int widgetType, int packs) {
 }
 
 VORL_GALLERY_SAMPLE(BankDialog, "offer widget", [] { return SampleValueOffer(2, 3); })
+
+// The timed pets offer over the coin packs: a fox with food at half price, a day of its hourly
+// yield beside it (the store's price stays empty where no store runs).
+VORL_GALLERY_SAMPLE(BankDialog, "pets offer", [] {
+  Config::ModulesConfig::instance().Setup();
+  Config::ModulesConfig::instance().UpdateModules(
+      {Config::Module{"bank", true, {R"({"widget":{"type":6}})"}}, Config::Module{"value_offer", false, {"{}"}},
+       Config::Module{"pets", true, {R"({"tickDuration":3600,"type":1})"}},
+       Config::Module{"pets_offer", true,
+                      {R"({"finishTime":)" + std::to_string(std::time(nullptr) + 5400) +
+                       R"(,"title":"Pets offer","content":[{"discount":50,"widgetDescription":"A fox with 30 food","sku":"pets_offer_fox",
+                         "products":[{"id":57,"count":30}],"pets":[{"id":"fox","type":6,"subtype":1,"level":2,"name":"Fennec",
+                         "production":{"maxTickAmount":8,"products":[{"id":1,"count":3}],"petBox":{"type":2,"count":1}}}]}]})"}}});
+  return SampleBank();
+})
 VORL_GALLERY_SAMPLE(BankDialog, "single offer", [] { return SampleValueOffer(1, 1); })
 
 // A Black Friday coins sale with an hour and a half left: the balance carries the sale's sticker.

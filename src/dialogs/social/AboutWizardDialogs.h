@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/reactive/CompositeDisposable.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "data/player/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/services/ProfileAboutModel.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/first_run/DatingAppModel.h"
+#include "data/config/DatingButtonModel.h"
 #include "data/config/DatingRecords.h"
 #include "data/player/ShortProfile.h"
 #include "data/config/ExperimentRecords.h"
 #include "data/player/ProductBasic.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/FactsDialogs.h"

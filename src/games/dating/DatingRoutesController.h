@@ -2,7 +2,7 @@
 // Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
 
 #include "core/reactive/Event.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 #include <cstddef>
 #include <functional>
 #include <cstdint>

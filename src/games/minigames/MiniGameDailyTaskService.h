@@ -11,7 +11,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/MiniGameRecords.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 
 namespace Vorl {
 

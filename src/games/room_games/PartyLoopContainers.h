@@ -7,7 +7,7 @@
 #include "data/config/TruthOrDareActivityRecords.h"
 #include "net/backend/ChannelFactory.h"
 #include "net/records/TruthOrDareSpyRecords.h"
-#include "room/game/RoomListeners.h"
+#include "core/reactive/ListenerSet.h"
 
 namespace Vorl {
 

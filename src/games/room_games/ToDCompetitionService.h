@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
-#include "room/game/RoomListeners.h"
+#include "core/reactive/ListenerSet.h"
 
 namespace Vorl {
 

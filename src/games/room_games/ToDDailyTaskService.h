@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/reactive/Event.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 
 namespace Vorl {
 

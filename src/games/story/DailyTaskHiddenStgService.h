@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 
 namespace Vorl {
 

@@ -2,7 +2,7 @@
 
 #include "analytics/ChannelUtils.h"
 #include "core/utils/log/Logg.h"
-#include "data/player/PlayerStats.h"
+#include "net/backend/BackendPlayerState.h"
 #include "engine/net/Reachability.h"
 #include "engine/net/WebRequest.h"
 
@@ -34,9 +34,10 @@ void BackendConnection::EndSession() {
   Logg::Log("Backend: session ended");
 }
 
-void BackendConnection::SetupDependencies(PlayerStats* playerStats) {
+void BackendConnection::SetupPlayer(PlayerStats* playerStats, IBackendPlayerState* state, engine::Weak<engine::Component> life) {
   _playerStats = playerStats;
-  _playerStatsLife = playerStats ? playerStats->weak<engine::Component>() : engine::Weak<engine::Component>();
+  _playerState = state;
+  _playerStatsLife = std::move(life);
   ListenToPingEcho();
 }
 
@@ -61,7 +62,7 @@ void BackendConnection::PutServerRequestHeaders(StringPairs& headers, const std:
 }
 
 void BackendConnection::ApplyStatus(const std::optional<ServerResponseUserStatus>& status) {
-  if (_playerStats && _playerStatsLife) _playerStats->UpdateState(status);
+  if (_playerState && _playerStatsLife) _playerState->UpdateState(status);
 }
 
 void BackendConnection::RaiseMaintenance(int seconds) {
@@ -73,6 +74,8 @@ void BackendConnection::RaiseNewVersionPopup(const ServerResponseNewVersionPopup
 }
 
 PlayerStats* BackendConnection::playerStats() const { return _playerStatsLife ? _playerStats : nullptr; }
+
+IBackendPlayerState* BackendConnection::playerState() const { return _playerStatsLife ? _playerState : nullptr; }
 
 void BackendConnection::OnErrorOccured() {
   const BackendConnectionSettings* settings = BackendConnectionSettings::hasInstance() ? BackendConnectionSettings::instance() : nullptr;

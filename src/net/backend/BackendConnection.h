@@ -11,6 +11,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Scene.h"
+#include "net/backend/BackendPlayerState.h"
 #include "net/backend/BackendSession.h"
 #include "net/backend/ServerRecords.h"
 
@@ -50,8 +51,15 @@ class BackendConnection : public engine::Component, public BackendSession {
   // Moved by the session side as it connects and disconnects.
   void SetCurrentState(State state) { _currentState = state; }
 
-  void SetupDependencies(PlayerStats* playerStats);
+  // `playerStats`: the player state (data/player/PlayerStats), which the session reads and writes
+  // through IBackendPlayerState.
+  template <class Player>
+  void SetupDependencies(Player* playerStats) {
+    SetupPlayer(playerStats, playerStats,
+                playerStats ? playerStats->template weak<engine::Component>() : engine::Weak<engine::Component>());
+  }
   PlayerStats* playerStats() const;
+  IBackendPlayerState* playerState() const;
 
   // A routine for a caller's routine to wait for: runs one request and writes the response and
   // any error onto `state`. Nothing starts until it is awaited. A failure (an exception included,
@@ -96,7 +104,10 @@ class BackendConnection : public engine::Component, public BackendSession {
 
   State _currentState = State::Disconnected;
   uint64_t _sessionGeneration = 0;
+  void SetupPlayer(PlayerStats* playerStats, IBackendPlayerState* state, engine::Weak<engine::Component> life);
+
   PlayerStats* _playerStats = nullptr;
+  IBackendPlayerState* _playerState = nullptr;
   engine::Weak<engine::Component> _playerStatsLife;
   std::unique_ptr<BackendRequestsCache> _requestsCache;
 };

@@ -17,7 +17,7 @@
 #include "core/utils/common/AppUtils.h"
 #include "core/utils/common/Resolution.h"
 #include "core/utils/common/SystemInfoEx.h"
-#include "data/player/PlayerStats.h"
+#include "net/backend/BackendPlayerState.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
@@ -304,17 +304,13 @@ engine::Routine BackendSession::StartSession(ProgressStatePtr state) {
     co_return;
   }
   const auto& response = child->result();
-  auto* playerStats = Owner().playerStats();
+  IBackendPlayerState* playerStats = Owner().playerState();
   if (!response) {
     state->OnFailed("result is null, " + child->error());
   } else if (!playerStats) {
     state->OnFailed("_playerStats is null");
   } else if (!state->isFailed()) {
-    playerStats->isNewPlayer = response->isNew;
-    playerStats->isNeedSex = response->isNeedSex;
-    playerStats->isLoadFullOptions = response->isLoadFullOptions;
-    playerStats->isLowAge = response->isLowAge;
-    playerStats->isNeedChooseGame = response->isNeedChooseGame;
+    playerStats->TakeSessionStart(*response);
     _dispatch.SetWaitingFullDataLoading(!response->isDisableEventQueue);
     _sessionUserId = response->userId;
     engine::Preferences::SetString("userId", std::to_string(response->userId));
@@ -401,13 +397,13 @@ void BackendSession::OnSocketSessionStartReceived(const SessionStart& data) {
 // The presence samples come from the player state unless the environment supplies its own.
 std::string BackendSession::PresenceJson() {
   if (_env.presenceStatusJson) return _env.presenceStatusJson();
-  if (auto* stats = Owner().playerStats()) return stats->PresenceStatusJson();
+  if (auto* stats = Owner().playerState()) return stats->PresenceStatusJson();
   return "{}";
 }
 
 void BackendSession::RestartPresence() {
   if (_env.restartPresenceStatus) _env.restartPresenceStatus();
-  else if (auto* stats = Owner().playerStats()) stats->RestartPresenceStatus();
+  else if (auto* stats = Owner().playerState()) stats->RestartPresenceStatus();
 }
 
 // ---- Outgoing messages

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
+#include "core/mapping/FileVorl.h"
 #include "core/mapping/RecordMapping.h"
 
 namespace simdjson::dom {
@@ -169,18 +170,6 @@ constexpr auto VorlRecordFields(const ServerResponseData<T>*) {
   using Self = ServerResponseData<T>;
   return std::make_tuple(VORL_FIELD(response), VORL_FIELD(status), VORL_FIELD(maintenance), VORL_FIELD(newVersionPopup));
 }
-
-// ---- File parts
-
-// A file that travels as a part of a multipart form (on a member flagged kBinaryData).
-struct FileVorl {
-  std::string fileName;
-  Records::Bytes data;
-  FileVorl() = default;
-  FileVorl(std::string name, std::vector<uint8_t> bytes) : fileName(std::move(name)), data{std::move(bytes)} {}
-  bool hasData() const { return !data.data.empty(); }
-};
-VORL_RECORD(FileVorl, VORL_FIELD(fileName), VORL_FIELD(data))
 
 // ---- Push events
 

@@ -206,8 +206,6 @@ void ParseMsgPack(DecodeJob<R>& job) {
 template <class T>
 class UrlRequest : public Merovint::Utils::AsyncTaskWithResult<T> {
  public:
-  static constexpr const char* kAssetBundleError = "Couldn't load AssetBundle";
-
   // The whole address, query included.
   std::string url;
   StringPairs headers;

@@ -8,7 +8,7 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
-#include "net/records/RoomChatRecords.h"
+#include "core/utils/ui/TextAlignmentType.h"
 
 namespace Vorl {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/player/ProfileSubRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "net/records/ProfileCarriedRecords.h"
 
 namespace Vorl {

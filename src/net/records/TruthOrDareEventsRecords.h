@@ -13,7 +13,7 @@
 #include "data/config/TaskRecords.h"
 #include "data/config/TruthOrDareRecords.h"
 #include "data/config/VipRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "data/player/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"

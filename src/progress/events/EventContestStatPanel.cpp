@@ -4,7 +4,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "progress/events/EventContestController.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 
 namespace Vorl {
 

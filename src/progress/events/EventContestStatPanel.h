@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/lobby/top/ValuePanel.h"
+#include "ui/widgets/ValuePanel.h"
 
 namespace Vorl {
 

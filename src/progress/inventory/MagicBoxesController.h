@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "core/reactive/ProgressState.h"
 #include "engine/loop/Scene.h"
 
 #include <string>
@@ -10,9 +11,9 @@
 #include <vector>
 #include "core/reactive/Event.h"
 #include "core/reactive/WaitCallback.h"
-#include "shop/payments/bank/MagicBoxPackData.h"
+#include "data/config/MagicBoxPackData.h"
 
-#include "progress/inventory/MagicBoxData.h"
+#include "ui/framework/MagicBoxData.h"
 
 namespace Vorl {
 

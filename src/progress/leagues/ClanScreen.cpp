@@ -28,7 +28,7 @@
 #include "progress/leagues/InvitePlayerProfile.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/SimplePlayersListView.h"
-#include "ui/facade/NotificationManager.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/paging/HorizontalPager.h"

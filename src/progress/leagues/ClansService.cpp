@@ -9,7 +9,7 @@
 #include "dialogs/social/ClanDialogs.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/ClansDatingEventsRecords.h"
-#include "notifications/InGameNotificationController.h"
+#include "ui/framework/ModerationToast.h"
 #include "progress/leagues/ClanModel.h"
 #include "progress/leagues/ClansController.h"
 #include "social/messages/PersonalDialogMessageData.h"
@@ -46,7 +46,7 @@ ClansService::ClansService() = default;
 ClansService::~ClansService() { Dispose(); }
 
 void ClansService::SetupDependencies(ClansController* clans, PlayerStats* playerStats,
-                                     InGameNotificationController* inGameNotificationController) {
+                                     IModerationToast* inGameNotificationController) {
   Dispose();
   _clansController = clans;
   _playerStats = playerStats;

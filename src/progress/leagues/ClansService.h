@@ -17,7 +17,7 @@
 namespace Vorl {
 
 class ClansController;
-class InGameNotificationController;
+class IModerationToast;
 class PlayerStats;
 class Profile;
 class ShortProfile;
@@ -39,11 +39,11 @@ class ClansService {
   ~ClansService();
 
   void SetupDependencies(ClansController* clans, PlayerStats* playerStats,
-                         InGameNotificationController* inGameNotificationController);
+                         IModerationToast* inGameNotificationController);
   void Dispose();
   ClansController* clansController() const { return _clansController; }
   PlayerStats* playerStats() const { return _playerStats; }
-  InGameNotificationController* inGameNotificationController() const { return _inGameNotificationController; }
+  IModerationToast* inGameNotificationController() const { return _inGameNotificationController; }
 
   Utils::Event<MessageBody> onIncorrectMessageInClanChat;
   Utils::Event<MessageBody> onClanChatNewMessageReceived;
@@ -85,7 +85,7 @@ class ClansService {
 
   ClansController* _clansController = nullptr;
   PlayerStats* _playerStats = nullptr;
-  InGameNotificationController* _inGameNotificationController = nullptr;
+  IModerationToast* _inGameNotificationController = nullptr;
   std::vector<std::function<void()>> _unsubscribe;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };

@@ -12,7 +12,7 @@
 
 #include "data/config/ProfileConfigRecords.h"
 #include "data/config/VipRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"

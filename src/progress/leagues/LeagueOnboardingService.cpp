@@ -7,7 +7,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "net/records/LeaguesClansRecords.h"
-#include "notifications/PopupsController.h"
+#include "ui/framework/StartupPopups.h"
 #include "progress/leagues/LeagueOnboardingController.h"
 #include "progress/leagues/RewardReadOnly.h"
 #include "ui/framework/Openers.h"
@@ -17,7 +17,7 @@ namespace Vorl {
 LeagueOnboardingService::~LeagueOnboardingService() { Dispose(); }
 
 void LeagueOnboardingService::SetupDependencies(LeagueOnboardingController* leagueOnboardingController,
-                                                PlayerStats* playerStats, PopupsController* popupsController) {
+                                                PlayerStats* playerStats, IStartupPopups* popupsController) {
   Dispose();
   _leagueOnboardingController = leagueOnboardingController;
   _playerStats = playerStats;

@@ -16,18 +16,18 @@ struct LeagueOnboardingConfig;
 
 class LeagueOnboardingController;
 class PlayerStats;
-class PopupsController;
+class IStartupPopups;
 
 class LeagueOnboardingService {
  public:
   ~LeagueOnboardingService();
   // Subscribes once, however often it is called.
   void SetupDependencies(LeagueOnboardingController* leagueOnboardingController, PlayerStats* playerStats,
-                         PopupsController* popupsController);
+                         IStartupPopups* popupsController);
   void Dispose();
   LeagueOnboardingController* leagueOnboardingController() const { return _leagueOnboardingController; }
   PlayerStats* playerStats() const { return _playerStats; }
-  PopupsController* popupsController() const { return _popupsController; }
+  IStartupPopups* popupsController() const { return _popupsController; }
 
   // The module's record as it stands now; none until the module arrived.
   std::shared_ptr<Config::LeagueOnboardingConfig> config() const;
@@ -45,7 +45,7 @@ class LeagueOnboardingService {
  private:
   LeagueOnboardingController* _leagueOnboardingController = nullptr;
   PlayerStats* _playerStats = nullptr;
-  PopupsController* _popupsController = nullptr;
+  IStartupPopups* _popupsController = nullptr;
   uint64_t _startRegistration = 0;
   uint64_t _popupsRegistration = 0;
 };

@@ -46,7 +46,7 @@
 #include "progress/pass/VorlPassPanels.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/LobbyContracts.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/player/PlayerAvatar.h"

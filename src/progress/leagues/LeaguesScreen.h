@@ -18,7 +18,7 @@
 #include "progress/leagues/LeaguePlacesGroup.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "ui/framework/Framework.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/LobbyContracts.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

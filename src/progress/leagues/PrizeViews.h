@@ -12,7 +12,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/player/ProductType.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/DeclaredParts.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "ui/framework/Openers.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ui/lobby/top/ValuePanel.h"
+#include "ui/widgets/ValuePanel.h"
 
 namespace engine {
 class Animator;

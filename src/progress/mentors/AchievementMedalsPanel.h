@@ -6,6 +6,7 @@
 #include "data/config/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
+#include "ui/widgets/player/IMedalsRow.h"
 
 class RemoteRawImage;
 
@@ -104,6 +105,12 @@ class AchievementMedalsPanelBase : public engine::Component {
   std::vector<engine::Weak<T>> _pool;
 };
 
-class AchievementMedalsPanel : public AchievementMedalsPanelBase<AchievementMedalView> {};
+class AchievementMedalsPanel : public AchievementMedalsPanelBase<AchievementMedalView>, public Widgets::IMedalsRow {
+ public:
+  void Initialize(const std::vector<Vorl::AchievementMedalShort>& medalsData) override {
+    AchievementMedalsPanelBase::Initialize(medalsData);
+  }
+  void Clear() override { AchievementMedalsPanelBase::Clear(); }
+};
 
 }  // namespace Vorl::Medals

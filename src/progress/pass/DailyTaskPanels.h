@@ -13,7 +13,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Prefab.h"
 #include "data/player/DailyTaskContext.h"
-#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
 #include "ui/framework/RequestControls.h"
 
 namespace engine {

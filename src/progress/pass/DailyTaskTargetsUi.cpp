@@ -8,21 +8,21 @@
 #include "data/player/Profile.h"
 #include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskController.h"
-#include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/game/Player.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomShopSettings.h"
 #include "room/screen/RoomShowParameter.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/GiftShop.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
-#include "ui/lobby/LobbyScreen.h"
+#include "ui/framework/LobbyContracts.h"
 
 namespace Vorl {
 
 namespace {
 
-UI::VorlUI* DailyTaskTargetsUiFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* DailyTaskTargetsUiFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 UI::UIManager* Manager() { return UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr; }
 
@@ -62,7 +62,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 void EnterRoomWithShop(const Room::RoomShopSettings& settings, const std::string& plc) {
-  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   // The facade makes it a voice room when the voice module asks for one.
   Room::RoomShowParameter room;
@@ -87,7 +87,7 @@ bool InClan() {
 // The collection shop of the shown room at the first seated player who is (isSelf) or is not the
 // player; nothing when no such seat has an icon.
 void OpenCollectionAtSeat(bool isSelf) {
-  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
   UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
   auto* view = screen ? dynamic_cast<Room::RoomScreenView*>(screen->view()) : nullptr;
   const ProgressCollaborators* game = ui ? ProgressCollaborators::Of(ui->links()) : nullptr;
@@ -98,9 +98,9 @@ void OpenCollectionAtSeat(bool isSelf) {
     const Profile* profile = shown ? shown->full() : nullptr;
     if (!profile || !seat->icon() || (profile->userId == me) != isSelf) continue;
     ui->ShowGiftAndCollectionsShop(SharedProfile(profile), seat->icon(), DailyTaskTargetsUi::kPlace, false, nullptr, nullptr);
-    if (ui->giftsAndCollectionsShop) {
-      ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
-      ui->giftsAndCollectionsShop->SetCollectionsTabVisible();
+    if (ui->giftShop()) {
+      ui->giftShop()->SetEnableCloseBack(true);
+      ui->giftShop()->SetCollectionsTabVisible();
     }
     return;
   }
@@ -121,7 +121,7 @@ void DailyTaskTargetsUi::OpenTargetUi(const std::string& targetUi, const std::ve
     Logg::LogError("DailyTaskPanel: Can't parse TargetUi");
     return;
   }
-  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   const std::vector<std::string> words = Words(targetUi);
   const std::string& first = words.front();
@@ -165,7 +165,7 @@ void DailyTaskTargetsUi::OpenShop(const std::vector<std::string>& words, const s
   const std::string& last = words.back();
   const std::string& kind = words[1];
   const bool isSelf = words[2] == self;
-  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
   if (!ui) return;
   if (kind == gift) {
     if (last == clanLeague && !InClan()) {
@@ -177,15 +177,15 @@ void DailyTaskTargetsUi::OpenShop(const std::vector<std::string>& words, const s
       return;
     }
     ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr, last, std::vector<int>(giftList.begin(), giftList.end()));
-    if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
+    if (ui->giftShop()) ui->giftShop()->SetEnableCloseBack(true);
     return;
   }
   if (kind != collection) return;
   if (UI::IScreenLobbyView* lobby = LobbyShown(); isSelf && lobby) {
     ui->ShowGiftAndCollectionsShop(SharedProfile(profile), lobby->playerIcon(), plc, false, nullptr, nullptr);
-    if (ui->giftsAndCollectionsShop) {
-      ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
-      ui->giftsAndCollectionsShop->SetCollectionsTabVisible();
+    if (ui->giftShop()) {
+      ui->giftShop()->SetEnableCloseBack(true);
+      ui->giftShop()->SetCollectionsTabVisible();
     }
     return;
   }
@@ -204,7 +204,7 @@ void DailyTaskTargetsUi::TryOpenScreen(const std::string& screenName, std::any p
 }
 
 void DailyTaskTargetsUi::TryOpenScreenWithLoadingScreen(const std::string& screenName, std::any parameter) {
-  UI::VorlUI* ui = DailyTaskTargetsUiFacade();
+  UI::Openers* ui = DailyTaskTargetsUiFacade();
   if (!ui || CurrentName() == screenName) return;
   ui->ShowScreenNamed(screenName, std::move(parameter));
 }

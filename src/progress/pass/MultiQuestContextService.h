@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/player/DailyTaskContext.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 
 namespace Vorl {
 

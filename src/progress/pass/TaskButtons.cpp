@@ -7,7 +7,7 @@
 #include "data/player/RewardRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "progress/pass/MultiQuestService.h"
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
-#include "notifications/RewardsPanel.h"
+#include "ui/widgets/RewardsPanel.h"
 #include "progress/pass/PassViewParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Openers.h"

@@ -16,7 +16,7 @@ using Widgets::BindPart;
 namespace {
 
 // The price before the discount in the store's text; empty for a discount that leaves none.
-std::string OldPriceText(const Payments::StoreProductMetadata& store, int32_t discount) {
+std::string OldPriceText(const ::platform::StoreProductMetadata& store, int32_t discount) {
   const auto old = VorlPassPrices::OldPrice(store.localizedPrice, discount);
   return old ? VorlPassPrices::ReplacePriceNumber(store.localizedPriceString, std::to_string(*old)) : std::string();
 }
@@ -91,7 +91,7 @@ void VorlPassLevelsPack::Initialize(const Payments::VorlPassLevelsPackData& data
   BindParts();
   _pack = data.pack;
   _onBuy = std::move(onBuy);
-  const Payments::StoreProductMetadata& store = data.storeMetadata;
+  const ::platform::StoreProductMetadata& store = data.storeMetadata;
   if (_priceText) _priceText->SetText(store.localizedPriceString);
   const auto perLevel = VorlPassPrices::PerLevelPrice(store.localizedPrice, data.pack.count);
   if (_oneLevelPriceText)

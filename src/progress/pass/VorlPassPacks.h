@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
-#include "shop/payments/pass/VorlPassPackData.h"
+#include "data/config/VorlPassPackData.h"
 
 namespace engine {
 class Button;

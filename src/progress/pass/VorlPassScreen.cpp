@@ -16,7 +16,7 @@
 #include "dialogs/progress/PassDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "games/dating/DatingRoutesController.h"
-#include "notifications/PopupsController.h"
+#include "ui/framework/StartupPopups.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
 #include "core/utils/ui/ExtensionsLayout.h"

@@ -1,13 +1,19 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The timed pets offer (module "pets_offer"): whether it runs and how long it has left, its end at
+// the finish time, the offer dialog once the store is ready, the purchase of a pack through the
+// purchase facade (credited by the server's verification only) and what a bought pack gave.
+// Main thread only.
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/reactive/Event.h"
+#include "engine/loop/Routine.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl {
 
@@ -19,46 +25,73 @@ struct PetOffersConfig;
 
 class PetOffersController {
  public:
+  PetOffersController();
+  ~PetOffersController();
+  PetOffersController(const PetOffersController&) = delete;
+  PetOffersController& operator=(const PetOffersController&) = delete;
+
   void SetupDependencies(PetsController* petsController, Config::ModulesController* modulesController) {
     _petsController = petsController;
     _modulesController = modulesController;
   }
   PetsController* petsController() const { return _petsController; }
   Config::ModulesController* modulesController() const { return _modulesController; }
-  void Initialize(std::function<void()> onDisabled) {
-    Clear();
-    _onDisabled = std::move(onDisabled);
-    ++initializeCount;
-    initialized = true;
-  }
-  void Clear() { initialized = false; }
+
+  // At every options load: starts afresh (one modules subscription, no routine of the last load),
+  // then starts the end routine when the offer runs.
+  void Initialize(std::function<void()> clearPetOffer);
+  void Clear();
+  // At logout: nothing of the last account's offer goes on (its end and dialog routines stop).
+  void Reset();
 
   // How often Initialize ran, and whether the last one is still in force.
   size_t initializeCount = 0;
   bool initialized = false;
 
-  // Starts the pet offer's routine and answers true when one runs; none does until the pets
-  // feature fills `hasOffer`, so the start-up checks go on without a pause.
-  bool CheckAndShowOfferDialog(const std::string& fromPlc) {
-    checkedPlaces.push_back(fromPlc);
-    return hasOffer;
-  }
-  bool hasOffer = false;
-  std::vector<std::string> checkedPlaces;
-  // Seconds left of the pet offer, and its start and end; no pet offer runs until the pets
-  // feature counts it.
+  // The "pets_offer" module is on and its record is present.
+  bool isEnabled() const;
+  // The record is present, the module on and the offer has content.
+  bool IsOfferConfigActiveAndHaveContent() const;
+  // Seconds left: 0 without the offer or for a `finishTime` of 0 (an offer without end).
   int GetLeftTimer() const;
-  // The offer's record while its module is on; none otherwise.
-  static std::shared_ptr<Config::PetOffersConfig> config();
-  // Buys the pack through the purchase facade; the pets' feature grants what it brings.
+  // With at least a second left: raises onStarted and (re)starts the end routine.
+  void CheckTimer();
+  // Ends the offer: the record is dropped, the end routine stopped (a purchase ends the offer
+  // before its time, and its finish time must not end it a second time), onCompleted raised.
+  void RemoveOffer();
+  // Opens the offer dialog once the store is ready (waits up to 15 s); false when no offer runs.
+  // A second ask replaces a waiting one.
+  bool CheckAndShowOfferDialog(const std::string& fromPlc);
+  // Buys the pack through the purchase facade; `success` runs once the server has verified it.
   void PurchasePack(const std::string& skuId, std::function<void()> success, std::function<void(const std::string&)> failed,
                     const std::string& fromPlc);
-  // After a purchase the offer ends at once: its record is dropped and onCompleted raised.
-  void RemoveOffer();
+  // After a purchase: the pets and the food of the first content go to the pets-received dialog.
+  void ShowRewardedDialog();
+
+  // The offer's record while its module is on; none otherwise.
+  static std::shared_ptr<Config::PetOffersConfig> config();
+  // The store's data of a pack (its price text and decimal price); none while the store does not
+  // know it.
+  static std::optional<platform::StoreProductMetadata> StoreProductOf(const std::string& sku);
+
+  // The places the offer dialog was asked from, oldest first (what the start-up checks asked).
+  std::vector<std::string> checkedPlaces;
+  bool endRoutineRunning() const;
+  bool dialogRoutineRunning() const { return _offerCoroutine.IsRunning(); }
+
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
+
  private:
-  std::function<void()> _onDisabled;
+  void OnModulesUpdate(const std::vector<std::string>& moduleTypes);
+  static engine::Routine TryShowOfferDialog(std::string fromPlc);
+  static engine::Routine EndRoutine(PetOffersController* self, int seconds);
+  void StopRoutines();
+
+  std::function<void()> _clearPetOffer;
+  engine::RoutineHandle _timer;
+  engine::RoutineHandle _offerCoroutine;
+  uint64_t _modulesSubscription = 0;
   PetsController* _petsController = nullptr;
   Config::ModulesController* _modulesController = nullptr;
 };

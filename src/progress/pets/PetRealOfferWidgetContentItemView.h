@@ -1,24 +1,33 @@
 #pragma once
-// The pet offer's content as the bank's widget shows it: its products, its discount and the store
-// price of its pack.
+// The timed pets offer's content as its widget shows it: the offered pet in short (picture,
+// name, level), a day of its yield, the food the pack brings with the pets' food picture, the
+// widget's description, the discount and the store price with the old one crossed out.
 
-#include "shop/payments/bank/ProductSlotWithHint.h"
-
-namespace Vorl::Config {
-struct PetOfferContent;
-}
+#include "progress/pets/PetRealOfferContentItemViewBase.h"
 
 namespace Vorl {
 
-class PetRealOfferWidgetContentItemView : public Payments::OfferPackItemView {
+class PetsSpriteChanger;
+
+class PetRealOfferWidgetContentItemView : public PetRealOfferContentItemViewBase {
  public:
-  void Initialize(const Config::PetOfferContent& content, Purchase purchase);
+  void Initialize(const Config::PetOfferContent& content, BuyAction buyAction) override;
+  engine::Text* foodCount() const { return _foodCount; }
+  engine::Text* petNameText() const { return _petNameText; }
 
  protected:
   void OnCreated() override;
+  void InitializeProducts(const std::vector<ProductBasic>& products) override;
+  void InitializeDescription() override;
+  void InitializePetInfo() override;
 
  private:
-  engine::Text* _discountText = nullptr;
+  VORL_OPTIONAL_PART(engine::Text, _foodCount);
+  // The short pet card's parts.
+  VORL_OPTIONAL_PART(engine::Text, _petPicture);
+  VORL_OPTIONAL_PART(engine::Text, _petNameText);
+  VORL_OPTIONAL_PART(engine::Text, _petLevelText);
+  PetsSpriteChanger* _foodIconSpriteChanger = nullptr;
 };
 
 }  // namespace Vorl

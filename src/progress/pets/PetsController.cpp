@@ -1,5 +1,9 @@
 #include "progress/pets/PetsController.h"
 
+#include "app/shell/VorlNotifications.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UiTypes.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -346,6 +350,12 @@ void PetsController::SetPetToSlot(PetLocationSlot* slot, const PetPtr& pet) {
   pet->UpdateTick();
   StartTickRoutine(slot);
   onSlotsChanged.Invoke();
+  AddFeedNotifications(*pet);
+}
+
+void PetsController::AddFeedNotifications(const Pet& pet) {
+  VorlNotifications::ClearPetNotifications(pet);
+  VorlNotifications::CheckPetFeedNotification(pet, GetPetRemainingTime(pet));
 }
 
 void PetsController::RemovePetFromSlot(const Pet& pet) {
@@ -356,6 +366,8 @@ void PetsController::RemovePetFromSlot(const Pet& pet) {
   }
   slot->SetPet(nullptr);
   StopTickRoutine(slot);
+  // A pet out of the house asks to be fed no more.
+  VorlNotifications::ClearPetNotifications(pet);
 }
 
 void PetsController::AddPetToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed) {
@@ -457,6 +469,7 @@ void PetsController::AfterFeed(const PetPtr& pet) {
     StartTickRoutine(slot);
     onSlotTicked.Invoke(slot);
   }
+  AddFeedNotifications(*pet);
 }
 
 void PetsController::MergePet(PetPtr pet, PetPtr secondPet, std::function<void(PetPtr)> onComplete, Failed onFailed) {
@@ -555,7 +568,7 @@ void PetsController::CheckTemporaryPetLeavingDlgShow(const PetPtr& pet) {
   if (!petLeaves) return;
   if (tutorialState() == Config::TutorialState::temporaryPetTutorial) SendTutorialState(Config::TutorialState::thirdTutorial);
   _leavesShown.push_back(pet->id);
-  if (pets->temporaryPet) AskDialog("TemporaryPetLeaveDialog");
+  if (pets->temporaryPet) AskDialog("TemporaryPetLeaveDialog", std::any(pet));
   RemoveDeadTemporaryPet(pet);
 }
 
@@ -648,6 +661,57 @@ void PetsController::GetRewardedPets() {
     for (auto& pet : state->result()->pets) lastRewardedPets.push_back(std::make_shared<Pet>(std::move(pet)));
     AskDialog("PetsReceiveDialog");
   }));
+}
+
+void PetsController::OpenDialog(const std::string& name, std::any parameter, bool overOthers) {
+  dialogsAsked.push_back(name);
+  const UI::UiTypePtr type = UI::UiTypes::FindByName(name);
+  UI::Openers* openers = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (!type || !openers) {
+    Logg::LogWarning("[PetsController] The dialog " + name + " is not available in this build");
+    return;
+  }
+  if (overOthers) openers->ShowDialogOverOthers(type, std::move(parameter), false);
+  else openers->ShowDialogImmediately(type, std::move(parameter), false, false);
+}
+
+void PetsController::CheckPetsWelcomeDialog() {
+  dialogChecks.push_back("welcome");
+  const auto pets = Config::Current::petsConfig();
+  if (!isEnabled || !pets || pets->tutorialStep != Config::TutorialState::commonTutorial) return;
+  OpenDialog("PetsWelcomeDialog");
+  onPetActivated.Invoke();
+}
+
+void PetsController::CheckTemporaryPetWelcomeDlgShow() {
+  dialogChecks.push_back("temporary");
+  const auto pets = Config::Current::petsConfig();
+  if (!isEnabled || !pets || pets->tutorialStep != Config::TutorialState::temporaryPetTutorial || !pets->temporaryPet) return;
+  if (PetPtr pet = GetNewTemporaryPet()) OpenDialog("TemporaryPetWelcomeDialog", std::any(pet));
+}
+
+void PetsController::CheckPetsPopup(int32_t popupType) {
+  dialogChecks.push_back("popup " + std::to_string(popupType));
+  const auto type = static_cast<Config::PetPopupTypes>(popupType);
+  if (type != Config::PetPopupTypes::rebalance && type != Config::PetPopupTypes::conversion) return;
+  const auto pets = Config::Current::petsConfig();
+  if (!pets || !pets->petsPopups || !pets->petsPopups->GetPopup(type)) return;
+  OpenDialog(type == Config::PetPopupTypes::rebalance ? "PetsRebalanceDialog" : "PetsConversionDialog");
+}
+
+void PetsController::CheckPetsNewPromoDialog() {
+  dialogChecks.push_back("new promo");
+  const auto pets = Config::Current::petsConfig();
+  if (!isEnabled || !pets || !pets->isNewPetsPromoShow) return;
+  OpenDialog("PetsNewPromoDialog");
+  pets->NewPetsPromoShown();
+}
+
+void PetsController::ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food) {
+  lastRewardedPets.clear();
+  for (const Config::Pet& pet : pets) lastRewardedPets.push_back(std::make_shared<Pet>(pet));
+  if (food) AddFood(*food);
+  OpenDialog("PetsReceiveDialog", {}, true);
 }
 
 void PetsController::AddResource(const Network::Events::PetAddResource& event) {

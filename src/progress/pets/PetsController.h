@@ -3,11 +3,13 @@
 // occupied slot, placing, feeding and merging through the pets requests, the food stock, the
 // tutorial step, and the pass-points bonus and storage sale beside them.
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -166,14 +168,19 @@ class PetsController {
   Utils::Event<> onTutorialStateChanged;
   Utils::Event<> onModuleUpdated;
 
-  // The pets' welcome, temporary-pet and rebalance (1) or conversion (2) popups; until the pets
-  // dialogs each check is only kept, so nothing opens.
-  void CheckPetsWelcomeDialog() { dialogChecks.push_back("welcome"); }
-  void CheckTemporaryPetWelcomeDlgShow() { dialogChecks.push_back("temporary"); }
-  void CheckPetsPopup(int32_t popupType) { dialogChecks.push_back("popup " + std::to_string(popupType)); }
-  // The new pets' promotion, at each showing of the room.
-  void CheckPetsNewPromoDialog() { dialogChecks.push_back("new promo"); }
+  // The pets' welcome (during the common tutorial), the temporary pet's welcome (during its
+  // tutorial, for a new temporary pet in a slot) and the rebalance (1) or conversion (2) popup the
+  // configuration lists.
+  void CheckPetsWelcomeDialog();
+  void CheckTemporaryPetWelcomeDlgShow();
+  void CheckPetsPopup(int32_t popupType);
+  // The new pets' promotion, at each showing of the room, once.
+  void CheckPetsNewPromoDialog();
+  // The checks asked, oldest first ("welcome", "popup 1", ...), whatever they opened.
   std::vector<std::string> dialogChecks;
+  // Opens a pets dialog by its name (queued for the next frame, or over the others), and keeps
+  // the ask in `dialogsAsked`; a dialog this build lacks is logged.
+  void OpenDialog(const std::string& name, std::any parameter = {}, bool overOthers = false);
 
   PetsSaleNxService petsSaleNxService;
   PetVorlPassBonusService& bonusService() { return _bonus; }
@@ -182,8 +189,7 @@ class PetsController {
   Utils::Event<> onPetActivated;
   Utils::Event<> onPetsRatingVorlPassPointsUpdated;
   Utils::Event<> onVPBonusActivated;
-  // The pets dialogs this controller asked for, oldest first ("TemporaryPetLeaveDialog", ...):
-  // until the pets dialogs exist, an ask is only kept.
+  // The pets dialogs asked for, oldest first ("TemporaryPetLeaveDialog", ...).
   std::vector<std::string> dialogsAsked;
 
   // Routines whose result and failure land on the caller's state.
@@ -202,7 +208,10 @@ class PetsController {
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();
-  // The pets of the last rewarded answer that named any, for that dialog.
+  // The pets-received dialog with what a reward or a purchase gave. Until that dialog is built the
+  // ask is kept, and the food it would add to the stock is added here.
+  void ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food);
+  // The pets of the last rewarded answer or shown reward that named any, for that dialog.
   std::vector<PetPtr> lastRewardedPets;
   size_t rewardedPetsRequests = 0;
 
@@ -212,6 +221,8 @@ class PetsController {
   void StopTickRoutine(Config::PetLocationSlot* slot);
   void StopAllTickRoutines();
   void SetPetToSlot(Config::PetLocationSlot* slot, const PetPtr& pet);
+  // The pet's feed reminder again, at the time its storage fills (none for a full one).
+  void AddFeedNotifications(const Config::Pet& pet);
   void RemovePetFromSlot(const Config::Pet& pet);
   void RequestAddToSlot(PetPtr pet, std::function<void()> onCompleted, Failed onFailed);
   engine::Routine FeedPetRequest(Merovint::Utils::ProgressStatePtr state, PetPtr pet, std::shared_ptr<bool> fed);
@@ -221,7 +232,7 @@ class PetsController {
   void OnBonusPoints() { onPetsRatingVorlPassPointsUpdated.Invoke(); }
   // Starts a request routine that ends with the session.
   void Start(engine::Routine routine);
-  void AskDialog(const std::string& name) { dialogsAsked.push_back(name); }
+  void AskDialog(const std::string& name, std::any parameter = {}) { OpenDialog(name, std::move(parameter)); }
   engine::RoutineHandle _bonusCheck;
   // Ids of the dead pets whose leave dialog was asked for.
   std::vector<std::string> _leavesShown;

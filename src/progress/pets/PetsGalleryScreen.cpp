@@ -9,8 +9,11 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PetRecords.h"
+#include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "progress/ProgressCollaborators.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetRealOfferWidgetView.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "ui/dialogs/common/DialogSupport.h"
@@ -67,6 +70,11 @@ void PetInfoItem::Press() {
 PetsController* PetsGalleryScreen::petsController() const {
   const ProgressCollaborators* record = ProgressCollaborators::Of(_links);
   return record ? record->petsController : nullptr;
+}
+
+PetOffersController* PetsGalleryScreen::petOffersController() const {
+  const ProgressCollaborators* record = ProgressCollaborators::Of(_links);
+  return record ? record->petOffersController : nullptr;
 }
 
 engine::Routine PetsGalleryScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
@@ -162,10 +170,45 @@ void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
   _setInSlotButton->SetInteractable(canPlace);
   _updateButton->SetInteractable(pet->level < _maxLevel);
   _petGalleryInfoPanel->SetActive(true);
+  CreateOfferWidget(*pet);
 }
 
 void PetsGalleryScreenView::HideInfoPanel() {
+  DestroyOfferWidget();
   _petGalleryInfoPanel->SetActive(false);
+}
+
+PetRealOfferWidgetView* PetsGalleryScreenView::offerWidget() const {
+  engine::SceneObject* widget = _offerWidget.get();
+  return widget && !widget->isDestroyed() ? widget->FindComponent<PetRealOfferWidgetView>() : nullptr;
+}
+
+void PetsGalleryScreenView::DestroyOfferWidget() {
+  if (engine::SceneObject* widget = _offerWidget.get()) engine::SceneObject::Destroy(widget);
+  _offerWidget = {};
+}
+
+void PetsGalleryScreenView::CreateOfferWidget(const Config::Pet& pet) {
+  DestroyOfferWidget();
+  PetsGalleryScreen* model = _viewModel();
+  PetOffersController* offers = model ? model->petOffersController() : nullptr;
+  if (!offers || !_petInfoContainer || !offers->IsOfferConfigActiveAndHaveContent()) return;
+  // Only the offer's first content is looked at.
+  const Config::PetOfferContent content = PetOffersController::config()->content.front();
+  const bool sameSubtype =
+      std::any_of(content.pets.begin(), content.pets.end(), [&](const Config::Pet& offered) { return offered.subtype == pet.subtype; });
+  if (!sameSubtype) return;
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/PetRealOfferWidget", _petInfoContainer);
+  auto* widget = root ? root->FindComponent<PetRealOfferWidgetView>() : nullptr;
+  if (!widget) {
+    Logg::LogError("[PetsGalleryScreenView] The pets offer's widget could not be made");
+    return;
+  }
+  _offerWidget = root->weak();
+  widget->onGoToPopupOfferPressed.Add([self = weak<PetsGalleryScreenView>()] {
+    if (auto* v = self.get()) v->HideInfoPanel();
+  });
+  widget->Initialize(offers, content, _fromPlace, true);
 }
 
 void PetsGalleryScreenView::OnAddToSlotPressed() {

@@ -13,6 +13,8 @@
 
 namespace Vorl {
 
+class PetOffersController;
+class PetRealOfferWidgetView;
 class PetsController;
 namespace Config {
 struct Pet;
@@ -52,6 +54,7 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
 
   PetsController* petsController() const;
+  PetOffersController* petOffersController() const;
   // Locked first, then the rarest, then the highest level; equal pets keep the list's order.
   std::vector<PetsGalleryItem> GetSortedPets() const;
   // The pets equal to `data` (kind and level), itself included, in the list's order.
@@ -62,6 +65,7 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
 class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
  public:
   static constexpr int _maxLevel = 10;
+  static constexpr const char* _fromPlace = "fromPetGallery";
 
   void Initialize();
   void ShowGrid();
@@ -83,6 +87,8 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   engine::Button* mergeButton() const { return _mergeButton; }
   engine::Text* mergeResultText() const { return _mergeResultText; }
   const std::vector<PetsGalleryItem>& mergeCandidates() const { return _matched; }
+  // The timed offer's widget beside a pet of the offered pet's subtype; none otherwise.
+  PetRealOfferWidgetView* offerWidget() const;
 
  private:
   VORL_BUTTON(_backButton, OnBackPressed());
@@ -101,6 +107,11 @@ class PetsGalleryScreenView : public UI::AScreenView<PetsGalleryScreen> {
   VORL_PART(engine::SceneObject, _mergeResult);
   VORL_PART(engine::Text, _mergeResultText);
   VORL_BUTTON(_mergeContinueButton, ShowGrid());
+
+  void CreateOfferWidget(const Config::Pet& pet);
+  void DestroyOfferWidget();
+  VORL_OPTIONAL_PART(engine::SceneObject, _petInfoContainer);
+  engine::Weak<engine::SceneObject> _offerWidget;
 
   PetsGalleryItem _shownPet;
   std::vector<PetsGalleryItem> _matched;

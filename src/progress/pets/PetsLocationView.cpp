@@ -322,7 +322,14 @@ void PetsLocationView::Initialize(Config::PetLocation* location, PetPressed onPe
   Bind();
   for (PetsFloorView* pooled : _floorViewsPool) pooled->SetActive(false);
   if (location) {
+    // A house of more floors than a player can climb shows its first ones: each floor is a view
+    // of its own, made in this frame.
+    if (location->floors.size() > kMaxShownFloors)
+      Logg::LogError("PetsLocationView: location " + location->id + " has " + std::to_string(location->floors.size()) +
+                     " floors; the first " + std::to_string(kMaxShownFloors) + " are shown");
+    size_t shown = 0;
     for (Config::PetFloor& floor : location->floors) {
+      if (shown++ == kMaxShownFloors) break;
       PetsFloorView* view = GetPetFloorItemView();
       if (!view) {
         Logg::LogError("PetsLocationView: no floor view to show floor " + floor.id);

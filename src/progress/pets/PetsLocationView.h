@@ -168,6 +168,7 @@ class PetsFloorView : public engine::Component, public UI::DeclaredParts {
 
 class PetsLocationView : public engine::Component, public UI::DeclaredParts {
  public:
+  static constexpr size_t kMaxShownFloors = 64;
   // `owner` holds the record the location lives in.
   void Initialize(Config::PetLocation* location, PetPressed onPetPressed, std::weak_ptr<void> owner);
   void UpdateLocation(Config::PetLocation* location, std::weak_ptr<void> owner);

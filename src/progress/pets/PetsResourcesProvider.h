@@ -22,13 +22,21 @@ namespace Config {
 struct Pet;
 }
 
+enum class PetGalleryIconSize { tiny = 0, small = 1, middle = 2 };
 enum class PetBoxIconSize { small = 0, big = 1 };
+enum class PetFoodIconSize { small = 0, big = 1 };
 
 class PetsResourcesProvider {
  public:
   // The picture of a pet box of that type in the configured pets' art; empty (and an error in the
   // log) without the pets record.
   static std::string GetPetBoxIconUrl(int32_t petBoxType, PetBoxIconSize size);
+  // A pet kind's picture (every level shares it); empty for no pet.
+  static std::string GetPetGalleryIconUrl(const Config::Pet* pet, PetGalleryIconSize size);
+  // The food's picture in the configured pets' art; empty without the pets record.
+  static std::string GetPetFoodIconUrl(PetFoodIconSize size);
+  // A picture of the pets' tutorial; empty without the pets record.
+  static std::string GetPetTutorialInterfaceImageUrl(const std::string& title);
   // The content address of a pet kind's animation data ("pet_2_7" for type 2, subtype 7).
   static std::string GetPetViewAddress(const Config::Pet& pet);
   // Makes the pet's view from the app's pet template under `parent`; the result is the view.

@@ -191,8 +191,8 @@ void PetsScreen::Initialization(Config::PetLocation* location) {
   if (auto* view = _view()) view->Initialize(location);
 }
 
-void PetsScreen::AskDialog(const std::string& name) {
-  if (PetsController* pets = petsController()) pets->dialogsAsked.push_back(name);
+void PetsScreen::AskDialog(const std::string& name, std::any parameter) {
+  if (PetsController* pets = petsController()) pets->OpenDialog(name, std::move(parameter));
 }
 
 void PetsScreen::CheckShowHelp() {
@@ -225,7 +225,7 @@ void PetsScreen::GoToFoodShop(const std::string& fromPlace) {
 
 void PetsScreen::ShowPetInfoDialog(const std::shared_ptr<Config::Pet>& pet) {
   Statistic::Send(kPetsButtonClick, "pet_screen_click_info", pet ? pet->ToStat() : std::string(), pet ? pet->id : std::string());
-  AskDialog("PetInfoDialog");
+  AskDialog("PetInfoDialog", std::any(pet));
 }
 
 void PetsScreen::OnVPBonusPressed() {
@@ -234,7 +234,7 @@ void PetsScreen::OnVPBonusPressed() {
 }
 
 void PetsScreen::ShowTemporaryPetWelcome(const std::shared_ptr<Config::Pet>& pet) {
-  if (pet) AskDialog("TemporaryPetWelcomeDialog");
+  if (pet) AskDialog("TemporaryPetWelcomeDialog", std::any(pet));
 }
 
 void PetsScreen::ShowStorageDialog() {

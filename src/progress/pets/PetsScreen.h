@@ -76,7 +76,7 @@ class PetsScreen : public UI::AScreenViewModelWithStat<PetsScreenView> {
   void Subscribe();
   void Unsubscribe();
   // A pets dialog this screen opens; until the dialog exists the controller keeps the ask.
-  void AskDialog(const std::string& name);
+  void AskDialog(const std::string& name, std::any parameter = {});
   bool _isForeignLocation = false;
   std::shared_ptr<Config::PetLocation> _foreignLocation;
   std::vector<uint64_t> _subscriptions;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
 class Button;

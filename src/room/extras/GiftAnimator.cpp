@@ -1,7 +1,7 @@
 #include "room/extras/GiftAnimator.h"
 
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 #include <algorithm>
 
@@ -337,8 +337,8 @@ engine::Routine SimpleGiftAnimator::QueueLoop(std::vector<GiftInfo>* queue) {
 
 void SimpleGiftAnimator::OnShow(Vorl::Utils::Event<>* shopHide) {
   // Without a given event, the one of the app's gift shop view.
-  if (!shopHide && UI::VorlUI::hasInstance())
-    if (const auto& shop = UI::VorlUI::instance()->giftsAndCollectionsShop)
+  if (!shopHide)
+    if (const auto shop = GiftsAndCollectionsShop::Current())
       if (GiftsAndCollectionsShopView* view = shop->view()) shopHide = &view->onHide;
   ClearQueues();
   StopAllCoroutines();

@@ -20,20 +20,22 @@
 #include "room/game/RoomState.h"
 #include "room/screen/RoomCollaborators.h"
 #include "ui/framework/AppLinks.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/player/PlayerIcon.h"
 
 namespace Vorl {
 
-ProfileTarget::ProfileTarget(std::shared_ptr<Profile> p, Widgets::PlayerIcon* icon) : profile(std::move(p)), playerIcon(icon) {
-  if (!icon) return;
-  if (icon->_staticGiftImage) giftRectTransform = engine::RectTransform::Of(icon->_staticGiftImage->sceneObject());
-  if (!giftRectTransform) giftRectTransform = engine::RectTransform::Of(icon->sceneObject());
-}
-
 namespace {
 constexpr int32_t kBuyGiftReason = 4;
 }  // namespace
+
+std::shared_ptr<GiftsAndCollectionsShop> GiftsAndCollectionsShop::Current() {
+  return Of(UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr);
+}
+
+std::shared_ptr<GiftsAndCollectionsShop> GiftsAndCollectionsShop::Of(UI::Openers* openers) {
+  return openers ? std::dynamic_pointer_cast<GiftsAndCollectionsShop>(openers->giftShop()) : nullptr;
+}
 
 const Room::RoomCollaborators* GiftsAndCollectionsShop::app() const {
   return _links ? _links->collaborators<Room::RoomCollaborators>() : nullptr;
@@ -301,7 +303,7 @@ void GiftsAndCollectionsShop::ShowNotEnoughMoney(uint64_t required) const {
   // A refusal that is not for coins (a gift the configuration lacks) has nothing to top up.
   if (required <= held) return;
   const uint64_t missing = required - held;
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
     ui->ShowNotEnoughMoneyDialog(kBuyGiftReason,
                                  static_cast<int64_t>(std::min<uint64_t>(missing, std::numeric_limits<int64_t>::max())));
 }

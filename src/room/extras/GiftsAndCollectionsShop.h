@@ -12,14 +12,16 @@
 
 #include "core/reactive/Event.h"
 #include "data/config/GiftCollectionRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomListeners.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShop.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 
 namespace Vorl::UI {
 class AppLinks;
+class Openers;
 }
 namespace Vorl::Room {
 struct RoomCollaborators;
@@ -34,11 +36,16 @@ class RoomState;
 class GiftItemView;
 class CollectionItemView;
 
-class GiftsAndCollectionsShop : public IRoomTransportEvents {
+class GiftsAndCollectionsShop : public IRoomTransportEvents, public UI::GiftShop {
  public:
   GiftsAndCollectionsShop(const UI::AppLinks* links, GiftsAndCollectionsShopView* view);
   explicit GiftsAndCollectionsShop(GiftsAndCollectionsShopView* view) : GiftsAndCollectionsShop(nullptr, view) {}
   ~GiftsAndCollectionsShop() override;
+
+  // The shop the facade holds over the current screen; none without a facade or before its wiring.
+  static std::shared_ptr<GiftsAndCollectionsShop> Current();
+  // The same through the given openers; none without them.
+  static std::shared_ptr<GiftsAndCollectionsShop> Of(UI::Openers* openers);
 
   // What the shop uses of the app (none without links).
   const Room::RoomCollaborators* app() const;
@@ -60,8 +67,8 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   void ShowCustomMultipleShortShop(std::vector<ProfileTarget> profileTargets, std::vector<PlayerReadOnly> players,
                                    std::vector<uint32_t> freeGifts, const std::string& place, CustomShortShop shopType,
                                    bool blurBackground, GiftsSentCallback onGiftsSent, GiftsSentCallback onGiftSendFailed);
-  void Hide();
-  bool IsVisible() const;
+  void Hide() override;
+  bool IsVisible() const override;
   bool isVisible() const { return IsVisible(); }
   bool isTutorial() const { return _isTutorial; }
   // Logout: closed, pages dropped, nothing of the last account's receivers or callbacks kept.
@@ -92,17 +99,17 @@ class GiftsAndCollectionsShop : public IRoomTransportEvents {
   engine::RectTransform* hintWithTextRectTransform() const;
   // The shown gift of that id; none when it is not on the page.
   GiftItemView* GetGiftById(int giftId, bool inShortShop) const;
-  void SetGiftsTabVisible();
-  void SetCollectionsTabVisible();
+  void SetGiftsTabVisible() override;
+  void SetCollectionsTabVisible() override;
   void DisableCollections();
   void SetGiftsCostZero();
   void SetGiftsLockPressed(bool isLock);
   void UseDefaultPosition();
-  void UseMultipleGiftsPosition();
+  void UseMultipleGiftsPosition() override;
   void DisableTopPanelElements();
   // The ×N selector's rectangle, for openers that point at it.
   engine::RectTransform* multipleSelectorRt() const;
-  void SetEnableCloseBack(bool enable);
+  void SetEnableCloseBack(bool enable) override;
 
   // ---- Buying (called by the view)
   void BuySimpleGift(GiftItemView* itemView, uint32_t amount, bool isFreeGift, bool isFreeGiftAnswer);

@@ -38,7 +38,7 @@
 #include "room/extras/MultipleGiftsPanel.h"
 #include "room/extras/MultipleSelectorGiftsPanel.h"
 #include "data/config/VipRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "ui/framework/UiTypes.h"
@@ -231,7 +231,7 @@ void GiftsAndCollectionsShopView::ComputeMultipliers(bool self) {
   if (config && config->sales) {
     const Config::SalesConfig& sales = *config->sales;
     auto* game = _model ? _model->app() : nullptr;
-    const bool petStorageSaleNx = game && game->vorlUI && game->vorlUI->IsActivePetStorageSaleNx();
+    const bool petStorageSaleNx = game && game->openers && game->openers->IsActivePetStorageSaleNx();
     tourPointsMultiplier = self ? sales.selfGiftsLeaguePointsCoefficient(petStorageSaleNx) : sales.giftsLeaguePointsCoefficient(petStorageSaleNx);
     contestPointsMultiplier = self ? sales.selfGiftsContestPointsCoefficient() : sales.giftsContestPointsCoefficient();
     clanPointsMultiplier = sales.giftsClanLeaguePointsCoefficient();
@@ -501,7 +501,7 @@ bool GiftsAndCollectionsShopView::OpenVipGate() {
   const PlayerStats* stats = engine::Scene::FindFirstOfType<PlayerStats>(true);
   if (stats && stats->isSuperVip()) return false;
   if (GameConfig::ModuleEnabled<Config::VipSubscriptionConfig>()) {
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->CheckVipSubscriptionAccess(kAccessVipGifts);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->CheckVipSubscriptionAccess(kAccessVipGifts);
     return true;
   }
   if (UI::UIManager::hasInstance())

@@ -13,10 +13,10 @@
 #include "core/reactive/Event.h"
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
 class Button;

@@ -14,7 +14,7 @@
 #include "data/config/GiftCatalogueRecords.h"
 #include "data/config/GiftCollectionRecords.h"
 #include "data/player/GiftPackRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

@@ -16,7 +16,7 @@
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/OwnProfileModulesRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -103,8 +103,8 @@ void MessageStickersController::ShowRewardDialog() {
     Logg::LogError("[MessageStickersController] ShowRewardDialog error rewards = null or count = 0");
     return;
   }
-  if (!_vorlUi) return;
-  _vorlUi->ShowDialogImmediately<FeatureDialogs::MessageStickersRewardDialog>(
+  if (!_openers) return;
+  _openers->ShowDialogImmediately<FeatureDialogs::MessageStickersRewardDialog>(
       std::any(FeatureDialogs::MessageStickersRewardDialogParameters{_messageStickersConfig->rewards, this}), false, false);
 }
 

@@ -27,7 +27,7 @@ struct MessageStickersGot;
 }
 }  // namespace Network
 namespace UI {
-class VorlUI;
+class Openers;
 }
 
 class MessageStickersController {
@@ -40,12 +40,12 @@ class MessageStickersController {
   MessageStickersController(const MessageStickersController&) = delete;
   MessageStickersController& operator=(const MessageStickersController&) = delete;
 
-  void SetupDependencies(Network::BackendConnection* backendConnection, UI::VorlUI* vorlUi) {
+  void SetupDependencies(Network::BackendConnection* backendConnection, UI::Openers* openers) {
     _backendConnection = backendConnection;
-    _vorlUi = vorlUi;
+    _openers = openers;
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
-  UI::VorlUI* vorlUi() const { return _vorlUi; }
+  UI::Openers* openers() const { return _openers; }
 
   // The sticker ids just unlocked (a copy: listeners may keep it).
   Utils::Event<std::vector<int32_t>> onRewardsAdded;
@@ -98,7 +98,7 @@ class MessageStickersController {
   const std::wstring _emojiPattern = Utils::EmojiMatcher::Pattern();
   const Utils::EmojiMatcher _emojiRegex{_emojiPattern};
   Network::BackendConnection* _backendConnection = nullptr;
-  UI::VorlUI* _vorlUi = nullptr;
+  UI::Openers* _openers = nullptr;
   std::shared_ptr<Config::MessageStickersConfig> _messageStickersConfig;
   bool _isNeedSortReward = false;
   bool _listening = false;

@@ -6,7 +6,7 @@
 #include "data/player/Profile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
@@ -74,7 +74,7 @@ void ProfileGiftsService::OnScreenChanged(UI::UiTypePtr screenType) {
   _lastScreen = screenType ? screenType->name() : std::string();
   if (_lastScreen != "RoomScreen" || !_isNeedShowDialog || previous != "ProfileScreen") return;
   ++promotionChecks;
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->CheckVipPromoDialog("ProfileGiftsService");
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->CheckVipPromoDialog("ProfileGiftsService");
   Clear();
 }
 

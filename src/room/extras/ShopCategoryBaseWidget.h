@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The listener interfaces through which room features learn what happens at the table, and the
-// set that keeps each kind of listener.
+// The listener interfaces through which room features learn what happens at the table; each kind
+// is kept in a ListenerSet (core/reactive/ListenerSet.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/ListenerSet.h"
 #include "net/records/RoomStateRecords.h"
 
 namespace Vorl {
@@ -98,38 +99,6 @@ class IRoomDecorEvents {
  public:
   virtual ~IRoomDecorEvents() = default;
   virtual void OnBackgroundChanged(int backgroundId) = 0;
-};
-
-// A set of listeners called in the order of addition. A listener added twice is kept once; a
-// removed listener leaves a gap that the next added listener takes. Listeners are borrowed: each
-// removes itself before it goes. Calls walk the slots present when they began, so a listener that
-// adds or removes listeners meanwhile never invalidates the walk.
-template <class T>
-class ListenerSet {
- public:
-  void Add(T* listener) {
-    if (!listener || Contains(listener)) return;
-    auto gap = std::find(_slots.begin(), _slots.end(), nullptr);
-    if (gap != _slots.end()) *gap = listener;
-    else _slots.push_back(listener);
-  }
-  void Remove(T* listener) {
-    auto it = std::find(_slots.begin(), _slots.end(), listener);
-    if (listener && it != _slots.end()) *it = nullptr;
-  }
-  bool Contains(const T* listener) const { return std::find(_slots.begin(), _slots.end(), listener) != _slots.end(); }
-  size_t size() const { return static_cast<size_t>(std::count_if(_slots.begin(), _slots.end(), [](T* t) { return t; })); }
-
-  // An exception from a listener ends the walk and reaches the caller.
-  template <class F>
-  void ForEach(F&& call) const {
-    const size_t n = _slots.size();
-    for (size_t i = 0; i < n && i < _slots.size(); ++i)
-      if (T* listener = _slots[i]) call(*listener);
-  }
-
- private:
-  std::vector<T*> _slots;
 };
 
 }  // namespace Vorl

@@ -1,7 +1,7 @@
 #include "room/screen/ARoomHintController.h"
 
 #include "analytics/Statistic.h"
-#include "room/screen/IHintInfoProvider.h"
+#include "data/config/IHintInfoProvider.h"
 #include "ui/widgets/popups/PopupWithTextInfo.h"
 
 namespace Vorl::Room {

@@ -71,7 +71,7 @@ class OffersController;
 }
 namespace Vorl::UI {
 class UIManager;
-class VorlUI;
+class Openers;
 }
 
 namespace Vorl::Room {
@@ -137,7 +137,8 @@ struct RoomCollaborators {
   VipSystemController* vipSystemController = nullptr;
   VoiceGameController* voiceGameController = nullptr;
   VorlPassController* vorlPassController = nullptr;
-  UI::VorlUI* vorlUI = nullptr;
+  // The facade's openers while the root holds a facade; none otherwise.
+  UI::Openers* openers = nullptr;
   WinStreakService* winStreakService = nullptr;
 };
 

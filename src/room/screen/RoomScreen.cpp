@@ -47,7 +47,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/NotificationManager.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "data/player/Profile.h"
 #include "ui/framework/Openers.h"
 

@@ -22,7 +22,7 @@
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesController.h"
 #include "room/screen/RoomScreenView.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl::Room {
@@ -33,7 +33,7 @@ void AsTask(std::function<engine::Routine(UI::ProgressStatePtr)> routine) {
   std::make_shared<Merovint::Utils::FunctionalTask>(std::move(routine))->Start();
 }
 
-engine::Routine OpenLobby(UI::ProgressStatePtr state) { return UI::VorlUI::OpenLobbyScreen(state, false); }
+engine::Routine OpenLobby(UI::ProgressStatePtr state) { return UI::Openers::OpenLobbyScreen(state, false); }
 
 }  // namespace
 

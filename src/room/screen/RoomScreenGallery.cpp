@@ -12,7 +12,7 @@
 
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/FriendListDialogData.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomState.h"
 #include "core/reactive/CoroutinesHost.h"

@@ -1,7 +1,7 @@
 // What the room screen hooks into beyond the feature events of its subscription table while it
 // shows: the in-game notification bridge's answer and gift taps, the gift toasts' lock, the
 // private-message push and the popups' round watchers.
-#include "games/dating/RoomHintController.h"
+#include "room/screen/RoomHintController.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
@@ -21,7 +21,7 @@
 #include "progress/pets/PetsController.h"
 #include "social/profile/AboutService.h"
 #include "room/screen/SelectedUserHUD.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -142,7 +142,7 @@ void RoomScreen::OnTodAutoSubmit() {
 }
 
 void RoomScreen::OnGiftPopupPressed(const ProfilePtr& senderProfile, engine::Rect, engine::Rect) {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!senderProfile || !ui) return;
   RoomScreenView* view = _view();
   // A gift back goes to the sender's seat when the sender sits here: the card opens beside the
@@ -156,7 +156,7 @@ void RoomScreen::OnGiftPopupPressed(const ProfilePtr& senderProfile, engine::Rec
   } else {
     ui->ShowGiftAndCollectionsShop(senderProfile, nullptr, "fromNotification", false, nullptr, nullptr);
   }
-  GiftsAndCollectionsShop* shop = ui->giftsAndCollectionsShop.get();
+  std::shared_ptr<GiftsAndCollectionsShop> shop = GiftsAndCollectionsShop::Current();
   if (!shop) return;
   shop->SetEnableCloseBack(true);
   shop->SetGiftsTabVisible();

@@ -20,7 +20,7 @@
 #include "data/player/Profile.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "shop/offers/SalesController.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "data/config/CompetitionRecords.h"
 #include "progress/leagues/HallOfFameController.h"
 #include "progress/leagues/LeaguesScreen.h"
@@ -33,10 +33,10 @@
 namespace Vorl::Room {
 
 namespace {
-UI::VorlUI* NavigationFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* NavigationFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowDialogNamed(const char* name, std::any parameter) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   UI::UiTypePtr type = UI::UiTypes::FindByName(name);
   if (!ui || !type) {
     Logg::LogWarning(std::string("[RoomScreen] The dialog ") + name + " is not available in this build");
@@ -50,16 +50,16 @@ constexpr int32_t kTaskTabNone = 10;
 }  // namespace
 
 void RoomScreen::OpenTasksList(engine::SceneObject* buttonCanvas) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowTaskListDialog(std::any(buttonCanvas), STAT_FROM_ROOM, kTaskTabNone, 1);
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowTaskListDialog(std::any(buttonCanvas), STAT_FROM_ROOM, kTaskTabNone, 1);
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopForMultipleUsers() {
   Statistic::Send("room_multigift_click");
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   if (!ui) return;
-  if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->UseMultipleGiftsPosition();
+  if (const auto shop = GiftsAndCollectionsShop::Current()) shop->UseMultipleGiftsPosition();
   ui->ShowGiftAndCollectionsShopMultiple(true, SentHandler(), nullptr);
-  if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
+  if (const auto shop = GiftsAndCollectionsShop::Current()) shop->SetEnableCloseBack(true);
 }
 
 GiftsSentCallback RoomScreen::SentHandler() {
@@ -78,14 +78,14 @@ std::shared_ptr<Profile> RoomScreen::SeatedProfileOf(const Widgets::PlayerIcon* 
 
 void RoomScreen::ShowGiftsAndCollectionsShopForUser(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                     const std::string& category) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   if (const auto profile = SeatedProfileOf(icon); profile && ui)
     ui->ShowGiftAndCollectionsShop(profile, icon, _shopPlaceOverride.value_or(placeFrom), true, SentHandler(), nullptr, category);
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* icon, const std::string& placeFrom,
                                                           const PlayerReadOnly& player) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   const ProfileReadOnly* shown = player.profile();
   const Profile* profile = shown ? shown->full() : nullptr;
   if (!icon || !profile || !ui) return;
@@ -95,19 +95,19 @@ void RoomScreen::ShowGiftsAndCollectionsShopForUserNoRoom(Widgets::PlayerIcon* i
 
 void RoomScreen::ShowGiftsAndCollectionsShopFreeGifts(Widgets::PlayerIcon* icon, const std::vector<uint32_t>& freeGifts,
                                                       const std::string& placeFrom) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   if (const auto profile = SeatedProfileOf(icon); profile && ui)
     ui->ShowGiftAndCollectionsShop(profile, icon, freeGifts, CustomShortShop::Free, placeFrom, true, SentHandler(), nullptr);
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopLeague(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   if (const auto profile = SeatedProfileOf(icon); profile && ui)
     ui->ShowGiftAndCollectionsShop(profile, icon, {}, CustomShortShop::CongratsLeague, placeFrom, true, SentHandler(), nullptr);
 }
 
 void RoomScreen::ShowGiftsAndCollectionsShopDsShortShopGifts(Widgets::PlayerIcon* icon, const std::string& placeFrom) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   const auto profile = SeatedProfileOf(icon);
   if (!profile || !ui) return;
   const RoomCollaborators* g = app();
@@ -142,7 +142,7 @@ void RoomScreen::ShowStickersBoostersDialog() { ShowDialogNamed("StickersBooster
 void RoomScreen::ShowOffersBlockDialog() { ShowDialogNamed("OffersBlockDialog", std::any(std::string(STAT_FROM_ROOM))); }
 
 void RoomScreen::GoToAlbums() {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("from_room_widget")));
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowScreenNamed("AlbumScreen", std::any(std::string("from_room_widget")));
 }
 
 int64_t RoomScreen::albumsRemainingTime() const {
@@ -151,23 +151,23 @@ int64_t RoomScreen::albumsRemainingTime() const {
 }
 
 void RoomScreen::GoToDialogs(const std::string& placeFrom) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("DialogsScreen", std::any(placeFrom));
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowScreenNamed("DialogsScreen", std::any(placeFrom));
 }
 
 void RoomScreen::GoToVipScreen(const std::string& place) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipScreen(place, "");
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowVipScreen(place, "");
 }
 
 void RoomScreen::OpenVipPromoDialog(const std::string& place) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->CheckVipPromoDialog(place);
+  if (UI::Openers* ui = NavigationFacade()) ui->CheckVipPromoDialog(place);
 }
 
 void RoomScreen::OpenVipFeatureDialog(int32_t benefitType) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->CheckVipSubscriptionAccess(benefitType);
+  if (UI::Openers* ui = NavigationFacade()) ui->CheckVipSubscriptionAccess(benefitType);
 }
 
 void RoomScreen::GoToVorlPass(const std::string& placeFrom) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->OpenVorlPassScreen(placeFrom);
+  if (UI::Openers* ui = NavigationFacade()) ui->OpenVorlPassScreen(placeFrom);
 }
 
 bool RoomScreen::IsVorlPassActiveInDatingRoutes() const {
@@ -179,16 +179,16 @@ bool RoomScreen::IsVorlPassActiveInDatingRoutes() const {
 
 void RoomScreen::GoToVipSystem(int badgeType, const std::string& place) {
   Statistic::Send("vip_system_screen_click", std::to_string(badgeType), place);
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipSystemScreen(std::max(0, badgeType - 1));
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowVipSystemScreen(std::max(0, badgeType - 1));
 }
 
 void RoomScreen::OnVipSystemMsgClicked() {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowVipSystemScreen();
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowVipSystemScreen();
 }
 
 void RoomScreen::GoToTutorialSettings() {
   Statistic::Send("profile_settings_click", "", "fromRoomTutorial");
-  if (UI::VorlUI* ui = NavigationFacade())
+  if (UI::Openers* ui = NavigationFacade())
     ui->ShowScreenNamedWithProgress("ProfileSettingsScreen", std::any(ProfileSettingsScreenParameters{true, std::nullopt}));
 }
 
@@ -196,12 +196,12 @@ void RoomScreen::GoToHallOfFame() {
   if (const RoomCollaborators* g = app(); g && g->hallOfFameController) g->hallOfFameController->SendTutorialComplete("room");
   if (GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr)
     if (auto hallOfFame = config->hallOfFameConfig(); hallOfFame && hallOfFame->tutorial) hallOfFame->tutorial->SetRoomShowComplete();
-  if (UI::VorlUI* ui = NavigationFacade())
+  if (UI::Openers* ui = NavigationFacade())
     ui->ShowScreenNamed("LeaguesScreen", std::any(LeaguesScreenParameter(LeaguesScreenShowParameters{0, 1})));
 }
 
 void RoomScreen::GoToDatingRoutes(const std::string& placeFrom) {
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(placeFrom));
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowScreenNamed("DatingRoutesScreen", std::any(placeFrom));
 }
 
 void RoomScreen::OpenAuthDialog() {
@@ -209,7 +209,7 @@ void RoomScreen::OpenAuthDialog() {
   const RoomCollaborators* g = app();
   if (!room || !room->isTutorial || !g || !g->tutorialRoomController) return;
   Statistic::Send("md_auth_open", std::to_string(static_cast<int>(g->tutorialRoomController->currentStep())), "tutorial");
-  if (UI::VorlUI* ui = NavigationFacade()) ui->ShowDialogImmediately<UI::Dialogs::LinkSocnetDialog>();
+  if (UI::Openers* ui = NavigationFacade()) ui->ShowDialogImmediately<UI::Dialogs::LinkSocnetDialog>();
 }
 
 void RoomScreen::ShowVideoAds() {
@@ -217,12 +217,12 @@ void RoomScreen::ShowVideoAds() {
 }
 
 void RoomScreen::OpenShopByParameters(const RoomShopSettings* settings) {
-  UI::VorlUI* ui = NavigationFacade();
+  UI::Openers* ui = NavigationFacade();
   if (!settings || !ui) return;
   if (!settings->openCollection) {
     ui->ShowGiftAndCollectionsShopMultiple(true, nullptr, nullptr, settings->targetUi,
                                            std::vector<int>(settings->giftList.begin(), settings->giftList.end()));
-    if (ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->SetEnableCloseBack(true);
+    if (const auto shop = GiftsAndCollectionsShop::Current()) shop->SetEnableCloseBack(true);
     return;
   }
   RoomScreenView* view = _view();
@@ -233,7 +233,7 @@ void RoomScreen::OpenShopByParameters(const RoomShopSettings* settings) {
     Widgets::PlayerIcon* icon = slot ? slot->icon() : nullptr;
     if (!icon || !icon->profile() || (icon->profile()->userId() == own) != settings->isSelf) continue;
     ShowGiftsAndCollectionsShopForUser(icon, "fromDailyTask", "");
-    if (GiftsAndCollectionsShop* shop = ui->giftsAndCollectionsShop.get()) {
+    if (const auto shop = GiftsAndCollectionsShop::Current()) {
       shop->SetEnableCloseBack(true);
       shop->SetCollectionsTabVisible();
     }

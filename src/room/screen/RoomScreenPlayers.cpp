@@ -34,7 +34,7 @@
 #include "notifications/NotificationBuilder.h"
 #include "notifications/NotificationCreator.h"
 #include "core/utils/log/Logg.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -46,7 +46,7 @@ void RoomScreen::OpenUserProfile(uint64_t userId) {
   Statistic::Send("profile_open", "", STAT_FROM_ROOM_CONTEXT_MENU, id);
   if (const int32_t border = player->profile->avatarBorderId)
     Statistic::Send("hall_of_fame_screen_player_click", "month_room", std::to_string(border), id);
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->OpenProfileScreen(std::any(player->profile), userId);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenProfileScreen(std::any(player->profile), userId);
 }
 
 void RoomScreen::TryShowLockedDialog(uint64_t userId) {
@@ -65,11 +65,11 @@ void RoomScreen::OnRelationsPressed(uint64_t userId) {
 
 void RoomScreen::OpenInventory() {
   Statistic::Send("inventory_screen_click", "", STAT_FROM_ROOM_CONTEXT_MENU);
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamed("InventoryScreen", {});
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamed("InventoryScreen", {});
 }
 
 void RoomScreen::GoToCoinsShop(const std::string& fromPlace) {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!ui) return;
   if (FeatureDialogs::BankDialog::CanShow()) ui->ShowDialogImmediately<FeatureDialogs::BankDialog>(fromPlace);
   else ui->ShowDialogImmediately<FeatureDialogs::IapsNotInitializedDialog>();
@@ -113,8 +113,8 @@ void RoomScreen::OpenShopByProfile(const ShortProfile& profile) {
     card->ShowWithoutRoomSlot(PlayerReadOnly(std::make_shared<Player>(std::move(receiver), 11)), 11);
     return;
   }
-  if (UI::VorlUI::hasInstance())
-    UI::VorlUI::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowGiftAndCollectionsShop(std::move(receiver), nullptr, "fromChat", true, nullptr, nullptr);
 }
 
 void RoomScreen::ShakeReceived(const std::shared_ptr<ShortProfile>& sender, bool) {
@@ -136,19 +136,19 @@ void RoomScreen::OpenPrivateChat(const ProfileReadOnly& profile) {
   Statistic::Send("personal_chat_click", "", STAT_FROM_ROOM_CONTEXT_MENU);
   RoomState* room = roomState();
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile.userId()) : nullptr;
-  if (!player || !player->profile || !UI::VorlUI::hasInstance()) return;
+  if (!player || !player->profile || !UI::Openers::hasInstance()) return;
   auto partner = std::make_shared<ShortProfile>(*player->profile);
   // The conversation opens over the table; a layout without the panel opens its screen.
   if (RoomScreenView* view = _view(); view && view->personalDialogsPanel()) {
     view->personalDialogsPanel()->Show("from_player_hud", partner);
     return;
   }
-  UI::VorlUI::instance()->ShowScreenNamed(
+  UI::Openers::instance()->ShowScreenNamed(
       "PersonalDialogScreen", std::any(PersonalDialogShowParameter(PersonalDialogScreenParams{std::make_shared<ShortProfile>(*player->profile), false, ""})));
 }
 
 void RoomScreen::ShowBuyVpDialogForGift(const ProfileReadOnly* profile) {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   Config::VorlPassDialogsOpenParameters parameters;
   parameters.type = Config::VorlPassDialogsType::requestVp;
   if (profile) {
@@ -158,7 +158,7 @@ void RoomScreen::ShowBuyVpDialogForGift(const ProfileReadOnly* profile) {
     std::shared_ptr<Profile> card = player && player->profile ? player->profile : std::make_shared<Profile>(*profile);
     parameters.vpReceiver = std::shared_ptr<ProfileReadOnly>(card, card->readOnly());
   }
-  UI::VorlUI::instance()->ShowVorlPassDialog(parameters);
+  UI::Openers::instance()->ShowVorlPassDialog(parameters);
 }
 
 void RoomScreen::SubscribeOnUser(uint64_t userId, std::function<void()> onCompleted, std::function<void(const std::string&)> onFailed,
@@ -173,7 +173,7 @@ void RoomScreen::SubscribeOnUser(uint64_t userId, std::function<void()> onComple
 }
 
 void RoomScreen::ShowRequestVpDialog(uint64_t userId) {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::VorlPassRequestVpDialog>(userId);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::VorlPassRequestVpDialog>(userId);
 }
 
 void RoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {
@@ -181,7 +181,7 @@ void RoomScreen::OpenComplainScreen(const ProfileReadOnly& profile) {
   const std::shared_ptr<Player> player = room ? room->FindUserPlayer(profile.userId()) : nullptr;
   auto card = player && player->profile ? std::make_shared<ShortProfile>(*player->profile)
                                         : std::make_shared<ShortProfile>(static_cast<const ShortProfile&>(Profile(profile)));
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(card));
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowScreenNamedWithProgress("ComplainScreen", std::any(card));
 }
 
 namespace {

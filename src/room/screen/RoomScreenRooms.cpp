@@ -15,13 +15,13 @@
 #include "social/messages/MicrophonePermissionProvider.h"
 #include "shop/offers/PayWallRestrictionController.h"
 #include "ui/framework/LoadingScreen.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
 namespace {
 
-UI::VorlUI* RoomsFacade() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* RoomsFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 // The routine under the loading screen, which starts it; without one in the scene it starts here.
 void BehindLoadingScreen(std::function<engine::Routine(UI::ProgressStatePtr)> routine, bool showProgress) {
@@ -48,7 +48,7 @@ void RoomScreen::ChangeRoom(bool international, bool isVoice, RoomPlayTypeEnum r
   IRoomController* controller = _currentRoomController;
   StartAsTask([controller, international, isVoice, roomPlayType](UI::ProgressStatePtr state) -> engine::Routine {
     if (controller) return controller->ChangeRoom(state, international, isVoice, roomPlayType);
-    return UI::VorlUI::OpenLobbyScreen(state, false);
+    return UI::Openers::OpenLobbyScreen(state, false);
   });
 }
 
@@ -63,7 +63,7 @@ engine::Routine RoomScreen::ExitRoomRoutine(UI::ProgressStatePtr state, bool ope
     co_await controller->ExitRoom(state->SubProgress(0.3f), true, Network::RoomExitReasonType::Default);
   if (life.expired()) co_return;
   RemoveEventsDelegates();
-  if (openLobby) co_await UI::VorlUI::OpenLobbyScreen(state->SubProgress(0.4f), false);
+  if (openLobby) co_await UI::Openers::OpenLobbyScreen(state->SubProgress(0.4f), false);
   state->Complete();
 }
 
@@ -96,7 +96,7 @@ void RoomScreen::OnApplicationLostFocus() {
         co_await controller->ExitRoom(state, false, Network::RoomExitReasonType::Default);
       } else {
         self->RemoveEventsDelegates();
-        co_await UI::VorlUI::OpenLobbyScreen(state, false);
+        co_await UI::Openers::OpenLobbyScreen(state, false);
       }
       state->Complete();
     }(this, state);
@@ -114,7 +114,7 @@ engine::Routine RoomScreen::ReloadRoom(UI::ProgressStatePtr state) {
   std::weak_ptr<char> life = _life;
   IRoomController* controller = _currentRoomController;
   if (!controller) {
-    co_await UI::VorlUI::OpenLobbyScreen(state, false);
+    co_await UI::Openers::OpenLobbyScreen(state, false);
     co_return;
   }
   AddEventDelegates();

@@ -9,7 +9,6 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/NoviceBonusRecords.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
-#include "ui/facade/FacadeConfig.h"
 #include "data/player/Profile.h"
 #include "ui/framework/Openers.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -177,7 +176,7 @@ void RoomScreenView::CheckAnswers() {
     // the prompt decides for itself whether it is due.
     auto isOwn = [this](const std::shared_ptr<Player>& p) { return p && p->profile && IsMe(p->profile->readOnly()); };
     if (isOwn(spinner) || isOwn(chosen)) {
-      if (UI::FacadeConfig::RateUsIsEmoji()) UI::Dialogs::RateUsSexyDialog::CheckDlg();
+      if (UI::RateUsRules::IsEmoji()) UI::Dialogs::RateUsSexyDialog::CheckDlg();
       else UI::Dialogs::RateUsDialog::CheckDlg();
     }
   }

@@ -22,7 +22,7 @@
 #include "room/chat/TranslationService.h"
 #include "room/extras/EmoticonsService.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "room/game/EntertainersController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
@@ -169,7 +169,7 @@ std::vector<RoomScreenSubscription> MakeTable() {
   t.push_back(Row("tod.onAutoSubmit", VORL_SOURCE_EVENT(toDController, onAutoSubmit), [](RoomScreen& s) { s.OnTodAutoSubmit(); }));
   t.push_back(Row("giftShop.onCloseShop",
                   [](const RoomCollaborators& g) -> Utils::Event<>* {
-                    GiftsAndCollectionsShop* shop = g.vorlUI ? g.vorlUI->giftsAndCollectionsShop.get() : nullptr;
+                    GiftsAndCollectionsShop* shop = GiftsAndCollectionsShop::Of(g.openers).get();
                     return shop ? &shop->onCloseShop : nullptr;
                   },
                   [](RoomScreen& s) { s.OnGiftShopClosed(); }));

@@ -22,7 +22,7 @@
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftItemView.h"
 #include "ui/widgets/effects/RoomButtonPanel.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/player/PlayerIcon.h"
@@ -242,8 +242,8 @@ void RoomScreenTutorial::HideCard() {
 
 namespace {
 GiftsAndCollectionsShop* Shop() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui ? ui->giftsAndCollectionsShop.get() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  return ui ? GiftsAndCollectionsShop::Current().get() : nullptr;
 }
 }  // namespace
 
@@ -274,8 +274,8 @@ void RoomScreenTutorial::SetMultiGiftButtonLifted(bool lifted) {
 }
 
 void RoomScreenTutorial::HideShop() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  if (ui && ui->giftsAndCollectionsShop) ui->giftsAndCollectionsShop->Hide();
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (const auto shop = ui ? GiftsAndCollectionsShop::Current() : nullptr) shop->Hide();
 }
 
 // ---- The overlay
@@ -382,7 +382,7 @@ void RoomScreenTutorial::ShowChangePhotoDialog(bool, std::function<void()> onDon
     // The new picture shows on the own seat.
     if (view) view->ProcessLoadUser();
   };
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::ChangePhotoDialog>(parameters);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ChangePhotoDialog>(parameters);
   else if (onDone) onDone();
 }
 

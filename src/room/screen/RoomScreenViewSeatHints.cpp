@@ -17,7 +17,7 @@
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomSmallViews.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "room/chat/ChatScrollerOSA.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/DeclaredPartsBinding.h"
@@ -48,8 +48,8 @@ void RoomScreen::OnMessageHintClosed(const ProfileReadOnly& profile) {
 
 bool RoomScreenView::IsBusyForHints() const {
   Chat::RoomChatView* chat = chatView();
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  const bool shopVisible = ui && ui->giftsAndCollectionsShop && ui->giftsAndCollectionsShop->IsVisible();
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  const bool shopVisible = ui && ui->giftShop() && ui->giftShop()->IsVisible();
   return (chat && chat->expanded()) || shopVisible;
 }
 

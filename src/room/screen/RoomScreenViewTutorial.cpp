@@ -25,14 +25,14 @@
 #include "games/story/SaveTheGirlController.h"
 #include "room/screen/RoomTutorialPanel.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
 namespace {
 bool GiftShopVisible() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui && ui->giftsAndCollectionsShop && ui->giftsAndCollectionsShop->IsVisible();
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  return ui && ui->giftShop() && ui->giftShop()->IsVisible();
 }
 }  // namespace
 

@@ -13,7 +13,7 @@
 #include "room/screen/RelationshipPartnerAnimator.h"
 #include "room/screen/RoomScreenView.h"
 #include "social/relations/RelationsService.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::Room {
 
@@ -77,7 +77,7 @@ void RoomTableAnimations::CheckPromoMutualVorlAnimationHint(int effectId) {
   promotion->Show([game, effectId, maximum, key] {
     // One press and the promotion is done for good.
     engine::Preferences::SetInt(key, maximum);
-    if (game && game->vorlUI) game->vorlUI->OpenHowToGetMutualVorlAnimatedDialog(effectId, "Room");
+    if (game && game->openers) game->openers->OpenHowToGetMutualVorlAnimatedDialog(effectId, "Room");
   });
 }
 

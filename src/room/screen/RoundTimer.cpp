@@ -4,7 +4,7 @@
 
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"

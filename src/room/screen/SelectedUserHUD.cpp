@@ -21,7 +21,7 @@
 #include "shop/payments/VipSystemController.h"
 #include "social/messages/DialogLockedService.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/player/PlayerIcon.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
@@ -52,8 +52,8 @@ namespace {
 constexpr float kHideDelay = 0.5f;
 
 GiftsAndCollectionsShop* SelectedUserHUDShop() {
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  return ui ? ui->giftsAndCollectionsShop.get() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  return ui ? GiftsAndCollectionsShop::Current().get() : nullptr;
 }
 
 struct CardButtonPart {
@@ -221,11 +221,12 @@ void SelectedUserHUD::OnSubscribePressed() {
 void SelectedUserHUD::Initialize(RoomScreen* roomScreen) {
   _screenViewModel = roomScreen;
   // While the card exists, a free gift's finished flight closes it.
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  if (!ui || !ui->giftsAndCollectionsShop || _freeGiftShop.lock() == ui->giftsAndCollectionsShop) return;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  const std::shared_ptr<GiftsAndCollectionsShop> shop = ui ? GiftsAndCollectionsShop::Current() : nullptr;
+  if (!shop || _freeGiftShop.lock() == shop) return;
   if (auto old = _freeGiftShop.lock()) old->onFreeGiftFlyFinished.RemoveRegistration(_freeGiftFlightToken);
-  _freeGiftShop = ui->giftsAndCollectionsShop;
-  _freeGiftFlightToken = ui->giftsAndCollectionsShop->onFreeGiftFlyFinished.Add([this] { Hide(); });
+  _freeGiftShop = shop;
+  _freeGiftFlightToken = shop->onFreeGiftFlyFinished.Add([this] { Hide(); });
 }
 
 void SelectedUserHUD::OnDestroying() {
@@ -234,7 +235,7 @@ void SelectedUserHUD::OnDestroying() {
   // A card that goes while open takes its blur and its back key with it.
   if (!_visible) return;
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());
-  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->SetBackButtonHandler(nullptr);
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->SetBackButtonHandler(nullptr);
 }
 
 engine::RectTransform* SelectedUserHUD::playerSlotInHUD() const {
@@ -363,7 +364,7 @@ void SelectedUserHUD::ShowWithoutRoomSlot(const PlayerReadOnly& player, int slot
 void SelectedUserHUD::TakeBackKeyAndShopHide() {
   // The card and its shop close together, by the card.
   if (GiftsAndCollectionsShop* shop = SelectedUserHUDShop()) shop->SetEnableCloseBack(false);
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!ui) return;
   auto self = weak<SelectedUserHUD>();
   ui->SetBackButtonHandler([self] {
@@ -430,7 +431,7 @@ void SelectedUserHUD::SetButtonsInteractable(bool interactable, const char* exce
 void SelectedUserHUD::SetupTutorialStepProfile() {
   SetButtonsInteractable(false, "_profileButton");
   _isTutorial = true;
-  if (UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr) ui->HideGiftAndCollectionsShop();
+  if (UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr) ui->HideGiftAndCollectionsShop();
 }
 
 void SelectedUserHUD::SetupTutorialStepGift(bool isLockGiftsPressed) {
@@ -594,7 +595,7 @@ void SelectedUserHUD::Hide() {
   if (_followButton) _followButton->SetInteractable(true);
   if (_activityStatusesPanel) _activityStatusesPanel->Hide();
   if (UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr) manager->PullUIBack(sceneObject());
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (ui && SelectedUserHUDShop() && SelectedUserHUDShop()->IsVisible()) ui->HideGiftAndCollectionsShop();
   if (ui) ui->SetBackButtonHandler(nullptr);
   UI::Dialogs::SetShown(_playerRaycaster, false);

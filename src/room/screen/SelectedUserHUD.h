@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "data/config/ProfileConfigRecords.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"

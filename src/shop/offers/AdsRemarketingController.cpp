@@ -1,12 +1,12 @@
 #include "shop/offers/AdsRemarketingController.h"
 
-#include "progress/inventory/MagicBoxData.h"
+#include "ui/framework/MagicBoxData.h"
 
 #include "shop/payments/ProductsUtils.h"
 
 #include "core/utils/log/Logg.h"
-#include "app/FacebookDeeplinks.h"
 #include "shop/ShopCollaborators.h"
+#include "ui/framework/FacebookAppLinkState.h"
 #include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/Inventory.h"
@@ -72,7 +72,7 @@ engine::Routine AdsRemarketingController::Initialize() {
   co_await engine::WaitUntil(storeReady);
   if (app()->facebookDeeplinks) {
     std::weak_ptr<char> life = _life;
-    _appLinkSubscription = app()->facebookDeeplinks->onAppLinkGet.Add([this, life](const FacebookDeeplinks::AppLinkResult& link) {
+    _appLinkSubscription = app()->facebookDeeplinks->onAppLinkGet.Add([this, life](const FacebookAppLinkState::AppLinkResult& link) {
       if (!life.expired()) SendAppLink(link.Ref, link.TargetUrl, link.Url);
     });
     if (const auto& held = app()->facebookDeeplinks->appLinkResult) SendAppLink(held->Ref, held->TargetUrl, held->Url);

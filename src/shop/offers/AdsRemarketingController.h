@@ -11,7 +11,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/WaitCallback.h"
 #include "shop/ShopCollaborators.h"
-#include "shop/payments/bank/MagicBoxPackData.h"
+#include "data/config/MagicBoxPackData.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

@@ -12,7 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "net/records/OffersRecords.h"
 #include "ui/framework/RequestControls.h"
-#include "ui/lobby/LobbyOverlays.h"
+#include "ui/widgets/popups/HintPopup.h"
 
 namespace engine {
 class Button;

@@ -17,7 +17,7 @@
 #include "net/records/ChannelSnapshotRecords.h"
 #include "shop/offers/FruitRouletteMachineView.h"
 #include "ui/framework/Openers.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/DigitalClock.h"
 #include "ui/widgets/timers/Countdowns.h"

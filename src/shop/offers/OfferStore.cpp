@@ -25,6 +25,14 @@ bool OfferStore::IsInitialized() {
   return payments && payments->isInitialized();
 }
 
+std::optional<platform::StoreProductMetadata> OfferStore::StoreProductOf(const std::string& sku) {
+  MobilePayments* payments = Payments();
+  if (!payments) return std::nullopt;
+  auto product = payments->GetStoreProductInfoById(sku);
+  if (!product) return std::nullopt;
+  return product->metadata;
+}
+
 engine::Routine OfferStore::WaitForStore() {
   for (int i = 0; i < 30 && !IsInitialized(); ++i) co_await engine::WaitSeconds(0.5);
 }

@@ -5,9 +5,11 @@
 // Main thread only.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/loop/Routine.h"
+#include "platform/PlatformStore.h"
 
 namespace Vorl {
 class MobilePayments;
@@ -21,6 +23,9 @@ class OfferStore {
   static bool IsInitialized();
   // Ends once the store is initialised or 15 s have passed; the caller checks which.
   static engine::Routine WaitForStore();
+  // The store's data of a product (its localised price text and decimal price); none while the
+  // store does not know it.
+  static std::optional<platform::StoreProductMetadata> StoreProductOf(const std::string& sku);
   // Buys the pack through the purchase facade; `success` or `failed` (with the error text) runs at
   // its end. Without a facade it fails at once.
   static void PurchasePack(const std::string& sku, const std::string& fromPlc, std::function<void()> success,

@@ -7,7 +7,7 @@
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace Vorl {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/loop/Scene.h"
-#include "ui/lobby/top/ValuePanel.h"
+#include "ui/widgets/ValuePanel.h"
 
 namespace Vorl {
 

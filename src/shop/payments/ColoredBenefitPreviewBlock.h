@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/DeclaredParts.h"

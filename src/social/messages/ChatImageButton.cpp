@@ -12,7 +12,7 @@
 #include "net/backend/ServerRecords.h"
 #include "room/extras/ModerationController.h"
 #include "social/messages/ChatImageController.h"
-#include "ui/facade/NotificationManager.h"
+#include "ui/framework/SettingsErrorType.h"
 #include "data/player/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/lists/HintWithText.h"

@@ -30,12 +30,11 @@
 #include "social/messages/MessagesController.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/MicRecordPanel.h"
-#include "ui/facade/VorlUI.h"
-#include "ui/facade/dialogs/ZoomImageDialog.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/popups/TextPopups.h"
-#include "ui/lobby/components/AnimatedComponents.h"
-#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
+#include "ui/widgets/InputLayoutComponents.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "core/utils/ui/ExtensionsLayout.h"
@@ -137,12 +136,8 @@ void PersonalDialogConversationModel::OpenInternalLink(InternalLinkType linkType
 }
 
 void PersonalDialogConversationModel::ShowZoomImage(const std::string& url, uint64_t userId) {
-  if (url.empty() || !UI::VorlUI::hasInstance()) return;
-  UI::ZoomImageDialog::ShowParametersImage p;
-  p.url = url;
-  p.userId = userId;
-  p.placeStat = "message";
-  UI::VorlUI::instance()->ShowDialogImmediately<UI::ZoomImageDialog>(UI::ZoomImageParameter(std::move(p)));
+  if (url.empty() || !UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->ShowZoomImageDialog(url, userId, "message");
 }
 
 void PersonalDialogConversationModel::OnClanInviteAccepted(uint32_t inviteId, const ClanShortInfo& fromClanInfo,
@@ -253,7 +248,7 @@ engine::Routine PersonalDialogConversationModel::SendWithEcho(MessagesController
     Logg::LogError("Failed to send message error:" + error);
     Statistic::Send("messageErrSend", "messenger", error);
     if (shown) view->MarkIncorrectMessage(echo, isImage);
-    if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowErrorNotification(error);
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(error);
   }
   if (onAnswered) onAnswered(delivered);
 }

@@ -12,7 +12,7 @@
 #include "social/messages/RoomPersonalMessengerModel.h"
 #include "ui/framework/Spinners.h"
 #include "room/chat/AdvancedInputPanel.h"
-#include "ui/lobby/components/InputLayoutComponents.h"
+#include "ui/widgets/InputLayoutComponents.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/widgets/player/PlayerAvatar.h"

@@ -36,8 +36,9 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"
-#include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/SettingsErrorType.h"
+#include "ui/framework/FooterInfoMessage.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
@@ -58,7 +59,7 @@ using Merovint::Utils::ProgressStatePtr;
 using UI::SettingsErrorType;
 
 namespace {
-UI::VorlUI* SettingsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* SettingsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 std::string SettingsLoc(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 std::shared_ptr<Config::UserProfileConfig> SettingsProfileModule() { return GameConfig::ModuleConfig<Config::UserProfileConfig>(); }
 // Ends when the save it watches has ended either way.
@@ -457,7 +458,7 @@ void ProfileSettingsScreenView::OnShow() {
   if (_versionText) _versionText->SetText(version);
 
   if (auto* ui = SettingsUi(); ui && !_footerRegistration)
-    _footerRegistration = ui->footer().onFooterHide.Add([self = weak<ProfileSettingsScreenView>()] {
+    _footerRegistration = ui->footer()->onFooterHide.Add([self = weak<ProfileSettingsScreenView>()] {
       if (auto* v = self.get()) v->OnFooterHide();
     });
 
@@ -492,8 +493,8 @@ void ProfileSettingsScreenView::CheckAccountConfirmed() {
 
 void ProfileSettingsScreenView::OnHide() {
   if (auto* ui = SettingsUi()) {
-    ui->footer().Hide();
-    if (_footerRegistration) ui->footer().onFooterHide.RemoveRegistration(_footerRegistration);
+    ui->footer()->Hide();
+    if (_footerRegistration) ui->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   }
   _footerRegistration = 0;
   auto* model = _viewModel();

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "data/config/RelationshipRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"
 #include "ui/framework/RequestControls.h"

@@ -9,7 +9,7 @@
 #include "data/player/ShortProfile.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -32,7 +32,7 @@ std::string RelationsService::InviteMessageText() {
 void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationViewModel>& model, Relations::ButtonType buttonType) {
   using Relations::ButtonType;
   std::shared_ptr<ShortProfile> partner = model ? model->GetProfile() : nullptr;
-  UI::VorlUI* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  UI::Openers* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   if (!partner) return;
   switch (buttonType) {
     case ButtonType::Reward:
@@ -52,7 +52,7 @@ void RelationsService::HandleButton(const std::shared_ptr<Relations::IRelationVi
       ProfileScreen::ShowParameters params;
       params.user = std::make_shared<ShortProfile>(*partner);
       params.openGiftShop = buttonType == ButtonType::Gift;
-      if (ui) ui->OpenProfileScreen(params);
+      if (ui) ui->OpenProfileScreen(std::any(params), params.user->userId);
       return;
     }
     case ButtonType::GoToRelations:

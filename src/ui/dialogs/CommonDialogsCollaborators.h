@@ -14,13 +14,11 @@ class SupportService;
 namespace Vorl::Network {
 class BackendConnection;
 }
-namespace Vorl::Notifications {
-class PushNotifications;
-}
 namespace Vorl::Platform {
 class INativeProxy;
 }
 namespace Vorl::UI {
+class IPushPermissions;
 class IStartupConnection;
 }
 
@@ -36,7 +34,7 @@ struct CommonDialogsCollaborators {
   std::weak_ptr<char> lifetime;
   Network::BackendConnection* backendConnection = nullptr;
   Platform::INativeProxy* nativeProxy = nullptr;
-  Notifications::PushNotifications* pushNotifications = nullptr;
+  UI::IPushPermissions* pushNotifications = nullptr;
   ReportService* reportService = nullptr;
   RoomState* roomState = nullptr;
   UI::IStartupConnection* startupConnection = nullptr;

@@ -3,6 +3,11 @@
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "ui/framework/Openers.h"
 
+#include "room/extras/GiftsAndCollectionsShop.h"
+#include "room/game/Player.h"
+#include "ui/facade/dialogs/ZoomImageDialog.h"
+#include "ui/framework/GiftShop.h"
+
 namespace Vorl::UI {
 
 namespace {
@@ -235,6 +240,15 @@ class FacadeOpeners final : public Openers {
   void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) override {
     if (VorlUI* facade = Facade()) facade->TryOpenZoomAvatarDialog(userId, photo);
   }
+  void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) override {
+    VorlUI* facade = Facade();
+    if (!facade) return;
+    ZoomImageDialog::ShowParametersImage p;
+    p.url = url;
+    p.userId = userId;
+    p.placeStat = placeStat;
+    facade->ShowDialogImmediately<ZoomImageDialog>(ZoomImageParameter(std::move(p)));
+  }
   void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) override {
     if (VorlUI* facade = Facade()) facade->OpenHowToGetMutualVorlAnimatedDialog(effectId, fromPlc);
   }
@@ -283,6 +297,55 @@ class FacadeOpeners final : public Openers {
   void ShowToastDialog(const std::string& messageText) override {
     if (VorlUI* facade = Facade()) facade->ShowToastDialog(messageText);
   }
+  Vorl::FooterInfoMessage* footer() override {
+    VorlUI* facade = Facade();
+    return facade ? &facade->footer() : nullptr;
+  }
+  std::shared_ptr<GiftShop> giftShop() const override {
+    VorlUI* facade = Facade();
+    return facade ? facade->giftsAndCollectionsShop : nullptr;
+  }
+  void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                  std::vector<uint32_t> freeGifts, Vorl::CustomShortShop shopType,
+                                  const std::string& placeFrom, bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                  Vorl::GiftsSentCallback onGiftSendFailed) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowGiftAndCollectionsShop(std::move(profile), icon, std::move(freeGifts), shopType, placeFrom,
+                                         blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed));
+  }
+  void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                  const std::string& placeFrom, bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                  Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowGiftAndCollectionsShop(std::move(profile), icon, placeFrom, blurBackground, std::move(onGiftsSent),
+                                         std::move(onGiftSendFailed), category);
+  }
+  void ShowGiftAndCollectionsShopToTarget(std::shared_ptr<Vorl::Profile> profile, engine::RectTransform* animationTarget,
+                                          const std::string& placeFrom, bool blurBackground,
+                                          Vorl::GiftsSentCallback onGiftsSent,
+                                          Vorl::GiftsSentCallback onGiftSendFailed) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowGiftAndCollectionsShopToTarget(std::move(profile), animationTarget, placeFrom, blurBackground,
+                                                 std::move(onGiftsSent), std::move(onGiftSendFailed));
+  }
+  void ShowGiftAndCollectionsShopMultiple(bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                          Vorl::GiftsSentCallback onGiftSendFailed, const std::string& category,
+                                          std::vector<int> giftList) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowGiftAndCollectionsShopMultiple(blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed),
+                                                 category, std::move(giftList));
+  }
+  void ShowCustomMultipleShortShop(std::vector<Vorl::ProfileTarget> profileTargets,
+                                   std::vector<Vorl::PlayerReadOnly> players, std::vector<uint32_t> freeGifts,
+                                   Vorl::CustomShortShop shopType, const std::string& placeFrom, bool blurBackground,
+                                   Vorl::GiftsSentCallback onGiftsSent, Vorl::GiftsSentCallback onGiftSendFailed) override {
+    if (VorlUI* facade = Facade())
+      facade->ShowCustomMultipleShortShop(std::move(profileTargets), std::move(players), std::move(freeGifts), shopType,
+                                          placeFrom, blurBackground, std::move(onGiftsSent), std::move(onGiftSendFailed));
+  }
+  void HideGiftAndCollectionsShop() override {
+    if (VorlUI* facade = Facade()) facade->HideGiftAndCollectionsShop();
+  }
   void ShowAccordingError(int32_t errorType) override {
     if (VorlUI* facade = Facade()) facade->ShowAccordingError(errorType);
   }
@@ -308,6 +371,10 @@ Openers* Openers::instance() { return VorlUI::instance() ? &TheFacadeOpeners() :
 
 void Openers::ShowDirect(UiTypePtr dialogType, std::any parameter, bool allowDuplicate) {
   VorlUI::ShowDirect(dialogType, std::move(parameter), allowDuplicate);
+}
+
+engine::Routine Openers::OpenLobbyScreen(Merovint::Utils::ProgressStatePtr state, bool storeInHistory) {
+  return VorlUI::OpenLobbyScreen(std::move(state), storeInHistory);
 }
 
 bool Openers::IsDialogPresent(UiTypePtr dialogType) { return VorlUI::IsDialogPresent(dialogType); }

@@ -1,6 +1,6 @@
 #include "ui/facade/NotificationManager.h"
 
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"
 #include "core/utils/text/LocalizationData.h"
 #include "ui/facade/FacadeConfig.h"

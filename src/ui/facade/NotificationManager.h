@@ -2,20 +2,14 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/framework/SettingsErrors.h"
+
 namespace Vorl {
 class FooterInfoMessage;
 class InGameNotificationController;
 }
 
 namespace Vorl::UI {
-
-// Error codes of profile, photo, clan and moderation operations.
-enum class SettingsErrorType : int32_t {
-  none = 0, nameLength = 1, nameOther = 2, cantOlder = 3, cantYounger = 4, cantBaby = 5, photoReject = 6,
-  photoLimit = 7, photoSuccess = 8, other = 9, clanNameDublicate = 10, alreadyInClan = 11, clanCreateOther = 12,
-  banImage = 13, banMessage = 14, banName = 15, moderationTitle = 16, moderationDescription = 17,
-  moderationName = 18, weddingImpossible = 19,
-};
 
 // Turns error codes into localised messages: a toast of the in-game notification pipeline, or for
 // the two non-error codes the footer notice of the settings screens.
@@ -36,6 +30,12 @@ class NotificationManager {
  private:
   InGameNotificationController* _notificator;
   FooterInfoMessage* _footer;
+};
+
+// The messages of the codes for the widgets below the facade.
+class NotificationManagerTexts final : public ISettingsErrorTexts {
+ public:
+  std::string MessageOf(SettingsErrorType type) const override { return NotificationManager::MessageOf(type); }
 };
 
 }  // namespace Vorl::UI

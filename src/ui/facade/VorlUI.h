@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,14 +15,14 @@
 #include "core/utils/common/SingletonComponent.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "ui/facade/InternalLinkType.h"
 #include "ui/framework/AppLinks.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/InternalLinks.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 
 namespace engine {
 class RectTransform;
@@ -284,6 +285,9 @@ class VorlUI : public Merovint::Utils::SingletonComponent<VorlUI>, public IInter
   engine::Routine CheckStoreDialogs();
 
   // ---- Pushed popups, internal links, web view
+  // The checks the popups module's lists name, by the popup's name: each goes to the facade that
+  // stands at the call (Game hands them to the popups controller).
+  static std::map<std::string, std::function<void()>> PopupActions();
   void OnBonusPopupReceived(const Network::Events::PackBonusRewards& reward);
   void OnUniversalPopupReceived(const Network::Events::PopupSimpleShow& data);
   void OnVorlPointsLimitReceived(const Network::Events::VorlPointsLimit& data);

@@ -23,6 +23,7 @@
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"
+#include "ui/dialogs/common/RateUsDialogBase.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "net/backend/BackendConnection.h"
@@ -54,15 +55,9 @@ bool FacadeConfig::TroubleNoticeAtStartup() {
   return popups && popups->trouble && popups->trouble->isNeedShow;
 }
 
-bool FacadeConfig::RateUsIsEmoji() {
-  auto rateUs = RateUs();
-  return rateUs && rateUs->popupType == Config::RateUsPopupType::Emoji;
-}
+bool FacadeConfig::RateUsIsEmoji() { return RateUsRules::IsEmoji(); }
 
-std::shared_ptr<Config::RateUsConfig> FacadeConfig::RateUs() {
-  auto popups = Popups();
-  return popups ? popups->rateUs : nullptr;
-}
+std::shared_ptr<Config::RateUsConfig> FacadeConfig::RateUs() { return RateUsRules::Settings(); }
 
 bool FacadeConfig::StartPopupsEnabled() {
   auto popups = Popups();

@@ -18,6 +18,7 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
 #include "ui/framework/UIManager.h"
+#include "notifications/PopupType.h"
 #include "ui/facade/FacadeConfig.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/PolicyPages.h"
@@ -171,5 +172,50 @@ void VorlUI::HideWebView() {
 void VorlUI::OpenTermsAndConditions() { OpenUrl(PolicyPages::TermsUrl()); }
 void VorlUI::OpenConfidentialityPolicy() { OpenUrl(PolicyPages::PrivacyUrl()); }
 void VorlUI::OpenChildPolicy() { OpenUrl(PolicyPages::ChildPolicyUrl()); }
+
+std::map<std::string, std::function<void()>> VorlUI::PopupActions() {
+  static auto standing = [] { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; };
+  auto on = [](void (UI::VorlUI::*show)()) {
+    return [show] {
+      if (auto* ui = standing()) (ui->*show)();
+    };
+  };
+  auto withPlace = [](void (UI::VorlUI::*show)(const std::string&), std::string plc) {
+    return [show, plc] {
+      if (auto* ui = standing()) (ui->*show)(plc);
+    };
+  };
+  using V = UI::VorlUI;
+  return {
+      {"TroublesDialog", on(&V::CheckTroublesDialog)},
+      {"LandingPageReceiveItemsDialog", on(&V::CheckLandingPageItemsDialogFromStartup)},
+      {"FreeNoviceCoinsDialog", on(&V::TryCheckFreeNoviceCoinsDialogForce)},
+      {PopupType::vipDailyRewardDialog, on(&V::CheckSuperVipRewardDialog)},
+      {"VipTrialDialog", withPlace(&V::CheckVipTrialDialog, "fromPopupModule")},
+      {"VipPromoDialog", withPlace(&V::CheckVipPromoDialog, "fromPopupModule")},
+      {"VorlPassEndIsNearClientSwitched", on(&V::CheckVorlPassEndIsNearDialogs)},
+      {"EventContestStartedDialog", on(&V::CheckEventContestStartedDialog)},
+      {"VorlPassFullScreenPromoDialog", on(&V::CheckFullscreenPromoDialog)},
+      {"ValueOffersDialog", on(&V::TryShowActiveOfferDialog)},
+      {"SalesX2Dialog", on(&V::TryCheckSalesX2Dialogs)},
+      {"TasksListClientSwitched", on(&V::CheckTasksDialog)},
+      {"NewLeagueLevelsUnlockedDialog", on(&V::CheckNewLeagueLevelsUnlockedDialog)},
+      {"WeddingAvailableDialog", on(&V::CheckWeddingAvailableDialog)},
+      {"FlirtationAvailableDialog", on(&V::CheckFlirtationAvailableDialog)},
+      {PopupType::phoneNumberDialog, on(&V::CheckShowPhoneNumberDialog)},
+      {PopupType::emailDialog, on(&V::CheckShowEmailDialog)},
+      {"PasswordConfirmationDialog", on(&V::ShowPasswordConfirmationDialog)},
+      {PopupType::accountLossWarningDialog, on(&V::ShowAccountLossWarningDialog)},
+      {PopupType::bottleRoomIntroDialog, on(&V::ShowBottleRoomIntroDialog)},
+      {PopupType::winStreakPreviousTourDialog, on(&V::ShowWinStreakPreviousTourDialog)},
+      {"WinStreakStartDialog",
+       [] {
+         if (UI::UIManager::hasInstance() && UI::UIManager::currentPlc() == "RoomScreen")
+           if (auto* ui = standing()) ui->ShowWinStreakStartDialog();
+       }},
+      {"X4PromoDialog", on(&V::ShowX4PromoDialog)},
+      {"VipSystemSaleDialog", on(&V::ShowVipSystemSaleDialog)},
+  };
+}
 
 }  // namespace Vorl::UI

@@ -7,11 +7,16 @@
 
 #include "core/reactive/AsyncTask.h"
 #include "core/reactive/Delegate.h"
+#include "core/reactive/ProgressState.h"
+#include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "net/records/InternalLinkType.h"
 #include "ui/framework/UiTypes.h"
 
 namespace Vorl {
+class FooterInfoMessage;
+class PlayerReadOnly;
 class IDailyTask;
 class PlayerStats;
 class ShortProfile;
@@ -26,6 +31,7 @@ class PopupWithText;
 namespace Vorl::UI {
 
 class AppLinks;
+class GiftShop;
 
 // What a feature asks of the screens and dialogs that are not its own: a dialog request by the
 // dialog's model type (the show policies decide when it appears), a screen by its type or name,
@@ -100,6 +106,8 @@ class Openers {
   virtual void ShowScreenNamedWithProgress(const std::string& screenName, std::any parameter) = 0;  // bar always
   virtual void ShowPreviousScreen() = 0;
   virtual void OpenLobbyScreen() = 0;
+  // The lobby's opening as a routine on `state`, as the facade runs it.
+  static engine::Routine OpenLobbyScreen(Merovint::Utils::ProgressStatePtr state, bool storeInHistory);
   virtual void OpenRoomScreen(std::any parameter, const std::string& from, const std::string& val) = 0;
   virtual void OpenSpyRoomScreen(std::any parameter, const std::string& from, const std::string& val) = 0;
   virtual void CheckTodIntroDialogOrOpenRoom(const std::string& plc) = 0;
@@ -134,6 +142,34 @@ class Openers {
   virtual Vorl::PlayerStats* player() const = 0;
   // The purchase facade is initialised (the bank and season-pass dialogs need the store).
   virtual bool PaymentsInitialized() const = 0;
+  // The footer notice of the settings, support and complaint screens; none without a facade.
+  virtual Vorl::FooterInfoMessage* footer() = 0;
+
+  // ---- The gift shop over the current screen
+  // The shop that stands; none without a facade or before the facade's wiring.
+  virtual std::shared_ptr<GiftShop> giftShop() const = 0;
+  // Each passes straight through to the shop (nothing without one).
+  virtual void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                          std::vector<uint32_t> freeGifts, Vorl::CustomShortShop shopType,
+                                          const std::string& placeFrom, bool blurBackground,
+                                          Vorl::GiftsSentCallback onGiftsSent, Vorl::GiftsSentCallback onGiftSendFailed) = 0;
+  virtual void ShowGiftAndCollectionsShop(std::shared_ptr<Vorl::Profile> profile, Vorl::Widgets::PlayerIcon* icon,
+                                          const std::string& placeFrom, bool blurBackground,
+                                          Vorl::GiftsSentCallback onGiftsSent, Vorl::GiftsSentCallback onGiftSendFailed,
+                                          const std::string& category = {}) = 0;
+  virtual void ShowGiftAndCollectionsShopToTarget(std::shared_ptr<Vorl::Profile> profile,
+                                                  engine::RectTransform* animationTarget, const std::string& placeFrom,
+                                                  bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                                  Vorl::GiftsSentCallback onGiftSendFailed) = 0;
+  virtual void ShowGiftAndCollectionsShopMultiple(bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                                  Vorl::GiftsSentCallback onGiftSendFailed,
+                                                  const std::string& category = {}, std::vector<int> giftList = {}) = 0;
+  virtual void ShowCustomMultipleShortShop(std::vector<Vorl::ProfileTarget> profileTargets,
+                                           std::vector<Vorl::PlayerReadOnly> players, std::vector<uint32_t> freeGifts,
+                                           Vorl::CustomShortShop shopType, const std::string& placeFrom,
+                                           bool blurBackground, Vorl::GiftsSentCallback onGiftsSent,
+                                           Vorl::GiftsSentCallback onGiftSendFailed) = 0;
+  virtual void HideGiftAndCollectionsShop() = 0;
 
   // ---- Start-up checks the features ask for again
   virtual void CheckStartupDialogs(bool fromTutorial) = 0;
@@ -183,6 +219,8 @@ class Openers {
   virtual void ShowTaskListDialog(std::any buttonCanvas, const std::string& placeStatistic, int32_t taskTabPanel,
                                   int32_t screenPage) = 0;
   virtual void TryOpenZoomAvatarDialog(uint64_t userId, const Vorl::UserPhoto& photo) = 0;
+  // A picture by its address at its own size (`placeStat` names the place in the statistics).
+  virtual void ShowZoomImageDialog(const std::string& url, uint64_t userId, const std::string& placeStat) = 0;
   virtual void OpenHowToGetMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;
   // The animation's preview with no title, text or button of its own.
   virtual void ShowPreviewMutualVorlAnimatedDialog(int32_t effectId, const std::string& fromPlc) = 0;

@@ -13,7 +13,7 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "shop/offers/SalesController.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "ui/lobby/RelationsLobbyWidget.h"
 #include "ui/lobby/widgets/LobbyWidgets.h"

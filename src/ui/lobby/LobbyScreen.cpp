@@ -42,7 +42,7 @@
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "room/screen/RoomShowParameter.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
@@ -65,7 +65,7 @@ VORL_GALLERY_SAMPLE(LobbyScreen, "player", [] {
 using namespace Vorl::Config;
 
 namespace {
-VorlUI* LobbyScreenFacade() { return VorlUI::hasInstance() ? VorlUI::instance() : nullptr; }
+Openers* LobbyScreenFacade() { return Openers::hasInstance() ? Openers::instance() : nullptr; }
 PlayerStats* LobbyScreenPlayer() { return engine::Scene::FindFirstOfType<PlayerStats>(true); }
 uint64_t OwnUserId() {
   PlayerStats* player = LobbyScreenPlayer();
@@ -487,7 +487,7 @@ bool LobbyScreen::OnLobbyShowing() {
 }
 
 engine::Routine LobbyScreen::OnHiding(ProgressStatePtr state) {
-  VorlUI* ui = LobbyScreenFacade();
+  Openers* ui = LobbyScreenFacade();
   if (ui) ui->HideGiftAndCollectionsShop();
   Unfollow();
   co_await AScreenWith::OnHiding(std::move(state));

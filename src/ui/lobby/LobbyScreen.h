@@ -15,6 +15,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/RoomStateRecords.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/LobbyContracts.h"
 #include "ui/lobby/LobbyCollaborators.h"
 
 namespace Vorl::RX {
@@ -38,31 +39,6 @@ namespace Vorl::UI {
 
 using Widgets::PlayerIcon;
 class LobbyScreenView;
-
-// The wedding state of the relationship module's marriage info.
-using WeddingState = int32_t;
-
-// What every lobby view offers its model.
-class IScreenLobbyView {
- public:
-  virtual ~IScreenLobbyView() = default;
-  virtual PlayerIcon* playerIcon() const = 0;
-  virtual void UpdateClanButton() = 0;
-  virtual void UpdateVorlPassWidget() = 0;
-  virtual void UpdateAlbumsButtonCounter() = 0;
-  virtual void UpdateContactsButtonCounter() = 0;
-  virtual void UpdateVipSystemBadgePanel() = 0;
-  virtual void UpdateAchievementMedalsPanel() = 0;
-  virtual void ChangeBottomWidget(const std::string& type) = 0;
-  virtual void UpdateMessengerButton() = 0;
-  virtual void UpdateAlbumsButton(bool isActive, bool showSticker) = 0;
-  virtual void UpdateWeddingButton(WeddingState state) = 0;
-  virtual void UpdateProfilePanel() = 0;
-  virtual void UpdateMastersButton(int count) = 0;
-  virtual void UpdateWardsButton(int count) = 0;
-  virtual void UpdateRelationsCount(int count) = 0;
-  virtual void UpdateRelationsButtonState(bool isDisabled) = 0;
-};
 
 // What every lobby model offers its view.
 class IScreenLobbyViewModel {
@@ -96,21 +72,6 @@ class IScreenLobbyViewModel {
   virtual void ShowMagicBoxDialog(const std::string& place, bool needUpdateTime) = 0;
   virtual void OpenTasksList(std::any buttonCanvas) = 0;
   virtual void SendToDTutorialCompleted(int hintType) = 0;
-};
-
-// The parameters of the screens the lobby opens by name.
-struct UserSubscriptionsScreenParameters {
-  bool isSubscribesActive = true;
-  uint64_t userId = 0;
-  std::string placeFrom;
-};
-struct WeddingScreenParameters {
-  std::string fromPlace;
-  // The player a proposal is meant for, when one is opened from a profile.
-  std::shared_ptr<Vorl::Profile> expectedPartner;
-};
-struct LeaguesScreenParameters {
-  int leagueScreenPage = 0;
 };
 
 // The model half every lobby shares; the view type only types `_view()`.

@@ -1310,7 +1310,7 @@ TEST_F(MastersConversationTest, APadawansQuestStartsOnceNewQuestsAddRowsAndAFini
 
 #include "platform/SoftKeyboard.h"
 #include "room/chat/AdvancedInputPanel.h"
-#include "ui/lobby/components/AnimatedComponents.h"
+#include "ui/widgets/effects/AnimatedComponents.h"
 
 namespace startup_test {
 namespace {

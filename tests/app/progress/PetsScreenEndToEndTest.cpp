@@ -3,6 +3,8 @@
 // costs the server's food once, removal behind its warning, another player's house read-only,
 // the tutorial's hold on the back controls, and the preview scroll once per installation.
 #include "app/Game.h"
+#include "app/shell/PushNotifications.h"
+#include "app/shell/VorlNotifications.h"
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "core/utils/text/DateUtils.h"
@@ -14,6 +16,9 @@
 #include "engine/ui/UiLayout.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "progress/pets/PetRealOfferWidgetView.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsScreen.h"
 #include "progress/pets/PetsScreenWidgets.h"
@@ -117,6 +122,13 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   ASSERT_TRUE(StepUntil([&] { return View()->foodPanel()->countText()->text() == "14"; }, 300));
   EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
   EXPECT_EQ(pets.food(), 14u);
+  // The fed cat asks to be fed again once its storage is full: one reminder, for that time.
+  auto* push = boot->FindComponent<Vorl::Notifications::PushNotifications>();
+  ASSERT_TRUE(push);
+  const std::string reminder = Vorl::VorlNotifications::GetPetNotificationId(*PetOf("p-cat")->pet());
+  EXPECT_EQ(std::count_if(push->scheduledNotifications().begin(), push->scheduledNotifications().end(),
+                          [&](const auto& n) { return n.id == reminder; }),
+            1);
   // Fed: nothing left to collect, no glow, and the button takes no second feeding.
   EXPECT_FALSE(PetOf("p-cat")->glowing());
   EXPECT_FALSE(panel->feedButton()->interactable());
@@ -124,6 +136,17 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   Step(30);
   EXPECT_EQ(server.RequestCount("api/collectionPets/feed"), sent + 1);
   EXPECT_EQ(PetViewsUnder(Slot("p-cat")), 1u);
+}
+
+TEST_F(PetsScreenEndToEndTest, AHouseOfAThousandFloorsShowsItsFirstOnesAndStillProduces) {
+  auto& floors = pets.module["locations"][0]["floors"];
+  for (int i = 0; i < 998; ++i)
+    floors.push_back({{"id", "empty-" + std::to_string(i)}, {"background", "floor1"}, {"slots", nlohmann::json::array()}});
+  Start();
+  ASSERT_TRUE(Open());
+  EXPECT_EQ(View()->locationView()->floorViews().size(), Vorl::PetsLocationView::kMaxShownFloors);
+  ASSERT_TRUE(StepUntil([&] { return PetOf("p-cat") && PetOf("p-dog"); }, 60)) << "the first floors hold the pets";
+  EXPECT_TRUE(PetOf("p-dog")->glowing());
 }
 
 TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShowsTheHint) {
@@ -317,6 +340,35 @@ TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAn
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
   EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+}
+
+TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLeadsToItsDialog) {
+  pets.offerOn = true;
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  auto& offers = *initializer->game().petOffersController;
+  ASSERT_TRUE(offers.IsOfferConfigActiveAndHaveContent());
+  // The offered fox is of the owls' subtype, and so is every pet of the sandbox.
+  Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
+  ASSERT_TRUE(Gallery()->infoPanelShown());
+  Vorl::PetRealOfferWidgetView* widget = Gallery()->offerWidget();
+  ASSERT_TRUE(widget);
+  EXPECT_EQ(widget->fromPlace(), "fromPetGallery");
+  EXPECT_FALSE(widget->contentItem()->buyButton()->interactable()) << "the gallery's widget does not sell";
+  // Another pet's panel makes a widget of its own in place of the last one.
+  Gallery()->OnPetInfoPressed(PetById("p-cat"));
+  Step();
+  std::vector<Vorl::PetRealOfferWidgetView*> widgets;
+  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetRealOfferWidgetView>(widgets, true);
+  EXPECT_EQ(widgets.size(), 1u);
+  ASSERT_TRUE(Gallery()->offerWidget());
+  offers.checkedPlaces.clear();
+  Click(Gallery()->offerWidget()->goToPopupButton());
+  Step();
+  EXPECT_EQ(offers.checkedPlaces, std::vector<std::string>{"fromPetGallery"});
+  EXPECT_FALSE(Gallery()->infoPanelShown()) << "the way to the offer's dialog closes the panel";
+  EXPECT_FALSE(Gallery()->offerWidget());
+  EXPECT_EQ(server.RequestCount("api/payment/googlePlay"), 0u);
 }
 
 class PetsTopEndToEndTest : public PetsScreenEndToEndTest {

@@ -7,7 +7,7 @@
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/StickerRushDialogs.h"
 #include "ui/facade/VorlUI.h"
-#include "ui/lobby/components/SmallTimers.h"
+#include "ui/widgets/timers/EventBannerWithTimer.h"
 #include "engine/ui/UiControls.h"
 #include "progress/inventory/StickerRushLine.h"
 #include "progress/pass/RewardTrackViews.h"

@@ -19,7 +19,7 @@
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 #include "ui/framework/WebPage.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "ui/lobby/LobbyScreenView.h"
 #include "engine/ui/UiElements.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/UiControls.h"
 #include "platform/SocialSdk.h"
 #include "support/TestSupport.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/UIManager.h"

@@ -409,5 +409,39 @@ TEST_F(PetsControllerTest, AnotherPlayersLocationAndTheStorage) {
   EXPECT_EQ(record->petStorage->collectedPointCurrent, 75);
 }
 
+TEST_F(PetsControllerTest, ThePetsDialogsOpenOnlyWhereTheirStepOrTheirRecordSaysSo) {
+  struct Row {
+    const char* name;
+    int tutorialStep;
+    bool newPromo, rebalanceListed, noTemporaryRecord;
+    std::vector<std::string> asked;
+  };
+  const Row rows[] = {
+      {"the common tutorial welcomes", 1, false, false, false, {"PetsWelcomeDialog"}},
+      {"the temporary pet's tutorial welcomes the visitor", 2, false, false, false, {"TemporaryPetWelcomeDialog"}},
+      {"no visitor's record, no welcome", 2, false, false, true, {}},
+      {"past the tutorials nothing", 3, false, false, false, {}},
+      {"the listed rebalance and the promotion once", 3, true, true, false, {"PetsRebalanceDialog", "PetsNewPromoDialog"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    json module = world.module;
+    module["tutorialStep"] = row.tutorialStep;
+    module["isNewPetsPromoShow"] = row.newPromo;
+    if (row.rebalanceListed) module["petsPopups"] = {{"popups", {{{"type", 1}}}}};
+    if (row.noTemporaryRecord) module.erase("temporaryPet");
+    Load(module);
+    pets.dialogsAsked.clear();
+    pets.CheckPetsWelcomeDialog();
+    pets.CheckTemporaryPetWelcomeDlgShow();
+    pets.CheckPetsPopup(1);
+    pets.CheckPetsPopup(2);
+    pets.CheckPetsPopup(7);
+    pets.CheckPetsNewPromoDialog();
+    pets.CheckPetsNewPromoDialog();
+    EXPECT_EQ(pets.dialogsAsked, row.asked);
+  }
+}
+
 }  // namespace
 }  // namespace pets_controller_test

@@ -661,7 +661,7 @@ TEST_F(RoomChatViewTest, BubblesWearTheSendersNameMedalsFrameAndGradient) {
   ASSERT_NE(row->nameWithInfo(), nullptr);
   EXPECT_EQ(row->namePart()->text(), "Bot9");
   ASSERT_NE(row->nameWithInfo()->_achievementMedalsPanel, nullptr);
-  EXPECT_EQ(row->nameWithInfo()->_achievementMedalsPanel->medalViews().size(), 2u);
+  EXPECT_EQ(dynamic_cast<Vorl::Medals::AchievementMedalsPanel*>(row->nameWithInfo()->_achievementMedalsPanel)->medalViews().size(), 2u);
   ASSERT_NE(row->frameView(), nullptr);
   EXPECT_TRUE(row->frameView()->isShown());
   EXPECT_EQ(row->frameView()->_frameImage->sprite(), "emoji:👑");
@@ -678,7 +678,7 @@ TEST_F(RoomChatViewTest, BubblesWearTheSendersNameMedalsFrameAndGradient) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->namePart()->text(), "Bot10");
   EXPECT_FALSE(row->frameView()->isShown());
-  EXPECT_TRUE(row->nameWithInfo()->_achievementMedalsPanel->medalViews().empty());
+  EXPECT_TRUE(dynamic_cast<Vorl::Medals::AchievementMedalsPanel*>(row->nameWithInfo()->_achievementMedalsPanel)->medalViews().empty());
   const auto white = row->backgroundGradient()->effectGradient().Evaluate(0);
   EXPECT_EQ(white.g, 1.0f);
   EXPECT_EQ(white.b, 1.0f);

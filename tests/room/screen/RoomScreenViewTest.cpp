@@ -9,7 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

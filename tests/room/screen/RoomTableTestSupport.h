@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "room/game/RoomState.h"

@@ -6,7 +6,7 @@
 
 #include "ui/dialogs/AccountTestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "ui/dialogs/account/PasswordDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "ui/dialogs/account/RegistrationDialogs.h"

@@ -23,7 +23,7 @@
 #include "ui/facade/dialogs/AccountSelectDialog.h"
 #include "ui/facade/dialogs/ChangePasswordDialog.h"
 #include "ui/facade/dialogs/ConnectionProblemDialog.h"
-#include "ui/facade/dialogs/RateUsDialogBase.h"
+#include "ui/dialogs/common/RateUsDialogBase.h"
 #include "ui/facade/dialogs/ZoomImageDialog.h"
 
 namespace vorltest::facade {

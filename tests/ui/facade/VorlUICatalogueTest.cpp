@@ -7,7 +7,7 @@
 #include "data/player/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "notifications/FooterInfoMessage.h"
+#include "ui/framework/FooterInfoMessage.h"
 #include "notifications/InGameNotificationController.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"

@@ -33,7 +33,7 @@
 #include "shop/payments/StoreTestSupport.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "auth/accounts/AuthUserController.h"
-#include "ui/dialogs/account/AccountDialogsOpener.h"
+#include "ui/facade/AccountDialogsOpener.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::facade {
@@ -213,12 +213,13 @@ class StartupTest : public VorlUITest {
 };
 
 TEST_F(StartupTest, ChecksRunInOrderWithOneSecondPausesAfterStartedOffers) {
-  game->petOffersController->hasOffer = true;
-  // A value offer of an hour: its dialog waits for the store, and the checks pause after it.
+  // A pets offer and a value offer that run: their dialogs wait for the store, and the checks
+  // pause after each.
   if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
   Vorl::Config::ModulesConfig::instance().Setup();
   Vorl::Config::ModulesConfig::instance().UpdateModules(
-      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}}});
+      {Vorl::Config::Module{"value_offer", true, {R"({"active_offer":{"id":1,"finishTime":4102444800}})"}},
+       Vorl::Config::Module{"pets_offer", true, {R"({"finishTime":4102444800,"content":[]})"}}});
   ui->CheckStartupDialogs(false);
   EXPECT_EQ(Asked(), (std::vector<std::string>{"landing startup", "pet offers auto"}));
   Step(59);  // 0.98 s

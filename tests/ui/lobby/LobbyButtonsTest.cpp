@@ -18,7 +18,7 @@
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesSliderController.h"
 #include "support/TestSupport.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "app/Game.h"
 #include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/widgets/LobbyButtons.h"

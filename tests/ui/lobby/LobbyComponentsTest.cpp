@@ -28,6 +28,7 @@
 #include "support/TestSupport.h"
 #include "ui/lobby/LobbyComponents.h"
 #include "ui/lobby/LobbyOverlays.h"
+#include "ui/widgets/popups/HintPopup.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "sandbox/SessionSocket.h"
 #include "shop/offers/SalesController.h"
 #include "shop/payments/CoinsPanel.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/top/TopPanel.h"
 #include "app/Game.h"
 #include "ui/lobby/LobbyNavigationWatch.h"

@@ -33,6 +33,11 @@ namespace {
 
 using namespace Vorl::Widgets;
 
+// The name line's medals row as the panel the prefab holds.
+Vorl::Medals::AchievementMedalsPanel* PlayerRowsMedalsOf(const NameWithAdditionInfo* line) {
+  return dynamic_cast<Vorl::Medals::AchievementMedalsPanel*>(line->_achievementMedalsPanel);
+}
+
 struct PlayerRowsStatLog : Vorl::IStatisticsChannel {
   std::vector<std::string> sent;  // "key|value|place"
   void Send(const std::string& key, int, const std::string& val, const std::string& plc, const std::string&) override {
@@ -221,7 +226,7 @@ TEST_F(PlayerRowsTest, ClanMemberRowTable) {
   EXPECT_EQ(row->_number->text(), "7.");
   EXPECT_EQ(row->_points->text(), "12.84k");
   EXPECT_EQ(row->_name->nameText()->text(), "Konstantinopolskaya..") << "cut by the profile's name rule at 20";
-  EXPECT_EQ(row->_name->_achievementMedalsPanel->medalViews().size(), 3u);
+  EXPECT_EQ(PlayerRowsMedalsOf(row->_name)->medalViews().size(), 3u);
   EXPECT_TRUE(row->IsItGivenUser(42));
   EXPECT_FALSE(row->IsItGivenUser(43));
 
@@ -242,7 +247,7 @@ TEST_F(PlayerRowsTest, ClanMemberRowTable) {
   user->achievementMedals = Medals(1);
   row->_avatar->_unknownAvatarTexture = engine::Texture::Create(4, 4);
   row->Initialize(1, user, false);
-  EXPECT_EQ(row->_name->_achievementMedalsPanel->medalViews().size(), 1u);
+  EXPECT_EQ(PlayerRowsMedalsOf(row->_name)->medalViews().size(), 1u);
   EXPECT_EQ(row->_avatar->avatarTexture(), row->_avatar->_unknownAvatarTexture);
 }
 
@@ -251,17 +256,17 @@ TEST_F(PlayerRowsTest, MedalsOnlyWhileTheirModuleIsOn) {
   auto* line = Part<NameWithAdditionInfo>(root, "_nameWithMedals");
   ASSERT_NE(line, nullptr);
   ASSERT_NE(line->_achievementMedalsPanel, nullptr);
-  ASSERT_NE(line->_achievementMedalsPanel->_medalsPlaceholder, nullptr);
+  ASSERT_NE(PlayerRowsMedalsOf(line)->_medalsPlaceholder, nullptr);
   const auto medals = Medals(2);
   line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
   EXPECT_EQ(line->nameText()->text(), "Ivy");
-  EXPECT_TRUE(line->_achievementMedalsPanel->medalViews().empty()) << "module off: no medals";
+  EXPECT_TRUE(PlayerRowsMedalsOf(line)->medalViews().empty()) << "module off: no medals";
   modules.UpdateModules({{"achievement_medals", true, {"{}"}}});
   line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), &medals);
-  EXPECT_EQ(line->_achievementMedalsPanel->medalViews().size(), 2u);
+  EXPECT_EQ(PlayerRowsMedalsOf(line)->medalViews().size(), 2u);
   line->SetNameWithAdditionInfo(Vorl::NameWithIconsData("Ivy", nullptr, 0), nullptr);
-  EXPECT_TRUE(line->_achievementMedalsPanel->medalViews().empty()) << "no list clears the row";
-  EXPECT_FALSE(line->_achievementMedalsPanel->_medalsPlaceholder->isActive());
+  EXPECT_TRUE(PlayerRowsMedalsOf(line)->medalViews().empty()) << "no list clears the row";
+  EXPECT_FALSE(PlayerRowsMedalsOf(line)->_medalsPlaceholder->isActive());
 }
 
 TEST_F(PlayerRowsTest, FaderAndSplitterFollowTheNameLength) {

@@ -5,7 +5,7 @@
 #include "core/utils/images/ImageTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/ThreadPool.h"
 #include "engine/ui/Prefab.h"

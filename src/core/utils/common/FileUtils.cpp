@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "analytics/LogHandler.h"
+#include "core/mapping/FileVorl.h"
+#include "core/utils/common/TempFolder.h"
 #include "core/utils/log/Logg.h"
 #include "engine/device/Guid.h"
-#include "net/backend/ServerRecords.h"
 
 namespace Vorl::Utils {
 namespace fs = std::filesystem;
@@ -37,7 +37,7 @@ std::string FileUtils::CompressDirectory(const std::string& folderPath, const Co
     Logg::LogError("[FileUtils] Folder to compress not found: " + folderPath);
     return "";
   }
-  const std::string output = LogHandler::tempDirectoryPath() + "/" + engine::NewGuid();
+  const std::string output = TempFolder::Path() + "/" + engine::NewGuid();
   int openError = 0;
   zip_t* archive = zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
   if (!archive) {

@@ -13,7 +13,7 @@ namespace Vorl::Utils {
 class FileUtils {
  public:
   // Writes the folder's contents (files and folders, relative paths) into a new ZIP archive in
-  // the log handler's temporary folder, named by a new GUID without extension, and returns its
+  // the temporary folder (TempFolder), named by a new GUID without extension, and returns its
   // path; "" (logged) when the folder is missing or the archive cannot be written.
   // With `filter`, each file's contents pass through it before they are stored.
   using ContentFilter = std::function<std::string(const std::string&)>;

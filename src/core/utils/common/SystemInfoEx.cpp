@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "analytics/LogHandler.h"
+#include "core/utils/log/LogSecrets.h"
 #include "core/utils/log/Logg.h"
 #include "engine/device/DeviceInfo.h"
 #include "platform/AdvertisingIdClient.h"
@@ -68,7 +68,7 @@ std::string SystemInfoEx::GetAndroidAdvertiserId() {
   try {
     std::string id = platform::AdvertisingIdClient::GetAdvertisingId();
     // The id identifies the device to advertisers: the log file never holds it.
-    Vorl::LogHandler::AddSecretValue(id);
+    Vorl::LogSecrets::Add(id);
     return id;
   } catch (const std::exception& e) {
     Logg::LogError(std::string("Its ok if udp build and dont have google services, exception:") + e.what());

@@ -11,7 +11,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/images/GPUTextureScaler.h"
 #include "engine/media/Texture.h"
-#include "net/backend/ServerRecords.h"
+#include "core/mapping/FileVorl.h"
 #include "platform/GalleryPicker.h"
 
 namespace Vorl::Utils {

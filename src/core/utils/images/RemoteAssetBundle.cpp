@@ -5,9 +5,9 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
+#include "core/utils/images/ContentRequests.h"
 #include "core/utils/images/RemoteAssetBundlesRevisor.h"
 #include "engine/media/AssetBundle.h"
-#include "net/backend/UrlRequest.h"
 #include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils {
@@ -94,17 +94,15 @@ std::unique_ptr<RemoteAssetBundle::Reference> RemoteAssetBundle::GetAssetBundle(
     if (before == 1 && c->bundle) Bundles().unloadQueue.push_back(c);
   };
 
-  using Bytes = Vorl::Records::Bytes;
-  auto request = std::make_shared<Vorl::Network::UrlGetRequest<Bytes>>();
-  request->url = url;
   s.containers.push_back(container);
   s.byUrl.emplace(url, container);
-  request->Start(
-      [container](const Bytes& bytes) {
-        const std::string_view body(reinterpret_cast<const char*>(bytes.data.data()), bytes.data.size());
+  IContentRequests::Current().GetBytes(
+      url,
+      [container](const std::vector<uint8_t>& bytes) {
+        const std::string_view body(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         container->bundle = engine::AssetBundle::LoadFromMemory(body);
         if (!container->bundle) {
-          container->error = Vorl::Network::UrlRequest<Bytes>::kAssetBundleError;
+          container->error = kLoadError;
           container->isReady = true;
           BundleVerbose("Loading bundle from " + container->url + " failed:" + container->error);
           return;

@@ -51,6 +51,8 @@ class RemoteAssetBundle {
   };
 
   static inline bool verboseLogging = false;
+  // The error of a download whose body is no bundle.
+  static constexpr const char* kLoadError = "Couldn't load AssetBundle";
 
   // `owner` is not used.
   static std::unique_ptr<Reference> GetAssetBundle(const std::string& url, engine::SceneObject* owner);

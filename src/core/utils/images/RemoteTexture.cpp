@@ -6,11 +6,11 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/MainThread.h"
+#include "core/utils/images/ContentRequests.h"
 #include "core/utils/images/RemoteTextureCache.h"
 #include "core/utils/images/RemoteTexturesRevisor.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/WebView.h"
-#include "net/backend/UrlRequest.h"
 #include "engine/loop/RoutineLife.h"
 
 namespace Vorl::Utils {
@@ -124,12 +124,10 @@ std::unique_ptr<RemoteTexture::Reference> RemoteTexture::GetTexture(const std::s
 }
 
 void RemoteTexture::Download(const std::shared_ptr<Container>& container) {
-  using Bytes = Vorl::Records::Bytes;
-  auto request = std::make_shared<Vorl::Network::UrlGetRequest<Bytes>>();
-  request->url = container->url;
-  request->Start(
-      [container](const Bytes& bytes) {
-        const std::string body(bytes.data.begin(), bytes.data.end());
+  IContentRequests::Current().GetBytes(
+      container->url,
+      [container](const std::vector<uint8_t>& bytes) {
+        const std::string body(bytes.begin(), bytes.end());
         auto* cache = RemoteTextureCache::instance();
         container->texture = cache ? cache->StoreImageDataInDisk(container->url, body) : nullptr;
         // A body that is no picture fails like any other download, instead of a container that

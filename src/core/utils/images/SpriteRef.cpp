@@ -7,7 +7,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/common/Resolution.h"
-#include "data/config/GameConfig.h"
+#include "core/utils/ui/BuildLook.h"
 #include "engine/media/ContentGroups.h"
 
 namespace {
@@ -57,8 +57,8 @@ std::pair<std::string, std::string> SpriteRef::GetGroupAndNameFromPath(const std
   if (parts.size() < 3) return {"", ""};
   std::string group = parts[parts.size() - 3];
   if (processedPath.find(IMAGES_PER_APP_FOLDER) != std::string::npos) {
-    auto* config = Vorl::GameConfig::instance();
-    group = (config ? config->shortAppName : std::string()) + "_" + group;
+    const Vorl::Utils::IBuildLook* look = Vorl::Utils::IBuildLook::Current();
+    group = (look ? look->ShortAppName() : std::string()) + "_" + group;
   }
   std::string name = parts.back();
   ReplaceAllInSprite(name, ".png", "");

@@ -3,9 +3,16 @@
 #include <array>
 #include <cstdlib>
 
-#include "data/config/BuildConfig.h"
-#include "data/config/GameConfig.h"
+#include "core/utils/ui/BuildLook.h"
 #include "engine/loop/Scene.h"
+
+namespace Vorl::Utils {
+namespace {
+const IBuildLook* g_buildLook = nullptr;
+}
+void IBuildLook::Set(const IBuildLook* look) { g_buildLook = look; }
+const IBuildLook* IBuildLook::Current() { return g_buildLook; }
+}  // namespace Vorl::Utils
 
 namespace Merovint::Utils {
 
@@ -36,11 +43,6 @@ const std::array<Reference, 8>& References() {
 
 const engine::Color kPlayButtonOutlineSecond = engine::Color::FromBytes(206, 75, 2);
 
-const Vorl::BuildConfig* Build() {
-  auto* config = Vorl::GameConfig::hasInstance() ? Vorl::GameConfig::instance()
-                                                 : engine::Scene::FindFirstOfType<Vorl::GameConfig>(true);
-  return config && config->buildConfig ? config->buildConfig.get() : nullptr;
-}
 
 int Channel(float v) { return static_cast<int>(v * 255.0f); }
 
@@ -64,9 +66,10 @@ ColorType ColorThemes::GetColorType(engine::Color color) {
 }
 
 std::optional<engine::Color> ColorThemes::GetColor(ColorType type) {
-  const Vorl::BuildConfig* build = Build();
-  if (!build || build->useCustomTextColors) return std::nullopt;
-  for (const auto& entry : build->textColorTheme.colors)
+  const Vorl::Utils::IBuildLook* look = Vorl::Utils::IBuildLook::Current();
+  const Vorl::Utils::ColorTheme* theme = look ? look->TextColorTheme() : nullptr;
+  if (!theme) return std::nullopt;
+  for (const auto& entry : theme->colors)
     if (entry.key == type) return entry.color;
   return std::nullopt;
 }

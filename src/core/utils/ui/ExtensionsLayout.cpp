@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/utils/common/Resolution.h"
+#include "core/utils/images/ContentRequests.h"
 #include "core/utils/ui/ScreenRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "net/backend/UrlRequest.h"
 
 namespace Vorl::Utils {
 
@@ -158,22 +158,11 @@ void AdjustToTextureSize(engine::RawPicture* image) {
 
 void LoadImageAsync(engine::RawPicture* image, const std::string& url) {
   if (!image) return;
-  using Request = Network::UrlGetRequest<std::shared_ptr<engine::Texture>>;
-  // The running requests live here until they end; the image may be gone by then.
-  static std::set<std::shared_ptr<Request>> running;
+  // The image may be gone when the picture arrives.
   auto target = image->weak<engine::RawPicture>();
-  auto request = std::make_shared<Request>();
-  request->url = url;
-  std::weak_ptr<Request> self = request;
-  request->onCompletedResult.Add([target, self](const std::shared_ptr<engine::Texture>& texture) {
+  IContentRequests::Current().GetTexture(url, [target](const std::shared_ptr<engine::Texture>& texture) {
     if (engine::RawPicture* img = target.get(); img && texture) img->SetTexture(texture);
-    if (auto r = self.lock()) running.erase(r);
   });
-  request->onFailed.Add([self](const std::string&) {
-    if (auto r = self.lock()) running.erase(r);
-  });
-  running.insert(request);
-  request->Start();
 }
 
 void SetAlpha(engine::Graphic* graphic, float alpha) {

@@ -5,7 +5,7 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/loop/Scene.h"
-#include "net/records/RoomChatRecords.h"
+#include "core/utils/ui/TextAlignmentType.h"
 
 namespace engine {
 class Graphic;

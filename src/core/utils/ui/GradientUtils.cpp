@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/utils/log/Logg.h"
-#include "data/player/ProfileSubRecords.h"
+#include "core/utils/ui/ColorGradient.h"
 #include "engine/ui/UiEffects.h"
 
 namespace Util {

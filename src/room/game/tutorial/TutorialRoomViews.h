@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/player/GiftPackRecords.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"
 #include "net/records/RoomStateRecords.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "shop/payments/bank/BankWidgetController.h"
-#include "shop/payments/bank/MagicBoxPackData.h"
+#include "data/config/MagicBoxPackData.h"
 #include "shop/payments/bank/ProductSlotWithHint.h"
 
 namespace Vorl {

@@ -22,7 +22,7 @@
 #include "shop/payments/CoinsPanel.h"
 #include "shop/payments/bank/ProductSlotWithHint.h"
 #include "shop/payments/bank/BankPopupBonus.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"

@@ -276,8 +276,7 @@ void BankWidgetViewPetOffer::Initialize(PetOffersController* controller) {
   SetActive(true);
   BankWidgetViewBase::Initialize();
   std::weak_ptr<char> life = _life;
-  widgetContentItemView->Initialize(record->content.front(), [this, life](const std::string& sku, const std::vector<ProductBasic>&,
-                                                                           const std::vector<engine::RectTransform*>&) {
+  widgetContentItemView->Initialize(record->content.front(), [this, life](const std::string& sku) {
     if (!life.expired()) PurchaseItem(sku);
   });
   if (_title) _title->SetText(record->title);
@@ -285,22 +284,28 @@ void BankWidgetViewPetOffer::Initialize(PetOffersController* controller) {
 }
 
 void BankWidgetViewPetOffer::PurchaseItem(const std::string& sku) {
-  if (!_petOffersController) return;
-  widgetContentItemView->SetButtonInteractable(false);
+  if (!_petOffersController || !widgetContentItemView) return;
   std::weak_ptr<char> life = _life;
   PetOffersController* controller = _petOffersController;
-  controller->PurchasePack(
-      sku,
-      // The pets' controller grants the pet; nothing is added or flown here.
-      [controller, life] {
-        if (!life.expired()) controller->RemoveOffer();
+  const std::string place = _fromPlc;
+  _presses.StartCallback(
+      widgetContentItemView->buyButton(),
+      [this, controller, life, sku, place](std::function<void()> done, std::function<void(const std::string&)> failed) {
+        controller->PurchasePack(
+            sku,
+            // The server has verified the pack and credited its pets and food: the offer ends
+            // whether or not the bank still shows its widget.
+            [controller, done] {
+              done();
+              controller->RemoveOffer();
+            },
+            [this, life, failed](const std::string& error) {
+              failed(error);
+              if (!life.expired()) LogPurchaseFailed(error);
+            },
+            place);
       },
-      [this, life](const std::string& error) {
-        if (life.expired()) return;
-        widgetContentItemView->SetButtonInteractable(true);
-        LogPurchaseFailed(error);
-      },
-      _fromPlc);
+      UI::RequestControls::Holder{nullptr, [life] { return !life.expired(); }});
 }
 
 // ---- The rich-effect offer

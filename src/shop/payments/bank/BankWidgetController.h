@@ -13,6 +13,7 @@
 #include "core/utils/common/ValidateComponent.h"
 #include "data/config/NiceOfferRecords.h"
 #include "data/player/ProductBasic.h"
+#include "ui/framework/RequestControls.h"
 
 namespace engine {
 class Button;
@@ -145,6 +146,7 @@ class BankWidgetViewPetOffer : public BankWidgetViewBase {
   PetRealOfferWidgetContentItemView* widgetContentItemView = nullptr;
   engine::Text* _title = nullptr;
   PetOffersController* _petOffersController = nullptr;
+  UI::RequestControls _presses;
   std::shared_ptr<char> _life = std::make_shared<char>();
 };
 

@@ -23,7 +23,7 @@
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -62,7 +62,7 @@ bool ProfileScreen::IsInContacts(uint64_t userId) const {
 
 engine::Routine ProfileScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   std::weak_ptr<char> life = _life;
-  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->vorlUI : nullptr)
+  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->openers : nullptr)
     ui->SetBackButtonHandler([this, life] {
       if (!life.expired()) CheckPreviousScreen();
     });
@@ -204,8 +204,8 @@ void ProfileScreen::Unsubscribe() {
 }
 
 engine::Routine ProfileScreen::OnHiding(UI::ProgressStatePtr state) {
-  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->vorlUI : nullptr) {
-    if (ui->giftsAndCollectionsShop) ui->HideGiftAndCollectionsShop();
+  if (auto* ui = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->openers : nullptr) {
+    if (ui->giftShop()) ui->HideGiftAndCollectionsShop();
   }
   Unsubscribe();
   if (SocialCollaborators::Of(_links) && SocialCollaborators::Of(_links)->tutorialRoomController) SocialCollaborators::Of(_links)->tutorialRoomController->profileView = nullptr;
@@ -253,7 +253,7 @@ void ProfileScreen::ShowAnotherProfile(std::shared_ptr<const ShortProfile> playe
 }
 
 void ProfileScreen::ShowAdmirersTop() {
-  if (!UI::VorlUI::hasInstance()) return;
+  if (!UI::Openers::hasInstance()) return;
   std::weak_ptr<IScreenViewModel> self = weak_from_this();
   FeatureDialogs::AdmirersTopDialog::ShowParameters parameters;
   parameters.admirers = _topAdmirers;
@@ -265,7 +265,7 @@ void ProfileScreen::ShowAdmirersTop() {
     card->firstName = admirer->firstName();
     screen->ShowAnotherProfileWithAdmirersTopAfterReturn(std::move(card));
   };
-  UI::VorlUI::instance()->ShowDialogImmediately<FeatureDialogs::AdmirersTopDialog>(std::move(parameters), false, false);
+  UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::AdmirersTopDialog>(std::move(parameters), false, false);
 }
 
 void ProfileScreen::GetAdmirersTop() {
@@ -284,7 +284,7 @@ void ProfileScreen::GetAdmirersTop() {
     screen->ShowAdmirersTop();
   });
   task->onFailed.Add([](const std::string& error) { Logg::LogError("GetAdmirers is failed: " + error); });
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowLoadingSpinner(task);
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowLoadingSpinner(task);
   else task->Start();
 }
 

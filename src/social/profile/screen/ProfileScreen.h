@@ -15,7 +15,7 @@
 
 #include "data/player/Profile.h"
 #include "net/records/RelationsRecords.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/Framework.h"
 
 namespace Vorl::Network {

@@ -16,7 +16,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "room/extras/ModerationController.h"
-#include "room/extras/GiftShopTypes.h"
+#include "ui/framework/GiftShopTypes.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/messages/DialogLockedService.h"
@@ -34,8 +34,8 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/dialogs/common/SupportDialogs.h"
 #include "shop/payments/VipSystemController.h"
-#include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/SettingsErrorType.h"
+#include "ui/framework/Openers.h"
 #include "ui/lobby/LobbyScreen.h"
 #include "data/config/EventContestRecords.h"
 #include "data/config/ModuleRecords.h"
@@ -47,7 +47,7 @@ using Merovint::Utils::CoroutinesHost;
 using UI::Dialogs::Loc;
 
 namespace {
-UI::VorlUI* ActionsUi() { return UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr; }
+UI::Openers* ActionsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 std::shared_ptr<ShortProfile> CardOf(const Profile& profile) { return std::make_shared<ShortProfile>(profile); }
 }  // namespace
 

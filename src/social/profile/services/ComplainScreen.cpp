@@ -12,7 +12,8 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "social/profile/services/SupportForms.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/FooterInfoMessage.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
@@ -59,7 +60,7 @@ engine::Routine ComplainScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 void ComplainScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 engine::Routine ComplainScreen::SendComplaint(UI::ProgressStatePtr state, int32_t reason, std::string comment) {
@@ -122,15 +123,15 @@ void ComplainScreenView::OnShow() {
   _dropdownSubject->SetValueWithoutNotify(0);
   _sendButton->SetInteractable(true);
   ResetFrames();
-  if (UI::VorlUI::hasInstance() && !_footerRegistration)
-    _footerRegistration = UI::VorlUI::instance()->footer().onFooterHide.Add([self = weak<ComplainScreenView>()] {
+  if (UI::Openers::hasInstance() && !_footerRegistration)
+    _footerRegistration = UI::Openers::instance()->footer()->onFooterHide.Add([self = weak<ComplainScreenView>()] {
       if (auto* v = self.get()) v->ResetFrames();
     });
 }
 
 void ComplainScreenView::OnHide() {
   SupportForms::HideMessage();
-  if (UI::VorlUI::hasInstance() && _footerRegistration) UI::VorlUI::instance()->footer().onFooterHide.RemoveRegistration(_footerRegistration);
+  if (UI::Openers::hasInstance() && _footerRegistration) UI::Openers::instance()->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   _footerRegistration = 0;
 }
 

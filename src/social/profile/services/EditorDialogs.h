@@ -4,13 +4,13 @@
 
 #include <any>
 
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
 template <class TDialog>
 void QueueEditorDialog(std::any parameter = {}) {
-  if (auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr)
+  if (auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr)
     ui->ShowDialogImmediately<TDialog>(std::move(parameter), false, false);
 }
 

@@ -12,13 +12,15 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/Profile.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "social/profile/services/SupportForms.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/FooterInfoMessage.h"
+#include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl {
@@ -62,7 +64,7 @@ engine::Routine FeedbackScreen::OnHiding(UI::ProgressStatePtr state) {
 }
 
 void FeedbackScreen::GoPreviousScreen() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->ShowPreviousScreen();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowPreviousScreen();
 }
 
 engine::Routine FeedbackScreen::SendFeedback(UI::ProgressStatePtr state, int32_t subjectId, std::string name,
@@ -80,7 +82,7 @@ engine::Routine FeedbackScreen::SendFeedback(UI::ProgressStatePtr state, int32_t
     Logg::Log("DEVICE_INFO: " + request.deviceInfo);
     Logg::Log(request.osInfo);
   }
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
   auto fail = [state](const std::string& error) {
     SupportForms::ShowSendError();
     state->OnFailed(error);
@@ -144,15 +146,15 @@ void FeedbackScreenView::OnShow() {
   if (stats && stats->profile().userId) _fieldName->SetTextWithoutNotify(stats->profile().firstName);
   _sendButton->SetInteractable(true);
   ResetFrames();
-  if (UI::VorlUI::hasInstance() && !_footerRegistration)
-    _footerRegistration = UI::VorlUI::instance()->footer().onFooterHide.Add([self = weak<FeedbackScreenView>()] {
+  if (UI::Openers::hasInstance() && !_footerRegistration)
+    _footerRegistration = UI::Openers::instance()->footer()->onFooterHide.Add([self = weak<FeedbackScreenView>()] {
       if (auto* v = self.get()) v->ResetFrames();
     });
 }
 
 void FeedbackScreenView::OnHide() {
   SupportForms::HideMessage();
-  if (UI::VorlUI::hasInstance() && _footerRegistration) UI::VorlUI::instance()->footer().onFooterHide.RemoveRegistration(_footerRegistration);
+  if (UI::Openers::hasInstance() && _footerRegistration) UI::Openers::instance()->footer()->onFooterHide.RemoveRegistration(_footerRegistration);
   _footerRegistration = 0;
 }
 

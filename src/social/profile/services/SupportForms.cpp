@@ -6,20 +6,21 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/ui/UiElements.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/FooterInfoMessage.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl::SupportForms {
 
 void ShowMessage(bool positive, const char* key, const char* fallback) {
-  if (!UI::VorlUI::hasInstance()) return;
-  UI::VorlUI::instance()->footer().ShowTemporally(positive ? FooterInfoType::positive : FooterInfoType::negative,
+  if (!UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->footer()->ShowTemporally(positive ? FooterInfoType::positive : FooterInfoType::negative,
                                                   LocalizationData::instance().GetString(key, fallback), 3.0f);
 }
 void ShowFieldsError() { ShowMessage(false, LOCK_KEY_FIELDS_ERROR, "Please fill in all fields before sending"); }
 void ShowSendError() { ShowMessage(false, LOCK_KEY_SEND_ERROR, "Unable to send your message, please try again."); }
 void ShowSendOk() { ShowMessage(true, LOCK_KEY_SEND_OK, "Thank you! Your message has been sent."); }
 void HideMessage() {
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->footer().Hide();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->footer()->Hide();
 }
 
 void MarkFrame(engine::Graphic* frame, bool missing) {

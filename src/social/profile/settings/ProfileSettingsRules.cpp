@@ -4,7 +4,7 @@
 #include <cctype>
 #include <ctime>
 
-#include "ui/facade/NotificationManager.h"
+#include "ui/framework/SettingsErrorType.h"
 
 namespace Vorl {
 

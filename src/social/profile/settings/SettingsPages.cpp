@@ -25,8 +25,9 @@
 #include "social/profile/ProfileSettingsScreen.h"
 #include "social/profile/settings/ProfileSettingsRules.h"
 #include "ui/dialogs/common/MessageDialogs.h"
-#include "ui/facade/NotificationManager.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/SettingsErrorType.h"
+#include "ui/framework/FooterInfoMessage.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RichText.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/paging/Toggles.h"
@@ -214,7 +215,7 @@ void SettingsPageProfile::CheckErrorIcons(SettingsErrorType errorType) {
 void SettingsPageProfile::OnNameInputEndEditing(const std::string& text) {
   if (!settings || text == settings->firstName) return;
   settings->firstName = text;
-  if (UI::VorlUI::hasInstance()) UI::VorlUI::instance()->footer().Hide();
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->footer()->Hide();
   Save();
   if (isTutorial) {
     Statistic::SendTutorial("profile_edit_name_changed");
@@ -230,7 +231,7 @@ void SettingsPageProfile::OnGenderValueChanged(int gender) {
 void SettingsPageProfile::ChangeSex(int gender) {
   Statistic::Send("click_button", "change_sex", "");
   auto record = ProfileModule();
-  if (!(record && record->sexChangeData && record->sexChangeData->isShowWarningDialog) || !UI::VorlUI::hasInstance()) {
+  if (!(record && record->sexChangeData && record->sexChangeData->isShowWarningDialog) || !UI::Openers::hasInstance()) {
     SaveGender(gender);
     return;
   }
@@ -249,7 +250,7 @@ void SettingsPageProfile::ChangeSex(int gender) {
   data.onHide = [self] {
     if (auto* page = self.get()) page->InitializeGenderPanel();
   };
-  UI::VorlUI::instance()->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::move(data), true, false);
+  UI::Openers::instance()->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(std::move(data), true, false);
 }
 
 void SettingsPageProfile::SaveGender(int gender) {

@@ -15,11 +15,11 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
-#include "room/extras/GiftsAndCollectionsShop.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "social/profile/widgets/GiftPacksWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "ui/facade/VorlUI.h"
+#include "ui/framework/GiftShop.h"
+#include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -262,8 +262,8 @@ void ProfileGiftsWidget::OpenShop(const std::string& category, bool collectionsT
         if (auto* w = self.get()) w->OnGiftsSendFailed(receiverId, packs);
       },
       category);
-  auto* ui = UI::VorlUI::hasInstance() ? UI::VorlUI::instance() : nullptr;
-  if (GiftsAndCollectionsShop* shop = ui ? ui->giftsAndCollectionsShop.get() : nullptr) {
+  auto* ui = UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr;
+  if (std::shared_ptr<UI::GiftShop> shop = ui ? ui->giftShop() : nullptr) {
     if (collectionsTab) shop->SetCollectionsTabVisible();
     else shop->SetGiftsTabVisible();
   }

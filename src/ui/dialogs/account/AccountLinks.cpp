@@ -4,12 +4,6 @@
 
 namespace Vorl::UI::Dialogs {
 
-void AccountLinks::ResetForTests() {
-  authUser = nullptr;
-  saveCredentials = nullptr;
-  resetAutofill = nullptr;
-}
-
 namespace PasswordRules {
 
 std::optional<std::string> ValidatePassword(const std::string& password) {

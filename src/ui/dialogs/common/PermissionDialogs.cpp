@@ -2,7 +2,6 @@
 
 #include "analytics/Statistic.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
-#include "app/shell/PushNotifications.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
@@ -11,13 +10,14 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "room/game/RoomState.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PushPermissions.h"
 
 namespace Vorl::UI::Dialogs {
 
 namespace {
 // The push service and the room as the composition root handed them to the facade; none before.
 const CommonDialogsCollaborators* PermissionDialogsGame() { return Openers::hasInstance() ? CommonDialogsCollaborators::Of(Openers::instance()->links()) : nullptr; }
-Notifications::PushNotifications* PushService() {
+IPushPermissions* PushService() {
   const CommonDialogsCollaborators* game = PermissionDialogsGame();
   return game ? game->pushNotifications : nullptr;
 }

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "core/reactive/WaitCallback.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
 

@@ -9,7 +9,7 @@
 
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
-#include "ui/facade/dialogs/RateUsDialogBase.h"
+#include "ui/dialogs/common/RateUsDialogBase.h"
 
 namespace engine {
 class Animator;

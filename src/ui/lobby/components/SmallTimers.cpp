@@ -47,31 +47,6 @@ engine::Routine FindMatchTimer::Tick() {
   }
 }
 
-// ---- EventBannerWithTimer
-
-void EventBannerWithTimer::OnCreated() {
-  engine::SceneObject* root = sceneObject();
-  if (!_timer)
-    if (engine::SceneObject* o = engine::TemplateParts(root).FindObject("_timer")) _timer = o->FindComponent<Widgets::TimerBase>();
-  Widgets::BindPart(_alertIcon, root, "_alertIcon");
-  if (auto* button = root->FindComponent<engine::Button>()) {
-    auto self = weak<EventBannerWithTimer>();
-    button->onClick.AddListener([self] {
-      if (auto* banner = self.get()) banner->OnPressed();
-    });
-  }
-}
-
-void EventBannerWithTimer::Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon) {
-  _onPressed = std::move(onPressed);
-  if (_timer) _timer->SetEndTime(endTime);
-  if (_alertIcon) _alertIcon->SetActive(showAlertIcon);
-}
-
-void EventBannerWithTimer::OnPressed() {
-  if (_onPressed) _onPressed();
-}
-
 // ---- ProgressWithText
 
 void ProgressWithText::OnCreated() {
@@ -111,7 +86,6 @@ namespace {
 [[maybe_unused]] const bool kSmallTimersRegistered = [] {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<FindMatchTimer>("FindMatchTimer");
-  engine::ComponentRegistry::Register<EventBannerWithTimer>("EventBannerWithTimer");
   engine::ComponentRegistry::Register<ProgressWithText>("ProgressWithText");
   engine::ComponentRegistry::Register<CrossDateWidget>("CrossDateWidget");
   return true;

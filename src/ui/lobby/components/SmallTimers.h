@@ -48,23 +48,6 @@ class FindMatchTimer : public Vorl::Utils::ValidateComponent {
   Vorl::Utils::TimeSpan _timePassed{};
 };
 
-// An event banner with its countdown and alert marker.
-class EventBannerWithTimer : public Vorl::Utils::ValidateComponent {
- public:
-  Vorl::Widgets::TimerBase* _timer = nullptr;
-  engine::SceneObject* _alertIcon = nullptr;
-
-  void Initialize(Vorl::Utils::DateTime endTime, std::function<void()> onPressed, bool showAlertIcon);
-  // Bound to the banner's button.
-  void OnPressed();
-
- protected:
-  void OnCreated() override;
-
- private:
-  std::function<void()> _onPressed;
-};
-
 // A bar with "current/max" over it, set at once.
 class ProgressWithText : public Vorl::Utils::ValidateComponent {
  public:

@@ -15,7 +15,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerTime.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/widgets/TimerBase.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/DisableButtonComponent.h"

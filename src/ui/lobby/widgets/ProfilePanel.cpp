@@ -13,7 +13,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/PopupWithAds.h"
-#include "ui/lobby/top/PlayerView.h"
+#include "ui/widgets/player/PlayerView.h"
 #include "ui/lobby/top/TopPanelOpen.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerIcon.h"

@@ -10,7 +10,7 @@
 #include "progress/events/EventContestController.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesSliderController.h"
-#include "ui/lobby/LobbyControllers.h"
+#include "ui/framework/LobbyControllers.h"
 #include "ui/lobby/widgets/LobbyButtons.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"

@@ -8,7 +8,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"
-#include "ui/lobby/top/ValuePanel.h"
 
 namespace Vorl::Widgets {
 namespace {

@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/effects/IValueCounter.h"
 
 namespace engine {
 class RectTransform;
-}
-
-namespace Vorl::UI {
-class ValuePanel;
 }
 
 namespace Vorl::Widgets {
@@ -28,7 +25,7 @@ class FlyingItemsTarget : public engine::Component {
   static constexpr const char* kAlbumsSticker = "albumsSticker";
 
   // The counter that counts up as pieces land; may be none.
-  UI::ValuePanel* _valuePanel = nullptr;
+  IValueCounter* _valuePanel = nullptr;
   float _growScale = 1.3f;
   float _growTime = 0.1f;
   float _narrowTime = 0.3f;

@@ -28,9 +28,11 @@ void ValidateInfoPanel::ShowError(SettingsErrorType errorType, std::function<voi
     case SettingsErrorType::cantBaby:
     case SettingsErrorType::photoReject:
     case SettingsErrorType::photoLimit:
-    case SettingsErrorType::other:
-      Show(FooterInfoType::negative, Vorl::UI::NotificationManager::MessageOf(errorType));
+    case SettingsErrorType::other: {
+      const auto* texts = Vorl::UI::ISettingsErrorTexts::Current();
+      Show(FooterInfoType::negative, texts ? texts->MessageOf(errorType) : std::string());
       return;
+    }
     default: return;
   }
 }

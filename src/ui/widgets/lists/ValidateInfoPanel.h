@@ -4,7 +4,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
-#include "ui/facade/NotificationManager.h"
+#include "ui/framework/SettingsErrors.h"
 
 namespace Vorl::Widgets {
 

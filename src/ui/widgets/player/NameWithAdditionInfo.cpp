@@ -1,7 +1,6 @@
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 
 #include "engine/ui/Prefab.h"
-#include "progress/mentors/AchievementMedalsPanel.h"
 #include "ui/widgets/player/PlayerNames.h"
 
 namespace Vorl::Widgets {
@@ -10,7 +9,7 @@ void NameWithAdditionInfo::OnCreated() { Parts(); }
 
 void NameWithAdditionInfo::Parts() {
   if (!_nameWithIcons) _nameWithIcons = sceneObject()->FindComponentInChildren<NameWithIcons>(true);
-  if (!_achievementMedalsPanel) _achievementMedalsPanel = sceneObject()->FindComponentInChildren<Vorl::Medals::AchievementMedalsPanel>(true);
+  if (!_achievementMedalsPanel) _achievementMedalsPanel = sceneObject()->FindComponentInChildren<IMedalsRow>(true);
 }
 
 engine::Text* NameWithAdditionInfo::nameText() const { return _nameWithIcons ? _nameWithIcons->nameText() : nullptr; }

@@ -3,6 +3,7 @@
 
 #include "data/player/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
+#include "ui/widgets/player/IMedalsRow.h"
 
 namespace engine {
 class Text;
@@ -10,10 +11,6 @@ class Text;
 
 namespace Vorl {
 struct AchievementMedalShort;
-}
-
-namespace Vorl::Medals {
-class AchievementMedalsPanel;
 }
 
 namespace Vorl::Widgets {
@@ -24,7 +21,7 @@ class NameWithIcons;
 class NameWithAdditionInfo : public engine::Component {
  public:
   NameWithIcons* _nameWithIcons = nullptr;
-  Vorl::Medals::AchievementMedalsPanel* _achievementMedalsPanel = nullptr;
+  IMedalsRow* _achievementMedalsPanel = nullptr;
 
   // No medal list leaves the row empty.
   void SetNameWithAdditionInfo(const Vorl::NameWithIconsData& nameData, const std::vector<Vorl::AchievementMedalShort>* medals);

@@ -13,7 +13,7 @@
 #include "data/player/SocialStores.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Profile.h"
-#include "data/player/RoomStatus.h"
+#include "net/backend/RoomStatus.h"
 #include "data/player/ShortProfile.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/media/AssetBundle.h"
@@ -22,11 +22,11 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
+#include "ui/framework/TemplateInstances.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
-#include "app/shell/VorlAddressableResourcesProvider.h"
 #include "data/config/Gifts.h"
 #include "data/config/UserProfileRecords.h"
 
@@ -217,16 +217,18 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
     _effectInstance = {};
   }
   const std::string key = "p_icon_effect_" + std::to_string(effectId);
-  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<PlayerIconEffectAnimation*>>();
-  auto* resources = Vorl::VorlAddressableResourcesProvider::instance();
-  if (!resources) co_return;  // the app is exiting
-  co_await resources->InstantiateEffect<PlayerIconEffectAnimation>(state, key);
+  auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<engine::SceneObject*>>();
+  auto* instances = Vorl::UI::ITemplateInstances::Current();
+  if (!instances) co_return;  // the app is exiting
+  co_await instances->InstantiateEffect(
+      state, key, [](const engine::SceneObject& made) { return made.FindComponent<PlayerIconEffectAnimation>() != nullptr; },
+      "PlayerIconEffectAnimation", PlayerIconEffectAnimation::kSkeletonTemplate);
   if (!self) {
-    if (PlayerIconEffectAnimation* made = state->result()) engine::SceneObject::Destroy(made->sceneObject());
+    if (engine::SceneObject* made = state->result()) engine::SceneObject::Destroy(made);
     co_return;
   }
   _effectLoad = {};
-  PlayerIconEffectAnimation* made = state->result();
+  PlayerIconEffectAnimation* made = state->result() ? state->result()->FindComponent<PlayerIconEffectAnimation>() : nullptr;
   if (state->isFailed() || !made) {
     Vorl::Logg::LogError("[PlayerIcon] Can't load the avatar effect " + key + ": " + state->error());
     co_return;

@@ -1,0 +1,36 @@
+#include "core/utils/images/ContentRequests.h"
+
+#include "core/utils/log/Logg.h"
+
+namespace Vorl::Utils {
+namespace {
+
+constexpr const char* kNoContentRequests = "Content downloads are not set up";
+
+class NoContentRequests final : public IContentRequests {
+ public:
+  void GetBytes(const std::string& url, BytesHandler, FailedHandler failed) override {
+    Logg::LogError(std::string("[ContentRequests] ") + kNoContentRequests + ": " + url);
+    if (failed) failed(kNoContentRequests);
+  }
+  void GetTexture(const std::string& url, TextureHandler) override {
+    Logg::LogError(std::string("[ContentRequests] ") + kNoContentRequests + ": " + url);
+  }
+};
+
+std::shared_ptr<IContentRequests>& InstalledContentRequests() {
+  static std::shared_ptr<IContentRequests> requests;
+  return requests;
+}
+
+}  // namespace
+
+void IContentRequests::Set(std::shared_ptr<IContentRequests> requests) { InstalledContentRequests() = std::move(requests); }
+
+IContentRequests& IContentRequests::Current() {
+  static NoContentRequests none;
+  auto& installed = InstalledContentRequests();
+  return installed ? *installed : static_cast<IContentRequests&>(none);
+}
+
+}  // namespace Vorl::Utils

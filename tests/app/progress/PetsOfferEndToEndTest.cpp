@@ -1,0 +1,114 @@
+// The timed pets offer as the app runs it against the sandbox: the start-up asks for its dialog
+// once the store can sell, the bank shows its widget with the store's price and the old one, and
+// a pack bought there ends the offer once the server has verified it and given the fox and the
+// food, even when the bank was closed before the answer came.
+#include <algorithm>
+
+#include "app/Game.h"
+#include "app/lobby/StoreEndToEndSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/PetRecords.h"
+#include "dialogs/shop/BankDialog.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "sandbox/PetsRoutes.h"
+#include "shop/payments/MobilePayments.h"
+#include "shop/payments/bank/BankWidgetController.h"
+#include "ui/framework/UiTypes.h"
+
+namespace startup_test {
+namespace {
+
+using Vorl::FeatureDialogs::BankDialog;
+using Vorl::FeatureDialogs::BankDialogView;
+
+class PetsOfferEndToEndTest : public StoreEndToEndTest {
+ protected:
+  void SetUp() override {
+    StoreEndToEndTest::SetUp();
+    // A known player's start-up loads the full options before the lobby, which checks its offers.
+    world.returningPlayer = true;
+    pets = sandbox::PetsWorld::Default();
+    pets.offerOn = true;
+    sandbox::InstallPetsRoutes(server, socket, pets);
+    auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::PutPetsIntoOptions(snapshot, pets);
+    sandbox::SetOptionsSnapshot(server, snapshot);
+    const nlohmann::json packs = nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump());
+    payments->coinsBySku = sandbox::CoinsOfPacks(packs);
+    payments->featureSkus.insert(sandbox::kPetOfferSku);
+    payments->onCredited = [this](const std::string& sku, const nlohmann::json&) { sandbox::CreditPetOffer(pets, sku); };
+    sandbox::InstallPaymentRoutes(server, packs, payments);
+    paytest::UseStore({{sandbox::kPetOfferSku, sandbox::kPetOfferPrice, "Pets offer", ""}});
+  }
+  BankDialog* Bank() const {
+    auto* bank = dynamic_cast<BankDialog*>(uiManager->FindCachedDialog(&Vorl::UI::UiTypes::Of<BankDialog>()));
+    return bank && bank->isVisible() ? bank : nullptr;
+  }
+  Vorl::PetOffersController& Offers() { return *initializer->game().petOffersController; }
+
+  sandbox::PetsWorld pets;
+};
+
+TEST_F(PetsOfferEndToEndTest, TheBanksPetsOfferSellsItsPackOnceAndTheServersVerificationEndsItEvenAfterTheBankClosed) {
+  // The start-up's checks come long after its first frame.
+  StartApp();
+  std::vector<std::string> asked;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+    if (type->name() == "PetRealOffersDialog") {
+      const auto* place = std::any_cast<std::string>(&parameter);
+      asked.push_back(place ? *place : "?");
+    }
+  });
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  ASSERT_TRUE(StepUntil([&] { return !asked.empty(); }, 600)) << "the start-up asks for the offer's dialog once the store sells";
+  EXPECT_EQ(asked, std::vector<std::string>{"auto"});
+  ASSERT_GT(Offers().GetLeftTimer(), 0);
+  int completed = 0;
+  Offers().onCompleted.Add([&] { ++completed; });
+
+  engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_coinsButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return Bank() != nullptr; }, 300)) << "the bank opened";
+  auto* view = dynamic_cast<BankDialogView*>(Bank()->view());
+  ASSERT_TRUE(view && view->bankWidget());
+  auto* widget = dynamic_cast<Vorl::Payments::BankWidgetViewPetOffer*>(view->bankWidget()->GetWidget(Vorl::Config::BankWidgetType::PetOffer));
+  ASSERT_TRUE(widget && widget->item());
+  ASSERT_TRUE(StepUntil([&] { return widget->sceneObject()->isActiveInTree(); }, 120)) << "the offer shows above the packs";
+  auto* item = widget->item();
+  EXPECT_EQ(item->priceText()->text(), "4.99 €");
+  EXPECT_EQ(item->oldPriceText()->text(), "10 €") << "half off: the price before it, rounded";
+  EXPECT_EQ(item->discountText()->text(), "-50%");
+  EXPECT_EQ(item->foodCount()->text(), "30");
+  ASSERT_EQ(item->rewards().size(), 1u);
+  EXPECT_EQ(item->rewards().front().count, 3u * 1440) << "a day of minute ticks";
+  EXPECT_EQ(item->petNameText()->text(), "Fennec <i>Fox</i>");
+
+  // The verification is held; the bank closes before it answers.
+  server.HoldAnswers("api/payment/googlePlay");
+  ASSERT_TRUE(item->buyButton()->interactable());
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  EXPECT_FALSE(item->buyButton()->interactable()) << "no second press while the purchase runs";
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600));
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Bank() == nullptr; }, 300));
+  EXPECT_EQ(completed, 0) << "nothing is credited before the server has verified it";
+  EXPECT_NE(Vorl::PetOffersController::config(), nullptr);
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return completed > 0; }, 600)) << "the verified purchase ends the offer without its widget";
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_EQ(Vorl::PetOffersController::config(), nullptr) << "its record went with it";
+  EXPECT_FALSE(Offers().endRoutineRunning());
+  EXPECT_TRUE(std::any_of(pets.pets.begin(), pets.pets.end(), [](const nlohmann::json& p) { return p.value("id", "") == "offer-fox-1"; }));
+  EXPECT_EQ(pets.food(), 50u);
+}
+
+}  // namespace
+}  // namespace startup_test
