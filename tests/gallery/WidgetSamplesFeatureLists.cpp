@@ -196,6 +196,28 @@ WidgetSample InviteAndBenefits() {
 VORL_WIDGET_SAMPLE("EmoticonsEditor", Emoticons())
 // The shipped sample skeletons a little way into their animations.
 VORL_WIDGET_SAMPLE("SkeletonSamples", (WidgetSample{"Sample skeletons", {"Widgets/hdpi/SkeletonSamples"}, [](const std::vector<engine::SceneObject*>&) {}}))
+// A rich room effect and an avatar effect that came as downloaded skeletons, in the templates the
+// app draws them in, a little way into their animation.
+VORL_WIDGET_SAMPLE("RichEffectSkeletons",
+                   (WidgetSample{"Skeleton effects",
+                                 {"Widgets/hdpi/RichEffectSkeleton", "Widgets/hdpi/PlayerIconEffectSkeleton"},
+                                 [](const std::vector<engine::SceneObject*>& made) {
+                                   int hue = 300;
+                                   for (engine::SceneObject* root : made) {
+                                     const auto sample = sandbox::skeleton_samples::Effect("effect", 1.5f, hue);
+                                     hue = 160;
+                                     std::string error;
+                                     std::shared_ptr<engine::SkeletonDataAsset> data = engine::ReadSkeletonData(sample.json, error);
+                                     if (!data) continue;
+                                     engine::LoadSkeletonPages(
+                                         *data, [&](const std::string&) { return std::optional<std::string>(sample.pages[0].second); }, error);
+                                     auto* skeleton = root->FindComponentInChildren<engine::SkeletonAnimation>(true);
+                                     if (!skeleton) continue;
+                                     skeleton->SetSkeletonData(data);
+                                     skeleton->startingAnimation = "animation";
+                                     skeleton->Initialize();
+                                   }
+                                 }}))
 VORL_WIDGET_SAMPLE("RelationLists", RelationLists())
 VORL_WIDGET_SAMPLE("CarromLists", CarromLists())
 VORL_WIDGET_SAMPLE("InviteAndBenefits", InviteAndBenefits())

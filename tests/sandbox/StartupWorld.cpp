@@ -1,5 +1,7 @@
 #include "sandbox/StartupWorld.h"
 
+#include <tuple>
+
 #include "sandbox/SkeletonSamples.h"
 #include "sandbox/MastersRoutes.h"
 
@@ -65,6 +67,12 @@ std::map<std::string, ContentGroup> StartupWorld::DefaultContentGroups() {
       groups[group][name + ".json"] = sample.json;
       for (const auto& [file, bytes] : sample.pages) groups[group][file] = bytes;
     }
+  // Two rich room effects drawn as skeletons, loaded by their address ("rich_effect_5").
+  for (const auto& [effect, seconds, hue] : {std::tuple{"rich_effect_5", 1.5f, 300}, std::tuple{"rich_effect_6", 2.0f, 160}}) {
+    const SkeletonSample sample = skeleton_samples::Effect(effect, seconds, hue);
+    groups["rich_effects"][std::string(effect) + ".json"] = sample.json;
+    for (const auto& [file, bytes] : sample.pages) groups["rich_effects"][file] = bytes;
+  }
   // The story's scenes, one skeleton each by the scene's id, and the pack's address.
   int hue = 200;
   for (const char* scene : {"scene_1", "scene_2", "scene_3", "scene_4", "stg_pack"}) {

@@ -64,6 +64,26 @@ engine::SceneObject* VorlAddressableResourcesProvider::Instantiate(const std::st
   }
 }
 
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateSkeletonEffect(const std::string& address, const std::string& templatePath,
+                                                                              std::string& error) {
+  std::shared_ptr<engine::SkeletonDataAsset> data = Load<engine::SkeletonDataAsset>(address, error);
+  if (!data) return nullptr;
+  engine::SceneObject* instance = Instantiate(templatePath, error);
+  if (!instance) return nullptr;
+  auto* skeleton = instance->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  if (!skeleton) {
+    error = "The template " + templatePath + " has no SkeletonAnimation";
+    engine::SceneObject::Destroy(instance);
+    return nullptr;
+  }
+  const bool hasDefault = data->FindAnimation(kEffectAnimationName) != nullptr;
+  skeleton->SetSkeletonData(std::move(data));
+  skeleton->startingAnimation = hasDefault ? kEffectAnimationName : "";
+  skeleton->startingLoop = true;
+  skeleton->Initialize();
+  return instance;
+}
+
 engine::SceneObject* VorlAddressableResourcesProvider::InstantiateTracked(const std::string& key, const Accepts& accepts,
                                                                        const std::string& componentName,
                                                                        Merovint::Utils::ProgressState& state) {
@@ -86,6 +106,35 @@ engine::SceneObject* VorlAddressableResourcesProvider::InstantiateTracked(const 
 engine::Routine VorlAddressableResourcesProvider::InstantiateTemplate(ObjectState state, std::string addressKey,
                                                                       Accepts accepts, std::string componentName) {
   if (engine::SceneObject* instance = InstantiateTracked(addressKey, accepts, componentName, *state)) state->SetResult(instance);
+  state->Complete();
+  co_return;
+}
+
+engine::SceneObject* VorlAddressableResourcesProvider::InstantiateEffectTracked(const std::string& address, const Accepts& accepts,
+                                                                             const std::string& componentName,
+                                                                             const std::string& skeletonTemplate,
+                                                                             Merovint::Utils::ProgressState& state) {
+  if (engine::Prefabs::Exists(address)) return InstantiateTracked(address, accepts, componentName, state);
+  std::string error;
+  engine::SceneObject* instance = InstantiateSkeletonEffect(address, skeletonTemplate, error);
+  if (instance && !accepts(*instance)) {
+    error = "The template has no " + componentName;
+    engine::SceneObject::Destroy(instance);
+    instance = nullptr;
+  }
+  if (!instance) {
+    Fail("instantiate_asset_error", address, error, state);
+    return nullptr;
+  }
+  Logg::LogTrace("LoadAssetAsync " + address + " complete");
+  _allInstances.push_back({address, instance->weak()});
+  return instance;
+}
+
+engine::Routine VorlAddressableResourcesProvider::InstantiateEffect(ObjectState state, std::string address, Accepts accepts,
+                                                                    std::string componentName, std::string skeletonTemplate) {
+  if (engine::SceneObject* instance = InstantiateEffectTracked(address, accepts, componentName, skeletonTemplate, *state))
+    state->SetResult(instance);
   state->Complete();
   co_return;
 }

@@ -44,6 +44,8 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   static constexpr float ReleaseCheckIntervalS = 5.0f;
   // More tracked instances than this after a release pass are reported as a probable leak.
   static constexpr size_t kInstancesWarning = 50;
+  // The animation an effect's skeleton starts with, when it has one.
+  static constexpr const char* kEffectAnimationName = "animation";
 
   template <class T>
   using AssetState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<T>>>;
@@ -82,6 +84,24 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   engine::Routine InstantiateTemplate(ObjectState state, std::string addressKey, Accepts accepts,
                                       std::string componentName) override;
 
+  // An effect by its address ("rich_effect_7"): the app's own template of that name when one is
+  // shipped, else the skeleton document of that address from the downloaded groups, drawn in T's
+  // skeleton template (`T::kSkeletonTemplate`, an app prefab with T and a SkeletonAnimation); the
+  // result is its component of type T. Fails with one logged line, nothing instantiated, when
+  // neither is there or the skeleton does not read.
+  template <class T>
+  engine::Routine InstantiateEffect(InstanceState<T> state, std::string address) {
+    engine::SceneObject* instance = InstantiateEffectTracked(
+        address, [](const engine::SceneObject& made) { return made.FindComponent<T>() != nullptr; },
+        engine::ShortTypeName(typeid(T)), T::kSkeletonTemplate, *state);
+    if (instance) state->SetResult(instance->FindComponent<T>());
+    state->Complete();
+    co_return;
+  }
+  // The same for the widgets, by the object (UI::ITemplateInstances).
+  engine::Routine InstantiateEffect(ObjectState state, std::string address, Accepts accepts, std::string componentName,
+                                    std::string skeletonTemplate) override;
+
   // Hands a loaded asset back; it goes when its last holder lets it go.
   template <class T>
   void ReleaseAsset(std::shared_ptr<T>& asset) {
@@ -117,10 +137,17 @@ class VorlAddressableResourcesProvider : public Singleton<VorlAddressableResourc
   }
   static std::optional<std::string> LoadBytes(const std::string& key, std::string& error);
   static engine::SceneObject* Instantiate(const std::string& key, std::string& error);
+  // The skeleton of `address` from the downloaded groups in a new instance of `templatePath`, its
+  // SkeletonAnimation given the data and started on "animation" when it has one.
+  static engine::SceneObject* InstantiateSkeletonEffect(const std::string& address, const std::string& templatePath, std::string& error);
   // The template instantiated and tracked when `accepts` takes it; else null, the object gone and
   // the state failed (and reported).
   engine::SceneObject* InstantiateTracked(const std::string& key, const Accepts& accepts, const std::string& componentName,
                                           Merovint::Utils::ProgressState& state);
+  // The effect of `address` (see InstantiateEffect) instantiated and tracked when `accepts` takes
+  // it; else null, the object gone and the state failed (and reported).
+  engine::SceneObject* InstantiateEffectTracked(const std::string& address, const Accepts& accepts, const std::string& componentName,
+                                                const std::string& skeletonTemplate, Merovint::Utils::ProgressState& state);
   static void Fail(const char* statistic, const std::string& key, const std::string& error,
                    Merovint::Utils::ProgressState& state);
 

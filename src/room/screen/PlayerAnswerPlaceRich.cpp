@@ -100,7 +100,7 @@ engine::Routine PlayerAnswerPlaceRich::CreateEffect(std::string address) {
   if (!resources) co_return;
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<RichEffectView*>>();
   auto self = weak<PlayerAnswerPlaceRich>();
-  co_await resources->InstantiateAsset<RichEffectView>(state, address);
+  co_await resources->InstantiateEffect<RichEffectView>(state, address);
   RichEffectView* view = state->result();
   if (!self) {
     if (view) engine::SceneObject::Destroy(view->sceneObject());

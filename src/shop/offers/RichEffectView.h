@@ -21,6 +21,8 @@ class RichEffectView : public engine::Component {
   // The length of the effect's animation; 0 when it has none.
   float GetAnimDuration() const;
   static constexpr const char* kAnimationName = "animation";
+  // Where an effect that comes as a downloaded skeleton is drawn.
+  static constexpr const char* kSkeletonTemplate = "Widgets/hdpi/RichEffectSkeleton";
 
  protected:
   void OnCreated() override;

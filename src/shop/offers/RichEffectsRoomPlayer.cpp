@@ -154,7 +154,7 @@ engine::Routine RichEffectsRoomPlayer::Load(std::shared_ptr<const Profile> profi
   }
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<RichEffectView*>>();
   auto self = weak<RichEffectsRoomPlayer>();
-  co_await resources->InstantiateAsset<RichEffectView>(state, address);
+  co_await resources->InstantiateEffect<RichEffectView>(state, address);
   RichEffectView* view = state->result();
   if (state->isFailed() || !view) {
     Logg::LogError("Creating RichEffectView from address " + address + " is failed with error: " + state->error());

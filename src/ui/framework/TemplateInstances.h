@@ -26,6 +26,13 @@ class ITemplateInstances {
   // else the object goes and the state fails with "The template has no <componentName>".
   virtual engine::Routine InstantiateTemplate(ObjectState state, std::string addressKey, Accepts accepts,
                                               std::string componentName) = 0;
+  // An effect by its address ("p_icon_effect_7"): the app's template of that name when one is
+  // shipped, else the skeleton of that address from the downloaded groups drawn in a new instance of
+  // `skeletonTemplate` (an app template with the wanted component and a SkeletonAnimation). Fails
+  // with one logged line, nothing left instantiated, when neither is there or the skeleton does
+  // not read, or when `accepts` does not take the object made.
+  virtual engine::Routine InstantiateEffect(ObjectState state, std::string address, Accepts accepts, std::string componentName,
+                                            std::string skeletonTemplate) = 0;
 
   // How the instances are reached; the answer may be null (the app is exiting).
   using Source = ITemplateInstances* (*)();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,10 @@ class SaveTheGirlLevelsDialogTest : public vorltest::dialogs::DialogTest {
   SaveTheGirlLevelsDialogView* Open(std::vector<std::string>& picked) {
     SaveTheGirlLevelsDialog::ShowParameters parameters;
     parameters.onCoverClick = [&picked](const std::string& id) { picked.push_back(id); };
-    auto* model = Show<SaveTheGirlLevelsDialog>(parameters);
+    manager->ShowDialog<SaveTheGirlLevelsDialog>(std::any(parameters));
+    // The manager shows a dialog when its queue gets to it: wait for that, not a number of frames.
+    engine::Engine::StepUntil([&] { return Visible<SaveTheGirlLevelsDialog>() != nullptr; }, 600);
+    auto* model = Visible<SaveTheGirlLevelsDialog>();
     auto* view = model ? dynamic_cast<SaveTheGirlLevelsDialogView*>(model->view()) : nullptr;
     if (view) view->Init(&story, parameters.onCoverClick);
     return view;
@@ -78,7 +82,9 @@ TEST_F(SaveTheGirlLevelsDialogTest, CoversFollowTheScenesStatesAndAPickIsHandedB
     ASSERT_TRUE(lock && title);
     EXPECT_EQ(lock->isActive(), row.locked);
     EXPECT_EQ(title->isActive(), row.titled);
-    if (row.title) EXPECT_EQ(title->FindComponent<engine::Text>()->text(), row.title) << "a title is shown as it stands";
+    if (row.title) {
+      EXPECT_EQ(title->FindComponent<engine::Text>()->text(), row.title) << "a title is shown as it stands";
+    }
   }
 
   // A closed scene's cover takes no press; an open one hands its scene back.
@@ -89,8 +95,9 @@ TEST_F(SaveTheGirlLevelsDialogTest, CoversFollowTheScenesStatesAndAPickIsHandedB
   EXPECT_EQ(picked, std::vector<std::string>{"done"});
   const std::string pick = "popup_button_click|SaveTheGirlLevelsDialog|levels_select_level|done";
   EXPECT_NE(std::find(statistics->lines.begin(), statistics->lines.end(), pick), statistics->lines.end());
-  Step(90);
-  EXPECT_FALSE(Visible<SaveTheGirlLevelsDialog>()) << "a pick closes the dialog";
+  EXPECT_TRUE(engine::Engine::StepUntil([&] { return Visible<SaveTheGirlLevelsDialog>() == nullptr; }, 600))
+      << "a pick closes the dialog";
+  EXPECT_EQ(picked, std::vector<std::string>{"done"}) << "the pick is handed back once";
 }
 
 TEST_F(SaveTheGirlLevelsDialogTest, WithoutScenesNoCoverIsMade) {

@@ -3,6 +3,9 @@
 // length counts as 2.5 s, a missing layout or asset only logs, and a hidden screen drops the queue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "app/shell/AddressableCommonLoader.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
@@ -11,11 +14,15 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/Profile.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/SkeletonAnimation.h"
+#include "platform/ContentGroupService.h"
+#include "sandbox/StartupWorld.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/RichEffectView.h"
 #include "shop/offers/RichEffectsRoomPlayer.h"
 #include "support/TestSupport.h"
+#include "ui/widgets/player/PlayerIconVariants.h"
 
 namespace vorltest {
 namespace {
@@ -171,6 +178,66 @@ TEST_F(RichEffectsRoomTest, TheRoomsLayerPlaysEachVersionInItsOwnLayout) {
   }
   EXPECT_EQ(roomPlayer->played, (std::vector<std::string>{"RoomEnter_7", "RoomEnter_8"}));
   roomPlayer->Clear();
+}
+
+// Effects that come as skeletons of the downloaded "rich_effects" group, served by the sandbox's
+// content host: played by their address and drawn; one that does not read only logs.
+class RichEffectSkeletonsTest : public RichEffectsRoomTest {
+ protected:
+  void SetUp() override {
+    world.contentGroups["rich_effects"]["rich_effect_9.json"] = R"({"bones":[{"name":"root"},)";  // cut short
+    RichEffectsRoomTest::SetUp();
+    std::filesystem::remove_all(Platform::ContentGroupService::CacheFolder());
+    ASSERT_TRUE(server.Start());
+    sandbox::InstallStartupRoutes(server, socket, world);
+    Platform::ContentGroupService::instance().SetRemoteLoadPath(server.baseUrl() + "content/groups/");
+    auto download = std::make_shared<Merovint::Utils::ProgressState>();
+    auto handle = engine::Routines::Start(nullptr, AddressableLoader::InitByGroup(download, "rich_effects", {}));
+    ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 1200));
+    ASSERT_TRUE(download->isSuccess()) << download->error();
+  }
+  void TearDown() override {
+    RichEffectsRoomTest::TearDown();
+    Platform::ContentGroupService::instance().SetRemoteLoadPath("");
+    std::filesystem::remove_all(Platform::ContentGroupService::CacheFolder());
+  }
+  sandbox::Sandbox server;
+  sandbox::SessionSocket socket;
+  sandbox::StartupWorld world;
+};
+
+TEST_F(RichEffectSkeletonsTest, ARichPlayersEffectPlaysItsDownloadedSkeletonAndABrokenOneOnlyLogs) {
+  LogCapture log;
+  auto broken = Player("Broken", Gender::Male, 9, EffectVersion::Rich);
+  auto mila = Player("Mila", Gender::Female, 5, EffectVersion::Rich);
+  player->OnUserEnter(broken);
+  player->OnUserEnter(mila);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !player->played.empty(); }, 120));
+  EXPECT_TRUE(log.Contains("Creating RichEffectView from address rich_effect_9 is failed with error:"));
+  EXPECT_EQ(player->played, (std::vector<std::string>{"RoomEnter_5"})) << "the broken one is skipped, the next plays";
+  RichEffectView* shown = player->currentEffect();
+  ASSERT_TRUE(shown);
+  EXPECT_NEAR(shown->GetAnimDuration(), 1.5f, 0.001f) << "the skeleton's own length";
+  auto* skeleton = shown->sceneObject()->FindComponentInChildren<engine::SkeletonAnimation>(true);
+  ASSERT_TRUE(skeleton && skeleton->pose());
+  Step(3);
+  EXPECT_EQ(skeleton->currentAnimation(), RichEffectView::kAnimationName);
+  EXPECT_GT(skeleton->drawnRuns(), 0) << "the skeleton draws";
+
+  // The avatar effect takes the same path: a skeleton by its address, or one logged failure.
+  auto icon = std::make_shared<Merovint::Utils::ProgressWithResultState<Widgets::PlayerIconEffectAnimation*>>();
+  auto* resources = VorlAddressableResourcesProvider::instance();
+  auto handle = engine::Routines::Start(nullptr, resources->InstantiateEffect<Widgets::PlayerIconEffectAnimation>(icon, "rich_effect_6"));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 60));
+  ASSERT_TRUE(icon->result()) << icon->error();
+  EXPECT_EQ(icon->result()->_skeletonGraphic->currentAnimation(), "animation");
+  auto missing = std::make_shared<Merovint::Utils::ProgressWithResultState<Widgets::PlayerIconEffectAnimation*>>();
+  handle = engine::Routines::Start(nullptr, resources->InstantiateEffect<Widgets::PlayerIconEffectAnimation>(missing, "p_icon_effect_404"));
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !handle.IsRunning(); }, 60));
+  EXPECT_TRUE(missing->isFailed());
+  EXPECT_FALSE(missing->result());
+  EXPECT_TRUE(log.Contains("LoadAssetAsync p_icon_effect_404 failed: No downloaded asset p_icon_effect_404"));
+  player->Clear();
 }
 
 }  // namespace

@@ -220,9 +220,9 @@ engine::Routine PlayerIcon::EffectLoad(int32_t effectId) {
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<engine::SceneObject*>>();
   auto* instances = Vorl::UI::ITemplateInstances::Current();
   if (!instances) co_return;  // the app is exiting
-  co_await instances->InstantiateTemplate(
+  co_await instances->InstantiateEffect(
       state, key, [](const engine::SceneObject& made) { return made.FindComponent<PlayerIconEffectAnimation>() != nullptr; },
-      "PlayerIconEffectAnimation");
+      "PlayerIconEffectAnimation", PlayerIconEffectAnimation::kSkeletonTemplate);
   if (!self) {
     if (engine::SceneObject* made = state->result()) engine::SceneObject::Destroy(made);
     co_return;

@@ -30,6 +30,8 @@ class PlayerIconEffectAnimation : public engine::Component {
   engine::OpacityGroup* _canvasGroup = nullptr;
   engine::SkeletonAnimation* _skeletonGraphic = nullptr;
   float _fadeDuration = 0.5f;
+  // Where an effect that comes as a downloaded skeleton is drawn.
+  static constexpr const char* kSkeletonTemplate = "Widgets/hdpi/PlayerIconEffectSkeleton";
 
   // Moves under `parent` (its own placement dropped), starts its animation afresh and fades in.
   void Initialize(engine::RectTransform* parent);
