@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RatingRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Time.h"

@@ -15,7 +15,7 @@
 #include <msgpack.hpp>
 #include <simdjson.h>
 
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Log.h"
 #include "net/backend/ServerRecords.h"
 #include "net/backend/SocketRecords.h"

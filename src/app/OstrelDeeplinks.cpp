@@ -12,7 +12,7 @@
 #include "app/shell/PushNotifications.h"
 #include "core/mapping/RecordReader.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "platform/UrlOpener.h"
 #include "ui/framework/UiTypes.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "core/utils/text/LocalizationData.h"
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "data/config/GameConfig.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "net/backend/ServerTime.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "data/config/TruthOrDareActivityRecords.h"
-#include "data/config/TruthOrDareRecords.h"
-#include "data/config/VoiceRoomRecords.h"
-#include "data/player/ProductType.h"
-#include "data/player/Profile.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "net/records/ProductType.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
 

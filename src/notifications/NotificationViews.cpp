@@ -7,7 +7,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -8,7 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "games/room_games/ToDController.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"

@@ -1,7 +1,7 @@
 #include "notifications/SocketDialogsController.h"
 
 #include "app/shell/PushNotifications.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "ui/dialogs/common/PermissionDialogs.h"

@@ -13,7 +13,7 @@
 #include "app/shell/PushNotifications.h"
 #include "data/config/GameConfig.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "platform/DeepLinks.h"
 #include "platform/ShareSheet.h"
 #include "platform/SocialSdk.h"

@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/RelationsConfigRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "gallery/GalleryRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "progress/mentors/MastersController.h"

@@ -7,10 +7,10 @@
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Scene.h"
 #include "gallery/GalleryRecords.h"
 #include "ui/framework/Gallery.h"

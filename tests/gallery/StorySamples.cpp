@@ -8,14 +8,14 @@
 #include "games/story/SaveTheGirlLevelsDialog.h"
 #include "games/story/SaveTheGirlScreen.h"
 #include "sandbox/StoryRoutes.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "gallery/GalleryRecords.h"
 #include "gallery/WidgetShowcase.h"
 #include "games/story/StgPhotoGallery.h"
 #include "games/story/StgPlayView.h"
 #include "games/story/StgRoomButton.h"
 #include "games/story/StgSceneProgressBar.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "net/backend/ServerTime.h"
 
 namespace Vorl::UI::GallerySamples {

@@ -2,7 +2,7 @@
 // room's feature button panel.
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "engine/loop/Engine.h"

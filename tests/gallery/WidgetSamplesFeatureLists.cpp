@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "dialogs/social/SettingItemViewModel.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/SkeletonAnimation.h"

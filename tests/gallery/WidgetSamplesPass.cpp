@@ -6,11 +6,11 @@
 
 #include "core/utils/text/DateUtils.h"
 #include "data/config/ModulesConfig.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassPanels.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
 #include "progress/pass/WinStreakViews.h"

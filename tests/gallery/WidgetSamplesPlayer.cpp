@@ -1,5 +1,5 @@
 // Gallery samples of the player visuals: the icon with its photo and the name lines.
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"
 #include "engine/ui/UiElements.h"
@@ -9,8 +9,8 @@
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/StoreProductRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl::UI::GallerySamples {

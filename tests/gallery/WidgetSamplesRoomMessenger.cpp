@@ -1,7 +1,7 @@
 // Gallery samples of the room's conversations panel: the conversation list, and one partner's
 // messenger with a day of messages, collapsed and expanded.
 #include "data/player/PlayerStats.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"

@@ -1,7 +1,7 @@
 // Gallery samples of room music: the panel's Selection tab on a category, its search without
 // results, the Queue tab with the players who queued, and the chat's music widget with its hint.
-#include "data/config/RoomMusicRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RoomMusicRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "gallery/WidgetShowcase.h"

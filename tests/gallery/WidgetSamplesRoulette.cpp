@@ -1,6 +1,6 @@
 // Gallery sample of the fruit roulette's panel: a bet phase of round 12 with two bets placed,
 // the grand jackpot reached, and the last winning fruits.
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"

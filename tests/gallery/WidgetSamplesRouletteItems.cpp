@@ -2,8 +2,8 @@
 // winners top, a round's winner, a rule and the grand jackpot's logo.
 #include <memory>
 
-#include "data/config/FruitRouletteRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/FruitRouletteRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
 #include "shop/offers/FruitRouletteItemViews.h"

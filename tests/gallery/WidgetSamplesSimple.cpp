@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/ContentGroups.h"
 #include "engine/media/Texture.h"

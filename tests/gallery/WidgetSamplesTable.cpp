@@ -2,8 +2,8 @@
 // the chat's voice switches and the mutual-vorl promotion.
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VoiceRoomRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"

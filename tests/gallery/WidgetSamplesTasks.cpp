@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
 #include "progress/pass/DailyTaskPanels.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "ui/facade/VorlUI.h"
 #include "engine/loop/Scene.h"

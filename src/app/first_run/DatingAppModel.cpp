@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/mapping/RecordImpl.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 
 namespace Vorl::DatingApp {
 

@@ -11,7 +11,7 @@
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 #include "data/config/DatingButtonModel.h"
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 
 namespace Vorl::Config {
 struct UserInfoTutorialData;

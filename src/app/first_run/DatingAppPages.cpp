@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -2,7 +2,7 @@
 #include "app/first_run/DatingAppScreen.h"
 #include "app/first_run/DatingAppService.h"
 #include "app/shell/PlayerPrefsKeys.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::UI::DatingAppScreen {

@@ -4,7 +4,7 @@
 #include "app/first_run/DatingAppModel.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/OwnProfileModulesRecords.h"

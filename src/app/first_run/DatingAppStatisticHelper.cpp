@@ -3,7 +3,7 @@
 #include "app/first_run/DatingAppPages.h"
 #include "core/mapping/RecordImpl.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl::UI::DatingAppScreen {
 

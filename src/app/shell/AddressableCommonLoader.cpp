@@ -10,7 +10,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PetsConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "platform/ContentGroupService.h"
 #include "platform/DeviceIdentity.h"
 #include "platform/NativeProxy.h"

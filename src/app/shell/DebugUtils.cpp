@@ -10,7 +10,7 @@
 #include "app/shell/SelectServerDialog.h"
 #include "auth/providers/CredentialPrefs.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"

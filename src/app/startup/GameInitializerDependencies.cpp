@@ -37,7 +37,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/RemoteSettings.h"
 #include "data/config/StatisticsConfigRecords.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/ProfileUpdateService.h"

@@ -10,12 +10,12 @@
 #include "app/shell/PushNotifications.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/Collections.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "data/config/InventoryConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
@@ -36,7 +36,7 @@
 #include "progress/pets/PetsController.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ModerationController.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 
 namespace Vorl::Composition {
 

@@ -1,12 +1,12 @@
 #include "app/startup/PurchasingSkus.h"
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/config/PetRecords.h"
-#include "data/config/SaveTheGirlRecords.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/PetRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "shop/offers/PaymentOffersController.h"
 

@@ -8,7 +8,7 @@
 #include "app/startup/GameInitializerHooks.h"
 #include "auth/accounts/AuthorizationScreen.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "auth/accounts/AccountDialogs.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/common/AppStateDialogs.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/config/GiftCollectionRecords.h"
+#include "net/records/GiftCollectionRecords.h"
 
 namespace Vorl::Config {
 

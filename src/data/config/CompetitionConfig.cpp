@@ -1,5 +1,5 @@
 // The contests' and clans' image addresses and the contest lookup.
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/TemplateText.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "data/config/DatingRecords.h"
-#include "data/config/ExperimentRecords.h"
-#include "data/config/TaskRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/DatingRecords.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/MessagesRecords.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The event contest module's record, under the name the configuration gives it.
 
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 
 namespace Vorl {
 using Config::EventContestConfig;

@@ -15,9 +15,9 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "data/config/Editions.h"
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "engine/loop/Routine.h"
 
 // The records are only named here: a source that reads one includes its group's header, so that

@@ -2,7 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/PetsConfig.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 
 namespace Vorl::Config::Current {
 

@@ -1,5 +1,5 @@
 // Gift addresses, the gift groups' gifts and the newbie gift lists.
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 
 namespace Vorl::Config {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 
 namespace Vorl {
 

@@ -6,7 +6,7 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/LanguageVorl.h"
 #include "data/config/GameConfigAccess.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/config/TemplateText.h"
 
 namespace Vorl::Config {

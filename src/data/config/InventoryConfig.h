@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/InventoryCatalogueRecords.h"
-#include "data/player/NameWithIconsData.h"
+#include "net/records/InventoryCatalogueRecords.h"
+#include "net/records/NameWithIconsData.h"
 #include "net/backend/RoomStatus.h"
 
 namespace Vorl::Config {

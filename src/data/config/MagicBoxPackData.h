@@ -1,7 +1,7 @@
 #pragma once
 // A magic box of the configuration joined with the store's data of its product.
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "platform/PlatformStore.h"
 
 namespace Vorl::Payments {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 
 namespace Vorl {
 

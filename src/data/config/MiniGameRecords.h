@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/RewardRecords.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

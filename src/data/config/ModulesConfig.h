@@ -13,7 +13,7 @@
 
 #include "core/reactive/ReactiveProperty.h"
 #include "core/reactive/Subscription.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 
 namespace Vorl::Config {
 

@@ -1,9 +1,9 @@
 // Registration, part of ModulesConfig::Setup (the order is kept across the parts).
 
 #include "data/config/ModuleConfigStandIns.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfigRegistration.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/config/EventContestConfig.h"
 #include "data/config/PetsConfig.h"
 

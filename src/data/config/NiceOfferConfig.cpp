@@ -1,5 +1,5 @@
 // The payment offers' typed content and the landing page's checked address.
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/mapping/RecordReader.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GoodsRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/ProductBasic.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

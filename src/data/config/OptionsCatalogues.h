@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "data/config/GiftCatalogueRecords.h"
-#include "data/config/GiftCollectionRecords.h"
-#include "data/config/InventoryCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
+#include "net/records/GiftCollectionRecords.h"
+#include "net/records/InventoryCatalogueRecords.h"
 #include "data/config/SideJob.h"
 
 namespace Vorl::Network {

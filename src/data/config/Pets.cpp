@@ -1,5 +1,5 @@
 // The pets: production ticks, feeding, death dates, location slots, popups, food and rarity colours.
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"

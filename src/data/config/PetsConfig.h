@@ -1,7 +1,7 @@
 #pragma once
 // The pets module's record, under the name the configuration gives it.
 
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 
 namespace Vorl {
 using Config::PetsConfig;

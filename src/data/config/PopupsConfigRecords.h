@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductBasic.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/RewardRecords.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

@@ -1,6 +1,6 @@
 // The sales' logic: finish routines on the server clock, the sale updates pushes bring, the
 // coefficients of gift points.
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Resolution.h"
@@ -9,7 +9,7 @@
 #include "data/config/GameConfigAccess.h"
 #include "data/config/PetsConfig.h"
 #include "data/config/TemplateText.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include <map>

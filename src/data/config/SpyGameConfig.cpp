@@ -1,5 +1,5 @@
 // The spy game's seat owner check and its help pages with their image addresses.
-#include "data/config/SpyGameRecords.h"
+#include "net/records/SpyGameRecords.h"
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/TemplateText.h"

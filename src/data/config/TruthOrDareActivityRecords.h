@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/config/TruthOrDareRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/ShortProfile.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

@@ -1,5 +1,5 @@
 // The voice game slider's image addresses.
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/TemplateText.h"

@@ -2,7 +2,7 @@
 // The season pass's premium and level packs of the configuration joined with the store's data of
 // their products.
 
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "platform/PlatformStore.h"
 
 namespace Vorl::Payments {

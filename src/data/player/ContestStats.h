@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GiftPackRecords.h"
-#include "data/player/Profile.h"
-#include "data/player/RecordEvents.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/RecordEvents.h"
+#include "net/records/RewardRecords.h"
 
 namespace Vorl {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 
 namespace Vorl {
 

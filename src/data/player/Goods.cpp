@@ -1,5 +1,5 @@
 // Goods that expire, and the effects list: kinds, names, image addresses, rarities and views.
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/DateUtils.h"

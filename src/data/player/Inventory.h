@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/reactive/ReadOnlyProvider.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/RecordEvents.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RecordEvents.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 
 namespace Vorl {
 

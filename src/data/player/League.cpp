@@ -1,5 +1,5 @@
 // The league tour and the clan league: their timers, requests and rewards.
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,8 +11,8 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/RewardRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"

@@ -12,11 +12,11 @@
 
 #include "core/utils/common/RevertAction.h"
 #include "net/backend/RoomStatus.h"
-#include "data/config/GiftCatalogueRecords.h"
-#include "data/config/GiftCollectionRecords.h"
-#include "data/config/InventoryCatalogueRecords.h"
-#include "data/config/ProfileConfigRecords.h"
-#include "data/player/ProductType.h"
+#include "net/records/GiftCatalogueRecords.h"
+#include "net/records/GiftCollectionRecords.h"
+#include "net/records/InventoryCatalogueRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/ProductType.h"
 
 namespace Vorl {
 

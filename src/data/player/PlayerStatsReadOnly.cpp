@@ -4,8 +4,8 @@
 
 #include "data/player/ContestStats.h"
 #include "data/player/Inventory.h"
-#include "data/player/LeagueRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"
 

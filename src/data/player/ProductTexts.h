@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "data/player/ProductBasic.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ProductType.h"
 
 namespace Vorl::Utils::Extensions {
 

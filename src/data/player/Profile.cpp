@@ -1,4 +1,4 @@
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 #include <charconv>
 

@@ -1,8 +1,8 @@
 // The player's own changes to a profile: gifts booked with their points, hats and collections,
 // league cups, tour points and settings, each with the undo that takes it back; the clan league
 // values read from the signed-in player's state.
-#include "data/player/LeagueRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/Profile.h"
 
 #include <algorithm>
 #include <cmath>

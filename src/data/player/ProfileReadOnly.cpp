@@ -1,5 +1,5 @@
 // The read-only view of a full profile, and the profile copied from one.
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl {
 

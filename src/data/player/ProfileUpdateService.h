@@ -7,7 +7,7 @@
 
 #include "core/reactive/Event.h"
 #include "data/player/IProfileUpdateListener.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl::Network {
 class BackendConnection;

@@ -1,4 +1,4 @@
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 #include <atomic>
 

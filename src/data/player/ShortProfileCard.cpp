@@ -1,6 +1,6 @@
 // A player's card: copies, active goods and effects with their change events, and the display
 // names with icons and clan emblem.
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The read-only view of a player's card.
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/reactive/ReadOnlyProvider.h"
-#include "data/player/ProfileSubRecords.h"
-#include "data/player/RecordEvents.h"
+#include "net/records/ProfileSubRecords.h"
+#include "net/records/RecordEvents.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl::Network {

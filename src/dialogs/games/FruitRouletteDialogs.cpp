@@ -2,7 +2,7 @@
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 #include "core/utils/common/Extensions.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/framework/Framework.h"
 

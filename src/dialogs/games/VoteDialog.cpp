@@ -3,7 +3,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/text/Utf8.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

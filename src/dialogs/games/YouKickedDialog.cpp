@@ -7,7 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "ui/widgets/RewardsPanel.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/RemoteRawImage.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"

@@ -4,7 +4,7 @@
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 

@@ -3,7 +3,7 @@
 // opens with what the server granted; `needCollectLocal` asks it to mirror the prizes on the
 // player when the player confirms.
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "dialogs/PendingDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "dialogs/PendingDialog.h"
 
 namespace Vorl {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/progress/FreeNoviceCoinsDialog.h"
 #include "dialogs/progress/VorlPassPurchaseDialogs.h"

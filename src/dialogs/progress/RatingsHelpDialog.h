@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 

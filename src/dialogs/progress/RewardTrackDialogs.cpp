@@ -2,9 +2,9 @@
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 #include "dialogs/DialogsCollaborators.h"
-#include "data/config/RatingRecords.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RewardRecords.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "net/backend/ServerTime.h"

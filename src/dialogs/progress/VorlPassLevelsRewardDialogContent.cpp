@@ -1,6 +1,6 @@
 #include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 
 namespace Vorl {
 

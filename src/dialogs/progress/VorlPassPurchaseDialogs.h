@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "data/config/VorlPassPackData.h"
 #include "ui/widgets/popups/VorlPassPopupInfo.h"
 #include "ui/framework/AnimatedAppearDialogView.h"

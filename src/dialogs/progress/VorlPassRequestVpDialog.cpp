@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pass/VorlPassController.h"

@@ -8,7 +8,7 @@
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

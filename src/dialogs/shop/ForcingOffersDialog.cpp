@@ -8,7 +8,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendConnection.h"

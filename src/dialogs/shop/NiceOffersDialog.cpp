@@ -8,7 +8,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

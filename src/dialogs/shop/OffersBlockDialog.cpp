@@ -6,7 +6,7 @@
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/loop/Routine.h"
 #include "net/records/PopupRequestsRecords.h"

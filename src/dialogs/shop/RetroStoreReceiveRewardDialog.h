@@ -2,7 +2,7 @@
 // The prize a retro store box brought; taking it adds it to the player's state.
 
 #include "data/config/OffersConfigRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {

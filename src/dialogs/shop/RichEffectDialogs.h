@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "dialogs/PendingDialog.h"
 #include "ui/framework/dialog_keys/ShopDialogKeys.h"
 

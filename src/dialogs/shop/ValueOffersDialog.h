@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"

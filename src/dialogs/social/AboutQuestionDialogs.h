@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/services/ProfileAboutModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"

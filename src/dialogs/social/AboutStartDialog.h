@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/reactive/CompositeDisposable.h"
 #include "net/backend/RoomStatus.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/services/ProfileAboutModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/lists/AutoHideComponent.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ExperimentRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/services/ProfileFactsModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl {
 

@@ -1,7 +1,7 @@
 #include "dialogs/social/MessageStickersRewardDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "room/extras/MessageStickerView.h"

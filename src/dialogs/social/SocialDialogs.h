@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/config/DatingButtonModel.h"
-#include "data/config/DatingRecords.h"
-#include "data/player/ShortProfile.h"
-#include "data/config/ExperimentRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/DatingRecords.h"
+#include "net/records/ShortProfile.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/ProductBasic.h"
 #include "net/backend/RoomStatus.h"
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 
 namespace Vorl {
 

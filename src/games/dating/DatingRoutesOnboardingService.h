@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

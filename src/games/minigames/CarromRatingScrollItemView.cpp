@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/utils/common/Extensions.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

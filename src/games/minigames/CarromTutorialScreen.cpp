@@ -8,7 +8,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -14,7 +14,7 @@
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/MiniGameRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl::MiniGames {
 

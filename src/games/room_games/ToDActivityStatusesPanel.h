@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 #include "ui/framework/DeclaredParts.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/config/TruthOrDareRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"

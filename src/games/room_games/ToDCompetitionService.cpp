@@ -5,8 +5,8 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 

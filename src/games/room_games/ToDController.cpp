@@ -6,7 +6,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/TruthOrDareActivityRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "games/room_games/ToDVoting.h"
 #include "net/records/TruthOrDareRequestsRecords.h"
 #include "games/room_games/PartyLoopContainers.h"

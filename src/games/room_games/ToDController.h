@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "data/player/IProfileUpdateListener.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 #include "engine/loop/Routine.h"

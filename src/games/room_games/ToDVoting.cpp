@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "net/backend/ServerTime.h"
 
 namespace Vorl {

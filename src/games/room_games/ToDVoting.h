@@ -11,7 +11,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ReactiveProperty.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"

@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 
 namespace Vorl {
 

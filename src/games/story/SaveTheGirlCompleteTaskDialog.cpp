@@ -2,7 +2,7 @@
 
 #include "app/shell/LocalizationData.h"
 #include "core/utils/log/Logg.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "data/player/DailyTaskContext.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -1,7 +1,7 @@
 #include "games/story/SaveTheGirlLevelsDialog.h"
 
 #include "core/utils/log/Logg.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

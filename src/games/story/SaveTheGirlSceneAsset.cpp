@@ -2,7 +2,7 @@
 
 #include "app/shell/AddressableCommonLoader.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonDataAsset.h"
 

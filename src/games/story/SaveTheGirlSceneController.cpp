@@ -3,7 +3,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "games/story/SaveTheGirlController.h"
 #include "net/records/StoryEventContestRecords.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/SaveTheGirlRecords.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
+#include "net/records/TaskRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/shell/LocalizationData.h"
 #include "core/utils/common/Resolution.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -1,7 +1,7 @@
 #include "games/story/StgRoomButton.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/story/DailyTaskHiddenStgService.h"

@@ -1,7 +1,7 @@
 #include "games/story/StgWinLoseView.h"
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiControls.h"

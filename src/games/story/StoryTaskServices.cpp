@@ -2,7 +2,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "data/player/DailyTaskContext.h"
 #include "data/player/GrantedPrizes.h"
 #include "data/player/PlayerStats.h"

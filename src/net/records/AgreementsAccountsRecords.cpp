@@ -1,8 +1,8 @@
 #include "net/records/AgreementsAccountsRecords.h"
 
 #include "core/mapping/RecordImpl.h"
-#include "data/config/CompetitionRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl::Network {
 

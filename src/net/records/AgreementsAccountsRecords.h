@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/ProductType.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/AlbumsRecords.h"

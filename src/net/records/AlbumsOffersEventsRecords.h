@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MastersRecords.h"
-#include "data/config/RoomMusicRecords.h"
-#include "data/config/SalesConfigRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/MastersRecords.h"
+#include "net/records/RoomMusicRecords.h"
+#include "net/records/SalesConfigRecords.h"
+#include "net/records/ProductBasic.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/OffersRecords.h"
 

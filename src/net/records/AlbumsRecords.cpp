@@ -4,7 +4,7 @@
 
 #include "core/mapping/RecordImpl.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "engine/device/Preferences.h"
 
 namespace Vorl::Albums {

@@ -9,9 +9,9 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
-#include "data/player/ProductType.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/RecordEvents.h"
+#include "net/records/ProductType.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RecordEvents.h"
 
 namespace Vorl::Albums {
 

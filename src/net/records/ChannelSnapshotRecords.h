@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/FruitRouletteRecords.h"
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/FruitRouletteRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "net/backend/SocketRecords.h"
 #include "net/records/OffersRecords.h"
 #include "net/records/SpeakersSpyEventsRecords.h"

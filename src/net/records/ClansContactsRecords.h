@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/player/LeagueRecords.h"
-#include "data/player/ProductType.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/ProductType.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "data/config/DatingRecords.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/DatingRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/DatingRoutesRecords.h"
 #include "net/records/LeaguesClansRecords.h"

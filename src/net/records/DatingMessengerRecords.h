@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/DatingRecords.h"
-#include "data/config/MessengerConfigRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/DatingRecords.h"
+#include "net/records/MessengerConfigRecords.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/MessagesRecords.h"
 

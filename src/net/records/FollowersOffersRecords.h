@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/PollRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/PollRecords.h"
+#include "net/records/Profile.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

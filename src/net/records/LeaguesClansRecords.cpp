@@ -2,7 +2,7 @@
 
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReader.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl {
 

@@ -11,8 +11,8 @@
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 #include "core/reactive/ReadOnlyProvider.h"
-#include "data/config/CompetitionRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/records/ChatLineRecords.h"
 
 namespace Vorl {

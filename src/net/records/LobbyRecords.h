@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

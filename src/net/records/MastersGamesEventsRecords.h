@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MastersRecords.h"
-#include "data/config/NiceOfferRecords.h"
-#include "data/config/PetStorageRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/MastersRecords.h"
+#include "net/records/NiceOfferRecords.h"
+#include "net/records/PetStorageRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/GameSessionRecords.h"
 #include "net/records/PassTasksRecords.h"

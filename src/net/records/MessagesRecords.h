@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "data/config/ExperimentRecords.h"
-#include "data/player/GiftPackRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/InternalLinkType.h"
 #include "core/mapping/RecordMacros.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ExperimentRecords.h"
-#include "data/config/FruitRouletteRecords.h"
-#include "data/config/ModuleRecords.h"
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/SaveTheGirlRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/FruitRouletteRecords.h"
+#include "net/records/ModuleRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/EnergyRecords.h"
 #include "net/records/MessagesRecords.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/GameSessionRecords.h"
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "data/config/SalesConfigRecords.h"
-#include "data/player/GiftPackRecords.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/LeagueRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/SalesConfigRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ChatLineRecords.h"
 

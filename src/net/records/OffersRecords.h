@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

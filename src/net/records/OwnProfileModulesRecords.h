@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ModuleRecords.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ModuleRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/AccountsRecords.h"
 #include "net/records/MentorsRecords.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/PetRecords.h"
-#include "data/config/PetTopRecords.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/PetRecords.h"
+#include "net/records/PetTopRecords.h"
+#include "net/records/RatingRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

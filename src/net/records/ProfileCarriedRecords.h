@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "net/records/ProfileCarriedRecords.h"
 

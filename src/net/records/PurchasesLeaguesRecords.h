@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "data/config/CompetitionRecords.h"
-#include "data/config/ExperimentRecords.h"
-#include "data/config/SeasonPassRecords.h"
-#include "data/config/StoreProductRecords.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/LeagueRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/SeasonPassRecords.h"
+#include "net/records/StoreProductRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 

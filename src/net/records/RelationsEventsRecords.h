@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RelationshipRecords.h"
-#include "data/config/ModuleRecords.h"
-#include "data/player/GiftPackRecords.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ProductType.h"
-#include "data/player/ProfileSubRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RelationshipRecords.h"
+#include "net/records/ModuleRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ProductType.h"
+#include "net/records/ProfileSubRecords.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 

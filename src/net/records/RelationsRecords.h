@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RelationshipRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RelationshipRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "net/records/RelationsRecords.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RatingRecords.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "data/config/MessengerConfigRecords.h"
-#include "data/config/RoomMusicRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/MessengerConfigRecords.h"
+#include "net/records/RoomMusicRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RoomStateRecords.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "data/config/CompetitionRecords.h"
-#include "data/config/RoomMusicRecords.h"
-#include "data/config/SalesConfigRecords.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/CompetitionRecords.h"
+#include "net/records/RoomMusicRecords.h"
+#include "net/records/SalesConfigRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftPackRecords.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RoomStateRecords.h"

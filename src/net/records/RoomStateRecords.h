@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MessengerConfigRecords.h"
-#include "data/config/VoiceRoomRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/MessengerConfigRecords.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "net/records/Profile.h"
 #include "net/backend/ServerRecords.h"
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"

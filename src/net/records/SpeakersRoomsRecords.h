@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/SpyGameRecords.h"
-#include "data/config/VoiceRoomRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/SpyGameRecords.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "net/records/Profile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/config/EventContestRecords.h"
-#include "data/config/FruitRouletteRecords.h"
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/SaveTheGirlRecords.h"
-#include "data/player/PlayerListRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/EventContestRecords.h"
+#include "net/records/FruitRouletteRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
+#include "net/records/PlayerListRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/EnergyRecords.h"
 #include "net/records/NotificationsRecords.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/PassTasksRecords.h"
 

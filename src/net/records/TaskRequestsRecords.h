@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/PlayerListRecords.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/PlayerListRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/TaskRecords.h"
-#include "data/config/TruthOrDareRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/VipRecords.h"
 #include "net/backend/RoomStatus.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 

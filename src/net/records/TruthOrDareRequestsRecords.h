@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/TruthOrDareRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/ProductBasic.h"
 #include "net/backend/ServerRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 

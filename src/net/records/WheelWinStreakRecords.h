@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RatingRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerRecords.h"
 
 namespace Vorl::Network {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 
-#include "data/config/EventContestRecords.h"
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/EventContestRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 
 namespace Vorl::Network::Events {
 struct EventContestAddResource;

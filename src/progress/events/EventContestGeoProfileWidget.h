@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "progress/events/EventContestController.h"

@@ -1,7 +1,7 @@
 #include "progress/events/EventContestResourcesProvider.h"
 
 #include "core/utils/common/Resolution.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 
 namespace Vorl {
 

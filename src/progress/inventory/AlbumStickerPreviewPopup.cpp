@@ -3,7 +3,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/ui/AppearController.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/Markup.h"

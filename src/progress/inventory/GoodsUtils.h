@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 
 namespace Vorl {
 

@@ -2,13 +2,13 @@
 
 #include "core/mapping/RecordMapping.h"
 #include "data/config/GameConfig.h"
-#include "data/config/NiceOfferRecords.h"
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/NiceOfferRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/IgnoredAnswer.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 

@@ -13,7 +13,7 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/UiEffects.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

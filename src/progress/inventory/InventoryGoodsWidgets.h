@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GoodsRecords.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/DeclaredParts.h"

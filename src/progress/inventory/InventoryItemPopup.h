@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/InventoryCatalogueRecords.h"
+#include "net/records/InventoryCatalogueRecords.h"
 #include "data/config/ModulesController.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
 

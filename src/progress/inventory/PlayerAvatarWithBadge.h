@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

@@ -1,5 +1,5 @@
 #include "progress/leagues/ClanLeagueScreen.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "progress/pass/VorlPassPanels.h"
 
 #include <algorithm>
@@ -9,10 +9,10 @@
 #include "ui/framework/AppLinks.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/DateUtils.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/DeclaredParts.h"

@@ -1,8 +1,8 @@
 #include "progress/leagues/ClanModel.h"
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "social/messages/PersonalDialogMessageData.h"
 

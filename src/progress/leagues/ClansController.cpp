@@ -1,6 +1,6 @@
 #include "progress/leagues/ClansController.h"
 
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/ClansDatingEventsRecords.h"

@@ -5,7 +5,7 @@
 #include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/player/IgnoredAnswer.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
@@ -14,12 +14,12 @@
 #include "progress/leagues/LeaguePlayerWidgets.h"
 #include "progress/leagues/LeaguesCommon.h"
 #include "progress/leagues/LeaguesWebPages.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/TimerBase.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Vorl {

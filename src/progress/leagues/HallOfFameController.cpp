@@ -2,7 +2,7 @@
 
 #include "analytics/Statistic.h"
 #include "core/mapping/RecordWriter.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"

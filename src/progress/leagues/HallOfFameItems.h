@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 

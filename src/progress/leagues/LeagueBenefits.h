@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/VipRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"

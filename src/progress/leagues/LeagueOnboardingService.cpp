@@ -1,10 +1,10 @@
 #include "progress/leagues/LeagueOnboardingService.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/framework/StartupPopups.h"

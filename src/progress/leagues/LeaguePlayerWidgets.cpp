@@ -2,9 +2,9 @@
 
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
@@ -20,9 +20,9 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "progress/leagues/LeagueScreenWidgets.h"
 #include <algorithm>
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/MagicBoxesConfig.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/Advertising.h"

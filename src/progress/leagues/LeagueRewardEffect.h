@@ -2,7 +2,7 @@
 // The icon of an effect reward: the effect's picture over the frame of its rarity. A press
 // previews the effect.
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "data/config/GameConfig.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl {
 

@@ -8,7 +8,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Scene.h"
 
 namespace Vorl::Widgets {

@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/leagues/LeagueUserModel.h"
 #include "progress/leagues/LeaguesController.h"

@@ -1,6 +1,6 @@
 #include "progress/leagues/PlayerInviteScrollItemView.h"
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "data/config/GameConfig.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"

@@ -1,7 +1,7 @@
 #include "progress/leagues/RatingsController.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/PetRequestsRecords.h"
 

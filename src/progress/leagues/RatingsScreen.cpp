@@ -8,7 +8,7 @@
 #include "progress/ProgressCollaborators.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 #include "ui/framework/DeclaredParts.h"

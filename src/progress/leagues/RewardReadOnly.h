@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 
 namespace Vorl {
 

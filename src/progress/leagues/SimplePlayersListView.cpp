@@ -4,7 +4,7 @@
 
 #include "core/utils/text/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"

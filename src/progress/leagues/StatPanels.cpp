@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "analytics/Statistic.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/Animator.h"

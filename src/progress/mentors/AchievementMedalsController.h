@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/reactive/Event.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 
 namespace Vorl {
 

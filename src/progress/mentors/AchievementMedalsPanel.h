@@ -3,7 +3,7 @@
 // hidden for reuse.
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "ui/widgets/player/IMedalsRow.h"

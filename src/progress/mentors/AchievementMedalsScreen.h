@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "ui/framework/PendingScreen.h"
 
 namespace Vorl {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
 
 namespace Vorl::Medals {

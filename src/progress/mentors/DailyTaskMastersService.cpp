@@ -7,7 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/PurchasesLeaguesRecords.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "data/player/DailyTaskContext.h"

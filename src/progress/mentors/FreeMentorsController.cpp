@@ -1,6 +1,6 @@
 #include "progress/mentors/FreeMentorsController.h"
 
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"

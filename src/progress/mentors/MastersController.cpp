@@ -1,7 +1,7 @@
 #include "progress/mentors/MastersController.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"

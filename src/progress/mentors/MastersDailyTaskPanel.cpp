@@ -1,7 +1,7 @@
 #include "progress/mentors/MastersDailyTaskPanel.h"
 
 #include "core/utils/text/LocalizationData.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/mentors/DailyTaskMastersService.h"

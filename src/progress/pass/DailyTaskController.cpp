@@ -8,14 +8,14 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TaskRequestsRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

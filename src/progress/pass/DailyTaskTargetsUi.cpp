@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "progress/ProgressCollaborators.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskController.h"
 #include "room/game/Player.h"

@@ -1,6 +1,6 @@
 #include "progress/pass/MultiQuestGroupItem.h"
 
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/loop/Scene.h"
 #include "data/player/DailyTaskContext.h"
 #include "ui/framework/RequestControls.h"

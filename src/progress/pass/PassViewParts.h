@@ -8,7 +8,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "ui/widgets/WidgetParts.h"
 
 namespace engine {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

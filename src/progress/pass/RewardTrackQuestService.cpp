@@ -5,12 +5,12 @@
 #include "core/reactive/FunctionalTask.h"
 #include "progress/pass/DailyTaskController.h"
 #include "data/config/GameConfig.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/TaskProgressEventsRecords.h"
 #include "net/records/TaskRequestsRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

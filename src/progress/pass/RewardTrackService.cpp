@@ -9,7 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RelationsEventsRecords.h"

@@ -7,7 +7,7 @@
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
 #include "core/utils/text/DateTime.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"

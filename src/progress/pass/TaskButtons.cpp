@@ -1,10 +1,10 @@
 #include "progress/pass/TaskButtons.h"
 
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
-#include "data/player/Profile.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RewardsPanel.h"

@@ -1,7 +1,7 @@
 #include "progress/pass/VorlPassButtonElementView.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "games/dating/DatingRoutesController.h"

@@ -13,8 +13,8 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/SeasonPassRecords.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/SeasonPassRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

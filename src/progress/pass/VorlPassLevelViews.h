@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/Geometry.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/widgets/paging/ScrollUtilities.h"

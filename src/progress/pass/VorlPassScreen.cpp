@@ -34,7 +34,7 @@
 #include "progress/pass/VorlPassScreenRewardsAnimator.h"
 #include "progress/pass/VorlPassPopupWithTextAndIcon.h"
 #include "ui/framework/DeclaredPartsBinding.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "shop/offers/Advertising.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"

@@ -13,8 +13,8 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/RatingRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

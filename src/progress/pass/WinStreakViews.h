@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "progress/pass/WinStreakService.h"
 

@@ -2,7 +2,7 @@
 // A pet food offer joined with the store's data of its product (the real-money packs), or with
 // the coin price the pets shop gives it.
 
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "platform/PlatformStore.h"
 
 namespace Vorl {

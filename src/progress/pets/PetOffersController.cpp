@@ -8,7 +8,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pets/PetsController.h"
 #include "shop/offers/OfferStore.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/PetRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/PetRecords.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 

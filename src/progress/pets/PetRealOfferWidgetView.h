@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/RequestControls.h"

@@ -15,8 +15,8 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/PetRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/PetRecords.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

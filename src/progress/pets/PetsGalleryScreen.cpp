@@ -10,7 +10,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "data/player/ProductTexts.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

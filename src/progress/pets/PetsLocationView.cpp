@@ -5,7 +5,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/reactive/ProgressState.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/PetRequestsRecords.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 

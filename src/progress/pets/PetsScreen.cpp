@@ -7,7 +7,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"

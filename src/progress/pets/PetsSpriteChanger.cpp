@@ -1,7 +1,7 @@
 #include "progress/pets/PetsSpriteChanger.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/config/PetTopRecords.h"
+#include "net/records/PetTopRecords.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/framework/Framework.h"

@@ -11,9 +11,9 @@
 
 #include "core/mapping/RecordMacros.h"
 #include "core/mapping/RecordMapping.h"
-#include "data/config/MessengerConfigRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/Profile.h"
+#include "net/records/MessengerConfigRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/ChatLineRecords.h"

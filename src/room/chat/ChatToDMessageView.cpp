@@ -7,7 +7,7 @@
 #include "engine/ui/UiElements.h"
 #include "room/chat/ToDVoteParts.h"
 #include "games/room_games/ToDVoting.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "room/chat/ChatMessageDataBase.h"
 
 namespace Vorl::ToD {

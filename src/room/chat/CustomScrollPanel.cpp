@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "analytics/Statistic.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "room/chat/ChatMessageDataBase.h"

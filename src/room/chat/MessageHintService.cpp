@@ -1,7 +1,7 @@
 #include "room/chat/MessageHintService.h"
 
 #include "core/utils/text/DateUtils.h"
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MessengerRouletteEventsRecords.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "data/config/MessengerConfigRecords.h"
-#include "data/player/ProductBasic.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/MessengerConfigRecords.h"
+#include "net/records/ProductBasic.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl {
 

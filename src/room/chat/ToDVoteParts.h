@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/reactive/Subscription.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 #include "room/chat/ChatMessageParts.h"

@@ -3,7 +3,7 @@
 #include "analytics/Statistic.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"

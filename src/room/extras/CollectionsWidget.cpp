@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/Collections.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
-#include "data/config/PathTemplateRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/PathTemplateRecords.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/GiftCollectionRecords.h"
+#include "net/records/GiftCollectionRecords.h"
 #include "engine/loop/Routine.h"
 #include "room/extras/ShopCategoryBaseWidget.h"
 

@@ -3,8 +3,8 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PathTemplateRecords.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/PathTemplateRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "room/extras/EmoticonsController.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

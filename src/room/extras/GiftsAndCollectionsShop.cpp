@@ -7,7 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/RectTransform.h"
 #include "games/dating/DatingRoutesController.h"
 #include "room/extras/CollectionsWidget.h"

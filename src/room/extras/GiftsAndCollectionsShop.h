@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/GiftCollectionRecords.h"
+#include "net/records/GiftCollectionRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomListeners.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/GiftCatalogueRecords.h"
-#include "data/config/GiftCollectionRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
+#include "net/records/GiftCollectionRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Scene.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/utils/common/RevertAction.h"
-#include "data/config/GiftCatalogueRecords.h"
-#include "data/config/GiftCollectionRecords.h"
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
+#include "net/records/GiftCollectionRecords.h"
+#include "net/records/GiftPackRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Routine.h"
 

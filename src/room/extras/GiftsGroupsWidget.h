@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "room/extras/ShopCategoryBaseWidget.h"
 #include "ui/widgets/paging/ScrollUtilities.h"
 

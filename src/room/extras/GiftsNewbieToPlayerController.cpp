@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "data/config/GameConfig.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "room/extras/GiftsController.h"
 #include "room/game/RoomState.h"
 #include "room/screen/PlayerSlot.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "core/utils/log/Logg.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

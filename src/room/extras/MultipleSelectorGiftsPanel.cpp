@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "engine/device/Preferences.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/Prefab.h"

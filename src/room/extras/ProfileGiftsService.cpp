@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "ui/framework/Openers.h"

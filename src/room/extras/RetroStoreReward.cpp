@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/PathTemplateRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/PathTemplateRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tween.h"

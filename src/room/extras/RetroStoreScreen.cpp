@@ -6,7 +6,7 @@
 #include "app/shell/LocalizationData.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "room/extras/RetroStoreService.h"
 #include "room/extras/RetroStoreWidgets.h"

@@ -10,7 +10,7 @@
 #include "net/backend/ServerTime.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "room/extras/RetroStoreController.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

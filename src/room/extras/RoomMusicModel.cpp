@@ -1,7 +1,7 @@
 #include "room/extras/RoomMusicModel.h"
 
 #include "core/utils/log/Logg.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 
 namespace Vorl {
 

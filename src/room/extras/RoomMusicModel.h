@@ -10,7 +10,7 @@
 
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
-#include "data/config/RoomMusicRecords.h"
+#include "net/records/RoomMusicRecords.h"
 
 namespace Vorl {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/ui/ObjectPool.h"
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

@@ -7,7 +7,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "core/utils/ui/ObjectPool.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

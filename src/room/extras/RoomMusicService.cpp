@@ -4,7 +4,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/RoomEventsRecords.h"
 #include "net/records/RoomMusicSalesRecords.h"
 #include "room/extras/RoomMusicController.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/RoomMusicRecords.h"
+#include "net/records/RoomMusicRecords.h"
 
 namespace Vorl {
 

@@ -4,7 +4,7 @@
 #include "analytics/Statistic.h"
 #include "app/shell/GameAudio.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/RoomEventsRecords.h"
 #include "platform/Vibration.h"

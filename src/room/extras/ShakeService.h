@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/reactive/Event.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 
 namespace Vorl {
 

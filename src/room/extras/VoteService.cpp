@@ -8,7 +8,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/FollowersOffersRecords.h"
 #include "shop/payments/MobilePayments.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 

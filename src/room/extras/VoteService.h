@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/utils/common/RevertAction.h"
-#include "data/config/PollRecords.h"
+#include "net/records/PollRecords.h"
 #include "engine/loop/Routine.h"
 #include "core/reactive/ProgressState.h"
 

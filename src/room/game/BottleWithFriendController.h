@@ -12,7 +12,7 @@
 #include "core/reactive/ProgressState.h"
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Routine.h"
 
 namespace Vorl {

@@ -9,7 +9,7 @@
 
 #include "core/reactive/ProgressState.h"
 #include "net/backend/ServerRecords.h"
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftPackRecords.h"
 #include "data/player/IProfileUpdateListener.h"
 #include "engine/loop/Routine.h"
 #include "net/backend/SocketMessages.h"

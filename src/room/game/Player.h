@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/RoomStateRecords.h"
 #include "net/records/TruthOrDareSpyRecords.h"
 

@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/RoomMusicRecords.h"
+#include "net/records/RoomMusicRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/AlbumsOffersEventsRecords.h"

@@ -12,7 +12,7 @@
 
 #include "core/utils/common/ReadOnlySingletonComponent.h"
 #include "engine/loop/Routine.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "data/player/IRoomPresence.h"
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RoomStateRecords.h"

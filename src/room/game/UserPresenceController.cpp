@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/RoomRequestsRecords.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "room/game/RoomListeners.h"
 #include "ui/framework/DeclaredParts.h"
 

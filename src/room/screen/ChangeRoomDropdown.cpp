@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "core/reactive/CoroutinesHost.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/TruthOrDareRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/TruthOrDareRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "dialogs/social/FriendListDialogData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

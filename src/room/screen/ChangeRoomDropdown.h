@@ -15,7 +15,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/ClansContactsRecords.h"
 #include "ui/framework/RequestControls.h"
 #include "ui/framework/DeclaredParts.h"

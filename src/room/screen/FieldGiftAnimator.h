@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftPackRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "room/game/RoomListeners.h"

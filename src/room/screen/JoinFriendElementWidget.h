@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
 

@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "app/shell/VorlAddressableResourcesProvider.h"
 #include "core/reactive/CoroutinesHost.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"

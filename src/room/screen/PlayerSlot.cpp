@@ -10,7 +10,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/player/PlayerStats.h"
 #include "data/config/GameConfig.h"
-#include "data/config/MastersRecords.h"
+#include "net/records/MastersRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/ProfileConfigRecords.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "room/game/Player.h"

@@ -12,7 +12,7 @@
 
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/common/Singleton.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace engine {

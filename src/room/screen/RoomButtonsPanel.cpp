@@ -2,7 +2,7 @@
 
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/minigames/MiniGameDailyTaskService.h"

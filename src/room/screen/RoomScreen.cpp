@@ -48,7 +48,7 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/SettingsErrorType.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::Room {

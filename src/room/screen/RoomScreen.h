@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/utils/common/RevertAction.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/IRoomScreen.h"

@@ -26,7 +26,7 @@
 #include "room/screen/RoomShowParameter.h"
 #include "room/screen/SelectedUserHUD.h"
 
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "room/game/Player.h"
 
 namespace Vorl::Room {

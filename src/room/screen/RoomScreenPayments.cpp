@@ -12,7 +12,7 @@
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/RelationsRequestsRecords.h"
 #include "room/game/IRoomController.h"
 #include "room/game/Player.h"

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "core/utils/log/Logg.h"
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "ui/dialogs/common/RateUsDialogs.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "progress/inventory/MagicBoxesController.h"
 #include "games/room_games/ToDLoopPanel.h"

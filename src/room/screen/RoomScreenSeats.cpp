@@ -5,7 +5,7 @@
 #include "room/screen/RoomCollaborators.h"
 #include "dialogs/games/EmoticonsDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "progress/mentors/MastersController.h"

@@ -7,7 +7,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
@@ -16,7 +16,7 @@
 #include "room/game/IRoomController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::Room {

@@ -4,7 +4,7 @@
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
 #include "auth/providers/SocialNetwork.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -17,7 +17,7 @@
 #include "room/screen/RoomButtonsPanel.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/ProgressionDialogs.h"

@@ -7,7 +7,7 @@
 
 #include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/Tasks.h"
 #include "engine/ui/Prefab.h"

@@ -1,7 +1,7 @@
 // The player card on the table: a tap on an occupied seat opens it, a player leaving the seat
 // closes it, and its actions go to the room screen model.
 #include "analytics/Statistic.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"

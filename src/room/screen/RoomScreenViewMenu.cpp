@@ -4,7 +4,7 @@
 #include "room/screen/RoomCollaborators.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/FriendListDialogData.h"
 #include "engine/ui/Prefab.h"
@@ -14,12 +14,12 @@
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"
 #include "analytics/Statistic.h"
-#include "data/config/RoomMusicRecords.h"
+#include "net/records/RoomMusicRecords.h"
 #include "dialogs/games/LeaveRoomConfirmationDialog.h"
 #include "games/room_games/ToDController.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/CentralZone.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::Room {

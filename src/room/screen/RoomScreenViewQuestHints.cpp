@@ -3,9 +3,9 @@
 // the invitation's sender pointed at; and the tutorial panel's two buttons.
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/TemplateValue.h"

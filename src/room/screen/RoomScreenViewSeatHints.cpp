@@ -2,10 +2,10 @@
 // local player, and the hall of fame's best player at the table.
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "room/chat/MessageHintService.h"

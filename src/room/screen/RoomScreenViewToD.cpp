@@ -2,7 +2,7 @@
 // to the model, the chat's lines answer the round's task while the game takes them.
 #include "core/utils/log/Logg.h"
 #include "room/screen/RoomCollaborators.h"
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/room_games/ToDController.h"

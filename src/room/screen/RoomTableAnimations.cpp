@@ -4,7 +4,7 @@
 #include "room/screen/RoomCollaborators.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/utils/log/Logg.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "games/voice_rooms/AVoicePanel.h"
 #include "net/records/RoomStateRecords.h"
 #include "platform/VoiceChannel.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"

@@ -1,6 +1,6 @@
 #include "room/screen/SelectedUserHUD.h"
 
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 
 #include "analytics/Statistic.h"
 #include "room/screen/RoomCollaborators.h"
@@ -26,7 +26,7 @@
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "games/room_games/ToDActivityStatusesPanel.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "room/screen/SelectedUserHudParts.h"

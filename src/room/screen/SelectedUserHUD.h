@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"

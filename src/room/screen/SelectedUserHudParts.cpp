@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/config/RelationshipRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/RelationshipRecords.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -1,8 +1,8 @@
 #include "room/screen/VoicePlayerSlotView.h"
 
 #include "core/utils/log/Logg.h"
-#include "data/config/VoiceRoomRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/VoiceRoomRecords.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

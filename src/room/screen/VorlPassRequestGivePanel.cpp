@@ -4,10 +4,10 @@
 
 #include "analytics/Statistic.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SeasonPassRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/SeasonPassRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"

@@ -5,7 +5,7 @@
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "room/game/RoomEventsDelegateAdaptor.h"
 #include "room/game/RoomState.h"
 #include "shop/offers/Advertising.h"

@@ -17,7 +17,7 @@
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/ApplicationState.h"
 #include "core/mapping/RecordMapping.h"

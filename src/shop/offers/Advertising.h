@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "shop/ShopCollaborators.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Prefab.h"
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "engine/device/Unicode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

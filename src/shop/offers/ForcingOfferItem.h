@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

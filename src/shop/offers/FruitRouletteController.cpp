@@ -10,7 +10,7 @@
 #include "core/utils/text/ExtensionsDates.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/SocketMessages.h"

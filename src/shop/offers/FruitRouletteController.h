@@ -15,7 +15,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/OffersRecords.h"
 

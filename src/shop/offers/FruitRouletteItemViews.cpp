@@ -7,7 +7,7 @@
 #include "core/mapping/RecordMapping.h"
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/ExtensionsDates.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/TemplateValue.h"

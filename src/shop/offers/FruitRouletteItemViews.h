@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 

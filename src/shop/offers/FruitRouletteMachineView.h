@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 

@@ -8,7 +8,7 @@
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/player/PlayerStatsReadOnly.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"
 #include "shop/offers/FruitRouletteController.h"

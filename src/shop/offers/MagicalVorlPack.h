@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/RequestControls.h"

@@ -5,7 +5,7 @@
 
 #include "core/utils/common/Resolution.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"

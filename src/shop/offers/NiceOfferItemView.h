@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 
 namespace Vorl {
 

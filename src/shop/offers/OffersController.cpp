@@ -9,7 +9,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "progress/inventory/MagicBoxesController.h"

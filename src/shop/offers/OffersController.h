@@ -16,7 +16,7 @@
 #include "core/reactive/ReactiveProperty.h"
 #include "core/utils/common/SingletonComponent.h"
 #include "core/utils/text/DateTime.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "shop/ShopCollaborators.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "data/config/ModulesController.h"
 #include "data/config/OffersConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "shop/offers/CompletionTimer.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/OfferStore.h"

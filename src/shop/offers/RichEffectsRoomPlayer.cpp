@@ -10,7 +10,7 @@
 #include "core/utils/common/Extensions.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TemplateValue.h"

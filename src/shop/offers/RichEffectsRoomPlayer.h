@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Tween.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

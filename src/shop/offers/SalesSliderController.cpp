@@ -7,7 +7,7 @@
 #include "ui/framework/AppLinks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/AlbumsOffersEventsRecords.h"

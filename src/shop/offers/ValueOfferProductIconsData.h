@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 
 namespace Vorl {
 

@@ -7,7 +7,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/media/Texture.h"

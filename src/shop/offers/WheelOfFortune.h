@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"

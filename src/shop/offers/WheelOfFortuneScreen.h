@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "shop/ShopCollaborators.h"
 #include "shop/offers/AdPointType.h"

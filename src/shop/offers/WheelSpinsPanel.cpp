@@ -3,7 +3,7 @@
 #include "engine/ui/Prefab.h"
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl {
 

@@ -6,7 +6,7 @@
 #include "shop/ShopCollaborators.h"
 #include "app/shell/LocalizationData.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "shop/offers/OfferClocks.h"
 #include "shop/offers/SaleSticker.h"

@@ -1,7 +1,7 @@
 #include "shop/payments/ColoredBenefitPreviewBlock.h"
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "room/chat/ChatMessageFrameView.h"

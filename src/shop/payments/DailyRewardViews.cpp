@@ -6,7 +6,7 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/TextUtils.h"
 #include "core/utils/text/TimeSpanExtentions.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

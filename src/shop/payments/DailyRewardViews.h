@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "engine/ui/Prefab.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "shop/payments/LoopBenefitView.h"
 
 #include "engine/ui/Prefab.h"
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"
 

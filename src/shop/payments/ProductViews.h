@@ -9,7 +9,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Geometry.h"
 

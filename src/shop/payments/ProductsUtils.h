@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 
 namespace Vorl {
 class PlayerStats;

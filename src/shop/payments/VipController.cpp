@@ -4,7 +4,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/MobilePayments.h"

@@ -7,7 +7,7 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"

@@ -6,10 +6,10 @@
 
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/ProfileSubRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/ProfileSubRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/vip/VipSystemBackendService.h"
 #include "ui/framework/Openers.h"

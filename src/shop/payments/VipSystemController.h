@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "data/player/InventoryItemActions.h"
 
 namespace Vorl {

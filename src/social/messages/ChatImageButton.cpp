@@ -13,7 +13,7 @@
 #include "room/extras/ModerationController.h"
 #include "social/messages/ChatImageController.h"
 #include "ui/framework/SettingsErrorType.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/lists/HintWithText.h"
 #include "ui/widgets/popups/TextPopups.h"

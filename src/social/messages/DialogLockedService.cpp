@@ -12,7 +12,7 @@
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "social/messages/DialogLockedController.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "net/records/DatingMessengerRecords.h"
 
 namespace Vorl {

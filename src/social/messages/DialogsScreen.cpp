@@ -5,7 +5,7 @@
 
 #include "analytics/Statistic.h"
 #include "social/SocialCollaborators.h"
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "progress/mentors/FreeMentorsController.h"
 #include "data/player/PlayerStats.h"
@@ -14,7 +14,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/PushDisabledView.h"
 #include "ui/framework/Gallery.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

@@ -10,7 +10,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "net/records/RelationsEventsRecords.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "progress/mentors/FreeMentorsController.h"
@@ -30,8 +30,8 @@
 #include "social/SocialCollaborators.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PollRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/PollRecords.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

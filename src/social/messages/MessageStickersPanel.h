@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "ui/widgets/paging/ScrollUtilities.h"

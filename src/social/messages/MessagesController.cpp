@@ -10,9 +10,9 @@
 #include "analytics/Statistic.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PollRecords.h"
+#include "net/records/PollRecords.h"
 #include "games/room_games/ToDController.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
@@ -22,7 +22,7 @@
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "net/records/WheelWinStreakRecords.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl {

@@ -11,7 +11,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
 #include "net/records/MessagesRecords.h"

@@ -7,7 +7,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/ProgressState.h"
 #include "data/config/GameConfig.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"

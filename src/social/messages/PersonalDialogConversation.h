@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
 #include "room/chat/AdvancedInputPanel.h"

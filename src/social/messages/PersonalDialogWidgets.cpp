@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "app/shell/LocalizationData.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "core/utils/text/ExtensionsDates.h"
@@ -24,7 +24,7 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "room/chat/MessageTranslationContainer.h"
 #include "social/profile/widgets/GiftPacksWidget.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl {
 

@@ -3,7 +3,7 @@
 #include "analytics/Statistic.h"
 #include "social/SocialCollaborators.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

@@ -15,7 +15,7 @@
 #include "social/messages/VoicePlaybackService.h"
 #include "social/messages/VoiceRecordService.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Spinners.h"
 

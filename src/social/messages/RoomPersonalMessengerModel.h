@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "net/records/MessagesRecords.h"
 #include "social/messages/PersonalDialogConversation.h"
 

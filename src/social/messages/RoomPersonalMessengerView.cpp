@@ -2,7 +2,7 @@
 #include "social/messages/DialogBadgeView.h"
 
 #include "app/shell/LocalizationData.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -11,7 +11,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/common/MainThread.h"
 #include "core/utils/text/DateUtils.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "engine/device/FileTimes.h"
 #include "engine/device/Folders.h"
 #include "engine/loop/ThreadPool.h"

@@ -6,7 +6,7 @@
 
 #include "core/reactive/ReactiveProperty.h"
 #include "core/utils/text/DateUtils.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/ChatLineRecords.h"
 #include "social/messages/MessagesViewHelpers.h"
 #include "social/messages/MicRecordPanel.h"

@@ -12,7 +12,7 @@
 
 #include "core/reactive/ReactiveCollection.h"
 #include "core/reactive/ReactiveProperty.h"
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/AboutController.h"
 #include "social/profile/services/ProfileAboutModel.h"

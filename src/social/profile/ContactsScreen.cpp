@@ -11,7 +11,7 @@
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "social/profile/screen/ProfileScreen.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/services/ProfileFactsModel.h"
 

@@ -12,7 +12,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/reactive/CompositeDisposable.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "net/records/ProfileSettingsRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "social/SocialCollaborators.h"

@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/FunctionalTask.h"
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesController.h"
 #include "net/backend/BackendConnection.h"

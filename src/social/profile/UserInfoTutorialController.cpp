@@ -3,7 +3,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "net/backend/BackendConnection.h"

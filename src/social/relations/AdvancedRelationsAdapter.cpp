@@ -1,6 +1,6 @@
 #include "social/relations/AdvancedRelationsAdapter.h"
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 
 namespace Vorl::Widgets {

@@ -4,7 +4,7 @@
 #include "core/utils/common/Extensions.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

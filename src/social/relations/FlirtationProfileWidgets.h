@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Markup.h"

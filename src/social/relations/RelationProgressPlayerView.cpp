@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/WidgetParts.h"

@@ -6,7 +6,7 @@
 #include "net/records/RelationsRequestsRecords.h"
 #include "social/relations/RelationsController.h"
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "ui/framework/Openers.h"

@@ -1,6 +1,6 @@
 #include "social/relations/RelationshipController.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 
 #include "net/backend/BackendConnection.h"
 #include "data/player/PlayerStats.h"

@@ -1,6 +1,6 @@
 #include "social/relations/RelationshipPartnerAnimated.h"
 
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 

@@ -1,7 +1,7 @@
 #include "social/relations/ShowMatchedDialogService.h"
 
 #include "core/utils/log/Logg.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "net/records/RelationsEventsRecords.h"

@@ -1,6 +1,6 @@
 #include "social/relations/UserRelationProgressViewModel.h"
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace Vorl::Relations {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftPackRecords.h"
 
 namespace engine {
 class RectTransform;

@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/TimeSpanExtentions.h"
 #include "data/config/GameConfig.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Time.h"

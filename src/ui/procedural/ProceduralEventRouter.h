@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 
 namespace engine {
 class Component;

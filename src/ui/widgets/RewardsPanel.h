@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/config/GameConfig.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "core/mapping/RecordReader.h"
 #include "core/utils/common/Resolution.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "engine/device/Preferences.h"
 #include "support/TestSupport.h"
 

@@ -14,7 +14,7 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "room/screen/RoomShowParameter.h"

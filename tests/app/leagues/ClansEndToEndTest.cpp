@@ -3,7 +3,7 @@
 // player's line shows once and a member's answer arrives as a push; the ratings and the contest
 // show the server's tops.
 #include "app/leagues/LeaguesClansAppTest.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 #include "app/leagues/LeaguesClansAppTest.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "data/config/GameConfig.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -21,7 +21,7 @@
 #include "engine/net/WebRequest.h"
 #include "ui/framework/WebPage.h"
 #include "shop/payments/StoreTestSupport.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "sandbox/OffersRoutes.h"
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/bank/BankPack.h"

@@ -5,11 +5,11 @@
 #include <ctime>
 
 #include "app/startup/StartupTestSupport.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -13,7 +13,7 @@
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "dialogs/shop/BankDialog.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"

@@ -34,13 +34,13 @@
 #include "ui/widgets/TimerBase.h"
 #include "dialogs/progress/AdmirersTopDialog.h"
 #include "dialogs/social/SocialDialogs.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "engine/ui/UiLayout.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "core/utils/images/AnimatedImage.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "data/config/RelationsConfigRecords.h"
 #include "engine/ui/Animator.h"
@@ -50,7 +50,7 @@
 #include "social/profile/ContactsScreen.h"
 #include "progress/events/EventContestGeoGroupScreen.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 
 namespace startup_test {
 namespace {

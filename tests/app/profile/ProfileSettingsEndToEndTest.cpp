@@ -9,7 +9,7 @@
 #include "app/Game.h"
 #include "data/config/AccountRecords.h"
 #include "data/config/GameConfig.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "app/startup/StartupTestSupport.h"
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"

@@ -7,7 +7,7 @@
 #include "app/Game.h"
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/GameConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -11,7 +11,7 @@
 #include "app/room/TableTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "core/utils/text/DateUtils.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiControls.h"

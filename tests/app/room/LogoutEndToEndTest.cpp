@@ -13,7 +13,7 @@
 #include "core/reactive/AppWideTasks.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/reactive/FunctionalTask.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "data/player/Tasks.h"
 #include "engine/device/Preferences.h"
@@ -52,7 +52,7 @@
 #include "shop/payments/store/PaymentStore.h"
 #include "social/messages/VoiceRecordService.h"
 #include "social/messages/VoiceStates.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/DatingMessengerRecords.h"
 #include "net/records/WheelWinStreakRecords.h"
 

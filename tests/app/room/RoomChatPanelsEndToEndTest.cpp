@@ -25,7 +25,7 @@
 #include "net/records/ChannelSnapshotRecords.h"
 #include "room/screen/RoomChatHookup.h"
 #include "app/Game.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDController.h"
 #include "room/screen/RoomScreenView.h"

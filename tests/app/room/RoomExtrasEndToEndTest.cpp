@@ -3,7 +3,7 @@
 // are taken from their dialog; a sent line's emoji join the recent ones; the poll offered after a
 // purchase sends one answer.
 #include "app/room/RoomScreenTestSupport.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/games/VoteDialog.h"
 #include "dialogs/social/MessageStickersRewardDialog.h"

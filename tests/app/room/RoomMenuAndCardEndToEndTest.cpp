@@ -6,8 +6,8 @@
 #include "app/room/RoomScreenTestSupport.h"
 
 #include <nlohmann/json.hpp>
-#include "data/config/SeasonPassRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/SeasonPassRecords.h"
+#include "net/records/Profile.h"
 #include "dialogs/games/LeaveRoomConfirmationDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "dialogs/progress/VorlPassRequestVpDialog.h"
@@ -16,7 +16,7 @@
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDLoopPanel.h"
 #include "room/game/IRoomController.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "progress/pass/VorlPassController.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/Player.h"
@@ -27,7 +27,7 @@
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "games/story/SaveTheGirlController.h"
 #include "room/screen/PlayerSlot.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"

@@ -3,7 +3,7 @@
 // takes the player off the table to its own and back to a seat; the sign-in offer is the
 // tutorial's only; and the chat's lines lead off the table only while it shows.
 #include "app/room/RoomScreenTestSupport.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "engine/loop/ApplicationState.h"
 #include "data/config/GameConfig.h"
 #include "progress/leagues/LeaguesScreen.h"

@@ -1,8 +1,8 @@
 // The player card in the app at the sandbox's table: a courtship from a seated player's card goes
 // to the server and its answer points at the button, and the back key closes the card with its shop.
 #include "app/room/RoomScreenTestSupport.h"
-#include "data/config/RelationshipRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/RelationshipRecords.h"
+#include "net/records/Profile.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "platform/BackKey.h"
@@ -10,7 +10,7 @@
 #include "room/game/Player.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/SelectedUserHUD.h"
 #include "social/relations/CourtshipRoomWidgets.h"

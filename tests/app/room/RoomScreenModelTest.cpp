@@ -13,7 +13,7 @@
 #include "ui/widgets/effects/RoomButtonPanel.h"
 #include "engine/ui/UiControls.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "room/game/RoomState.h"
 #include "room/chat/TranslationService.h"
 #include "app/Game.h"

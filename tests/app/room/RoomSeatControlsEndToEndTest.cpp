@@ -4,7 +4,7 @@
 // named over their seat.
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/AccountRecords.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/AdvertRecords.h"
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "data/config/ConfigRecordTestSupport.h"
 

@@ -1,7 +1,7 @@
 // Dating-app first-run pages, the dating module and the dating routes.
 #include <gtest/gtest.h>
 
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "data/config/DatingRoutesConfigRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"

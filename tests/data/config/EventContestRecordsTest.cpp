@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/config/EventContestRecords.h"
+#include "net/records/EventContestRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"
 

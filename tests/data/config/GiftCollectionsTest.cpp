@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/Collections.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"
 

@@ -3,7 +3,7 @@
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "engine/device/Culture.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/loop/Scene.h"

@@ -1,8 +1,8 @@
 // Masters, mentors and medals; messenger, stickers, emoji and chat.
 #include <gtest/gtest.h>
 
-#include "data/config/MastersRecords.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MastersRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

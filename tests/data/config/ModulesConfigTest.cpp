@@ -8,7 +8,7 @@
 
 #include "data/config/ModuleConfigStandIns.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/config/PetsConfig.h"
 #include "support/TestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/config/RoomMusicRecords.h"
+#include "net/records/RoomMusicRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "data/config/ConfigRecordTestSupport.h"
 

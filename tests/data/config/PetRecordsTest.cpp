@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "data/config/PetRecords.h"
-#include "data/config/PetTopRecords.h"
+#include "net/records/PetRecords.h"
+#include "net/records/PetTopRecords.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerTime.h"
 #include "data/config/ConfigRecordTestSupport.h"

@@ -1,9 +1,9 @@
 // User profile, VIP and poll records.
 #include <gtest/gtest.h>
 
-#include "data/config/PollRecords.h"
-#include "data/config/UserProfileRecords.h"
-#include "data/config/VipRecords.h"
+#include "net/records/PollRecords.h"
+#include "net/records/UserProfileRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

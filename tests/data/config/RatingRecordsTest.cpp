@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/RelationsConfigRecords.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

@@ -4,7 +4,7 @@
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
 #include "data/config/PetsConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerTime.h"

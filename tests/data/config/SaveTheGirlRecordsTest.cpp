@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "net/records/EnergyRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 

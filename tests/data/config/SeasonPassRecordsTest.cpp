@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

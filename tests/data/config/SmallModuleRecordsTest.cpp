@@ -1,9 +1,9 @@
 // Experiments, profile and social settings, forcing offers, the novice bonus and the fruit roulette.
 #include <gtest/gtest.h>
 
-#include "data/config/ExperimentRecords.h"
-#include "data/config/FruitRouletteRecords.h"
-#include "data/config/NoviceBonusRecords.h"
+#include "net/records/ExperimentRecords.h"
+#include "net/records/FruitRouletteRecords.h"
+#include "net/records/NoviceBonusRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/MiniGameRecords.h"
-#include "data/config/TaskRecords.h"
+#include "net/records/TaskRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 
 using namespace Vorl::Config;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/TruthOrDareActivityRecords.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "support/TestSupport.h"
 

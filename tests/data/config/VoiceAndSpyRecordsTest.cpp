@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/common/Resolution.h"
-#include "data/config/SpyGameRecords.h"
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/SpyGameRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "engine/device/DeviceInfo.h"
 #include "data/config/ConfigRecordTestSupport.h"
 

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "data/player/GiftPackRecords.h"
-#include "data/player/PlayerListRecords.h"
-#include "data/player/Profile.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/PlayerListRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/RewardRecords.h"
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "data/player/Inventory.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/PlayerTestConfig.h"
 #include "support/TestSupport.h"
 

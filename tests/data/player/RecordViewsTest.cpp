@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/player/Inventory.h"
-#include "data/player/PlayerListRecords.h"
+#include "net/records/PlayerListRecords.h"
 #include "data/player/PlayerTestConfig.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "core/utils/text/DateUtils.h"
 #include "engine/device/Preferences.h"

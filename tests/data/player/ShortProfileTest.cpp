@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "data/player/PlayerTestConfig.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/UiElements.h"
 
 using namespace Vorl;

@@ -5,7 +5,7 @@
 #include "core/utils/text/DateUtils.h"
 #include "data/player/ContestStats.h"
 #include "data/player/Inventory.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerTestConfig.h"
 #include "data/player/SocialStores.h"
 #include "data/player/Tasks.h"

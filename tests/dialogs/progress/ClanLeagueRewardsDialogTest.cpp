@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/Game.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "notifications/LazyNotificationController.h"
 #include "ui/dialogs/DialogTestSupport.h"

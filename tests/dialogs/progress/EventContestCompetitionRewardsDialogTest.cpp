@@ -9,7 +9,7 @@
 
 #include "app/Game.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/RatingRecords.h"
 #include "dialogs/progress/EventContestCompetitionRewardsDialog.h"
 #include "notifications/RewardsController.h"
 #include "sandbox/NotificationWorld.h"

@@ -4,7 +4,7 @@
 // tracks have no tasks.
 #include <gtest/gtest.h>
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "dialogs/progress/RewardTrackDialogs.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/RewardTrackViews.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "data/player/SocialStores.h"
 #include "dialogs/progress/StickerRushDialogs.h"
 #include "engine/loop/Time.h"

@@ -9,7 +9,7 @@
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "engine/ui/UiControls.h"

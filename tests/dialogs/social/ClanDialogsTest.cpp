@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/ClanCreatingSettingsDialog.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "dialogs/social/ClanInviteFriendDialog.h"
 #include "dialogs/social/RelationsProgressDialog.h"
 #include "progress/leagues/PlayerInviteScrollItemView.h"

@@ -2,7 +2,7 @@
 // first task of a kind completes, and a reset removes the partner it names and nothing else.
 #include <gtest/gtest.h>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "games/dating/DatingRoutesOnboardingModel.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/ui/UiElements.h"
 #include "games/story/EnergyBar.h"
 #include "games/story/EnergyService.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/config/ModulesConfig.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "games/story/SaveTheGirlController.h"
 #include "support/TestSupport.h"
 

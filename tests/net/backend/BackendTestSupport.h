@@ -11,7 +11,7 @@
 #include "analytics/HangStatistics.h"
 #include "analytics/Statistic.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Engine.h"
 #include "engine/net/Reachability.h"
 #include "engine/loop/Scene.h"

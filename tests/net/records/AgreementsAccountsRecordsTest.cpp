@@ -1,6 +1,6 @@
 #include "net/records/AgreementsAccountsRecords.h"
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/CatalogueTestSupport.h"
 
 using namespace Vorl;

@@ -3,12 +3,12 @@
 #include <any>
 
 #include "data/config/GameConfig.h"
-#include "data/config/InventoryCatalogueRecords.h"
+#include "net/records/InventoryCatalogueRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
 #include "data/player/Inventory.h"
-#include "data/player/Profile.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/device/Preferences.h"
 #include "progress/inventory/InventoryController.h"
 #include "progress/inventory/InventoryPromoController.h"

@@ -6,7 +6,7 @@
 #include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

@@ -4,7 +4,7 @@
 #include "data/player/ContestStats.h"
 #include "progress/leagues/ContestScreen.h"
 #include "progress/leagues/RatingsScreen.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "net/records/LeaguesClansRecords.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/config/ModulesConfig.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "progress/leagues/LeagueOnboardingService.h"
 #include "support/TestSupport.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ModulesConfig.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "dialogs/shop/RichEffectDialogs.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

@@ -4,8 +4,8 @@
 // super prize at once, and its row flies only once the owner says the prize was granted.
 #include <gtest/gtest.h>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"

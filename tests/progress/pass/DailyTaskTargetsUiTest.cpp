@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "room/screen/RoomShopSettings.h"

@@ -2,8 +2,8 @@
 // collected, finished and running task show, and a reward taken once.
 #include <gtest/gtest.h>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"

@@ -4,8 +4,8 @@
 // button), or locks with the group's description when there is nothing to show.
 #include <gtest/gtest.h>
 
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"

@@ -5,7 +5,7 @@
 // top and locks the levels past the current one; the info strip names how to get points.
 #include <gtest/gtest.h>
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

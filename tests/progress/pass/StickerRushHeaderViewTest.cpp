@@ -2,7 +2,7 @@
 // shown as typed inside the styled sentence, never read as styling.
 #include <gtest/gtest.h>
 
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
-#include "data/config/TaskRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/TaskRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "progress/pass/MultiQuestContextService.h"

@@ -8,7 +8,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 #include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

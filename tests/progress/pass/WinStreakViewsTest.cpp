@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/Profile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"

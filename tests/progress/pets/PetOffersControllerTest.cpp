@@ -9,10 +9,10 @@
 #include <string>
 
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/loop/Scene.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pets/PetOffersController.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

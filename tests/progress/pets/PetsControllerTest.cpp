@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "data/config/ConfigRecordTestSupport.h"
-#include "data/config/PetRecords.h"
+#include "net/records/PetRecords.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pets/PetsController.h"

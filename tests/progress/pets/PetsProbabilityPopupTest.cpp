@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

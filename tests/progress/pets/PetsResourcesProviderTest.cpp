@@ -6,10 +6,10 @@
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PetRecords.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/PetRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Scene.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "support/TestSupport.h"

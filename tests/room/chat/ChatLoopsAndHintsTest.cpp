@@ -2,7 +2,7 @@
 // private messages on seats with their limits and pauses.
 #include <gtest/gtest.h>
 
-#include "data/config/DatingRecords.h"
+#include "net/records/DatingRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
@@ -16,7 +16,7 @@
 #include "room/chat/MessageHintService.h"
 #include "room/chat/RoomChatView.h"
 #include "support/TestSupport.h"
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PathTemplateRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Prefab.h"
@@ -17,7 +17,7 @@
 #include "notifications/InGameNotificationController.h"
 #include "room/chat/AdvancedInputPanel.h"
 #include "data/config/TruthOrDareActivityRecords.h"
-#include "data/config/TruthOrDareRecords.h"
+#include "net/records/TruthOrDareRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiEffects.h"
 #include "room/chat/ChatToDMessageView.h"

@@ -5,7 +5,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

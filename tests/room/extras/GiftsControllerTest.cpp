@@ -5,7 +5,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "notifications/InGameNotificationController.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/GiftRoutes.h"

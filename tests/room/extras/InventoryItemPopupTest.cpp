@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

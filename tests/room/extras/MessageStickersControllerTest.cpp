@@ -3,7 +3,7 @@
 // recent emoji of sent room chat lines.
 #include "app/shell/PlayerPrefsKeys.h"
 #include "data/config/GameConfig.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/device/Preferences.h"
 #include "room/extras/MessageStickersController.h"

@@ -8,7 +8,7 @@
 #include "room/extras/RetroStoreService.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/RoomExtrasRoutes.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/RewardRecords.h"
 
 namespace room_test {
 namespace {

@@ -3,10 +3,10 @@
 // reward, the newbie gift sent at once, and the gift partners' promotion reset at each load.
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/PathTemplateRecords.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/PathTemplateRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "net/backend/ServerTime.h"
 #include "net/records/ModulesInventoryEventsRecords.h"
 #include "notifications/InGameNotificationController.h"

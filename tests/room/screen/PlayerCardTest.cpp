@@ -5,9 +5,9 @@
 
 #include "core/utils/text/DateTime.h"
 #include "core/utils/ui/ExtensionsLayout.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "engine/ui/RectTransform.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"

@@ -18,7 +18,7 @@
 #include "games/story/DailyTaskHiddenStgService.h"
 #include "games/story/DailyTaskStgService.h"
 #include "games/story/StgRoomButton.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "net/backend/ServerTime.h"
 #include "progress/pass/RewardTrackService.h"
 #include "progress/pass/WinStreakService.h"

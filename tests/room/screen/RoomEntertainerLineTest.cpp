@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "room/chat/ChatMessageDataBase.h"
 #include "room/chat/RoomChatView.h"

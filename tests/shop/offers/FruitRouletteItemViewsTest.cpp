@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

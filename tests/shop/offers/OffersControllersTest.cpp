@@ -11,11 +11,11 @@
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/loop/PassRealTime.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/backend/ServerTime.h"

@@ -7,7 +7,7 @@
 
 #include "app/Game.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"

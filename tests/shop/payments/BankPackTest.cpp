@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Scene.h"

@@ -15,7 +15,7 @@
 #include "data/config/OffersConfigRecords.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "dialogs/shop/OfferItemViews.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

@@ -5,7 +5,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Ui.h"

@@ -8,7 +8,7 @@
 
 #include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "dialogs/progress/LandingPageReceiveItemsDialog.h"
 #include "net/backend/BackendConnection.h"
 #include "sandbox/Sandbox.h"

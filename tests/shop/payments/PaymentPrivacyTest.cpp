@@ -7,7 +7,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "engine/loop/Engine.h"
 #include "net/backend/BackendConnectionSettings.h"
 #include "net/records/MastersGamesEventsRecords.h"

@@ -14,7 +14,7 @@
 
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/device/Folders.h"
 #include "net/backend/BackendConnection.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Engine.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionSettings.h"

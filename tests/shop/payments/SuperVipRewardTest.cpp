@@ -2,8 +2,8 @@
 // localised template, each in its own place.
 #include <gtest/gtest.h>
 
-#include "data/config/VipRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/VipRecords.h"
+#include "net/records/RewardRecords.h"
 #include "shop/payments/vip/SuperVipReward.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/ServerTime.h"
 #include "shop/payments/VipController.h"

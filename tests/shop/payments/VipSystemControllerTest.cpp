@@ -5,10 +5,10 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "shop/payments/VipSystemController.h"

@@ -1,7 +1,7 @@
 // The sticker and emoji picker's sections and the rows its categories scroll to.
 #include <gtest/gtest.h>
 
-#include "data/config/MessengerConfigRecords.h"
+#include "net/records/MessengerConfigRecords.h"
 #include "social/messages/MessageStickersPanel.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "data/player/PlayerStats.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
 #include "app/shell/PlayerPrefsKeys.h"

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <optional>
 
-#include "data/config/VoiceRoomRecords.h"
+#include "net/records/VoiceRoomRecords.h"
 #include "core/reactive/CompositeDisposable.h"
 #include "core/utils/text/DateUtils.h"
 #include "engine/device/FileTimes.h"
@@ -21,7 +21,7 @@
 #include "engine/media/AudioSource.h"
 #include "engine/media/Microphone.h"
 #include "net/backend/BackendConnectionSettings.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "social/messages/MicRecordPanel.h"

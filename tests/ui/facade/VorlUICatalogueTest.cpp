@@ -4,7 +4,7 @@
 #include "net/backend/ServerRecords.h"
 #include "platform/GalleryPicker.h"
 #include "data/player/ContestStats.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "ui/framework/FooterInfoMessage.h"

@@ -3,7 +3,7 @@
 
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/AppStateDialogs.h"
@@ -17,7 +17,7 @@
 #include "progress/pass/VorlPassController.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/Tasks.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"

@@ -3,11 +3,11 @@
 // kept, trimmed and dropped as the slides change.
 #include <any>
 
-#include "data/config/ModuleRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"

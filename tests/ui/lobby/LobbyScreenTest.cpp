@@ -40,7 +40,7 @@
 #include "ui/lobby/LobbyNavigationWatch.h"
 #include "ui/lobby/LobbyPlayButtonsPanel.h"
 #include "data/player/ContestStats.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "ui/lobby/LobbyScreenView.h"

@@ -2,8 +2,8 @@
 // face, the club league's tap read at the moment of the tap, and the season pass's looks.
 #include <any>
 
-#include "data/config/SeasonPassRecords.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/SeasonPassRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"

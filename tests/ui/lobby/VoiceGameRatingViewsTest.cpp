@@ -1,6 +1,6 @@
 // The voice game's rating line: each photo shows the current winner of its interval, or hides.
-#include "data/config/ModuleRecords.h"
-#include "data/config/RatingRecords.h"
+#include "net/records/ModuleRecords.h"
+#include "net/records/RatingRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/RectTransform.h"

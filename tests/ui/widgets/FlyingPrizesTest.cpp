@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

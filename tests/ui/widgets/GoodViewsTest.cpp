@@ -3,9 +3,9 @@
 #include "net/records/AlbumsRecords.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "data/config/InventoryConfig.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

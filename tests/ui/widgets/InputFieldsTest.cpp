@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/text/LocalizationData.h"
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "engine/loop/Scene.h"
 #include "engine/media/Texture.h"

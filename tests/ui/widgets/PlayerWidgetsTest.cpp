@@ -197,7 +197,7 @@ TEST_F(SmallWidgetsTest, CityLineFillBarAndPlayerTextInPopups) {
 }  // namespace
 
 #include "data/config/ModulesConfig.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "ui/widgets/player/PlayerAvatarBorderView.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
 

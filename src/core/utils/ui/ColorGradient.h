@@ -6,7 +6,7 @@
 namespace Vorl {
 
 // Colours of a name or of chat messages: a vertical pair, a horizontal pair or neither. A profile
-// record (data/player/ProfileSubRecords.h); its readers are instantiated with that group's.
+// record (net/records/ProfileSubRecords.h); its readers are instantiated with that group's.
 struct ColorGradient {
   std::string topColorCode;
   std::string bottomColorCode;

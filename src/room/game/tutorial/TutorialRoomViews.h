@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/GiftPackRecords.h"
+#include "net/records/GiftPackRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "core/reactive/WaitCallback.h"
 #include "engine/loop/Routine.h"

@@ -11,7 +11,7 @@
 #include "core/utils/common/Resolution.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"

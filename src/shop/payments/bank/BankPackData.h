@@ -1,7 +1,7 @@
 #pragma once
 // A coin pack of the configuration joined with the store's data of its product.
 
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "shop/payments/store/IPayment.h"
 
 namespace Vorl::Payments {

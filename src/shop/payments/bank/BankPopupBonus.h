@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/StoreProductRecords.h"
-#include "data/player/ProductType.h"
+#include "net/records/StoreProductRecords.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
-#include "data/config/NiceOfferRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/NiceOfferRecords.h"
+#include "net/records/ProductBasic.h"
 #include "ui/framework/RequestControls.h"
 
 namespace engine {

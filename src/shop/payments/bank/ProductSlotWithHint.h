@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/utils/common/ValidateComponent.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "shop/offers/ValueOfferProductIconsData.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "data/config/NiceOfferRecords.h"
+#include "net/records/NiceOfferRecords.h"
 #include "shop/payments/store/IPayment.h"
 
 namespace Vorl::Payments {

@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "data/config/GameConfig.h"
-#include "data/config/StoreProductRecords.h"
+#include "net/records/StoreProductRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/net/HostAllowList.h"
 #include "net/backend/BackendConnection.h"

@@ -2,8 +2,8 @@
 
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
-#include "data/config/VipRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/VipRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Scene.h"
 
 namespace engine {

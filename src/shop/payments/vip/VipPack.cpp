@@ -7,7 +7,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/TextUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"

@@ -3,7 +3,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/OwnProfileModulesRecords.h"

@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/records/RelationsRecords.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "ui/framework/Framework.h"

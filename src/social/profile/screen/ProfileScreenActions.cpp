@@ -9,7 +9,7 @@
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/images/PhotoUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "net/backend/BackendConnection.h"
@@ -26,7 +26,7 @@
 #include "social/profile/GuestsScreen.h"
 #include "social/profile/screen/ProfileScreen.h"
 #include "dialogs/social/SocialDialogs.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 #include "social/profile/screen/ProfileScreenView.h"
 #include "social/profile/widgets/PhotoAlbumsScreen.h"
 #include "social/relations/UserSubscriptionsController.h"
@@ -37,8 +37,8 @@
 #include "ui/framework/SettingsErrorType.h"
 #include "ui/framework/Openers.h"
 #include "ui/lobby/LobbyScreen.h"
-#include "data/config/EventContestRecords.h"
-#include "data/config/ModuleRecords.h"
+#include "net/records/EventContestRecords.h"
+#include "net/records/ModuleRecords.h"
 #include "social/relations/RelationshipController.h"
 
 namespace Vorl {

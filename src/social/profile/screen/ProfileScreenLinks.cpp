@@ -10,7 +10,7 @@
 #include "core/utils/common/RevertAction.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "dialogs/games/RobberConfirmDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -27,7 +27,7 @@
 #include "social/relations/RelationshipTopScreen.h"
 #include "social/relations/WeddingScreen.h"
 #include "ui/dialogs/account/LinkDialogs.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/lobby/LobbyScreen.h"
 

@@ -7,7 +7,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/ModulesConfig.h"
 #include "engine/ui/RectTransform.h"
-#include "data/config/RelationshipRecords.h"
+#include "net/records/RelationshipRecords.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/screen/ProfileScreen.h"

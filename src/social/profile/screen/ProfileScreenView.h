@@ -16,7 +16,7 @@
 #include "engine/ui/UiLayout.h"
 #include "net/records/LeaguesClansRecords.h"
 #include "ui/widgets/RemoteRawImage.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 #include "room/game/tutorial/TutorialRoomViews.h"
 #include "social/profile/widgets/LeagueCupsWidget.h"

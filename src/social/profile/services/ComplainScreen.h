@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "social/profile/services/SupportForms.h"
 #include "ui/framework/Framework.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/mapping/RecordMapping.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 
 namespace Vorl {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/ExperimentRecords.h"
+#include "net/records/ExperimentRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
 
 namespace Vorl {

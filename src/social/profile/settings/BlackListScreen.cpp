@@ -11,7 +11,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/ClansContactsRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"

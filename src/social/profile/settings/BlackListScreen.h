@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "ui/framework/Framework.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 

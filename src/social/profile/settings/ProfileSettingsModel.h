@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/reactive/ReactiveCollection.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 
 namespace Vorl {
 

@@ -4,9 +4,9 @@
 
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
-#include "data/config/GiftCatalogueRecords.h"
-#include "data/player/GiftPackRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/GiftCatalogueRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Routine.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

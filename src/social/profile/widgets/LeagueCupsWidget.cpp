@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Prefab.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/GiftCollectionRecords.h"
-#include "data/player/RecordEvents.h"
+#include "net/records/GiftCollectionRecords.h"
+#include "net/records/RecordEvents.h"
 #include "engine/loop/Scene.h"
 
 class RemoteRawImage;

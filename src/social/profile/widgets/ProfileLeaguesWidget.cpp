@@ -1,10 +1,10 @@
 #include "social/profile/widgets/ProfileLeaguesWidget.h"
 
-#include "data/config/CompetitionRecords.h"
+#include "net/records/CompetitionRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/Profile.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/LeaguesClansRecords.h"

@@ -7,7 +7,7 @@
 #include "core/utils/ui/ObjectPool.h"
 #include "data/config/GameConfig.h"
 #include "core/utils/common/Extensions.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"

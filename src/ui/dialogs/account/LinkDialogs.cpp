@@ -11,7 +11,7 @@
 #include "net/records/AgreementsAccountsRecords.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/StartupLinks.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 #include "core/reactive/AppWideTasks.h"
 #include "ui/framework/LoadingScreen.h"

@@ -9,7 +9,7 @@
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"

@@ -12,7 +12,7 @@
 #include <optional>
 
 #include "core/reactive/WaitCallback.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/ProductBasic.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"

@@ -4,7 +4,7 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"

@@ -11,7 +11,7 @@
 #include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "ui/framework/Openers.h"
 
 namespace Vorl::UI::RateUsRules {

@@ -7,7 +7,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/PopupsConfigRecords.h"
-#include "data/config/SaveTheGirlRecords.h"
+#include "net/records/SaveTheGirlRecords.h"
 #include "engine/device/Preferences.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/RectTransform.h"

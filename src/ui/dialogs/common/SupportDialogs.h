@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "data/player/ProductType.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProductType.h"
+#include "net/records/ProfileSubRecords.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Framework.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 
 namespace engine {

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "data/config/RatingRecords.h"
-#include "data/player/ProductBasic.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/ProductBasic.h"
 #include "ui/framework/DialogKeys.h"
 
 namespace Vorl {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "data/player/GoodsRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RewardRecords.h"
 #include "ui/framework/DialogKeys.h"
 
 namespace Vorl::UI {

@@ -2,8 +2,8 @@
 
 #include "core/utils/common/Extensions.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/ProductType.h"
-#include "data/player/Profile.h"
+#include "net/records/ProductType.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 

@@ -1,8 +1,8 @@
 #include "ui/lobby/components/EffectsPanel.h"
 
 #include "data/config/GameConfig.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/RewardRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/RewardRecords.h"
 #include "engine/ui/Prefab.h"
 #include "notifications/EffectPrizeViewWithDuration.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"

@@ -1,7 +1,7 @@
 #include "ui/lobby/widgets/LobbyWidgets.h"
 
 #include "analytics/Statistic.h"
-#include "data/player/LeagueRecords.h"
+#include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStatsReadOnly.h"
 #include "dialogs/progress/ClanLeagueRewardsDialog.h"
 #include "dialogs/shop/MonetisationDialogs.h"

@@ -5,7 +5,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/text/DateTime.h"
-#include "data/config/SalesConfigRecords.h"
+#include "net/records/SalesConfigRecords.h"
 
 namespace engine {
 class Button;

@@ -1,7 +1,7 @@
 #include "ui/lobby/widgets/VoiceGameRatingViews.h"
 
-#include "data/config/RatingRecords.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/RatingRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "progress/leagues/RatingsController.h"

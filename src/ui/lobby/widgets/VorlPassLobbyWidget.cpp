@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/DateUtils.h"
 #include "data/config/GameConfig.h"
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"

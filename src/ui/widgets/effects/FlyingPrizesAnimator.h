@@ -8,7 +8,7 @@
 #include "core/utils/common/SingletonComponent.h"
 #include "core/utils/images/SpriteRef.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ProductType.h"
+#include "net/records/ProductType.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/effects/FlyingItemsTarget.h"

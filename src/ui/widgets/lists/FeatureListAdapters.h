@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "ui/widgets/lists/ImageWithText.h"
 
 #include "core/utils/common/Extensions.h"
-#include "data/config/GiftCatalogueRecords.h"
+#include "net/records/GiftCatalogueRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
 #include "ui/widgets/RemoteRawImage.h"

@@ -2,7 +2,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/utils/images/AnimatedImage.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"

@@ -7,7 +7,7 @@
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/device/Folders.h"
 #include "net/records/AlbumsRecords.h"
 #include "engine/ui/Ui.h"

@@ -4,7 +4,7 @@
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
 #include "data/config/InventoryConfig.h"
-#include "data/player/GoodsRecords.h"
+#include "net/records/GoodsRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/PlayerNames.h"

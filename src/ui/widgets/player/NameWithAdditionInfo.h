@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/IMedalsRow.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/utils/common/ValidateComponent.h"
 #include "core/utils/images/RemoteTexture.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Routine.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "core/utils/common/Extensions.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "data/player/SocialStores.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"

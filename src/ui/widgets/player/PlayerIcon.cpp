@@ -12,9 +12,9 @@
 #include "data/config/InventoryConfig.h"
 #include "data/player/SocialStores.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "net/backend/RoomStatus.h"
-#include "data/player/ShortProfile.h"
+#include "net/records/ShortProfile.h"
 #include "engine/device/DeviceInfo.h"
 #include "engine/media/AssetBundle.h"
 #include "engine/media/Texture.h"
@@ -28,7 +28,7 @@
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
 #include "data/config/Gifts.h"
-#include "data/config/UserProfileRecords.h"
+#include "net/records/UserProfileRecords.h"
 
 using Merovint::Utils::CoroutinesHost;
 

@@ -7,8 +7,8 @@
 
 #include "core/reactive/WaitCallback.h"
 #include "core/utils/images/RemoteAssetBundle.h"
-#include "data/player/GoodsRecords.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Tween.h"

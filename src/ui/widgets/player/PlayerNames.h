@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "data/player/NameWithIconsData.h"
+#include "net/records/NameWithIconsData.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 

@@ -4,7 +4,7 @@
 
 #include "analytics/Statistic.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Prefab.h"

@@ -1,7 +1,7 @@
 #include "ui/widgets/player/VipSystemBadgePanelExtendedUi.h"
 
 #include "data/config/GameConfig.h"
-#include "data/config/VipRecords.h"
+#include "net/records/VipRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/UiElements.h"

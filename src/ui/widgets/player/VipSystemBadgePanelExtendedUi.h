@@ -1,6 +1,6 @@
 #pragma once
 // The VIP level's badge beside a name, in the large look of the VIP system.
-#include "data/config/ProfileConfigRecords.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/loop/Scene.h"
 #include "ui/widgets/player/ViewDataAssets.h"
 

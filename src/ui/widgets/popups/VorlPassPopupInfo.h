@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/config/SeasonPassRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "ui/widgets/popups/PopupWithArrow.h"
 
 namespace Vorl::Widgets {

@@ -8,7 +8,7 @@
 #include "core/utils/ui/GradientUtils.h"
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Ui.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "data/config/ConfigRecordTestSupport.h"
-#include "data/config/UserProfileRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/UserProfileRecords.h"
+#include "net/records/Profile.h"
 #include "dialogs/social/SocialDialogs.h"
 #include "sandbox/PlayerWorld.h"
 #include "sandbox/ProfileRoutes.h"

@@ -1,6 +1,6 @@
 // The server-described profile settings against the sandbox: the model built at an options load
 // and at module updates, and a saved switch applied at once and put back when the save fails.
-#include "data/config/FruitRouletteRecords.h"
+#include "net/records/FruitRouletteRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "data/config/ModulesController.h"

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"

@@ -5,7 +5,7 @@
 
 #include "app/Game.h"
 #include "data/player/PlayerStats.h"
-#include "data/player/ProfileSubRecords.h"
+#include "net/records/ProfileSubRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"

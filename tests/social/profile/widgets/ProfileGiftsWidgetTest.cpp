@@ -5,9 +5,9 @@
 
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
-#include "data/config/ModuleRecords.h"
-#include "data/player/GiftPackRecords.h"
-#include "data/player/Profile.h"
+#include "net/records/ModuleRecords.h"
+#include "net/records/GiftPackRecords.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"

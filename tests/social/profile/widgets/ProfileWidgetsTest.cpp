@@ -2,7 +2,7 @@
 // state, pooled items reused on a refill, and each photo reporting its own place in the gallery.
 #include <gtest/gtest.h>
 
-#include "data/player/Profile.h"
+#include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"

@@ -1,9 +1,0 @@
-#include "data/player/PlayerListRecords.h"
-
-#include "core/mapping/RecordImpl.h"
-
-namespace Vorl {
-
-VORL_RECORD_IMPL(Guest, Place)
-
-}  // namespace Vorl

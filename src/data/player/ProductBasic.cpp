@@ -1,9 +1,0 @@
-#include "data/player/ProductBasic.h"
-
-#include "core/mapping/RecordImpl.h"
-
-namespace Vorl {
-
-VORL_RECORD_IMPL(ProductBasic, ProductBasicWithHint, ProductWithOldCount, RewardProduct)
-
-}  // namespace Vorl

@@ -1,0 +1,11 @@
+#include "net/records/VoiceRoomRecords.h"
+
+#include "core/mapping/RecordImpl.h"
+
+namespace Vorl::Config {
+
+VORL_RECORD_IMPL(SpeakersRoomShort, SpeakerPlayer, VoiceSlot, AgoraVoiceCommunicationInfo, SpeakersRoom, HashTag,
+                 SpeakersRoomConfig, VoiceCommunicationConfig, VoiceGameDailyTaskData, VoiceGameConfig,
+                 VoiceGameSlideInfo, VoiceGameSliderConfig, VoiceRecordConfig)
+
+}  // namespace Vorl::Config
