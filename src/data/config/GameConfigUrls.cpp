@@ -24,8 +24,6 @@ namespace Vorl {
 
 namespace {
 
-std::string g_resolutionForTests;
-
 std::string ToText(int value) { return std::to_string(value); }
 
 // Lower-case enumerator names, as the image folders spell them.
@@ -119,10 +117,10 @@ std::string GameConfig::GetProductName(int productType) {
 }
 
 std::string GameConfig::CurrentResolutionName() {
-  return g_resolutionForTests.empty() ? Utils::Resolution::currentName() : g_resolutionForTests;
+  return Utils::Resolution::currentImageName();
 }
 
-void GameConfig::SetResolutionForTests(const std::string& bucket) { g_resolutionForTests = bucket; }
+void GameConfig::SetResolutionForTests(const std::string& bucket) { Utils::Resolution::SetImageNameForTests(bucket); }
 
 std::string GameConfig::GetLeagueCupImageUrl(int leagueId) const {
   const std::string& tpl = leagueCupUrlTemplates.ForBucket(CurrentResolutionName());

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/mapping/RecordImpl.h"
-#include "data/config/GameConfig.h"
+#include "core/utils/common/Resolution.h"
 #include "net/records/PathTemplateRecords.h"
 #include "engine/device/Preferences.h"
 
@@ -62,19 +62,19 @@ const Collection* AlbumsConfig::FindCollection(int32_t collectionId) const {
 std::string AlbumsConfig::GetStickerIconURL(int32_t id, bool regular) const {
   if (stickerIconTemplate.empty()) return "";
   std::string url = Config::ReplaceAll(stickerIconTemplate, "{size}", regular ? "regular" : "big");
-  url = Config::ReplaceAll(url, "{resolution}", GameConfig::CurrentResolutionName());
+  url = Config::ReplaceAll(url, "{resolution}", Utils::Resolution::currentImageName());
   return Config::ReplaceAll(url, "{sticker_id}", std::to_string(id));
 }
 
 std::string AlbumsConfig::GetActionIconURL(int32_t id) const {
   if (actionIconTemplate.empty()) return "";
-  std::string url = Config::ReplaceAll(actionIconTemplate, "{resolution}", GameConfig::CurrentResolutionName());
+  std::string url = Config::ReplaceAll(actionIconTemplate, "{resolution}", Utils::Resolution::currentImageName());
   return Config::ReplaceAll(url, "{id}", std::to_string(id));
 }
 
 std::string AlbumsConfig::GetAlbumIconURL() const {
   if (albumIconTemplate.empty()) return "";
-  return Config::ReplaceAll(albumIconTemplate, "{resolution}", GameConfig::CurrentResolutionName());
+  return Config::ReplaceAll(albumIconTemplate, "{resolution}", Utils::Resolution::currentImageName());
 }
 
 bool AlbumsConfig::ReadFromJson(const std::string& json, std::string* error) {

@@ -11,6 +11,8 @@
 namespace Vorl::Utils {
 namespace {
 
+std::string g_imageNameForTests;
+
 const std::vector<std::pair<std::string, int>>& HatSizes() {
   static const std::vector<std::pair<std::string, int>> sizes = {
       {"1x", 32},   {"2x", 64},    {"3x", 96},      {"ldpi", 32},    {"mdpi", 48},
@@ -66,6 +68,10 @@ const std::vector<std::string>& Resolution::builtInList() {
 }
 
 std::string Resolution::currentName() { return Nearest(DisplayWidth(), DisplayHeight()); }
+
+std::string Resolution::currentImageName() { return g_imageNameForTests.empty() ? currentName() : g_imageNameForTests; }
+
+void Resolution::SetImageNameForTests(const std::string& bucket) { g_imageNameForTests = bucket; }
 std::string Resolution::currentLowerName() { return NearestLower(DisplayWidth(), DisplayHeight()); }
 std::string Resolution::currentBuildInName() { return NearestBuiltIn(DisplayWidth(), DisplayHeight()); }
 

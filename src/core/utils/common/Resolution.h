@@ -25,6 +25,10 @@ class Resolution {
   static std::string currentName();
   static std::string currentLowerName();
   static std::string currentBuildInName();
+  // The bucket image addresses put into "{resolution}": currentName() unless a test pinned one.
+  static std::string currentImageName();
+  // Tests pin the image bucket; empty follows the screen.
+  static void SetImageNameForTests(const std::string& bucket);
 
   // Nearest by |dw| + |dh|; on equal distance the earlier bucket wins; "" when none qualifies.
   static std::string Nearest(float width, float height);
