@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "BenchGoals.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -114,6 +115,8 @@ inline int Main(int argc, char** argv, const std::function<void(const benchgoals
   // is held off.
   setenv("QT_QPA_UPDATE_IDLE_TIME", "1000000", 1);
   engine::Application app(argc, argv);
+  // What the app's views reach below the features (remote pictures, template instances), as the app installs it.
+  Vorl::AppServices::Install();
   engine::Time::UseManualClock(true);
   if (engine::Application::HasDisplay()) engine::Ui::ShowWindow("vorlroom bench");
   engine::Engine::Step(2);

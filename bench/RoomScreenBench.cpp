@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "app/AppServices.h"
 #include "RoomTableBenchSupport.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -51,6 +52,8 @@ BENCHMARK(BM_RoomScreenFrameFullTableMidRound)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
+  // What the app's views reach below the features (remote pictures, template instances), as the app installs it.
+  Vorl::AppServices::Install();
   engine::Time::UseManualClock(true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

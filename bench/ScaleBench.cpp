@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "BenchGoals.h"
 #include "FlightsBenchSupport.h"
 #include "RoomTableBenchSupport.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     if (arg.rfind("--benchmark_min_time=", 0) == 0 && std::atof(arg.c_str() + 21) < 0.5) minutes = 3;
   }
   engine::Application app(argc, argv);
+  // What the app's views reach below the features (remote pictures, template instances), as the app installs it.
+  Vorl::AppServices::Install();
   engine::Time::UseManualClock(true);
   return Play(minutes);
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "BenchGoals.h"
 
 #include "engine/loop/Engine.h"
@@ -65,6 +66,8 @@ BENCHMARK(BM_FrameWith500Tweens)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
+  // What the app's views reach below the features (remote pictures, template instances), as the app installs it.
+  Vorl::AppServices::Install();
   engine::Time::UseManualClock(true);
   // The thirty-part dialog is the benchmark's own, kept beside it.
   engine::Prefabs::AddSearchRoot(VORL_BENCH_ASSETS_DIR);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/AppServices.h"
 #include "BenchGoals.h"
 
 #include "engine/loop/Engine.h"
@@ -33,6 +34,8 @@ inline void ScrollEveryFrame(benchmark::State& state, engine::VirtualList* list,
 inline int RunUiBenchmarks(int argc, char** argv, const std::function<void(const benchgoals::Reporter&)>& goals) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   engine::Application app(argc, argv);
+  // What the app's views reach below the features (remote pictures, template instances), as the app installs it.
+  Vorl::AppServices::Install();
   engine::Time::UseManualClock(true);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
