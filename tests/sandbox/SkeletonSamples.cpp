@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -402,6 +403,35 @@ SkeletonSample Crowd(int bones, int slotCount, int meshVertices) {
               {"skins", {{{"name", "default"}, {"attachments", attachments}}}},
               {"animations", {Animation("move", 2, timelines)}}};
   return Make("crowd", doc, page);
+}
+
+SkeletonSample LargeStoryScene(const std::string& name, int pageSide, int hue) {
+  const SkeletonSample crowd = Crowd(60, 40, 64);
+  json doc = json::parse(crowd.json);
+  const std::string page = Png(pageSide, pageSide, [pageSide, hue](QPainter& p) {
+    const int tile = pageSide / 8;
+    for (int i = 0; i < 64; ++i) {
+      const QRect cell((i % 8) * tile, (i / 8) * tile, tile, tile);
+      QLinearGradient g(cell.topLeft(), cell.bottomRight());
+      g.setColorAt(0, QColor::fromHsv((hue + i * 5) % 360, 120, 240));
+      g.setColorAt(1, QColor::fromHsv((hue + i * 5 + 40) % 360, 200, 160));
+      p.fillRect(cell, g);
+      Blob(p, QRectF(cell).adjusted(tile / 6.0, tile / 6.0, -tile / 6.0, -tile / 6.0), QColor::fromHsv((hue + 180 + i * 3) % 360, 90, 250));
+      p.setPen(QPen(QColor(40, 20, 60, 160), 3));
+      for (int k = 0; k < 6; ++k) p.drawLine(cell.left(), cell.top() + k * tile / 6, cell.right(), cell.bottom() - k * tile / 6);
+    }
+  });
+  doc["pages"] = json::array({{{"name", name + ".png"}, {"width", pageSide}, {"height", pageSide}}});
+  const json move = doc["animations"][0];
+  json animations = json::array();
+  for (const auto& [animation, seconds] : StorySceneAnimations()) {
+    json a = move;
+    a["name"] = animation;
+    a["duration"] = seconds;
+    animations.push_back(a);
+  }
+  doc["animations"] = animations;
+  return Make(name, doc, page);
 }
 
 std::vector<SkeletonSample> Shipped() {

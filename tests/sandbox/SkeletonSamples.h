@@ -40,6 +40,10 @@ SkeletonSample Emoticon(const std::string& name);
 // StorySceneAnimations says; `hue` colours its background.
 SkeletonSample StoryScene(const std::string& name, int hue = 200);
 std::vector<std::pair<std::string, float>> StorySceneAnimations();
+// A story scene of a shipped scene's size, for measuring: `Crowd(60, 40, 64)`'s figure on one
+// page of `pageSide`² (a picture with detail in every tile, so that it decodes as a painted one
+// does), with the story's animations.
+SkeletonSample LargeStoryScene(const std::string& name, int pageSide = 2048, int hue = 200);
 // A busy skeleton for measuring: `bones` bones in a chain of branches, `slotCount` slots, every
 // second one a weighted mesh of `meshVertices` vertices; "move" turns every bone.
 SkeletonSample Crowd(int bones, int slotCount, int meshVertices);
