@@ -128,7 +128,7 @@ void WireLaterFeatures(Game& game) {
   UserInfoTutorialController* userInfoTutorial = game.userInfoTutorialController.get();
   VORL_SETUP_DEPENDENCIES(game, game.reportService, backend);
   VORL_SETUP_DEPENDENCIES(game, game.giftsController, backend, player, notices);
-  VORL_SETUP_DEPENDENCIES(game, game.magicBoxesController, &game, backend, game.mobilePayments.get());
+  VORL_SETUP_DEPENDENCIES(game, game.magicBoxesController, &game, backend, game.mobilePayments.get(), player);
   VORL_SETUP_DEPENDENCIES(game, game.salesSliderController, &game);
   VORL_SETUP_DEPENDENCIES(game, game.salesController, &game);
   VORL_SETUP_DEPENDENCIES(game, game.niceOffersController, backend);

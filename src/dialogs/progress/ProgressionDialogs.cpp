@@ -43,6 +43,16 @@ VORL_DIALOG_RESOURCE(VorlesLimitForLeagueDialog, "VorlesLimitForLeagueDlg", Vorl
 VORL_DIALOG_RESOURCE(StickersBoostersDialog, "StickersBoostersDlg", StickersBoostersDialogView)
 VORL_GALLERY_SAMPLE(StickersBoostersDialog, "default", [] { return std::any(); })
 
+VORL_DIALOG_RESOURCE(LeaguepassUnavailableDialog, "LeaguepassUnavailableDlg", LeaguepassUnavailableDialogView)
+VORL_DIALOG_ANSWERS(UI::LeaguepassUnavailableDialogKey, LeaguepassUnavailableDialog)
+VORL_GALLERY_SAMPLE(LeaguepassUnavailableDialog, "waiting", [] {
+  return std::any(std::string("Please wait. Rewards are being sent out and new groups are forming."));
+})
+
+void LeaguepassUnavailableDialogView::Initialize(const std::string& descriptionMsg) {
+  if (_description) _description->SetText(descriptionMsg);
+}
+
 // ---- Ratings help
 
 VORL_DIALOG_RESOURCE(RatingsHelpDialog, "RatingsHelpDlg", RatingsHelpDialogView)

@@ -42,6 +42,24 @@ VORL_PENDING_DIALOG(ContestRewardsDialog)
 VORL_PENDING_DIALOG(DailyTasksListDialog)
 VORL_PENDING_DIALOG(LeagueOnboardingDialog)
 VORL_PENDING_DIALOG(LeaguePromoDialog)
+
+// Why the league passes cannot be bought now (the league not active): the text it is opened with.
+class LeaguepassUnavailableDialogView;
+class LeaguepassUnavailableDialog : public UI::ADialogWith<std::string, LeaguepassUnavailableDialogView> {
+ public:
+  VORL_UI_MODEL(LeaguepassUnavailableDialog)
+};
+class LeaguepassUnavailableDialogView : public UI::AnimatedAppearDialogView<LeaguepassUnavailableDialog> {
+ public:
+  void Fill(const std::string& descriptionMsg) { Initialize(descriptionMsg); }
+  void Initialize(const std::string& descriptionMsg);
+  engine::Text* description() const { return _description; }
+
+ private:
+  VORL_PART(engine::Text, _description);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  VORL_OPTIONAL_BUTTON(_okButton, HideClick());
+};
 VORL_PENDING_DIALOG(LeagueRewardDialog)
 VORL_PENDING_DIALOG(NewLeagueLevelsUnlockedDialog)
 VORL_PENDING_DIALOG_BEGIN(RatingRewardsDialog)

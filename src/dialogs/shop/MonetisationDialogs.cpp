@@ -95,6 +95,7 @@ VORL_DIALOG_RESOURCE(IapsNotInitializedDialog, "IapsNotInitializedDlg", IapsNotI
 VORL_DIALOG_ANSWERS(UI::IapsNotInitializedDialogKey, IapsNotInitializedDialog)
 VORL_GALLERY_SAMPLE(IapsNotInitializedDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(MagicBoxesDialog, "MagicBoxesDlg", MagicBoxesDialogView)
+VORL_DIALOG_ANSWERS(UI::MagicBoxesDialogKey, MagicBoxesDialog)
 VORL_DIALOG_RESOURCE(NotEnoughMoneyDialog, "NotEnoughMoneyDlg", NotEnoughMoneyDialogView)
 VORL_DIALOG_RESOURCE(PreviewMutualVorlAnimatedDialog, "PreviewMutualVorlAnimatedDlg", PreviewMutualVorlAnimatedDialogView)
 VORL_DIALOG_RESOURCE(RemarketingBoxDialog, "RemarketingBoxDlg", RemarketingBoxDialogView)

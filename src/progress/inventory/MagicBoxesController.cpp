@@ -17,6 +17,15 @@
 #include "core/reactive/ProgressState.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/player/Inventory.h"
+#include "data/player/PlayerStats.h"
+#include "net/records/LeagueRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/UIManager.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl {
 
@@ -40,6 +49,17 @@ std::function<bool()> GateOpenOrTimedOut(Merovint::Utils::WaitCallbackPtr gate, 
   return [gate, until] { return !gate || !gate->keepWaiting() || engine::Time::time() >= until; };
 }
 
+std::string CurrentScreenName() {
+  UI::UIManager* manager = UI::UIManager::hasInstance() ? UI::UIManager::instance() : nullptr;
+  UI::IScreenViewModel* screen = manager ? manager->currentScreen() : nullptr;
+  return screen ? screen->name() : std::string();
+}
+
+std::string ReplacedValue(std::string text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) text.replace(at, what.size(), with);
+  return text;
+}
+
 }  // namespace
 
 using Network::BackendEventDispatch;
@@ -55,8 +75,9 @@ MagicBoxesController::~MagicBoxesController() {
 }
 
 void MagicBoxesController::SetupDependencies(Game* game, Network::BackendConnection* backendConnection,
-                                             MobilePayments* mobilePayments) {
+                                             MobilePayments* mobilePayments, PlayerStats* playerStats) {
   _game = game;
+  _playerStats = playerStats;
   _backendConnection = backendConnection;
   _mobilePayments = mobilePayments;
   packsReset.Remove({this, &MagicBoxesController::StartInitialize});
@@ -71,6 +92,7 @@ void MagicBoxesController::Reset() {
   engine::Routines::Stop(_afterFlight);
   engine::Routines::Stop(_reload);
   engine::Routines::Stop(_disableTimer);
+  engine::Routines::Stop(_inRoomShow);
   _isInitialized = false;
   boxesAvailable = false;
   leaguePassAvailable = false;
@@ -115,7 +137,12 @@ engine::Routine MagicBoxesController::Initialize(Merovint::Utils::ProgressStateP
   if (!magicboxPacks.empty() && magicboxPacks.front().pack.timeout > 0) {
     boxesAvailable = true;
     engine::Routines::Stop(_disableTimer);
+    _boxesEndTime = engine::Time::time() + static_cast<double>(magicboxPacks.front().pack.timeout);
     _disableTimer = engine::Routines::Start(this, DisableTimer(magicboxPacks.front().pack.timeout));
+    if (magicboxPacks.front().pack.type == "p_nvc_m") {
+      engine::Routines::Stop(_inRoomShow);
+      _inRoomShow = engine::Routines::Start(this, AutoShowDialogInRoom());
+    }
     initialized.Invoke();
   } else {
     Logg::LogError(magicboxPacks.empty() ? "Can't initialize magic boxes controller, packs.count == null"
@@ -130,6 +157,102 @@ engine::Routine MagicBoxesController::Initialize(Merovint::Utils::ProgressStateP
   animationCallback = std::make_shared<Merovint::Utils::WaitCallback>();
   animationCallback->Continue();
   state->Complete();
+}
+
+bool MagicBoxesController::canShowAuto() const {
+  if (!isBoxesAvailable()) return false;
+  if (!magicboxPacks.empty()) {
+    const std::string& type = magicboxPacks.front().pack.type;
+    if (type == "p_nvc_m" || type == "p_nvc_m_e") return true;
+  }
+  // Unsigned: a stored time later than now counts as long past.
+  return Network::ServerTime::time() - lastShowTime > autoShowingDelay;
+}
+
+bool MagicBoxesController::canShowAutoInRoom() const {
+  if (!isBoxesAvailable() || !UI::UIManager::hasInstance() || CurrentScreenName() != "RoomScreen") return false;
+  // Counted from the later show, so that a room does not repeat what the lobby has just shown.
+  return Network::ServerTime::time() >= std::max(lastShowTime, lastInRoomShowTime) + autoShowingInRoomDelay;
+}
+
+engine::Routine MagicBoxesController::AutoShowDialogInRoom() {
+  for (;;) {
+    if (magicboxPacks.empty() || magicboxPacks.front().pack.timeout < kInRoomLastHourSeconds) co_return;
+    const uint64_t now = Network::ServerTime::time();
+    const uint64_t due = std::max(lastShowTime, lastInRoomShowTime) + autoShowingInRoomDelay;
+    double wait = due > now ? static_cast<double>(due - now) : 0.0;
+    // Awake no later than an hour before the boxes go.
+    const double lastHour = _boxesEndTime - static_cast<double>(kInRoomLastHourSeconds) - engine::Time::time();
+    if (lastHour < wait) wait = std::max(0.0, lastHour);
+    if (wait >= 1) co_await engine::WaitSeconds{wait};
+    if (!canShowAutoInRoom()) {
+      co_await engine::WaitSeconds{kInRoomPollSeconds};
+      continue;
+    }
+    lastInRoomShowTime = Network::ServerTime::time();
+    ShowMagicBoxesDialog("roomAutoshow", false, false);
+    co_await engine::WaitSeconds{kInRoomPollSeconds};
+  }
+}
+
+void MagicBoxesController::ShowMagicBoxesDialog(const std::string& fromPlace, bool needUpdateTime, bool isForce) {
+  if (!isForce && CurrentScreenName() == "DatingRoutesScreen") return;
+  if (!boxesAvailable) {
+    if (!_isInitialized) Logg::LogWarning("[MagicBoxesController] Magic boxes was not initialized");
+    else Logg::LogError("[MagicBoxesController] Magic boxes unavailable");
+    return;
+  }
+  if (magicboxPacks.empty()) {
+    Logg::LogError("[MagicBoxesController] Can't show magic boxes dialog, because didnt found packs");
+    return;
+  }
+  dialogRequests.emplace_back(fromPlace, needUpdateTime);
+  if (!UI::Openers::hasInstance()) return;
+  // Placed for the next frame; a request while the dialog is shown or waiting is dropped.
+  if (UI::Openers::IsDialogPresent(&UI::UiTypes::Of<UI::MagicBoxesDialogKey>())) return;
+  UI::Openers::instance()->ShowDialogImmediately<UI::MagicBoxesDialogKey>(
+      std::any(MagicBoxData(PackFilter::magicbox, magicboxPacks, fromPlace, needUpdateTime)), isForce, false);
+  // The dialog cannot reach the controller: its request counts as the show.
+  if (needUpdateTime) UpdateLastShowingTime();
+}
+
+bool MagicBoxesController::ShowLeaguePassDialog(const std::string& fromPlace) {
+  if (!leaguePassAvailable) {
+    if (!_isInitialized) Logg::LogWarning("[MagicBoxesController] League pass was not initialized");
+    else Logg::LogError("[MagicBoxesController] league pass unavailable");
+    return false;
+  }
+  if (leaguepassPacks.empty()) {
+    Logg::LogError("[MagicBoxesController] League pass packs == null");
+    return false;
+  }
+  const League* league = _playerStats ? &_playerStats->league() : nullptr;
+  if (league && league->status() != LeagueStatus::active) {
+    std::string text;
+    if (league->status() == LeagueStatus::unavailableNewbie) {
+      const uint64_t minimum = GameConfig::hasInstance() ? GameConfig::instance()->minVorlesForLeagues : 0;
+      text = ReplacedValue(LocalizationData::instance().GetString("league_not_enough_vorls_placeholder_text", "Not enough vorls. Required {value}"),
+                           "{value}", std::to_string(minimum));
+    } else {
+      text = LocalizationData::instance().GetString("league_waiting_placeholder_text",
+                                                    "Please wait. Rewards are being sent out and new groups are forming.");
+    }
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::LeaguepassUnavailableDialogKey>(std::any(text));
+    return false;
+  }
+  const uint32_t current = league ? league->leagueId : 0;
+  std::vector<Payments::MagicBoxPackData> usable;
+  for (const auto& pack : leaguepassPacks)
+    if (pack.pack.leaguePass && pack.pack.leaguePass->level > current) usable.push_back(pack);
+  if (usable.empty()) {
+    Logg::LogError("[MagicBoxesController] Can't show league pass dialog, because didnt found packs");
+    return false;
+  }
+  leaguePassRequests.push_back(fromPlace);
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogImmediately<UI::MagicBoxesDialogKey>(
+        std::any(MagicBoxData(PackFilter::leaguepass, std::move(usable), fromPlace, false)), false, false);
+  return true;
 }
 
 engine::Routine MagicBoxesController::DisableTimer(int64_t seconds) {
@@ -158,6 +281,9 @@ void MagicBoxesController::PurchasePack(const std::string& sku, const std::strin
   // What this purchase bought and where it was made are its own: a second purchase does not
   // change what the first one's answer credits or tells.
   const Payments::MagicBoxPackData bought = *box;
+  Statistic::Send("purchase_magic_pack_clicked", std::to_string(bought.pack.id), fromPlc);
+  // Nothing of a pass is changed here: the league moves when the server has verified the
+  // purchase, so a failed purchase leaves the league as it was.
   (leaguePass ? leaguepassButtonState : magicboxButtonState).SetActive(false);
   auto gate = std::make_shared<Merovint::Utils::WaitCallback>();
   animationCallback = gate;
@@ -173,12 +299,26 @@ engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController
   MagicBoxesController* alive = self.get();
   if (!state->isSuccess()) {
     gate->Continue();
+    Statistic::Send("purchase_magic_pack_failed", state->error(), place);
     if (!alive) co_return;
     alive->RestoreButtons();
     alive->purchaseFailed.Invoke();
     co_return;
   }
+  Statistic::Send("purchase_magic_pack_success", "", place);
   if (!alive) co_return;
+  if (PlayerStats* player = alive->_playerStats) {
+    // The verified pack's contents are mirrored on the player, never its coins: the verification's
+    // status carries the new balance, and adding them here would count them twice.
+    for (const auto& product : bought.pack.products)
+      if (product.productId != ProductType::Coins && product.count > 0) player->AddProduct(product.productId, static_cast<uint64_t>(product.count));
+    for (const auto& good : bought.pack.set) player->inventory().AddExpiredGood(good);
+    if (bought.pack.leaguePass) {
+      Statistic::Send("leaguepass_purchase_success", std::to_string(player->league().leagueId),
+                      std::to_string(bought.pack.leaguePass->level));
+      player->UpdateLeagueStatus();
+    }
+  }
   alive->_afterFlight = engine::Routines::Start(alive, alive->DisableAfterFlight(bought.pack.sku, gate));
   alive->purchaseSuccess.Invoke(bought);
 }
@@ -210,6 +350,7 @@ void MagicBoxesController::OnBoxPurchasedReceived(const MagicboxPurchased& data)
 engine::Routine MagicBoxesController::ReloadAfterFlight(Merovint::Utils::WaitCallbackPtr gate) {
   const std::function<bool()> flightOver = GateOpenOrTimedOut(gate, kFlightTimeoutSeconds);
   co_await engine::WaitUntil{flightOver};
+  if (_playerStats) _playerStats->UpdateLeagueStatus();
   if (!_backendConnection) co_return;
   auto state = std::make_shared<Merovint::Utils::ProgressWithResultState<std::shared_ptr<MagicBoxPacksAnswer>>>();
   co_await _backendConnection->SendServerRequestAsync<Network::GetMagicBoxPacks, MagicBoxPacksAnswer>(state, Network::GetMagicBoxPacks());

@@ -1,5 +1,6 @@
 #pragma once
-// The timed packs (magic boxes) and their dialogs. Only what the composition root hands it so far.
+// The timed packs (magic boxes) and the league passes: which are on sale, when the magic-boxes
+// dialog opens by itself in the lobby and in a room, their purchase and the reload after it.
 
 #include <cstddef>
 
@@ -19,6 +20,7 @@ namespace Vorl {
 
 class Game;
 class MobilePayments;
+class PlayerStats;
 namespace Network {
 class BackendConnection;
 namespace Events {
@@ -49,8 +51,9 @@ class MagicBoxesController : public engine::Component {
   ~MagicBoxesController() override;
   // `backendConnection` reloads the packs after a purchase the server tells of; `mobilePayments`
   // gives the packs with their store data.
+  // `playerStats` gives the league a pass is measured against, and refreshes it after a bought pass.
   void SetupDependencies(Game* game, Network::BackendConnection* backendConnection = nullptr,
-                         MobilePayments* mobilePayments = nullptr);
+                         MobilePayments* mobilePayments = nullptr, PlayerStats* playerStats = nullptr);
   Game* game() const { return _game; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   MobilePayments* mobilePayments() const { return _mobilePayments; }
@@ -81,26 +84,40 @@ class MagicBoxesController : public engine::Component {
   size_t resetCount = 0;
   Utils::Event<> onReset;
 
-  // What the lobby and the facade call until the magic-boxes feature fills them: no packs, so
-  // nothing is offered and no dialog opens.
+  // Available: initialised with a first magic box whose time runs (`boxesAvailable`), and with
+  // league passes (`leaguePassAvailable`); each kind goes when its time runs out, it is bought
+  // or the server tells of its purchase.
   bool isBoxesAvailable() const { return boxesAvailable; }
-  bool canShowAuto() const { return boxesAvailable && showAuto; }
-  // Kept until the magic-boxes dialog exists: place and needUpdateTime of each request.
-  void ShowMagicBoxesDialog(const std::string& fromPlace, bool needUpdateTime, bool isForce) {
-    (void)isForce;
-    if (boxesAvailable) dialogRequests.emplace_back(fromPlace, needUpdateTime);
-  }
   bool boxesAvailable = false;
-  bool showAuto = false;
-  std::vector<std::pair<std::string, bool>> dialogRequests;
-  // True when the league-pass packs were shown: only while the feature has such packs to offer.
-  bool ShowLeaguePassDialog(const std::string& fromPlace) {
-    if (!leaguePassAvailable) return false;
-    leaguePassRequests.push_back(fromPlace);
-    return true;
-  }
   bool leaguePassAvailable = false;
   bool isLeaguepassAvailable() const { return leaguePassAvailable; }
+  // The least time between two automatic shows, in the lobby and in a room (server seconds).
+  uint64_t autoShowingDelay = 7200;
+  uint64_t autoShowingInRoomDelay = 7200;
+  // Whether the lobby may open the boxes by itself: the boxes of the first two types at every
+  // check, the others once the lobby's delay has passed since the last counted show.
+  bool canShowAuto() const;
+  // Whether a room may open them by itself now: the room screen is shown and the room's delay has
+  // passed since the later of the last counted show and the last show in a room.
+  bool canShowAutoInRoom() const;
+  // The server seconds of the last show in a room (not stored: a new start may show once more).
+  uint64_t lastInRoomShowTime = 0;
+  // While a room's show is not due it looks again this often, and it rests this long after a show.
+  static constexpr double kInRoomPollSeconds = 30;
+  // A pack that runs out within this many seconds is not offered in rooms by themselves.
+  static constexpr int64_t kInRoomLastHourSeconds = 3600;
+  // Asks for the magic-boxes dialog with the boxes (at the next frame, never twice while it is
+  // shown or waiting); refused with a log line when the boxes are not on sale, and on the dating
+  // routes unless forced. A request with `needUpdateTime` counts as the show the lobby's delay is
+  // measured from.
+  void ShowMagicBoxesDialog(const std::string& fromPlace, bool needUpdateTime, bool isForce);
+  // The league passes the player can still use (a level above the current league) in the
+  // magic-boxes dialog; outside an active league the notice why they cannot be bought. True when
+  // the passes were shown.
+  bool ShowLeaguePassDialog(const std::string& fromPlace);
+  // Each request placed, with its place and whether it counts as a show (what the requests were).
+  std::vector<std::pair<std::string, bool>> dialogRequests;
+  std::vector<std::string> leaguePassRequests;
   // Raised when league-pass packs become available, and when the last one is gone.
   Utils::Event<> leaguepassInitialized;
   Utils::Event<> leaguepassDisabled;
@@ -114,7 +131,6 @@ class MagicBoxesController : public engine::Component {
     leaguePassAvailable = false;
     leaguepassDisabled.Invoke();
   }
-  std::vector<std::string> leaguePassRequests;
   Utils::Event<> initialized;
 
   // The boxes on sale with their store data; empty until the magic-boxes feature fills it.
@@ -135,6 +151,11 @@ class MagicBoxesController : public engine::Component {
   Game* _game = nullptr;
   Network::BackendConnection* _backendConnection = nullptr;
   engine::Routine DisableTimer(int64_t seconds);
+  engine::Routine AutoShowDialogInRoom();
+  // Engine seconds at which the first box's time on sale ends.
+  double _boxesEndTime = 0;
+  PlayerStats* _playerStats = nullptr;
+  engine::RoutineHandle _inRoomShow;
   static engine::Routine Purchase(engine::Weak<MagicBoxesController> self, MobilePayments* payments,
                                   Payments::MagicBoxPackData bought, std::string place, Merovint::Utils::WaitCallbackPtr gate);
   void StartInitialize();

@@ -23,7 +23,11 @@
 #include "games/room_games/ToDController.h"
 #include "room/screen/ToDHintController.h"
 #include "games/story/SaveTheGirlController.h"
+#include "net/backend/ServerTime.h"
 #include "net/records/RelationsEventsRecords.h"
+#include "sandbox/InventoryRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "shop/payments/StoreTestSupport.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/RoomState.h"
 #include "social/relations/RelationsController.h"
@@ -252,6 +256,99 @@ TEST_F(RoomQuestHintsEndToEndTest, TheDatingRoutesButtonLeavesTheTableForTheRout
   View()->DatingRoutesButtonPressed();
   ASSERT_TRUE(StepUntil([&] { return !table->ownPlayerSeated(); }, 600)) << "the player stayed at the table";
   EXPECT_TRUE(log.Contains("DatingRoutesScreen")) << "the routes' screen was not asked for";
+}
+
+// The magic boxes as the server offers them: a ping with packs opens their dialog by itself in the
+// lobby; at the table it opens by itself again only once the room's delay has passed since the
+// last show, once a delay; the server's word that the box was bought takes the table's button away
+// and loads the packs once more, once.
+class MagicBoxesEndToEndTest : public RoomScreenTableTest {
+ protected:
+  static constexpr const char* kSku = "box.week";
+  void SetUp() override {
+    RoomScreenTableTest::SetUp();
+    inventory = sandbox::InventoryWorld::Default();
+    inventory.ownUserId = world.player.userId;
+    sandbox::InstallInventoryRoutes(server, socket, inventory);
+    // Once bought, the server has no boxes left to offer.
+    inventory.magicBoxPacks = nlohmann::json::array();
+    auto options = sandbox::MakeOptionsSnapshot(world.options);
+    options["skuMagicbox"] = {kSku};
+    sandbox::SetOptionsSnapshot(server, options);
+    auto catalog = paytest::DefaultCatalog();
+    catalog.push_back({kSku, 4.99, "A magic box", ""});
+    paytest::UseStore(catalog);
+    socket.SetPingSales([this](const nlohmann::json&) {
+      nlohmann::json result = nlohmann::json::object();
+      if (pingsWithPacks > 0) {
+        --pingsWithPacks;
+        result["magicbox"] = {{{"id", 41}, {"sku", kSku}, {"type", "p_nvc_m"}, {"timeout", 4 * 3600}}};
+      }
+      return result;
+    });
+  }
+  void TearDown() override {
+    RoomScreenTableTest::TearDown();
+    paytest::ForgetStore();
+  }
+  bool DialogUp() const { return uiManager->IsDialogVisible<Vorl::FeatureDialogs::MagicBoxesDialog>(); }
+  void CloseDialog() {
+    uiManager->HideDialog<Vorl::FeatureDialogs::MagicBoxesDialog>();
+    ASSERT_TRUE(StepUntil([&] { return !DialogUp(); }, 120));
+  }
+  int RoomShows() const {
+    int shows = 0;
+    for (const auto& [place, counted] : game().magicBoxesController->dialogRequests) shows += place == "roomAutoshow";
+    return shows;
+  }
+  // Game seconds passed a quarter second a frame: the table's own clocks are not what is measured.
+  bool Within(float seconds, const std::function<bool()>& done) {
+    return StepUntil(done, static_cast<int>(seconds * 4), 0.25f);
+  }
+  Vorl::Game& game() const { return initializer->game(); }
+
+  sandbox::InventoryWorld inventory;
+  int pingsWithPacks = 1;
+};
+
+TEST_F(MagicBoxesEndToEndTest, APingWithPacksOpensTheBoxesTheTableOncePerItsDelayAndABoughtBoxGoes) {
+  StartApp();
+  Vorl::MagicBoxesController* boxes = game().magicBoxesController;
+  boxes->autoShowingInRoomDelay = 90;
+  ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return DialogUp(); }, 60 * 90)) << "the ping's boxes did not open their dialog";
+  EXPECT_TRUE(boxes->isBoxesAvailable());
+  const uint64_t shownAt = Vorl::Network::ServerTime::time();
+  EXPECT_LE(shownAt - boxes->lastShowTime, 1u) << "the lobby's show counts";
+  EXPECT_EQ(engine::Preferences::GetString(Vorl::MagicBoxesController::kLastShowTimeKey, ""), std::to_string(boxes->lastShowTime));
+  EXPECT_FALSE(boxes->canShowAutoInRoom()) << "not in a room";
+  CloseDialog();
+
+  PressPlay();
+  ASSERT_TRUE(Within(200, [&] { return RoomShows() == 1; })) << "the table never opened the boxes";
+  EXPECT_GE(Vorl::Network::ServerTime::time() - shownAt, 90u) << "not before the room's delay since the lobby's show";
+  ASSERT_TRUE(StepUntil([&] { return DialogUp(); }, 120));
+  CloseDialog();
+  Within(60, [] { return false; });
+  EXPECT_EQ(RoomShows(), 1) << "once a delay";
+  ASSERT_TRUE(Within(120, [&] { return RoomShows() == 2; }));
+  CloseDialog();
+
+  // The server tells of the bought box: the table's button goes and the packs load once more.
+  auto* view = View();
+  auto buttonShown = [&] {
+    for (const auto& b : view->buttonPanel()->activatedButtons())
+      if (b.type == Vorl::Widgets::ButtonTypes::magicbox) return true;
+    return false;
+  };
+  EXPECT_TRUE(buttonShown());
+  sandbox::InventoryPushes::MagicboxPurchased(socket, 41);
+  ASSERT_TRUE(StepUntil([&] { return !buttonShown(); }, 300)) << "the bought box's button stayed";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/SmartOptions/getMagicboxPacks") == 1; }, 300));
+  Within(30, [] { return false; });
+  EXPECT_EQ(server.RequestCount("api/SmartOptions/getMagicboxPacks"), 1) << "one reload";
+  EXPECT_FALSE(boxes->isBoxesAvailable());
+  EXPECT_FALSE(buttonShown());
 }
 
 }  // namespace

@@ -511,6 +511,11 @@ TEST_F(RoomScreenModelTest, TheShopButtonsFollowTheirFeaturesAndLeadToThem) {
   Vorl::Config::MagicBox pack;
   pack.discountPercent = 30;
   config->magicBoxesConfig = std::make_shared<Vorl::MagicBoxesConfig>(std::vector<Vorl::Config::MagicBox>{pack});
+  boxes->magicboxPacks = {Vorl::Payments::MagicBoxPackData{pack, {}}};
+  Vorl::Payments::MagicBoxPackData pass;
+  pass.pack.leaguePass = std::make_shared<Vorl::Config::LeaguePass>();
+  pass.pack.leaguePass->level = 99;
+  boxes->leaguepassPacks = {pass};
   boxes->initialized.Invoke();
   ASSERT_TRUE(shown(ButtonTypes::magicbox)) << "the boxes' event did not bring the button";
   EXPECT_TRUE(shown(ButtonTypes::leaguepass));

@@ -2,6 +2,11 @@
 // in once the store is up, the first box's time on sale, the server's bought-pack push, the
 // purchase flight's gate and its time-out, the one reload after it, and the sale buttons' state.
 #include "data/config/GameConfig.h"
+#include "data/player/PlayerStats.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/LeagueRecords.h"
+#include "net/records/Profile.h"
+#include "platform/PlatformStore.h"
 #include "data/config/MagicBoxesConfig.h"
 #include "engine/device/Preferences.h"
 #include "progress/inventory/MagicBoxesController.h"
@@ -16,11 +21,11 @@ namespace {
 using namespace Vorl;
 using nlohmann::json;
 
-Config::MagicBox Box(int32_t id, const std::string& sku, int64_t timeout, uint32_t passLevel = 0) {
+Config::MagicBox Box(int32_t id, const std::string& sku, int64_t timeout, uint32_t passLevel = 0, const std::string& type = "p_nvc_m") {
   Config::MagicBox box;
   box.id = id;
   box.sku = sku;
-  box.type = "p_nvc_m";
+  box.type = type;
   box.timeout = timeout;
   if (passLevel) {
     box.leaguePass = std::make_shared<Config::LeaguePass>();
@@ -44,7 +49,7 @@ class MagicBoxesControllerTest : public room_test::RoomSandboxTest {
     payments.SetupDependencies(backend, nullptr, &offers);
     ASSERT_TRUE(paytest::InitializeStore(payments, {"coins.100", "coins.300", "coins.1000"}));
     boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<MagicBoxesController>();
-    boxes->SetupDependencies(nullptr, backend, &payments);
+    boxes->SetupDependencies(nullptr, backend, &payments, playerStats);
     boxes->magicboxesDisabled.Add([this] { ++boxesOff; });
     boxes->leaguepassDisabled.Add([this] { ++passesOff; });
   }
@@ -165,6 +170,93 @@ TEST_F(MagicBoxesControllerTest, AFlightThatNeverEndsHoldsTheReloadOnlyUntilItsT
   EXPECT_EQ(told, (std::vector<bool>{false, false})) << "an equal value is told too";
   StepSeconds(MagicBoxesController::kFlightTimeoutSeconds + 2);
   EXPECT_EQ(Reloads(), 1);
+}
+
+// The lobby opens the boxes of the first two types at every check; any other type once the lobby's
+// delay has passed since the last counted show, a stored time later than now counting as long past.
+TEST_F(MagicBoxesControllerTest, TheLobbyShowsTheFirstTwoTypesAtEveryCheckAndTheOthersOncePerDelay) {
+  constexpr uint64_t kNow = 1'800'000'000;
+  Network::ServerTime::Initialize(kNow);
+  struct Row {
+    const char* name;
+    const char* type;
+    uint64_t lastShow;
+    bool shows;
+  };
+  const Row rows[] = {
+      {"the first type, shown just now", "p_nvc_m", kNow, true},
+      {"the second type, shown just now", "p_nvc_m_e", kNow, true},
+      {"another type, never shown", "p_rs", 0, true},
+      {"another type, shown 100 s ago", "p_rs", kNow - 100, false},
+      {"another type, shown at the delay", "p_rs", kNow - 7200, false},
+      {"another type, shown past the delay", "p_rs", kNow - 7201, true},
+      {"another type, a stored time ahead of now", "p_rs", kNow + 500, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    engine::Preferences::SetString(MagicBoxesController::kLastShowTimeKey, std::to_string(row.lastShow));
+    Ping({Box(5, "coins.100", 3600, 0, row.type)});
+    ASSERT_TRUE(boxes->isBoxesAvailable());
+    EXPECT_EQ(boxes->lastShowTime, row.lastShow);
+    EXPECT_EQ(boxes->canShowAuto(), row.shows);
+  }
+  // Without boxes on sale nothing opens by itself, and a request only logs.
+  Ping({Box(5, "coins.100", 0, 0, "p_nvc_m")});
+  EXPECT_FALSE(boxes->canShowAuto());
+  boxes->dialogRequests.clear();
+  boxes->ShowMagicBoxesDialog("fromMeta", true, false);
+  EXPECT_TRUE(boxes->dialogRequests.empty());
+  EXPECT_FALSE(boxes->canShowAutoInRoom()) << "no room is shown";
+}
+
+// The passes shown are those above the player's league; outside an active league none are shown.
+// A pass whose purchase fails changes nothing of the league: the server moves it once it has the
+// payment.
+TEST_F(MagicBoxesControllerTest, APassIsOfferedAboveTheLeagueOnlyAndAFailedOneChangesNoLeague) {
+  Ping({Box(5, "coins.100", 3600), Box(6, "coins.1000", 3600, 5), Box(8, "coins.300", 3600, 3)});
+  ASSERT_TRUE(boxes->isLeaguepassAvailable());
+  League& league = playerStats->league();
+  struct Row {
+    const char* name;
+    LeagueStatus status;
+    uint32_t leagueId;
+    bool shown;
+  };
+  const Row rows[] = {
+      {"active, below both passes", LeagueStatus::active, 2, true},
+      {"active, between the passes", LeagueStatus::active, 4, true},
+      {"active, at the highest pass", LeagueStatus::active, 5, false},
+      {"waiting for the results", LeagueStatus::waitingResults, 2, false},
+      {"a newcomer", LeagueStatus::unavailableNewbie, 2, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    league.leagueId = row.leagueId;
+    league.SetStatus(row.status);
+    boxes->leaguePassRequests.clear();
+    EXPECT_EQ(boxes->ShowLeaguePassDialog("fromLeague"), row.shown);
+    EXPECT_EQ(boxes->leaguePassRequests.size(), row.shown ? 1u : 0u);
+  }
+
+  league.leagueId = 2;
+  league.SetStatus(LeagueStatus::active);
+  const uint64_t points = playerStats->profile().tourPoints.value();
+  const uint32_t cups2 = playerStats->profile().GetLeagueCupsCount(2), cups3 = playerStats->profile().GetLeagueCupsCount(3);
+  int failed = 0;
+  boxes->purchaseFailed.Add([&] { ++failed; });
+  platform::PlatformStore::Script().next.push_back(platform::PlatformStore::Outcome::Fail);
+  boxes->PurchasePack("coins.1000", "fromLeague");
+  EXPECT_FALSE(boxes->leaguepassButtonState.isActive()) << "the pass button rests while its purchase runs";
+  EXPECT_EQ(playerStats->profile().tourPoints.value(), points) << "nothing of the league moves before the payment";
+  ASSERT_TRUE(Until([&] { return failed == 1; }, 600));
+  EXPECT_EQ(league.leagueId, 2u);
+  EXPECT_EQ(league.status(), LeagueStatus::active);
+  EXPECT_EQ(playerStats->profile().tourPoints.value(), points);
+  EXPECT_EQ(playerStats->profile().GetLeagueCupsCount(2), cups2);
+  EXPECT_EQ(playerStats->profile().GetLeagueCupsCount(3), cups3);
+  EXPECT_TRUE(boxes->leaguepassButtonState.isActive());
+  EXPECT_TRUE(boxes->isLeaguepassAvailable()) << "the pass stays on sale";
+  EXPECT_FALSE(boxes->isAnimationWaiting());
 }
 
 }  // namespace

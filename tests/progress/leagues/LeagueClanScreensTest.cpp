@@ -289,6 +289,8 @@ TEST_F(LeagueScreenExtrasTest, TheLeaguePassWidgetShowsWhileAPassIsOfferedAndLea
   widget->Init(boxes);
   EXPECT_FALSE(widget->isShown()) << "no league pass on offer";
   boxes->leaguePassAvailable = true;
+  for (const auto& pack : packs)
+    if (pack.leaguePass) boxes->leaguepassPacks.push_back({pack, {}});
   widget->Init(boxes);
   ASSERT_TRUE(widget->isShown());
   ASSERT_NE(widget->slot(), nullptr);

@@ -239,6 +239,7 @@ TEST_F(VorlUITest, DatingSimPopupsAreReleasedByQuestProgressLastFirstAndOnce) {
   config->superVipConfig = std::make_shared<Vorl::Config::SuperVipConfig>();
   auto* boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
   boxes->boxesAvailable = true;
+  boxes->magicboxPacks = {Vorl::Payments::MagicBoxPackData{}};
   game->magicBoxesController = boxes;
   Visit<LobbyScreen>();
   ASSERT_EQ(released.size(), 2u) << "the second entry, then the first";

@@ -159,6 +159,7 @@ class StartupTest : public VorlUITest {
     // The boot components the checks reach; the plain controllers come with the Game.
     boxes = engine::SceneObject::Create("MagicBoxes")->MakeComponent<Vorl::MagicBoxesController>();
     boxes->boxesAvailable = true;
+    boxes->magicboxPacks = {Vorl::Payments::MagicBoxPackData{}};
     game->magicBoxesController = boxes;
     advertising = engine::SceneObject::Create("Advertising")->MakeComponent<Vorl::Advertising>();
     game->advertising = advertising;
@@ -172,6 +173,10 @@ class StartupTest : public VorlUITest {
     localtime_r(&now, &local);
     UseConfig()->referenceTime = static_cast<int64_t>(now) + local.tm_gmtoff;
     boxes->leaguePassAvailable = true;
+    Vorl::Payments::MagicBoxPackData pass;
+    pass.pack.leaguePass = std::make_shared<Vorl::Config::LeaguePass>();
+    pass.pack.leaguePass->level = 5;
+    boxes->leaguepassPacks = {pass};
   }
   // Each controller's requests, controller by controller (those of one frame, in the order
   // start-up first reaches them).

@@ -178,6 +178,7 @@ TEST_F(LobbyTest, FeatureStatesChooseWhatTheNavigationOpens) {
   Modules({{"vip_system", true, {R"({"currentLevel":3,"levels":[{"levelId":1},{"levelId":2},{"levelId":3}]})"}}});
   model->GoToVipSystemScreen("fromMetaWidget");
   game->magicBoxesController->boxesAvailable = true;
+  game->magicBoxesController->magicboxPacks = {Payments::MagicBoxPackData{}};
   model->ShowMagicBoxDialog("", true);
   model->ShowMagicBoxDialog("fromMetaBanner", false);
   EXPECT_EQ(opened(), (std::vector<std::string>{"dialog BankDialog", "screen VipSystemScreen"}));

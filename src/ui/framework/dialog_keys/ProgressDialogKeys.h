@@ -81,6 +81,7 @@ struct RatingsHelpParameters {
 };
 
 VORL_DIALOG_KEY(LeagueOnboardingDialogKey)
+VORL_DIALOG_KEY(LeaguepassUnavailableDialogKey)  // the text to show (std::string)
 VORL_DIALOG_KEY(CombinedSalesX2DialogKey)
 VORL_DIALOG_KEY(RatingsHelpDialogKey)                 // a RatingsHelpParameters
 VORL_DIALOG_KEY(WinStreakDialogKey)                   // a WinStreakParameters

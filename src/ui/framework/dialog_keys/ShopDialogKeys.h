@@ -51,6 +51,7 @@ VORL_DIALOG_KEY(RemarketingBoxDialogKey)
 VORL_DIALOG_KEY(NiceOffersDialogKey)
 VORL_DIALOG_KEY(ForcingOffersDialogKey)
 VORL_DIALOG_KEY(MagicalVorlDialogKey)
+VORL_DIALOG_KEY(MagicBoxesDialogKey)             // a MagicBoxData
 VORL_DIALOG_KEY(SaleDialogKey)
 VORL_DIALOG_KEY(SalePercentDialogKey)           // none
 VORL_DIALOG_KEY(SalesX2DialogKey)
