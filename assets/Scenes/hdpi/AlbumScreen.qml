@@ -1,8 +1,9 @@
 import QtQuick
 import "../../Common"
 
-// The sticker album: its picture and name over one line per set; a complete set's exchange
-// button sits at the end of its line, and a pressed sticker's bubble opens above it.
+// The sticker album: its picture and name, a counter over each column (the action that earns the
+// column's stickers) and one line per set; a complete set's exchange button sits at the end of its
+// line; a pressed sticker, counter, set's "?" or the rules' "?" opens its bubble.
 Rectangle {
     id: screen
     property var components: ["AlbumScreenView"]
@@ -115,6 +116,52 @@ Rectangle {
         font { pixelSize: Theme.fontTitle; bold: true }
     }
 
+    // A column's action with the player's progress; the marker lights while a bubble of the
+    // column's sticker is open.
+    component CounterCell: Rectangle {
+        objectName: "_counter"
+        property var components: ["Button", "AlbumColumnCounter"]
+        signal clicked()
+        width: 72; height: 72
+        radius: Theme.radiusMedium
+        color: "#33000000"
+        Rectangle {
+            objectName: "_columnMarker"
+            property var components: ["OpacityGroup", "CanvasGroupAppearController"]
+            visible: false
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border { color: Theme.gold; width: 3 }
+        }
+        Text { anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
+               text: "🎯"; font.pixelSize: 28 }
+        Image {
+            objectName: "_icon"
+            property var components: ["RawPicture", "RemoteRawImage"]
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 4 }
+            width: 40; height: 40
+            fillMode: Image.PreserveAspectFit
+        }
+        VText {
+            objectName: "_count"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+            color: Theme.textOnDark
+            font { pixelSize: 14; bold: true }
+        }
+        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+    }
+
+    // An arrow bubble with a text.
+    component TextBubble: Rectangle {
+        visible: false
+        width: 340; height: 190
+        radius: Theme.radiusMedium
+        color: Theme.panel
+        SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+        Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: 24; y: -11; z: -0.5 }
+    }
+
     // The head: the album's picture and name.
     Card {
         id: head
@@ -135,15 +182,44 @@ Rectangle {
         }
         VText {
             objectName: "_albumcaption"
-            anchors { left: iconBox.right; right: parent.right; verticalCenter: parent.verticalCenter; margins: 16 }
+            anchors { left: iconBox.right; right: help.left; verticalCenter: parent.verticalCenter; margins: 16 }
             elide: Text.ElideRight
             color: Theme.textOnDark
             font { pixelSize: Theme.fontTitle; bold: true }
         }
+        Item {
+            objectName: "_albumDescriptionRt"
+            anchors { left: iconBox.right; right: parent.right; bottom: parent.bottom }
+            height: 8
+        }
+        Rectangle {
+            id: help
+            objectName: "_helpButton"
+            property var components: ["Button"]
+            signal clicked()
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 14 }
+            width: 44; height: 44; radius: 22
+            color: "#33000000"
+            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 26; bold: true } }
+            MouseArea { anchors.fill: parent; onClicked: help.clicked() }
+        }
+    }
+
+    // One counter a column, over the lines' stickers.
+    Row {
+        id: counters
+        objectName: "_counters"
+        anchors { left: parent.left; top: head.bottom; leftMargin: 2 * Theme.spacing + 12; topMargin: Theme.spacingSmall }
+        spacing: 8
+        CounterCell {}
+        CounterCell {}
+        CounterCell {}
+        CounterCell {}
+        CounterCell {}
     }
 
     Flickable {
-        anchors { left: parent.left; right: parent.right; top: head.bottom; bottom: parent.bottom; margins: Theme.spacing }
+        anchors { left: parent.left; right: parent.right; top: counters.bottom; bottom: parent.bottom; margins: Theme.spacing }
         contentHeight: lines.height
         clip: true
         Column { id: lines; objectName: "_linePlaceholder"; width: parent.width; spacing: Theme.spacingSmall }
@@ -189,6 +265,50 @@ Rectangle {
             wrapMode: Text.WordWrap
             color: Theme.textOnLight
             font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+    }
+
+    // What a column's action asks.
+    TextBubble {
+        objectName: "_actionInfoPopup"
+        property var components: ["OpacityGroup", "AlbumActionInfoPopup"]
+        height: 110
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+    }
+    // How a set is collected.
+    TextBubble {
+        objectName: "_exchangeInfoPopup"
+        property var components: ["OpacityGroup", "PopupWithText"]
+        Text {
+            objectName: "_description"
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            textFormat: Text.StyledText
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        }
+    }
+    // The album's rules.
+    TextBubble {
+        objectName: "_rulesInfoPopup"
+        property var components: ["OpacityGroup", "PopupWithArrow"]
+        height: 170
+        Text {
+            anchors { fill: parent; margins: 14 }
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.textOnLight
+            font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+            text: "Complete the tasks above the columns to get stickers. Collect every sticker of a set and exchange it for its prize before the album ends."
         }
     }
 }

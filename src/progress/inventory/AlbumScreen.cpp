@@ -12,7 +12,14 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AlbumsRecords.h"
+#include "net/records/PathTemplateRecords.h"
 #include "progress/ProgressCollaborators.h"
+#include "analytics/Statistic.h"
+#include "core/utils/text/LocalizationData.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/RectTransform.h"
+#include "progress/inventory/AlbumActionInfoPopup.h"
+#include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumStickerPreviewPopup.h"
 #include "progress/inventory/AlbumStickersLine.h"
 #include "progress/inventory/AlbumsController.h"
@@ -20,6 +27,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
 
@@ -137,11 +145,23 @@ void AlbumScreenView::OnInitialized() {
   engine::TemplateParts parts(sceneObject());
   _albumIcon = parts.Find<::RemoteRawImage>("_albumIcon");
   _stickerPopup = parts.Find<AlbumStickerPreviewPopup>("_stickerPopup");
+  _actionInfoPopup = parts.Find<AlbumActionInfoPopup>("_actionInfoPopup");
+  _exchangeInfoPopup = parts.Find<Widgets::PopupWithText>("_exchangeInfoPopup");
+  _rulesInfoPopup = parts.Find<Widgets::PopupWithArrow>("_rulesInfoPopup");
+  if (engine::SceneObject* description = parts.FindObject("_albumDescriptionRt"))
+    _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
+  // The counters stand in the screen's own template, one a column in order; the lines hold none.
+  if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
   if (engine::SceneObject* laidOut = parts.FindObject("_linePrefab")) laidOut->SetActive(false);
 }
 
-void AlbumScreenView::OnHide() {
+void AlbumScreenView::OnHide() { HidePopups(); }
+
+void AlbumScreenView::HidePopups() {
   if (_stickerPopup && _stickerPopup->sceneObject()->isActiveInTree()) _stickerPopup->Hide();
+  if (_actionInfoPopup && _actionInfoPopup->sceneObject()->isActiveInTree()) _actionInfoPopup->Hide();
+  if (_exchangeInfoPopup && _exchangeInfoPopup->sceneObject()->isActiveInTree()) _exchangeInfoPopup->Hide();
+  if (_rulesInfoPopup && _rulesInfoPopup->sceneObject()->isActiveInTree()) _rulesInfoPopup->Hide();
 }
 
 void AlbumScreenView::Initialize() {
@@ -159,6 +179,30 @@ void AlbumScreenView::Initialize() {
   // The album's name comes from the server: plain text.
   if (_albumcaption) _albumcaption->SetText(config->albumName);
   InitializeStickersLines();
+  InitializeCounters();
+}
+
+void AlbumScreenView::InitializeCounters() {
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  auto* model = _viewModel();
+  PlayerStats* stats = model ? model->playerStats() : nullptr;
+  if (!config || !stats) return;
+  if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
+  // The template holds one counter a column; an album with more actions shows the first ones.
+  if (config->actions.size() > _counters.size())
+    Logg::LogError("AlbumScreenView: the album has " + std::to_string(config->actions.size()) + " actions for " +
+                   std::to_string(_counters.size()) + " counters");
+  for (size_t i = 0; i < _counters.size(); ++i) {
+    AlbumColumnCounter* counter = _counters[i];
+    const bool used = i < config->actions.size();
+    counter->sceneObject()->SetActive(used);
+    if (!used) continue;
+    const Albums::StickerAction& action = config->actions[i];
+    int current = 0;
+    for (const Albums::StickerAction& done : stats->albums().actions)
+      if (done.actionId == action.actionId) current = done.count;
+    counter->Initialize(action, current, [this](AlbumColumnCounter* pressed) { OnActionCounterPressed(pressed); });
+  }
 }
 
 void AlbumScreenView::UpdateStickers() { InitializeStickersLines(); }
@@ -192,7 +236,8 @@ void AlbumScreenView::InitializeStickersLines() {
     // Named after its set, so a script finds the line and its buttons.
     line->sceneObject()->SetName("_line_" + std::to_string(collection.collectionId));
     line->Initialize(
-        collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); }, nullptr,
+        collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
+        [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
         [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
   }
   while (_lines.size() > config->collections.size()) {
@@ -216,11 +261,58 @@ void AlbumScreenView::OnExchangePressed(AlbumStickersLine* line) {
   StartRequest(line->exchangeButton(), [model, id](UI::ProgressStatePtr state) { return model->ExchangeStickers(std::move(state), id); });
 }
 
-void AlbumScreenView::OnStickerPressed(AlbumStickersLine*, AlbumSticker* sticker, const Albums::Collection& collection, int column) {
+void AlbumScreenView::OnStickerPressed(AlbumStickersLine* line, AlbumSticker* sticker, const Albums::Collection& collection, int column) {
   const Albums::AlbumsConfig* config = AlbumScreen::albums();
   if (!config || !sticker || column < 0 || static_cast<size_t>(column) >= config->actions.size() || !_stickerPopup) return;
   const engine::Rect at = Utils::Extensions::GetScreenRect(sticker->imageRectTransform());
-  _stickerPopup->Show(at, nullptr, collection, sticker->sticker(), config->actions[static_cast<size_t>(column)]);
+  Utils::IAppearController* marker = static_cast<size_t>(column) < _counters.size() ? _counters[static_cast<size_t>(column)]->columnMarker() : nullptr;
+  _stickerPopup->Show(at, marker, collection, sticker->sticker(), config->actions[static_cast<size_t>(column)]);
+  StatisticData keys;
+  keys.emplace_back("row", RowOf(line));
+  keys.emplace_back("column", column + 1);
+  Statistic::Send("albums_sticker_clicked", 0, std::to_string(sticker->sticker().id), "", "", keys, std::nullopt);
+}
+
+int AlbumScreenView::RowOf(const AlbumStickersLine* line) {
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  if (!config || !line) return 0;
+  for (size_t i = 0; i < config->collections.size(); ++i)
+    if (config->collections[i].collectionId == line->collection().collectionId) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void AlbumScreenView::OnExchangeInfoPressed(AlbumStickersLine* line) {
+  if (!line || !_exchangeInfoPopup || !line->exchangeInfoButton()) return;
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  const bool passLine = config && line->collection().collectionId == config->vorlPassCollectionId;
+  const auto& texts = LocalizationData::instance();
+  const std::string text =
+      passLine ? texts.GetString("ostrel_vorlpass_albums_how_to_collect",
+                                 "Collect 5 stickers in a set and purchase a Vorl Pass to receive a reward. \n\n Stickers are given for "
+                                 "completing tasks. You can see more details about each task by clicking on the task icon (located above "
+                                 "the stickers)")
+               : texts.GetString("albums_how_to_collect",
+                                 "Collect all 5 stickers in a set to get a reward for it. \n \n Stickers are given for completing tasks. "
+                                 "You can see more details about each task by clicking on the task icon (located above the stickers)");
+  // A text from the translations writes its line breaks as a backslash and an n.
+  const engine::Rect at = Utils::Extensions::GetScreenRect(line->exchangeInfoButton()->sceneObject()->FindComponent<engine::RectTransform>());
+  _exchangeInfoPopup->Show(at, engine::Markup::Plain(Config::ReplaceAll(text, "\\n", "\n")), false, false, nullptr);
+  StatisticData keys;
+  keys.emplace_back("row", RowOf(line));
+  Statistic::Send("albums_exchange_clicked", 0, "disabled", "", "", keys, std::nullopt);
+}
+
+void AlbumScreenView::OnActionCounterPressed(AlbumColumnCounter* counter) {
+  if (!counter || !_actionInfoPopup) return;
+  _actionInfoPopup->Show(Utils::Extensions::GetScreenRect(counter->sceneObject()->FindComponent<engine::RectTransform>()), counter->action());
+  Statistic::Send("albums_action_help_pressed", std::to_string(counter->action().actionId), "");
+}
+
+void AlbumScreenView::OnHelpPressed() {
+  if (!_rulesInfoPopup) return;
+  const engine::Rect at = _albumDescriptionRt ? Utils::Extensions::GetScreenRect(_albumDescriptionRt) : engine::Rect{};
+  _rulesInfoPopup->Show(at, false);
+  Statistic::Send("albums_screen_help_pressed");
 }
 
 void AlbumScreenView::OnBackButtonPressed() {

@@ -23,6 +23,8 @@ class RemoteRawImage;
 
 namespace Vorl {
 
+class AlbumActionInfoPopup;
+class AlbumColumnCounter;
 class AlbumsController;
 class AlbumSticker;
 class AlbumStickerPreviewPopup;
@@ -32,6 +34,10 @@ namespace Albums {
 struct AlbumsConfig;
 struct Collection;
 }  // namespace Albums
+namespace Widgets {
+class PopupWithArrow;
+class PopupWithText;
+}  // namespace Widgets
 
 class AlbumScreenView;
 
@@ -75,19 +81,37 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   const std::vector<AlbumStickersLine*>& lines() const { return _lines; }
   AlbumStickersLine* LineOf(int32_t collectionId) const;
   AlbumStickerPreviewPopup* stickerPopup() const { return _stickerPopup; }
+  const std::vector<AlbumColumnCounter*>& counters() const { return _counters; }
+  AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
+  Widgets::PopupWithText* exchangeInfoPopup() const { return _exchangeInfoPopup; }
+  Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
 
  private:
   void InitializeStickersLines();
+  void InitializeCounters();
+  void HidePopups();
+  // The set's place in the album, counted from 1, for the statistics.
+  static int RowOf(const AlbumStickersLine* line);
   void OnExchangePressed(AlbumStickersLine* line);
+  void OnExchangeInfoPressed(AlbumStickersLine* line);
+  void OnActionCounterPressed(AlbumColumnCounter* counter);
+  void OnHelpPressed();
   void OnStickerPressed(AlbumStickersLine* line, AlbumSticker* sticker, const Albums::Collection& collection, int column);
   void OnBackButtonPressed();
 
   VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
+  VORL_OPTIONAL_BUTTON(_helpButton, OnHelpPressed());
   VORL_OPTIONAL_PART(engine::Text, _albumcaption);
   VORL_PART(engine::SceneObject, _linePlaceholder);
 
   ::RemoteRawImage* _albumIcon = nullptr;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;
+  AlbumActionInfoPopup* _actionInfoPopup = nullptr;
+  Widgets::PopupWithText* _exchangeInfoPopup = nullptr;
+  Widgets::PopupWithArrow* _rulesInfoPopup = nullptr;
+  engine::RectTransform* _albumDescriptionRt = nullptr;
+  // One a column, in the template's order.
+  std::vector<AlbumColumnCounter*> _counters;
   std::vector<AlbumStickersLine*> _lines;
   std::vector<int32_t> _newStickers;
 };

@@ -13,6 +13,8 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "progress/inventory/AlbumActionInfoPopup.h"
+#include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "progress/inventory/AlbumStickerPreviewPopup.h"
 #include "progress/inventory/AlbumStickersLine.h"
@@ -26,6 +28,7 @@
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "ui/lobby/LobbyScreenView.h"
+#include "ui/widgets/popups/TextPopups.h"
 
 namespace startup_test {
 namespace {
@@ -345,6 +348,21 @@ class AlbumEndToEndTest : public StartupTest {
     return counts;
   }
   int Sent(const std::string& path) const { return server.RequestCount(path); }
+  void OpenAlbum() {
+    StartApp();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 900)) << "no lobby";
+    ASSERT_TRUE(StepUntil([&] { return GameConfig::instance()->albums && !GameConfig::instance()->albums->collections.empty(); }, 600));
+    auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby);
+    auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_albumsButton");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(StepUntil([&] { return button->sceneObject()->isActiveInTree() && button->interactable(); }, 600));
+    button->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible() && Screen(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return Sent("api/sticker/get") >= 2; }, 300));
+    engine::Engine::Step(2);
+  }
+  static bool Open(engine::Component* popup) { return popup && popup->sceneObject()->isActiveInTree(); }
   sandbox::InventoryWorld inventory;
 };
 
@@ -410,6 +428,51 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   ASSERT_TRUE(view->stickerPopup()->sceneObject()->isActiveInTree());
   ASSERT_TRUE(view->stickerPopup()->nameAndCount());
   EXPECT_NE(view->stickerPopup()->nameAndCount()->text().find("1 items"), std::string::npos);
+}
+
+// Over each column its action's counter shows the player's progress and opens what the action
+// asks, and a sticker's bubble lights its column; an incomplete set's "?" tells how a set is
+// collected (here the season pass's set, in its own words), the head's "?" the album's rules. The server's words are
+// text, and leaving the screen closes every bubble.
+TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWhatTheyAsk) {
+  OpenAlbum();
+  AlbumScreenView* view = Screen();
+  ASSERT_EQ(view->counters().size(), 5u);
+  const char* shown[] = {"1/2", "1/3", "1/4", "1/5", "1/6"};
+  for (size_t i = 0; i < 5; ++i) {
+    ASSERT_TRUE(view->counters()[i]->count());
+    EXPECT_EQ(view->counters()[i]->count()->text(), shown[i]) << "column " << i;
+  }
+  view->counters()[0]->sceneObject()->FindComponent<engine::Button>()->Click();
+  engine::Engine::Step(2);
+  ASSERT_TRUE(Open(view->actionInfoPopup()));
+  EXPECT_EQ(view->actionInfoPopup()->description()->text(), "Send 2 gifts");
+
+  // A sticker of the third column lights that column's marker.
+  AlbumSticker* octopus = view->LineOf(1)->stickers()[2];
+  octopus->sceneObject()->FindComponent<engine::Button>()->Click();
+  engine::Engine::Step(2);
+  ASSERT_TRUE(Open(view->stickerPopup()));
+  EXPECT_TRUE(view->counters()[2]->columnSelected());
+  EXPECT_FALSE(view->counters()[1]->columnSelected());
+
+  view->LineOf(2)->exchangeInfoButton()->Click();
+  engine::Engine::Step(2);
+  ASSERT_TRUE(Open(view->exchangeInfoPopup()));
+  EXPECT_NE(view->exchangeInfoPopup()->_description->text().find("purchase a Vorl Pass"), std::string::npos)
+      << "the season pass's set: " << view->exchangeInfoPopup()->_description->text();
+
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_helpButton")->Click();
+  engine::Engine::Step(2);
+  EXPECT_TRUE(Open(view->rulesInfoPopup()));
+
+  engine::TemplateParts(view->sceneObject()).Find<engine::Button>("_backButton")->Click();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));
+  StepUntil([] { return false; }, 90);
+  EXPECT_FALSE(Open(view->actionInfoPopup()));
+  EXPECT_FALSE(Open(view->exchangeInfoPopup()));
+  EXPECT_FALSE(Open(view->rulesInfoPopup()));
+  EXPECT_FALSE(Open(view->stickerPopup()));
 }
 
 }  // namespace
