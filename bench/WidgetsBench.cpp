@@ -4,12 +4,19 @@
 //    the same list whose rows are not bound);
 //  - 500 flights of lent pictures a frame, each picture an item of its owner's: within 10x of the
 //    motion arithmetic without writing the pictures (BM_500Flights against BM_500FlightsBareMath).
+//  - the album of 40 sets of 5 stickers built at its show: under 16 ms (BM_Album40x5Show, the
+//    view's build of its head, lines and counters in a screen made from its prefab, against
+//    BM_AlbumScreenPrefab, the screen's prefab made bare; BM_Album40x5Rebuild, the same build
+//    again over the lines it made, stands beside it).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/ThreadPool.h"
@@ -22,6 +29,9 @@
 #include "engine/media/Texture.h"
 #include "engine/ui/ParticleBatch.h"
 #include "engine/ui/UiLayout.h"
+#include "data/config/GameConfig.h"
+#include "net/records/AlbumsRecords.h"
+#include "progress/inventory/AlbumScreen.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -112,6 +122,80 @@ void BM_500FlightsBareMath(benchmark::State& state) {
 }
 BENCHMARK(BM_500FlightsBareMath)->Unit(benchmark::kMicrosecond);
 
+// An album of 40 sets of 5 stickers and 5 actions, in the configuration the screen reads.
+void UseAlbum40x5() {
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  nlohmann::json actions = nlohmann::json::array(), collections = nlohmann::json::array();
+  for (int a = 1; a <= 5; ++a) actions.push_back({{"action_id", a}, {"count", a + 1}, {"description", "Send {{number}} gifts"}});
+  for (int c = 1; c <= 40; ++c) {
+    nlohmann::json stickers = nlohmann::json::array();
+    for (int k = 0; k < 5; ++k) stickers.push_back({{"id", c * 10 + k}, {"name", "Sticker " + std::to_string(c * 10 + k)}});
+    collections.push_back({{"collection_id", c}, {"name", "Set " + std::to_string(c)}, {"stickers", stickers},
+                           {"prizes", {{"products", {{{"product", 1}, {"count", 100}}}}, {"goods", nlohmann::json::array()}}}});
+  }
+  const nlohmann::json album = {{"name", "Summer"}, {"sticker_template", ""}, {"album_template", ""}, {"action_template", ""},
+                                {"remain_time", 86400}, {"actions", actions}, {"collections", collections}};
+  Vorl::GameConfig* config = Vorl::GameConfig::instance();
+  config->albums = std::make_shared<Vorl::Albums::AlbumsConfig>();
+  config->albums->ReadFromJson(album.dump());
+}
+
+Vorl::AlbumScreenView* MakeAlbumScreen() {
+  engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/AlbumScreen", engine::Ui::canvas());
+  auto* view = screen ? screen->FindComponent<Vorl::AlbumScreenView>() : nullptr;
+  if (view) view->OnInitialized();
+  return view;
+}
+
+void BM_AlbumScreenPrefab(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  for (auto _ : state) {
+    engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/AlbumScreen", engine::Ui::canvas());
+    benchmark::DoNotOptimize(screen);
+    state.PauseTiming();
+    engine::SceneObject::Destroy(screen);
+    engine::Engine::Step(1);
+    state.ResumeTiming();
+  }
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_AlbumScreenPrefab)->Unit(benchmark::kMillisecond);
+
+void BM_Album40x5Show(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  UseAlbum40x5();
+  for (auto _ : state) {
+    state.PauseTiming();
+    Vorl::AlbumScreenView* view = MakeAlbumScreen();
+    state.ResumeTiming();
+    if (!view) {
+      state.SkipWithError("the album screen did not load");
+      break;
+    }
+    view->Initialize();
+    state.PauseTiming();
+    if (view->lines().size() != 40) state.SkipWithError("the album did not build its 40 lines");
+    engine::SceneObject::Destroy(view->sceneObject());
+    engine::Engine::Step(1);
+    state.ResumeTiming();
+  }
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Album40x5Show)->Unit(benchmark::kMillisecond);
+
+void BM_Album40x5Rebuild(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  UseAlbum40x5();
+  Vorl::AlbumScreenView* view = MakeAlbumScreen();
+  if (!view) {
+    state.SkipWithError("the album screen did not load");
+    return;
+  }
+  view->Initialize();
+  for (auto _ : state) view->Initialize();
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Album40x5Rebuild)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -120,5 +204,8 @@ int main(int argc, char** argv) {
     uibench::ScrollGoal(r, "chat scroller of 10,000 rows, a screen a frame", "BM_ChatScroll10000", 1.0);
     benchgoals::RatioLine("500 flights of lent pictures a frame", r.CpuMs("BM_500Flights"), r.CpuMs("BM_500FlightsBareMath"),
                           "their motion arithmetic", 10, "ms");
+    benchgoals::Line("the album of 40 sets of 5 stickers built at its show", r.CpuMs("BM_Album40x5Show"), "ms", true, 16,
+                     {"the album screen's prefab made bare", r.CpuMs("BM_AlbumScreenPrefab")},
+                     "built again over its lines " + benchgoals::Number(r.CpuMs("BM_Album40x5Rebuild")) + " ms");
   });
 }
