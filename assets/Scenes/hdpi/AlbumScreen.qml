@@ -303,6 +303,7 @@ Rectangle {
         property var components: ["OpacityGroup", "PopupWithArrow"]
         height: 170
         Text {
+            objectName: "_rulesText"
             anchors { fill: parent; margins: 14 }
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
