@@ -166,20 +166,20 @@ bool MagicBoxesController::canShowAuto() const {
     if (type == "p_nvc_m" || type == "p_nvc_m_e") return true;
   }
   // Unsigned: a stored time later than now counts as long past.
-  return Network::ServerTime::time() - lastShowTime > autoShowingDelay;
+  return Network::ServerTime::time() - lastShowTime > _autoShowingDelay;
 }
 
 bool MagicBoxesController::canShowAutoInRoom() const {
   if (!isBoxesAvailable() || !UI::UIManager::hasInstance() || CurrentScreenName() != "RoomScreen") return false;
   // Counted from the later show, so that a room does not repeat what the lobby has just shown.
-  return Network::ServerTime::time() >= std::max(lastShowTime, lastInRoomShowTime) + autoShowingInRoomDelay;
+  return Network::ServerTime::time() >= std::max(lastShowTime, lastInRoomShowTime) + _autoShowingInRoomDelay;
 }
 
 engine::Routine MagicBoxesController::AutoShowDialogInRoom() {
   for (;;) {
     if (magicboxPacks.empty() || magicboxPacks.front().pack.timeout < kInRoomLastHourSeconds) co_return;
     const uint64_t now = Network::ServerTime::time();
-    const uint64_t due = std::max(lastShowTime, lastInRoomShowTime) + autoShowingInRoomDelay;
+    const uint64_t due = std::max(lastShowTime, lastInRoomShowTime) + _autoShowingInRoomDelay;
     double wait = due > now ? static_cast<double>(due - now) : 0.0;
     // Awake no later than an hour before the boxes go.
     const double lastHour = _boxesEndTime - static_cast<double>(kInRoomLastHourSeconds) - engine::Time::time();

@@ -92,8 +92,8 @@ class MagicBoxesController : public engine::Component {
   bool leaguePassAvailable = false;
   bool isLeaguepassAvailable() const { return leaguePassAvailable; }
   // The least time between two automatic shows, in the lobby and in a room (server seconds).
-  uint64_t autoShowingDelay = 7200;
-  uint64_t autoShowingInRoomDelay = 7200;
+  uint64_t _autoShowingDelay = 7200;
+  uint64_t _autoShowingInRoomDelay = 7200;
   // Whether the lobby may open the boxes by itself: the boxes of the first two types at every
   // check, the others once the lobby's delay has passed since the last counted show.
   bool canShowAuto() const;

@@ -314,7 +314,7 @@ class MagicBoxesEndToEndTest : public RoomScreenTableTest {
 TEST_F(MagicBoxesEndToEndTest, APingWithPacksOpensTheBoxesTheTableOncePerItsDelayAndABoughtBoxGoes) {
   StartApp();
   Vorl::MagicBoxesController* boxes = game().magicBoxesController;
-  boxes->autoShowingInRoomDelay = 90;
+  boxes->_autoShowingInRoomDelay = 90;
   ASSERT_TRUE(StepUntil([&] { return InLobby(); }, 900)) << "no lobby";
   ASSERT_TRUE(StepUntil([&] { return DialogUp(); }, 60 * 90)) << "the ping's boxes did not open their dialog";
   EXPECT_TRUE(boxes->isBoxesAvailable());
