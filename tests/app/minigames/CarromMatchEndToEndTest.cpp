@@ -166,7 +166,8 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   auto* container = screen->gameContainer();
   auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
   ASSERT_TRUE(view);
-  EXPECT_EQ(TextOf("_opponentNameText"), "Carrom bot");
+  ASSERT_TRUE(view->topPanel() && view->topPanel()->opponent() && view->topPanel()->opponent()->playerPanel());
+  EXPECT_EQ(view->topPanel()->opponent()->playerPanel()->shownName(), "Carrom bot");
   EXPECT_EQ(Sent("carrom_game_start"), 1);
 
   // Whoever begins, the player shoots on their turn: the shot plays at once, then the bot answers.
@@ -221,7 +222,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   Press("_leaveButton");
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
   EXPECT_FALSE(screen->gameResult()->isWin);
-  EXPECT_EQ(TextOf("_finalMessageText"), "Defeat!");
+  EXPECT_EQ(TextOf("_mainText"), "Defeat!");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
   EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
   EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
