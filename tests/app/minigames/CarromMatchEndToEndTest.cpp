@@ -169,10 +169,19 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(view->topPanel() && view->topPanel()->opponent() && view->topPanel()->opponent()->playerPanel());
   EXPECT_EQ(view->topPanel()->opponent()->playerPanel()->shownName(), "Carrom bot");
   EXPECT_EQ(Sent("carrom_game_start"), 1);
+  // Who plays first comes up big; the stake's prize sits between the cards.
+  EXPECT_TRUE(TextOf("_mainText") == "You play first!" || TextOf("_mainText") == "Opponent plays first!") << TextOf("_mainText");
+  ASSERT_TRUE(view->topPanel()->prize());
+  EXPECT_TRUE(view->topPanel()->prize()->sceneObject()->isActive());
+  EXPECT_EQ(view->topPanel()->prize()->shownAmount(), std::to_string(bets->GetCurrentBet(false)->prizeValue));
 
   // Whoever begins, the player shoots on their turn: the shot plays at once, then the bot answers.
   const auto& local = screen->localPlayerGuid();
   ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  engine::Engine::Step(2);
+  EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock runs";
+  EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
+  EXPECT_GT(view->topPanel()->player()->turnTimer()->fill(), 0.0f);
   const int32_t before = container->rules().LastMoveNum();
   // A pull back from the striker, as a finger does it.
   auto* striker = engine::RectTransform::Of(Part("_striker"));
@@ -217,6 +226,24 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(Sent("carrom_game_start"), 1);
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
   EXPECT_EQ(screen->gameContainer(), container);
+
+  // An emoji from the picker: sent once, shown once on the player's own card when the match
+  // relays it; one the picker does not offer is never sent.
+  const int clicksBefore = Sent("mini_games_button_click");
+  Press("_chatButton");
+  ASSERT_TRUE(view->chatPopup()->isShown());
+  auto* smile = Part("_emoji_smileB");
+  ASSERT_TRUE(smile && smile->FindComponent<engine::Button>());
+  smile->FindComponent<engine::Button>()->Click();
+  EXPECT_FALSE(view->chatPopup()->isShown());
+  EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
+  ASSERT_TRUE(StepUntil([&] { return view->topPanel()->player()->emoji()->playing() == "smileB"; }, 60 * 3));
+  EXPECT_EQ(view->topPanel()->opponent()->emoji()->playing(), "");
+  ASSERT_TRUE(StepUntil([&] { return view->topPanel()->player()->emoji()->playing().empty(); }, 60 * 5));
+  view->SendEmoji("<b>walk</b>");
+  engine::Engine::Step(60 * 2);
+  EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
+  EXPECT_EQ(view->topPanel()->player()->emoji()->playing(), "");
 
   // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
   Press("_leaveButton");
