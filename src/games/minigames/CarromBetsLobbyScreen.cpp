@@ -1,6 +1,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromPeriodicalRewardsDialog.h"
+#include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "ui/framework/SoundPlayer.h"
@@ -114,6 +118,37 @@ void CarromBetsLobbyScreen::OnExitButton() {
   OpenHomeScreen(_links);
 }
 
+bool CarromBetsLobbyScreen::dailyTasksActive() const {
+  MiniGamesController* controller = Controller();
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr;
+  return tasks && tasks->isActive();
+}
+
+int CarromBetsLobbyScreen::dailyTasksCompleteCount() const {
+  MiniGamesController* controller = Controller();
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr;
+  return tasks ? tasks->dailyTasksCompleteCount() : 0;
+}
+
+int CarromBetsLobbyScreen::GetPeriodicalRewardsCount() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  MiniGamesPeriodicalRewardsController* rewards = app && !app->lifetime.expired() ? app->periodicalRewards : nullptr;
+  if (!rewards) return app ? 0 : 1;  // the gallery's sample has one ready
+  return rewards->GetActiveRewardsCount(kCarrom, static_cast<int64_t>(std::time(nullptr)));
+}
+
+void CarromBetsLobbyScreen::OnDailyTaskButton() {
+  if (MiniGamesController* controller = Controller(); controller && controller->CheckTutorialStepAvailable(kCarrom, 501))
+    controller->SetTutorialStepComplete(kCarrom, 501);
+  if (UI::UIManager* manager = ScreensOf(_links))
+    manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, kStatPlace});
+}
+
+void CarromBetsLobbyScreen::OnDailyRewardButton(std::function<void()> onHide) {
+  if (UI::UIManager* manager = ScreensOf(_links))
+    manager->ShowDialogOnce<CarromPeriodicalRewardsDialog>(CarromPeriodicalRewardsDialogParameters{kStatPlace, std::move(onHide)});
+}
+
 void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets) {
   ShowTokens(currentTokens);
   const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
@@ -129,9 +164,48 @@ void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vec
     if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnBetSelected(bet);
   };
   _slider->Init(params);
+  // The game's tasks while it has them, its free rewards otherwise.
+  const bool tasks = _viewModel() && _viewModel()->dailyTasksActive();
+  if (_dailyTaskButton) _dailyTaskButton->sceneObject()->SetActive(tasks);
+  if (_dailyRewardButton) _dailyRewardButton->sceneObject()->SetActive(!tasks);
+  UpdateTaskCounter(_viewModel() ? _viewModel()->dailyTasksCompleteCount() : 0);
+  UpdateRewardsCounter();
 }
 
 void CarromBetsLobbyScreenView::ShowTokens(int64_t tokens) { _tokensText->SetText(std::to_string(tokens)); }
+
+namespace {
+// A count on a button's corner: hidden at 0.
+void ShowBadgeCount(engine::SceneObject* badge, int count) {
+  if (!badge) return;
+  engine::SceneObject* label = badge->FindChild("_count");
+  if (auto* text = label ? label->FindComponent<engine::Text>() : nullptr) text->SetText(std::to_string(count));
+  badge->SetActive(count > 0);
+}
+}  // namespace
+
+void CarromBetsLobbyScreenView::UpdateRewardsCounter() {
+  if (auto* model = _viewModel()) ShowBadgeCount(_dailyRewardBadge, model->GetPeriodicalRewardsCount());
+}
+
+void CarromBetsLobbyScreenView::UpdateTaskCounter(int count) { ShowBadgeCount(_dailyTaskBadge, count); }
+
+void CarromBetsLobbyScreenView::OnDailyRewardPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  auto self = weak<CarromBetsLobbyScreenView>();
+  RunOnce(_dailyRewardButton, [model, self] {
+    model->OnDailyRewardButton([self] {
+      if (auto* v = self.get()) v->UpdateRewardsCounter();
+    });
+  });
+}
+
+void CarromBetsLobbyScreenView::OnDailyTaskPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_dailyTaskButton, [model] { model->OnDailyTaskButton(); });
+}
 
 // The press that spends: once, until the matchmaking screen takes over.
 void CarromBetsLobbyScreenView::OnPlayPressed() {

@@ -53,6 +53,14 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   void OnBetSelected(const std::shared_ptr<BetModel>& bet);
   void OnRatingsButton();
   void OnExitButton();
+  // The game's task list (the first time, its tutorial step is done with it).
+  void OnDailyTaskButton();
+  // The free rewards; `onHide` runs as their dialog hides.
+  void OnDailyRewardButton(std::function<void()> onHide);
+  int GetPeriodicalRewardsCount() const;
+  // True while the game has daily tasks: their button shows in place of the free rewards'.
+  bool dailyTasksActive() const;
+  int dailyTasksCompleteCount() const;
 
  private:
   MiniGamesController* Controller() const;
@@ -63,9 +71,17 @@ class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> 
   void Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets);
   void ShowTokens(int64_t tokens);
   CarromBetsLobbySlider* slider() const { return _slider; }
+  void UpdateRewardsCounter();
+  void UpdateTaskCounter(int count);
 
  private:
   void OnPlayPressed();
+  void OnDailyRewardPressed();
+  void OnDailyTaskPressed();
+  VORL_OPTIONAL_BUTTON(_dailyRewardButton, OnDailyRewardPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyRewardBadge);
+  VORL_OPTIONAL_BUTTON(_dailyTaskButton, OnDailyTaskPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskBadge);
   VORL_BUTTON(_backButton, OnExit());
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_ratingsButton, OnRatings());
