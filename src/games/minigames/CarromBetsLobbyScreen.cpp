@@ -170,6 +170,18 @@ void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vec
   if (_dailyRewardButton) _dailyRewardButton->sceneObject()->SetActive(!tasks);
   UpdateTaskCounter(_viewModel() ? _viewModel()->dailyTasksCompleteCount() : 0);
   UpdateRewardsCounter();
+  if (_tokensSubscription) _tokensSubscription->Dispose();
+  _tokensSubscription.reset();
+  if (std::shared_ptr<BetsModel> model = _viewModel() ? _viewModel()->betsModel() : nullptr)
+    _tokensSubscription = model->tokenAmount().Subscribe([self](const int64_t& tokens) {
+      if (auto* v = self.get()) v->ShowTokens(tokens);
+    });
+}
+
+void CarromBetsLobbyScreenView::OnHide() {
+  if (_tokensSubscription) _tokensSubscription->Dispose();
+  _tokensSubscription.reset();
+  AScreenView::OnHide();
 }
 
 void CarromBetsLobbyScreenView::ShowTokens(int64_t tokens) { _tokensText->SetText(std::to_string(tokens)); }

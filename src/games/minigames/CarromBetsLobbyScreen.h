@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Subscription.h"
 #include "games/minigames/MiniGameModels.h"
 #include "net/records/GameSessionRecords.h"
 #include "ui/framework/Framework.h"
@@ -78,6 +79,9 @@ class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> 
   void OnPlayPressed();
   void OnDailyRewardPressed();
   void OnDailyTaskPressed();
+  // The balance the bets model holds, followed while the lobby shows (a reward's tokens).
+  RX::SubscriptionPtr _tokensSubscription;
+  void OnHide() override;
   VORL_OPTIONAL_BUTTON(_dailyRewardButton, OnDailyRewardPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyRewardBadge);
   VORL_OPTIONAL_BUTTON(_dailyTaskButton, OnDailyTaskPressed());

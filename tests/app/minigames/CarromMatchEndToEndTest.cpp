@@ -14,6 +14,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/CarromResultScreens.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromTutorialScreen.h"
@@ -269,6 +270,66 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(TextOf("_ownPlaceText"), "40");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+}
+
+// Without daily tasks the bets lobby offers the free rewards: the ready one is taken once
+// however often it is pressed, its tokens come with the server's yes, and it then counts down;
+// a refusal gives nothing and leaves it to take again.
+TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
+  games.finishedSteps = {200, 300, 301};
+  games.dailyTasks = false;
+  games.refusePeriodicalReward = true;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_FALSE(Part("_dailyTaskButton")->isActive());
+  ASSERT_TRUE(Part("_dailyRewardButton")->isActive());
+  EXPECT_TRUE(Part("_dailyRewardBadge")->isActive());
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+
+  Press("_dailyRewardButton");
+  Press("_dailyRewardButton");
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
+  MiniGames::CarromPeriodicalRewardsDialog* dialog = nullptr;
+  for (auto* shown : uiManager->visibleDialogs())
+    if (auto* rewards = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialog*>(shown)) dialog = rewards;
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one dialog";
+  auto* view = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialogView*>(dialog->view());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->items().size(), 1u);
+  auto* reward = view->items().front();
+  EXPECT_TRUE(reward->isReady());
+  EXPECT_EQ(reward->shownAmount(), "300");
+
+  // Refused: nothing given, the reward still ready and its button usable again.
+  reward->button()->Click();
+  reward->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return reward->button()->interactable(); }, 300));
+  EXPECT_EQ(games.periodicalRewards.size(), 1u);
+  EXPECT_TRUE(reward->isReady());
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+
+  games.refusePeriodicalReward = false;
+  reward->button()->Click();
+  reward->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !reward->isReady(); }, 300));
+  EXPECT_EQ(games.periodicalRewards.size(), 2u) << "one claim a press";
+  EXPECT_EQ(games.periodicalRewards.back()["rewardId"], 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 3300) << "the reward's tokens, once";
+  EXPECT_TRUE(reward->shownTimer() == "24:00:00" || reward->shownTimer().substr(0, 3) == "23:") << "locked for its day: " << reward->shownTimer();
+  reward->button()->Click();
+  engine::Engine::Step(60);
+  EXPECT_EQ(games.periodicalRewards.size(), 2u);
+
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
+  EXPECT_FALSE(Part("_dailyRewardBadge")->isActive()) << "nothing left to take";
+  EXPECT_EQ(TextOf("_tokensText"), "3300");
 }
 
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
