@@ -26,7 +26,7 @@ Rectangle {
         objectName: "_dailyRewardButton"
         glyph: "🎁"
         anchors { right: ratings.left; rightMargin: Theme.spacingSmall; top: parent.top; topMargin: Theme.spacing }
-        Badge { objectName: "_dailyRewardBadge"; anchors { right: parent.right; top: parent.top; margins: -4 } }
+        Badge { objectName: "_dailyRewardBadge"; property var components: ["PulseImageComponent"]; anchors { right: parent.right; top: parent.top; margins: -4 } }
     }
     RoundButton {
         objectName: "_dailyTaskButton"

@@ -13,6 +13,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
@@ -193,6 +194,8 @@ void ShowBadgeCount(engine::SceneObject* badge, int count) {
   engine::SceneObject* label = badge->FindChild("_count");
   if (auto* text = label ? label->FindComponent<engine::Text>() : nullptr) text->SetText(std::to_string(count));
   badge->SetActive(count > 0);
+  // A reward waiting to be taken pulses.
+  if (auto* pulse = badge->FindComponent<PulseImageComponent>()) pulse->SetActive(count > 0);
 }
 }  // namespace
 

@@ -478,7 +478,9 @@ std::string BetPrizePanel::shownAmount() const { return _amountText ? _amountTex
 
 // ---- Hints
 
-void CarromPlayersInfoHintView::OnCreated() {
+void CarromPlayersInfoHintView::ReadPlaces() {
+  if (_placesRead) return;
+  _placesRead = true;
   // The places a hint answers for come from its template: "0,1" is the player's score and queen.
   const auto places = engine::TemplateValue(sceneObject(), "placeTypes");
   if (!places) return;
@@ -499,6 +501,7 @@ void CarromPlayersInfoHintView::EndNow() {
 }
 
 void CarromPlayersInfoHintView::Show(const std::string& text, float duration, PlaceType type) {
+  ReadPlaces();
   if (std::find(_placeTypes.begin(), _placeTypes.end(), type) == _placeTypes.end()) return;
   EnsureParts();
   EndNow();
@@ -773,6 +776,55 @@ float AnimatedSliderComponent::value() const { return _slider ? _slider->value()
 
 void AnimatedSliderComponent::OnDestroying() { _sequence.Kill(false); }
 
+// ---- State parts
+
+void MicMultiStateComponent::ApplyState(MicButtonStates state) {
+  ReadStates();
+  AResultStateComponent::ApplyState(state);
+}
+
+// The states come from the template the first time the part is told one.
+void MicMultiStateComponent::ReadStates() {
+  if (_statesRead) return;
+  _statesRead = true;
+  const auto states = engine::TemplateValue(sceneObject(), "activeStates");
+  if (!states) return;
+  _componentsActiveStates.clear();
+  std::stringstream list(*states);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    char* end = nullptr;
+    const long value = std::strtol(item.c_str(), &end, 10);
+    if (end != item.c_str() && value >= 0 && value <= 3) _componentsActiveStates.push_back(static_cast<MicButtonStates>(value));
+  }
+}
+
+void MicMultiStateComponent::ApplyData(MicButtonStates state) {
+  SetActive(std::find(_componentsActiveStates.begin(), _componentsActiveStates.end(), state) != _componentsActiveStates.end());
+}
+
+engine::Image* PulseImageComponent::Target() {
+  EnsureParts();
+  return _targetImage ? _targetImage.get() : sceneObject()->FindComponent<engine::Image>();
+}
+
+void PulseImageComponent::SetActive(bool isActive) {
+  engine::Image* image = Target();
+  auto* rect = image ? RectOf(image) : nullptr;
+  // Stopped, the picture stands as it was: full opacity, full size.
+  _pulseSequence.Kill(true);
+  if (image) image->SetAlpha(1);
+  SetScale(rect, 1);
+  if (!isActive || !image) return;
+  engine::Sequence sequence;
+  sequence.Append(engine::Tweens::Fade(image, _fadeValue, _fadeDuration / 2));
+  if (rect) sequence.Join(engine::Tweens::Scale(rect, _scaleValue, _scaleDuration / 2));
+  sequence.Append(engine::Tweens::Fade(image, 1, _fadeDuration / 2));
+  if (rect) sequence.Join(engine::Tweens::Scale(rect, 1.0f, _scaleDuration / 2));
+  sequence.SetLoops(-1).SetLink(this);
+  _pulseSequence = sequence;
+}
+
 }  // namespace Vorl::MiniGames
 
 namespace {
@@ -796,6 +848,8 @@ namespace {
   engine::ComponentRegistry::Register<CarromPlayerResultPanel>("CarromPlayerResultPanel");
   engine::ComponentRegistry::Register<CarromRoomButton>("CarromRoomButton");
   engine::ComponentRegistry::Register<AnimatedSliderComponent>("AnimatedSliderComponent");
+  engine::ComponentRegistry::Register<MicMultiStateComponent>("MicMultiStateComponent");
+  engine::ComponentRegistry::Register<PulseImageComponent>("PulseImageComponent");
   return true;
 }();
 }  // namespace

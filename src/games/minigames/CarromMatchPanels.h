@@ -7,6 +7,7 @@
 // Widgets find their template parts the first time they are used (a parent's component is made
 // before its children's), so every part is optional and a widget without one simply shows less.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
 #include "games/carrom_rules/RulesSettings.h"
+#include "games/minigames/MicState.h"
 #include "net/records/NameWithIconsData.h"
 #include "ui/framework/DeclaredParts.h"
 
@@ -263,11 +265,12 @@ class CarromPlayersInfoHintView : public CarromWidget {
   float alpha() const;
 
  protected:
-  void OnCreated() override;
   void OnDestroying() override;
 
  private:
+  void ReadPlaces();
   void EndNow();
+  bool _placesRead = false;
   VORL_OPTIONAL_PART(engine::OpacityGroup, _canvasGroup);
   VORL_OPTIONAL_PART(engine::Text, _hintText);
   engine::Tween _sequence;
@@ -428,6 +431,57 @@ class AnimatedSliderComponent : public CarromWidget {
  private:
   VORL_OPTIONAL_PART(engine::Slider, _slider);
   engine::Tween _sequence;
+};
+
+// A part shown only in some states of T; in one of them it shows that state's look.
+template <class T>
+class AResultStateComponent : public CarromWidget {
+ public:
+  virtual void ApplyState(T state) {
+    const auto& states = getActiveStates();
+    const bool shown = std::find(states.begin(), states.end(), state) != states.end();
+    SetActive(shown);
+    if (shown) ApplyData(state);
+  }
+  virtual const std::vector<T>& getActiveStates() const = 0;
+  virtual void ApplyData(T state) = 0;
+  void SetActive(bool isActive) { sceneObject()->SetActive(isActive); }
+};
+
+// A microphone button's part for some of its states (the template lists them in `activeStates`,
+// "3" for `Disabled`).
+class MicMultiStateComponent : public AResultStateComponent<MicButtonState> {
+ public:
+  using MicButtonStates = MicButtonState;
+  std::vector<MicButtonStates> _componentsActiveStates;
+  const std::vector<MicButtonStates>& getActiveStates() const override { return _componentsActiveStates; }
+  void ApplyState(MicButtonStates state) override;
+  void ApplyData(MicButtonStates state) override;
+
+ private:
+  void ReadStates();
+  bool _statesRead = false;
+};
+
+// A picture that pulses (fades and shrinks, then comes back) while it is on.
+class PulseImageComponent : public CarromWidget {
+ public:
+  float _fadeDuration = 1.0f;
+  float _fadeValue = 0.5f;
+  float _scaleDuration = 1.0f;
+  float _scaleValue = 0.5f;
+  void SetActive(bool isActive);
+  bool pulsing() const { return _pulseSequence.IsActive(); }
+
+ protected:
+  void OnShown() override { SetActive(true); }
+  void OnHidden() override { SetActive(false); }
+  void OnDestroying() override { _pulseSequence.Kill(false); }
+
+ private:
+  engine::Image* Target();
+  VORL_OPTIONAL_PART(engine::Image, _targetImage);
+  engine::Tween _pulseSequence;
 };
 
 }  // namespace Vorl::MiniGames

@@ -351,6 +351,10 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
                                                    opponent.tokens);
   players.parameters = settings;
   _topPanel->Initialize(players, true, stake);
+  // The match has no voice: both microphones show it.
+  std::vector<MicMultiStateComponent*> microphones;
+  _topPanel->sceneObject()->FindComponentsInChildren<MicMultiStateComponent>(microphones, true);
+  for (auto* microphone : microphones) microphone->ApplyState(kMatchMicState);
   _chatPopup->Initialize([self = weak<CarromScreenView>()](const std::string& emojiId) {
     if (auto* v = self.get()) v->SendEmoji(emojiId);
   });

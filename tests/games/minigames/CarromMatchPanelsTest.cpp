@@ -6,6 +6,7 @@
 #include "engine/loop/Engine.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
 #include "support/ScreenShowTest.h"
@@ -210,6 +211,35 @@ TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
   Seconds(0.1f);
   EXPECT_FLOAT_EQ(component->value(), 0);
   engine::SceneObject::Destroy(object);
+}
+
+TEST_F(CarromMatchPanelsTest, TheMatchShowsBothMicrophonesOffAndAWaitingRewardPulses) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  std::vector<MicMultiStateComponent*> microphones;
+  view->topPanel()->sceneObject()->FindComponentsInChildren<MicMultiStateComponent>(microphones, true);
+  ASSERT_EQ(microphones.size(), 2u);
+  for (auto* microphone : microphones) {
+    EXPECT_TRUE(microphone->sceneObject()->isActive()) << "off for the match";
+    microphone->ApplyState(Vorl::MiniGames::MicButtonState::On);
+    EXPECT_FALSE(microphone->sceneObject()->isActive());
+  }
+
+  // The bets lobby's sample has one free reward ready: its count pulses, and stops whole.
+  auto* lobby = Show<CarromBetsLobbyScreen>(CarromBetsLobbyShowParameters{"test", true});
+  ASSERT_TRUE(lobby && lobby->view());
+  auto* badge = lobby->view()->sceneObject()->FindChild("_dailyRewardBadge");
+  ASSERT_TRUE(badge && badge->isActive());
+  auto* pulse = badge->FindComponent<PulseImageComponent>();
+  ASSERT_TRUE(pulse);
+  EXPECT_TRUE(pulse->pulsing());
+  Seconds(0.25f);
+  auto* image = badge->FindComponent<engine::Image>();
+  ASSERT_TRUE(image);
+  EXPECT_LT(image->alpha(), 1.0f);
+  pulse->SetActive(false);
+  EXPECT_FALSE(pulse->pulsing());
+  EXPECT_FLOAT_EQ(image->alpha(), 1.0f);
 }
 
 }  // namespace

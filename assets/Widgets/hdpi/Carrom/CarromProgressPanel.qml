@@ -46,6 +46,17 @@ Card {
             Image { objectName: "_rightImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
             Image { objectName: "_clanImage"; property var components: ["RawPicture", "RemoteRawImage"]; width: 20; height: 20; visible: false }
         }
+        Text {
+            objectName: "_micState"
+            property var components: ["MicMultiStateComponent"]
+            // Shown while the microphone is off for the match.
+            property string activeStates: "3"
+            text: "🔇"
+            font.pixelSize: 16
+            visible: false
+            x: card.mirrored ? avatarFrame.x - width - 4 : avatarFrame.width + 4
+            y: avatarFrame.height - height
+        }
         Row {
             spacing: 4
             y: 58
