@@ -612,10 +612,10 @@ void CarromScreenView::CheckStatus() {
   const int value = static_cast<int>(status);
   const bool mine = _container->IsPlayersTurn(_local);
   if (value == 0 || value == 1) {
-    if (!_playback) {
-      if (!_turnRunning || value != _previousStatus) StartTurn();
-      _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
-    }
+    // A turn that changed while a shot played out starts once it has.
+    if (_playback) return;
+    if (!_turnRunning || value != _previousStatus) StartTurn();
+    _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
   } else {
     _topPanel->StopTurnTimers();
     _turnRunning = false;
