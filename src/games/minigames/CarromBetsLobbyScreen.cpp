@@ -382,9 +382,8 @@ void CarromMatchmakingScreenView::Initialize(const std::any& showParameter) {
   _showParameters.reset();
   if (const auto* bet = std::any_cast<CarromMatchmakingBetShowParameters>(&showParameter); bet && bet->currentBet) {
     _showParameters = *bet;
-    _prizeAmountText->SetText(std::to_string(bet->currentBet->prizeValue));
-    _playerTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
-    _opponentTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
+    if (auto* counters = sceneObject()->FindComponent<BetPrizeInfoPanel>())
+      counters->InitBetPrizeInfo(bet->currentBet->prizeValue, bet->currentBet->chargeValue, bet->currentBet->chargeValue);
     _betInfoPanel->SetActive(true);
     UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", bet->fromPlace);
   }
@@ -420,28 +419,17 @@ void CarromMatchmakingScreenView::StartMatch(const CarromPlayer& opponent) {
 // the pot counts up to the prize and then the match opens.
 engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<BetModel> bet) {
   auto self = weak<CarromMatchmakingScreenView>();
-  if (!bet) {
+  auto* panel = bet ? sceneObject()->FindComponent<BetInfoPanel>() : nullptr;
+  if (!panel) {
     co_await engine::WaitSeconds(kStartDelay);
-  } else {
-    _bottomPanel->SetActive(false);
-    _prizeAmountText->SetText("0");
-    if (auto* model = _viewModel()) UI::PlaySoundOn(MiniGamesCollaborators::SoundsOf(model->appLinks()), UI::GameSound::carromFlyingCoins);
-    co_await engine::WaitSeconds(1.0f);
-    const double begin = engine::Time::unscaledTime();
-    for (;;) {
-      auto* v = self.get();
-      if (!v) co_return;
-      const double t = std::min(1.0, (engine::Time::unscaledTime() - begin) / 1.0);
-      v->_prizeAmountText->SetText(std::to_string(static_cast<int64_t>(bet->prizeValue * t)));
-      const auto stake = std::to_string(static_cast<int64_t>(bet->chargeValue * (1.0 - t)));
-      v->_playerTokensText->SetText(stake);
-      v->_opponentTokensText->SetText(stake);
-      if (t >= 1.0) break;
-      co_await engine::NextFrame{};
-    }
-    co_await engine::WaitSeconds(2.0f);
+    if (auto* v = self.get()) v->SwitchToGameScreen();
+    co_return;
   }
-  if (auto* v = self.get()) v->SwitchToGameScreen();
+  _bottomPanel->SetActive(false);
+  auto* model = _viewModel();
+  panel->AnimateBetOnStart(*bet, model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr, [self] {
+    if (auto* v = self.get()) v->SwitchToGameScreen();
+  });
 }
 
 void CarromMatchmakingScreenView::SwitchToGameScreen() {
@@ -462,6 +450,8 @@ void CarromMatchmakingScreenView::OnCancelButtonPressed() {
 void CarromMatchmakingScreenView::StopRoutines() {
   if (_timerRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_timerRoutine);
   if (_startMatchRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_startMatchRoutine);
+  // A stake still flying stops with the screen: nothing opens the match from a hidden search.
+  if (auto* panel = sceneObject()->FindComponent<BetInfoPanel>()) panel->Stop();
 }
 
 // A hidden search neither counts on nor opens the match.

@@ -165,9 +165,6 @@ class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScre
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::Text, _statusText);
   VORL_PART(engine::SceneObject, _betInfoPanel);
-  VORL_PART(engine::Text, _prizeAmountText);
-  VORL_PART(engine::Text, _playerTokensText);
-  VORL_PART(engine::Text, _opponentTokensText);
   VORL_PART(engine::SceneObject, _bottomPanel);
   std::optional<CarromMatchmakingBetShowParameters> _showParameters;
   engine::RoutineHandle _timerRoutine;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
@@ -12,6 +13,8 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/minigames/MiniGameModels.h"
+#include "ui/framework/SoundPlayer.h"
 #include "net/records/ShortProfile.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/player/PlayerAvatar.h"
@@ -476,6 +479,74 @@ void BetPrizePanel::Init(int64_t value) {
 
 std::string BetPrizePanel::shownAmount() const { return _amountText ? _amountText->text() : std::string(); }
 
+// ---- The stake
+
+void BetPrizeInfoPanel::InitBetPrizeInfo(int64_t prizeAmount, int64_t playerTokens, int64_t opponentTokens) {
+  EnsureParts();
+  if (_prizeAmountText) _prizeAmountText->SetText(std::to_string(prizeAmount));
+  if (_playerTokensText) _playerTokensText->SetText(std::to_string(playerTokens));
+  if (_opponentTokensText) _opponentTokensText->SetText(std::to_string(opponentTokens));
+}
+
+BetPrizeInfoPanel* BetInfoPanel::Prize() {
+  EnsureParts();
+  // The counters may sit on the panel's own object.
+  return _betPrizeInfoPanel ? _betPrizeInfoPanel.get() : sceneObject()->FindComponent<BetPrizeInfoPanel>();
+}
+
+void BetInfoPanel::Stop() { _sequence.Kill(false); }
+
+void BetInfoPanel::AnimateBetOnStart(const BetModel& bet, UI::ISoundPlayer* sounds, std::function<void()> onFinish) {
+  Stop();
+  BetPrizeInfoPanel* prize = Prize();
+  const int64_t pot = bet.prizeValue, stake = bet.chargeValue;
+  if (prize) prize->InitBetPrizeInfo(0, stake, stake);
+  if (_prizeCanvasGroup) _prizeCanvasGroup->SetAlpha(0);
+  auto weak = this->weak<BetInfoPanel>();
+  engine::Sequence sequence;
+  sequence.OnStart([sounds] { UI::PlaySoundOn(sounds, UI::GameSound::carromFlyingCoins); });
+  if (_prizeCanvasGroup) sequence.Append(engine::Tweens::Fade(_prizeCanvasGroup, 1, _fadeDuration));
+  else sequence.AppendInterval(_fadeDuration);
+  sequence.Append(engine::Tweens::Value(0, 1, _countersChangeDuration, [weak, pot, stake](float k) {
+    auto* self = weak.get();
+    BetPrizeInfoPanel* counters = self ? self->Prize() : nullptr;
+    if (!counters) return;
+    const auto part = [k](int64_t value) { return static_cast<int64_t>(std::llround(static_cast<double>(value) * k)); };
+    counters->InitBetPrizeInfo(part(pot), stake - part(stake), stake - part(stake));
+  }));
+  sequence.AppendInterval(_pauseDuration);
+  sequence.SetLink(this).OnComplete([onFinish = std::move(onFinish)] {
+    if (onFinish) onFinish();
+  });
+  _sequence = sequence;
+}
+
+void BetInfoPanel::AnimateBetOnFinish(const BetModel& bet, bool isWin, UI::ISoundPlayer* sounds,
+                                      std::function<void()> onAnimationFinished) {
+  Stop();
+  BetPrizeInfoPanel* prize = Prize();
+  const int64_t pot = bet.prizeValue;
+  if (prize) prize->InitBetPrizeInfo(pot, 0, 0);
+  auto weak = this->weak<BetInfoPanel>();
+  // The end runs once, in the frame the pot shows empty.
+  auto finish = std::make_shared<std::function<void()>>(std::move(onAnimationFinished));
+  auto end = [finish] {
+    if (auto run = std::exchange(*finish, nullptr)) run();
+  };
+  engine::Sequence sequence;
+  sequence.OnStart([sounds] { UI::PlaySoundOn(sounds, UI::GameSound::carromFlyingCoins); });
+  sequence.Append(engine::Tweens::Value(0, 1, _countersChangeDuration, [weak, pot, isWin, end](float k) {
+    auto* self = weak.get();
+    BetPrizeInfoPanel* counters = self ? self->Prize() : nullptr;
+    if (!counters) return;
+    const auto moved = static_cast<int64_t>(std::llround(static_cast<double>(pot) * k));
+    counters->InitBetPrizeInfo(pot - moved, isWin ? moved : 0, isWin ? 0 : moved);
+    if (k >= 1 || moved >= pot) end();
+  }));
+  sequence.SetLink(this).OnComplete(end);
+  _sequence = sequence;
+}
+
 // ---- Hints
 
 void CarromPlayersInfoHintView::ReadPlaces() {
@@ -839,6 +910,8 @@ namespace {
   engine::ComponentRegistry::Register<CarromPlayerProgressPanel>("CarromPlayerProgressPanel");
   engine::ComponentRegistry::Register<CarromPlayerTrophies>("CarromPlayerTrophies");
   engine::ComponentRegistry::Register<BetPrizePanel>("BetPrizePanel");
+  engine::ComponentRegistry::Register<BetPrizeInfoPanel>("BetPrizeInfoPanel");
+  engine::ComponentRegistry::Register<BetInfoPanel>("BetInfoPanel");
   engine::ComponentRegistry::Register<CarromPlayersInfoHintView>("CarromPlayersInfoHintView");
   engine::ComponentRegistry::Register<CarromPlayersInfoPanel>("CarromPlayersInfoPanel");
   engine::ComponentRegistry::Register<CarromEmojiItemButton>("CarromEmojiItemButton");

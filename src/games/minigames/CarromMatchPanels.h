@@ -33,6 +33,13 @@ class Slider;
 class Text;
 }  // namespace engine
 
+namespace Vorl::UI {
+class ISoundPlayer;
+}
+namespace Vorl::MiniGames {
+struct BetModel;
+}
+
 namespace Vorl {
 struct ShortProfile;
 struct UserPhoto;
@@ -249,6 +256,44 @@ class BetPrizePanel : public CarromWidget {
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _amountText);
+};
+
+// ---- The stake between the players
+
+// The pot and both players' stakes.
+class BetPrizeInfoPanel : public CarromWidget {
+ public:
+  void InitBetPrizeInfo(int64_t prizeAmount, int64_t playerTokens, int64_t opponentTokens);
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _prizeAmountText);
+  VORL_OPTIONAL_PART(engine::Text, _playerTokensText);
+  VORL_OPTIONAL_PART(engine::Text, _opponentTokensText);
+};
+
+// The stakes flying into the pot as a match starts, and the pot going to the winner at its end.
+class BetInfoPanel : public CarromWidget {
+ public:
+  float _fadeDuration = 1.0f;
+  float _countersChangeDuration = 1.0f;
+  float _pauseDuration = 2.0f;
+  // Pot 0, both stakes in front of the players; the pot shows, fills while the stakes empty, then
+  // after a pause `onFinish` runs (4 s in all).
+  void AnimateBetOnStart(const BetModel& bet, UI::ISoundPlayer* sounds, std::function<void()> onFinish);
+  // The pot empties to the winner; then `onAnimationFinished` runs.
+  void AnimateBetOnFinish(const BetModel& bet, bool isWin, UI::ISoundPlayer* sounds, std::function<void()> onAnimationFinished);
+  // Stops where it is; nothing more runs.
+  void Stop();
+  bool animating() const { return _sequence.IsActive(); }
+
+ protected:
+  void OnDestroying() override { _sequence.Kill(false); }
+
+ private:
+  BetPrizeInfoPanel* Prize();
+  VORL_OPTIONAL_PART(BetPrizeInfoPanel, _betPrizeInfoPanel);
+  VORL_OPTIONAL_PART(engine::OpacityGroup, _prizeCanvasGroup);
+  engine::Tween _sequence;
 };
 
 // ---- Players' panel and hints

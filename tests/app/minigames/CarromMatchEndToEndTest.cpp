@@ -213,11 +213,6 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
   ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
-  // The bot's shot has played out: the clock is the player's again.
-  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40));
-  engine::Engine::Step(2);
-  EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock after the bot's shot";
-  EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
 
   // The app pauses long enough for the game server to let the player go: the session reconnects,
   // and neither the start nor any move runs a second time.
@@ -232,6 +227,12 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(Sent("carrom_game_start"), 1);
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
   EXPECT_EQ(screen->gameContainer(), container);
+
+  // After the bot's shots and the reconnect the clock is the player's on their turn.
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40));
+  engine::Engine::Step(2);
+  EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock after the bot's shot";
+  EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
 
   // An emoji from the picker: sent once, shown once on the player's own card when the match
   // relays it; one the picker does not offer is never sent.
