@@ -225,7 +225,10 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(StepUntil([&] { return screen->readyCount() > readyBefore; }, 60 * 20)) << "connected again";
   engine::Engine::Step(60);
   EXPECT_EQ(Sent("carrom_game_start"), 1);
-  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
+  // The bot may have shot twice while the player was away: the synchronised state holds only the
+  // last shot, which plays; none plays twice.
+  ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
+  EXPECT_LE(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
   EXPECT_EQ(screen->gameContainer(), container);
 
   // After the bot's shots and the reconnect the clock is the player's on their turn.
