@@ -254,6 +254,7 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
   record.backendConnection = game.backendConnection;
   record.miniGames = game.miniGamesController.get();
+  record.periodicalRewards = game.miniGamesPeriodicalRewardsController.get();
   record.playerStats = game.playerStats;
   record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
 }

@@ -76,7 +76,8 @@ json MiniGamesWorld::ModuleParameters() {
          {{"periodicalRewardsTemplate", "{game_type}/{resolution}/free/{id}.png"},
           {"periodicalRewards", {{{"id", 5}, {"period", 86400}, {"timeLeft", 0}, {"imageId", "free"},
                                   {"products", {{{"id", 68}, {"count", 300}}}}}}}}},
-        {"dailyTasksInfo", {{"tasks_data", tasks}, {"tasks_end_time", 0}, {"super_prize", {{"coins", 500}}}}}}},
+        {"dailyTasksInfo", dailyTasks ? json{{"tasks_data", tasks}, {"tasks_end_time", 0}, {"super_prize", {{"coins", 500}}}}
+                                      : json(nullptr)}}},
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
       {"isEntertainer", false}};
   return {{"imgUrl", "minigames/{resolution}/{type}.png"}, {"miniGames", {carrom}}};

@@ -43,6 +43,8 @@ struct MiniGamesWorld {
   // What the client sent, oldest first.
   std::vector<nlohmann::json> starts, cancels, steps, strikers, taskRewards, superPrizes, periodicalRewards;
   bool refusePeriodicalReward = false;
+  // False: the game has no daily tasks (its free rewards show instead).
+  bool dailyTasks = true;
   bool held = false;
   int32_t heldCharge = 0;
 

@@ -5,7 +5,7 @@ import "../../Common"
 // and the pot going to the winner.
 Rectangle {
     id: screen
-    property var components: ["CarromBetsGameResultScreenView"]
+    property var components: ["CarromBetsGameResultScreenView", "BetPrizeInfoPanel", "BetInfoPanel"]
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: "#1f5f4a" }

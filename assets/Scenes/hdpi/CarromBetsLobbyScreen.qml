@@ -21,7 +21,19 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: back.verticalCenter }
         font { pixelSize: Theme.fontTitle; bold: true }
     }
-    RoundButton { objectName: "_ratingsButton"; glyph: "🏆"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
+    RoundButton { id: ratings; objectName: "_ratingsButton"; glyph: "🏆"; anchors { right: parent.right; top: parent.top; margins: Theme.spacing } }
+    RoundButton {
+        objectName: "_dailyRewardButton"
+        glyph: "🎁"
+        anchors { right: ratings.left; rightMargin: Theme.spacingSmall; top: parent.top; topMargin: Theme.spacing }
+        Badge { objectName: "_dailyRewardBadge"; property var components: ["PulseImageComponent"]; anchors { right: parent.right; top: parent.top; margins: -4 } }
+    }
+    RoundButton {
+        objectName: "_dailyTaskButton"
+        glyph: "📋"
+        anchors { right: ratings.left; rightMargin: Theme.spacingSmall; top: parent.top; topMargin: Theme.spacing }
+        Badge { objectName: "_dailyTaskBadge"; anchors { right: parent.right; top: parent.top; margins: -4 } }
+    }
     Rectangle {
         id: player
         width: parent.width - 2 * Theme.spacingLarge; height: 72; radius: 36

@@ -5,7 +5,7 @@ import "../../Common"
 // for a stake, the pot that both stakes fly into.
 Rectangle {
     id: screen
-    property var components: ["CarromMatchmakingScreenView"]
+    property var components: ["CarromMatchmakingScreenView", "BetPrizeInfoPanel", "BetInfoPanel"]
     anchors.fill: parent
     gradient: Gradient {
         GradientStop { position: 0; color: "#1f5f4a" }
@@ -60,6 +60,10 @@ y: 50 }
         color: "#33000000"
         border { color: Theme.gold; width: 3 }
         anchors { horizontalCenter: parent.horizontalCenter; top: players.bottom; topMargin: 50 }
+        Item {
+            objectName: "_prizeCanvasGroup"
+            property var components: ["OpacityGroup"]
+            anchors.fill: parent
         Column {
             anchors.centerIn: parent
             spacing: 6
@@ -68,6 +72,7 @@ y: 50 }
             Row { spacing: 6; anchors.horizontalCenter: parent.horizontalCenter
                   Text { text: "🪙"; font.pixelSize: 40 }
                   Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true } } }
+        }
         }
     }
     Item {

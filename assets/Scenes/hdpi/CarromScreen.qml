@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import "../../Common"
 import "../../Widgets/hdpi/Profile"
+import "../../Widgets/hdpi/Carrom"
 
-// The carrom match: both players with their scores, the turn and its seconds, the board with
-// its pieces, the striker's slider, hints, and the final message.
+// The carrom match: both players' cards with their scores, clocks, hints and emoji, the stake's
+// prize, the turn, the board with its pieces, the striker's slider, the emoji picker, and the
+// big messages.
 Rectangle {
     id: screen
     property var components: ["CarromScreenView"]
@@ -22,37 +24,48 @@ Rectangle {
         }
     }
     RoundButton { id: leave; objectName: "_leaveButton"; glyph: "✕"; anchors { left: parent.left; top: parent.top; margins: Theme.spacing } }
-    Row {
+    Item {
         id: hud
-        spacing: 20
+        objectName: "_topPanel"
+        property var components: ["CarromPlayersInfoPanel"]
+        width: parent.width - 2 * Theme.spacingSmall; height: 100
         anchors { horizontalCenter: parent.horizontalCenter; top: leave.bottom; topMargin: Theme.spacingSmall }
-        Column {
-            width: 170
-            Text { objectName: "_playerNameText"; width: parent.width; elide: Text.ElideRight; color: "white"
-                   font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { objectName: "_playerScoreText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontHeadline; bold: true } }
+        z: 2
+        CarromProgressPanel { objectName: "_player"; anchors.left: parent.left }
+        CarromProgressPanel { objectName: "_opponent"; mirrored: true; anchors.right: parent.right }
+        Rectangle {
+            objectName: "_betsPrizePanel"
+            property var components: ["BetPrizePanel"]
+            width: 100; height: 36; radius: 18
+            color: Theme.surfaceDim
+            border { color: Theme.gold; width: 2 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            visible: false
+            Row {
+                anchors.centerIn: parent
+                spacing: 4
+                Text { text: "🏆"; font.pixelSize: 18 }
+                Text { objectName: "_amountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 18; bold: true } }
+            }
         }
-        Column {
-            width: 120
-            Text { objectName: "_turnText"; width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap
-                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-            Text { objectName: "_timerText"; width: parent.width; horizontalAlignment: Text.AlignHCenter
-                   color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle } }
-        }
-        Column {
-            width: 170
-            Text { objectName: "_opponentNameText"; width: parent.width; elide: Text.ElideRight; horizontalAlignment: Text.AlignRight
-                   color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { objectName: "_opponentScoreText"; width: parent.width; horizontalAlignment: Text.AlignRight
-                   color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontHeadline; bold: true } }
-        }
+        CarromHint { objectName: "_playerHint"; placeTypes: "0,1"; width: 220; anchors { left: parent.left; top: parent.bottom; topMargin: 12 } }
+        CarromHint { objectName: "_opponentHint"; placeTypes: "2,3"; width: 220; anchors { right: parent.right; top: parent.bottom; topMargin: 12 } }
+    }
+    Text {
+        id: turn
+        objectName: "_turnText"
+        width: 200
+        horizontalAlignment: Text.AlignHCenter
+        anchors { horizontalCenter: parent.horizontalCenter; top: hud.bottom; topMargin: Theme.spacingSmall }
+        color: "white"
+        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
     }
     Rectangle {
         id: frame
         width: 520; height: 520
         color: "#5a3418"
         radius: 16
-        anchors { horizontalCenter: parent.horizontalCenter; top: hud.bottom; topMargin: Theme.spacing }
+        anchors { horizontalCenter: parent.horizontalCenter; top: turn.bottom; topMargin: Theme.spacingSmall }
         Rectangle {
             objectName: "_board"
             property var components: ["CarromBoardInput"]
@@ -87,26 +100,11 @@ anchors.centerIn: parent }
         width: 420
         anchors { horizontalCenter: parent.horizontalCenter; top: frame.bottom; topMargin: Theme.spacing }
     }
-    Text {
-        objectName: "_hintText"
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-        color: Theme.gold
-        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+    RoundButton {
+        objectName: "_chatButton"
+        glyph: "😀"
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
     }
-    Item {
-        objectName: "_finalMessage"
-        anchors.fill: parent
-        visible: false
-        z: 3
-        Rectangle { anchors.fill: parent; color: "#99000000" }
-        Text {
-            objectName: "_finalMessageText"
-            anchors.centerIn: parent
-            color: Theme.gold
-            font { family: Theme.fontFamily; pixelSize: 64; bold: true }
-        }
-    }
+    CarromChatPopup { objectName: "_chatPopup" }
+    QueuedMessages { objectName: "_queuedMessagesPanel" }
 }

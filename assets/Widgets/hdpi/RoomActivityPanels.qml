@@ -134,7 +134,23 @@ Item {
             // task list with the quest's stages, the tasks whose reward waits.
             StgRoomButton { objectName: "_stgRoomView"; anchors.fill: parent }
         }
-        ActivityButton { objectName: "_carromRoomButton"; icon: "🎯"; caption: "Carrom"; hasTasks: true }
+        ActivityButton {
+            objectName: "_carromRoomButton"; icon: "🎯"; caption: "Carrom"; hasTasks: true
+            // The tasks whose reward waits, on the tile's corner.
+            Item {
+                objectName: "_carromRoomView"
+                property var components: ["CarromRoomButton"]
+                anchors.fill: parent
+                Badge {
+                    objectName: "_counter"
+                    property var components: ["Counter"]
+                    visible: false
+                    anchors { left: parent.left; top: parent.top; margins: -6 }
+                    height: 22
+                    text: "0"
+                }
+            }
+        }
         ActivityButton { objectName: "_toDRoomButton"; icon: "🎭"; caption: "Tasks" }
         ActivityButton { objectName: "_toDCompetitionButton"; icon: "🏆"; caption: "Contest"; hasTasks: true }
         ActivityButton {

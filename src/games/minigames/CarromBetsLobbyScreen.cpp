@@ -1,6 +1,7 @@
 #include "games/minigames/CarromBetsLobbyScreen.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/common/Extensions.h"
@@ -12,6 +13,10 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "games/minigames/CarromBetsLobbySlider.h"
+#include "games/minigames/CarromMatchPanels.h"
+#include "games/minigames/CarromPeriodicalRewardsDialog.h"
+#include "games/minigames/MiniGameDailyTaskService.h"
+#include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "ui/framework/SoundPlayer.h"
@@ -114,6 +119,37 @@ void CarromBetsLobbyScreen::OnExitButton() {
   OpenHomeScreen(_links);
 }
 
+bool CarromBetsLobbyScreen::dailyTasksActive() const {
+  MiniGamesController* controller = Controller();
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr;
+  return tasks && tasks->isActive();
+}
+
+int CarromBetsLobbyScreen::dailyTasksCompleteCount() const {
+  MiniGamesController* controller = Controller();
+  MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr;
+  return tasks ? tasks->dailyTasksCompleteCount() : 0;
+}
+
+int CarromBetsLobbyScreen::GetPeriodicalRewardsCount() const {
+  const auto* app = MiniGamesCollaborators::Of(_links);
+  MiniGamesPeriodicalRewardsController* rewards = app && !app->lifetime.expired() ? app->periodicalRewards : nullptr;
+  if (!rewards) return app ? 0 : 1;  // the gallery's sample has one ready
+  return rewards->GetActiveRewardsCount(kCarrom, static_cast<int64_t>(std::time(nullptr)));
+}
+
+void CarromBetsLobbyScreen::OnDailyTaskButton() {
+  if (MiniGamesController* controller = Controller(); controller && controller->CheckTutorialStepAvailable(kCarrom, 501))
+    controller->SetTutorialStepComplete(kCarrom, 501);
+  if (UI::UIManager* manager = ScreensOf(_links))
+    manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, kStatPlace});
+}
+
+void CarromBetsLobbyScreen::OnDailyRewardButton(std::function<void()> onHide) {
+  if (UI::UIManager* manager = ScreensOf(_links))
+    manager->ShowDialogOnce<CarromPeriodicalRewardsDialog>(CarromPeriodicalRewardsDialogParameters{kStatPlace, std::move(onHide)});
+}
+
 void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets) {
   ShowTokens(currentTokens);
   const auto* app = MiniGamesCollaborators::Of(_viewModel() ? _viewModel()->appLinks() : nullptr);
@@ -129,9 +165,62 @@ void CarromBetsLobbyScreenView::Initialize(int64_t currentTokens, const std::vec
     if (auto* v = self.get(); v && v->_viewModel()) v->_viewModel()->OnBetSelected(bet);
   };
   _slider->Init(params);
+  // The game's tasks while it has them, its free rewards otherwise.
+  const bool tasks = _viewModel() && _viewModel()->dailyTasksActive();
+  if (_dailyTaskButton) _dailyTaskButton->sceneObject()->SetActive(tasks);
+  if (_dailyRewardButton) _dailyRewardButton->sceneObject()->SetActive(!tasks);
+  UpdateTaskCounter(_viewModel() ? _viewModel()->dailyTasksCompleteCount() : 0);
+  UpdateRewardsCounter();
+  if (_tokensSubscription) _tokensSubscription->Dispose();
+  _tokensSubscription.reset();
+  if (std::shared_ptr<BetsModel> model = _viewModel() ? _viewModel()->betsModel() : nullptr)
+    _tokensSubscription = model->tokenAmount().Subscribe([self](const int64_t& tokens) {
+      if (auto* v = self.get()) v->ShowTokens(tokens);
+    });
+}
+
+void CarromBetsLobbyScreenView::OnHide() {
+  if (_tokensSubscription) _tokensSubscription->Dispose();
+  _tokensSubscription.reset();
+  AScreenView::OnHide();
 }
 
 void CarromBetsLobbyScreenView::ShowTokens(int64_t tokens) { _tokensText->SetText(std::to_string(tokens)); }
+
+namespace {
+// A count on a button's corner: hidden at 0.
+void ShowBadgeCount(engine::SceneObject* badge, int count) {
+  if (!badge) return;
+  engine::SceneObject* label = badge->FindChild("_count");
+  if (auto* text = label ? label->FindComponent<engine::Text>() : nullptr) text->SetText(std::to_string(count));
+  badge->SetActive(count > 0);
+  // A reward waiting to be taken pulses.
+  if (auto* pulse = badge->FindComponent<PulseImageComponent>()) pulse->SetActive(count > 0);
+}
+}  // namespace
+
+void CarromBetsLobbyScreenView::UpdateRewardsCounter() {
+  if (auto* model = _viewModel()) ShowBadgeCount(_dailyRewardBadge, model->GetPeriodicalRewardsCount());
+}
+
+void CarromBetsLobbyScreenView::UpdateTaskCounter(int count) { ShowBadgeCount(_dailyTaskBadge, count); }
+
+void CarromBetsLobbyScreenView::OnDailyRewardPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  auto self = weak<CarromBetsLobbyScreenView>();
+  RunOnce(_dailyRewardButton, [model, self] {
+    model->OnDailyRewardButton([self] {
+      if (auto* v = self.get()) v->UpdateRewardsCounter();
+    });
+  });
+}
+
+void CarromBetsLobbyScreenView::OnDailyTaskPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_dailyTaskButton, [model] { model->OnDailyTaskButton(); });
+}
 
 // The press that spends: once, until the matchmaking screen takes over.
 void CarromBetsLobbyScreenView::OnPlayPressed() {
@@ -293,9 +382,8 @@ void CarromMatchmakingScreenView::Initialize(const std::any& showParameter) {
   _showParameters.reset();
   if (const auto* bet = std::any_cast<CarromMatchmakingBetShowParameters>(&showParameter); bet && bet->currentBet) {
     _showParameters = *bet;
-    _prizeAmountText->SetText(std::to_string(bet->currentBet->prizeValue));
-    _playerTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
-    _opponentTokensText->SetText(std::to_string(bet->currentBet->chargeValue));
+    if (auto* counters = sceneObject()->FindComponent<BetPrizeInfoPanel>())
+      counters->InitBetPrizeInfo(bet->currentBet->prizeValue, bet->currentBet->chargeValue, bet->currentBet->chargeValue);
     _betInfoPanel->SetActive(true);
     UI::FrameworkStatistics::Send("mini_games_show", "CarromMatchmakingScreen", bet->fromPlace);
   }
@@ -331,28 +419,17 @@ void CarromMatchmakingScreenView::StartMatch(const CarromPlayer& opponent) {
 // the pot counts up to the prize and then the match opens.
 engine::Routine CarromMatchmakingScreenView::StartMatchRoutine(std::shared_ptr<BetModel> bet) {
   auto self = weak<CarromMatchmakingScreenView>();
-  if (!bet) {
+  auto* panel = bet ? sceneObject()->FindComponent<BetInfoPanel>() : nullptr;
+  if (!panel) {
     co_await engine::WaitSeconds(kStartDelay);
-  } else {
-    _bottomPanel->SetActive(false);
-    _prizeAmountText->SetText("0");
-    if (auto* model = _viewModel()) UI::PlaySoundOn(MiniGamesCollaborators::SoundsOf(model->appLinks()), UI::GameSound::carromFlyingCoins);
-    co_await engine::WaitSeconds(1.0f);
-    const double begin = engine::Time::unscaledTime();
-    for (;;) {
-      auto* v = self.get();
-      if (!v) co_return;
-      const double t = std::min(1.0, (engine::Time::unscaledTime() - begin) / 1.0);
-      v->_prizeAmountText->SetText(std::to_string(static_cast<int64_t>(bet->prizeValue * t)));
-      const auto stake = std::to_string(static_cast<int64_t>(bet->chargeValue * (1.0 - t)));
-      v->_playerTokensText->SetText(stake);
-      v->_opponentTokensText->SetText(stake);
-      if (t >= 1.0) break;
-      co_await engine::NextFrame{};
-    }
-    co_await engine::WaitSeconds(2.0f);
+    if (auto* v = self.get()) v->SwitchToGameScreen();
+    co_return;
   }
-  if (auto* v = self.get()) v->SwitchToGameScreen();
+  _bottomPanel->SetActive(false);
+  auto* model = _viewModel();
+  panel->AnimateBetOnStart(*bet, model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr, [self] {
+    if (auto* v = self.get()) v->SwitchToGameScreen();
+  });
 }
 
 void CarromMatchmakingScreenView::SwitchToGameScreen() {
@@ -373,6 +450,8 @@ void CarromMatchmakingScreenView::OnCancelButtonPressed() {
 void CarromMatchmakingScreenView::StopRoutines() {
   if (_timerRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_timerRoutine);
   if (_startMatchRoutine.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_startMatchRoutine);
+  // A stake still flying stops with the screen: nothing opens the match from a hidden search.
+  if (auto* panel = sceneObject()->FindComponent<BetInfoPanel>()) panel->Stop();
 }
 
 // A hidden search neither counts on nor opens the match.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/reactive/Subscription.h"
 #include "games/minigames/MiniGameModels.h"
 #include "net/records/GameSessionRecords.h"
 #include "ui/framework/Framework.h"
@@ -53,6 +54,14 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   void OnBetSelected(const std::shared_ptr<BetModel>& bet);
   void OnRatingsButton();
   void OnExitButton();
+  // The game's task list (the first time, its tutorial step is done with it).
+  void OnDailyTaskButton();
+  // The free rewards; `onHide` runs as their dialog hides.
+  void OnDailyRewardButton(std::function<void()> onHide);
+  int GetPeriodicalRewardsCount() const;
+  // True while the game has daily tasks: their button shows in place of the free rewards'.
+  bool dailyTasksActive() const;
+  int dailyTasksCompleteCount() const;
 
  private:
   MiniGamesController* Controller() const;
@@ -63,9 +72,20 @@ class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> 
   void Initialize(int64_t currentTokens, const std::vector<std::shared_ptr<BetModel>>& bets);
   void ShowTokens(int64_t tokens);
   CarromBetsLobbySlider* slider() const { return _slider; }
+  void UpdateRewardsCounter();
+  void UpdateTaskCounter(int count);
 
  private:
   void OnPlayPressed();
+  void OnDailyRewardPressed();
+  void OnDailyTaskPressed();
+  // The balance the bets model holds, followed while the lobby shows (a reward's tokens).
+  RX::SubscriptionPtr _tokensSubscription;
+  void OnHide() override;
+  VORL_OPTIONAL_BUTTON(_dailyRewardButton, OnDailyRewardPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyRewardBadge);
+  VORL_OPTIONAL_BUTTON(_dailyTaskButton, OnDailyTaskPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskBadge);
   VORL_BUTTON(_backButton, OnExit());
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_ratingsButton, OnRatings());
@@ -145,9 +165,6 @@ class CarromMatchmakingScreenView : public UI::AScreenView<CarromMatchmakingScre
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::Text, _statusText);
   VORL_PART(engine::SceneObject, _betInfoPanel);
-  VORL_PART(engine::Text, _prizeAmountText);
-  VORL_PART(engine::Text, _playerTokensText);
-  VORL_PART(engine::Text, _opponentTokensText);
   VORL_PART(engine::SceneObject, _bottomPanel);
   std::optional<CarromMatchmakingBetShowParameters> _showParameters;
   engine::RoutineHandle _timerRoutine;

@@ -1,5 +1,7 @@
 #include "games/minigames/CarromResultScreens.h"
 
+#include "games/minigames/CarromMatchPanels.h"
+
 #include <algorithm>
 
 #include "core/reactive/CoroutinesHost.h"
@@ -33,7 +35,6 @@ VORL_SCREEN_RESOURCE(CarromRatingsScreen, "CarromRatingsScreen", CarromRatingsSc
 
 namespace {
 constexpr const char* kCarromGame = "carrom";
-constexpr float kCountersSeconds = 1.0f;
 
 MiniGamesController* ResultController(const UI::AppLinks* links) {
   const auto* app = MiniGamesCollaborators::Of(links);
@@ -157,38 +158,29 @@ void CarromBetsGameResultScreenView::Initialize(const CarromBetsGameResultShowPa
   _playerWinnerBadge->SetActive(parameters.isWin);
   _opponentWinnerBadge->SetActive(!parameters.isWin);
   std::shared_ptr<BetModel> bet = parameters.betsModel ? parameters.betsModel->GetCurrentBet(false) : nullptr;
-  _prizeAmountText->SetText(bet ? std::to_string(bet->prizeValue) : std::string("0"));
-  _playerTokensText->SetText("0");
-  _opponentTokensText->SetText("0");
   // The player leaves once the pot has gone to the winner.
   _exitButton->SetInteractable(false);
-  if (_animation.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_animation);
-  _animation = Merovint::Utils::CoroutinesHost::StartCoroutine(FinishAnimation(bet, parameters.isWin));
-}
-
-engine::Routine CarromBetsGameResultScreenView::FinishAnimation(std::shared_ptr<BetModel> bet, bool isWin) {
   auto self = weak<CarromBetsGameResultScreenView>();
-  const double begin = engine::Time::unscaledTime();
-  const int64_t prize = bet ? bet->prizeValue : 0;
-  for (;;) {
+  auto finished = [self] {
     auto* v = self.get();
-    if (!v) co_return;
-    const double t = std::min(1.0, (engine::Time::unscaledTime() - begin) / kCountersSeconds);
-    const auto moved = static_cast<int64_t>(static_cast<double>(prize) * t);
-    v->_prizeAmountText->SetText(std::to_string(prize - moved));
-    (isWin ? v->_playerTokensText : v->_opponentTokensText)->SetText(std::to_string(moved));
-    if (t >= 1.0) break;
-    co_await engine::NextFrame{};
+    if (!v) return;
+    if (auto* model = v->_viewModel())
+      if (MiniGamesController* controller = ResultController(model->appLinks())) controller->TrySetTutorialStepComplete(kCarromGame, 401);
+    v->_exitButton->SetInteractable(true);
+  };
+  auto* panel = sceneObject()->FindComponent<BetInfoPanel>();
+  if (!panel || !bet) {
+    if (auto* counters = sceneObject()->FindComponent<BetPrizeInfoPanel>()) counters->InitBetPrizeInfo(0, 0, 0);
+    finished();
+    return;
   }
-  auto* v = self.get();
-  if (!v) co_return;
-  if (auto* model = v->_viewModel())
-    if (MiniGamesController* controller = ResultController(model->appLinks())) controller->TrySetTutorialStepComplete(kCarromGame, 401);
-  v->_exitButton->SetInteractable(true);
+  auto* model = _viewModel();
+  panel->AnimateBetOnFinish(*bet, parameters.isWin, model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr,
+                            std::move(finished));
 }
 
 void CarromBetsGameResultScreenView::OnHide() {
-  if (_animation.IsRunning()) Merovint::Utils::CoroutinesHost::StopCoroutine(_animation);
+  if (auto* panel = sceneObject()->FindComponent<BetInfoPanel>()) panel->Stop();
 }
 
 void CarromBetsGameResultScreenView::OnExit() {

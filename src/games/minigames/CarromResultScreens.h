@@ -87,7 +87,6 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
   void OnHide() override;
 
  private:
-  engine::Routine FinishAnimation(std::shared_ptr<BetModel> bet, bool isWin);
   VORL_BUTTON(_exitButton, OnExit());
   VORL_BUTTON(_ratingsButton, OnRatings());
   VORL_PART(engine::Text, _outcomeText);
@@ -96,12 +95,8 @@ class CarromBetsGameResultScreenView : public UI::AScreenView<CarromBetsGameResu
   VORL_PART(engine::Text, _opponentNameText);
   VORL_PART(engine::SceneObject, _playerWinnerBadge);
   VORL_PART(engine::SceneObject, _opponentWinnerBadge);
-  VORL_PART(engine::Text, _prizeAmountText);
-  VORL_PART(engine::Text, _playerTokensText);
-  VORL_PART(engine::Text, _opponentTokensText);
   void OnExit();
   void OnRatings();
-  engine::RoutineHandle _animation;
 };
 
 class CarromRatingsScreenView;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/reactive/CoroutinesHost.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/ModulesConfig.h"
@@ -39,30 +38,18 @@ VORL_GALLERY_SAMPLE(CarromScreen, "start_position", [] {
 namespace {
 constexpr const char* kCarrom = "carrom";
 constexpr float kBlendSeconds = 0.25f;
-constexpr float kHintSeconds = 3.0f;
 
 // One piece's path of a move, copied: the container's lists are reused by the next move.
 using PieceSegments = std::vector<Carrom::Physics::MoveSegment>;
 // Why each of those segments began.
 using PieceReasons = std::vector<Carrom::Physics::MovementReason>;
 
-// What a foul of the player's own shot tells them.
-std::string FoulHint(Carrom::CarromFoulType foul) {
-  const auto& texts = LocalizationData::instance();
-  const std::string title = texts.GetString("ostrel_foul", "Foul");
-  switch (foul) {
-    case Carrom::CarromFoulType::PocketedStriker:
-      return title + ": " + texts.GetString("ostrel_carrom_striker_scored", "Potting the Striker is foul");
-    case Carrom::CarromFoulType::DidntPocketQueen:
-      return title + ": " + texts.GetString("ostrel_carrom_queen_should_be_pocketed", "Potting the last puck before potting the Red is Foul");
-    case Carrom::CarromFoulType::PocketedEnemy:
-      return texts.GetString("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match");
-    case Carrom::CarromFoulType::DidntCoverQueen:
-      return texts.GetString("ostrel_carrom_queen_did_not_covered", "You didn’t cover the Red");
-    default:
-      return {};
-  }
-}
+constexpr float kFoulHintSeconds = 5.0f;
+constexpr float kStartHintSeconds = 10.0f;
+constexpr float kStartMessageSeconds = 2.0f;
+using HintPlace = CarromPlayersInfoHintView::PlaceType;
+
+std::string CarromText(const char* key, const char* fallback) { return LocalizationData::instance().GetString(key, fallback); }
 
 float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
@@ -76,6 +63,9 @@ struct CarromPlayback {
   std::vector<PieceSegments> segments;
   std::vector<PieceReasons> reasons;
   std::vector<int32_t> pocketed;
+  // A confirmed move's player and fouls, told once it has played out.
+  int32_t playerIndex = 0;
+  std::vector<Carrom::CarromFoulType> fouls;
   // A confirmed move that put pieces back on the board sounds it when it has played out.
   bool returnedPieces = false;
   // A confirmed move that replaces its prediction blends in from where the pieces were drawn.
@@ -157,7 +147,10 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
   MiniGamesController* controller = Controller();
   if (!controller) {
     // Drawn without a session (the gallery): the board as a match starts.
-    if (auto* view = _view()) view->InitGame(nullptr, {}, _parameter.opponent, "Me");
+    CarromPlayerData me;
+    me.nameWithIcons.name = "Me";
+    me.tokens = 2500;
+    if (auto* view = _view()) view->InitGame(nullptr, {}, _parameter.opponent, me, 1000);
     co_return;
   }
   const auto& session = _parameter.session;
@@ -201,8 +194,16 @@ void CarromScreen::OnConnectionReady() {
   _viewInitialised = true;
   if (auto bets = betsModel()) bets->SettleCharge();
   const auto* app = MiniGamesCollaborators::Of(_links);
-  const std::string name = app && app->playerStats ? app->playerStats->profile().firstName : std::string();
-  if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, name);
+  std::shared_ptr<BetsModel> bets = betsModel();
+  const int64_t tokens = bets ? bets->tokenAmount().value() : 0;
+  CarromPlayerData player;
+  if (app && app->playerStats)
+    player = CarromPlayerData::FromProfile(app->playerStats->profile(), _gameContainer->GetPlayerIndex(_localPlayerGuid), tokens);
+  player.playerIndex = _gameContainer->GetPlayerIndex(_localPlayerGuid);
+  int64_t stake = 0;
+  if (bets && bets->IsValidData())
+    if (auto bet = bets->GetCurrentBet(false)) stake = bet->prizeValue;
+  if (auto* view = _view()) view->InitGame(_gameContainer, _localPlayerGuid, _parameter.opponent, player, stake);
   UI::FrameworkStatistics::Send("carrom_game_start", std::to_string(static_cast<int>(_parameter.matchmakingTime)), "");
 }
 
@@ -269,7 +270,7 @@ void CarromScreen::RemoveClientContainer() {
   if (!_sessionLife && !_gameContainer) return;
   _sessionLife.reset();
   _gameContainer = nullptr;
-  if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {});
+  if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {}, 0);
   if (MiniGamesController* controller = Controller()) controller->ClearEntryPoint();
 }
 
@@ -281,6 +282,7 @@ void CarromScreenView::Unsubscribe() {
   if (_container && _containerLife) {
     _container->OnMovePredicted.RemoveListener(_predictToken);
     _container->OnMoveResimulated.RemoveListener(_resimulateToken);
+    _container->OnPlayerEmoji.RemoveListener(_emojiToken);
   }
   _container = nullptr;
   _containerLife.reset();
@@ -300,7 +302,7 @@ void CarromScreenView::EnsurePieces() {
 }
 
 void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
-                                const CarromPlayer& opponent, const std::string& playerName) {
+                                const CarromPlayer& opponent, const CarromPlayerData& player, int64_t stake) {
   if (!container) {
     const bool hadOne = _container != nullptr;
     Unsubscribe();
@@ -320,25 +322,97 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
     _resimulateToken = container->OnMoveResimulated.AddListener([self, life](const Carrom::CarromGameContainer::CarromMoveData&) {
       if (auto* v = self.get(); v && !life.expired()) v->OnMove(false);
     });
+    _emojiToken = container->OnPlayerEmoji.AddListener([self, life](const Session::GameGuid& from, const std::string& emojiId) {
+      if (auto* v = self.get(); v && !life.expired()) v->OnPlayerEmoji(from, emojiId);
+    });
   }
   if (auto* rect = engine::RectTransform::Of(_board)) _mapping.pictureSize = std::max(1.0f, rect->width());
   Carrom::RulesSettings defaults;
-  _mapping.boardSize = container ? container->parameters().boardSize : defaults.boardSize;
-  _mapping.turned = container && container->GetPlayerIndex(local) == 1;
+  const Carrom::RulesSettings& settings = container ? container->parameters() : defaults;
+  _mapping.boardSize = settings.boardSize;
+  _playerIndex = container ? container->GetPlayerIndex(local) : 0;
+  _mapping.turned = _playerIndex == 1;
   EnsurePieces();
-  _playerNameText->SetText(playerName);
-  // The opponent's name is player text: shown as typed.
-  _opponentNameText->SetText(opponent.profile.firstName);
-  _finalMessage->SetActive(false);
+  _turnRunning = false;
+  _previousStatus = -1;
+  _playerRedChipsScore = _opponentRedChipsScore = 0;
+  _isQueenCovered = false;
+  _pendingResult.reset();
+  _finalQueued = false;
+  auto* model = _viewModel();
+  const auto& session = model ? model->showParameters().session : nullptr;
+  _sessionPlace = session ? session->sessionGuid : std::string();
+
+  // Both players' cards: the opponent's name is their own text and shows as typed.
+  CarromPlayersData players;
+  players.player = player;
+  players.player.playerIndex = _playerIndex;
+  players.opponent = CarromPlayerData::FromProfile(opponent.profile, !container || container->IsPlayingBlack(local) ? 1 : 0,
+                                                   opponent.tokens);
+  players.parameters = settings;
+  _topPanel->Initialize(players, true, stake);
+  // The match has no voice: both microphones show it.
+  std::vector<MicMultiStateComponent*> microphones;
+  _topPanel->sceneObject()->FindComponentsInChildren<MicMultiStateComponent>(microphones, true);
+  for (auto* microphone : microphones) microphone->ApplyState(kMatchMicState);
+  _chatPopup->Initialize([self = weak<CarromScreenView>()](const std::string& emojiId) {
+    if (auto* v = self.get()) v->SendEmoji(emojiId);
+  });
+  _queuedMessagesPanel->Clear();
   _aimLine->SetActive(false);
-  _hintText->SetText("");
   _placeSlider->onValueChanged.RemoveAllListeners();
   _placeSlider->SetValueWithoutNotify(0.5f);
   _placeSlider->onValueChanged.AddListener([self = weak<CarromScreenView>()](float value) {
     if (auto* v = self.get()) v->PlaceStriker(value * 2.0f - 1.0f);
   });
   DrawPieces();
+  UpdatePlayersScore();
   UpdateHud();
+  if (!container) return;
+  // Who plays first, with the player's colour; then what to do to win.
+  const bool black = container->IsPlayingBlack(local);
+  CarromMessage start;
+  start.title = black ? CarromText("ostrel_carrom_player_first_turn", "You play first!")
+                      : CarromText("ostrel_carrom_player_second_turn", "Opponent plays first!");
+  start.text = black ? CarromText("ostrel_carrom_hit_the_chips", "Pot the blacks") : CarromText("ostrel_carrom_hit_white_chips", "Pot the white chips");
+  start.isShowImage = true;
+  start.playerIndex = _playerIndex;
+  start.showDuration = kStartMessageSeconds;
+  start.onShowCompleted = [self = weak<CarromScreenView>()] {
+    if (auto* v = self.get())
+      v->_topPanel->ShowHint(CarromText("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match"), HintPlace::playerScore,
+                             kStartHintSeconds);
+  };
+  _queuedMessagesPanel->AddMessage(std::move(start));
+}
+
+void CarromScreenView::SendEmoji(const std::string& emojiId) {
+  if (!_container || !FindCarromEmoji(emojiId)) return;
+  UI::FrameworkStatistics::Send("mini_games_button_click", "emoticons", _sessionPlace, emojiId);
+  _container->SendEmoji(emojiId);
+}
+
+// The match relays every emoji to both players, the sender's own included: each shows once, on
+// its sender's card, and only the picker's own.
+void CarromScreenView::OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId) {
+  _topPanel->ShowEmoji(emojiId, from == _local);
+}
+
+void CarromScreenView::OnChatButtonPressed() {
+  if (!_container) return;
+  engine::Rect at;
+  if (auto* rect = engine::RectTransform::Of(_chatButton->sceneObject())) {
+    const auto corners = rect->GetWorldCorners();
+    at = engine::Rect::MinMax(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+  }
+  _chatPopup->Show(at);
+}
+
+void CarromScreenView::UpdatePlayersScore() {
+  auto* model = _viewModel();
+  if (!model) return;
+  _topPanel->UpdateScore(model->playerScore(), _playerRedChipsScore, true, _isQueenCovered);
+  _topPanel->UpdateScore(model->opponentScore(), _opponentRedChipsScore, false, _isQueenCovered);
 }
 
 void CarromScreenView::PlaceStriker(float shift) {
@@ -396,12 +470,10 @@ void CarromScreenView::OnMove(bool predicted) {
     if (move.MoveNum <= _lastPlayedMove) return;
     _lastPlayedMove = move.MoveNum;
     ++_playedMoves;
-    _hint.clear();
-    const bool own = _container->GetPlayerIndex(_local) == move.PlayerIndex;
-    if (own)
-      for (auto foul : move.Fouls)
-      if (std::string text = FoulHint(foul); !text.empty()) _hint = text;
-    _hintUntil = now + kHintSeconds;
+  } else {
+    // The own shot runs: no clock while it plays.
+    _topPanel->StopTurnTimers();
+    _turnRunning = false;
   }
   std::vector<std::optional<engine::Vector2>> drawn(kMaxPieces);
   for (int id = 0; id < kMaxPieces; ++id) {
@@ -410,7 +482,9 @@ void CarromScreenView::OnMove(bool predicted) {
   }
   const bool replacesPrediction = !predicted && _playback && _playback->predicted && _playback->moveNum == move.MoveNum;
   if (!predicted && move.IsTimeout) {
+    // A turn passed by time-out moves nothing: the next turn is made ready.
     _playback.reset();
+    PrepareTurn();
     return;
   }
   auto playback = std::make_unique<CarromPlayback>();
@@ -432,6 +506,8 @@ void CarromScreenView::OnMove(bool predicted) {
     }
   if (move.Pocketed) playback->pocketed = *move.Pocketed;
   playback->returnedPieces = !predicted && move.IsHasReturnedPieces;
+  playback->playerIndex = move.PlayerIndex;
+  if (!predicted) playback->fouls = move.Fouls;
   if (_soundedMove != move.MoveNum) {
     _soundedMove = move.MoveNum;
     _soundedUpTo = -1;
@@ -461,7 +537,8 @@ void CarromScreenView::DrawPieces() {
     PlayPassedSounds(t);
     if (t >= _playback->duration) {
       if (_playback->returnedPieces) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsReturn);
-      _playback.reset();
+      std::unique_ptr<CarromPlayback> done = std::move(_playback);
+      if (!done->predicted) OnDoneVisualizingMove(*done);
     }
   }
   std::vector<engine::Vector2> starts;
@@ -513,13 +590,9 @@ void CarromScreenView::DrawPieces() {
 }
 
 void CarromScreenView::UpdateHud() {
-  auto* model = _viewModel();
   const auto& texts = LocalizationData::instance();
-  _playerScoreText->SetText(std::to_string(model ? model->playerScore() : 0));
-  _opponentScoreText->SetText(std::to_string(model ? model->opponentScore() : 0));
   if (!_container) {
     _turnText->SetText(texts.GetString("carrom_your_turn", "Your turn"));
-    _timerText->SetText("30");
     return;
   }
   const bool mine = _container->IsPlayersTurn(_local);
@@ -527,10 +600,109 @@ void CarromScreenView::UpdateHud() {
   const bool over = status >= 10;
   _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
-  _timerText->SetText(over ? std::string() : std::to_string(static_cast<int>(std::ceil(std::max(0.0f, _container->secondsLeftForTurn())))));
   _placeSlider->SetInteractable(mine && !_playback && !over);
-  const double now = engine::Time::unscaledTime();
-  _hintText->SetText(now < _hintUntil ? _hint : std::string());
+  CheckStatus();
+}
+
+// A player is to move: their clock runs from the seconds the match has left for the turn (not
+// while a shot plays out); a result or anything else stops both clocks.
+void CarromScreenView::CheckStatus() {
+  const auto status = _container->status();
+  if (status == Carrom::CarromGameStatus::Unknown) return;
+  const int value = static_cast<int>(status);
+  const bool mine = _container->IsPlayersTurn(_local);
+  if (value == 0 || value == 1) {
+    // A turn that changed while a shot played out starts once it has.
+    if (_playback) return;
+    if (!_turnRunning || value != _previousStatus) StartTurn();
+    _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
+  } else {
+    _topPanel->StopTurnTimers();
+    _turnRunning = false;
+  }
+  _previousStatus = value;
+}
+
+void CarromScreenView::StartTurn() {
+  _topPanel->StopTurnTimers();
+  const bool mine = _container->IsPlayersTurn(_local);
+  if (!mine) _aimLine->SetActive(false);
+  _topPanel->StartTurn(_container->secondsLeftForTurn(), mine);
+  _turnRunning = true;
+}
+
+// What a played-out move tells: the red piece's state, the scores, and the fouls of the player's
+// own shot (a hint on the cards or a message of its own).
+void CarromScreenView::OnDoneVisualizingMove(const CarromPlayback& move) {
+  if (!_container) return;
+  const bool own = move.playerIndex == _playerIndex;
+  _container->SetPlayerReady();
+  const bool queenPocketed = std::find(move.pocketed.begin(), move.pocketed.end(), Carrom::QueenId) != move.pocketed.end();
+  if (queenPocketed) {
+    if (own) {
+      _playerRedChipsScore = 1;
+      _topPanel->ShowHint(CarromText("ostrel_carrom_queen_pocketed_hint", "Pot one more puck to cover the Red"), HintPlace::playerQueen,
+                          kFoulHintSeconds);
+    } else {
+      _opponentRedChipsScore = 1;
+    }
+  }
+  UpdatePlayersScore();
+  const bool uncovered = std::find(move.fouls.begin(), move.fouls.end(), Carrom::CarromFoulType::DidntCoverQueen) != move.fouls.end();
+  auto* model = _viewModel();
+  const int32_t playerScore = model ? model->playerScore() : 0;
+  const bool lastPieceHint = !_isQueenCovered && _container->coloredPiecesCount() == playerScore + 1 && _playerRedChipsScore == 0;
+  if (uncovered) {
+    _isQueenCovered = false;
+    _playerRedChipsScore = _opponentRedChipsScore = 0;
+    UpdatePlayersScore();
+    if (!own && _container->IsPlayersTurn(_local) && !lastPieceHint)
+      _topPanel->ShowHint(CarromText("ostrel_carrom_opponent_did_not_covered_queen", "Opponent does not cover the Red"),
+                          HintPlace::opponentQueen, kFoulHintSeconds);
+  }
+  if (!_isQueenCovered && (_playerRedChipsScore == 1 || _opponentRedChipsScore == 1)) _isQueenCovered = true;
+  if (own) {
+    const std::string foulTitle = CarromText("ostrel_foul", "Foul");
+    for (auto foul : move.fouls) {
+      CarromMessage message;
+      message.title = foulTitle;
+      message.isAltBack = true;
+      switch (foul) {
+        case Carrom::CarromFoulType::PocketedEnemy:
+          _topPanel->ShowHint(CarromText("ostrel_carrom_tutor_pocket_all_chips", "Pot all your pucks to win the match"), HintPlace::playerScore,
+                              kFoulHintSeconds);
+          break;
+        case Carrom::CarromFoulType::DidntCoverQueen:
+          _topPanel->ShowHint(CarromText("ostrel_carrom_queen_did_not_covered", "You didn’t cover the Red"), HintPlace::playerQueen,
+                              kFoulHintSeconds);
+          break;
+        case Carrom::CarromFoulType::PocketedStriker:
+          message.text = CarromText("ostrel_carrom_striker_scored", "Potting the Striker is foul");
+          _queuedMessagesPanel->AddMessage(std::move(message));
+          break;
+        case Carrom::CarromFoulType::DidntPocketQueen:
+          message.text = CarromText("ostrel_carrom_queen_should_be_pocketed", "Potting the last puck before potting the Red is Foul");
+          _queuedMessagesPanel->AddMessage(std::move(message));
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  PrepareTurn();
+  if (_pendingResult) TryToFinishGame();
+}
+
+// The player's turn again: the striker back where the slider stands, and the red piece's hint
+// when only one own piece is left.
+void CarromScreenView::PrepareTurn() {
+  if (!_container || !_container->IsPlayersTurn(_local)) return;
+  PlaceStriker(_placeSlider->value() * 2.0f - 1.0f);
+  auto* model = _viewModel();
+  const int32_t playerScore = model ? model->playerScore() : 0;
+  if (!_isQueenCovered && _container->coloredPiecesCount() == playerScore + 1 && _playerRedChipsScore == 0)
+    _topPanel->ShowHint(CarromText("ostrel_carrom_last_chip_on_board_hint", "Pot the Red then cover it with another puck"),
+                        HintPlace::playerQueen, kFoulHintSeconds);
 }
 
 void CarromScreenView::Update() {
@@ -584,17 +756,28 @@ void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
 }
 
 void CarromScreenView::ShowFinalMessage(GameResultData& result) {
-  const auto& texts = LocalizationData::instance();
-  _finalMessageText->SetText(result.isWin ? texts.GetString("ostrel_victory", "Victory!") : texts.GetString("ostrel_defeat", "Defeat!"));
-  _finalMessage->SetActive(true);
+  if (_finalQueued || _pendingResult) return;
   result.isFinished = true;
-  auto self = weak<CarromScreenView>();
-  std::function<void()> finish = result.onGameFinishAction;
-  Merovint::Utils::CoroutinesHost::StartCoroutine([](engine::Weak<CarromScreenView> self, std::function<void()> finish) -> engine::Routine {
-    co_await engine::WaitSeconds(CarromScreen::kFinalMessageSeconds);
-    // The screen may have gone meanwhile: nothing is opened from a hidden match.
+  _pendingResult = result;
+  // A concession ends it at once; a won or lost last shot plays out first.
+  if (result.isReasonConceded || !_playback) TryToFinishGame();
+}
+
+void CarromScreenView::TryToFinishGame() {
+  if (_finalQueued || !_pendingResult) return;
+  _finalQueued = true;
+  const GameResultData result = *_pendingResult;
+  _pendingResult.reset();
+  CarromMessage message;
+  message.title = result.isWin ? CarromText("ostrel_victory", "Victory!") : CarromText("ostrel_defeat", "Defeat!");
+  if (result.isWin && result.isReasonConceded) message.text = CarromText("ostrel_carrom_player_conceded", "Opponent conceded");
+  message.isAltBack = !result.isWin;
+  message.showDuration = CarromScreen::kFinalMessageSeconds;
+  // The panel stops with the match's view: nothing is opened from a hidden match.
+  message.onShowCompleted = [self = weak<CarromScreenView>(), finish = result.onGameFinishAction] {
     if (auto* v = self.get(); v && v->isVisible() && finish) finish();
-  }(self, std::move(finish)));
+  };
+  _queuedMessagesPanel->AddMessage(std::move(message));
 }
 
 void CarromScreenView::OnLeavePressed() {
@@ -606,6 +789,8 @@ void CarromScreenView::OnLeavePressed() {
 void CarromScreenView::OnHide() {
   _aiming = false;
   _playback.reset();
+  _queuedMessagesPanel->Clear();
+  _chatPopup->Hide();
 }
 
 void CarromScreenView::OnDestroying() {

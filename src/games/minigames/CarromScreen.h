@@ -16,6 +16,8 @@
 
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Input.h"
+#include "games/carrom_rules/CarromTypes.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/session/GameGuid.h"
 #include "net/records/GameSessionRecords.h"
@@ -135,9 +137,16 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   static constexpr int kMaxPieces = 20;
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
+  // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
   void InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local, const CarromPlayer& opponent,
-                const std::string& playerName);
+                const CarromPlayerData& player, int64_t stake);
+  // Queued once a result; a won or lost last shot plays out first, a concession does not wait.
   void ShowFinalMessage(GameResultData& result);
+  CarromPlayersInfoPanel* topPanel() const { return _topPanel; }
+  CarromChatHintPopup* chatPopup() const { return _chatPopup; }
+  QueuedMessagesPanel* queuedMessages() const { return _queuedMessagesPanel; }
+  // The emoji picker's choice: sent to the match, shown when the match relays it.
+  void SendEmoji(const std::string& emojiId);
   const CarromBoardMapping& mapping() const { return _mapping; }
   bool isPlaying() const { return _playback != nullptr; }
   int playedMoves() const { return _playedMoves; }
@@ -160,6 +169,14 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
 
  private:
   void OnMove(bool predicted);
+  void OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId);
+  void OnDoneVisualizingMove(const CarromPlayback& move);
+  void PrepareTurn();
+  void UpdatePlayersScore();
+  void CheckStatus();
+  void StartTurn();
+  void TryToFinishGame();
+  void OnChatButtonPressed();
   void DrawPieces();
   // The sounds of the hits and pockets the playback passed since the last frame.
   void PlayPassedSounds(float t);
@@ -170,16 +187,12 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_PART(engine::SceneObject, _board);
   VORL_PART(engine::Slider, _placeSlider);
-  VORL_PART(engine::Text, _playerNameText);
-  VORL_PART(engine::Text, _opponentNameText);
-  VORL_PART(engine::Text, _playerScoreText);
-  VORL_PART(engine::Text, _opponentScoreText);
   VORL_PART(engine::Text, _turnText);
-  VORL_PART(engine::Text, _timerText);
-  VORL_PART(engine::Text, _hintText);
   VORL_PART(engine::SceneObject, _aimLine);
-  VORL_PART(engine::SceneObject, _finalMessage);
-  VORL_PART(engine::Text, _finalMessageText);
+  VORL_PART(CarromPlayersInfoPanel, _topPanel);
+  VORL_PART(CarromChatHintPopup, _chatPopup);
+  VORL_PART(QueuedMessagesPanel, _queuedMessagesPanel);
+  VORL_BUTTON(_chatButton, OnChatButtonPressed());
   void OnLeavePressed();
 
   Carrom::CarromGameContainer* _container = nullptr;
@@ -193,9 +206,18 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   bool _aiming = false;
   engine::Vector2 _aimStart;
   bool _initialised = false;
-  int _predictToken = 0, _resimulateToken = 0;
-  std::string _hint;
-  double _hintUntil = 0;
+  int _predictToken = 0, _resimulateToken = 0, _emojiToken = 0;
+  int32_t _playerIndex = 0;
+  // The turn state the status check keeps.
+  bool _turnRunning = false;
+  int _previousStatus = -1;
+  // The red piece as each side has it: 1 once pocketed until covered or put back.
+  int32_t _playerRedChipsScore = 0, _opponentRedChipsScore = 0;
+  bool _isQueenCovered = false;
+  // The result waiting for its last move to play out, and whether its message went out.
+  std::optional<GameResultData> _pendingResult;
+  bool _finalQueued = false;
+  std::string _sessionPlace;
   // The move whose sounds played and how far into it: a confirmation of a prediction goes on
   // from there and sounds nothing twice.
   int32_t _soundedMove = -1;

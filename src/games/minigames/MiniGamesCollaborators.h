@@ -8,6 +8,7 @@
 
 namespace Vorl {
 class MiniGamesController;
+class MiniGamesPeriodicalRewardsController;
 class PlayerStats;
 }  // namespace Vorl
 namespace Vorl::Network {
@@ -29,6 +30,7 @@ struct MiniGamesCollaborators {
   std::weak_ptr<char> lifetime;
   Network::BackendConnection* backendConnection = nullptr;
   MiniGamesController* miniGames = nullptr;
+  MiniGamesPeriodicalRewardsController* periodicalRewards = nullptr;
   PlayerStats* playerStats = nullptr;
   // The app's sounds, as handed to the mini-games controller; none leaves the screens silent.
   UI::ISoundPlayer* sounds = nullptr;

@@ -27,7 +27,7 @@ bool PeriodicalRewardsModel::UpdatePeriodicalRewardTimeLocal(int64_t id, int64_t
 }  // namespace MiniGames
 
 namespace {
-const char* const kPeriodicalRewardsTag = "[MiniGamesPeriodicalRewardsController]";
+const char* const kPeriodicalRewardsName = "MiniGamesPeriodicalRewardsController";
 
 std::shared_ptr<Config::MiniGamesConfig> PeriodicalRewardsRecord() {
   auto& modules = Config::ModulesConfig::instance();
@@ -59,7 +59,7 @@ void MiniGamesPeriodicalRewardsController::Initialize() {
 std::shared_ptr<MiniGames::PeriodicalRewardsModel> MiniGamesPeriodicalRewardsController::GetModel(const std::string& gameType) const {
   auto it = _modelsMap.find(gameType);
   if (it == _modelsMap.end() || !it->second->periodicalRewards) {
-    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get rewards by type " + gameType + ": reward list is null");
+    Logg::LogError("[MiniGamesPeriodicalRewardsController] Failed to get rewards by type " + gameType + ": reward list is null");
     return nullptr;
   }
   return it->second;
@@ -70,26 +70,32 @@ int MiniGamesPeriodicalRewardsController::GetActiveRewardsCount(const std::strin
   return model ? model->GetActiveRewardsCount(now) : 0;
 }
 
+const std::vector<std::shared_ptr<MiniGames::PeriodicalRewardModel>>* MiniGamesPeriodicalRewardsController::GetRewardsByType(
+    const std::string& gameType) const {
+  auto model = GetModel(gameType);
+  return model && model->periodicalRewards ? &*model->periodicalRewards : nullptr;
+}
+
 bool MiniGamesPeriodicalRewardsController::GetReward(const std::string& gameType, int64_t rewardId, int64_t now,
                                                      std::function<void(bool)> onDone) {
   auto it = _modelsMap.find(gameType);
   if (it == _modelsMap.end() || !it->second->periodicalRewards) {
-    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: reward list is null");
+    Logg::LogError("[MiniGamesPeriodicalRewardsController] Failed to get reward: reward list is null");
     return false;
   }
   std::shared_ptr<MiniGames::PeriodicalRewardsModel> model = it->second;
   auto reward = model->Find(rewardId);
   const std::string id = std::to_string(rewardId);
   if (!reward) {
-    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: Reward with id " + id + " is null");
+    Logg::LogError("[" + std::string(kPeriodicalRewardsName) + "] Failed to get reward: Reward with id " + id + " is null");
     return false;
   }
   if (reward->products.empty()) {
-    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: products for reward with id " + id + " is null or empty");
+    Logg::LogError("[" + std::string(kPeriodicalRewardsName) + "] Failed to get reward: products for reward with id " + id + " is null or empty");
     return false;
   }
   if (reward->IsLocked(model->referenceTime(), now)) {
-    Logg::LogWarning(std::string(kPeriodicalRewardsTag) + " Reward with id " + id + " is locked");
+    Logg::LogWarning("[" + std::string(kPeriodicalRewardsName) + "] Reward with id " + id + " is locked");
     return false;
   }
   Network::BackendConnection* backend = _backendConnection;
@@ -107,7 +113,7 @@ bool MiniGamesPeriodicalRewardsController::GetReward(const std::string& gameType
   });
   std::weak_ptr<char> life = _life;
   auto failed = [onDone](const std::string& error) {
-    Logg::LogError(std::string(kPeriodicalRewardsTag) + " Failed to get reward: " + error);
+    Logg::LogError("[MiniGamesPeriodicalRewardsController] Failed to get reward: " + error);
     if (onDone) onDone(false);
   };
   task->Start(

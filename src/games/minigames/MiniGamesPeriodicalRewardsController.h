@@ -44,6 +44,8 @@ class MiniGamesPeriodicalRewardsController {
 
   std::shared_ptr<MiniGames::PeriodicalRewardsModel> GetModel(const std::string& gameType) const;
   int GetActiveRewardsCount(const std::string& gameType, int64_t now) const;
+  // The game's rewards; none, with the error logged, for a game without them.
+  const std::vector<std::shared_ptr<MiniGames::PeriodicalRewardModel>>* GetRewardsByType(const std::string& gameType) const;
   // Claims the reward at `now` (the device's clock): false, and nothing sent, for a reward that is
   // unknown, without products or still locked. `onDone(true)` after the server's yes, with the
   // products added and the reward locked again; `onDone(false)` after a refusal, nothing changed.

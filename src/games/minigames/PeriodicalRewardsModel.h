@@ -27,16 +27,16 @@ class PeriodicalRewardModel {
   // When it unlocks: the options' countdown first, then the lock of the last claim; `now` once both ran out.
   int64_t GetLeftTime(int64_t referenceTime, int64_t now) const {
     if (now - referenceTime < _timeLeft) return referenceTime + _timeLeft;
-    if (_claimedAt && now - *_claimedAt < _period) return *_claimedAt + _period;
+    if (_startTimePoint && now - *_startTimePoint < _period) return *_startTimePoint + _period;
     return now;
   }
   bool IsLocked(int64_t referenceTime, int64_t now) const { return GetLeftTime(referenceTime, now) > now; }
-  void UpdateTimePoint(int64_t now) { _claimedAt = now; }
+  void UpdateTimePoint(int64_t now) { _startTimePoint = now; }
 
  private:
   int64_t _timeLeft = 0;
   int64_t _period = 0;
-  std::optional<int64_t> _claimedAt;
+  std::optional<int64_t> _startTimePoint;
 };
 
 class PeriodicalRewardsModel {
@@ -48,13 +48,20 @@ class PeriodicalRewardsModel {
     periodicalRewards.emplace();
     const std::string& pathTemplate = gameData->periodicalRewardsInfo->periodicalRewardsTemplate;
     for (const auto& data : gameData->periodicalRewardsInfo->periodicalRewards)
-      periodicalRewards->push_back(
-          std::make_shared<PeriodicalRewardModel>(data, Config::GameData::InsertPathValues(pathTemplate, "", data.imageId)));
+      periodicalRewards->push_back(FromPeriodicalRewardData(pathTemplate, data));
     UpdateActiveCount(referenceTime);
   }
 
   // None without reward data.
   std::optional<std::vector<std::shared_ptr<PeriodicalRewardModel>>> periodicalRewards;
+  // The image of a reward: "{game_type}" is always "carrom", "{id}" the image (empty for none).
+  static std::string GetRewardsImgPath(const std::string& pathTemplate, const std::string& packImgId) {
+    return Config::GameData::InsertPathValues(pathTemplate, "", packImgId);
+  }
+  static std::shared_ptr<PeriodicalRewardModel> FromPeriodicalRewardData(const std::string& pathTemplate,
+                                                                         const Config::MiniGamePeriodicalRewardData& rewardInfo) {
+    return std::make_shared<PeriodicalRewardModel>(rewardInfo, GetRewardsImgPath(pathTemplate, rewardInfo.imageId));
+  }
   const RX::ReadOnlyReactiveProperty<int>& activeRewardsCount() const { return _activeRewardsCount; }
   int64_t referenceTime() const { return _referenceTime; }
 

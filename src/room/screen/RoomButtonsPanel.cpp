@@ -5,6 +5,7 @@
 #include "net/records/TaskRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
@@ -175,6 +176,9 @@ void RoomButtonsPanel::UpdateFeatureButtons(RoomPlayTypeEnum roomPlayType) {
   if (_saveTheGirlButton)
     if (auto* story = _saveTheGirlButton->sceneObject()->FindComponentInChildren<StgRoomButton>(true))
       story->Initialize(_services.dailyTaskHiddenStgService, _services.dailyTaskStgService, _onStgPressed, _onStgTasksPressed);
+  if (_carromRoomButton)
+    if (auto* carrom = _carromRoomButton->sceneObject()->FindComponentInChildren<MiniGames::CarromRoomButton>(true))
+      carrom->Initialize(_services.miniGameDailyTaskService, _onCarromPressed, _onCarromTasksPressed);
   if (_multiQuestButton)
     if (auto* quests = _multiQuestButton->sceneObject()->FindComponentInChildren<MultiQuestRoomButton>(true))
       quests->Initialize(_services.multiQuestService, roomPlayType, _onMultiQuestPressed, _onMultiQuestTaskPressed);

@@ -14,6 +14,7 @@
 #include "engine/ui/UiElements.h"
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromPeriodicalRewardsDialog.h"
 #include "games/minigames/CarromResultScreens.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromTutorialScreen.h"
@@ -166,12 +167,22 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   auto* container = screen->gameContainer();
   auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
   ASSERT_TRUE(view);
-  EXPECT_EQ(TextOf("_opponentNameText"), "Carrom bot");
+  ASSERT_TRUE(view->topPanel() && view->topPanel()->opponent() && view->topPanel()->opponent()->playerPanel());
+  EXPECT_EQ(view->topPanel()->opponent()->playerPanel()->shownName(), "Carrom bot");
   EXPECT_EQ(Sent("carrom_game_start"), 1);
+  // Who plays first comes up big; the stake's prize sits between the cards.
+  EXPECT_TRUE(TextOf("_mainText") == "You play first!" || TextOf("_mainText") == "Opponent plays first!") << TextOf("_mainText");
+  ASSERT_TRUE(view->topPanel()->prize());
+  EXPECT_TRUE(view->topPanel()->prize()->sceneObject()->isActive());
+  EXPECT_EQ(view->topPanel()->prize()->shownAmount(), std::to_string(bets->GetCurrentBet(false)->prizeValue));
 
   // Whoever begins, the player shoots on their turn: the shot plays at once, then the bot answers.
   const auto& local = screen->localPlayerGuid();
   ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40)) << "the player's turn";
+  engine::Engine::Step(2);
+  EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock runs";
+  EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
+  EXPECT_GT(view->topPanel()->player()->turnTimer()->fill(), 0.0f);
   const int32_t before = container->rules().LastMoveNum();
   // A pull back from the striker, as a finger does it.
   auto* striker = engine::RectTransform::Of(Part("_striker"));
@@ -214,14 +225,41 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(StepUntil([&] { return screen->readyCount() > readyBefore; }, 60 * 20)) << "connected again";
   engine::Engine::Step(60);
   EXPECT_EQ(Sent("carrom_game_start"), 1);
-  EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
+  // The bot may have shot twice while the player was away: the synchronised state holds only the
+  // last shot, which plays; none plays twice.
+  ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
+  EXPECT_LE(view->playedMoves(), container->rules().LastMoveNum()) << "no move played twice";
   EXPECT_EQ(screen->gameContainer(), container);
+
+  // After the bot's shots and the reconnect the clock is the player's on their turn.
+  ASSERT_TRUE(StepUntil([&] { return container->IsPlayersTurn(local) && !view->isPlaying(); }, 60 * 40));
+  engine::Engine::Step(2);
+  EXPECT_TRUE(view->topPanel()->player()->turnTimer()->shown()) << "the player's clock after the bot's shot";
+  EXPECT_FALSE(view->topPanel()->opponent()->turnTimer()->shown());
+
+  // An emoji from the picker: sent once, shown once on the player's own card when the match
+  // relays it; one the picker does not offer is never sent.
+  const int clicksBefore = Sent("mini_games_button_click");
+  Press("_chatButton");
+  ASSERT_TRUE(view->chatPopup()->isShown());
+  auto* smile = Part("_emoji_smileB");
+  ASSERT_TRUE(smile && smile->FindComponent<engine::Button>());
+  smile->FindComponent<engine::Button>()->Click();
+  EXPECT_FALSE(view->chatPopup()->isShown());
+  EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
+  ASSERT_TRUE(StepUntil([&] { return view->topPanel()->player()->emoji()->playing() == "smileB"; }, 60 * 3));
+  EXPECT_EQ(view->topPanel()->opponent()->emoji()->playing(), "");
+  ASSERT_TRUE(StepUntil([&] { return view->topPanel()->player()->emoji()->playing().empty(); }, 60 * 5));
+  view->SendEmoji("<b>walk</b>");
+  engine::Engine::Step(60 * 2);
+  EXPECT_EQ(Sent("mini_games_button_click"), clicksBefore + 1);
+  EXPECT_EQ(view->topPanel()->player()->emoji()->playing(), "");
 
   // Leaving mid-way concedes: "Defeat!", then the stake's result with no prize.
   Press("_leaveButton");
   ASSERT_TRUE(StepUntil([&] { return screen->gameResult().has_value(); }, 60 * 10));
   EXPECT_FALSE(screen->gameResult()->isWin);
-  EXPECT_EQ(TextOf("_finalMessageText"), "Defeat!");
+  EXPECT_EQ(TextOf("_mainText"), "Defeat!");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsGameResultScreen"); }, 60 * 10));
   EXPECT_EQ(TextOf("_outcomeText"), "Defeat!");
   EXPECT_EQ(TextOf("_reasonText"), "You have left the game");
@@ -241,6 +279,66 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   EXPECT_EQ(TextOf("_ownPlaceText"), "40");
   Press("_backButton");
   ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+}
+
+// Without daily tasks the bets lobby offers the free rewards: the ready one is taken once
+// however often it is pressed, its tokens come with the server's yes, and it then counts down;
+// a refusal gives nothing and leaves it to take again.
+TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
+  games.finishedSteps = {200, 300, 301};
+  games.dailyTasks = false;
+  games.refusePeriodicalReward = true;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  EXPECT_FALSE(Part("_dailyTaskButton")->isActive());
+  ASSERT_TRUE(Part("_dailyRewardButton")->isActive());
+  EXPECT_TRUE(Part("_dailyRewardBadge")->isActive());
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+
+  Press("_dailyRewardButton");
+  Press("_dailyRewardButton");
+  ASSERT_TRUE(StepUntil([&] { return uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
+  MiniGames::CarromPeriodicalRewardsDialog* dialog = nullptr;
+  for (auto* shown : uiManager->visibleDialogs())
+    if (auto* rewards = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialog*>(shown)) dialog = rewards;
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one dialog";
+  auto* view = dynamic_cast<MiniGames::CarromPeriodicalRewardsDialogView*>(dialog->view());
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->items().size(), 1u);
+  auto* reward = view->items().front();
+  EXPECT_TRUE(reward->isReady());
+  EXPECT_EQ(reward->shownAmount(), "300");
+
+  // Refused: nothing given, the reward still ready and its button usable again.
+  reward->button()->Click();
+  reward->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return reward->button()->interactable(); }, 300));
+  EXPECT_EQ(games.periodicalRewards.size(), 1u);
+  EXPECT_TRUE(reward->isReady());
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+
+  games.refusePeriodicalReward = false;
+  reward->button()->Click();
+  reward->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return !reward->isReady(); }, 300));
+  EXPECT_EQ(games.periodicalRewards.size(), 2u) << "one claim a press";
+  EXPECT_EQ(games.periodicalRewards.back()["rewardId"], 5);
+  EXPECT_EQ(bets->tokenAmount().value(), 3300) << "the reward's tokens, once";
+  EXPECT_TRUE(reward->shownTimer() == "24:00:00" || reward->shownTimer().substr(0, 3) == "23:") << "locked for its day: " << reward->shownTimer();
+  reward->button()->Click();
+  engine::Engine::Step(60);
+  EXPECT_EQ(games.periodicalRewards.size(), 2u);
+
+  view->Hide();
+  ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
+  EXPECT_FALSE(Part("_dailyRewardBadge")->isActive()) << "nothing left to take";
+  EXPECT_EQ(TextOf("_tokensText"), "3300");
 }
 
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {

@@ -12,6 +12,7 @@
 
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
+#include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/room_games/ToDCompetitionService.h"
 #include "games/room_games/ToDDailyTaskService.h"
@@ -151,6 +152,28 @@ TEST_F(RoomActivityPanelsTest, EachButtonShowsForItsFeatureAndRoom) {
     buttons->UpdateButtons(c.room);
     EXPECT_EQ(Shown(), c.shown);
   }
+}
+
+// The carrom tile counts the game's tasks whose reward waits; its presses stay the tile's.
+TEST_F(RoomActivityPanelsTest, TheCarromTileCountsItsWaitingTasksAndPressesItsTwoActions) {
+  RoomButtonsPanel::Actions actions;
+  actions.onCarromPressed = [this] { pressed.push_back("carrom"); };
+  actions.onCarromTasksPressed = [this] { pressed.push_back("carrom tasks"); };
+  buttons->Setup(true, actions);
+  carrom.active = true;
+  buttons->UpdateButtons(RoomPlayTypeEnum::bottleRoom);
+  Vorl::Room::RoomActivityButton* tile = buttons->elements()[3];
+  ASSERT_TRUE(tile && tile->isShown());
+  auto* count = tile->sceneObject()->FindComponentInChildren<Vorl::MiniGames::CarromRoomButton>(true);
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->shownCount(), carrom.dailyTasksCompleteCount());
+  auto* badge = count->sceneObject()->FindChild("_counter");
+  ASSERT_TRUE(badge);
+  EXPECT_FALSE(badge->isActive()) << "nothing waits";
+  tile->Press();
+  tile->PressTasks();
+  count->OnTasksPressed();
+  EXPECT_EQ(pressed, (std::vector<std::string>{"carrom", "carrom tasks", "carrom tasks"}));
 }
 
 TEST_F(RoomActivityPanelsTest, PressesGoToTheViewsActionsAndADisabledColumnStaysAsItIs) {

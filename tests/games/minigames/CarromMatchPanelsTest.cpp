@@ -1,0 +1,246 @@
+// The match's widgets as the match screen lays them out: the red piece's score states, the big
+// messages one after another, the hints by place, the token counter, the stake's badge, the
+// emoji (only the picker's) and the picker itself, on the stepped clock.
+#include <gtest/gtest.h>
+
+#include "engine/loop/Engine.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "games/minigames/CarromBetsLobbyScreen.h"
+#include "games/minigames/CarromMatchPanels.h"
+#include "games/minigames/CarromScreen.h"
+#include "support/ScreenShowTest.h"
+
+namespace vorltest {
+namespace {
+
+using namespace Vorl::MiniGames;
+using CarromScoreState = AnimatedScoreComponent::ScoreAnimationState;
+using CarromHintPlace = CarromPlayersInfoHintView::PlaceType;
+
+class CarromMatchPanelsTest : public ScreenShowTest {
+ protected:
+  CarromScreenView* ShowMatch() {
+    CarromScreenShowParameters params;
+    params.opponent.profile.firstName = "<i>Rival</i>";
+    auto* screen = Show<CarromScreen>(params);
+    return screen ? dynamic_cast<CarromScreenView*>(screen->view()) : nullptr;
+  }
+  static void Seconds(float seconds) { engine::Engine::Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+};
+
+TEST_F(CarromMatchPanelsTest, TheScoreMovesThroughTheRedPiecesStatesAsTheTableSays) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  AnimatedScoreComponent* score = view->topPanel()->player()->score();
+  ASSERT_TRUE(score);
+  struct Case {
+    CarromScoreState from;
+    int32_t shown, score, red;
+    bool covered;
+    CarromScoreState next;
+  };
+  // Nine pieces of each colour; `shown` is the score the component showed last.
+  const std::vector<Case> cases{
+      {CarromScoreState::DefaultChipOnly, 7, 8, 0, false, CarromScoreState::RedChipAtBottom},
+      {CarromScoreState::DefaultChipOnly, 4, 5, 1, false, CarromScoreState::RedChipAtTop},
+      {CarromScoreState::DefaultChipOnly, 4, 5, 1, true, CarromScoreState::DefaultChipOnly},
+      {CarromScoreState::DefaultChipOnly, 7, 8, 1, false, CarromScoreState::DefaultChipOnly},
+      {CarromScoreState::DefaultChipOnly, 2, 3, 0, false, CarromScoreState::DefaultChipOnly},
+      {CarromScoreState::RedChipAtBottom, 8, 8, 1, false, CarromScoreState::RedChipAtTop},
+      {CarromScoreState::RedChipAtBottom, 8, 7, 0, false, CarromScoreState::DefaultChipOnly},
+      {CarromScoreState::RedChipAtBottom, 8, 8, 0, false, CarromScoreState::RedChipAtBottom},
+      {CarromScoreState::RedChipAtTop, 5, 5, 0, false, CarromScoreState::DefaultChipOnly},
+      {CarromScoreState::RedChipAtTop, 8, 8, 0, false, CarromScoreState::RedChipAtBottom},
+      {CarromScoreState::RedChipAtTop, 8, 9, 1, false, CarromScoreState::RedChipCovered},
+      {CarromScoreState::RedChipAtTop, 5, 5, 1, false, CarromScoreState::RedChipAtTop},
+      {CarromScoreState::RedChipCovered, 9, 9, 0, false, CarromScoreState::RedChipCovered},
+  };
+  for (const auto& c : cases) {
+    score->SetStateForCheck(c.from, 9, c.shown);
+    EXPECT_EQ(score->GetNextState(c.score, c.red, c.covered), c.next)
+        << AnimatedScoreComponent::StateName(c.from) << " score " << c.score << " red " << c.red;
+  }
+
+  // Played through: 8 of 9, the red piece, the last own piece.
+  score->Initialize(9, 0);
+  score->UpdateScore(8, 0, false, true);
+  EXPECT_EQ(score->currentState(), CarromScoreState::RedChipAtBottom);
+  Seconds(1.2f);
+  score->UpdateScore(8, 1, false, true);
+  EXPECT_EQ(score->currentState(), CarromScoreState::RedChipAtTop);
+  score->UpdateScore(9, 1, false, false);
+  EXPECT_EQ(score->currentState(), CarromScoreState::RedChipCovered);
+  score->UpdateScore(9, 0, false, false);
+  EXPECT_EQ(score->currentState(), CarromScoreState::RedChipCovered) << "covered stays";
+  EXPECT_EQ(score->currentDefaultChipScore(), 9);
+}
+
+TEST_F(CarromMatchPanelsTest, QueuedMessagesShowOneAfterAnotherForTheirOwnTime) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  QueuedMessagesPanel* panel = view->queuedMessages();
+  ASSERT_TRUE(panel);
+  std::vector<std::string> done;
+  CarromMessage first;
+  first.title = "First";
+  first.showDuration = 2;
+  first.onShowCompleted = [&] { done.push_back("first"); };
+  CarromMessage second;
+  second.title = "<b>Second</b>";
+  second.onShowCompleted = [&] { done.push_back("second"); };
+  panel->AddMessage(first);
+  panel->AddMessage(second);
+  EXPECT_EQ(panel->shownTitle(), "First");
+  // Grows in for 1 s, stays 2 s, goes in 1 s.
+  Seconds(3.8f);
+  EXPECT_TRUE(done.empty());
+  EXPECT_EQ(panel->shownTitle(), "First");
+  Seconds(0.4f);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(panel->shownTitle(), "<b>Second</b>") << "the second only after the first has gone, as plain text";
+  // The second stays the panel's own second.
+  Seconds(2.8f);
+  EXPECT_EQ(done.size(), 1u);
+  Seconds(0.4f);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(panel->isShowing());
+  EXPECT_EQ(panel->shownTitle(), "");
+
+  // Cleared with the match: nothing shows and nothing completes later.
+  panel->AddMessage(first);
+  panel->Clear();
+  Seconds(5);
+  EXPECT_EQ(done.size(), 2u);
+}
+
+TEST_F(CarromMatchPanelsTest, AHintShowsOnlyAtItsPlaceAndANewOneEndsTheOld) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  std::vector<CarromPlayersInfoHintView*> hints;
+  view->sceneObject()->FindComponentsInChildren<CarromPlayersInfoHintView>(hints, true);
+  ASSERT_EQ(hints.size(), 2u);
+  CarromPlayersInfoHintView* own = hints[0];
+  CarromPlayersInfoHintView* other = hints[1];
+  auto* panel = view->topPanel();
+  panel->ShowHint("Pot one more", CarromHintPlace::playerQueen, 5);
+  EXPECT_EQ(own->shownText(), "Pot one more");
+  EXPECT_EQ(other->shownText(), "");
+  Seconds(1);
+  EXPECT_FLOAT_EQ(own->alpha(), 1.0f);
+  panel->ShowHint("Pot all", CarromHintPlace::playerScore, 1);
+  EXPECT_EQ(own->shownText(), "Pot all") << "the old hint ended at once";
+  Seconds(2.0f);
+  EXPECT_EQ(own->shownText(), "") << "faded in, stayed 1 s, faded out";
+  EXPECT_FLOAT_EQ(own->alpha(), 0.0f);
+  panel->ShowHint("Opponent", CarromHintPlace::opponentQueen, 1);
+  EXPECT_EQ(other->shownText(), "Opponent");
+  EXPECT_EQ(own->shownText(), "");
+}
+
+TEST_F(CarromMatchPanelsTest, TheTokenCounterRunsToItsValueAndTheStakeBadgeHidesWithoutAPrize) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  CarromPlayerPanel* card = view->topPanel()->player()->playerPanel();
+  ASSERT_TRUE(card);
+  card->UpdateTokensAmount(10, 4, true);
+  EXPECT_EQ(card->shownTokens(), "4");
+  Seconds(0.75f);
+  const int halfway = std::stoi(card->shownTokens());
+  EXPECT_GT(halfway, 4);
+  EXPECT_LT(halfway, 10);
+  Seconds(0.8f);
+  EXPECT_EQ(card->shownTokens(), "10");
+  card->UpdateTokensAmount(9'000'000'000'000'000'000, -9'000'000'000'000'000'000, true);
+  Seconds(2);
+  EXPECT_EQ(card->shownTokens(), "9000000000000000000");
+  card->UpdateTokensAmount(7, 0, false);
+  EXPECT_EQ(card->shownTokens(), "7");
+
+  BetPrizePanel* prize = view->topPanel()->prize();
+  ASSERT_TRUE(prize);
+  EXPECT_TRUE(prize->sceneObject()->isActive()) << "the sample's stake";
+  EXPECT_EQ(prize->shownAmount(), "1000");
+  prize->Init(0);
+  EXPECT_FALSE(prize->sceneObject()->isActive());
+  EXPECT_EQ(view->topPanel()->opponent()->playerPanel()->shownName(), "<i>Rival</i>");
+}
+
+TEST_F(CarromMatchPanelsTest, OnlyThePickersEmojiPlayAndThePickerOffersEachOnce) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  CarromPlayerProgressPanel* opponent = view->topPanel()->opponent();
+  EXPECT_FALSE(opponent->ShowEmoji("<b>bad</b>"));
+  EXPECT_FALSE(opponent->ShowEmoji("walk"));
+  EXPECT_EQ(opponent->emoji()->playing(), "");
+  EXPECT_TRUE(opponent->ShowEmoji("smileA"));
+  EXPECT_EQ(opponent->emoji()->playing(), "smileA");
+  Seconds(3);
+  EXPECT_EQ(opponent->emoji()->playing(), "") << "the bubble goes by itself";
+
+  CarromChatHintPopup* popup = view->chatPopup();
+  ASSERT_TRUE(popup && popup->panel());
+  EXPECT_FALSE(popup->isShown());
+  EXPECT_EQ(popup->panel()->items().size(), CarromEmojis().size());
+  popup->Show({});
+  EXPECT_TRUE(popup->isShown());
+  // Without a match a choice sends nothing, and the bubble closes.
+  popup->panel()->items()[1]->Press();
+  EXPECT_FALSE(popup->isShown());
+}
+
+TEST_F(CarromMatchPanelsTest, TheVoiceSliderRunsToTheLoudnessAndBack) {
+  auto* object = engine::Prefabs::Instantiate("Scenes/hdpi/CarromScreen", engine::Ui::canvas());
+  ASSERT_TRUE(object);
+  auto* slider = object->FindChild("_placeSlider");
+  ASSERT_TRUE(slider);
+  // The match's striker slider stands in for a voice slider.
+  slider->SetName("_slider");
+  auto* holder = engine::SceneObject::Create("holder", object);
+  slider->SetParent(holder);
+  auto* component = holder->MakeComponent<AnimatedSliderComponent>();
+  component->Initialize(0);
+  component->AnimatedSetValue(100);
+  Seconds(0.05f);
+  const float partWay = component->value();
+  EXPECT_GT(partWay, 0);
+  EXPECT_LT(partWay, 100);
+  component->AnimatedSetValue(200);
+  Seconds(0.1f);
+  EXPECT_GT(component->value(), 150) << "the second starts where the first stood";
+  Seconds(0.1f);
+  EXPECT_FLOAT_EQ(component->value(), 0);
+  engine::SceneObject::Destroy(object);
+}
+
+TEST_F(CarromMatchPanelsTest, TheMatchShowsBothMicrophonesOffAndAWaitingRewardPulses) {
+  auto* view = ShowMatch();
+  ASSERT_TRUE(view);
+  std::vector<MicMultiStateComponent*> microphones;
+  view->topPanel()->sceneObject()->FindComponentsInChildren<MicMultiStateComponent>(microphones, true);
+  ASSERT_EQ(microphones.size(), 2u);
+  for (auto* microphone : microphones) {
+    EXPECT_TRUE(microphone->sceneObject()->isActive()) << "off for the match";
+    microphone->ApplyState(Vorl::MiniGames::MicButtonState::On);
+    EXPECT_FALSE(microphone->sceneObject()->isActive());
+  }
+
+  // The bets lobby's sample has one free reward ready: its count pulses, and stops whole.
+  auto* lobby = Show<CarromBetsLobbyScreen>(CarromBetsLobbyShowParameters{"test", true});
+  ASSERT_TRUE(lobby && lobby->view());
+  auto* badge = lobby->view()->sceneObject()->FindChild("_dailyRewardBadge");
+  ASSERT_TRUE(badge && badge->isActive());
+  auto* pulse = badge->FindComponent<PulseImageComponent>();
+  ASSERT_TRUE(pulse);
+  EXPECT_TRUE(pulse->pulsing());
+  Seconds(0.25f);
+  auto* image = badge->FindComponent<engine::Image>();
+  ASSERT_TRUE(image);
+  EXPECT_LT(image->alpha(), 1.0f);
+  pulse->SetActive(false);
+  EXPECT_FALSE(pulse->pulsing());
+  EXPECT_FLOAT_EQ(image->alpha(), 1.0f);
+}
+
+}  // namespace
+}  // namespace vorltest
