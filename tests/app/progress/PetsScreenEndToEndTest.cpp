@@ -19,6 +19,7 @@
 #include "engine/ui/UiLayout.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetsMergeView.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
 #include "progress/pets/PetRealOfferWidgetView.h"
@@ -302,6 +303,23 @@ class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
       if (pet->id == id) return pet;
     return nullptr;
   }
+  // Presses the card of a candidate in the merge view's grid, as a tap does.
+  bool PickCandidate(const std::string& id) {
+    Vorl::PetGridItem* found = nullptr;
+    StepUntil([&] {
+      std::vector<Vorl::PetGridItem*> cards;
+      Gallery()->mergeView()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
+      for (auto* card : cards)
+        if (card->sceneObject()->isActiveInTree() && card->pet() && card->pet()->id == id) found = card;
+      return found != nullptr;
+    }, 60);
+    if (!found) return false;
+    found->OnPetPressed();
+    return true;
+  }
+  const engine::Text* MergeHint() const {
+    return Gallery()->mergeView()->mergeButton()->buttonWithHint()->shownHint();
+  }
 };
 
 TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMergesTwoEqualOnesOnce) {
@@ -317,15 +335,57 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   EXPECT_TRUE(Gallery()->setInSlotButton()->interactable());
   Click(Gallery()->updateButton());
   ASSERT_TRUE(Gallery()->mergeViewShown());
-  EXPECT_EQ(Gallery()->mergeCandidates().size(), 2u);
+  Vorl::PetsMergeView* merge = Gallery()->mergeView();
+  // The chosen owl stands in the first slot; the other is the one candidate.
+  EXPECT_EQ(merge->firstPet()->id, "p-owl-a");
+  EXPECT_EQ(merge->firstSlot()->levelItem()->levelText()->text(), "1");
+  ASSERT_EQ(Gallery()->mergeCandidates().size(), 1u);
+  EXPECT_EQ(Gallery()->mergeCandidates()[0]->id, "p-owl-b");
+  // Without a second pet the button merges nothing.
   Click(Gallery()->mergeButton());
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  // The picked owl fills the second slot and the preview shows the next level; a press on the
+  // second slot takes it back to the end of the candidates.
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
+  EXPECT_EQ(merge->secondPet()->id, "p-owl-b");
+  EXPECT_EQ(merge->secondSlot()->levelItem()->levelText()->text(), "1");
+  EXPECT_EQ(merge->resultSlot()->levelItem()->levelText()->text(), "2");
+  EXPECT_TRUE(Gallery()->mergeCandidates().empty());
+  Click(merge->secondSlot()->button());
+  EXPECT_FALSE(merge->secondPet());
+  EXPECT_EQ(merge->resultSlot()->levelItem()->levelText()->text(), "");
+  ASSERT_EQ(Gallery()->mergeCandidates().size(), 1u);
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
+  // Two presses merge once, behind the spinner.
+  Click(Gallery()->mergeButton());
+  EXPECT_TRUE(merge->mergeButton()->loadingShown());
   Click(Gallery()->mergeButton());
   ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
   EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
-  EXPECT_NE(Gallery()->mergeResultText()->text().find("2"), std::string::npos);
-  // Back in the gallery the two owls are one of level 2.
-  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_mergeContinueButton"));
+  EXPECT_FALSE(merge->mergeButton()->loadingShown());
+  // The result shows the new level and counts the full storage's 30 up to the new level's 60.
+  Vorl::PetInfoItem* card = merge->mergedPanel()->petInfoItem();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->levelItem()->levelText()->text(), "2");
+  EXPECT_EQ(card->nameText()->text(), "Hoot");
+  EXPECT_TRUE(merge->mergedPanel()->raysTurning());
+  Vorl::RewardInfoItem* reward = card->resourceInfoPanel()->rewardItems().at(0);
+  EXPECT_EQ(reward->countText()->text(), "30");
+  EXPECT_TRUE(reward->levelUpInfo()->arrowShown());
+  EXPECT_TRUE(reward->levelUpInfo()->highlighted());
+  Step(20);
+  const int64_t midway = std::stoll(reward->countText()->text());
+  EXPECT_GT(midway, 30);
+  EXPECT_LT(midway, 60);
+  ASSERT_TRUE(StepUntil([&] { return !card->levelingUp(); }, 120));
+  EXPECT_EQ(reward->countText()->text(), "60");
+  // Back in the gallery the two owls are one of level 2; the colours and the arrow are gone.
+  Click(engine::TemplateParts(merge->mergedPanel()->sceneObject()).Find<engine::Button>("_goToGalleryButton"));
   Step(3);
+  EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_FALSE(reward->levelUpInfo()->arrowShown());
+  EXPECT_FALSE(merge->mergedPanel()->raysTurning());
   EXPECT_EQ(Gallery()->grid()->count(), 4);
 }
 
@@ -344,9 +404,9 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   Start();
   ASSERT_TRUE(OpenGallery());
   Step(2);
-  std::vector<Vorl::PetInfoItem*> cards;
-  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetInfoItem>(cards, true);
-  const auto card = [&](const std::string& id) -> Vorl::PetInfoItem* {
+  std::vector<Vorl::PetGridItem*> cards;
+  Gallery()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
+  const auto card = [&](const std::string& id) -> Vorl::PetGridItem* {
     for (auto* c : cards)
       if (c->sceneObject()->isActive() && c->pet() && c->pet()->id == id) return c;
     return nullptr;
@@ -360,7 +420,7 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   for (const Row& row : {Row{"p-owl-b", 5, "3", true, false, false}, Row{"p-owl-a", 2, "1", false, true, false},
                          Row{"p-cat", 2, "1", false, false, true}}) {
     SCOPED_TRACE(row.id);
-    Vorl::PetInfoItem* c = card(row.id);
+    Vorl::PetGridItem* c = card(row.id);
     ASSERT_NE(c, nullptr);
     ASSERT_NE(c->levelItem(), nullptr);
     ASSERT_NE(c->starsPanel(), nullptr);
@@ -375,7 +435,7 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   ASSERT_NE(card("p-visitor"), nullptr);
   EXPECT_TRUE(card("p-visitor")->timerShown());
   EXPECT_FALSE(card("p-owl-a")->timerShown());
-  Vorl::PetInfoItem* recycled = card("p-visitor");
+  Vorl::PetGridItem* recycled = card("p-visitor");
   recycled->Initialize(PetById("p-owl-a"), nullptr);
   EXPECT_FALSE(recycled->timerShown());
   recycled->Initialize(PetById("p-visitor"), nullptr);
@@ -408,17 +468,23 @@ TEST_F(PetsGalleryEndToEndTest, AMergeWithoutAnEqualPetTellsWhyAndOneOverProduce
   Click(Gallery()->updateButton());
   ASSERT_TRUE(Gallery()->mergeViewShown());
   EXPECT_EQ(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Text>("_screenTitle")->text(), "Level up");
-  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  // No candidate: the hint shows at once, the second slot takes no press, the button sends nothing.
+  EXPECT_TRUE(Gallery()->mergeCandidates().empty());
+  ASSERT_NE(MergeHint(), nullptr);
+  EXPECT_EQ(MergeHint()->text(), "You don't have the same pet");
+  EXPECT_FALSE(Gallery()->mergeView()->secondSlot()->interactable());
   Click(Gallery()->mergeButton());
-  ASSERT_NE(Gallery()->mergeHintShown(), nullptr);
-  EXPECT_EQ(Gallery()->mergeHintShown()->text(), "You don't have the same pet");
+  ASSERT_NE(MergeHint(), nullptr);
   Step(30);
   EXPECT_TRUE(pets.merged.empty());
   // An owl has produced: the warning asks first; yes merges once.
   Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_backButton"));
+  EXPECT_EQ(MergeHint(), nullptr) << "leaving the merge closes its hint";
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
-  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  EXPECT_EQ(MergeHint(), nullptr);
+  EXPECT_TRUE(Gallery()->mergeView()->secondSlot()->interactable());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   Click(Gallery()->mergeButton());
   Vorl::UI::Dialogs::MessageConfirmationDialog* warning = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (warning = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300));
@@ -452,7 +518,7 @@ TEST_F(PetsGalleryEndToEndTest, APetsPanelShowsTheYieldOfAFullStorageItsTimeAndS
     Vorl::PetResourceInfoPanel* panel = Gallery()->resourceInfoPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->sceneObject()->isActive());
-    EXPECT_NE(panel->rewardsText()->text().find(row.yield), std::string::npos) << panel->rewardsText()->text();
+    EXPECT_EQ(panel->shownRewards(), std::vector<std::string>{row.yield});
     EXPECT_EQ(panel->timeItem()->timerText()->text(), row.time);
     EXPECT_EQ(panel->storageItem()->percentText()->text(), row.share);
   }
@@ -468,14 +534,18 @@ TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAn
   ASSERT_TRUE(OpenGallery());
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   Click(Gallery()->mergeButton());
   ASSERT_TRUE(StepUntil([&] { return pets.merged.size() == 1u && !Gallery()->mergeViewShown(); }, 300));
   EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_FALSE(Gallery()->mergeView()->mergeButton()->loadingShown());
   EXPECT_EQ(Gallery()->grid()->count(), 5);
   // The merge may be tried again.
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+  EXPECT_TRUE(Gallery()->mergeView()->mergeButton()->buttonWithHint()->isActiveState());
 }
 
 TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLeadsToItsDialog) {
