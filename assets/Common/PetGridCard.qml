@@ -66,8 +66,8 @@ VListItem {
                 objectName: "_petResourceView"
                 property var components: ["PetResourceView"]
                 spacing: 6
-                Text { visible: false; textFormat: Text.StyledText; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
-                Text { visible: false; textFormat: Text.StyledText; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                Text { objectName: "_productView1"; visible: false; textFormat: Text.StyledText; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                Text { objectName: "_productView2"; visible: false; textFormat: Text.StyledText; color: Theme.textOnDarkDim; font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
             }
             Text { objectName: "_petBoxView"; property var components: ["PetBoxView"]; text: "🎁"; font.pixelSize: 14; visible: false }
         }

@@ -6,7 +6,7 @@ Rectangle {
     property var components: ["MergeSlotItem", "RarityColorComponent"]
     property bool isInteractable: false
     property bool highlighted: false
-    width: 150; height: 150
+    width: 104; height: 112
     radius: Theme.radiusMedium
     color: "#26ffffff"
     border { width: highlighted ? 3 : 0; color: Theme.gold }
@@ -20,8 +20,8 @@ Rectangle {
     }
     Text {
         objectName: "_petPicture"
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
-        font.pixelSize: 72
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        font.pixelSize: 52
         visible: false
     }
     Text {

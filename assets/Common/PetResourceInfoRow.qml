@@ -9,8 +9,9 @@ Row {
     Row {
         objectName: "_rewardInfoItemsContainer"
         spacing: 14
+    }
+    property Component _rewardInfoItem: Component {
         Row {
-            objectName: "_rewardInfoItem"
             property var components: ["RewardInfoItem", "LevelUpInfoComponent"]
             spacing: 4
             Text { objectName: "_rewardImage"; textFormat: Text.StyledText; font.pixelSize: Theme.fontBody }

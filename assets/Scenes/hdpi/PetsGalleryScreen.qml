@@ -106,11 +106,11 @@ Rectangle {
                 Row {
                     id: slots
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
-                    spacing: 14
+                    spacing: 8
                     PetMergeSlot { objectName: "_firstSlot"; isInteractable: false }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: "+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: "+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 34; bold: true } }
                     PetMergeSlot { objectName: "_secondSlot"; isInteractable: true }
-                    Text { anchors.verticalCenter: parent.verticalCenter; text: "="; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 44; bold: true } }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: "="; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 34; bold: true } }
                     PetMergeSlot { objectName: "_resultSlot"; isInteractable: false; highlighted: true }
                 }
                 Column {
@@ -263,11 +263,11 @@ Rectangle {
                     property var components: ["StarsPanelView"]
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 268 }
                     spacing: 3
-                    Text { text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
-                    Text { text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
-                    Text { text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
-                    Text { text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
-                    Text { text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar1"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar2"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar3"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar4"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar5"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
                 }
                 Item {
                     objectName: "_petLevelItem"

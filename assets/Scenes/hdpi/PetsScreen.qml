@@ -363,9 +363,9 @@ Rectangle {
             property var components: ["PetResourceView"]
             anchors { left: parent.left; top: statusRow.bottom; leftMargin: Theme.spacingLarge; topMargin: 12 }
             spacing: 14
-            Text { visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
-            Text { visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_productView1"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_productView2"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_productView3"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
         Text {
             objectName: "_hintText"

@@ -164,11 +164,7 @@ engine::Routine PetBoxAmountView::ShowLevelInfo(std::shared_ptr<PetBox> petBox, 
 
 // ---- PetResourceInfoPanel
 
-void PetResourceInfoPanel::OnCreated() {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  // The template stays hidden: its copies are the items.
-  if (_rewardInfoItem) _rewardInfoItem->SetActive(false);
-}
+void PetResourceInfoPanel::OnCreated() { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
 
 void PetResourceInfoPanel::OnHidden() {
   StopAllCoroutines();
@@ -185,9 +181,10 @@ void PetResourceInfoPanel::DisableItems() {
 
 RewardInfoItem* PetResourceInfoPanel::GetRewardItem(size_t index) {
   if (index < _rewardInfoItems.size()) return _rewardInfoItems[index];
-  if (!_rewardInfoItem) return nullptr;
-  // Made one at a time, as the products ask: a server's long list makes as many as it names.
-  engine::SceneObject* made = engine::Instantiate(_rewardInfoItem, _rewardInfoItemsContainer ? _rewardInfoItemsContainer.get() : sceneObject());
+  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_rewardInfoItem");
+  if (!itemTemplate) return nullptr;
+  // Made one at a time, as the products ask.
+  engine::SceneObject* made = engine::Instantiate(itemTemplate, _rewardInfoItemsContainer ? _rewardInfoItemsContainer.get() : sceneObject());
   auto* item = made ? made->FindComponent<RewardInfoItem>() : nullptr;
   if (!item) return nullptr;
   _rewardInfoItems.push_back(item);
@@ -234,7 +231,6 @@ std::vector<std::string> PetResourceInfoPanel::shownRewards() const {
 void PetInfoItem::Initialize(const PetsGalleryItem& data, PetTimeEnded onTimeEnded, bool showTimer) {
   BasePetItem::Initialize(data, PetGalleryIconSize::middle, std::move(onTimeEnded));
   if (!data) return;
-  if (_petName) _petName->SetText(data->name);
   ShowTimer(showTimer);
 }
 

@@ -130,7 +130,6 @@ class PetResourceInfoPanel : public engine::Component, public UI::DeclaredParts 
   void OnHidden() override;
 
  private:
-  VORL_OPTIONAL_PART(engine::SceneObject, _rewardInfoItem);
   VORL_OPTIONAL_PART(engine::SceneObject, _rewardInfoItemsContainer);
   VORL_OPTIONAL_PART(TimeInfoItem, _timeItem);
   VORL_OPTIONAL_PART(StorageInfoItem, _storageItem);
@@ -146,7 +145,6 @@ class PetInfoItem : public BasePetItem {
   // The new level's badge, and the yield counting up from this pet's to `nextLvlData`'s.
   void ShowLevelUpResources(const PetsGalleryItem& nextLvlData);
   PetResourceInfoPanel* resourceInfoPanel() const { return _resourceInfoPanel; }
-  engine::Text* nameText() const { return _petName; }
   bool levelingUp() const { return _levelUp.IsRunning(); }
 
  protected:
@@ -154,7 +152,6 @@ class PetInfoItem : public BasePetItem {
 
  private:
   VORL_OPTIONAL_PART(PetResourceInfoPanel, _resourceInfoPanel);
-  VORL_OPTIONAL_PART(engine::Text, _petName);
   engine::RoutineHandle _levelUp;
 };
 

@@ -168,6 +168,8 @@ void BasePetItem::Initialize(const PetsGalleryItem& data, PetGalleryIconSize siz
   if (_rarityColorComponent) _rarityColorComponent->SetRarityColor(RarityColorOf(_data->rarity));
   if (_icon) _icon->Load(PetsResourcesProvider::GetPetGalleryIconUrl(_data.get(), size), 0.3f);
   if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_data->type));
+  // A name is the player's own text: shown as typed.
+  if (_petName) _petName->SetText(_data->name);
   // A recycled card may have counted down another pet's life: only a temporary pet keeps one.
   StopTimer();
   if (_timer) {

@@ -127,6 +127,7 @@ class BasePetItem : public engine::Component, public UI::DeclaredParts {
   PetLevelItem* levelItem() const { return _petLevelItem; }
   StarsPanelView* starsPanel() const { return _starsPanel; }
   bool timerShown() const;
+  engine::Text* nameText() const { return _petName; }
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
@@ -137,6 +138,7 @@ class BasePetItem : public engine::Component, public UI::DeclaredParts {
   void StopTimer();
   VORL_OPTIONAL_PART(::RemoteRawImage, _icon);
   VORL_OPTIONAL_PART(engine::Text, _petPicture);
+  VORL_OPTIONAL_PART(engine::Text, _petName);
   VORL_OPTIONAL_PART(StarsPanelView, _starsPanel);
   VORL_OPTIONAL_PART(PetLevelItem, _petLevelItem);
   VORL_OPTIONAL_PART(RarityColorComponent, _rarityColorComponent);
