@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/UiElements.h"
+#include "net/records/ProductBasic.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "ui/framework/DeclaredParts.h"
 #include "ui/widgets/RemoteRawImage.h"
@@ -18,7 +19,6 @@
 namespace Vorl {
 
 struct PetBox;
-struct ProductBasic;
 namespace Config {
 struct Pet;
 }
@@ -103,10 +103,11 @@ class PetBoxViewWithCount : public PetBoxView {
   VORL_OPTIONAL_PART(engine::Text, _amount);
 };
 
-// The food badge: its picture and "x" with the count.
-class FoodGridItem : public engine::Component, public UI::DeclaredParts {
+// The food badge: its picture and "x" with the count; as a list item it shows a food product.
+class FoodGridItem : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ProductBasic> {
  public:
   void Initialize(uint64_t count);
+  void Initialize(const ProductBasic& food, std::function<void(const ProductBasic&)> pressed) override { Initialize(food.count); }
   engine::Text* countText() const { return _foodCount; }
 
  protected:

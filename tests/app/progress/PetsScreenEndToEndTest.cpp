@@ -20,6 +20,7 @@
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
 #include "progress/pets/PetsMergeView.h"
+#include "dialogs/games/PetsReceiveDialog.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
 #include "progress/pets/PetRealOfferWidgetView.h"
@@ -167,6 +168,9 @@ TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShows
   ASSERT_TRUE(StepUntil([&] { return panel->fillAmount() > 0.3f; }, 80, 0.5f)) << panel->fillAmount();
   EXPECT_FLOAT_EQ(panel->fillAmount(), 0.5f);
   EXPECT_EQ(panel->foodCountText()->text(), "2");
+  // What feeding now collects: each product times the ticks produced.
+  ASSERT_EQ(panel->resourceView()->shownTexts().size(), 1u);
+  EXPECT_NE(panel->resourceView()->shownTexts()[0].find("20"), std::string::npos) << panel->resourceView()->shownTexts()[0];
   const size_t sent = server.RequestCount("api/collectionPets/feed");
   Click(panel->feedButton()->button());
   Step(30);
@@ -430,6 +434,10 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
     EXPECT_EQ(c->levelItem()->lockShown(), row.lock);
     EXPECT_EQ(c->newMarkShown(), row.newMark);
     EXPECT_EQ(c->inSlotMarkShown(), row.inSlotMark);
+    // One tick's yield: the sandbox's pets make 10 of one product a tick.
+    ASSERT_NE(c->resourceView(), nullptr);
+    ASSERT_EQ(c->resourceView()->shownTexts().size(), 1u);
+    EXPECT_NE(c->resourceView()->shownTexts()[0].find("10"), std::string::npos);
   }
   // Only the temporary visitor counts down its life, also on a card that showed it before.
   ASSERT_NE(card("p-visitor"), nullptr);
@@ -575,6 +583,53 @@ TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLe
   EXPECT_FALSE(Gallery()->infoPanelShown()) << "the way to the offer's dialog closes the panel";
   EXPECT_FALSE(Gallery()->offerWidget());
   EXPECT_EQ(server.RequestCount("api/payment/googlePlay"), 0u);
+}
+
+TEST_F(PetsScreenEndToEndTest, TheReceivedDialogShowsEachPetAndTheFoodThatCameAndARibbonOnlyForSeveralPets) {
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return Controller().isEnabled && Controller().currentFood() > 0; }, 600));
+  const uint64_t food = Controller().currentFood();
+  std::vector<Vorl::Config::Pet> two(2);
+  two[0].id = "r-1";
+  two[0].name = "<b>Rex</b>";
+  two[0].type = 2;
+  two[1].id = "r-2";
+  two[1].type = 3;
+  Controller().ShowPetRewardDialog(two, Vorl::ProductBasic{30, Vorl::ProductType::Food});
+  Vorl::FeatureDialogs::PetsReceiveDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (dialog = Dialog<Vorl::FeatureDialogs::PetsReceiveDialog>()) != nullptr; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return dialog->view() != nullptr; }, 60));
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::PetsReceiveDialogView*>(dialog->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->shownPets(), 2u);
+  EXPECT_TRUE(view->ribbonShown());
+  EXPECT_EQ(view->ribbonText()->text(), "You've got new pets!");
+  ASSERT_TRUE(view->foodShown());
+  EXPECT_EQ(view->foodItem()->FindComponent<Vorl::FoodGridItem>()->countText()->text(), "x30");
+  // The food reached the stock once, before the dialog told of it; a name is shown as typed.
+  EXPECT_EQ(Controller().currentFood(), food + 30);
+  std::vector<Vorl::PetGridItem*> all, cards;
+  view->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(all, true);
+  for (auto* card : all)
+    if (card->sceneObject()->isActiveInTree()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->nameText()->text(), "<b>Rex</b>");
+  EXPECT_FALSE(cards[0]->nameText()->showsMarkup());
+  // One pet and no food: no ribbon, no food badge; a parameter of another kind shows no food.
+  struct Row {
+    Vorl::FeatureDialogs::PetReceiveOpenParams parameters;
+    size_t pets;
+    bool ribbon, food;
+  };
+  for (const Row& row : {Row{{std::any(), std::any(std::vector<Vorl::Config::Pet>(1))}, 1, false, false},
+                         Row{{std::any(Vorl::ProductBasic{5, Vorl::ProductType::Food}), std::any()}, 0, false, true},
+                         Row{{std::any(std::string("food")), std::any(std::vector<Vorl::Config::Pet>{})}, 0, true, false}}) {
+    view->Fill(row.parameters);
+    Step();
+    EXPECT_EQ(view->shownPets(), row.pets);
+    EXPECT_EQ(view->ribbonShown(), row.ribbon);
+    EXPECT_EQ(view->foodShown(), row.food);
+  }
 }
 
 class PetsTopEndToEndTest : public PetsScreenEndToEndTest {
