@@ -126,12 +126,16 @@ std::vector<PetsGalleryItem> PetsGalleryScreen::GetSortedPets() const {
   if (!all) return out;
   for (const auto& pet : *all)
     if (pet) out.push_back(pet);
-  std::stable_sort(out.begin(), out.end(), [](const PetsGalleryItem& a, const PetsGalleryItem& b) {
+  SortPets(out);
+  return out;
+}
+
+void PetsGalleryScreen::SortPets(std::vector<PetsGalleryItem>& pets) {
+  std::stable_sort(pets.begin(), pets.end(), [](const PetsGalleryItem& a, const PetsGalleryItem& b) {
     if (a->isLocked != b->isLocked) return a->isLocked;
     if (a->rarity != b->rarity) return static_cast<int>(a->rarity) > static_cast<int>(b->rarity);
     return a->level > b->level;
   });
-  return out;
 }
 
 std::vector<PetsGalleryItem> PetsGalleryScreen::FindMatchedPets(const PetsGalleryItem& data) const {

@@ -38,6 +38,8 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
   PetOffersController* petOffersController() const;
   // Locked first, then the rarest, then the highest level; equal pets keep the list's order.
   std::vector<PetsGalleryItem> GetSortedPets() const;
+  // The same order in place, for any list of pets (none of them null).
+  static void SortPets(std::vector<PetsGalleryItem>& pets);
   // The pets equal to `data` (kind and level), itself included, in the list's order.
   std::vector<PetsGalleryItem> FindMatchedPets(const PetsGalleryItem& data) const;
   void GoPreviousScreen();
