@@ -210,7 +210,7 @@ BENCHMARK(BM_PetsHouse30Still)->Unit(benchmark::kMicrosecond);
 
 // The longest frame of the opening: the frame that makes the views and those that bring the pets.
 void BM_PetsHouseOpening(benchmark::State& state) {
-  double longest = 0;
+  double longest = 0, firstFrame = 0;
   for (auto _ : state) {
     state.PauseTiming();
     engine::Engine::ResetForTests();
@@ -221,6 +221,7 @@ void BM_PetsHouseOpening(benchmark::State& state) {
     state.ResumeTiming();
     double started = ThreadCpuMs();
     house->Open();
+    firstFrame = ThreadCpuMs() - started;
     engine::Engine::Step(1);
     longest = std::max(longest, ThreadCpuMs() - started);
     for (int i = 0; i < 120 && house->petViews() < 30; ++i) {
@@ -236,6 +237,7 @@ void BM_PetsHouseOpening(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["longestFrameMs"] = longest;
+  state.counters["viewsMadeMs"] = firstFrame;
 }
 BENCHMARK(BM_PetsHouseOpening)->Unit(benchmark::kMillisecond)->Iterations(3);
 
