@@ -3,15 +3,25 @@
 //    views at the end as after the first screen (BM_ChatScroll10000 against BM_ChatScroll10000Bare,
 //    the same list whose rows are not bound);
 //  - 500 flights of lent pictures a frame, each picture an item of its owner's: within 10x of the
-//    motion arithmetic without writing the pictures (BM_500Flights against BM_500FlightsBareMath).
+//    motion arithmetic without writing the pictures (BM_500Flights against BM_500FlightsBareMath);
 //  - the album of 40 sets of 5 stickers built at its show: under 16 ms (BM_Album40x5Show, the
 //    view's build of its head, lines and counters in a screen made from its prefab, against
 //    BM_AlbumScreenPrefab, the screen's prefab made bare; BM_Album40x5Rebuild, the same build
-//    again over the lines it made, stands beside it).
+//    again over the lines it made, stands beside it);
+//  - the pets' house of 30 occupied slots, every pet ticking each second and glowing when it has
+//    something to collect: at most 0.2 ms of main-thread time a frame, the whole frame counted
+//    (BM_PetsHouse30Ticking against BM_PetsHouse30Still, the same house with no routine running);
+//  - that house opening (its floors, slots and pet views made and shown): no frame over 33 ms
+//    (BM_PetsHouseOpening; the house's floors hold three places each, so ten floors of three);
+//  - 500 pets sorted and set into the gallery's grid: at most 5 ms (BM_Pets500SortAndSet, and into
+//    the empty grid BM_Pets500SortAndFirstSet, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
+//    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,6 +42,13 @@
 #include "data/config/GameConfig.h"
 #include "net/records/AlbumsRecords.h"
 #include "progress/inventory/AlbumScreen.h"
+#include "data/config/ModulesConfig.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/PetRecords.h"
+#include "progress/pets/PetsController.h"
+#include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetsLocationView.h"
+#include "progress/pets/PetItemViews.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -196,6 +213,196 @@ void BM_Album40x5Rebuild(benchmark::State& state) {
   engine::Engine::ResetForTests();
 }
 BENCHMARK(BM_Album40x5Rebuild)->Unit(benchmark::kMillisecond);
+// ---- Pets
+
+// The main thread's processor time in milliseconds.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// A house of ten floors of three slots, each with a pet that ticks every second and has room for a
+// million ticks, so it keeps producing and glowing however long the benchmark steps the clock.
+void LoadPetsHouse() {
+  auto& registry = Vorl::Config::ModulesConfig::instance();
+  registry.Setup();
+  std::string floors;
+  for (int f = 0; f < 10; ++f) {
+    std::string slots;
+    for (int s = 0; s < 3; ++s) {
+      const std::string id = std::to_string(f * 3 + s);
+      const int type = 1 + (f * 3 + s) % 6;
+      if (!slots.empty()) slots += ",";
+      slots += R"({"id":"s)" + id + R"(","type":)" + std::to_string(type) + R"(,"subtype":)" + id + R"(,"pet":{"id":"p)" + id +
+               R"(","type":)" + std::to_string(type) + R"(,"subtype":)" + id + R"(,"rarity":2,"level":1,"name":"Pet )" + id +
+               R"(","isInSlot":true,"production":{"maxTickAmount":1000000,"currentState":)" + std::to_string(s) +
+               R"(,"feedCount":1,"nextTick":)" + std::to_string(Vorl::Network::ServerTime::localTime() + 1) +
+               R"(,"products":[{"id":1,"count":10}]}}})";
+    }
+    if (!floors.empty()) floors += ",";
+    floors += R"({"id":"f)" + std::to_string(f) + R"(","background":"floor1","slots":[)" + slots + "]}";
+  }
+  const std::string pets = R"({"type":2,"tickDuration":1,"currentLocationId":"home","food":{"id":57,"count":20},"locations":[{"id":"home","floors":[)" +
+                           floors + "]}]}";
+  registry.UpdateModules({{"pets", true, {pets}}});
+}
+
+struct PetsHouse {
+  Vorl::PetsController controller;
+  engine::SceneObject* screen = nullptr;
+  Vorl::PetsLocationView* view = nullptr;
+  // The screen as its loading leaves it, before the house shows.
+  void Load() {
+    controller.SetupDependencies(nullptr, nullptr, nullptr, nullptr);
+    controller.Initialize();
+    screen = engine::Prefabs::Instantiate("Scenes/hdpi/PetsScreen", engine::Ui::canvas());
+    engine::SceneObject* location = screen ? screen->FindChild("_locationView", true) : nullptr;
+    view = location ? location->FindComponent<Vorl::PetsLocationView>() : nullptr;
+  }
+  // Makes the house's views; the pet views arrive over the next frames.
+  void Open() {
+    if (view) view->Initialize(controller.GetCurrentLocation(), nullptr, Vorl::GameConfig::ModuleConfig<Vorl::Config::PetsConfig>());
+  }
+  size_t petViews() const {
+    std::vector<Vorl::PetView*> views;
+    if (screen) screen->FindComponentsInChildren<Vorl::PetView>(views, true);
+    return views.size();
+  }
+};
+
+void PetsHouseFrames(benchmark::State& state, bool ticking) {
+  engine::Engine::ResetForTests();
+  LoadPetsHouse();
+  PetsHouse house;
+  house.Load();
+  house.Open();
+  for (int i = 0; i < 120 && house.petViews() < 30; ++i) engine::Engine::Step(1);
+  if (!ticking) house.controller.Clear();
+  for (auto _ : state) engine::Engine::Step(1);
+  state.counters["petViews"] = static_cast<double>(house.petViews());
+  state.counters["routines"] = static_cast<double>(house.controller.liveTickRoutines());
+  house.controller.Clear();
+  engine::Engine::ResetForTests();
+}
+void BM_PetsHouse30Ticking(benchmark::State& state) { PetsHouseFrames(state, true); }
+void BM_PetsHouse30Still(benchmark::State& state) { PetsHouseFrames(state, false); }
+BENCHMARK(BM_PetsHouse30Ticking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PetsHouse30Still)->Unit(benchmark::kMicrosecond);
+
+// The longest frame of the opening: the frame that makes the views and those that bring the pets.
+void BM_PetsHouseOpening(benchmark::State& state) {
+  double longest = 0, firstFrame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    engine::Engine::ResetForTests();
+    LoadPetsHouse();
+    auto house = std::make_unique<PetsHouse>();
+    house->Load();
+    engine::Engine::Step(2);
+    state.ResumeTiming();
+    double started = ThreadCpuMs();
+    house->Open();
+    firstFrame = ThreadCpuMs() - started;
+    engine::Engine::Step(1);
+    longest = std::max(longest, ThreadCpuMs() - started);
+    for (int i = 0; i < 120 && house->petViews() < 30; ++i) {
+      started = ThreadCpuMs();
+      engine::Engine::Step(1);
+      longest = std::max(longest, ThreadCpuMs() - started);
+    }
+    state.PauseTiming();
+    state.counters["petViews"] = static_cast<double>(house->petViews());
+    house->controller.Clear();
+    house.reset();
+    engine::Engine::ResetForTests();
+    state.ResumeTiming();
+  }
+  state.counters["longestFrameMs"] = longest;
+  state.counters["viewsMadeMs"] = firstFrame;
+}
+BENCHMARK(BM_PetsHouseOpening)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+std::vector<Vorl::PetsGalleryItem> FiveHundredPets() {
+  std::vector<Vorl::PetsGalleryItem> pets;
+  std::mt19937 random(11);
+  for (int i = 0; i < 500; ++i) {
+    auto pet = std::make_shared<Vorl::Config::Pet>();
+    pet->id = "p" + std::to_string(i);
+    pet->name = "Pet " + std::to_string(i);
+    pet->type = 1 + static_cast<int>(random() % 6);
+    pet->rarity = static_cast<Vorl::Config::PetRarityTypes>(1 + random() % 5);
+    pet->level = 1 + static_cast<int>(random() % 10);
+    pet->isLocked = random() % 4 == 0;
+    pet->production = std::make_shared<Vorl::Config::Production>();
+    pet->production->products.push_back(Vorl::ProductBasic{10, Vorl::ProductType(1)});
+    pets.push_back(pet);
+  }
+  return pets;
+}
+
+Vorl::PetsOsaGridAdapter* GalleryGrid(engine::SceneObject*& screen) {
+  screen = engine::Prefabs::Instantiate("Scenes/hdpi/PetsGalleryScreen", engine::Ui::canvas());
+  engine::SceneObject* grid = screen ? screen->FindChild("_galleryGridAdapter", true) : nullptr;
+  auto* adapter = grid ? grid->FindComponent<Vorl::PetsOsaGridAdapter>() : nullptr;
+  if (adapter) adapter->Initialize(nullptr, nullptr);
+  return adapter;
+}
+
+void Pets500Sort(benchmark::State& state, bool set, bool fromEmpty = false) {
+  engine::Engine::ResetForTests();
+  LoadPetsHouse();
+  engine::SceneObject* screen = nullptr;
+  Vorl::PetsOsaGridAdapter* adapter = GalleryGrid(screen);
+  const std::vector<Vorl::PetsGalleryItem> pets = FiveHundredPets();
+  engine::Engine::Step(2);
+  for (auto _ : state) {
+    if (fromEmpty && adapter) {
+      state.PauseTiming();
+      adapter->SetData({});
+      engine::Engine::Step(1);
+      state.ResumeTiming();
+    }
+    std::vector<Vorl::PetsGalleryItem> sorted = pets;
+    Vorl::PetsGalleryScreen::SortPets(sorted);
+    // The cells in view are bound again at once; drawing them is the frame's, measured by the scroll.
+    if (set && adapter) adapter->SetData(sorted);
+    benchmark::DoNotOptimize(sorted.data());
+  }
+  state.counters["cells"] = adapter ? adapter->count() : 0;
+  engine::Engine::ResetForTests();
+}
+void BM_Pets500SortAndSet(benchmark::State& state) { Pets500Sort(state, true); }
+void BM_Pets500SortOnly(benchmark::State& state) { Pets500Sort(state, false); }
+// The gallery's first fill: the grid makes the cells in view.
+void BM_Pets500SortAndFirstSet(benchmark::State& state) { Pets500Sort(state, true, true); }
+BENCHMARK(BM_Pets500SortAndFirstSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pets500SortAndSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pets500SortOnly)->Unit(benchmark::kMillisecond);
+
+void Pets500Scroll(benchmark::State& state, bool bind) {
+  engine::Engine::ResetForTests();
+  LoadPetsHouse();
+  engine::SceneObject* screen = nullptr;
+  Vorl::PetsOsaGridAdapter* adapter = GalleryGrid(screen);
+  std::vector<Vorl::PetsGalleryItem> pets = FiveHundredPets();
+  Vorl::PetsGalleryScreen::SortPets(pets);
+  if (!adapter) {
+    state.SkipWithError("no gallery grid");
+    return;
+  }
+  adapter->SetData(pets);
+  engine::VirtualList* list = adapter->list();
+  if (!bind) list->SetBinder([](engine::SceneObject*, int) {});
+  list->ScrollToIndex(0);
+  engine::Engine::Step(2);
+  uibench::ScrollEveryFrame(state, list, 700);
+  engine::Engine::ResetForTests();
+}
+void BM_Pets500Scroll(benchmark::State& state) { Pets500Scroll(state, true); }
+void BM_Pets500ScrollBare(benchmark::State& state) { Pets500Scroll(state, false); }
+BENCHMARK(BM_Pets500Scroll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pets500ScrollBare)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -207,5 +414,14 @@ int main(int argc, char** argv) {
     benchgoals::Line("the album of 40 sets of 5 stickers built at its show", r.CpuMs("BM_Album40x5Show"), "ms", true, 16,
                      {"the album screen's prefab made bare", r.CpuMs("BM_AlbumScreenPrefab")},
                      "built again over its lines " + benchgoals::Number(r.CpuMs("BM_Album40x5Rebuild")) + " ms");
+    benchgoals::Line("a frame of 30 pet slots ticking and glowing", r.CpuMs("BM_PetsHouse30Ticking"), "ms", true, 0.2,
+                     {"the same house's frame without its routines", r.CpuMs("BM_PetsHouse30Still")});
+    benchgoals::Line("the pets' house of 30 slots opening, its longest frame", r.Counter("BM_PetsHouseOpening/iterations:3", "longestFrameMs"), "ms",
+                     true, 33, {}, "ten floors of three places");
+    benchgoals::Line("500 pets sorted and set into the gallery", r.CpuMs("BM_Pets500SortAndSet"), "ms", true, 5,
+                     {"the sort alone", r.CpuMs("BM_Pets500SortOnly")});
+    benchgoals::Line("500 pets sorted and set into the empty gallery, its cells made", r.CpuMs("BM_Pets500SortAndFirstSet"), "ms", true, 5,
+                     {"the sort alone", r.CpuMs("BM_Pets500SortOnly")});
+    uibench::ScrollGoal(r, "gallery of 500 pets scrolled a screen a frame (60 fps)", "BM_Pets500Scroll", 1000.0 / 60.0);
   });
 }

@@ -174,6 +174,10 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
     json newPet = *a;
     newPet["id"] = "p-" + std::to_string(world.nextPetNumber++);
     newPet["level"] = a->value("level", 1) + 1;
+    // The next level yields twice as much of each product.
+    if (newPet.contains("production") && newPet["production"].is_object())
+      for (json& product : newPet["production"]["products"])
+        if (product.contains("count") && product["count"].is_number_integer()) product["count"] = product["count"].get<int64_t>() * 2;
     newPet["isInSlot"] = false;
     world.pets.erase(std::remove_if(world.pets.begin(), world.pets.end(),
                                     [&](const json& p) { return p.value("id", "") == first || p.value("id", "") == second; }),

@@ -33,93 +33,9 @@ Rectangle {
             objectName: "_galleryGridAdapter"
             property var components: ["PetsOsaGridAdapter"]
             anchors.fill: parent
-            cellWidth: 172; cellHeight: 214
+            cellWidth: 172; cellHeight: 236
             clip: true; reuseItems: true; cacheBuffer: 0
-            delegate: VListItem {
-                property var components: ["PetInfoItem"]
-                width: 172; height: 214
-                Card {
-                    id: card
-                    anchors { fill: parent; margins: 7 }
-                    radius: Theme.radiusMedium
-                    color: Theme.surface
-                    Item {
-                        objectName: "_rarityColorComponent"
-                        property var components: ["RarityColorComponent"]
-                        anchors { left: parent.left; right: parent.right; top: parent.top }
-                        height: 8
-                        VImage { objectName: "_rarityStripe"; property var components: ["Image"]; anchors.fill: parent }
-                    }
-                    Text {
-                        objectName: "_petPicture"
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 14 }
-                        font.pixelSize: 72
-                    }
-                    Text {
-                        objectName: "_petName"
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 112 }
-                        width: parent.width - 16
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        color: Theme.textOnDark
-                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
-                    }
-                    Row {
-                        objectName: "_starsPanel"
-                        property var components: ["StarsPanelView"]
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 140 }
-                        spacing: 2
-                        Text { objectName: "_star1"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
-                        Text { objectName: "_star2"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
-                        Text { objectName: "_star3"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
-                        Text { objectName: "_star4"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
-                        Text { objectName: "_star5"; text: "★"; color: Theme.gold; font.pixelSize: 18; visible: false }
-                    }
-                    Item {
-                        objectName: "_petLevelItem"
-                        property var components: ["PetLevelItem"]
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 166 }
-                        width: 80; height: 26
-                        Row {
-                            anchors.centerIn: parent
-                            spacing: 4
-                            Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 18; visible: false }
-                            Text {
-                                objectName: "_level"
-                                color: Theme.textOnDarkDim
-                                font { family: Theme.fontFamily; pixelSize: 16; bold: true }
-                            }
-                        }
-                    }
-                    Rectangle {
-                        objectName: "_timer"
-                        property var components: ["Timer"]
-                        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 92 }
-                        width: cardTimerText.implicitWidth + 14; height: 22; radius: 11
-                        color: "#ff8c28"
-                        visible: false
-                        Text { id: cardTimerText; objectName: "_text"; anchors.centerIn: parent; textFormat: Text.PlainText; color: "white"
-                               font { family: Theme.fontFamily; pixelSize: 13; bold: true } }
-                    }
-                    Text {
-                        objectName: "_newPetIcon"; anchors { right: parent.right; top: parent.top; margins: 10 }
-                        text: "✦"; color: Theme.accent; font.pixelSize: 22; visible: false
-                    }
-                    Text {
-                        objectName: "_inSlotIcon"; anchors { left: parent.left; top: parent.top; margins: 10 }
-                        text: "🏠"; font.pixelSize: 22; visible: false
-                    }
-                    Item {
-                        id: cardButton
-                        objectName: "_cardButton"
-                        property var components: ["Button"]
-                        signal clicked()
-                        anchors.fill: parent
-                        MouseArea { anchors.fill: parent; onClicked: cardButton.clicked() }
-                    }
-                }
-            }
+            delegate: PetGridCard {}
         }
     }
     Card {
@@ -155,38 +71,8 @@ Rectangle {
             font { family: Theme.fontFamily; pixelSize: Theme.fontBody }
         }
         // What the pet yields when its storage is full, how long that takes, and its share.
-        Row {
-            objectName: "_resourceInfoPanel"
-            property var components: ["PetResourceInfoPanel"]
+        PetResourceInfoRow {
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 168; leftMargin: Theme.spacingLarge }
-            spacing: 24
-            Text {
-                objectName: "_rewardsText"
-                color: Theme.textOnLight
-                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-            }
-            Item {
-                objectName: "_timeItem"
-                property var components: ["TimeInfoItem"]
-                width: timeText.implicitWidth; height: timeText.implicitHeight
-                Text {
-                    id: timeText
-                    objectName: "_timerText"
-                    color: Theme.textOnLight
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-            }
-            Item {
-                objectName: "_storageItem"
-                property var components: ["StorageInfoItem"]
-                width: percentText.implicitWidth; height: percentText.implicitHeight
-                Text {
-                    id: percentText
-                    objectName: "_percentText"
-                    color: Theme.textOnLight
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-                }
-            }
         }
         PillButton {
             objectName: "_setInSlotButton"
@@ -204,84 +90,205 @@ Rectangle {
     }
     Item {
         objectName: "_petsMergeView"
+        property var components: ["PetsMergeView"]
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom; margins: Theme.spacing }
-        visible: false
-        Card {
-            anchors { left: parent.left; right: parent.right; top: parent.top }
-            height: 420
-            radius: Theme.radiusLarge
-            color: Theme.surface
-            Text {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 24 }
-                text: "✨"; font.pixelSize: 90
-            }
-            Text {
-                objectName: "_mergeText"
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 150; margins: Theme.spacingLarge }
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                color: Theme.textOnDark
-                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
-            }
-            Column {
-                anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 230; margins: Theme.spacingLarge }
-                spacing: 6
-                Text {
-                    objectName: "_description1"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    color: Theme.textOnDarkDim
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+        Item {
+            objectName: "_mergeContent"
+            anchors.fill: parent
+            visible: false
+            MouseArea { anchors.fill: parent }
+            Card {
+                id: slotsCard
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 400
+                radius: Theme.radiusLarge
+                color: Theme.surface
+                Row {
+                    id: slots
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
+                    spacing: 8
+                    PetMergeSlot { objectName: "_firstSlot"; isInteractable: false }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: "+"; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 34; bold: true } }
+                    PetMergeSlot { objectName: "_secondSlot"; isInteractable: true }
+                    Text { anchors.verticalCenter: parent.verticalCenter; text: "="; color: Theme.textOnDark; font { family: Theme.fontFamily; pixelSize: 34; bold: true } }
+                    PetMergeSlot { objectName: "_resultSlot"; isInteractable: false; highlighted: true }
                 }
-                Text {
-                    objectName: "_description2"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    textFormat: Text.PlainText
-                    color: Theme.textOnDarkDim
-                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                Column {
+                    anchors { left: parent.left; right: parent.right; top: slots.bottom; topMargin: 22; margins: Theme.spacingLarge }
+                    spacing: 6
+                    Text {
+                        objectName: "_description1"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDark
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                    }
+                    Text {
+                        objectName: "_description2"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        textFormat: Text.PlainText
+                        color: Theme.textOnDarkDim
+                        font { family: Theme.fontFamily; pixelSize: Theme.fontSmall }
+                    }
+                }
+                Item {
+                    objectName: "_mergeButton"
+                    property var components: ["MergeButtonView"]
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacingLarge }
+                    width: 300; height: 72
+                    Item {
+                        objectName: "_buttonWithHint"
+                        property var components: ["ButtonWithHint"]
+                        property string disableButtonStateColor: "#6b6280"
+                        property string disableTextStateColor: "#d8d2e4"
+                        anchors.fill: parent
+                        Rectangle {
+                            id: mergeButton
+                            objectName: "_button"
+                            property var components: ["Button"]
+                            signal clicked()
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: Theme.accentDark
+                            opacity: enabled ? 1 : 0.6
+                            Rectangle {
+                                objectName: "_buttonFace"
+                                property var components: ["Image"]
+                                anchors { left: parent.left; right: parent.right; top: parent.top }
+                                height: parent.height - 5
+                                radius: height / 2
+                                color: Theme.accent
+                            }
+                            Text {
+                                objectName: "_buttonText"
+                                anchors.centerIn: parent
+                                text: "Merge two"
+                                color: "white"
+                                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                            }
+                            MouseArea { anchors.fill: parent; enabled: mergeButton.enabled; onClicked: mergeButton.clicked() }
+                        }
+                        Rectangle {
+                            objectName: "_hint"
+                            property var components: ["OpacityGroup", "PopupWithText"]
+                            visible: false
+                            width: 320; height: 80
+                            radius: Theme.radiusMedium
+                            color: Theme.panel
+                            SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
+                            Rectangle { objectName: "_arrow"; width: 22; height: 22; rotation: 45; color: Theme.panel; x: parent.width / 2 - 11; y: parent.height / 2 - 11; z: -0.5 }
+                            Text {
+                                objectName: "_description"
+                                anchors { fill: parent; margins: 12 }
+                                wrapMode: Text.WordWrap
+                                textFormat: Text.PlainText
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: Text.AlignHCenter
+                                color: Theme.textOnLight
+                                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "_loadingSpinner"
+                        anchors.centerIn: parent
+                        visible: false
+                        text: "⏳"; font.pixelSize: 36
+                    }
                 }
             }
-            Text {
-                objectName: "_mergeHint"
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: mergeButton.top; bottomMargin: 8 }
-                visible: false
-                textFormat: Text.PlainText
-                color: Theme.gold
-                font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true }
-            }
-            PillButton {
-                id: mergeButton
-                objectName: "_mergeButton"
-                text: "Merge two"
-                implicitWidth: 280; implicitHeight: 72
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacingLarge }
+            // The other pets equal to the chosen one: a press puts one in the second slot.
+            GridView {
+                objectName: "_mergeGridAdapter"
+                property var components: ["PetsOsaGridAdapter"]
+                anchors { left: parent.left; right: parent.right; top: slotsCard.bottom; bottom: parent.bottom; topMargin: Theme.spacing }
+                cellWidth: 172; cellHeight: 236
+                clip: true; reuseItems: true; cacheBuffer: 0
+                delegate: PetGridCard {}
             }
         }
+        // The new pet: its yield counting up from the old level's, over swinging rays.
         Card {
-            objectName: "_mergeResult"
-            anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-            height: 300
+            objectName: "_petMergedPanel"
+            property var components: ["PetMergedPanel"]
+            property string rotationAngle: "12"
+            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+            height: 560
             radius: Theme.radiusLarge
             color: Theme.panel
             visible: false
+            clip: true
+            MouseArea { anchors.fill: parent }
             Text {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 20 }
-                text: "🎉"; font.pixelSize: 64
+                objectName: "_rays"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -40 }
+                text: "✺"; color: "#33ffc83c"; font.pixelSize: 340
             }
-            Text {
-                objectName: "_mergeResultText"
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 110 }
-                textFormat: Text.PlainText
-                color: Theme.textOnLight
-                font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+            Item {
+                objectName: "_petInfoItem"
+                property var components: ["PetInfoItem"]
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: goToGallery.top }
+                Item {
+                    objectName: "_rarityColorComponent"
+                    property var components: ["RarityColorComponent"]
+                    anchors { left: parent.left; right: parent.right; top: parent.top }
+                    height: 10
+                    Rectangle { objectName: "_rarityStripe"; property var components: ["Image"]; anchors.fill: parent; radius: 5 }
+                }
+                Text {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 22 }
+                    text: "🎉"; font.pixelSize: 40
+                }
+                Text {
+                    objectName: "_petPicture"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
+                    font.pixelSize: 110
+                }
+                Text {
+                    objectName: "_petName"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 220 }
+                    width: parent.width - 40
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: Theme.textOnLight
+                    font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true }
+                }
+                Row {
+                    objectName: "_starsPanel"
+                    property var components: ["StarsPanelView"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 268 }
+                    spacing: 3
+                    Text { objectName: "_bigStar1"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar2"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar3"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar4"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                    Text { objectName: "_bigStar5"; text: "★"; color: Theme.gold; font.pixelSize: 24; visible: false }
+                }
+                Item {
+                    objectName: "_petLevelItem"
+                    property var components: ["PetLevelItem"]
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 306 }
+                    width: 160; height: 34
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 6
+                        Text { text: "Level"; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                        Text { objectName: "_lockIcon"; text: "🔒"; font.pixelSize: 20; visible: false }
+                        Text { objectName: "_level"; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: 20; bold: true } }
+                    }
+                }
+                PetResourceInfoRow {
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 364 }
+                }
             }
             PillButton {
-                objectName: "_mergeContinueButton"
+                id: goToGallery
+                objectName: "_goToGalleryButton"
                 text: "To the gallery"
                 implicitWidth: 280; implicitHeight: 68
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.spacingLarge }

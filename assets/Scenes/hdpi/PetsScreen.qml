@@ -358,11 +358,14 @@ Rectangle {
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
         }
-        Text {
-            objectName: "_resourcesText"
+        Row {
+            objectName: "_resourceView"
+            property var components: ["PetResourceView"]
             anchors { left: parent.left; top: statusRow.bottom; leftMargin: Theme.spacingLarge; topMargin: 12 }
-            color: Theme.textOnLight
-            font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            spacing: 14
+            Text { objectName: "_productView1"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_productView2"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
+            Text { objectName: "_productView3"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
         Text {
             objectName: "_hintText"

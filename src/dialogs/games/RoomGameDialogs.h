@@ -30,7 +30,6 @@ VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
-VORL_PENDING_DIALOG(PetsReceiveDialog)
 // The timed pets offer's own dialog; opened with the place (a string) its purchases count for.
 VORL_PENDING_DIALOG(PetRealOffersDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)

@@ -2,6 +2,8 @@
 
 #include "app/shell/VorlNotifications.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PetReceiveOpenParams.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/UiTypes.h"
 
 #include <algorithm>
@@ -659,7 +661,10 @@ void PetsController::GetRewardedPets() {
     if (!state->result() || state->result()->pets.empty()) return;
     lastRewardedPets.clear();
     for (auto& pet : state->result()->pets) lastRewardedPets.push_back(std::make_shared<Pet>(std::move(pet)));
-    AskDialog("PetsReceiveDialog");
+    dialogsAsked.push_back("PetsReceiveDialog");
+    if (UI::Openers::hasInstance())
+      UI::Openers::instance()->ShowDialogImmediately<UI::PetsReceiveDialogKey>(
+          FeatureDialogs::PetReceiveOpenParams{std::any(), std::any(lastRewardedPets)});
   }));
 }
 
@@ -710,8 +715,12 @@ void PetsController::CheckPetsNewPromoDialog() {
 void PetsController::ShowPetRewardDialog(const std::vector<Config::Pet>& pets, const std::optional<ProductBasic>& food) {
   lastRewardedPets.clear();
   for (const Config::Pet& pet : pets) lastRewardedPets.push_back(std::make_shared<Pet>(pet));
+  // The stock shows the food at once; the dialog only tells what came.
   if (food) AddFood(*food);
-  OpenDialog("PetsReceiveDialog", {}, true);
+  dialogsAsked.push_back("PetsReceiveDialog");
+  if (UI::Openers::hasInstance())
+    UI::Openers::instance()->ShowDialogOverOthers<UI::PetsReceiveDialogKey>(
+        FeatureDialogs::PetReceiveOpenParams{food ? std::any(*food) : std::any(), std::any(lastRewardedPets)});
 }
 
 void PetsController::AddResource(const Network::Events::PetAddResource& event) {

@@ -24,11 +24,49 @@
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
+#include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace Vorl {
 
 VORL_SCREEN_RESOURCE(PetsGalleryScreen, "PetsGalleryScreen", PetsGalleryScreenView)
-VORL_GALLERY_SAMPLE(PetsGalleryScreen, "default", [] { return std::any(); })
+
+namespace {
+
+PetsGalleryScreen::Shown PetsGallerySample(bool merge, bool merged) {
+  PetsGalleryScreen::Shown shown;
+  const auto make = [&](const char* id, int type, int rarity, int level, const char* name, uint64_t count, bool locked) {
+    auto pet = std::make_shared<Config::Pet>();
+    pet->id = id;
+    pet->type = type;
+    pet->subtype = 1;
+    pet->rarity = static_cast<Config::PetRarityTypes>(rarity);
+    pet->level = level;
+    pet->name = name;
+    pet->isLocked = locked;
+    pet->production = std::make_shared<Config::Production>();
+    pet->production->maxTickAmount = 6;
+    pet->production->storagePercent = 0.15f;
+    pet->production->products.push_back(ProductBasic{count, ProductType(1)});
+    shown.pets.push_back(pet);
+  };
+  make("cat", 1, 2, 3, "Whiskers", 10, false);
+  make("owl-a", 4, 3, 1, "Hoot", 12, false);
+  make("owl-b", 4, 3, 1, "Hooty", 12, false);
+  make("owl-c", 4, 3, 1, "Hoots", 12, false);
+  make("fox", 5, 5, 2, "Foxy", 30, true);
+  if (merge) {
+    shown.mergePetId = "owl-a";
+    shown.secondPetId = "owl-b";
+    shown.merged = merged;
+  }
+  return shown;
+}
+
+}  // namespace
+
+VORL_GALLERY_SAMPLE(PetsGalleryScreen, "default", [] { return std::any(PetsGallerySample(false, false)); })
+VORL_GALLERY_SAMPLE(PetsGalleryScreen, "merge", [] { return std::any(PetsGallerySample(true, false)); })
+VORL_GALLERY_SAMPLE(PetsGalleryScreen, "merged", [] { return std::any(PetsGallerySample(true, true)); })
 
 namespace {
 
@@ -45,156 +83,7 @@ const char* RarityName(Config::PetRarityTypes rarity) {
 
 bool HasProduce(const std::shared_ptr<Config::Pet>& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
 
-PetsGalleryItem FirstOtherThan(const std::vector<PetsGalleryItem>& pets, const PetsGalleryItem& first) {
-  for (const auto& pet : pets)
-    if (pet != first) return pet;
-  return nullptr;
-}
-
-// What a pet has produced is lost with it: the player says yes first.
-void ShowPetsWarning(std::function<void()> onYes) {
-  UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
-  data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-  data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
-  data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
-  data.hideAnyway = true;
-  data.onButtonYesPressed = std::move(onYes);
-  if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
-}
-
 }  // namespace
-
-// ---- Badges
-
-void PetLevelItem::SetLevel(int level) {
-  if (_level) {
-    _level->SetText(level == -1 ? std::string() : std::to_string(level));
-    _level->sceneObject()->SetActive(true);
-  }
-}
-
-void PetLevelItem::SetLock(bool isLocked) {
-  if (_lockIcon) _lockIcon->SetActive(isLocked);
-  if (_level) _level->sceneObject()->SetActive(!isLocked);
-}
-
-void PetLevelItem::SetLockWithLevel(int level, bool isLocked) {
-  if (_lockIcon) _lockIcon->SetActive(isLocked);
-  SetLevel(level);
-}
-
-bool PetLevelItem::lockShown() const { return _lockIcon && _lockIcon->isActive(); }
-
-std::vector<engine::SceneObject*> StarsPanelView::Stars() const { return sceneObject()->children(); }
-
-void StarsPanelView::DisableViews() {
-  for (engine::SceneObject* star : Stars()) star->SetActive(false);
-}
-
-void StarsPanelView::SetRarity(int rarity) {
-  DisableViews();
-  const std::vector<engine::SceneObject*> stars = Stars();
-  const size_t shown = rarity > 0 ? std::min(stars.size(), static_cast<size_t>(rarity)) : 0;
-  for (size_t i = 0; i < shown; ++i) stars[i]->SetActive(true);
-}
-
-int StarsPanelView::shownStars() const {
-  int shown = 0;
-  for (engine::SceneObject* star : Stars()) shown += star->isActive() ? 1 : 0;
-  return shown;
-}
-
-void RarityColorComponent::SetRarityColor(const engine::Color& color) {
-  std::vector<engine::Image*> images;
-  sceneObject()->FindComponentsInChildren<engine::Image>(images, true);
-  for (engine::Image* image : images) image->SetColor(color);
-}
-
-// ---- What a pet yields
-
-int64_t StorageInfoItem::ConvertToCorrectValues(float fraction) {
-  const float percent = fraction * 100.0f;
-  if (std::isnan(percent)) return 0;
-  // Halves go to the even neighbour in the default rounding mode.
-  const float rounded = std::nearbyint(percent);
-  if (rounded >= 9.2e18f) return std::numeric_limits<int64_t>::max();
-  if (rounded <= -9.2e18f) return std::numeric_limits<int64_t>::min();
-  return static_cast<int64_t>(rounded);
-}
-
-void StorageInfoItem::ShowInfo(float storagePercent) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (_percentText) _percentText->SetText(std::to_string(ConvertToCorrectValues(storagePercent)) + "%");
-}
-
-void TimeInfoItem::ShowInfo(int64_t seconds) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  if (!_timerText) return;
-  seconds = std::max<int64_t>(seconds, 0);
-  if (seconds >= 3600)
-    _timerText->SetText(std::to_string(seconds / 3600) + " " + UI::Dialogs::Loc("hour_short", "h"));
-  else
-    _timerText->SetText(std::to_string((seconds + 59) / 60) + " " + UI::Dialogs::Loc("minute_short", "min"));
-}
-
-void PetResourceInfoPanel::ShowResources(const Config::Production& production) {
-  // Shown from a hidden panel: its parts are bound here, not only once it first shows.
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  // A full storage: every tick's yield, the server's counts taken as they come but never below 0
-  // and never past 64 bits.
-  const uint64_t ticks = static_cast<uint64_t>(std::max(production.maxTickAmount, 0));
-  if (_rewardsText) {
-    engine::Markup line;
-    for (const ProductBasic& product : production.products) {
-      const uint64_t count = product.count;
-      const uint64_t total = ticks != 0 && count > std::numeric_limits<uint64_t>::max() / ticks ? std::numeric_limits<uint64_t>::max()
-                                                                                                 : count * ticks;
-      if (!line.empty()) line += engine::Markup::Plain("  ");
-      line += engine::Markup(Utils::Extensions::ProductToTextWithImages(product.id)) + engine::Markup::Plain(std::to_string(total));
-    }
-    _rewardsText->SetMarkup(line);
-  }
-  if (_timeItem) {
-    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
-    const uint64_t tick = std::max<uint64_t>(pets ? pets->tickDuration : 0, 1);
-    const uint64_t limit = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    _timeItem->ShowInfo(ticks != 0 && tick > limit / ticks ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(ticks * tick));
-  }
-  if (_storageItem) _storageItem->ShowInfo(production.storagePercent);
-}
-
-// ---- PetInfoItem
-
-void PetInfoItem::Initialize(const PetsGalleryItem& data, std::function<void(const PetsGalleryItem&)> itemPressed) {
-  BindDeclaredParts(engine::TemplateParts(sceneObject()));
-  _pet = data;
-  _pressed = std::move(itemPressed);
-  if (!_pet) return;
-  if (_starsPanel) _starsPanel->SetRarity(static_cast<int>(_pet->rarity));
-  if (_rarityColorComponent) {
-    const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
-    _rarityColorComponent->SetRarityColor(pets ? pets->GetRarityColor(_pet->rarity)
-                                               : Config::PetsConfig::DefaultRarityColors()[Config::PetRarityTypes::common]);
-  }
-  if (_petPicture) _petPicture->SetText(PetsResourcesProvider::GetPetPicture(_pet->type));
-  if (_petName) _petName->SetText(_pet->name);
-  // A recycled card may have counted down another pet's life: only a temporary pet keeps one.
-  if (_timer) {
-    _timer->sceneObject()->SetActive(_pet->isTemporary);
-    if (_pet->isTemporary) _timer->SetEndTime(_pet->GetDeathDate());
-  }
-  if (_newPetIcon) _newPetIcon->SetActive(!_pet->isLocked && _pet->isNew);
-  if (_inSlotIcon) _inSlotIcon->SetActive(!_pet->isLocked && _pet->isInSlot);
-  if (_petLevelItem) _petLevelItem->SetLockWithLevel(_pet->level, _pet->isLocked);
-}
-
-void PetInfoItem::Press() {
-  if (!_pet) return;
-  Statistic::Send("pets_button_click", _pet->isLocked ? "locked_pet_in_gallery_clicked" : "pet_in_gallery_clicked", _pet->ToStat(),
-                  _pet->id);
-  if (_pressed) _pressed(_pet);
-}
 
 // ---- PetsGalleryScreen
 
@@ -211,6 +100,11 @@ PetOffersController* PetsGalleryScreen::petOffersController() const {
 engine::Routine PetsGalleryScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
   co_await AScreenViewModelWithStat::OnShowing(state, parameter);
   PetsController* pets = petsController();
+  if (const auto* shown = std::any_cast<Shown>(&parameter); shown && !pets) {
+    _shown = *shown;
+    if (auto* view = _view()) view->Initialize();
+    co_return;
+  }
   if (!pets || !pets->isEnabled) {
     GoPreviousScreen();
     co_return;
@@ -228,22 +122,28 @@ engine::Routine PetsGalleryScreen::OnShowing(UI::ProgressStatePtr state, std::an
 std::vector<PetsGalleryItem> PetsGalleryScreen::GetSortedPets() const {
   PetsController* pets = petsController();
   std::vector<PetsGalleryItem> out;
-  if (!pets) return out;
-  for (const auto& pet : pets->GetAllPets())
+  const std::vector<PetsGalleryItem>* all = pets ? &pets->GetAllPets() : _shown ? &_shown->pets : nullptr;
+  if (!all) return out;
+  for (const auto& pet : *all)
     if (pet) out.push_back(pet);
-  std::stable_sort(out.begin(), out.end(), [](const PetsGalleryItem& a, const PetsGalleryItem& b) {
+  SortPets(out);
+  return out;
+}
+
+void PetsGalleryScreen::SortPets(std::vector<PetsGalleryItem>& pets) {
+  std::stable_sort(pets.begin(), pets.end(), [](const PetsGalleryItem& a, const PetsGalleryItem& b) {
     if (a->isLocked != b->isLocked) return a->isLocked;
     if (a->rarity != b->rarity) return static_cast<int>(a->rarity) > static_cast<int>(b->rarity);
     return a->level > b->level;
   });
-  return out;
 }
 
 std::vector<PetsGalleryItem> PetsGalleryScreen::FindMatchedPets(const PetsGalleryItem& data) const {
   std::vector<PetsGalleryItem> out;
   PetsController* pets = petsController();
-  if (!pets || !data) return out;
-  for (const auto& pet : pets->GetAllPets())
+  const std::vector<PetsGalleryItem>* all = pets ? &pets->GetAllPets() : _shown ? &_shown->pets : nullptr;
+  if (!all || !data) return out;
+  for (const auto& pet : *all)
     if (pet && pet->Equals(*data)) out.push_back(pet);
   return out;
 }
@@ -258,22 +158,57 @@ void PetsGalleryScreen::GoPreviousScreen() {
 // ---- PetsGalleryScreenView
 
 void PetsGalleryScreenView::Initialize() {
-  _galleryGridAdapter->Initialization([self = weak<PetsGalleryScreenView>()](const PetsGalleryItem& pet) {
+  auto self = weak<PetsGalleryScreenView>();
+  const auto timeEnded = [self](const PetsGalleryItem& pet) {
+    if (auto* v = self.get()) v->OnTemporaryPetTimeEnded(pet);
+  };
+  _galleryGridAdapter->Initialize([self](const PetsGalleryItem& pet) {
     if (auto* v = self.get()) v->OnPetInfoPressed(pet);
-  });
+  }, timeEnded);
+  _petsMergeView->Initialize([self](const PetsGalleryItem& first, const PetsGalleryItem& second) {
+    if (auto* v = self.get()) v->OnMergePressed(first, second);
+  }, timeEnded, _screenTitle);
+  _petsMergeView->Hide();
   ShowGrid();
+  if (const PetsGalleryScreen* model = _viewModel(); model && model->shown()) ShowSample(*model->shown());
+}
+
+void PetsGalleryScreenView::ShowSample(const PetsGalleryScreen::Shown& shown) {
+  PetsGalleryItem first, second;
+  for (const auto& pet : shown.pets) {
+    if (pet && pet->id == shown.mergePetId) first = pet;
+    if (pet && pet->id == shown.secondPetId) second = pet;
+  }
+  if (!first) return;
+  _shownPet = first;
+  OnShowMergeViewPressed();
+  if (second) _petsMergeView->FillMergeSlot(second);
+  if (!shown.merged || !second) return;
+  auto next = std::make_shared<Config::Pet>(*second);
+  next->level = second->level + 1;
+  if (second->production) {
+    next->production = std::make_shared<Config::Production>(*second->production);
+    for (ProductBasic& product : next->production->products) product.count *= 2;
+  }
+  _petsMergeView->OnMergeCompleted(first, next, nullptr);
 }
 
 void PetsGalleryScreenView::ShowGrid() {
   PetsGalleryScreen* model = _viewModel();
-  _petsMergeView->SetActive(false);
-  _mergeResult->SetActive(false);
+  if (!_petsMergeView->isHidden() || _petsMergeView->mergedPanel()->sceneObject()->isActive()) _petsMergeView->Hide();
   HideInfoPanel();
   _petsGalleryGridView->SetActive(true);
   _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_gallery_collection_count", "Collections"));
-  _galleryGridAdapter->ClearData();
-  if (model) _galleryGridAdapter->SetData(model->GetSortedPets());
+  _galleryGridAdapter->SetData(model ? model->GetSortedPets() : std::vector<PetsGalleryItem>{});
   if (UI::Openers::hasInstance()) UI::Openers::instance()->SetBackButtonHandler(nullptr);
+}
+
+void PetsGalleryScreenView::OnTemporaryPetTimeEnded(const PetsGalleryItem& pet) {
+  PetsGalleryScreen* model = _viewModel();
+  if (PetsController* pets = model ? model->petsController() : nullptr) pets->CheckTemporaryPetLeavingDlgShow(pet);
+  if (infoPanelShown()) HideInfoPanel();
+  // An open merge keeps its slots; the grid behind it shows the list again when it comes back.
+  if (_petsMergeView->isHidden()) ShowGrid();
 }
 
 void PetsGalleryScreenView::OnPetInfoPressed(const PetsGalleryItem& pet) {
@@ -377,78 +312,46 @@ void PetsGalleryScreenView::OnShowMergeViewPressed() {
   auto pet = _shownPet;
   if (!pet || !model) return;
   Statistic::Send("pets_button_click", "show_merge_panel_button_in_pet_info_clicked", pet->ToStat(), pet->id);
-  _matched = model->FindMatchedPets(pet);
   _petsGalleryGridView->SetActive(false);
   HideInfoPanel();
-  _mergeResult->SetActive(false);
-  _petsMergeView->SetActive(true);
-  _screenTitle->SetText(UI::Dialogs::Loc("ostrel_pet_merge_level_up", "Level up"));
-  const std::string type = std::to_string(pet->type);
-  if (_description1) _description1->SetText(UI::Dialogs::Loc("ostrel_pet_merge_1_part_description_" + type, "Combine 2 identical pets to level up."));
-  if (_description2) _description2->SetText(UI::Dialogs::Loc("ostrel_pet_merge_2_part_description_" + type, "Pets used to upgrade will disappear."));
-  if (_mergeHint) _mergeHint->sceneObject()->SetActive(false);
-  _mergeText->SetText(pet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " + std::to_string(pet->level) + "\n" +
-                      std::to_string(_matched.size()) + " / 2 " + UI::Dialogs::Loc("ostrel_pet_merge_equal", "equal pets"));
-  // Without an equal pet the button stays pressable and tells why nothing merges.
-  _mergeButton->SetInteractable(true);
+  _petsMergeView->Show(pet->id, model->FindMatchedPets(pet));
   if (UI::Openers::hasInstance())
     UI::Openers::instance()->SetBackButtonHandler([self = weak<PetsGalleryScreenView>()] {
       if (auto* v = self.get()) v->OnBackPressed();
     });
 }
 
-void PetsGalleryScreenView::OnMergePressed() {
-  auto first = _shownPet;
-  if (!first) return;
-  const PetsGalleryItem second = FirstOtherThan(_matched, first);
-  if (!second) {
-    if (_mergeHint) {
-      const auto pets = GameConfig::ModuleConfig<Config::PetsConfig>();
-      const std::string type = pets ? std::to_string(pets->type) : std::string();
-      _mergeHint->SetText(UI::Dialogs::Loc("ostrel_pet_merge_not_available_hint_" + type, "You don't have the same pet"));
-      _mergeHint->sceneObject()->SetActive(true);
-    }
-    return;
-  }
-  if (!HasProduce(first) && !HasProduce(second)) {
-    Merge();
-    return;
-  }
-  ShowPetsWarning([self = weak<PetsGalleryScreenView>()] {
-    if (auto* v = self.get()) v->Merge();
-  });
-}
-
-void PetsGalleryScreenView::Merge() {
+void PetsGalleryScreenView::OnMergePressed(const PetsGalleryItem& firstPet, const PetsGalleryItem& secondPet) {
   PetsGalleryScreen* model = _viewModel();
   PetsController* pets = model ? model->petsController() : nullptr;
-  auto first = _shownPet;
-  if (!first || !pets || !_petsMergeView->isActive()) return;
-  const PetsGalleryItem second = FirstOtherThan(_matched, first);
-  if (!second) return;
+  if (!firstPet || !secondPet || !pets) return;
   auto self = weak<PetsGalleryScreenView>();
-  StartCallbackRequest(_mergeButton, [pets, first, second, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
+  StartCallbackRequest(mergeButton(), [pets, firstPet, secondPet, self](std::function<void()> done, std::function<void(const std::string&)> failed) {
     pets->MergePet(
-        first, second,
-        [done, self](std::shared_ptr<Config::Pet> newPet) {
+        firstPet, secondPet,
+        [done, self, firstPet](std::shared_ptr<Config::Pet> newPet) {
           done();
           auto* v = self.get();
           if (!v || !newPet) return;
           v->_shownPet = newPet;
-          v->_mergeResult->SetActive(true);
-          v->_mergeResultText->SetText(newPet->name + " · " + UI::Dialogs::Loc("ostrel_pet_level", "Level") + " " +
-                                       std::to_string(newPet->level));
+          v->_petsMergeView->OnMergeCompleted(firstPet, newPet, [self] {
+            if (auto* view = self.get()) view->ShowGrid();
+          });
         },
         [failed, self](const std::string& error) {
           failed(error);
+          auto* v = self.get();
+          if (!v) return;
+          v->_petsMergeView->OnMergeFailed();
           // The server's list is the truth after a refusal: the gallery shows it again.
-          if (auto* v = self.get()) v->ShowGrid();
+          v->ShowGrid();
         });
   });
 }
 
 void PetsGalleryScreenView::OnBackPressed() {
-  if (!_petsMergeView->isActive()) {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->SetBackButtonHandler(nullptr);
+  if (_petsMergeView->isHidden()) {
     if (auto* model = _viewModel()) model->GoPreviousScreen();
     return;
   }
@@ -457,16 +360,3 @@ void PetsGalleryScreenView::OnBackPressed() {
 
 }  // namespace Vorl
 
-namespace {
-[[maybe_unused]] const bool kPetsGalleryViewsRegistered = [] {
-  engine::ComponentRegistry::Register<Vorl::PetInfoItem>("PetInfoItem");
-  engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
-  engine::ComponentRegistry::Register<Vorl::PetResourceInfoPanel>("PetResourceInfoPanel");
-  engine::ComponentRegistry::Register<Vorl::TimeInfoItem>("TimeInfoItem");
-  engine::ComponentRegistry::Register<Vorl::StorageInfoItem>("StorageInfoItem");
-  engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
-  engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
-  engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");
-  return true;
-}();
-}  // namespace

@@ -259,17 +259,8 @@ void PetInfoPanel::UpdatePanel() {
     if (_infoTimer && _petsController)
       _infoTimer->SetEndTime(Widgets::TimerBase::Now().AddSeconds(_petsController->GetPetRemainingTime(*_pet)));
   }
-  if (_resourcesText) {
-    // Each product times the ticks produced so far, or one tick's yield while nothing is produced.
-    engine::Markup line;
-    for (const ProductBasic& product : production.products) {
-      ProductBasic shown = product;
-      shown.count = product.count * static_cast<uint64_t>(std::max(state, 1));
-      if (!line.empty()) line += engine::Markup::Plain("  ");
-      line += engine::Markup(Utils::Extensions::ProductToTextWithImages(shown.id)) + engine::Markup::Plain(std::to_string(shown.count));
-    }
-    _resourcesText->SetMarkup(line);
-  }
+  if (_resourceView) _resourceView->SetResourcesWithCurrentState(production.products, state);
+
 }
 
 bool PetInfoPanel::CheckFoodAmount() {
@@ -295,18 +286,11 @@ void PetInfoPanel::OnRemoveSlotPressed() {
     RemovePetFromSlot();
     return;
   }
-  UI::Dialogs::MessageConfirmationDialogData data;
-  data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");
-  data.description = UI::Dialogs::Loc("ostrel_pet_screen_warning", "All accumulated rewards will disappear.");
-  data.buttonTextYes = UI::Dialogs::Loc("ostrel_pet_screen_warning_ok", "Ok");
-  data.buttonTextNo = UI::Dialogs::Loc("ostrel_pet_screen_warning_cancel", "No");
-  data.hideAnyway = true;
   // The pet asked about is the one removed, whatever the panel shows by the answer.
-  data.onButtonYesPressed = [self = weak<PetInfoPanel>(), pet = _pet] {
+  ShowPetsWarning([self = weak<PetInfoPanel>(), pet = _pet] {
     auto* panel = self.get();
     if (panel && panel->_pet == pet) panel->RemovePetFromSlot();
-  };
-  if (auto* openers = UI::Openers::instance()) openers->ShowDialogImmediately<UI::Dialogs::MessageConfirmationDialog>(data);
+  });
 }
 
 void PetInfoPanel::RemovePetFromSlot() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsSpriteChanger.h"
 #include "ui/widgets/TimerBase.h"
@@ -140,7 +141,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   const std::shared_ptr<Config::Pet>& pet() const { return _pet; }
   float fillAmount() const;
   engine::Text* foodCountText() const { return _foodCountText; }
-  engine::Text* resourcesText() const { return _resourcesText; }
+  PetResourceView* resourceView() const { return _resourceView; }
   engine::Text* hintText() const { return _hintText; }
   FeedButtonView* feedButton() const { return _feedButton; }
   bool timerShown() const;
@@ -158,7 +159,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(engine::SceneObject, _timeToFeedText);
   VORL_OPTIONAL_PART(PetsSpriteChanger, _feedIcon);
   VORL_OPTIONAL_PART(FeedButtonView, _feedButton);
-  VORL_OPTIONAL_PART(engine::Text, _resourcesText);
+  VORL_OPTIONAL_PART(PetResourceView, _resourceView);
   VORL_OPTIONAL_PART(engine::Text, _petNameText);
   VORL_OPTIONAL_PART(engine::Text, _hintText);
   VORL_OPTIONAL_BUTTON(_removeButton, OnRemoveSlotPressed());

@@ -14,6 +14,7 @@
 #include "social/relations/RelationsService.h"
 #include "social/relations/RelationshipController.h"
 #include "core/utils/text/LocalizationData.h"
+#include "dialogs/games/PetsReceiveDialog.h"
 #include "dialogs/games/RoomGameDialogs.h"
 #include "dialogs/progress/EventGalleryDialog.h"
 #include "dialogs/progress/ProgressionDialogs.h"

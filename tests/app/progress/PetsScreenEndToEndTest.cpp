@@ -19,6 +19,8 @@
 #include "engine/ui/UiLayout.h"
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
+#include "progress/pets/PetsMergeView.h"
+#include "dialogs/games/PetsReceiveDialog.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
 #include "progress/pets/PetRealOfferWidgetView.h"
@@ -166,6 +168,9 @@ TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShows
   ASSERT_TRUE(StepUntil([&] { return panel->fillAmount() > 0.3f; }, 80, 0.5f)) << panel->fillAmount();
   EXPECT_FLOAT_EQ(panel->fillAmount(), 0.5f);
   EXPECT_EQ(panel->foodCountText()->text(), "2");
+  // What feeding now collects: each product times the ticks produced.
+  ASSERT_EQ(panel->resourceView()->shownTexts().size(), 1u);
+  EXPECT_NE(panel->resourceView()->shownTexts()[0].find("20"), std::string::npos) << panel->resourceView()->shownTexts()[0];
   const size_t sent = server.RequestCount("api/collectionPets/feed");
   Click(panel->feedButton()->button());
   Step(30);
@@ -302,6 +307,23 @@ class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
       if (pet->id == id) return pet;
     return nullptr;
   }
+  // Presses the card of a candidate in the merge view's grid, as a tap does.
+  bool PickCandidate(const std::string& id) {
+    Vorl::PetGridItem* found = nullptr;
+    StepUntil([&] {
+      std::vector<Vorl::PetGridItem*> cards;
+      Gallery()->mergeView()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
+      for (auto* card : cards)
+        if (card->sceneObject()->isActiveInTree() && card->pet() && card->pet()->id == id) found = card;
+      return found != nullptr;
+    }, 60);
+    if (!found) return false;
+    found->OnPetPressed();
+    return true;
+  }
+  const engine::Text* MergeHint() const {
+    return Gallery()->mergeView()->mergeButton()->buttonWithHint()->shownHint();
+  }
 };
 
 TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMergesTwoEqualOnesOnce) {
@@ -317,15 +339,57 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   EXPECT_TRUE(Gallery()->setInSlotButton()->interactable());
   Click(Gallery()->updateButton());
   ASSERT_TRUE(Gallery()->mergeViewShown());
-  EXPECT_EQ(Gallery()->mergeCandidates().size(), 2u);
+  Vorl::PetsMergeView* merge = Gallery()->mergeView();
+  // The chosen owl stands in the first slot; the other is the one candidate.
+  EXPECT_EQ(merge->firstPet()->id, "p-owl-a");
+  EXPECT_EQ(merge->firstSlot()->levelItem()->levelText()->text(), "1");
+  ASSERT_EQ(Gallery()->mergeCandidates().size(), 1u);
+  EXPECT_EQ(Gallery()->mergeCandidates()[0]->id, "p-owl-b");
+  // Without a second pet the button merges nothing.
   Click(Gallery()->mergeButton());
+  Step(30);
+  EXPECT_TRUE(pets.merged.empty());
+  // The picked owl fills the second slot and the preview shows the next level; a press on the
+  // second slot takes it back to the end of the candidates.
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
+  EXPECT_EQ(merge->secondPet()->id, "p-owl-b");
+  EXPECT_EQ(merge->secondSlot()->levelItem()->levelText()->text(), "1");
+  EXPECT_EQ(merge->resultSlot()->levelItem()->levelText()->text(), "2");
+  EXPECT_TRUE(Gallery()->mergeCandidates().empty());
+  Click(merge->secondSlot()->button());
+  EXPECT_FALSE(merge->secondPet());
+  EXPECT_EQ(merge->resultSlot()->levelItem()->levelText()->text(), "");
+  ASSERT_EQ(Gallery()->mergeCandidates().size(), 1u);
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
+  // Two presses merge once, behind the spinner.
+  Click(Gallery()->mergeButton());
+  EXPECT_TRUE(merge->mergeButton()->loadingShown());
   Click(Gallery()->mergeButton());
   ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
   EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b"}));
-  EXPECT_NE(Gallery()->mergeResultText()->text().find("2"), std::string::npos);
-  // Back in the gallery the two owls are one of level 2.
-  Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_mergeContinueButton"));
+  EXPECT_FALSE(merge->mergeButton()->loadingShown());
+  // The result shows the new level and counts the full storage's 30 up to the new level's 60.
+  Vorl::PetInfoItem* card = merge->mergedPanel()->petInfoItem();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->levelItem()->levelText()->text(), "2");
+  EXPECT_EQ(card->nameText()->text(), "Hoot");
+  EXPECT_TRUE(merge->mergedPanel()->raysTurning());
+  Vorl::RewardInfoItem* reward = card->resourceInfoPanel()->rewardItems().at(0);
+  EXPECT_EQ(reward->countText()->text(), "30");
+  EXPECT_TRUE(reward->levelUpInfo()->arrowShown());
+  EXPECT_TRUE(reward->levelUpInfo()->highlighted());
+  Step(20);
+  const int64_t midway = std::stoll(reward->countText()->text());
+  EXPECT_GT(midway, 30);
+  EXPECT_LT(midway, 60);
+  ASSERT_TRUE(StepUntil([&] { return !card->levelingUp(); }, 120));
+  EXPECT_EQ(reward->countText()->text(), "60");
+  // Back in the gallery the two owls are one of level 2; the colours and the arrow are gone.
+  Click(engine::TemplateParts(merge->mergedPanel()->sceneObject()).Find<engine::Button>("_goToGalleryButton"));
   Step(3);
+  EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_FALSE(reward->levelUpInfo()->arrowShown());
+  EXPECT_FALSE(merge->mergedPanel()->raysTurning());
   EXPECT_EQ(Gallery()->grid()->count(), 4);
 }
 
@@ -344,9 +408,9 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   Start();
   ASSERT_TRUE(OpenGallery());
   Step(2);
-  std::vector<Vorl::PetInfoItem*> cards;
-  Gallery()->sceneObject()->FindComponentsInChildren<Vorl::PetInfoItem>(cards, true);
-  const auto card = [&](const std::string& id) -> Vorl::PetInfoItem* {
+  std::vector<Vorl::PetGridItem*> cards;
+  Gallery()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
+  const auto card = [&](const std::string& id) -> Vorl::PetGridItem* {
     for (auto* c : cards)
       if (c->sceneObject()->isActive() && c->pet() && c->pet()->id == id) return c;
     return nullptr;
@@ -360,7 +424,7 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   for (const Row& row : {Row{"p-owl-b", 5, "3", true, false, false}, Row{"p-owl-a", 2, "1", false, true, false},
                          Row{"p-cat", 2, "1", false, false, true}}) {
     SCOPED_TRACE(row.id);
-    Vorl::PetInfoItem* c = card(row.id);
+    Vorl::PetGridItem* c = card(row.id);
     ASSERT_NE(c, nullptr);
     ASSERT_NE(c->levelItem(), nullptr);
     ASSERT_NE(c->starsPanel(), nullptr);
@@ -370,12 +434,16 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
     EXPECT_EQ(c->levelItem()->lockShown(), row.lock);
     EXPECT_EQ(c->newMarkShown(), row.newMark);
     EXPECT_EQ(c->inSlotMarkShown(), row.inSlotMark);
+    // One tick's yield: the sandbox's pets make 10 of one product a tick.
+    ASSERT_NE(c->resourceView(), nullptr);
+    ASSERT_EQ(c->resourceView()->shownTexts().size(), 1u);
+    EXPECT_NE(c->resourceView()->shownTexts()[0].find("10"), std::string::npos);
   }
   // Only the temporary visitor counts down its life, also on a card that showed it before.
   ASSERT_NE(card("p-visitor"), nullptr);
   EXPECT_TRUE(card("p-visitor")->timerShown());
   EXPECT_FALSE(card("p-owl-a")->timerShown());
-  Vorl::PetInfoItem* recycled = card("p-visitor");
+  Vorl::PetGridItem* recycled = card("p-visitor");
   recycled->Initialize(PetById("p-owl-a"), nullptr);
   EXPECT_FALSE(recycled->timerShown());
   recycled->Initialize(PetById("p-visitor"), nullptr);
@@ -408,17 +476,23 @@ TEST_F(PetsGalleryEndToEndTest, AMergeWithoutAnEqualPetTellsWhyAndOneOverProduce
   Click(Gallery()->updateButton());
   ASSERT_TRUE(Gallery()->mergeViewShown());
   EXPECT_EQ(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Text>("_screenTitle")->text(), "Level up");
-  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  // No candidate: the hint shows at once, the second slot takes no press, the button sends nothing.
+  EXPECT_TRUE(Gallery()->mergeCandidates().empty());
+  ASSERT_NE(MergeHint(), nullptr);
+  EXPECT_EQ(MergeHint()->text(), "You don't have the same pet");
+  EXPECT_FALSE(Gallery()->mergeView()->secondSlot()->interactable());
   Click(Gallery()->mergeButton());
-  ASSERT_NE(Gallery()->mergeHintShown(), nullptr);
-  EXPECT_EQ(Gallery()->mergeHintShown()->text(), "You don't have the same pet");
+  ASSERT_NE(MergeHint(), nullptr);
   Step(30);
   EXPECT_TRUE(pets.merged.empty());
   // An owl has produced: the warning asks first; yes merges once.
   Click(engine::TemplateParts(Gallery()->sceneObject()).Find<engine::Button>("_backButton"));
+  EXPECT_EQ(MergeHint(), nullptr) << "leaving the merge closes its hint";
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
-  EXPECT_EQ(Gallery()->mergeHintShown(), nullptr);
+  EXPECT_EQ(MergeHint(), nullptr);
+  EXPECT_TRUE(Gallery()->mergeView()->secondSlot()->interactable());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   Click(Gallery()->mergeButton());
   Vorl::UI::Dialogs::MessageConfirmationDialog* warning = nullptr;
   ASSERT_TRUE(StepUntil([&] { return (warning = Dialog<Vorl::UI::Dialogs::MessageConfirmationDialog>()) != nullptr; }, 300));
@@ -452,7 +526,7 @@ TEST_F(PetsGalleryEndToEndTest, APetsPanelShowsTheYieldOfAFullStorageItsTimeAndS
     Vorl::PetResourceInfoPanel* panel = Gallery()->resourceInfoPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->sceneObject()->isActive());
-    EXPECT_NE(panel->rewardsText()->text().find(row.yield), std::string::npos) << panel->rewardsText()->text();
+    EXPECT_EQ(panel->shownRewards(), std::vector<std::string>{row.yield});
     EXPECT_EQ(panel->timeItem()->timerText()->text(), row.time);
     EXPECT_EQ(panel->storageItem()->percentText()->text(), row.share);
   }
@@ -468,14 +542,18 @@ TEST_F(PetsGalleryEndToEndTest, AMergeAnsweredWithoutANewPetGivesTheButtonBackAn
   ASSERT_TRUE(OpenGallery());
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   Click(Gallery()->mergeButton());
   ASSERT_TRUE(StepUntil([&] { return pets.merged.size() == 1u && !Gallery()->mergeViewShown(); }, 300));
   EXPECT_FALSE(Gallery()->mergeResultShown());
+  EXPECT_FALSE(Gallery()->mergeView()->mergeButton()->loadingShown());
   EXPECT_EQ(Gallery()->grid()->count(), 5);
   // The merge may be tried again.
   Gallery()->OnPetInfoPressed(PetById("p-owl-a"));
   Click(Gallery()->updateButton());
+  ASSERT_TRUE(PickCandidate("p-owl-b"));
   EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+  EXPECT_TRUE(Gallery()->mergeView()->mergeButton()->buttonWithHint()->isActiveState());
 }
 
 TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLeadsToItsDialog) {
@@ -505,6 +583,53 @@ TEST_F(PetsGalleryEndToEndTest, ThePetsOfferShowsBesideAPetOfItsSubtypeAndOnlyLe
   EXPECT_FALSE(Gallery()->infoPanelShown()) << "the way to the offer's dialog closes the panel";
   EXPECT_FALSE(Gallery()->offerWidget());
   EXPECT_EQ(server.RequestCount("api/payment/googlePlay"), 0u);
+}
+
+TEST_F(PetsScreenEndToEndTest, TheReceivedDialogShowsEachPetAndTheFoodThatCameAndARibbonOnlyForSeveralPets) {
+  Start();
+  ASSERT_TRUE(StepUntil([&] { return Controller().isEnabled && Controller().currentFood() > 0; }, 600));
+  const uint64_t food = Controller().currentFood();
+  std::vector<Vorl::Config::Pet> two(2);
+  two[0].id = "r-1";
+  two[0].name = "<b>Rex</b>";
+  two[0].type = 2;
+  two[1].id = "r-2";
+  two[1].type = 3;
+  Controller().ShowPetRewardDialog(two, Vorl::ProductBasic{30, Vorl::ProductType::Food});
+  Vorl::FeatureDialogs::PetsReceiveDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] { return (dialog = Dialog<Vorl::FeatureDialogs::PetsReceiveDialog>()) != nullptr; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return dialog->view() != nullptr; }, 60));
+  auto* view = dynamic_cast<Vorl::FeatureDialogs::PetsReceiveDialogView*>(dialog->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->shownPets(), 2u);
+  EXPECT_TRUE(view->ribbonShown());
+  EXPECT_EQ(view->ribbonText()->text(), "You've got new pets!");
+  ASSERT_TRUE(view->foodShown());
+  EXPECT_EQ(view->foodItem()->FindComponent<Vorl::FoodGridItem>()->countText()->text(), "x30");
+  // The food reached the stock once, before the dialog told of it; a name is shown as typed.
+  EXPECT_EQ(Controller().currentFood(), food + 30);
+  std::vector<Vorl::PetGridItem*> all, cards;
+  view->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(all, true);
+  for (auto* card : all)
+    if (card->sceneObject()->isActiveInTree()) cards.push_back(card);
+  ASSERT_EQ(cards.size(), 2u);
+  EXPECT_EQ(cards[0]->nameText()->text(), "<b>Rex</b>");
+  EXPECT_FALSE(cards[0]->nameText()->showsMarkup());
+  // One pet and no food: no ribbon, no food badge; a parameter of another kind shows no food.
+  struct Row {
+    Vorl::FeatureDialogs::PetReceiveOpenParams parameters;
+    size_t pets;
+    bool ribbon, food;
+  };
+  for (const Row& row : {Row{{std::any(), std::any(std::vector<Vorl::Config::Pet>(1))}, 1, false, false},
+                         Row{{std::any(Vorl::ProductBasic{5, Vorl::ProductType::Food}), std::any()}, 0, false, true},
+                         Row{{std::any(std::string("food")), std::any(std::vector<Vorl::Config::Pet>{})}, 0, true, false}}) {
+    view->Fill(row.parameters);
+    Step();
+    EXPECT_EQ(view->shownPets(), row.pets);
+    EXPECT_EQ(view->ribbonShown(), row.ribbon);
+    EXPECT_EQ(view->foodShown(), row.food);
+  }
 }
 
 class PetsTopEndToEndTest : public PetsScreenEndToEndTest {
