@@ -54,7 +54,7 @@
 #include "room/game/BottleWithFriendController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/OffersController.h"
 #include "social/profile/SupportService.h"

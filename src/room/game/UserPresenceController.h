@@ -10,6 +10,7 @@
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "net/records/RoomStateRecords.h"
+#include "ui/framework/UserPresence.h"
 
 namespace Vorl {
 
@@ -31,7 +32,7 @@ struct UserInactivityDialogShowParameters {
   bool isButtonsReversed = false;
 };
 
-class UserPresenceController {
+class UserPresenceController : public UI::IUserPresence {
  public:
   // What the controller asks of the screens; filled by the composition root.
   struct Ui {
@@ -50,7 +51,7 @@ class UserPresenceController {
   void TryShowUserInactivityDialog();
   void SendOnlineCheck(bool isOnline, bool isForce);
   void SetupEnableRoomDialog(bool roomStateIsVoiceRoom, RoomPlayTypeEnum roomStateRoomPlayType);
-  void CheckShowWhyLeaveRoomDialog();
+  void CheckShowWhyLeaveRoomDialog() override;
   bool IsAllowScreen() const;
 
   bool isOnlineCheckButtonsReversed() const { return _isOnlineCheckButtonsReversed; }
