@@ -57,7 +57,7 @@
 #include "ui/framework/RoomShowParameter.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/OffersController.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "social/profile/UserInfoTutorialController.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
