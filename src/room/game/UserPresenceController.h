@@ -18,12 +18,6 @@ namespace Network {
 class BackendConnection;
 }
 
-// Parameters of the why-you-left dialog.
-struct RoomInfoParameters {
-  bool isVoiceRoom = false;
-  RoomPlayTypeEnum roomPlayType = RoomPlayTypeEnum::bottleRoom;
-};
-
 // Parameters of the inactivity dialog.
 struct UserInactivityDialogShowParameters {
   // True for the yes button; false for the no button and when the countdown ends.
