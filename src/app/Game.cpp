@@ -139,7 +139,7 @@
 #include "room/game/BottleWithFriendController.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/procedural/ProceduralEventRouter.h"
 
 namespace Vorl {

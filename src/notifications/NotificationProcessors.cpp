@@ -5,7 +5,7 @@
 #include "core/utils/log/Logg.h"
 #include "engine/loop/Time.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"

@@ -14,7 +14,7 @@
 #include "net/records/Profile.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "engine/ui/Prefab.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/LoadingScreen.h"

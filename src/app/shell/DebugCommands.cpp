@@ -1,7 +1,6 @@
 #ifndef NDEBUG
 
 #include "app/shell/DebugCommands.h"
-#include "room/extras/GiftsController.h"
 
 #include <charconv>
 
@@ -10,6 +9,7 @@
 #include "app/shell/ConsoleCommandsHelper.h"
 #include "app/shell/DebugUtils.h"
 #include "auth/providers/SocialNetwork.h"
+#include "data/config/DebugSwitches.h"
 #include "data/config/GameConfig.h"
 #include "net/records/PetRecords.h"
 #include "net/records/StoreProductRecords.h"
@@ -121,7 +121,7 @@ void RegisterDebugUtils(DebugUtils& utils) {
   add("DisableBackendTestCommandsFail", "Disable Backend Test Commands Fail",
       [](const std::string&) { Switch(&S::testCommandsFail, false); });
   add("EnableGiftsFailTest", "Enable gifts sending request failing",
-      [](const std::string&) { GiftsController::testGiftsFail = true; });
+      [](const std::string&) { DebugSwitches::giftsFail = true; });
   add("GiftsPool1", "Sets gifts pool delay to 1s", [](const std::string&) {
     if (GameConfig::hasInstance()) GameConfig::instance()->giftsPoolDelay = 1.0f;
   });

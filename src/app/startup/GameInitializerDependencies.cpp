@@ -71,7 +71,7 @@
 #include "shop/offers/Advertising.h"
 #include "shop/offers/OffersController.h"
 #include "shop/offers/SalesController.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/dialogs/account/AccountLinks.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/account/SignInDialogs.h"

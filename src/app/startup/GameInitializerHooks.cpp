@@ -20,7 +20,7 @@
 #include "data/player/PlayerStats.h"
 #include "net/backend/BackendConnection.h"
 #include "room/game/RoomState.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/facade/VorlUI.h"

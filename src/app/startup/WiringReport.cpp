@@ -106,7 +106,7 @@
 #include "social/profile/FactsService.h"
 #include "social/profile/ProfileSettingsController.h"
 #include "social/profile/ProfileSettingsService.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "social/profile/UpdateProfileController.h"
 #include "social/profile/UpdateProfileService.h"
 #include "social/profile/UserInfoTutorialController.h"

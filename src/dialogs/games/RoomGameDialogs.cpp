@@ -1,7 +1,7 @@
 #include "dialogs/games/RoomGameDialogs.h"
 #include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
-#include "room/game/UserPresenceController.h"
+#include "ui/framework/UserPresence.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {

@@ -14,6 +14,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "shop/offers/ForcingOfferItem.h"
+#include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/OffersController.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/store/PaymentStore.h"
@@ -41,12 +42,6 @@ std::string ForcingOffersText(const std::string& key, const std::string& fallbac
 
 }  // namespace
 
-bool ForcingOffersDialog::isOpened = false;
-
-bool ForcingOffersDialog::CanAutoShow() {
-  return !isOpened && !UI::Openers::IsDialogPresent(&UI::UiTypes::Of<ForcingOffersDialog>());
-}
-
 bool ForcingOffersDialog::isActive() const {
   return DialogsCollaborators::Of(_links) && DialogsCollaborators::Of(_links)->offersController && DialogsCollaborators::Of(_links)->offersController->GetForcingOfferActive();
 }
@@ -63,7 +58,7 @@ engine::Routine ForcingOffersDialog::OnShow(UI::ProgressStatePtr state, std::any
   if (auto config = ForcingOffersRecord()) {
     for (const Config::ForcingOffer& offer : config->offers)
       opening += "_" + std::to_string(offer.product ? offer.product->count : 0);
-    if (config->lastShow) isOpened = true;
+    if (config->lastShow) Offers::ForcingOffersController::dialogLastShown = true;
   }
   Statistic::Send(LogKeys::openedForcingOffersDialog, opening, this->parameter());
 }

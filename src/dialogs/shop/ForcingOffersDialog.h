@@ -33,12 +33,6 @@ class ForcingOffersDialogView;
 class ForcingOffersDialog : public UI::ADialogWith<std::string, ForcingOffersDialogView> {
  public:
   VORL_UI_MODEL(ForcingOffersDialog)
-  // Set once the dialog has shown the offer's last showing; the timer's own reopening then stays
-  // off for the rest of the run.
-  static bool isOpened;
-  // The offer's timer may open the dialog by itself: not after its last showing, nor over itself.
-  static bool CanAutoShow();
-
   bool isActive() const;
   engine::Routine OnShow(UI::ProgressStatePtr state, std::any parameter) override;
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::function<void()> onSuccess,

@@ -9,7 +9,7 @@
 #include "core/utils/text/DateTime.h"
 #include "data/config/GameConfig.h"
 #include "data/config/OffersConfigRecords.h"
-#include "dialogs/shop/OfferItemViews.h"
+#include "shop/payments/bank/OfferItemViews.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "shop/offers/ValueOffersController.h"

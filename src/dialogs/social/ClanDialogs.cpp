@@ -76,6 +76,7 @@ void ClanChangeDialogView::PressConfirm() {
 }
 
 VORL_DIALOG_RESOURCE(ClanChangeDialog, "ClanChangeDlg", ClanChangeDialogView)
+VORL_DIALOG_ANSWERS(UI::ClanChangeDialogKey, ClanChangeDialog)
 VORL_GALLERY_SAMPLE(ClanChangeDialog, "default", [] {
   ClanChangeDialogParameters parameters;
   parameters.playerClan = ClanInfoModelView::From(11, "Night <i>Owls</i>", 3, 1);

@@ -65,11 +65,7 @@ class ClanInfoCardView : public engine::Component {
   RemoteRawImage* _leagueCup = nullptr;
 };
 
-struct ClanChangeDialogParameters {
-  ClanInfoModelView playerClan;
-  ClanInfoModelView newClan;
-  std::function<void()> onChangeConfirmed;
-};
+using ClanChangeDialogParameters = Vorl::ClanChangeDialogParameters;
 
 class ClanChangeDialogView;
 class ClanChangeDialog : public UI::ADialogWith<ClanChangeDialogParameters, ClanChangeDialogView> {

@@ -1,7 +1,7 @@
 #include "games/room_games/SpyController.h"
 
 #include "net/backend/BackendConnection.h"
-#include "social/profile/UserInfoTutorialController.h"
+#include "data/player/IUserInfoTutorial.h"
 
 namespace Vorl {
 

@@ -13,7 +13,7 @@ namespace Vorl {
 
 class PlayerStats;
 class RoomState;
-class UserInfoTutorialController;
+class IUserInfoTutorial;
 namespace Network {
 class BackendConnection;
 }
@@ -21,7 +21,7 @@ class BackendConnection;
 class SpyController : public Network::AChannelConnection {
  public:
   void SetupDependencies(Network::BackendConnection* backendConnection, RoomState* roomState,
-                         UserInfoTutorialController* userInfoTutorialController, PlayerStats* playerStats) {
+                         IUserInfoTutorial* userInfoTutorialController, PlayerStats* playerStats) {
     _backendConnection = backendConnection;
     _roomState = roomState;
     _userInfoTutorialController = userInfoTutorialController;
@@ -29,7 +29,7 @@ class SpyController : public Network::AChannelConnection {
   }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   RoomState* roomState() const { return _roomState; }
-  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  IUserInfoTutorial* userInfoTutorialController() const { return _userInfoTutorialController; }
   PlayerStats* playerStats() const { return _playerStats; }
   void Initialize() {
     Clear();
@@ -53,7 +53,7 @@ class SpyController : public Network::AChannelConnection {
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   RoomState* _roomState = nullptr;
-  UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  IUserInfoTutorial* _userInfoTutorialController = nullptr;
   PlayerStats* _playerStats = nullptr;
 };
 

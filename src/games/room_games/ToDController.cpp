@@ -15,7 +15,7 @@
 #include "net/records/TruthOrDareEventsRecords.h"
 #include "net/records/SendChatParameters.h"
 #include "data/player/IRoomPresence.h"
-#include "social/profile/UserInfoTutorialController.h"
+#include "data/player/IUserInfoTutorial.h"
 
 namespace Vorl {
 

@@ -41,7 +41,7 @@ namespace Config {
 struct ShortToDContext;
 struct ToDActivity;
 }
-class UserInfoTutorialController;
+class IUserInfoTutorial;
 namespace Network {
 class BackendConnection;
 }
@@ -58,7 +58,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   // `room` tells the seat's room and own id; `toDLoop` is the room's truth-or-dare loop, whose
   // chat listeners hear the finished tasks.
   void SetupDependencies(Network::BackendConnection* backendConnection, IRoomPresence* room, ToDLoopContainer* toDLoop,
-                         PlayerStats* playerStats, UserInfoTutorialController* userInfoTutorialController) {
+                         PlayerStats* playerStats, IUserInfoTutorial* userInfoTutorialController) {
     _backendConnection = backendConnection;
     _room = room;
     _toDLoop = toDLoop;
@@ -70,7 +70,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   IRoomPresence* room() const { return _room; }
   ToDLoopContainer* toDLoop() const { return _toDLoop; }
   PlayerStats* playerStats() const { return _playerStats; }
-  UserInfoTutorialController* userInfoTutorialController() const { return _userInfoTutorialController; }
+  IUserInfoTutorial* userInfoTutorialController() const { return _userInfoTutorialController; }
   ToDController();
   ~ToDController() override;
   // At every options load: listens to the round pushes.
@@ -143,7 +143,7 @@ class ToDController : public IProfileUpdateListener, public Network::AChannelCon
   IRoomPresence* _room = nullptr;
   ToDLoopContainer* _toDLoop = nullptr;
   PlayerStats* _playerStats = nullptr;
-  UserInfoTutorialController* _userInfoTutorialController = nullptr;
+  IUserInfoTutorial* _userInfoTutorialController = nullptr;
   bool _isMyTurn = false;
   bool _isChoicedStage = false;
   bool _listening = false;

@@ -4,9 +4,13 @@
 #include "data/config/GameConfig.h"
 #include "net/records/Profile.h"
 #include "net/records/LeaguesClansRecords.h"
-#include "social/messages/PersonalDialogMessageData.h"
+#include "net/records/MessagesRecords.h"
 
 namespace Vorl {
+
+ClanShortInfo ClanShortInfo::From(const InviteClanData& data) {
+  return {data.clanId, data.name, data.clanIconId, data.clanLeagueId, data.membersAmount, data.isOwner};
+}
 
 ClanModel::ClanModel(std::shared_ptr<Profile> player, std::shared_ptr<ClanData> clan)
     : _player(std::move(player)), _clan(std::move(clan)) {}

@@ -1,7 +1,9 @@
 #pragma once
-// The two roles a player can have in a clan, and the clan card of the clan change dialog.
+// The two roles a player can have in a clan, the clan card of an invitation and the clan cards
+// of the clan change dialog.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -9,7 +11,18 @@ namespace Vorl {
 
 class Profile;
 struct ClanData;
-struct ClanShortInfo;
+struct InviteClanData;
+
+// A clan card of an invitation.
+struct ClanShortInfo {
+  int32_t clanId = 0;
+  std::string clanName;
+  int32_t iconId = 0;
+  uint32_t leagueId = 0;
+  int32_t membersAmount = 0;
+  bool isOwner = false;
+  static ClanShortInfo From(const InviteClanData& data);
+};
 
 // A player and a clan: whether the player owns it, whether the player belongs to it.
 class ClanModel {
@@ -36,6 +49,14 @@ struct ClanInfoModelView {
 
   static ClanInfoModelView From(int32_t clanId, std::string name, int32_t iconId, uint32_t leagueId);
   static ClanInfoModelView From(const ClanShortInfo& info);
+};
+
+// The clan change dialog's record: the player's clan, the clan that invites, and the change once
+// the player confirms it.
+struct ClanChangeDialogParameters {
+  ClanInfoModelView playerClan;
+  ClanInfoModelView newClan;
+  std::function<void()> onChangeConfirmed;
 };
 
 }  // namespace Vorl

@@ -6,14 +6,13 @@
 #include "net/records/LeagueRecords.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
-#include "dialogs/social/ClanDialogs.h"
 #include "net/records/ClansContactsRecords.h"
 #include "net/records/ClansDatingEventsRecords.h"
 #include "ui/framework/ModerationToast.h"
 #include "progress/leagues/ClanModel.h"
 #include "progress/leagues/ClansController.h"
-#include "social/messages/PersonalDialogMessageData.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ClanDialogKeys.h"
 
 namespace Vorl {
 
@@ -25,7 +24,7 @@ namespace {
 UI::Openers* ClansFacade() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
 void ShowNoVacancy() {
-  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanNoVacancyDialog>();
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<UI::ClanNoVacancyDialogKey>();
 }
 
 // Runs `routine` as a task: `onDone` after a success, `onFailed` with the code (0 without one).
@@ -151,13 +150,13 @@ void ClansService::TryAcceptClanInvite(uint64_t senderId, uint32_t inviteId, con
   }
   const int32_t clanId = toClanInfo.clanId;
   std::weak_ptr<char> life = _life;
-  FeatureDialogs::ClanChangeDialogParameters parameters;
+  ClanChangeDialogParameters parameters;
   parameters.playerClan = ClanInfoModelView::From(*fromClanInfo);
   parameters.newClan = ClanInfoModelView::From(toClanInfo);
   parameters.onChangeConfirmed = [this, life, senderId, inviteId, clanId] {
     if (!life.expired()) AcceptClanInvite(senderId, inviteId, clanId, nullptr, nullptr);
   };
-  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanChangeDialog>(std::move(parameters));
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<UI::ClanChangeDialogKey>(std::move(parameters));
 }
 
 void ClansService::OnAcceptInviteFailed(int32_t errorCode, const std::string&) {
@@ -319,7 +318,7 @@ void ClansService::InviteToClan(uint64_t userId, Done onCompleted, Failed onFail
 
 void ClansService::ShowChangeClanOwnerDialog() {
   if (!_playerStats || !_playerStats->clan) return;
-  FeatureDialogs::ClanChangeOwnerDialogParameters parameters;
+  UI::ClanChangeOwnerDialogParameters parameters;
   for (const auto& member : _playerStats->clan->users)
     if (member && member->userId != _playerStats->profile().userId) parameters.candidates.push_back(member);
   auto& texts = LocalizationData::instance();
@@ -329,7 +328,7 @@ void ClansService::ShowChangeClanOwnerDialog() {
   parameters.onButtonPressed = [this, life](const std::shared_ptr<Profile>& candidate) {
     if (!life.expired() && candidate) ChangeClanOwner(candidate, nullptr, nullptr);
   };
-  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<FeatureDialogs::ClanChangeOwnerDialog>(std::move(parameters));
+  if (auto* ui = ClansFacade()) ui->ShowDialogImmediately<UI::ClanChangeOwnerDialogKey>(std::move(parameters));
 }
 
 void ClansService::OnUserJoin(const std::shared_ptr<ShortProfile>& profile) {

@@ -12,7 +12,7 @@
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomShopSettings.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/GiftShop.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UIManager.h"

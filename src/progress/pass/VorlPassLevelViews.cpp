@@ -1,6 +1,6 @@
 #include "progress/pass/VorlPassLevelViews.h"
 
-#include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
+#include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "room/chat/ChatMessageFrameView.h"

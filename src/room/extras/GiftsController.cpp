@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/utils/log/Logg.h"
+#include "data/config/DebugSwitches.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "core/utils/text/LocalizationData.h"
 #include "data/config/GameConfig.h"
@@ -249,7 +250,7 @@ void GiftsController::AddGiftsRequest(const std::vector<ProfilePtr>& profiles, c
   }
   request.isFreeGiftAnswer = isFreeGiftAnswer;
   request.isMassGiftForGirl = isNoCheckingMoney;
-  if (testGiftsFail) {
+  if (DebugSwitches::giftsFail) {
     Merovint::Utils::CoroutinesHost::StartCoroutine(FailAfterTest<Network::SendGiftsRequest>(std::move(onFailed)));
     return;
   }
@@ -269,7 +270,7 @@ void GiftsController::AddCollectionsRequest(const ProfilePtr& profile, const Con
   request.userId = profile ? profile->userId : 0;
   request.collectionId = collection.collectionId;
   request.count = amount;
-  if (testGiftsFail) {
+  if (DebugSwitches::giftsFail) {
     Merovint::Utils::CoroutinesHost::StartCoroutine(FailAfterTest<Network::AddCollectionRequest>(std::move(onFailed)));
     return;
   }

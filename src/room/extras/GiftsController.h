@@ -69,9 +69,6 @@ class GiftsController {
   using AllCollectionsFailed =
       std::function<void(const std::string&, const Config::Collection&, const ProfilePtr&, const Packs&, int)>;
 
-  // Debug only: every gift and collection request fails after 3 s with the error "test".
-  static inline bool testGiftsFail = false;
-
   GiftsController();
   ~GiftsController();
 

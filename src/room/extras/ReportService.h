@@ -5,13 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "ui/framework/ReportSending.h"
+
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
 }
 
-class ReportService {
+class ReportService : public UI::IReportSending {
  public:
   ReportService();
   ~ReportService();
@@ -26,7 +28,7 @@ class ReportService {
   // e-mail. Log writing starts again, appending, whatever became of the archive, and the archive
   // is deleted once read. `onCompleted` runs only after a successful send; a failed one may be
   // tried again. Once sent, or while a send runs, a call only logs and never calls back.
-  void SendReport(const std::string& email, std::function<void()> onCompleted);
+  void SendReport(const std::string& email, std::function<void()> onCompleted) override;
   bool reportSent() const { return _isReportSent; }
   bool isSending() const { return _isSending; }
 

@@ -106,7 +106,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   // the next account starts outside rooms with nothing of the last one's.
   void Reset();
   std::shared_ptr<Player> FindUserPlayer(uint64_t userId) const;
-  void UpdateUserProfile();
+  void UpdateUserProfile() override;
   void UpdateRoomLabelText(const std::string& msg) { roomLabelText = msg; }
   void SetRefUserId(uint64_t userId) { refUserId = userId; }
   // The answer wait of the round loop: ends one frame after both round players answered, or
@@ -154,6 +154,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   // 0 while the own profile is not loaded.
   uint64_t OwnUserId() const override;
   int CurrentRoomId() const override { return roomId; }
+  bool IsTutorialRoom() const override { return isTutorial; }
 
  protected:
   void OnCreated() override;

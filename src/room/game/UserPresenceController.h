@@ -10,18 +10,13 @@
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 #include "net/records/RoomStateRecords.h"
+#include "ui/framework/UserPresence.h"
 
 namespace Vorl {
 
 namespace Network {
 class BackendConnection;
 }
-
-// Parameters of the why-you-left dialog.
-struct RoomInfoParameters {
-  bool isVoiceRoom = false;
-  RoomPlayTypeEnum roomPlayType = RoomPlayTypeEnum::bottleRoom;
-};
 
 // Parameters of the inactivity dialog.
 struct UserInactivityDialogShowParameters {
@@ -31,7 +26,7 @@ struct UserInactivityDialogShowParameters {
   bool isButtonsReversed = false;
 };
 
-class UserPresenceController {
+class UserPresenceController : public UI::IUserPresence {
  public:
   // What the controller asks of the screens; filled by the composition root.
   struct Ui {
@@ -50,7 +45,7 @@ class UserPresenceController {
   void TryShowUserInactivityDialog();
   void SendOnlineCheck(bool isOnline, bool isForce);
   void SetupEnableRoomDialog(bool roomStateIsVoiceRoom, RoomPlayTypeEnum roomStateRoomPlayType);
-  void CheckShowWhyLeaveRoomDialog();
+  void CheckShowWhyLeaveRoomDialog() override;
   bool IsAllowScreen() const;
 
   bool isOnlineCheckButtonsReversed() const { return _isOnlineCheckButtonsReversed; }

@@ -22,7 +22,7 @@
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/IRoomScreen.h"
 #include "room/screen/RoomShopSettings.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {

@@ -23,7 +23,7 @@
 #include "room/screen/ChangeRoomDropdown.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "room/screen/SelectedUserHUD.h"
 
 #include "net/records/RelationshipRecords.h"

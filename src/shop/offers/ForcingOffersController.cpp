@@ -6,8 +6,6 @@
 #include "data/config/GameConfig.h"
 #include "net/records/ModuleRecords.h"
 #include "net/records/NoviceBonusRecords.h"
-#include "dialogs/shop/MonetisationDialogs.h"
-#include "dialogs/shop/ForcingOffersDialog.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MessengerRouletteEventsRecords.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -15,6 +13,7 @@
 #include "shop/offers/OfferClocks.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
+#include "ui/framework/dialog_keys/ShopDialogKeys.h"
 
 namespace Vorl::Offers {
 
@@ -47,7 +46,7 @@ void ForcingOffersController::Initialize(bool fromSocket) {
   onStarted.Invoke();
   _timer->Stop();
   if (fromSocket && isActive && UI::Openers::hasInstance())
-    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(std::string("fromAutoShowFirst"));
+    UI::Openers::instance()->ShowDialogImmediately<UI::ForcingOffersDialogKey>(std::string("fromAutoShowFirst"));
   _timer->Start(static_cast<double>(OfferClocks::SecondsTo(OfferClock::Device, finishTime)), [this] { OnTimerEnd(); });
   if (verboseLogging)
     Logg::Log(isActive ? "[ForcingOffers] ACTIVE to " + Utils::Extensions::GetDayMonthYear(Utils::DateTime::FromUnixSeconds(finishTime).ToLocalTime()) + " " +
@@ -55,11 +54,17 @@ void ForcingOffersController::Initialize(bool fromSocket) {
                        : std::string("[ForcingOffers] not active"));
 }
 
+bool ForcingOffersController::dialogLastShown = false;
+
+bool ForcingOffersController::CanAutoShowDialog() {
+  return !dialogLastShown && !UI::Openers::IsDialogPresent(&UI::UiTypes::Of<UI::ForcingOffersDialogKey>());
+}
+
 void ForcingOffersController::OnTimerEnd() {
   isActive = false;
   const std::string place = lastShow ? "fromAutoShowReEnter" : "fromAutoTimerEnd";
-  if (UI::Openers::hasInstance() && FeatureDialogs::ForcingOffersDialog::CanAutoShow())
-    UI::Openers::instance()->ShowDialogImmediately<FeatureDialogs::ForcingOffersDialog>(place);
+  if (UI::Openers::hasInstance() && CanAutoShowDialog())
+    UI::Openers::instance()->ShowDialogImmediately<UI::ForcingOffersDialogKey>(place);
   if (_backendConnection)
     _backendConnection->SendServerRequestAsync<Network::ForcingOfferTriggerRequest, Records::RawJson>(
         Network::ForcingOfferTriggerRequest{}, {}, {});

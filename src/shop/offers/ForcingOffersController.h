@@ -46,6 +46,12 @@ class ForcingOffersController {
   Utils::Event<> onStarted;
   Utils::Event<> onCompleted;
 
+  // Set once the dialog has shown the offer's last showing; the timer's own reopening then stays
+  // off for the rest of the run.
+  static bool dialogLastShown;
+  // The offer's timer may open the dialog by itself: not after its last showing, nor over itself.
+  static bool CanAutoShowDialog();
+
  private:
   void OnUpdate(const Network::Events::ForcingOffersUpdate& event);
   void OnTimerEnd();

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "net/records/MessagesRecords.h"
+#include "progress/leagues/ClanModel.h"
 #include "social/messages/VoiceStates.h"
 #include "room/chat/ChatMessageDataBase.h"
-#include "ui/lobby/components/SmallTimers.h"
 
 namespace engine {
 struct Rect;
@@ -20,7 +20,6 @@ struct Rect;
 namespace Vorl {
 
 using Chat::ChatMessageDataBase;
-using UI::CrossDateData;
 
 namespace PersonalDialogMessageDataType {
 inline constexpr const char* My = "MyPersonalDialogMessage";
@@ -45,6 +44,17 @@ inline constexpr const char* kPersonalDialogElementTemplates =
     "PersonalDialogWardInitialMessage,PersonalDialogSystemText,PersonalDialogLinkMessage,PersonalDialogWeddingMessage,"
     "MyPersonalDialogMessageImage,PersonalDialogMessageTechImage,VoiceMessage,MyPersonalDialogMessageSticker,ClanInvite,"
     "MsgDate";
+
+namespace UI {
+// The date line between messages of different days.
+class CrossDateData : public ChatMessageDataBase {
+ public:
+  explicit CrossDateData(std::string date = {}) : msgDate(std::move(date)) {}
+  std::string msgDate;
+  std::string type() const override { return PersonalDialogMessageDataType::CrossDate; }
+};
+}  // namespace UI
+using UI::CrossDateData;
 
 class ChatTranslationMessageData : public ChatMessageDataBase {
  public:
@@ -166,19 +176,6 @@ class MessageStickerMessageData : public ChatMessageDataBase {
   int32_t stickerId = 0;
   uint64_t time = 0;
   std::function<void(const std::shared_ptr<MessageStickerMessageData>&)> onStickerPressed;
-};
-
-// A clan card of an invitation.
-struct ClanShortInfo {
-  int32_t clanId = 0;
-  std::string clanName;
-  int32_t iconId = 0;
-  uint32_t leagueId = 0;
-  int32_t membersAmount = 0;
-  bool isOwner = false;
-  static ClanShortInfo From(const InviteClanData& data) {
-    return {data.clanId, data.name, data.clanIconId, data.clanLeagueId, data.membersAmount, data.isOwner};
-  }
 };
 
 class ClanInviteMessageData : public ChatMessageDataBase {

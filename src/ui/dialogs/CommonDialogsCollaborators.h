@@ -7,8 +7,7 @@
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
-class ReportService;
-class RoomState;
+class IRoomPresence;
 class SupportService;
 }
 namespace Vorl::Network {
@@ -19,6 +18,7 @@ class INativeProxy;
 }
 namespace Vorl::UI {
 class IPushPermissions;
+class IReportSending;
 class IStartupConnection;
 }
 
@@ -35,8 +35,8 @@ struct CommonDialogsCollaborators {
   Network::BackendConnection* backendConnection = nullptr;
   Platform::INativeProxy* nativeProxy = nullptr;
   UI::IPushPermissions* pushNotifications = nullptr;
-  ReportService* reportService = nullptr;
-  RoomState* roomState = nullptr;
+  UI::IReportSending* reportService = nullptr;
+  IRoomPresence* roomState = nullptr;
   UI::IStartupConnection* startupConnection = nullptr;
   SupportService* supportService = nullptr;
 };

@@ -20,7 +20,7 @@
 #include "engine/loop/SceneLoader.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/MiniGamesLobbyScreen.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/LoadingScreen.h"

@@ -30,11 +30,13 @@ class SalesSliderController;
 class SpyController;
 class ToDController;
 class TripleOfferController;
-class UserPresenceController;
 class ValueOffersController;
 class VipSystemController;
 class VorlPassController;
 class WinStreakService;
+}
+namespace Vorl::UI {
+class IUserPresence;
 }
 
 namespace Vorl {
@@ -70,7 +72,7 @@ struct LobbyCollaborators {
   SpyController* spyController = nullptr;
   ToDController* toDController = nullptr;
   TripleOfferController* tripleOfferController = nullptr;
-  UserPresenceController* userPresenceController = nullptr;
+  UI::IUserPresence* userPresenceController = nullptr;
   ValueOffersController* valueOffersController = nullptr;
   VipSystemController* vipSystemController = nullptr;
   VorlPassController* vorlPassController = nullptr;

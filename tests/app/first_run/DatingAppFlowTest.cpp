@@ -15,7 +15,7 @@
 #include "core/utils/common/Resolution.h"
 #include "app/shell/PlayerPrefsKeys.h"
 #include "dialogs/social/SocialDialogs.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "engine/ui/UiControls.h"

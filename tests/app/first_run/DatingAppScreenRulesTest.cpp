@@ -17,7 +17,7 @@
 #include "net/records/VipRecords.h"
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "dialogs/social/SocialDialogs.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/dialogs/account/SignInDialogs.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "engine/device/Preferences.h"

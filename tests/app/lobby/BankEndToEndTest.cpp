@@ -26,7 +26,7 @@
 #include "shop/offers/ValueOffersController.h"
 #include "shop/payments/bank/BankPack.h"
 #include "shop/payments/bank/BankWidgetController.h"
-#include "dialogs/shop/OfferItemViews.h"
+#include "shop/payments/bank/OfferItemViews.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/lobby/LobbyScreenView.h"
 

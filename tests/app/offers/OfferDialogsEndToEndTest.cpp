@@ -18,7 +18,7 @@
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "dialogs/shop/MagicalVorlDialog.h"
 #include "dialogs/shop/NiceOffersDialog.h"
-#include "dialogs/shop/OfferItemViews.h"
+#include "shop/payments/bank/OfferItemViews.h"
 #include "dialogs/shop/OffersBlockDialog.h"
 #include "dialogs/shop/ValueOffersDialog.h"
 #include "engine/ui/Prefab.h"
@@ -30,6 +30,7 @@
 #include "sandbox/PaymentRoutes.h"
 #include "shop/offers/AdsRewardButtons.h"
 #include "shop/offers/ForcingOfferItem.h"
+#include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/MagicalVorlPack.h"
 #include "shop/offers/NiceOfferItemView.h"
 #include "shop/offers/NiceOffersController.h"
@@ -51,7 +52,7 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
     StoreEndToEndTest::SetUp();
     // A known player's start-up loads the full options before the lobby, which checks its offers.
     world.returningPlayer = true;
-    Vorl::FeatureDialogs::ForcingOffersDialog::isOpened = false;
+    Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     offers = std::make_shared<sandbox::OffersWorld>();
     sandbox::InstallOffersRoutes(server, socket, offers);
     snapshot = sandbox::MakeOptionsSnapshot(world.options);
@@ -63,7 +64,7 @@ class OfferDialogsEndToEndTest : public StoreEndToEndTest {
   }
   void TearDown() override {
     unsetenv("VORL_ADS_SDK_KEY");
-    Vorl::FeatureDialogs::ForcingOffersDialog::isOpened = false;
+    Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     StoreEndToEndTest::TearDown();
   }
   // A pack of this run's store that the sandbox credits with `coins`.

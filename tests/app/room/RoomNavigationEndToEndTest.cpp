@@ -10,7 +10,7 @@
 #include "room/chat/RoomChatView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "room/screen/RoomShopSettings.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/facade/VorlUI.h"
 #include "shop/payments/VipSystemScreen.h"
 #include "social/profile/ProfileSettingsScreen.h"

@@ -14,6 +14,7 @@
 #include "dialogs/shop/ForcingOffersDialog.h"
 #include "engine/ui/UiControls.h"
 #include "shop/offers/ForcingOfferItem.h"
+#include "shop/offers/ForcingOffersController.h"
 #include "shop/offers/OffersController.h"
 #include "support/TestSupport.h"
 #include "ui/dialogs/DialogTestSupport.h"
@@ -31,7 +32,7 @@ class ForcingOffersDialogTest : public DialogTest {
   void SetUp() override {
     DialogTest::SetUp();
     StartBackend();
-    ForcingOffersDialog::isOpened = false;
+    Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     modules.Setup();
     modules.Reset();
     config = engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
@@ -45,7 +46,7 @@ class ForcingOffersDialogTest : public DialogTest {
   }
   void TearDown() override {
     modules.Reset();
-    ForcingOffersDialog::isOpened = false;
+    Vorl::Offers::ForcingOffersController::dialogLastShown = false;
     DialogTest::TearDown();
     game.reset();
   }
@@ -130,11 +131,11 @@ TEST_F(ForcingOffersDialogTest, AFailedPurchaseGivesEveryButtonBackAndKeepsTheOf
 
 TEST_F(ForcingOffersDialogTest, ALastShowingStopsTheTimersOwnReopeningForTheRun) {
   Offer(600, /*lastShow=*/true);
-  EXPECT_TRUE(ForcingOffersDialog::CanAutoShow());
+  EXPECT_TRUE(Vorl::Offers::ForcingOffersController::CanAutoShowDialog());
   auto* dialog = Show<ForcingOffersDialog>(std::string("fromAutoShowFirst"));
   ASSERT_NE(dialog, nullptr);
   Close(dialog);
-  EXPECT_FALSE(ForcingOffersDialog::CanAutoShow()) << "not even once the dialog has gone";
+  EXPECT_FALSE(Vorl::Offers::ForcingOffersController::CanAutoShowDialog()) << "not even once the dialog has gone";
 }
 
 TEST_F(ForcingOffersDialogTest, OffersThatDoNotMatchTheTilesOnlyLogTheFault) {

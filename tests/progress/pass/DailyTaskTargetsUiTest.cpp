@@ -8,7 +8,7 @@
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskTargetsUi.h"
 #include "room/screen/RoomShopSettings.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "ui/facade/VorlUITestSupport.h"
 
 namespace vorltest::tasks {

@@ -9,7 +9,7 @@
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
 #include "net/records/RewardRecords.h"
-#include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
+#include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"

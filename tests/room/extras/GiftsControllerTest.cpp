@@ -3,6 +3,7 @@
 // fails, and the pool's end at logout.
 #include "room/extras/GiftsController.h"
 
+#include "data/config/DebugSwitches.h"
 #include "data/config/GameConfig.h"
 #include "data/config/Gifts.h"
 #include "net/records/LeagueRecords.h"
@@ -42,7 +43,7 @@ class GiftsControllerTest : public RoomSandboxTest {
   }
   void TearDown() override {
     gifts.Clear();
-    GiftsController::testGiftsFail = false;
+    Vorl::DebugSwitches::giftsFail = false;
     RoomSandboxTest::TearDown();
   }
 

@@ -16,7 +16,7 @@
 #include "data/config/MagicBoxesConfig.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
-#include "dialogs/shop/OfferItemViews.h"
+#include "shop/payments/bank/OfferItemViews.h"
 #include "engine/loop/Scene.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"

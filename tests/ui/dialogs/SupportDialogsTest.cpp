@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "sandbox/DialogsRoutes.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/dialogs/DialogTestSupport.h"
 #include "ui/dialogs/common/MessageDialogs.h"

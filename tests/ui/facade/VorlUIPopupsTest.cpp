@@ -15,7 +15,7 @@
 #include "engine/ui/UiElements.h"
 #include "net/backend/BackendTestSupport.h"
 #include "net/records/PopupsProfileEventsRecords.h"
-#include "room/screen/RoomShowParameter.h"
+#include "ui/framework/RoomShowParameter.h"
 #include "sandbox/PopupRoutes.h"
 #include "sandbox/SessionSocket.h"
 #include "ui/framework/FrameworkStatistics.h"

@@ -28,8 +28,8 @@
 #include "social/relations/WeddingScreen.h"
 #include "ui/dialogs/account/LinkDialogs.h"
 #include "net/records/Profile.h"
+#include "ui/framework/LobbyContracts.h"
 #include "ui/framework/Openers.h"
-#include "ui/lobby/LobbyScreen.h"
 
 namespace Vorl {
 

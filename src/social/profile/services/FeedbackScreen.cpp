@@ -19,6 +19,7 @@
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/StoryEventContestRecords.h"
 #include "social/profile/services/SupportForms.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/Gallery.h"
@@ -75,8 +76,8 @@ engine::Routine FeedbackScreen::SendFeedback(UI::ProgressStatePtr state, int32_t
   request.name = std::move(name);
   request.email = std::move(email);
   request.comment = std::move(comment);
-  request.deviceInfo = SupportForms::DeviceInfo();
-  request.osInfo = SupportForms::OsInfo();
+  request.deviceInfo = SupportService::DeviceInfo();
+  request.osInfo = SupportService::OsInfo();
   request.appVersion = Version::current();
   if (_isVerbose) {
     Logg::Log("DEVICE_INFO: " + request.deviceInfo);

@@ -2,9 +2,7 @@
 
 #include <regex>
 
-#include "analytics/ChannelUtils.h"
 #include "core/utils/text/LocalizationData.h"
-#include "engine/device/DeviceInfo.h"
 #include "engine/ui/UiElements.h"
 #include "ui/framework/FooterInfoMessage.h"
 #include "ui/framework/Openers.h"
@@ -36,13 +34,5 @@ bool IsValidEmail(const std::string& email) {
       "[A-Za-z]{2,}([A-Za-z-]*[A-Za-z])?");
   return std::regex_match(email, _emailValidation);
 }
-
-std::string DeviceInfo() {
-  return "INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() + "; INFO_DEVICE_MODEL: " +
-         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName() +
-         "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + ChannelUtils::deviceUid();
-}
-
-std::string OsInfo() { return "OS_INFO: " + engine::DeviceInfo::operatingSystem(); }
 
 }  // namespace Vorl::SupportForms

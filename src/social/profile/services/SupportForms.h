@@ -1,6 +1,6 @@
 #pragma once
 // What the complaint and ticket forms share: their footer messages, the frame of a field left
-// empty, the e-mail check and the device facts sent with a ticket.
+// empty and the e-mail check (the device facts sent with a ticket are the support service's).
 
 #include <string>
 
@@ -27,9 +27,5 @@ void MarkFrame(engine::Graphic* frame, bool missing);
 // A whole address: local part, "@", dot-ended domain labels and a lower-case top level of two or
 // more letters, with nothing after it.
 bool IsValidEmail(const std::string& email);
-// "INFO_PROCESSOR_TYPE: …; INFO_DEVICE_MODEL: …; INFO_DEVICE_NAME: …; INFO_DEVICE_UNIQUE_IDENTIFIER: …"
-std::string DeviceInfo();
-// "OS_INFO: " and the system's description.
-std::string OsInfo();
 
 }  // namespace Vorl::SupportForms

@@ -1,6 +1,7 @@
 #include "ui/dialogs/account/LinkDialogs.h"
 
-#include "room/game/RoomState.h"
+#include "data/player/IRoomPresence.h"
+#include "engine/loop/Scene.h"
 #include "core/utils/log/Logg.h"
 #include "auth/providers/SocialNetwork.h"
 #include "analytics/Statistic.h"
@@ -287,7 +288,7 @@ engine::Routine MergeConflictDialog::SendMergeAnswerProcess(ProgressStatePtr sta
   if (merge->isFailed() || result == "error" || result == "conflict") co_return;
   engine::Preferences::SetInt("mobileDeviceLinked", 1);
   LogoutUnderLoadingScreen(nullptr, CurrentSocnet());
-  if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
+  if (auto* room = engine::Scene::FindFirstOfType<IRoomPresence>(true)) room->UpdateUserProfile();
   state->Complete();
 }
 

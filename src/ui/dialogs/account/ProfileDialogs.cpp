@@ -1,6 +1,7 @@
 #include "ui/dialogs/account/ProfileDialogs.h"
 
-#include "room/game/RoomState.h"
+#include "data/player/IRoomPresence.h"
+#include "engine/loop/Scene.h"
 #include "ui/framework/Openers.h"
 #include "core/utils/log/Logg.h"
 #include "analytics/Statistic.h"
@@ -57,7 +58,7 @@ engine::Routine ReloadUser(ProgressStatePtr state) {
     state->OnFailed(error);
     co_return;
   }
-  if (auto* room = engine::Scene::FindFirstOfType<RoomState>(true)) room->UpdateUserProfile();
+  if (auto* room = engine::Scene::FindFirstOfType<IRoomPresence>(true)) room->UpdateUserProfile();
   state->Complete();
 }
 

@@ -15,7 +15,7 @@
 #include "ui/dialogs/CommonDialogsCollaborators.h"
 #include "platform/NativeProxy.h"
 #include "platform/UrlOpener.h"
-#include "room/extras/ReportService.h"
+#include "ui/framework/ReportSending.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/framework/Openers.h"
 #include "data/player/ProductTexts.h"

@@ -8,7 +8,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "room/game/RoomState.h"
+#include "data/player/IRoomPresence.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/PushPermissions.h"
 
@@ -23,7 +23,7 @@ IPushPermissions* PushService() {
 }
 bool InTutorialRoom() {
   const CommonDialogsCollaborators* game = PermissionDialogsGame();
-  return game && game->roomState && game->roomState->isTutorial;
+  return game && game->roomState && game->roomState->IsTutorialRoom();
 }
 void OpenNotificationSettings() {
   if (auto* push = PushService()) push->OpenNotificationSettings();

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 #include "ui/framework/StartupLinks.h"
 #include "ui/framework/Openers.h"
 

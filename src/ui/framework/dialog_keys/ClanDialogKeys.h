@@ -49,5 +49,7 @@ VORL_DIALOG_KEY(ClanInviteFriendDialogKey)          // a ClanInviteFriendDialogP
 VORL_DIALOG_KEY(RemoveClanMemberDialogKey)          // a ClanRemoveMemberData
 VORL_DIALOG_KEY(ClanChangeOwnerDialogKey)           // a ClanChangeOwnerDialogParameters
 VORL_DIALOG_KEY(ClanCreatingSettingsDialogKey)      // a ClanCreatingSettingsDialogParameters
+// A ClanChangeDialogParameters (the record is the clans' own, progress/leagues/ClanModel.h).
+VORL_DIALOG_KEY(ClanChangeDialogKey)
 
 }  // namespace Vorl::UI

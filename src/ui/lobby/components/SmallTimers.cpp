@@ -68,18 +68,6 @@ void ProgressWithText::Init(int minValue, int maxValue, int currentValue) {
   if (_progressBar) _progressBar->SetProgress(Fill(minValue, maxValue, currentValue), true);
 }
 
-// ---- CrossDateWidget
-
-void CrossDateWidget::OnCreated() {
-  AScrollElementWidget::OnCreated();
-  Widgets::BindPart(_dateTxt, sceneObject(), "_dateTxt");
-}
-
-void CrossDateWidget::SetupData(const std::shared_ptr<Widgets::AScrollElementData>& data) {
-  auto date = std::dynamic_pointer_cast<CrossDateData>(data);
-  if (date && _dateTxt) _dateTxt->SetText(date->msgDate);
-}
-
 }  // namespace Vorl::UI
 
 namespace {
@@ -87,7 +75,6 @@ namespace {
   using namespace Vorl::UI;
   engine::ComponentRegistry::Register<FindMatchTimer>("FindMatchTimer");
   engine::ComponentRegistry::Register<ProgressWithText>("ProgressWithText");
-  engine::ComponentRegistry::Register<CrossDateWidget>("CrossDateWidget");
   return true;
 }();
 }  // namespace

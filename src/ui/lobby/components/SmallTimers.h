@@ -8,8 +8,6 @@
 #include "core/utils/text/DateTime.h"
 #include "core/utils/text/TimeSpan.h"
 #include "engine/loop/Routine.h"
-#include "room/chat/ChatMessageDataBase.h"
-#include "ui/widgets/paging/ScrollUtilities.h"
 
 namespace engine {
 class SceneObject;
@@ -57,23 +55,6 @@ class ProgressWithText : public Vorl::Utils::ValidateComponent {
   void Init(int minValue, int maxValue, int currentValue);
   // The fill the bar is given for these values.
   static float Fill(int minValue, int maxValue, int currentValue);
-
- protected:
-  void OnCreated() override;
-};
-
-// The date line between messages of different days.
-class CrossDateData : public Vorl::Chat::ChatMessageDataBase {
- public:
-  explicit CrossDateData(std::string date = {}) : msgDate(std::move(date)) {}
-  std::string msgDate;
-  std::string type() const override { return "MsgDate"; }
-};
-
-class CrossDateWidget : public Vorl::Widgets::AScrollElementWidget {
- public:
-  engine::Text* _dateTxt = nullptr;
-  void SetupData(const std::shared_ptr<Vorl::Widgets::AScrollElementData>& data) override;
 
  protected:
   void OnCreated() override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "social/profile/services/SupportForms.h"
+#include "ui/dialogs/common/SupportService.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ TEST(SupportFormsTest, AnAddressIsAcceptedOnlyWhole) {
 }
 
 TEST(SupportFormsTest, TheDeviceFactsNameEachPart) {
-  const std::string info = Vorl::SupportForms::DeviceInfo();
+  const std::string info = Vorl::SupportService::DeviceInfo();
   size_t at = 0;
   for (const char* part : {"INFO_PROCESSOR_TYPE: ", "; INFO_DEVICE_MODEL: ", "; INFO_DEVICE_NAME: ", "; INFO_DEVICE_UNIQUE_IDENTIFIER: "}) {
     at = info.find(part, at);
     ASSERT_NE(at, std::string::npos) << part;
   }
-  EXPECT_EQ(Vorl::SupportForms::OsInfo().rfind("OS_INFO: ", 0), 0u);
+  EXPECT_EQ(Vorl::SupportService::OsInfo().rfind("OS_INFO: ", 0), 0u);
 }
 
 }  // namespace

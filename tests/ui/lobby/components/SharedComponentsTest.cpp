@@ -14,6 +14,8 @@
 #include "support/TestSupport.h"
 #include "ui/widgets/effects/AnimatedComponents.h"
 #include "ui/widgets/InputLayoutComponents.h"
+#include "social/messages/CrossDateWidget.h"
+#include "social/messages/PersonalDialogMessageData.h"
 #include "ui/lobby/components/SmallTimers.h"
 #include "ui/widgets/timers/EventBannerWithTimer.h"
 #include "ui/widgets/TimerBase.h"

@@ -1,4 +1,4 @@
-#include "dialogs/progress/EventContestSingleOfferPackView.h"
+#include "shop/payments/bank/EventContestSingleOfferPackView.h"
 
 #include <cmath>
 

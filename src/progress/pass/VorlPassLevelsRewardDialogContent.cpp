@@ -1,4 +1,4 @@
-#include "dialogs/progress/VorlPassLevelsRewardDialogContent.h"
+#include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 
 #include "net/records/RewardRecords.h"
 

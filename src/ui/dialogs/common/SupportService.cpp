@@ -1,10 +1,11 @@
-#include "social/profile/SupportService.h"
+#include "ui/dialogs/common/SupportService.h"
 
+#include "analytics/ChannelUtils.h"
 #include "core/reactive/FunctionalTask.h"
+#include "engine/device/DeviceInfo.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/AgreementsAccountsRecords.h"
-#include "social/profile/services/SupportForms.h"
 
 namespace Vorl {
 
@@ -25,6 +26,14 @@ void SupportService::SendSupportRequest(const std::string& email, const std::str
   });
 }
 
+std::string SupportService::DeviceInfo() {
+  return "INFO_PROCESSOR_TYPE: " + engine::DeviceInfo::processorType() + "; INFO_DEVICE_MODEL: " +
+         engine::DeviceInfo::deviceModel() + "; INFO_DEVICE_NAME: " + engine::DeviceInfo::deviceName() +
+         "; INFO_DEVICE_UNIQUE_IDENTIFIER: " + ChannelUtils::deviceUid();
+}
+
+std::string SupportService::OsInfo() { return "OS_INFO: " + engine::DeviceInfo::operatingSystem(); }
+
 engine::Routine SupportService::RequestSupport(std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
                                                Network::BackendConnection* backend, std::string appVersion,
                                                std::string email, std::string text) {
@@ -35,8 +44,8 @@ engine::Routine SupportService::RequestSupport(std::shared_ptr<Merovint::Utils::
   Network::SupportRequest request;
   request.email = std::move(email);
   request.text = std::move(text);
-  request.deviceInfo = SupportForms::DeviceInfo();
-  request.osInfo = SupportForms::OsInfo();
+  request.deviceInfo = DeviceInfo();
+  request.osInfo = OsInfo();
   request.appVersion = std::move(appVersion);
   auto answer = std::make_shared<Network::ResponseState<Network::SupportResponse>>();
   co_await state->SafeContinue(

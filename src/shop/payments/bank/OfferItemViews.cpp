@@ -1,4 +1,4 @@
-#include "dialogs/shop/OfferItemViews.h"
+#include "shop/payments/bank/OfferItemViews.h"
 
 #include "data/config/OffersConfigRecords.h"
 #include "engine/ui/UiControls.h"

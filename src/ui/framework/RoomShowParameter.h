@@ -6,7 +6,7 @@
 
 namespace Vorl::Room {
 
-// What a room screen is opened with.
+// What a room screen is opened with; the features that open a room fill it.
 struct RoomShowParameter {
   bool isVoiceRoom = false;
   Vorl::RoomPlayTypeEnum roomPlayType = Vorl::RoomPlayTypeEnum::bottleRoom;

@@ -25,6 +25,11 @@ class SupportService {
   // runs when the answer succeeds; `onFailed` (may be empty) gets the error text otherwise.
   void SendSupportRequest(const std::string& email, const std::string& text, std::function<void()> onComplete,
                           std::function<void(const std::string&)> onFailed);
+  // The device facts a ticket carries: "INFO_PROCESSOR_TYPE: …; INFO_DEVICE_MODEL: …;
+  // INFO_DEVICE_NAME: …; INFO_DEVICE_UNIQUE_IDENTIFIER: …", and "OS_INFO: " with the system's
+  // description.
+  static std::string DeviceInfo();
+  static std::string OsInfo();
   // The send itself, as a routine of a task whose result is the answer's `success`: a refusing
   // answer fails it with its error text, or "success is false" without one.
   static engine::Routine RequestSupport(std::shared_ptr<Merovint::Utils::ProgressWithResultState<bool>> state,
