@@ -18,7 +18,7 @@ json MedalRecord(int type, int version, uint32_t stage, const std::string& name,
   for (uint32_t s = 1; s <= 3; ++s)
     stages.push_back({{"stage", s}, {"pointsGoal", 50 * s * s}, {"stageName", name + " " + std::to_string(s)},
                       {"stageDescription", "Reach " + std::to_string(50 * s * s) + " points"}});
-  return {{"version", version}, {"medalType", type}, {"currentStage", stage}, {"stageName", stage ? name + " " + std::to_string(stage) : ""},
+  return {{"version", version}, {"medalType", type}, {"currentStage", stage}, {"stageName", name + " " + std::to_string(stage ? stage : 1)},
           {"count", count}, {"currentPoints", points}, {"stages", stages}};
 }
 
@@ -66,7 +66,6 @@ const json* MedalsWorld::Medal(int medalType) const {
 }
 
 void InstallMedalsRoutes(Sandbox& server, SessionSocket& socket, MedalsWorld& world, json* profile) {
-  (void)socket;
   auto refuse = [&world](const std::string& why) {
     world.refusals.push_back(why);
     return Answer::Error(400, 400, "sandbox: " + why);
@@ -102,6 +101,18 @@ void InstallMedalsRoutes(Sandbox& server, SessionSocket& socket, MedalsWorld& wo
     ++world.tutorialCompletions;
     world.isTutorialEnabled = false;
     return Answer::Envelope({{"success", true}});
+  });
+  // The journeys' control route: the unearned medal is earned now, told by the server's push as a
+  // new medal with its profile reload.
+  server.SetHandler("sandbox/medals/earn", [&world, &socket](const ReceivedRequest&) {
+    for (auto& medal : world.medals)
+      if (medal.value("currentStage", 0u) == 0) {
+        medal["currentStage"] = 1;
+        medal["currentPoints"] = 60;
+        PushMedalUpdate(socket, medal, true, true);
+        return Answer::Json({{"earned", medal["medalType"]}});
+      }
+    return Answer::Error(404, 404, "sandbox: every medal is earned");
   });
 }
 

@@ -28,7 +28,7 @@ void AchievementMedalSlotData::ClearSlot() {
 
 void AchievementMedalSlotService::Initialize() {
   _slotsData.clear();
-  auto config = GameConfig::hasInstance() ? GameConfig::instance()->achievementMedalsConfig() : nullptr;
+  auto config = GameConfig::ModuleConfig<Config::AchievementMedalsConfig>();
   if (!config) return;
   for (const auto& slot : config->slots) {
     bool known = false;

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kPromoShownKey = "achievementMedalsPromoShown";
 
 std::shared_ptr<Config::AchievementMedalsConfig> MedalsConfig() {
-  return GameConfig::hasInstance() ? GameConfig::instance()->achievementMedalsConfig() : nullptr;
+  return GameConfig::ModuleConfig<Config::AchievementMedalsConfig>();
 }
 }  // namespace
 
@@ -61,7 +61,7 @@ void AchievementMedalsController::Clear() {
 }
 
 bool AchievementMedalsController::enabled() const {
-  return GameConfig::hasInstance() && GameConfig::instance()->achievementMedalsEnabled() && MedalsConfig() != nullptr;
+  return GameConfig::ModuleEnabled<Config::AchievementMedalsConfig>() && MedalsConfig() != nullptr;
 }
 
 std::vector<std::shared_ptr<AchievementMedalSlotData>> AchievementMedalsController::slotsData() const {
@@ -153,6 +153,9 @@ void AchievementMedalsController::UpdateEquippedMedalsDataLocal(const std::vecto
   list = fresh;
   list.insert(list.end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
   if (_achievementMedalSlotsService) _achievementMedalSlotsService->EquipMedalsInSlot(&fresh);
+  std::string shown;
+  for (const auto& medal : fresh) shown += (shown.empty() ? "" : ", ") + std::to_string(static_cast<int>(medal.medalType));
+  Logg::Log("[AchievementMedalsController] Equipped medals: " + shown);
 }
 
 void AchievementMedalsController::ShowMedalProgressDialog(MedalTypes medalType, std::function<void(MedalTypes)> onEquipButtonPressed,

@@ -80,7 +80,7 @@ void AchievementsUpdateService::TutorialCompleteSend() {
 
 void AchievementsUpdateService::UpdateMedalData(const MedalPush& data) {
   if (data.medal) {
-    auto config = GameConfig::hasInstance() ? GameConfig::instance()->achievementMedalsConfig() : nullptr;
+    auto config = GameConfig::ModuleConfig<Config::AchievementMedalsConfig>();
     if (config) config->UpdateMedalData(*data.medal);
     onMedalUpdated.Invoke(*data.medal);
     if (data.isNew) onNewAchievementAdded.Invoke(static_cast<const AchievementMedalShort&>(*data.medal));

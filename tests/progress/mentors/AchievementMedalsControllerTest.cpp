@@ -4,6 +4,7 @@
 // its one profile reload at a time.
 #include <sstream>
 
+#include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
 #include "data/config/GameConfig.h"
 #include "data/player/VipLevelSource.h"
@@ -11,7 +12,12 @@
 #include "progress/mentors/AchievementMedalsController.h"
 #include "progress/mentors/AchievementsUpdateService.h"
 #include "room/game/RoomSandboxSupport.h"
+#include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "progress/mentors/AchievementMedalsScreen.h"
 #include "sandbox/MedalsRoutes.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/UIManager.h"
 
 namespace medals_controller_test {
 namespace {
@@ -271,6 +277,101 @@ TEST_F(AchievementMedalsControllerTest, AModuleSwitchedOffKeepsNoPushOfTheLastLo
   sandbox::PushMedalUpdate(socket, *world.Medal(1), false, false);
   Step(60);
   EXPECT_EQ(updated, 1);
+}
+
+// The screen over the app's own controller record, as the app shows it.
+class AchievementMedalsScreenTest : public AchievementMedalsControllerTest {
+ protected:
+  void SetUp() override {
+    AchievementMedalsControllerTest::SetUp();
+    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+    game = std::make_shared<Game>();
+    game->achievementMedalsController->SetupDependencies(playerStats, backend, &vip);
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+    manager->SetupDependencies(game.get());
+    Step();
+  }
+  void TearDown() override {
+    game->achievementMedalsController->Clear();
+    AchievementMedalsControllerTest::TearDown();
+  }
+  AchievementMedalsController& screenMedals() { return *game->achievementMedalsController; }
+  void LoadForScreen() {
+    Load();
+    screenMedals().Initialize();
+  }
+  template <class T>
+  T* Show(std::any parameter = {}) {
+    using Merovint::Utils::AsyncTask;
+    auto task = manager->ShowScreen<T>(std::move(parameter));
+    EXPECT_TRUE(Until([&] { return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed; }, 240));
+    return dynamic_cast<T*>(manager->currentScreen());
+  }
+  AchievementMedalsScreenView* View() {
+    auto* screen = dynamic_cast<AchievementMedalsScreen*>(manager->currentScreen());
+    return screen ? dynamic_cast<AchievementMedalsScreenView*>(screen->view()) : nullptr;
+  }
+  std::vector<const AchievementMedalSlotData*> Bound() {
+    std::vector<const AchievementMedalSlotData*> bound;
+    for (auto* slot : View()->slotsPanel()->slotViews()) bound.push_back(slot->slotData());
+    return bound;
+  }
+  std::vector<const AchievementMedalSlotData*> Held() {
+    std::vector<const AchievementMedalSlotData*> held;
+    for (const auto& slot : screenMedals().slotsData()) held.push_back(slot.get());
+    return held;
+  }
+
+  std::shared_ptr<Game> game;
+  UI::UIManager* manager = nullptr;
+};
+
+TEST_F(AchievementMedalsScreenTest, EachShowingBindsTheSlotsAndMedalsOfTheLatestOptions) {
+  LoadForScreen();
+  ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);
+  EXPECT_EQ(Bound(), Held());
+  EXPECT_EQ(View()->grid(0)->shownTypes(), (std::vector<MedalTypes>{MedalTypes::sendGifts, MedalTypes::buyCoins, MedalTypes::gameEnter,
+                                                                       MedalTypes::getGifts}));
+  // An options load with one slot more and a medal less, then the screen again.
+  world.badgeSlots.push_back(Slot(0, false));
+  world.medals.erase(world.medals.begin() + 2);
+  LoadForScreen();
+  ASSERT_NE(Show<SpeakersRoomScreen>(), nullptr);
+  ASSERT_NE(Show<AchievementMedalsScreen>(std::any(AchievementMedalsScreen::OpenParameters{1, MedalTypes::none})), nullptr);
+  EXPECT_EQ(Bound(), Held());
+  EXPECT_EQ(Bound().size(), 5u) << "a repeated slot type is taken once";
+  EXPECT_EQ(View()->grid(0)->shownTypes(), (std::vector<MedalTypes>{MedalTypes::sendGifts, MedalTypes::buyCoins, MedalTypes::getGifts}));
+  EXPECT_TRUE(View()->grid(1)->sceneObject()->isActive());
+  EXPECT_FALSE(View()->grid(0)->sceneObject()->isActive());
+}
+
+TEST_F(AchievementMedalsScreenTest, WithEverySlotFullAMedalGoesIntoTheChosenSlotOnceTheServerAgrees) {
+  world.equipped = json::array({Medal(1, 1), Medal(5, 1), Medal(1001, 4)});
+  LoadForScreen();
+  auto* screen = Show<AchievementMedalsScreen>();
+  ASSERT_NE(screen, nullptr);
+  // Both ordinary slots are full; the ring slot holds the ring.
+  screen->OnEquipButtonPressed(MedalTypes::gameEnter);
+  auto* panel = View()->replacementPanel();
+  ASSERT_TRUE(panel->sceneObject()->isActive()) << "every slot the medal can take is full";
+  const auto buttons = panel->slotButtons();
+  ASSERT_EQ(buttons.size(), 4u) << "one button per slot but the ring's";
+  // The second open slot is the fourth slot of the row (after two locked VIP slots).
+  buttons[3]->OnPressed();
+  EXPECT_FALSE(panel->sceneObject()->isActive());
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/medals/updateSlots") == 1 && world.slotChanges.size() == 1; }));
+  ASSERT_TRUE(Until([&] { return screenMedals().equippedMedals().size() == 3 && screenMedals().equippedMedals()[1].medalType == MedalTypes::gameEnter; }));
+  EXPECT_EQ(LastSent(), (std::vector<int>{1, 7}));
+  const auto slots = screenMedals().slotsData();
+  EXPECT_EQ(slots[3]->currentMedalType(), MedalTypes::gameEnter);
+  EXPECT_EQ(slots[0]->currentMedalType(), MedalTypes::sendGifts);
+
+  // A locked slot shows the way to it instead and sends nothing.
+  screen->OnEquipButtonPressed(MedalTypes::buyCoins);
+  ASSERT_TRUE(panel->sceneObject()->isActive());
+  panel->slotButtons()[2]->OnPressed();
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/medals/updateSlots"), 1);
 }
 
 }  // namespace
