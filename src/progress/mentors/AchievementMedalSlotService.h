@@ -12,7 +12,7 @@
 namespace Vorl {
 
 class PlayerStats;
-using Config::AchievementMedalSlotType;
+using ::Vorl::AchievementMedalSlotType;
 
 class AchievementMedalSlotData {
  public:
