@@ -18,6 +18,7 @@
 namespace Vorl {
 struct PrizesBasic;
 class RewardTrackModel;
+class IDailyTask;
 class WinStreakModel;
 namespace Config {
 struct VorlPassLevelReward;
@@ -95,6 +96,14 @@ struct AchievementMedalReceivedParameters {
   AchievementMedalShort medalData;
 };
 
+// A master's quest about a padawan: its task, the words for the padawan and the accept.
+struct MastersQuestParameters {
+  std::shared_ptr<IDailyTask> dailyTask;
+  std::string textForPadawan;
+  std::function<void()> onAcceptQuest;
+};
+
+VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
 VORL_DIALOG_KEY(AchievementMedalProgressDialogKey)    // an AchievementMedalProgressParameters
 VORL_DIALOG_KEY(AchievementMedalReceivedDialogKey)    // an AchievementMedalReceivedParameters
 VORL_DIALOG_KEY(AchievementMedalsPromoDialogKey)
