@@ -188,6 +188,7 @@ void Fill(ShopCollaborators& record, const Game& game) {
 }
 void Fill(ProgressCollaborators& record, const Game& game) {
   record.lifetime = game.lifetime;
+  record.achievementMedalsController = game.achievementMedalsController.get();
   record.advertising = game.advertising;
   record.albumsController = game.albumsController.get();
   record.backendConnection = game.backendConnection;

@@ -8,6 +8,7 @@
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
+class AchievementMedalsController;
 class Advertising;
 class AlbumsController;
 class ClansController;
@@ -46,6 +47,7 @@ struct ProgressCollaborators {
 
   // Expires with the composition root: what may outlive it checks this first.
   std::weak_ptr<char> lifetime;
+  AchievementMedalsController* achievementMedalsController = nullptr;
   Advertising* advertising = nullptr;
   AlbumsController* albumsController = nullptr;
   Network::BackendConnection* backendConnection = nullptr;

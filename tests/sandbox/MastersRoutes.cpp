@@ -59,6 +59,18 @@ void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
     Answer::SetStatusMoney(Answer::StatusMoney() + kMastersQuestCoins);
     return Answer::Envelope({{"success", true}});
   });
+  server.SetHandler("api/masters/refusePadawanQuest", [&server, state, refuse, number](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    const auto taskId = static_cast<uint32_t>(number(r, "taskId"));
+    if (state->waiting.erase(taskId) == 0) return refuse("no such quest waits to start");
+    state->uncollected.erase(taskId);
+    return Answer::Envelope({{"success", true}});
+  });
+  server.SetHandler("api/masters/getInfo", [&server, state, refuse](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    return Answer::Envelope({{"padawansCount", state->padawans.size()}, {"completedQuestsCount", 4}, {"earnedCoins", 4 * kMastersQuestCoins},
+                             {"onlinePadawanIds", Json::array()}});
+  });
   server.SetHandler("api/masters/removePadawan", [&server, state, refuse, number](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
     if (state->padawans.erase(number(r, "padawanId")) == 0) return refuse("not a padawan of this master");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "sandbox/MastersRoutes.h"
+#include "sandbox/MedalsRoutes.h"
 #include "sandbox/Sandbox.h"
 
 namespace sandbox {
@@ -170,12 +171,8 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
        }},
       {"inventory_promo", [] { return Json{{"items", Json::array()}}; }},
       {"event_contest_multiple_offer", [] { return Json{{"title", "Event offers"}, {"description", "Packs of event currency"}, {"offersList", Json::array()}}; }},
-      {"achievement_medals", [] {
-         return Json{{"medals", Json::array()},
-                     {"badgeSlots", {{{"imageId", 0}, {"isLocked", false}}, {{"imageId", 0}, {"isLocked", false}},
-                                     {{"imageId", 0}, {"isLocked", true}}}},
-                     {"isTutorialEnabled", false}};
-       }},
+      // Medals of both tabs and one slot of each type, as the medals routes serve them.
+      {"achievement_medals", [] { return Json::parse(MedalsWorld::Default().Module().dump()); }},
       {"path_templates", [] {
          return Json{{"achievementMedalsPathTemplates", Template("medals/{size}/{resolution}/{type}_{level}.png")},
                      {"badgesPathTemplates", Template("badges/{resolution}/{id}.png")},

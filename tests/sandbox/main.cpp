@@ -16,6 +16,7 @@
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/InventoryRoutes.h"
+#include "sandbox/MedalsRoutes.h"
 #include "sandbox/PetsRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
@@ -307,7 +308,11 @@ int main(int argc, char** argv) {
   world.options.padawans = {7101, 7102};
   if (carrom) world.options.miniGames = miniGames.ModuleParameters();
   // The options, player and start-up routes, and the socket on this port at "v1".
+  // The medals: the player wears the world's medals, and slot changes are the server's.
+  sandbox::MedalsWorld medals = sandbox::MedalsWorld::Default();
+  world.player.profile["achievementMedals"] = medals.equipped;
   sandbox::InstallStartupRoutes(sb, socket, world);
+  sandbox::InstallMedalsRoutes(sb, socket, medals, &world.player.profile);
   // The inventory's generic actions (told back as the server's pushes), the album's reload and
   // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();

@@ -16,6 +16,7 @@ VORL_GALLERY_SAMPLE(MultiQuestGroupsDialog, "default", [] { return std::any(); }
 VORL_DIALOG_RESOURCE(MultiQuestTasksDialog, "MultiQuestTasksDlg", MultiQuestTasksDialogView)
 VORL_GALLERY_SAMPLE(MultiQuestTasksDialog, "default", [] { return std::any(MultiQuestTasksDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(MastersQuestDialog, "MastersQuestDlg", MastersQuestDialogView)
+VORL_DIALOG_ANSWERS(UI::MastersQuestDialogKey, MastersQuestDialog)
 VORL_GALLERY_SAMPLE(MastersQuestDialog, "default", [] { return std::any(MastersQuestDialog::ShowParameters{}); })
 VORL_DIALOG_RESOURCE(LeagueOnboardingDialog, "LeagueOnboardingDlg", LeagueOnboardingDialogView)
 VORL_DIALOG_ANSWERS(UI::LeagueOnboardingDialogKey, LeagueOnboardingDialog)

@@ -80,11 +80,7 @@ VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(MultiQuestGroupsDialog)
 // A master's quest about a padawan: its task, the master's words to the padawan and the accept.
 VORL_PENDING_DIALOG_BEGIN(MastersQuestDialog)
-  struct ShowParameters {
-    std::shared_ptr<IDailyTask> dailyTask;
-    std::string textForPadawan;
-    std::function<void()> onAcceptQuest;
-  };
+  using ShowParameters = UI::MastersQuestParameters;
 VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(TaskFinishedDialog)
 VORL_PENDING_DIALOG(TasksListDialog)

@@ -92,8 +92,7 @@ struct MentorsConfig {
 };
 VORL_RECORD(MentorsConfig, VORL_FIELD(statisticsData), VORL_FIELD(languageList), VORL_FIELD(activeLanguageList))
 
-enum class AchievementMedalSlotType { common = 0, vip3 = 1, vip4 = 2, league16 = 3, ring = 4 };
-VORL_ENUM_NAMES(AchievementMedalSlotType, common, vip3, vip4, league16, ring)
+using ::Vorl::AchievementMedalSlotType;
 
 struct AchievementMedalSlot {
   AchievementMedalSlotType type = AchievementMedalSlotType::common;

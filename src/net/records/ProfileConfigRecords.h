@@ -16,6 +16,10 @@ namespace Vorl {
 
 // ---- Medals
 
+// The kinds of the profile's medal slots.
+enum class AchievementMedalSlotType { common = 0, vip3 = 1, vip4 = 2, league16 = 3, ring = 4 };
+VORL_ENUM_NAMES(AchievementMedalSlotType, common, vip3, vip4, league16, ring)
+
 enum class MedalVersion { none = 0, achievement = 1, ratingLeagues = 2, ring = 4 };
 VORL_ENUM_NAMES(MedalVersion, none, achievement, ratingLeagues, ring)
 

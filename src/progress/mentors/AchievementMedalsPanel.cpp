@@ -1,16 +1,7 @@
 #include "progress/mentors/AchievementMedalsPanel.h"
-#include "progress/mentors/AchievementMedalsScreen.h"
-#include "ui/framework/Gallery.h"
 
 #include "data/config/GameConfig.h"
 #include "ui/widgets/RemoteRawImage.h"
-
-namespace Vorl {
-
-VORL_SCREEN_RESOURCE(AchievementMedalsScreen, "AchievementMedalsScreen", AchievementMedalsScreenView)
-VORL_GALLERY_SAMPLE(AchievementMedalsScreen, "default", [] { return std::any(AchievementMedalsScreen::OpenParameters{1, MedalTypes::sendGifts}); })
-
-}  // namespace Vorl
 
 namespace Vorl::Medals {
 

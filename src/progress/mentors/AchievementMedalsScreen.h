@@ -1,23 +1,221 @@
 #pragma once
-// The achievement medals screen in its least form: the ratings open it on a tab with a medal
-// type picked, and its back button returns.
+// The medals screen: every medal in two tabs (achievement and rating medals), the row of the
+// profile's slots, and the replacement panel that opens when every slot a medal can take is full.
+// Each showing binds the slots the controller holds now and rebuilds a grid whose medals changed,
+// so an options load in between never leaves the screen on old records. A slot change is sent as
+// a copy of the equipped list; only the server's answer changes the profile.
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "net/records/ProfileConfigRecords.h"
-#include "ui/framework/PendingScreen.h"
+#include "net/records/MastersRecords.h"
+#include "progress/mentors/AchievementMedalSlotService.h"
+#include "progress/mentors/AchievementMedalsPanel.h"
+#include "ui/framework/Framework.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+namespace Vorl::Widgets {
+class TabChanger;
+}
 
 namespace Vorl {
 
-class AchievementMedalsScreenView : public UI::PendingScreenView {};
+class AchievementMedalsController;
 
-class AchievementMedalsScreen : public UI::PendingScreenModel<AchievementMedalsScreenView> {
+// A grid's medal: its picture (grey until earned), its stage's name and count.
+class AchievementMedalGridElement : public Medals::AchievementMedalView {
+ public:
+  void Initialize(const Config::AchievementMedal& medalData, std::function<void(const Config::AchievementMedal&)> onPressed);
+  void UpdateMedalState();
+  const Config::AchievementMedal& medal() const { return _medalData; }
+
+ private:
+  void BindParts();
+  Config::AchievementMedal _medalData;
+  engine::Text* _medalName = nullptr;
+  engine::Text* _counter = nullptr;
+  engine::Button* _button = nullptr;
+};
+
+// One slot of the row: its medal, or the empty or the locked look; it follows its slot record.
+class AchievementMedalSlotView : public Medals::AAchievementMedalView {
+ public:
+  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) { _slotData = std::move(slotData); }
+  void Initialize();
+  const AchievementMedalSlotData* slotData() const { return _slotData.get(); }
+
+ protected:
+  void OnHidden() override { Unsubscribe(); }
+  void OnDestroying() override { Unsubscribe(); }
+
+ private:
+  void OnStateChanged();
+  void Unsubscribe();
+  std::shared_ptr<AchievementMedalSlotData> _slotData;
+  uint64_t _subscription = 0;
+  engine::SceneObject* _emptyImage = nullptr;
+  engine::SceneObject* _lockedImage = nullptr;
+  engine::Text* _counter = nullptr;
+};
+
+// A slot of the replacement panel: a filled or empty slot takes the new medal, a locked one shows
+// the way to open it.
+class AchievementMedalSlotViewButton : public Medals::AAchievementMedalView {
+ public:
+  void SetupDependencies(std::shared_ptr<AchievementMedalSlotData> slotData) { _slotData = std::move(slotData); }
+  void Initialize(std::function<void(MedalTypes)> onPressed, std::function<void(AchievementMedalSlotType)> onBlockedPressed);
+  void OnPressed();
+  engine::Button* button() const { return _button; }
+  const AchievementMedalSlotData* slotData() const { return _slotData.get(); }
+
+ private:
+  std::shared_ptr<AchievementMedalSlotData> _slotData;
+  std::function<void(MedalTypes)> _onPressed;
+  std::function<void(AchievementMedalSlotType)> _onBlockedPressed;
+  engine::SceneObject* _lockedSlotImage = nullptr;
+  engine::Button* _button = nullptr;
+};
+
+// Elements, slot views and slot buttons made from a template under a placeholder, kept for reuse.
+template <class T>
+class TemplateRow {
+ public:
+  void Bind(engine::SceneObject* root, const char* placeholder, const char* templateName);
+  // `count` views shown in order, the others hidden.
+  std::vector<T*> Take(size_t count);
+
+ private:
+  engine::SceneObject* _placeholder = nullptr;
+  engine::SceneObject* _template = nullptr;
+  std::vector<engine::Weak<T>> _views;
+};
+
+class AchievementsMedalsGridPanel : public engine::Component {
+ public:
+  // Rebuilt when the medals' types differ from the shown ones; refreshed otherwise.
+  void Show(const std::vector<const Config::AchievementMedal*>& medals, std::function<void(const Config::AchievementMedal&)> onPressed);
+  void UpdateMedalView(const Config::AchievementMedal& medalData);
+  const std::vector<MedalTypes>& shownTypes() const { return _types; }
+  AchievementMedalGridElement* Element(MedalTypes type) const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  TemplateRow<AchievementMedalGridElement> _row;
+  std::vector<MedalTypes> _types;
+  std::map<MedalTypes, engine::Weak<AchievementMedalGridElement>> _medalViews;
+};
+
+class AchievementsMedalSlotsPanel : public engine::Component {
+ public:
+  void Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
+  std::vector<AchievementMedalSlotView*> slotViews() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  TemplateRow<AchievementMedalSlotView> _row;
+  std::vector<engine::Weak<AchievementMedalSlotView>> _shown;
+};
+
+class AchievementMedalReplacementPanel : public engine::Component {
+ public:
+  // One button per slot but the ring's, for the slots of this showing.
+  void CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots);
+  void Show(MedalTypes newMedalType, std::function<void(MedalTypes, MedalTypes)> onSlotPressed,
+            std::function<void(AchievementMedalSlotType)> onBlockedSlotPressed);
+  void SetActive(bool isActive);
+  void ShowHint(const std::string& text);
+  std::vector<AchievementMedalSlotViewButton*> slotButtons() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void OnSlotPressed(MedalTypes prevMedalType);
+  void OnBlockedSlotPressed(AchievementMedalSlotType type);
+  TemplateRow<AchievementMedalSlotViewButton> _row;
+  std::vector<engine::Weak<AchievementMedalSlotViewButton>> _slotButtons;
+  MedalTypes _newMedalType = MedalTypes::none;
+  std::function<void(MedalTypes, MedalTypes)> _onSlotPressed;
+  std::function<void(AchievementMedalSlotType)> _onBlockedSlotPressed;
+  engine::Text* _hintText = nullptr;
+  engine::Button* _closeButton = nullptr;
+};
+
+class AchievementMedalsScreenView;
+
+struct AchievementMedalsOpenParameters {
+  // 0 the achievement medals (the tabs stay as they are), 1 the rating medals.
+  int32_t openTabIdx = 0;
+  // Not none: that medal's progress dialog opens at once.
+  MedalTypes medalType = MedalTypes::none;
+};
+
+class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenParameters, AchievementMedalsScreenView> {
  public:
   VORL_UI_MODEL(AchievementMedalsScreen)
-  struct OpenParameters {
-    int32_t openTabIdx = 0;
-    MedalTypes medalType = MedalTypes::none;
-  };
+  using OpenParameters = AchievementMedalsOpenParameters;
+  bool canGoBack() const override { return true; }
+  engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
+
+  AchievementMedalsController* controller() const;
+  void OnMedalUpdated(const Config::AchievementMedal& medal);
+  void ShowMedalProgressDialog(const Config::AchievementMedal& medal, const std::string& value);
+  // Equips into a free slot the medal can take, or opens the replacement panel.
+  void OnEquipButtonPressed(MedalTypes medalType);
+  void OnSlotPressed(MedalTypes prevMedalType, MedalTypes newMedalType);
+  void RemoveMedalFromSlot(MedalTypes medalType);
+  void OnBlockedSlotPressed(AchievementMedalSlotType type);
+  // Sends the list; the spinner shows until the answer, an error is told to the player.
+  void UpdateSlots(const std::vector<AchievementMedalShort>& medalsInSlots);
+  void GoPreviousScreen();
+
+ private:
+  uint64_t _medalSubscription = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
+};
+
+class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScreen> {
+ public:
+  void Initialize(const std::vector<Config::AchievementMedal>& medals, const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots,
+                  int32_t openTabIdx, MedalTypes medalType);
+  void UpdateMedal(const Config::AchievementMedal& medal);
+  void SelectTab(int32_t tab);
+  void OpenSelectSlotPanel(MedalTypes medalType);
+  void ShowLeagueHint();
+
+  AchievementsMedalsGridPanel* grid(int32_t tab) const { return tab == 1 ? _medalsGridRatings : _medalsGridAchievements; }
+  AchievementsMedalSlotsPanel* slotsPanel() const { return _slotsPanel; }
+  AchievementMedalReplacementPanel* replacementPanel() const { return _medalReplacementPanel; }
+
+ private:
+  VORL_PART(AchievementsMedalsGridPanel, _medalsGridAchievements);
+  VORL_PART(AchievementsMedalsGridPanel, _medalsGridRatings);
+  VORL_PART(AchievementsMedalSlotsPanel, _slotsPanel);
+  VORL_PART(AchievementMedalReplacementPanel, _medalReplacementPanel);
+  VORL_OPTIONAL_PART(engine::SceneObject, _infoPanel);
+  VORL_DECLARED_OPTIONAL_PART(Widgets::TabChanger, _tabChanger);
+  VORL_BUTTON(_backButton, OnBackPressed());
+  VORL_OPTIONAL_BUTTON(_helpButton, ShowAchievementsInfo());
+  VORL_OPTIONAL_BUTTON(_infoCloseButton, HideAchievementsInfo());
+  void OnBackPressed();
+  void ShowAchievementsInfo();
+  void HideAchievementsInfo();
+  void OnTabChanged(int tab);
+  void OnMedalPressed(const Config::AchievementMedal& medal);
+  uint64_t _tabSubscription = 0;
+  bool _tabsSet = false;
 };
 
 }  // namespace Vorl

@@ -11,6 +11,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "data/player/DailyTaskContext.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl {
 
@@ -40,6 +42,7 @@ void DailyTaskMastersService::Initialize() {
   Clear();
   BackendConnection::AddEventsListener<Events::PadawanQuestAppeared>({this, &DailyTaskMastersService::OnQuestsAppeared});
   BackendConnection::AddEventsListener<Events::MastersDailyTaskProgressEvent>({this, &DailyTaskMastersService::UpdateTaskData});
+  BackendConnection::AddEventsListener<Events::PadawanQuestDisappeared>({this, &DailyTaskMastersService::OnQuestDisappeared});
   _listening = true;
   InitDailyTaskContext();
 }
@@ -48,6 +51,7 @@ void DailyTaskMastersService::Clear() {
   if (!_listening) return;
   BackendConnection::RemoveListener<Events::PadawanQuestAppeared>({this, &DailyTaskMastersService::OnQuestsAppeared});
   BackendConnection::RemoveListener<Events::MastersDailyTaskProgressEvent>({this, &DailyTaskMastersService::UpdateTaskData});
+  BackendConnection::RemoveListener<Events::PadawanQuestDisappeared>({this, &DailyTaskMastersService::OnQuestDisappeared});
   _listening = false;
 }
 
@@ -64,12 +68,18 @@ void DailyTaskMastersService::InitDailyTaskContext() {
 
 void DailyTaskMastersService::MakeContext(const TaskDataList& records) {
   std::weak_ptr<char> life = _life;
+  if (_dailyTaskContext) {
+    _dailyTaskContext->onTaskCompleted.RemoveRegistration(_completedSubscription);
+    _dailyTaskContext->onRemovedTask.RemoveRegistration(_removedSubscription);
+  }
   _dailyTaskContext = std::make_unique<DailyTaskContext>(
       records, DailyTaskType::Masters,
       [this, life](const TaskDataPtr& data, std::function<void()> onComplete, std::function<void(const std::string&)> onFailed) {
         if (!life.expired()) GetTaskReward(data, std::move(onComplete), std::move(onFailed));
       },
       nullptr);
+  _completedSubscription = _dailyTaskContext->onTaskCompleted.Add({this, &DailyTaskMastersService::OnTaskCompleted});
+  _removedSubscription = _dailyTaskContext->onRemovedTask.Add({this, &DailyTaskMastersService::OnRemovedTask});
 }
 
 void DailyTaskMastersService::UpdateTaskData(const Events::MastersDailyTaskProgressEvent& data) {
@@ -122,17 +132,132 @@ bool DailyTaskMastersService::IsFirstQuestForUniquePadawan(uint64_t padawanId) c
 }
 
 void DailyTaskMastersService::OnQuestsAppeared(const Events::PadawanQuestAppeared& data) {
-  if (!data.quest) return;
+  // A quest without its padawan belongs to no seat and no row.
+  if (!data.quest || !data.quest->padawanProfile || data.quest->padawanProfile->userId == 0) {
+    Logg::LogWarning("[DailyTaskMastersService] A padawan quest without its padawan was skipped");
+    return;
+  }
+  const uint32_t taskId = data.quest->taskId;
+  // The server may send a quest again: the new one takes the place of the old, never beside it.
   auto config = GameConfig::ModuleConfig<Config::MastersConfig>();
-  if (config) config->AddTask(data.quest);
+  if (config) {
+    config->RemoveTask(taskId);
+    config->AddTask(data.quest);
+  }
   const TaskDataList added = Config::TasksDataOf(std::optional<std::vector<std::shared_ptr<Config::MastersDailyTaskData>>>({data.quest}));
   // The first quest of a run whose module came without a list starts the list.
-  if (!_dailyTaskContext) MakeContext(added);
-  else _dailyTaskContext->AddDailyTasksData(added);
+  if (!_dailyTaskContext) {
+    MakeContext(added);
+  } else {
+    if (_dailyTaskContext->FindTask(taskId)) _dailyTaskContext->RemoveTask(taskId);
+    _dailyTaskContext->AddDailyTasksData(added);
+  }
   _dailyTaskContext->UpdateStatus();
-  auto task = _dailyTaskContext->FindTask(data.quest->taskId);
+  if (!data.textForPadawan.empty()) SaveMasterQuestText(taskId, data.textForPadawan);
+  onChangedQuestsCount.Invoke(ActiveQuestsCount());
+  const uint64_t padawanId = data.quest->padawanProfile->userId;
+  RaiseIcon(padawanId);
+  auto task = _dailyTaskContext->FindTask(taskId);
   if (!task) return;
-  onQuestAdded.Invoke(task, IsFirstQuestForUniquePadawan(PadawanIdOf(*task)));
+  onQuestAdded.Invoke(task, IsFirstQuestForUniquePadawan(padawanId));
+  if (data.quest->isNeedShowDialog && !data.quest->isFirstQuest && UI::Openers::hasInstance()) {
+    UI::MastersQuestParameters parameters;
+    parameters.dailyTask = task;
+    parameters.textForPadawan = data.textForPadawan;
+    std::weak_ptr<char> life = _life;
+    parameters.onAcceptQuest = [this, life, taskId] {
+      if (!life.expired()) OnAcceptPadawanQuest(taskId);
+    };
+    UI::Openers::instance()->ShowDialogImmediately<UI::MastersQuestDialogKey>(std::any(std::move(parameters)));
+  }
 }
+
+int DailyTaskMastersService::ActiveQuestsCount() const {
+  return _dailyTaskContext ? static_cast<int>(_dailyTaskContext->dailyTasks().size()) : 0;
+}
+
+void DailyTaskMastersService::RaiseIcon(uint64_t padawanId) {
+  onPadawanQuestRoomStateUpdated.Invoke(padawanId, GetPadawanQuestRoomState(padawanId));
+}
+
+std::shared_ptr<DailyTask> DailyTaskMastersService::FindPadawanQuest(uint32_t taskId) const {
+  return _dailyTaskContext ? _dailyTaskContext->FindTask(taskId) : nullptr;
+}
+
+std::shared_ptr<IDailyTask> DailyTaskMastersService::GetActualQuestByPadawanId(uint64_t padawanId) const {
+  auto config = GameConfig::ModuleConfig<Config::MastersConfig>();
+  if (!config || !config->tasks || padawanId == 0) return nullptr;
+  for (const auto& task : *config->tasks)
+    if (task && task->padawanProfile && task->padawanProfile->userId == padawanId && (!task->isWaitingToStart || task->isNeedShowDialog))
+      return FindPadawanQuest(task->taskId);
+  return nullptr;
+}
+
+int DailyTaskMastersService::GetPadawanQuestRoomState(uint64_t padawanId) const {
+  constexpr int kNone = 0, kAttention = 1, kWaiting = 2, kCoin = 3;
+  auto quest = std::dynamic_pointer_cast<DailyTask>(GetActualQuestByPadawanId(padawanId));
+  const Config::MastersDailyTaskData* data = quest ? MastersDataOf(*quest) : nullptr;
+  if (!data) return kNone;
+  if (data->isWaitingToStart) return data->isNeedShowDialog ? kAttention : kNone;
+  switch (quest->status()) {
+    case DailyTaskStatus::tasksCompleted: return kCoin;
+    case DailyTaskStatus::inProgress: return kWaiting;
+    default: return kNone;
+  }
+}
+
+std::string DailyTaskMastersService::GetMasterQuestText(uint32_t taskId) const {
+  auto it = _textsForPadawans.find(taskId);
+  return it == _textsForPadawans.end() ? std::string() : it->second;
+}
+
+void DailyTaskMastersService::SaveMasterQuestText(uint32_t taskId, const std::string& textForPadawan) {
+  _textsForPadawans[taskId] = textForPadawan;
+}
+
+Utils::RevertAction DailyTaskMastersService::OnAcceptPadawanQuest(uint32_t taskId) {
+  auto quest = FindPadawanQuest(taskId);
+  Config::MastersDailyTaskData* data = quest ? MastersDataOf(*quest) : nullptr;
+  Statistic::Send("masters_quest_button_pressed", "acceptQuest", data ? std::to_string(data->taskIdStat) : "",
+                  data && data->padawanProfile ? std::to_string(data->padawanProfile->userId) : "");
+  if (!data) return {};
+  const bool wasWaiting = data->isWaitingToStart;
+  const uint64_t padawanId = data->padawanProfile ? data->padawanProfile->userId : 0;
+  data->AcceptTask();
+  if (_dailyTaskContext) _dailyTaskContext->UpdateStatus();
+  RaiseIcon(padawanId);
+  std::weak_ptr<char> life = _life;
+  std::weak_ptr<Config::MastersDailyTaskData> weakData = quest ? std::shared_ptr<Config::MastersDailyTaskData>(quest->taskData(), data) : nullptr;
+  return Utils::RevertAction([this, life, weakData, wasWaiting, padawanId] {
+    auto restored = weakData.lock();
+    if (life.expired() || !restored) return;
+    restored->isWaitingToStart = wasWaiting;
+    if (_dailyTaskContext) _dailyTaskContext->UpdateStatus();
+    RaiseIcon(padawanId);
+  });
+}
+
+void DailyTaskMastersService::OnQuestDisappeared(const Events::PadawanQuestDisappeared& data) {
+  auto quest = FindPadawanQuest(data.taskId);
+  if (!quest) return;
+  const uint64_t padawanId = PadawanIdOf(*quest);
+  _dailyTaskContext->RemoveTask(data.taskId);
+  if (auto config = GameConfig::ModuleConfig<Config::MastersConfig>()) config->RemoveTask(data.taskId);
+  RaiseIcon(padawanId);
+}
+
+void DailyTaskMastersService::OnTaskCompleted(const uint32_t& taskId) {
+  auto quest = FindPadawanQuest(taskId);
+  const Config::MastersDailyTaskData* data = quest ? MastersDataOf(*quest) : nullptr;
+  RaiseIcon(quest ? PadawanIdOf(*quest) : 0);
+  if (auto config = GameConfig::ModuleConfig<Config::MastersConfig>()) config->SetShowLobbyButton(true);
+  if (data && data->isNeedShowDialog && !data->isFirstQuest && UI::Openers::hasInstance()) {
+    UI::MastersQuestParameters parameters;
+    parameters.dailyTask = quest;
+    UI::Openers::instance()->ShowDialogImmediately<UI::MastersQuestDialogKey>(std::any(std::move(parameters)));
+  }
+}
+
+void DailyTaskMastersService::OnRemovedTask(const uint32_t&) { onChangedQuestsCount.Invoke(ActiveQuestsCount()); }
 
 }  // namespace Vorl

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
 #include "core/reactive/Event.h"
+#include "core/utils/common/RevertAction.h"
 
 namespace Vorl {
 
@@ -27,6 +30,7 @@ class BackendConnection;
 namespace Events {
 struct MastersDailyTaskProgressEvent;
 struct PadawanQuestAppeared;
+struct PadawanQuestDisappeared;
 }
 }  // namespace Network
 
@@ -56,21 +60,34 @@ class DailyTaskMastersService {
   void GetTaskReward(const std::shared_ptr<Config::IDailyTaskData>& taskData, std::function<void()> onComplete,
                      std::function<void(const std::string&)> onFailed = nullptr);
 
-  // A padawan's quest icon changed: the padawan's user id and the icon (0: none).
+  // A padawan's quest icon changed: the padawan's user id and the icon (PadawanQuestIconType).
   Utils::Event<uint64_t, int> onPadawanQuestRoomStateUpdated;
-  // The icon of a padawan's quest at the table (0: none).
-  int GetPadawanQuestRoomState(uint64_t) const { return 0; }
-  // The padawan's current quest; none until the masters' quests come.
-  std::shared_ptr<IDailyTask> GetActualQuestByPadawanId(uint64_t) const { return nullptr; }
-  // What the master wrote for the quest; empty without it.
-  std::string GetMasterQuestText(uint32_t) const { return ""; }
-  // The master took the quest on.
-  void OnAcceptPadawanQuest(uint32_t taskId) { acceptedQuests.push_back(taskId); }
-  std::vector<uint32_t> acceptedQuests;
+  // The number of active quests after one came or went.
+  Utils::Event<int> onChangedQuestsCount;
+  // The icon of a padawan's quest at the table: 0 none, 1 attention, 2 waiting, 3 coin.
+  int GetPadawanQuestRoomState(uint64_t padawanId) const;
+  // The padawan's started quest, or one waiting with its dialog due; none otherwise.
+  std::shared_ptr<IDailyTask> GetActualQuestByPadawanId(uint64_t padawanId) const;
+  std::shared_ptr<DailyTask> FindPadawanQuest(uint32_t taskId) const;
+  // The text for the padawan that came with the quest; empty without it.
+  std::string GetMasterQuestText(uint32_t taskId) const;
+  void SaveMasterQuestText(uint32_t taskId, const std::string& textForPadawan);
+  // The master took the quest on: it no longer waits, and its padawan's icon follows. The undo
+  // puts the quest, its row and the icon back as they were (a start the server refused).
+  Utils::RevertAction OnAcceptPadawanQuest(uint32_t taskId);
+  // The server withdrew a quest: it leaves the list and the module.
+  void OnQuestDisappeared(const Network::Events::PadawanQuestDisappeared& data);
 
- private:
+  private:
   void InitDailyTaskContext();
   void MakeContext(const std::optional<std::vector<std::shared_ptr<Config::IDailyTaskData>>>& records);
+  void OnTaskCompleted(const uint32_t& taskId);
+  void OnRemovedTask(const uint32_t& taskId);
+  void RaiseIcon(uint64_t padawanId);
+  int ActiveQuestsCount() const;
+  uint64_t _completedSubscription = 0, _removedSubscription = 0;
+  // Kept for the whole run: a quest's dialog offers the text that came with it.
+  std::map<uint32_t, std::string> _textsForPadawans;
   std::shared_ptr<char> _life = std::make_shared<char>();
 
   Network::BackendConnection* _backendConnection = nullptr;

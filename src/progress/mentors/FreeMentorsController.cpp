@@ -17,6 +17,10 @@ std::shared_ptr<Config::FreeMentorsConfig> FreeMentorsController::config() {
 
 bool FreeMentorsController::isFreeMentor() { return isEnabled() && config()->isFreeMentor; }
 
+void FreeMentorsController::ActivateMentorship() {
+  if (auto record = config()) record->isFreeMentor = true;
+}
+
 engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsGetRewardResponse>>(1);
   if (!backendConnection) {

@@ -39,6 +39,8 @@ class FreeMentorsController {
   static std::shared_ptr<Config::FreeMentorsConfig> config();
   // Enabled, and the record says this player mentors.
   static bool isFreeMentor();
+  // The server took the player on as a mentor: a mentor for the rest of the run.
+  static void ActivateMentorship();
 
   // Collects the reward of one ward (0: the whole amount shown); the state fails with "Error on
   // getting reward!" when the server refuses or the request fails. No coins are added here.

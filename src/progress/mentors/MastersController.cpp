@@ -2,6 +2,7 @@
 
 #include "data/config/GameConfig.h"
 #include "net/records/MastersRecords.h"
+#include "core/reactive/CoroutinesHost.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
@@ -73,6 +74,42 @@ engine::Routine MastersController::RemovePadawan(Merovint::Utils::ProgressStateP
   request.padawanId = padawanId;
   co_await SendOne<Network::MastersRemovePadawanRequest, Network::MastersRemovePadawanResponse>(_backendConnection,
                                                                                                 std::move(state), request);
+}
+
+engine::Routine MastersController::RefusePadawanQuest(Merovint::Utils::ProgressStatePtr state, uint32_t taskId) {
+  Network::MastersRefusePadawanQuestRequest request;
+  request.taskId = taskId;
+  co_await SendOne<Network::MastersRefusePadawanQuestRequest, Network::MastersRefusePadawanQuestResponse>(_backendConnection,
+                                                                                                          std::move(state), request);
+}
+
+engine::Routine MastersController::GetInfo(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::MastersGetInfoResponse>>> state) {
+  if (!_backendConnection) {
+    state->OnFailed("No backend connection");
+    co_return;
+  }
+  co_await _backendConnection->SendServerRequestAsync<Network::MastersGetInfoRequest, Network::MastersGetInfoResponse>(
+      state, Network::MastersGetInfoRequest{});
+}
+
+void MastersController::StartPadawanQuest(uint32_t taskId, std::string chatMessage, std::function<void()> onStarted,
+                                          std::function<void(const std::string&)> onFailed) {
+  Utils::RevertAction revert = dailyTaskMastersService.OnAcceptPadawanQuest(taskId);
+  auto state = std::make_shared<Merovint::Utils::ProgressState>();
+  std::weak_ptr<char> life = _life;
+  Merovint::Utils::CoroutinesHost::StartCoroutine(
+      [](MastersController* self, std::weak_ptr<char> life, Merovint::Utils::ProgressStatePtr state, uint32_t taskId, std::string message,
+         Utils::RevertAction revert, std::function<void()> onStarted, std::function<void(const std::string&)> onFailed) -> engine::Routine {
+        co_await state->SafeContinue(self->ApprovePadawanQuest(state, taskId, std::move(message)));
+        if (life.expired()) co_return;
+        if (state->isFailed()) {
+          revert.ApplyRevert();
+          if (onFailed) onFailed(state->error());
+          co_return;
+        }
+        if (onStarted) onStarted();
+      }(this, life, state, taskId, std::move(chatMessage), std::move(revert), std::move(onStarted), std::move(onFailed)));
 }
 
 }  // namespace Vorl

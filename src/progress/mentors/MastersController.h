@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct MastersConfig;
 }
 namespace Network {
 class BackendConnection;
+struct MastersGetInfoResponse;
 namespace Events {
 struct MastersIsAllQuestEnded;
 }
@@ -63,12 +65,20 @@ class MastersController {
   // One request each, in a sub-progress of `state`; a refused request fails `state`.
   engine::Routine ApprovePadawanQuest(Merovint::Utils::ProgressStatePtr state, uint32_t questId, std::string chatMessage);
   engine::Routine RemovePadawan(Merovint::Utils::ProgressStatePtr state, uint64_t padawanId);
+  engine::Routine RefusePadawanQuest(Merovint::Utils::ProgressStatePtr state, uint32_t taskId);
+  // The answer is `state`'s result.
+  engine::Routine GetInfo(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::MastersGetInfoResponse>>> state);
+  // Starts a waiting quest: it runs at once on the row and the seat, and the approve goes out; a
+  // refused approve puts the quest, its row and the seat's icon back and reports the error.
+  void StartPadawanQuest(uint32_t taskId, std::string chatMessage, std::function<void()> onStarted,
+                         std::function<void(const std::string&)> onFailed);
   void IsAllQuestEnded(const Network::Events::MastersIsAllQuestEnded& data);
 
  private:
   Network::BackendConnection* _backendConnection = nullptr;
   PlayerStats* _playerStats = nullptr;
   bool _listening = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

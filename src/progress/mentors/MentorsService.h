@@ -1,27 +1,52 @@
 #pragma once
-// Holds only what the options load asks of it so far: a repeatable Initialize that starts afresh.
+// The state behind the mentors screen: a small state machine the screen and its panels follow,
+// the wards page by page, the mentor's totals and the wards seen as new while the screen is open.
+// One page request runs at a time; an answer for a list the screen left behind is dropped; a
+// ward's reward leaves the list only once the server agreed.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/reactive/ReactiveProperty.h"
 #include "data/config/ModuleConfigStandIns.h"
+#include "progress/mentors/WardModel.h"
 
 namespace Vorl {
 
 class MentorsController;
+namespace Network {
+struct MentorGetStatsResponse;
+}
+
+enum class MentorsServiceState {
+  Welcome = 10, ChoseLanguage = 20, Initial = 30, RequestingData = 40, DataUpdated = 50, RewardCollected = 60, NoNewData = 70,
+};
+
+struct UserWardsStatsModel {
+  int32_t activeWardsAmount = 0;
+  int32_t totalWardsAmount = 0;
+  int32_t rewardsCollectedAmount = 0;
+  bool IsEquals(const UserWardsStatsModel& other) const {
+    return activeWardsAmount == other.activeWardsAmount && totalWardsAmount == other.totalWardsAmount &&
+           rewardsCollectedAmount == other.rewardsCollectedAmount;
+  }
+  void Dispose() { *this = {}; }
+};
 
 class MentorsService {
  public:
+  MentorsService();
+  ~MentorsService();
   // Set directly by the composition root.
   MentorsController* mentorsController = nullptr;
-  void Initialize(std::shared_ptr<Config::MentorsConfig> config) {
-    Clear();
-    _config = std::move(config);
-    _initialNewWards = _config && _config->statisticsData ? _config->statisticsData->newWardsAmount : 0;
-    newWardsAmount.SetValue(_initialNewWards);
-    ++initializeCount;
-    initialized = true;
-  }
+  void SetupDependencies(MentorsController* controller) { mentorsController = controller; }
+
+  // At every options load: a mentor starts at the first page, anyone else at the welcome.
+  void Initialize(std::shared_ptr<Config::MentorsConfig> config);
   void Clear() { initialized = false; }
 
   // How often Initialize ran, and whether the last one is still in force.
@@ -31,11 +56,44 @@ class MentorsService {
   // The mentors configuration exists and has statistics data.
   bool IsStatisticEnabled() const { return _config && _config->statisticsData; }
   int initialNewWardsCount() const { return _initialNewWards; }
+  int GetInitialNewWardsAmount() const { return _initialNewWards; }
   RX::ReactiveProperty<int> newWardsAmount{0};
+  RX::ReactiveProperty<MentorsServiceState> serviceState{static_cast<MentorsServiceState>(0)};
+
+  void AcceptMentorship();
+  void SetInitialState();
+  // The first page loads at once; `onTaskCompleted` tells whether the server took the languages.
+  void SelectLanguages(std::vector<std::string> languages, std::function<void(bool)> onTaskCompleted);
+  // The next page, unless one is on its way.
+  void GetStats();
+  // The ward stays, marked as pending, until the server answers: then it leaves with its reward
+  // counted, or stays as it was and `onFailed` gets the error.
+  void GetWardReward(uint64_t userId, std::function<void()> onSuccess, std::function<void(const std::string&)> onFailed = {});
+  void MarkWardAsViewed(const std::vector<uint64_t>& ids);
+  // The screen is left: one report of the wards seen, and the next opening starts again.
+  void SendWardsShown();
+
+  // In the order they came.
+  const std::vector<std::shared_ptr<WardModel>>& GetModelData() const { return _wards; }
+  const UserWardsStatsModel& GetUserStatsModel() const { return _stats; }
+  std::shared_ptr<WardModel> GetWard(uint64_t userId) const;
+  bool isRequestingPage() const { return _pageInFlight; }
 
  private:
+  void OnPage(uint64_t generation, const std::shared_ptr<Network::MentorGetStatsResponse>& answer, const std::string& error);
+  void RemoveWard(uint64_t userId);
+  int NewWardsCount() const;
+
   std::shared_ptr<Config::MentorsConfig> _config;
   int _initialNewWards = 0;
+  std::vector<std::shared_ptr<WardModel>> _wards;
+  UserWardsStatsModel _stats;
+  std::vector<uint64_t> _newWardsShown;
+  // The page guard is its own flag: a reward changes the shown state while a page is on its way.
+  bool _pageInFlight = false;
+  // Counts the lists: an answer for a list left behind is not added to the next one.
+  uint64_t _generation = 0;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -14,6 +14,7 @@
 #include "core/reactive/Event.h"
 #include "net/records/ProfileConfigRecords.h"
 #include "data/player/InventoryItemActions.h"
+#include "data/player/VipLevelSource.h"
 
 namespace Vorl {
 
@@ -31,7 +32,7 @@ namespace Payments {
 class VipSystemBackendService;
 }
 
-class VipSystemController : public IVipItemColors {
+class VipSystemController : public IVipItemColors, public IVipLevelSource {
  public:
   VipSystemController();
   ~VipSystemController() override;
@@ -52,7 +53,8 @@ class VipSystemController : public IVipItemColors {
 
   // The module is on, unless its record lists no level at all.
   bool isEnabled() const;
-  int currentLevelNumber() const;
+  int currentLevelNumber() const override;
+  Utils::Event<>& levelUpdated() override { return onLevelUpdated; }
   uint64_t currentPoints() const;
   // Unix seconds until which the level holds; 0 when disabled.
   uint64_t endDate() const;

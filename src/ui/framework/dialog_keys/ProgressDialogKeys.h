@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "net/records/ProfileConfigRecords.h"
 #include "net/records/RatingRecords.h"
 #include "net/records/ProductBasic.h"
 #include "ui/framework/DialogKeys.h"
@@ -17,9 +18,11 @@
 namespace Vorl {
 struct PrizesBasic;
 class RewardTrackModel;
+class IDailyTask;
 class WinStreakModel;
 namespace Config {
 struct VorlPassLevelReward;
+struct AchievementMedal;
 }
 }  // namespace Vorl
 
@@ -80,6 +83,30 @@ struct RatingsHelpParameters {
   Config::RatingTopType type = Config::RatingTopType::SendGift;
 };
 
+// A medal's stages and progress, and the way to wear it or take it off.
+struct AchievementMedalProgressParameters {
+  std::shared_ptr<const Config::AchievementMedal> medal;
+  std::function<void(MedalTypes)> onEquipPressed;
+  std::function<void(MedalTypes)> onUnequipPressed;
+  bool isEquipped = false;
+};
+
+// A medal just earned.
+struct AchievementMedalReceivedParameters {
+  AchievementMedalShort medalData;
+};
+
+// A master's quest about a padawan: its task, the words for the padawan and the accept.
+struct MastersQuestParameters {
+  std::shared_ptr<IDailyTask> dailyTask;
+  std::string textForPadawan;
+  std::function<void()> onAcceptQuest;
+};
+
+VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
+VORL_DIALOG_KEY(AchievementMedalProgressDialogKey)    // an AchievementMedalProgressParameters
+VORL_DIALOG_KEY(AchievementMedalReceivedDialogKey)    // an AchievementMedalReceivedParameters
+VORL_DIALOG_KEY(AchievementMedalsPromoDialogKey)
 VORL_DIALOG_KEY(LeagueOnboardingDialogKey)
 VORL_DIALOG_KEY(LeaguepassUnavailableDialogKey)  // the text to show (std::string)
 VORL_DIALOG_KEY(CombinedSalesX2DialogKey)

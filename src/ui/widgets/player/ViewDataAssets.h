@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
+#include "net/records/ProfileConfigRecords.h"
 #include "engine/ui/Gradient.h"
 
 namespace Vorl::Widgets {
@@ -102,7 +103,7 @@ class HelixPlaceCupsData {
   const std::vector<HelixPlaceCupInfo>& cupInfos() const { return _cupInfos; }
 };
 
-enum class AchievementMedalSlotType { common = 0, vip3 = 1, vip4 = 2, league16 = 3, ring = 4 };
+using ::Vorl::AchievementMedalSlotType;
 
 struct AchievementSlotViewInfo {
   AchievementMedalSlotType slotType = AchievementMedalSlotType::common;

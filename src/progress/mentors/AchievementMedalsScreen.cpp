@@ -1,0 +1,571 @@
+#include "progress/mentors/AchievementMedalsScreen.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "analytics/Statistic.h"
+#include "core/utils/log/Logg.h"
+#include "core/utils/text/LocalizationData.h"
+#include "data/config/GameConfig.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "net/records/LeaguesClansRecords.h"
+#include "progress/ProgressCollaborators.h"
+#include "progress/mentors/AchievementMedalsController.h"
+#include "ui/framework/DeclaredPartsBinding.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/VipSystemScreenParameters.h"
+#include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/paging/Tabs.h"
+
+namespace Vorl {
+
+VORL_SCREEN_RESOURCE(AchievementMedalsScreen, "AchievementMedalsScreen", AchievementMedalsScreenView)
+VORL_PART_BINDING(Widgets::TabChanger);
+
+namespace {
+using State = AchievementMedalSlotData::SlotState;
+constexpr float kMedalFade = 0.3f;
+
+UI::Openers* MedalsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
+
+std::string MedalsText(const std::string& key, const std::string& fallback) {
+  return LocalizationData::instance().GetString(key, fallback);
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// The picture's tint: grey for a medal not earned yet, as the value panels grey theirs.
+void TintMedal(RemoteRawImage* image, bool grey) {
+  if (!image) return;
+  if (engine::RawPicture* raw = image->rawImage()) {
+    engine::Color c = grey ? engine::Color{0.55f, 0.55f, 0.58f, 1.0f} : engine::Color::white();
+    c.a = raw->alpha();  // the fade-in owns the opacity
+    raw->SetColor(c);
+  }
+}
+
+std::string MedalTypeName(MedalTypes type) {
+  const char* name = Records::EnumName(type);
+  return name ? std::string(name) : std::to_string(static_cast<int>(type));
+}
+}  // namespace
+
+// ---- Template rows
+
+template <class T>
+void TemplateRow<T>::Bind(engine::SceneObject* root, const char* placeholder, const char* templateName) {
+  engine::TemplateParts parts(root);
+  if (!_placeholder) parts.BindOptional(_placeholder, placeholder);
+  if (!_placeholder) _placeholder = root;
+  if (!_template) {
+    _template = parts.FindObject(templateName);
+    if (!_template) _template = parts.GetTemplate(templateName);
+    if (_template) _template->SetActive(false);
+  }
+}
+
+template <class T>
+std::vector<T*> TemplateRow<T>::Take(size_t count) {
+  std::vector<T*> taken;
+  _views.erase(std::remove_if(_views.begin(), _views.end(), [](const engine::Weak<T>& v) { return !v.get(); }), _views.end());
+  while (_views.size() < count && _template) {
+    engine::SceneObject* made = engine::Instantiate(_template, _placeholder);
+    T* view = made ? made->FindComponent<T>() : nullptr;
+    if (!view) break;
+    _views.push_back(view->template weak<T>());
+  }
+  for (size_t i = 0; i < _views.size(); ++i) {
+    T* view = _views[i].get();
+    view->sceneObject()->SetActive(i < count);
+    if (i < count) {
+      view->sceneObject()->MoveToFront();
+      taken.push_back(view);
+    }
+  }
+  return taken;
+}
+
+// ---- Grid element
+
+void AchievementMedalGridElement::BindParts() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_medalName) parts.BindOptional(_medalName, "_medalName");
+  if (!_counter) parts.BindOptional(_counter, "_counter");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  if (!_button) parts.BindOptional(_button, "_button");
+}
+
+void AchievementMedalGridElement::Initialize(const Config::AchievementMedal& medalData,
+                                             std::function<void(const Config::AchievementMedal&)> onPressed) {
+  BindParts();
+  _medalData = medalData;
+  UpdateMedalState();
+  if (!_button) return;
+  _button->onClick.RemoveAllListeners();
+  _button->onClick.AddListener([self = weak<AchievementMedalGridElement>(), onPressed = std::move(onPressed)] {
+    if (auto* element = self.get(); element && onPressed) onPressed(element->_medalData);
+  });
+}
+
+void AchievementMedalGridElement::UpdateMedalState() {
+  BindParts();
+  sceneObject()->SetActive(true);
+  const bool earned = _medalData.currentStage > 0;
+  UpdateMedalImage(_medalData.medalType, earned ? _medalData.currentStage : 1, _medalSize);
+  TintMedal(_medalImage, !earned);
+  // The stage's name is the server's text.
+  if (_medalName) _medalName->SetText(_medalData.currentStageName);
+  if (_counter) {
+    _counter->SetText(_medalData.count > 1 ? "×" + std::to_string(_medalData.count) : std::string());
+  }
+}
+
+// ---- Slot view
+
+void AchievementMedalSlotView::Unsubscribe() {
+  if (_slotData && _subscription) _slotData->onStateChanged.RemoveRegistration(_subscription);
+  _subscription = 0;
+}
+
+void AchievementMedalSlotView::Initialize() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_emptyImage) parts.BindOptional(_emptyImage, "_emptyImage");
+  if (!_lockedImage) parts.BindOptional(_lockedImage, "_lockedImage");
+  if (!_counter) parts.BindOptional(_counter, "_counter");
+  Unsubscribe();
+  if (!_slotData) return;
+  _subscription = _slotData->onStateChanged.Add([self = weak<AchievementMedalSlotView>()](const State&) {
+    if (auto* view = self.get()) view->OnStateChanged();
+  });
+  OnStateChanged();
+}
+
+void AchievementMedalSlotView::OnStateChanged() {
+  OnCreated();
+  const State state = _slotData ? _slotData->currentState : State::empty;
+  SetShown(_emptyImage, state == State::empty);
+  SetShown(_lockedImage, state == State::locked);
+  if (_medalImage) _medalImage->sceneObject()->SetActive(state == State::filled);
+  if (state == State::filled && _slotData->achievementMedal) {
+    const auto& medal = *_slotData->achievementMedal;
+    UpdateMedalImage(medal.medalType, medal.currentStage, static_cast<MedalSize>(2));
+    if (_counter) _counter->SetText(medal.count > 1 ? "×" + std::to_string(medal.count) : std::string());
+  } else if (_counter) {
+    _counter->SetText("");
+  }
+}
+
+// ---- Slot button
+
+void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> onPressed,
+                                                std::function<void(AchievementMedalSlotType)> onBlockedPressed) {
+  engine::TemplateParts parts(sceneObject());
+  if (!_lockedSlotImage) parts.BindOptional(_lockedSlotImage, "_lockedSlotImage");
+  if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
+  _onPressed = std::move(onPressed);
+  _onBlockedPressed = std::move(onBlockedPressed);
+  const bool filled = _slotData && _slotData->currentState == State::filled && _slotData->achievementMedal;
+  SetShown(_lockedSlotImage, !filled);
+  OnCreated();
+  if (_medalImage) _medalImage->sceneObject()->SetActive(filled);
+  if (filled) UpdateMedalImage(_slotData->achievementMedal->medalType, _slotData->achievementMedal->currentStage, static_cast<MedalSize>(1));
+  if (!_button) return;
+  _button->onClick.RemoveAllListeners();
+  _button->onClick.AddListener([self = weak<AchievementMedalSlotViewButton>()] {
+    if (auto* button = self.get()) button->OnPressed();
+  });
+}
+
+void AchievementMedalSlotViewButton::OnPressed() {
+  if (!_slotData) return;
+  if (_slotData->currentState == State::locked) {
+    if (_onBlockedPressed) _onBlockedPressed(_slotData->slotType);
+    return;
+  }
+  if (_onPressed) _onPressed(_slotData->currentMedalType());
+}
+
+// ---- Grid
+
+void AchievementsMedalsGridPanel::OnCreated() { _row.Bind(sceneObject(), "_medalsPlaceHolder", "_elementTemplate"); }
+
+void AchievementsMedalsGridPanel::Show(const std::vector<const Config::AchievementMedal*>& medals,
+                                       std::function<void(const Config::AchievementMedal&)> onPressed) {
+  OnCreated();
+  std::vector<MedalTypes> types;
+  for (const auto* medal : medals) types.push_back(medal->medalType);
+  // Elements are made again only when the medals themselves changed; otherwise refreshed.
+  const std::vector<AchievementMedalGridElement*> elements = _row.Take(medals.size());
+  _types = types;
+  _medalViews.clear();
+  for (size_t i = 0; i < elements.size(); ++i) {
+    // Named by type, so a medal is found whatever its place in the grid.
+    elements[i]->sceneObject()->SetName("_medal" + std::to_string(static_cast<int>(types[i])));
+    elements[i]->Initialize(*medals[i], onPressed);
+    _medalViews[types[i]] = elements[i]->weak<AchievementMedalGridElement>();
+  }
+}
+
+AchievementMedalGridElement* AchievementsMedalsGridPanel::Element(MedalTypes type) const {
+  auto it = _medalViews.find(type);
+  return it == _medalViews.end() ? nullptr : it->second.get();
+}
+
+void AchievementsMedalsGridPanel::UpdateMedalView(const Config::AchievementMedal& medalData) {
+  auto* element = Element(medalData.medalType);
+  if (!element) {
+    Logg::Log("[AchievementsMedalsGridPanel] Medal view with type " + std::to_string(static_cast<int>(medalData.medalType)) + " not found");
+    return;
+  }
+  element->Initialize(medalData, {});
+}
+
+// ---- Slots row
+
+void AchievementsMedalSlotsPanel::OnCreated() { _row.Bind(sceneObject(), "_slotsPlaceholder", "_slotTemplate"); }
+
+void AchievementsMedalSlotsPanel::Show(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {
+  OnCreated();
+  _shown.clear();
+  const auto views = _row.Take(slots.size());
+  for (size_t i = 0; i < views.size(); ++i) {
+    views[i]->SetupDependencies(slots[i]);
+    views[i]->sceneObject()->SetName("_slot" + std::to_string(i + 1));
+    views[i]->Initialize();
+    _shown.push_back(views[i]->weak<AchievementMedalSlotView>());
+  }
+}
+
+std::vector<AchievementMedalSlotView*> AchievementsMedalSlotsPanel::slotViews() const {
+  std::vector<AchievementMedalSlotView*> views;
+  for (const auto& view : _shown)
+    if (auto* v = view.get()) views.push_back(v);
+  return views;
+}
+
+// ---- Replacement panel
+
+void AchievementMedalReplacementPanel::OnCreated() {
+  _row.Bind(sceneObject(), "_slotsPlaceholder", "_slotButtonTemplate");
+  engine::TemplateParts parts(sceneObject());
+  if (!_hintText) parts.BindOptional(_hintText, "_hintText");
+  if (!_closeButton) {
+    parts.BindOptional(_closeButton, "_replacementCloseButton");
+    if (_closeButton)
+      _closeButton->onClick.AddListener([self = weak<AchievementMedalReplacementPanel>()] {
+        if (auto* panel = self.get()) panel->SetActive(false);
+      });
+  }
+}
+
+void AchievementMedalReplacementPanel::CreateSlotsButtons(const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots) {
+  OnCreated();
+  std::vector<std::shared_ptr<AchievementMedalSlotData>> ordinary;
+  for (const auto& slot : slots)
+    if (slot->slotType != AchievementMedalSlotType::ring) ordinary.push_back(slot);
+  _slotButtons.clear();
+  const auto buttons = _row.Take(ordinary.size());
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    buttons[i]->SetupDependencies(ordinary[i]);
+    buttons[i]->sceneObject()->SetName("_slotButton" + std::to_string(i + 1));
+    _slotButtons.push_back(buttons[i]->weak<AchievementMedalSlotViewButton>());
+  }
+}
+
+void AchievementMedalReplacementPanel::Show(MedalTypes newMedalType, std::function<void(MedalTypes, MedalTypes)> onSlotPressed,
+                                            std::function<void(AchievementMedalSlotType)> onBlockedSlotPressed) {
+  OnCreated();
+  _newMedalType = newMedalType;
+  _onSlotPressed = std::move(onSlotPressed);
+  _onBlockedSlotPressed = std::move(onBlockedSlotPressed);
+  if (_hintText) _hintText->sceneObject()->SetActive(false);
+  auto self = weak<AchievementMedalReplacementPanel>();
+  for (auto* button : slotButtons())
+    button->Initialize(
+        [self](MedalTypes prev) {
+          if (auto* panel = self.get()) panel->OnSlotPressed(prev);
+        },
+        [self](AchievementMedalSlotType type) {
+          if (auto* panel = self.get()) panel->OnBlockedSlotPressed(type);
+        });
+  SetActive(true);
+}
+
+std::vector<AchievementMedalSlotViewButton*> AchievementMedalReplacementPanel::slotButtons() const {
+  std::vector<AchievementMedalSlotViewButton*> buttons;
+  for (const auto& button : _slotButtons)
+    if (auto* b = button.get()) buttons.push_back(b);
+  return buttons;
+}
+
+void AchievementMedalReplacementPanel::OnSlotPressed(MedalTypes prevMedalType) {
+  // The panel goes first: its callbacks are the last of this showing.
+  auto callback = _onSlotPressed;
+  const MedalTypes newMedalType = _newMedalType;
+  SetActive(false);
+  if (callback) callback(prevMedalType, newMedalType);
+}
+
+void AchievementMedalReplacementPanel::OnBlockedSlotPressed(AchievementMedalSlotType type) {
+  auto callback = _onBlockedSlotPressed;
+  // The league's hint shows over the open panel.
+  if (type != AchievementMedalSlotType::league16) SetActive(false);
+  if (callback) callback(type);
+}
+
+void AchievementMedalReplacementPanel::SetActive(bool isActive) {
+  sceneObject()->SetActive(isActive);
+  if (!isActive) {
+    _onSlotPressed = {};
+    _onBlockedSlotPressed = {};
+  }
+}
+
+void AchievementMedalReplacementPanel::ShowHint(const std::string& text) {
+  OnCreated();
+  if (!_hintText) return;
+  _hintText->SetText(text);
+  _hintText->sceneObject()->SetActive(true);
+}
+
+// ---- Screen
+
+AchievementMedalsController* AchievementMedalsScreen::controller() const {
+  const ProgressCollaborators* record = ProgressCollaborators::Of(_links);
+  return record ? record->achievementMedalsController : nullptr;
+}
+
+engine::Routine AchievementMedalsScreen::OnShowing(UI::ProgressStatePtr state, std::any parameter) {
+  // A show without parameters opens on the tabs as they stand and opens no dialog.
+  _parameter = {};
+  AchievementMedalsController* medals = controller();
+  if (!medals || !medals->enabled()) {
+    co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+    GoPreviousScreen();
+    co_return;
+  }
+  co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+  if (medals->onMedalUpdated.RemoveRegistration(_medalSubscription)) _medalSubscription = 0;
+  _medalSubscription = medals->onMedalUpdated.Add([life = std::weak_ptr<char>(_life), this](const Config::AchievementMedal& medal) {
+    if (!life.expired()) OnMedalUpdated(medal);
+  });
+  auto config = GameConfig::ModuleConfig<Config::AchievementMedalsConfig>();
+  if (auto* view = _view(); view && config)
+    view->Initialize(config->medals, medals->slotsData(), _parameter.openTabIdx, _parameter.medalType);
+}
+
+engine::Routine AchievementMedalsScreen::OnHiding(UI::ProgressStatePtr state) {
+  if (auto* medals = controller()) medals->onMedalUpdated.RemoveRegistration(_medalSubscription);
+  _medalSubscription = 0;
+  if (auto* view = _view(); view && view->replacementPanel()) view->replacementPanel()->SetActive(false);
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+void AchievementMedalsScreen::OnMedalUpdated(const Config::AchievementMedal& medal) {
+  auto* medals = controller();
+  const auto* current = medals ? medals->GetMedal(medal.medalType) : nullptr;
+  if (auto* view = _view()) view->UpdateMedal(current ? *current : medal);
+}
+
+void AchievementMedalsScreen::ShowMedalProgressDialog(const Config::AchievementMedal& medal, const std::string& value) {
+  Statistic::Send("achievement_medals_button_click", value, MedalTypeName(medal.medalType), std::to_string(medal.currentStage));
+  auto* medals = controller();
+  if (!medals) return;
+  std::weak_ptr<char> life = _life;
+  medals->ShowMedalProgressDialog(
+      medal.medalType,
+      [this, life](MedalTypes type) {
+        if (!life.expired()) OnEquipButtonPressed(type);
+      },
+      [this, life](MedalTypes type) {
+        if (!life.expired()) RemoveMedalFromSlot(type);
+      });
+}
+
+void AchievementMedalsScreen::OnEquipButtonPressed(MedalTypes medalType) {
+  auto* medals = controller();
+  if (!medals) return;
+  if (medals->CheckEmptySlots(medalType)) {
+    UpdateSlots(medals->WithMedalAppended(medalType));
+    return;
+  }
+  if (auto* view = _view()) view->OpenSelectSlotPanel(medalType);
+}
+
+void AchievementMedalsScreen::OnSlotPressed(MedalTypes prevMedalType, MedalTypes newMedalType) {
+  auto* medals = controller();
+  if (!medals) return;
+  if (auto list = medals->WithMedalReplaced(prevMedalType, newMedalType)) UpdateSlots(*list);
+}
+
+void AchievementMedalsScreen::RemoveMedalFromSlot(MedalTypes medalType) {
+  if (auto* medals = controller()) UpdateSlots(medals->WithMedalRemoved(medalType));
+}
+
+void AchievementMedalsScreen::UpdateSlots(const std::vector<AchievementMedalShort>& medalsInSlots) {
+  auto* medals = controller();
+  if (!medals) return;
+  if (auto* ui = MedalsUi()) ui->ShowLoadingSpinner(nullptr);
+  medals->UpdateEquippedMedalsData(
+      medalsInSlots,
+      [](const std::vector<MedalTypes>&) {
+        if (auto* ui = MedalsUi()) ui->HideLoadingSpinner();
+      },
+      [](const std::string& error) {
+        if (auto* ui = MedalsUi()) {
+          ui->HideLoadingSpinner();
+          ui->ShowErrorNotification(error);
+        }
+      });
+}
+
+void AchievementMedalsScreen::OnBlockedSlotPressed(AchievementMedalSlotType type) {
+  auto* ui = MedalsUi();
+  switch (type) {
+    case AchievementMedalSlotType::vip3:
+    case AchievementMedalSlotType::vip4:
+      if (ui) ui->ShowScreenNamedWithProgress("VipSystemScreen", std::any(VipSystemScreenParameters{type == AchievementMedalSlotType::vip3 ? 3 : 4, nullptr}));
+      break;
+    case AchievementMedalSlotType::league16:
+      if (auto* view = _view()) view->ShowLeagueHint();
+      break;
+    case AchievementMedalSlotType::ring:
+      if (ui) ui->ShowScreenNamedWithProgress("WeddingScreen", std::any(std::string("AchievementMedalsScreen")));
+      break;
+    case AchievementMedalSlotType::common:
+      break;
+  }
+}
+
+void AchievementMedalsScreen::GoPreviousScreen() {
+  if (auto* ui = MedalsUi()) ui->ShowPreviousScreen();
+}
+
+// ---- View
+
+void AchievementMedalsScreenView::Initialize(const std::vector<Config::AchievementMedal>& medals,
+                                             const std::vector<std::shared_ptr<AchievementMedalSlotData>>& slots, int32_t openTabIdx,
+                                             MedalTypes medalType) {
+  auto self = weak<AchievementMedalsScreenView>();
+  auto pressed = [self](const Config::AchievementMedal& medal) {
+    if (auto* view = self.get()) view->OnMedalPressed(medal);
+  };
+  std::vector<const Config::AchievementMedal*> achievements, ratings;
+  for (const auto& medal : medals) {
+    if (medal.version == MedalVersion::achievement) achievements.push_back(&medal);
+    if (medal.version == MedalVersion::ratingLeagues) ratings.push_back(&medal);
+  }
+  // Every showing binds the records the controller holds now: an options load in between made
+  // new ones.
+  _medalsGridAchievements->Show(achievements, pressed);
+  _medalsGridRatings->Show(ratings, pressed);
+  _slotsPanel->Show(slots);
+  _medalReplacementPanel->CreateSlotsButtons(slots);
+  _medalReplacementPanel->SetActive(false);
+  if (_infoPanel) _infoPanel->SetActive(false);
+  if (_tabChanger) {
+    if (_tabSubscription) _tabChanger->onTabChanged.RemoveRegistration(_tabSubscription);
+    if (!_tabChanger->_activeParams) {
+      auto active = std::make_shared<Widgets::TabParamsPairColors>();
+      active->bgColor = engine::Color::FromBytes(255, 61, 119);
+      active->textColor = engine::Color::white();
+      auto inactive = std::make_shared<Widgets::TabParamsPairColors>();
+      inactive->bgColor = engine::Color(1, 1, 1, 0);
+      inactive->textColor = engine::Color(1, 1, 1, 0.6f);
+      _tabChanger->_activeParams = active;
+      _tabChanger->_inactiveParams = inactive;
+    }
+    _tabSubscription = _tabChanger->onTabChanged.Add([self](const int& tab) {
+      if (auto* view = self.get()) view->OnTabChanged(tab);
+    });
+  }
+  // Tab 0 leaves the tabs as they stand; the first showing starts on the achievements.
+  if (openTabIdx != 0 || !_tabsSet) SelectTab(openTabIdx);
+  _tabsSet = true;
+  if (medalType == MedalTypes::none) return;
+  for (const auto& medal : medals)
+    if (medal.medalType == medalType) {
+      if (auto* model = _viewModel()) model->ShowMedalProgressDialog(medal, "auto");
+      return;
+    }
+}
+
+void AchievementMedalsScreenView::SelectTab(int32_t tab) {
+  const bool ratings = tab == 1;
+  _medalsGridAchievements->sceneObject()->SetActive(!ratings);
+  _medalsGridRatings->sceneObject()->SetActive(ratings);
+  if (_tabChanger) _tabChanger->SetCurrentPage(ratings ? 1 : 0);
+}
+
+void AchievementMedalsScreenView::OnTabChanged(int tab) {
+  Statistic::Send("achievement_medals_switch_tab", std::to_string(tab), "");
+  SelectTab(tab);
+}
+
+void AchievementMedalsScreenView::UpdateMedal(const Config::AchievementMedal& medal) {
+  _medalsGridAchievements->UpdateMedalView(medal);
+  _medalsGridRatings->UpdateMedalView(medal);
+}
+
+void AchievementMedalsScreenView::OnMedalPressed(const Config::AchievementMedal& medal) {
+  if (auto* model = _viewModel()) model->ShowMedalProgressDialog(medal, "");
+}
+
+void AchievementMedalsScreenView::OpenSelectSlotPanel(MedalTypes medalType) {
+  auto* model = _viewModel();
+  if (!model) return;
+  std::weak_ptr<UI::IScreenViewModel> weakModel = model->weak_from_this();
+  _medalReplacementPanel->Show(
+      medalType,
+      [weakModel](MedalTypes prev, MedalTypes next) {
+        if (auto m = std::static_pointer_cast<AchievementMedalsScreen>(weakModel.lock())) m->OnSlotPressed(prev, next);
+      },
+      [weakModel](AchievementMedalSlotType type) {
+        if (auto m = std::static_pointer_cast<AchievementMedalsScreen>(weakModel.lock())) m->OnBlockedSlotPressed(type);
+      });
+}
+
+void AchievementMedalsScreenView::ShowLeagueHint() {
+  if (!GameConfig::hasInstance()) return;
+  for (const auto& league : GameConfig::instance()->leaguesConfig)
+    if (league.leagueId == 16) {
+      std::string name = league.nameGenitiveCase;
+      std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+      std::string text = MedalsText("ostrel_available_from_league", "Available from {league}");
+      const auto at = text.find("{league}");
+      if (at != std::string::npos) text.replace(at, 8, name);
+      _medalReplacementPanel->ShowHint(text);
+      return;
+    }
+}
+
+void AchievementMedalsScreenView::ShowAchievementsInfo() {
+  Statistic::Send("achievement_medals_button_click", "AchievementMedalsInfoButton", "", "");
+  if (_infoPanel) _infoPanel->SetActive(true);
+}
+
+void AchievementMedalsScreenView::HideAchievementsInfo() {
+  if (_infoPanel) _infoPanel->SetActive(false);
+}
+
+void AchievementMedalsScreenView::OnBackPressed() {
+  if (auto* model = _viewModel()) model->GoPreviousScreen();
+}
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kAchievementMedalsScreenRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::AchievementMedalGridElement>("AchievementMedalGridElement");
+  engine::ComponentRegistry::Register<Vorl::AchievementMedalSlotView>("AchievementMedalSlotView");
+  engine::ComponentRegistry::Register<Vorl::AchievementMedalSlotViewButton>("AchievementMedalSlotViewButton");
+  engine::ComponentRegistry::Register<Vorl::AchievementsMedalsGridPanel>("AchievementsMedalsGridPanel");
+  engine::ComponentRegistry::Register<Vorl::AchievementsMedalSlotsPanel>("AchievementsMedalSlotsPanel");
+  engine::ComponentRegistry::Register<Vorl::AchievementMedalReplacementPanel>("AchievementMedalReplacementPanel");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,166 @@
+// The masters against the sandbox's padawans on real sockets and the stepped clock: the seat's
+// quest icon by the quest's state, a quest the server sends again taking the old one's place, a
+// start the server refuses undone on the row and the seat, the withdrawal push, and a module
+// switched off keeping no push.
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/player/DailyTaskContext.h"
+#include "net/records/MastersRecords.h"
+#include "progress/mentors/MastersController.h"
+#include "room/game/RoomSandboxSupport.h"
+#include "sandbox/MastersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+
+namespace masters_controller_test {
+namespace {
+
+using namespace Vorl;
+using nlohmann::json;
+constexpr int kNone = 0, kAttention = 1, kWaiting = 2, kCoin = 3;
+constexpr uint64_t kFirstPadawan = 7101, kSecondPadawan = 7102;
+
+class MastersControllerTest : public room_test::RoomSandboxTest {
+ protected:
+  void SetUp() override {
+    RoomSandboxTest::SetUp();
+    spec.padawans = {kFirstPadawan, kSecondPadawan};
+    sandbox::InstallMastersRoutes(server, spec);
+    masters.SetupDependencies(backend, playerStats);
+    masters.dailyTaskMastersService.onPadawanQuestRoomStateUpdated.Add(
+        [this](const uint64_t& padawan, const int& icon) { icons.push_back({padawan, icon}); });
+  }
+  void TearDown() override {
+    masters.Clear();
+    configtest::ResetModules();
+    RoomSandboxTest::TearDown();
+  }
+  std::shared_ptr<Config::MastersConfig> Load(json quests, bool enabled = true) {
+    auto record = configtest::SetModule(
+        std::make_shared<Config::MastersConfig>(configtest::Read<Config::MastersConfig>(json{{"tasks_data", quests}}.dump())), enabled);
+    masters.Initialize();
+    return record;
+  }
+  json Quests() { return json::parse(sandbox::MastersQuests(spec).dump()); }
+  DailyTaskMastersService& service() { return masters.dailyTaskMastersService; }
+  size_t Active() { return service().dailyTaskContext() ? service().dailyTaskContext()->dailyTasks().size() : 0; }
+  void Push(const std::string& method, const json& data) { socket.Push(method, data.dump()); }
+
+  sandbox::OptionsWorldSpec spec;
+  MastersController masters;
+  std::vector<std::pair<uint64_t, int>> icons;
+};
+
+TEST_F(MastersControllerTest, TheSeatsIconFollowsTheQuestsState) {
+  struct Row {
+    const char* name;
+    bool waiting, dialogDue;
+    int completed, total;
+    bool collected;
+    int icon;
+  };
+  const Row rows[] = {
+      {"waiting without a due dialog: nothing to show", true, false, 0, 3, false, kNone},
+      {"waiting with its dialog due: attention", true, true, 0, 3, false, kAttention},
+      {"started and running: waiting", false, false, 1, 3, false, kWaiting},
+      {"every stage done: the coin", false, false, 3, 3, false, kCoin},
+      {"more stages than asked: still the coin", false, false, 9, 3, false, kCoin},
+      {"the reward collected: nothing", false, false, 3, 3, true, kNone},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    json quests = Quests();
+    quests[0]["isWaitingToStart"] = row.waiting;
+    quests[0]["isNeedShowDialog"] = row.dialogDue;
+    quests[0]["completed_stages"] = row.completed;
+    quests[0]["total_stages"] = row.total;
+    quests[0]["reward_collected"] = row.collected;
+    Load(quests);
+    EXPECT_EQ(service().GetPadawanQuestRoomState(kFirstPadawan), row.icon);
+  }
+  EXPECT_EQ(service().GetPadawanQuestRoomState(424242), kNone) << "a player who is no padawan";
+}
+
+TEST_F(MastersControllerTest, AQuestSentAgainTakesTheOldOnesPlaceAndOneWithoutItsPadawanIsSkipped) {
+  auto record = Load(Quests());
+  ASSERT_EQ(Active(), 2u);
+  json quest = Quests()[1];
+  quest["completed_stages"] = 2;
+  std::vector<bool> firstUnique;
+  service().onQuestAdded.Add([&](const std::shared_ptr<DailyTask>&, const bool& first) { firstUnique.push_back(first); });
+  Push("masters.padawanQuestAppeared", {{"quest", quest}, {"textForPadawan", "Let's <b>play</b>"}});
+  Push("masters.padawanQuestAppeared", {{"quest", quest}, {"textForPadawan", "Let's <b>play</b>"}});
+  json orphan = Quests()[1];
+  orphan["id"] = 960;
+  orphan.erase("padawanProfile");
+  Push("masters.padawanQuestAppeared", {{"quest", orphan}});
+  ASSERT_TRUE(Until([&] { return firstUnique.size() == 2; }));
+  Step(30);
+  EXPECT_EQ(Active(), 2u);
+  EXPECT_EQ(record->tasks->size(), 2u);
+  EXPECT_EQ(MastersDataOf(*service().FindPadawanQuest(902))->completedStages, 2);
+  EXPECT_EQ(service().GetMasterQuestText(902), "Let's <b>play</b>") << "kept as typed";
+  EXPECT_EQ(service().GetMasterQuestText(901), "");
+  EXPECT_EQ(service().FindPadawanQuest(960), nullptr);
+}
+
+TEST_F(MastersControllerTest, AStartTheServerRefusesPutsTheQuestRowAndIconBack) {
+  json quests = Quests();
+  quests[0]["isNeedShowDialog"] = true;
+  // A quest the client holds as waiting that the server no longer waits for.
+  json stale = quests[1];
+  stale["id"] = 905;
+  stale["isWaitingToStart"] = true;
+  stale["isNeedShowDialog"] = true;
+  stale["padawanProfile"]["userId"] = kSecondPadawan;
+  quests[1] = stale;
+  Load(quests);
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kFirstPadawan), kAttention);
+  int started = 0;
+  std::vector<std::string> errors;
+  masters.StartPadawanQuest(901, "", [&] { ++started; }, [&](const std::string& e) { errors.push_back(e); });
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kFirstPadawan), kWaiting) << "the row runs at once";
+  ASSERT_TRUE(Until([&] { return started == 1; }));
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kFirstPadawan), kWaiting);
+
+  icons.clear();
+  masters.StartPadawanQuest(905, "", [&] { ++started; }, [&](const std::string& e) { errors.push_back(e); });
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kSecondPadawan), kWaiting);
+  ASSERT_TRUE(Until([&] { return errors.size() == 1; }));
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(MastersDataOf(*service().FindPadawanQuest(905))->isWaitingToStart);
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kSecondPadawan), kAttention);
+  ASSERT_EQ(icons.size(), 2u);
+  EXPECT_EQ(icons.back(), (std::pair<uint64_t, int>{kSecondPadawan, kAttention}));
+}
+
+TEST_F(MastersControllerTest, ProgressFinishesAQuestAndAWithdrawalRemovesIt) {
+  auto record = Load(Quests());
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
+  ASSERT_TRUE(Until([&] { return service().GetPadawanQuestRoomState(kSecondPadawan) == kCoin; }));
+  EXPECT_TRUE(record->showLobbyButton);
+  int count = -1;
+  service().onChangedQuestsCount.Add([&](const int& n) { count = n; });
+  Push("masters.padawanQuestDisappeared", {{"taskId", 902}});
+  Push("masters.padawanQuestDisappeared", {{"taskId", 999}});
+  ASSERT_TRUE(Until([&] { return count == 1; }));
+  Step(20);
+  EXPECT_EQ(service().FindPadawanQuest(902), nullptr);
+  EXPECT_EQ(record->tasks->size(), 1u);
+  EXPECT_EQ(service().GetPadawanQuestRoomState(kSecondPadawan), kNone);
+}
+
+TEST_F(MastersControllerTest, AModuleSwitchedOffKeepsNoPushOfTheLastLoad) {
+  Load(Quests());
+  Load(Quests());
+  Load(Quests(), false);
+  EXPECT_FALSE(masters.isEnabled());
+  json quest = Quests()[1];
+  quest["id"] = 950;
+  Push("masters.padawanQuestAppeared", {{"quest", quest}});
+  Push("masters.questProgress", {{"taskId", 902}, {"completedStages", 3}});
+  Step(60);
+  EXPECT_EQ(service().FindPadawanQuest(950), nullptr);
+  EXPECT_TRUE(icons.empty());
+}
+
+}  // namespace
+}  // namespace masters_controller_test
