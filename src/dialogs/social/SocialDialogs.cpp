@@ -1,4 +1,5 @@
 #include "dialogs/social/SocialDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -53,6 +54,7 @@ void ChangePhotoDialogView::OnClosePressed() {
 VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
+VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

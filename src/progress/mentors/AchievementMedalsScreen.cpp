@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
@@ -26,7 +27,7 @@ VORL_PART_BINDING(Widgets::TabChanger);
 
 namespace {
 using State = AchievementMedalSlotData::SlotState;
-constexpr float kMedalFade = 0.3f;
+constexpr size_t kMaxGridMedals = 120;
 
 UI::Openers* MedalsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
@@ -454,10 +455,14 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   auto pressed = [self](const Config::AchievementMedal& medal) {
     if (auto* view = self.get()) view->OnMedalPressed(medal);
   };
+  // A medal type is shown once, and a grid holds at most kMaxGridMedals: a server list of
+  // thousands neither repeats medals nor stalls the screen.
   std::vector<const Config::AchievementMedal*> achievements, ratings;
+  std::set<MedalTypes> shown;
   for (const auto& medal : medals) {
-    if (medal.version == MedalVersion::achievement) achievements.push_back(&medal);
-    if (medal.version == MedalVersion::ratingLeagues) ratings.push_back(&medal);
+    if (!shown.insert(medal.medalType).second) continue;
+    if (medal.version == MedalVersion::achievement && achievements.size() < kMaxGridMedals) achievements.push_back(&medal);
+    if (medal.version == MedalVersion::ratingLeagues && ratings.size() < kMaxGridMedals) ratings.push_back(&medal);
   }
   // Every showing binds the records the controller holds now: an options load in between made
   // new ones.
