@@ -26,7 +26,7 @@ VORL_SCREEN_RESOURCE(AchievementMedalsScreen, "AchievementMedalsScreen", Achieve
 VORL_PART_BINDING(Widgets::TabChanger);
 
 namespace {
-using State = AchievementMedalSlotData::SlotState;
+using MedalSlotState = AchievementMedalSlotData::SlotState;
 constexpr size_t kMaxGridMedals = 120;
 
 UI::Openers* MedalsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
@@ -139,7 +139,7 @@ void AchievementMedalSlotView::Initialize() {
   if (!_counter) parts.BindOptional(_counter, "_counter");
   Unsubscribe();
   if (!_slotData) return;
-  _subscription = _slotData->onStateChanged.Add([self = weak<AchievementMedalSlotView>()](const State&) {
+  _subscription = _slotData->onStateChanged.Add([self = weak<AchievementMedalSlotView>()](const MedalSlotState&) {
     if (auto* view = self.get()) view->OnStateChanged();
   });
   OnStateChanged();
@@ -147,11 +147,11 @@ void AchievementMedalSlotView::Initialize() {
 
 void AchievementMedalSlotView::OnStateChanged() {
   OnCreated();
-  const State state = _slotData ? _slotData->currentState : State::empty;
-  SetShown(_emptyImage, state == State::empty);
-  SetShown(_lockedImage, state == State::locked);
-  if (_medalImage) _medalImage->sceneObject()->SetActive(state == State::filled);
-  if (state == State::filled && _slotData->achievementMedal) {
+  const MedalSlotState state = _slotData ? _slotData->currentState : MedalSlotState::empty;
+  SetShown(_emptyImage, state == MedalSlotState::empty);
+  SetShown(_lockedImage, state == MedalSlotState::locked);
+  if (_medalImage) _medalImage->sceneObject()->SetActive(state == MedalSlotState::filled);
+  if (state == MedalSlotState::filled && _slotData->achievementMedal) {
     const auto& medal = *_slotData->achievementMedal;
     UpdateMedalImage(medal.medalType, medal.currentStage, static_cast<MedalSize>(2));
     if (_counter) _counter->SetText(medal.count > 1 ? "×" + std::to_string(medal.count) : std::string());
@@ -169,7 +169,7 @@ void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> 
   if (!_button) _button = sceneObject()->FindComponent<engine::Button>();
   _onPressed = std::move(onPressed);
   _onBlockedPressed = std::move(onBlockedPressed);
-  const bool filled = _slotData && _slotData->currentState == State::filled && _slotData->achievementMedal;
+  const bool filled = _slotData && _slotData->currentState == MedalSlotState::filled && _slotData->achievementMedal;
   SetShown(_lockedSlotImage, !filled);
   OnCreated();
   if (_medalImage) _medalImage->sceneObject()->SetActive(filled);
@@ -183,7 +183,7 @@ void AchievementMedalSlotViewButton::Initialize(std::function<void(MedalTypes)> 
 
 void AchievementMedalSlotViewButton::OnPressed() {
   if (!_slotData) return;
-  if (_slotData->currentState == State::locked) {
+  if (_slotData->currentState == MedalSlotState::locked) {
     if (_onBlockedPressed) _onBlockedPressed(_slotData->slotType);
     return;
   }
