@@ -391,10 +391,14 @@ void AchievementMedalsScreen::OnEquipButtonPressed(MedalTypes medalType) {
   auto* medals = controller();
   if (!medals) return;
   if (medals->CheckEmptySlots(medalType)) {
-    UpdateSlots(medals->WithMedalAppended(medalType));
+    EquipMedalInEmptySlot(medalType);
     return;
   }
   if (auto* view = _view()) view->OpenSelectSlotPanel(medalType);
+}
+
+void AchievementMedalsScreen::EquipMedalInEmptySlot(MedalTypes medalType) {
+  if (auto* medals = controller()) UpdateSlots(medals->WithMedalAppended(medalType));
 }
 
 void AchievementMedalsScreen::OnSlotPressed(MedalTypes prevMedalType, MedalTypes newMedalType) {
@@ -425,21 +429,28 @@ void AchievementMedalsScreen::UpdateSlots(const std::vector<AchievementMedalShor
 }
 
 void AchievementMedalsScreen::OnBlockedSlotPressed(AchievementMedalSlotType type) {
-  auto* ui = MedalsUi();
   switch (type) {
     case AchievementMedalSlotType::vip3:
     case AchievementMedalSlotType::vip4:
-      if (ui) ui->ShowScreenNamedWithProgress("VipSystemScreen", std::any(VipSystemScreenParameters{type == AchievementMedalSlotType::vip3 ? 3 : 4, nullptr}));
+      GoToVipSystemScreen(type == AchievementMedalSlotType::vip3 ? 3 : 4);
       break;
     case AchievementMedalSlotType::league16:
       if (auto* view = _view()) view->ShowLeagueHint();
       break;
     case AchievementMedalSlotType::ring:
-      if (ui) ui->ShowScreenNamedWithProgress("WeddingScreen", std::any(std::string("AchievementMedalsScreen")));
+      GoToWeddingScreen();
       break;
     case AchievementMedalSlotType::common:
       break;
   }
+}
+
+void AchievementMedalsScreen::GoToVipSystemScreen(int32_t pageIndex) {
+  if (auto* ui = MedalsUi()) ui->ShowScreenNamedWithProgress("VipSystemScreen", std::any(VipSystemScreenParameters{pageIndex, nullptr}));
+}
+
+void AchievementMedalsScreen::GoToWeddingScreen() {
+  if (auto* ui = MedalsUi()) ui->ShowScreenNamedWithProgress("WeddingScreen", std::any(std::string("AchievementMedalsScreen")));
 }
 
 void AchievementMedalsScreen::GoPreviousScreen() {
@@ -472,6 +483,12 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   _medalReplacementPanel->CreateSlotsButtons(slots);
   _medalReplacementPanel->SetActive(false);
   if (_infoPanel) _infoPanel->SetActive(false);
+  InitTabs(openTabIdx);
+  TryOpenMedalDialog(medals, medalType);
+}
+
+void AchievementMedalsScreenView::InitTabs(int32_t openTabIdx) {
+  auto self = weak<AchievementMedalsScreenView>();
   if (_tabChanger) {
     if (_tabSubscription) _tabChanger->onTabChanged.RemoveRegistration(_tabSubscription);
     if (!_tabChanger->_activeParams) {
@@ -491,6 +508,9 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   // Tab 0 leaves the tabs as they stand; the first showing starts on the achievements.
   if (openTabIdx != 0 || !_tabsSet) SelectTab(openTabIdx);
   _tabsSet = true;
+}
+
+void AchievementMedalsScreenView::TryOpenMedalDialog(const std::vector<Config::AchievementMedal>& medals, MedalTypes medalType) {
   if (medalType == MedalTypes::none) return;
   for (const auto& medal : medals)
     if (medal.medalType == medalType) {
