@@ -56,5 +56,9 @@ VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", Change
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
 VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(FreeMentorsRefuseDialog, "FreeMentorsRefuseDlg", FreeMentorsRefuseDialogView)
+VORL_GALLERY_SAMPLE(FreeMentorsRefuseDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
+VORL_GALLERY_SAMPLE(FreeMentorsRulesDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs
