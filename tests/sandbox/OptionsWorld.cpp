@@ -55,7 +55,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"super_vip_sale", [] { return Json{{"startTime", 1'699'900'000}, {"finishTime", 1'700'172'800}}; }},
       {"gifts_newbie_to_player", [] { return Json{{"gifts", {101, 102, 103}}}; }},
       {"fake_positive_answer", [] { return Json::object(); }},
-      {"free_mentor", [] { return Json{{"isFreeMentor", true}, {"showPromo", true}, {"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}, {"dailyVisitCountMaxValue", 3}, {"dialogCountMaxValue", 5}, {"leagueLevelReachedMaxValue", 4}, {"wardRewardCoinsAmount", 50}}; }},
+      {"free_mentor", [] { return Json{{"isFreeMentor", true}, {"showPromo", false}, {"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}, {"dailyVisitCountMaxValue", 3}, {"dialogCountMaxValue", 5}, {"leagueLevelReachedMaxValue", 4}, {"wardRewardCoinsAmount", 50}}; }},
       {"mentors", [] { return Json{{"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}}; }},
       {"sticker", [] {
          Json packs = Json::array();

@@ -17,6 +17,7 @@
 #include "sandbox/GiftRoutes.h"
 #include "sandbox/InventoryRoutes.h"
 #include "sandbox/MedalsRoutes.h"
+#include "sandbox/MentorsRoutes.h"
 #include "sandbox/PetsRoutes.h"
 #include "sandbox/RoomExtrasRoutes.h"
 #include "sandbox/RoomMusicRoutes.h"
@@ -313,6 +314,10 @@ int main(int argc, char** argv) {
   world.player.profile["achievementMedals"] = medals.equipped;
   sandbox::InstallStartupRoutes(sb, socket, world);
   sandbox::InstallMedalsRoutes(sb, socket, medals, &world.player.profile);
+  // The mentor's three pages of wards; the conversations' wards keep their own rewards.
+  sandbox::MentorsWorld mentors = sandbox::MentorsWorld::Default();
+  mentors.servesRewards = false;
+  sandbox::InstallMentorsRoutes(sb, mentors);
   // The inventory's generic actions (told back as the server's pushes), the album's reload and
   // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.
   sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();

@@ -47,6 +47,22 @@ Item {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
+            // The days left.
+            Item {
+                objectName: "_dayTimerPanel"
+                width: 72; height: 26
+                Item {
+                    objectName: "_dayTimer"
+                    property var components: ["MastersDayTimer"]
+                    anchors.fill: parent
+                    Rectangle { objectName: "_bg"; property var components: ["Image"]; anchors.fill: parent; radius: 13; color: "#f7d9d9" }
+                    Rectangle { objectName: "_icon"; property var components: ["Image"]; width: 12; height: 12; radius: 6; color: "#f01f57"
+                                anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } }
+                    Text { objectName: "_text"; property var components: ["Text"]; color: "#f01f57"
+                           anchors { left: parent.left; leftMargin: 26; verticalCenter: parent.verticalCenter }
+                           font { family: Theme.fontFamily; pixelSize: 14; bold: true } }
+                }
+            }
             Text {
                 objectName: "_description"
                 width: parent.width

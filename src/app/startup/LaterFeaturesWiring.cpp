@@ -143,7 +143,7 @@ void WireLaterFeatures(Game& game) {
   VORL_SETUP_DEPENDENCIES(game, game.relationsService, game.relationsController.get(), game.datingRoutesController.get());
   VORL_SETUP_DEPENDENCIES(game, game.showMatchedDialogService, game.relationsController.get());
   game.mentorsController->backendConnection = backend;
-  game.mentorsService->mentorsController = game.mentorsController.get();
+  VORL_SETUP_DEPENDENCIES(game, game.mentorsService, game.mentorsController.get());
   VORL_SETUP_DEPENDENCIES(game, game.dialogsController, backend, player, game.messagesController.get(), game.mastersController.get(),
                                             game.relationsController.get(), game.relationsService.get(),
                                             game.freeMentorsController.get());

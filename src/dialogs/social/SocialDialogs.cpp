@@ -1,4 +1,5 @@
 #include "dialogs/social/SocialDialogs.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -53,6 +54,11 @@ void ChangePhotoDialogView::OnClosePressed() {
 VORL_DIALOG_RESOURCE(ChangePhotoVerifiedDialog, "ChangePhotoVerifiedDlg", ChangePhotoVerifiedDialogView)
 
 VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentorsInviteDialogView)
+VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(FreeMentorsRefuseDialog, "FreeMentorsRefuseDlg", FreeMentorsRefuseDialogView)
+VORL_GALLERY_SAMPLE(FreeMentorsRefuseDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
+VORL_GALLERY_SAMPLE(FreeMentorsRulesDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

@@ -27,6 +27,9 @@ VORL_PENDING_DIALOG(DatingSimChangeAgeDialog)
 VORL_PENDING_DIALOG(DatingSimChangeNameDialog)
 VORL_PENDING_DIALOG(DatingSimChangePhotoDialog)
 VORL_PENDING_DIALOG(FreeMentorsInviteDialog)
+// Leaving the free mentors programme, and its rules.
+VORL_PENDING_DIALOG(FreeMentorsRefuseDialog)
+VORL_PENDING_DIALOG(FreeMentorsRulesDialog)
 VORL_PENDING_DIALOG(RelationsOnboardingDialog)
 
 // The dating routes' partner onboarding at the table: choosing a partner, and the tasks with one.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
@@ -26,7 +27,7 @@ VORL_PART_BINDING(Widgets::TabChanger);
 
 namespace {
 using MedalSlotState = AchievementMedalSlotData::SlotState;
-constexpr float kMedalFade = 0.3f;
+constexpr size_t kMaxGridMedals = 120;
 
 UI::Openers* MedalsUi() { return UI::Openers::hasInstance() ? UI::Openers::instance() : nullptr; }
 
@@ -390,10 +391,14 @@ void AchievementMedalsScreen::OnEquipButtonPressed(MedalTypes medalType) {
   auto* medals = controller();
   if (!medals) return;
   if (medals->CheckEmptySlots(medalType)) {
-    UpdateSlots(medals->WithMedalAppended(medalType));
+    EquipMedalInEmptySlot(medalType);
     return;
   }
   if (auto* view = _view()) view->OpenSelectSlotPanel(medalType);
+}
+
+void AchievementMedalsScreen::EquipMedalInEmptySlot(MedalTypes medalType) {
+  if (auto* medals = controller()) UpdateSlots(medals->WithMedalAppended(medalType));
 }
 
 void AchievementMedalsScreen::OnSlotPressed(MedalTypes prevMedalType, MedalTypes newMedalType) {
@@ -424,21 +429,28 @@ void AchievementMedalsScreen::UpdateSlots(const std::vector<AchievementMedalShor
 }
 
 void AchievementMedalsScreen::OnBlockedSlotPressed(AchievementMedalSlotType type) {
-  auto* ui = MedalsUi();
   switch (type) {
     case AchievementMedalSlotType::vip3:
     case AchievementMedalSlotType::vip4:
-      if (ui) ui->ShowScreenNamedWithProgress("VipSystemScreen", std::any(VipSystemScreenParameters{type == AchievementMedalSlotType::vip3 ? 3 : 4, nullptr}));
+      GoToVipSystemScreen(type == AchievementMedalSlotType::vip3 ? 3 : 4);
       break;
     case AchievementMedalSlotType::league16:
       if (auto* view = _view()) view->ShowLeagueHint();
       break;
     case AchievementMedalSlotType::ring:
-      if (ui) ui->ShowScreenNamedWithProgress("WeddingScreen", std::any(std::string("AchievementMedalsScreen")));
+      GoToWeddingScreen();
       break;
     case AchievementMedalSlotType::common:
       break;
   }
+}
+
+void AchievementMedalsScreen::GoToVipSystemScreen(int32_t pageIndex) {
+  if (auto* ui = MedalsUi()) ui->ShowScreenNamedWithProgress("VipSystemScreen", std::any(VipSystemScreenParameters{pageIndex, nullptr}));
+}
+
+void AchievementMedalsScreen::GoToWeddingScreen() {
+  if (auto* ui = MedalsUi()) ui->ShowScreenNamedWithProgress("WeddingScreen", std::any(std::string("AchievementMedalsScreen")));
 }
 
 void AchievementMedalsScreen::GoPreviousScreen() {
@@ -454,10 +466,14 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   auto pressed = [self](const Config::AchievementMedal& medal) {
     if (auto* view = self.get()) view->OnMedalPressed(medal);
   };
+  // A medal type is shown once, and a grid holds at most kMaxGridMedals: a server list of
+  // thousands neither repeats medals nor stalls the screen.
   std::vector<const Config::AchievementMedal*> achievements, ratings;
+  std::set<MedalTypes> shown;
   for (const auto& medal : medals) {
-    if (medal.version == MedalVersion::achievement) achievements.push_back(&medal);
-    if (medal.version == MedalVersion::ratingLeagues) ratings.push_back(&medal);
+    if (!shown.insert(medal.medalType).second) continue;
+    if (medal.version == MedalVersion::achievement && achievements.size() < kMaxGridMedals) achievements.push_back(&medal);
+    if (medal.version == MedalVersion::ratingLeagues && ratings.size() < kMaxGridMedals) ratings.push_back(&medal);
   }
   // Every showing binds the records the controller holds now: an options load in between made
   // new ones.
@@ -467,6 +483,12 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   _medalReplacementPanel->CreateSlotsButtons(slots);
   _medalReplacementPanel->SetActive(false);
   if (_infoPanel) _infoPanel->SetActive(false);
+  InitTabs(openTabIdx);
+  TryOpenMedalDialog(medals, medalType);
+}
+
+void AchievementMedalsScreenView::InitTabs(int32_t openTabIdx) {
+  auto self = weak<AchievementMedalsScreenView>();
   if (_tabChanger) {
     if (_tabSubscription) _tabChanger->onTabChanged.RemoveRegistration(_tabSubscription);
     if (!_tabChanger->_activeParams) {
@@ -486,6 +508,9 @@ void AchievementMedalsScreenView::Initialize(const std::vector<Config::Achieveme
   // Tab 0 leaves the tabs as they stand; the first showing starts on the achievements.
   if (openTabIdx != 0 || !_tabsSet) SelectTab(openTabIdx);
   _tabsSet = true;
+}
+
+void AchievementMedalsScreenView::TryOpenMedalDialog(const std::vector<Config::AchievementMedal>& medals, MedalTypes medalType) {
   if (medalType == MedalTypes::none) return;
   for (const auto& medal : medals)
     if (medal.medalType == medalType) {

@@ -174,7 +174,10 @@ class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenPara
   void ShowMedalProgressDialog(const Config::AchievementMedal& medal, const std::string& value);
   // Equips into a free slot the medal can take, or opens the replacement panel.
   void OnEquipButtonPressed(MedalTypes medalType);
+  void EquipMedalInEmptySlot(MedalTypes medalType);
   void OnSlotPressed(MedalTypes prevMedalType, MedalTypes newMedalType);
+  void GoToVipSystemScreen(int32_t pageIndex);
+  void GoToWeddingScreen();
   void RemoveMedalFromSlot(MedalTypes medalType);
   void OnBlockedSlotPressed(AchievementMedalSlotType type);
   // Sends the list; the spinner shows until the answer, an error is told to the player.
@@ -192,6 +195,10 @@ class AchievementMedalsScreenView : public UI::AScreenView<AchievementMedalsScre
                   int32_t openTabIdx, MedalTypes medalType);
   void UpdateMedal(const Config::AchievementMedal& medal);
   void SelectTab(int32_t tab);
+  // Follows the tabs once however often it runs; tab 0 leaves them as they stand.
+  void InitTabs(int32_t openTabIdx);
+  // A medal type other than none opens that medal's progress dialog.
+  void TryOpenMedalDialog(const std::vector<Config::AchievementMedal>& medals, MedalTypes medalType);
   void OpenSelectSlotPanel(MedalTypes medalType);
   void ShowLeagueHint();
 

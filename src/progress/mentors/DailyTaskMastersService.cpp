@@ -232,7 +232,11 @@ Utils::RevertAction DailyTaskMastersService::OnAcceptPadawanQuest(uint32_t taskI
     auto restored = weakData.lock();
     if (life.expired() || !restored) return;
     restored->isWaitingToStart = wasWaiting;
-    if (_dailyTaskContext) _dailyTaskContext->UpdateStatus();
+    if (_dailyTaskContext) {
+      _dailyTaskContext->UpdateStatus();
+      // The quest's rows show it waiting again.
+      _dailyTaskContext->onProgressUpdate.Invoke(restored->taskId);
+    }
     RaiseIcon(padawanId);
   });
 }

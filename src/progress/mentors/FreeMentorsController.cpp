@@ -4,6 +4,8 @@
 #include "data/config/GameConfig.h"
 #include "net/backend/BackendConnection.h"
 #include "net/records/StoryEventContestRecords.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/ProgressDialogKeys.h"
 
 namespace Vorl {
 
@@ -16,6 +18,15 @@ std::shared_ptr<Config::FreeMentorsConfig> FreeMentorsController::config() {
 }
 
 bool FreeMentorsController::isFreeMentor() { return isEnabled() && config()->isFreeMentor; }
+
+void FreeMentorsController::CheckInviteDialog() {
+  ++inviteChecks;
+  if (!isEnabled()) return;
+  ++_lobbyEntries;
+  if (_lobbyEntries < _inviteActivateCount || !config()->showPromo || _inviteShown) return;
+  _inviteShown = true;
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::FreeMentorsInviteDialogKey>();
+}
 
 void FreeMentorsController::ActivateMentorship() {
   if (auto record = config()) record->isFreeMentor = true;

@@ -23,10 +23,13 @@ class FreeMentorsController {
  public:
   // Set directly by the composition root.
   Network::BackendConnection* backendConnection = nullptr;
+  // At every options load: the lobby showings count again; the invitation shown and the refusal
+  // hold for the run.
   void Initialize() {
     Clear();
     ++initializeCount;
     initialized = true;
+    if (isEnabled()) _lobbyEntries = 0;
   }
   void Clear() { initialized = false; }
 
@@ -46,12 +49,18 @@ class FreeMentorsController {
   // getting reward!" when the server refuses or the request fails. No coins are added here.
   engine::Routine GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
 
-  // The invite dialog and the mentor button follow the mentors feature's configuration; until it
-  // is built there is no invite and no button.
-  void CheckInviteDialog() { ++inviteChecks; }
+  // Each showing of the lobby: from the second after an options load, the invitation once a run
+  // while the module offers it. The mentor button follows the mentors feature's configuration.
+  void CheckInviteDialog();
+  static constexpr int _inviteActivateCount = 2;
+  bool inviteShown() const { return _inviteShown; }
   bool IsMentorButtonAllowed() const { return mentorButtonAllowed; }
   size_t inviteChecks = 0;
   bool mentorButtonAllowed = false;
+
+ private:
+  int _lobbyEntries = 0;
+  bool _inviteShown = false;
 };
 
 }  // namespace Vorl

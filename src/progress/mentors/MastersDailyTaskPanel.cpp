@@ -5,6 +5,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/mentors/DailyTaskMastersService.h"
+#include "progress/mentors/MastersDayTimer.h"
 #include "progress/pass/DailyTaskPanelsTemplates.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/widgets/WidgetParts.h"
@@ -51,7 +52,17 @@ void DailyPadawanQuestItem::Initialize(std::shared_ptr<DailyTask> task, OpenTarg
   DailyTaskItem::Initialize(std::move(task), std::move(go));
 }
 
+void DailyPadawanQuestItem::InitTimer(DailyTaskStatus status) {
+  if (!_dayTimerPanel) Widgets::BindPart(_dayTimerPanel, sceneObject(), "_dayTimerPanel");
+  if (!_dayTimer) Widgets::BindPart(_dayTimer, sceneObject(), "_dayTimer");
+  if (!_dayTimerPanel) return;
+  _dayTimerPanel->SetActive(status != DailyTaskStatus::tasksCompleted);
+  const Config::MastersDailyTaskData* data = _dailyTask ? MastersDataOf(*_dailyTask) : nullptr;
+  if (_dayTimer && data && data->endTime != 0) _dayTimer->SetEndTime(data->endTime, {});
+}
+
 void DailyPadawanQuestItem::SetState(DailyTaskStatus status) {
+  InitTimer(status);
   if (_rewardButton) _rewardButton->SetInteractable(true);
   UI::Dialogs::SetShown(_rewardButton, status == DailyTaskStatus::tasksCompleted);
   UI::Dialogs::SetShown(_goButton, status != DailyTaskStatus::tasksCompleted);
@@ -106,10 +117,12 @@ void MastersDailyTaskPanel::OnAcceptTaskPressed(const std::shared_ptr<DailyTask>
   if (!task) return;
   std::shared_ptr<DailyTask> active = _dailyTaskContext ? _dailyTaskContext->FindTask(task->taskId()) : task;
   if (!active) active = task;
-  if (auto* data = MastersDataOf(*active)) data->AcceptTask();
+  // An owner starts the quest through the masters, who change it and put it back when the server
+  // refuses; without one the row only stops waiting.
+  if (_acceptTask) _acceptTask(active);
+  else if (auto* data = MastersDataOf(*active)) data->AcceptTask();
   for (DailyPadawanQuestItem* row : _items)
     if (row->taskId() == active->taskId()) row->UpdateData();
-  if (_acceptTask) _acceptTask(active);
 }
 
 void MastersDailyTaskPanel::SubscribeEvents() {

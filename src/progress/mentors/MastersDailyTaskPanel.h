@@ -16,6 +16,7 @@ class Text;
 
 namespace Vorl {
 
+class MastersDayTimer;
 using AcceptTask = std::function<void(const std::shared_ptr<DailyTask>&)>;
 
 class DailyPadawanQuestItem : public DailyTaskItem {
@@ -31,7 +32,11 @@ class DailyPadawanQuestItem : public DailyTaskItem {
 
  private:
   void BindGoText();
+  // The days-left badge, shown while the quest is not finished.
+  void InitTimer(DailyTaskStatus status);
   engine::Text* _goButtonText = nullptr;
+  MastersDayTimer* _dayTimer = nullptr;
+  engine::SceneObject* _dayTimerPanel = nullptr;
   // The template's own text, shown when the task names none.
   std::string _defaultGoText;
   AcceptTask _acceptTask;

@@ -186,13 +186,12 @@ void PersonalDialogScreen::AcceptTask(const std::shared_ptr<DailyTask>& task) {
   MastersController* masters = SocialCollaborators::Of(_links) ? SocialCollaborators::Of(_links)->mastersController : nullptr;
   if (!masters || !task) return;
   const uint32_t questId = task->taskId();
-  // The controller lives as long as the app; the request runs on even when the screen goes.
-  auto request = std::make_shared<Merovint::Utils::FunctionalTask>(
-      [masters, questId](UI::ProgressStatePtr state) { return masters->ApprovePadawanQuest(std::move(state), questId, ""); });
-  request->onFailed += [questId](const std::string& error) {
+  // The masters start it at once and put it back when the server refuses; the request runs on
+  // even when the screen goes.
+  masters->StartPadawanQuest(questId, "", {}, [questId](const std::string& error) {
     Logg::LogWarning("[PersonalDialogScreen] The quest " + std::to_string(questId) + " was not started: " + error);
-  };
-  request->Start();
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(error);
+  });
 }
 
 engine::Routine PersonalDialogScreen::RemoveFromPadawan(UI::ProgressStatePtr state) {

@@ -2,6 +2,7 @@
 // in the configuration's order with the VIP unlock, slot changes sent from a copy with only the
 // server's answer applied, the empty-slot check by what a slot can hold, and the medal push with
 // its one profile reload at a time.
+#include <set>
 #include <sstream>
 
 #include "app/Game.h"
@@ -343,6 +344,20 @@ TEST_F(AchievementMedalsScreenTest, EachShowingBindsTheSlotsAndMedalsOfTheLatest
   EXPECT_EQ(View()->grid(0)->shownTypes(), (std::vector<MedalTypes>{MedalTypes::sendGifts, MedalTypes::buyCoins, MedalTypes::getGifts}));
   EXPECT_TRUE(View()->grid(1)->sceneObject()->isActive());
   EXPECT_FALSE(View()->grid(0)->sceneObject()->isActive());
+}
+
+TEST_F(AchievementMedalsScreenTest, TenThousandMedalsShowEachTypeOnce) {
+  // The damaging server's list: ten thousand achievement medals of the nine achievement types,
+  // at the last stage a number can hold, with markup in their names.
+  for (int i = 0; i < 10000; ++i)
+    world.medals.push_back({{"version", 1}, {"medalType", 1 + i % 9}, {"currentStage", 4294967295u}, {"stageName", "<i>x</i>"}});
+  LoadForScreen();
+  ASSERT_NE(Show<AchievementMedalsScreen>(), nullptr);
+  const auto& shown = View()->grid(0)->shownTypes();
+  EXPECT_EQ(shown.size(), 9u);
+  EXPECT_EQ(std::set<MedalTypes>(shown.begin(), shown.end()).size(), shown.size());
+  EXPECT_EQ(View()->grid(0)->Element(MedalTypes::sendGifts)->medal().currentStage, 2u) << "the first of a type is the one shown";
+  EXPECT_EQ(View()->grid(1)->shownTypes().size(), 2u);
 }
 
 TEST_F(AchievementMedalsScreenTest, WithEverySlotFullAMedalGoesIntoTheChosenSlotOnceTheServerAgrees) {

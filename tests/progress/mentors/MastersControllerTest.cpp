@@ -6,6 +6,7 @@
 #include "data/player/DailyTaskContext.h"
 #include "net/records/MastersRecords.h"
 #include "progress/mentors/MastersController.h"
+#include "progress/mentors/MastersDayTimer.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/MastersRoutes.h"
 #include "sandbox/OptionsWorld.h"
@@ -77,6 +78,32 @@ TEST_F(MastersControllerTest, TheSeatsIconFollowsTheQuestsState) {
     EXPECT_EQ(service().GetPadawanQuestRoomState(kFirstPadawan), row.icon);
   }
   EXPECT_EQ(service().GetPadawanQuestRoomState(424242), kNone) << "a player who is no padawan";
+}
+
+TEST_F(MastersControllerTest, TheDaysBadgeCountsTheLastPartOfADayAndPointsTheHintOnTheLastDay) {
+  struct Row {
+    const char* name;
+    int64_t secondsLeft;
+    int days;
+    bool lastDay;
+  };
+  const Row rows[] = {
+      {"36 hours: two days on the pink badge", 36 * 3600, 2, false},
+      {"20 hours: the last day on the red badge", 20 * 3600, 1, true},
+      {"exactly two days", 2 * 86400, 2, false},
+      {"a second past two days", 2 * 86400 + 1, 3, false},
+      {"an end already passed", -5, 0, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto look = MastersDayTimer::LookOf(row.secondsLeft);
+    EXPECT_EQ(look.days, row.days);
+    EXPECT_EQ(look.lastDay, row.lastDay);
+    auto* badge = engine::SceneObject::Create("Badge")->MakeComponent<MastersDayTimer>();
+    int hints = 0;
+    badge->Show(row.secondsLeft, [&] { ++hints; });
+    EXPECT_EQ(hints, row.lastDay ? 1 : 0);
+  }
 }
 
 TEST_F(MastersControllerTest, AQuestSentAgainTakesTheOldOnesPlaceAndOneWithoutItsPadawanIsSkipped) {

@@ -6,6 +6,7 @@
 #include "data/config/GameConfig.h"
 #include "net/records/ExperimentRecords.h"
 #include "net/records/MastersRecords.h"
+#include "progress/mentors/FreeMentorsController.h"
 #include "progress/mentors/MentorsController.h"
 #include "progress/mentors/MentorsService.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -169,6 +170,35 @@ TEST_F(MentorsServiceTest, TheWelcomeLeadsToTheLanguagesAndAnAcceptMakesAMentor)
   EXPECT_EQ(world.confirmations.back(), (std::vector<std::string>{"en", "de"}));
   EXPECT_TRUE(GameConfig::ModuleConfig<Config::FreeMentorsConfig>()->isFreeMentor) << "a mentor for the rest of the run";
   EXPECT_EQ(states, (std::vector<State>{State::ChoseLanguage, State::Welcome, State::ChoseLanguage, State::Initial}));
+}
+
+TEST_F(MentorsServiceTest, TheInvitationComesAtTheSecondLobbyShowingOnceARun) {
+  struct Row {
+    const char* name;
+    bool showPromo;
+    int showings;
+    bool shown;
+  };
+  const Row rows[] = {
+      {"the first showing invites nobody", true, 1, false},
+      {"the second invites", true, 2, true},
+      {"not while the module does not offer it", false, 3, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto free = std::make_shared<Config::FreeMentorsConfig>();
+    free->showPromo = row.showPromo;
+    configtest::SetModule(free);
+    FreeMentorsController invites;
+    invites.Initialize();
+    for (int i = 0; i < row.showings; ++i) invites.CheckInviteDialog();
+    EXPECT_EQ(invites.inviteShown(), row.shown);
+    // An options load counts the showings again; the invitation shown stays shown for the run.
+    invites.Initialize();
+    invites.CheckInviteDialog();
+    invites.CheckInviteDialog();
+    EXPECT_EQ(invites.inviteShown(), row.shown || row.showPromo);
+  }
 }
 
 }  // namespace

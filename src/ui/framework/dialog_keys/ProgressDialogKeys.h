@@ -104,6 +104,7 @@ struct MastersQuestParameters {
 };
 
 VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
+VORL_DIALOG_KEY(FreeMentorsInviteDialogKey)
 VORL_DIALOG_KEY(AchievementMedalProgressDialogKey)    // an AchievementMedalProgressParameters
 VORL_DIALOG_KEY(AchievementMedalReceivedDialogKey)    // an AchievementMedalReceivedParameters
 VORL_DIALOG_KEY(AchievementMedalsPromoDialogKey)

@@ -1,0 +1,55 @@
+#include "progress/mentors/MastersDayTimer.h"
+
+#include "core/utils/text/LocalizationData.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiElements.h"
+#include "net/backend/ServerTime.h"
+
+namespace Vorl {
+
+namespace {
+const engine::Color kDayPink{0.97f, 0.85f, 0.85f, 1.0f};
+const engine::Color kDayRed{0.94f, 0.12f, 0.34f, 1.0f};
+}  // namespace
+
+MastersDayTimer::Look MastersDayTimer::LookOf(int64_t secondsLeft) {
+  constexpr int64_t kDay = 86400;
+  Look look;
+  look.days = secondsLeft <= 0 ? 0 : static_cast<int>((secondsLeft + kDay - 1) / kDay);
+  look.lastDay = look.days <= 1;
+  return look;
+}
+
+void MastersDayTimer::OnCreated() {
+  engine::TemplateParts parts(sceneObject());
+  if (!_bg) parts.BindOptional(_bg, "_bg");
+  if (!_icon) parts.BindOptional(_icon, "_icon");
+  if (!_text) parts.BindOptional(_text, "_text");
+}
+
+void MastersDayTimer::SetEndTime(uint64_t endTime, const std::function<void()>& showHint) {
+  Show(Network::ServerTime::GetDurationByEndTime(endTime), showHint);
+}
+
+void MastersDayTimer::Show(int64_t secondsLeft, const std::function<void()>& showHint) {
+  OnCreated();
+  const Look look = LookOf(secondsLeft);
+  if (_text) _text->SetText(std::to_string(look.days) + " " + LocalizationData::instance().GetString("day_short", "d"));
+  const engine::Color background = look.lastDay ? kDayRed : kDayPink;
+  const engine::Color front = look.lastDay ? engine::Color::white() : kDayRed;
+  if (_bg) _bg->SetColor(background);
+  if (_icon) _icon->SetColor(front);
+  if (_text) _text->SetColor(front);
+  if (look.lastDay && showHint) showHint();
+}
+
+std::string MastersDayTimer::text() const { return _text ? _text->text() : std::string(); }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kMastersDayTimerRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::MastersDayTimer>("MastersDayTimer");
+  return true;
+}();
+}  // namespace

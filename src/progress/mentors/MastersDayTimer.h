@@ -1,0 +1,41 @@
+#pragma once
+// The days-left badge of a padawan's quest row: pink with red text while two days or more are
+// left, red with white text from the last day on, when the row's hint points at it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/loop/Scene.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class MastersDayTimer : public engine::Component {
+ public:
+  // The whole days left (the last part of a day counts as one), and whether it is the last day.
+  struct Look {
+    int days = 0;
+    bool lastDay = false;
+  };
+  static Look LookOf(int64_t secondsLeft);
+
+  // `endTime` on the server clock; `showHint` runs on the last day.
+  void SetEndTime(uint64_t endTime, const std::function<void()>& showHint);
+  void Show(int64_t secondsLeft, const std::function<void()>& showHint);
+  std::string text() const;
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::Image* _bg = nullptr;
+  engine::Image* _icon = nullptr;
+  engine::Text* _text = nullptr;
+};
+
+}  // namespace Vorl
