@@ -34,6 +34,21 @@ engine::RectTransform* RectOf(engine::Component* component) {
 }
 engine::RectTransform* RectOf(engine::SceneObject* object) { return object ? engine::RectTransform::Of(object) : nullptr; }
 
+// A template's list of small numbers ("0,1"): those from 0 to `max`, in order; others are skipped.
+std::vector<int> TemplateNumbers(const engine::SceneObject* object, const char* property, int max) {
+  std::vector<int> numbers;
+  const auto text = engine::TemplateValue(object, property);
+  if (!text) return numbers;
+  std::stringstream list(*text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    char* end = nullptr;
+    const long value = std::strtol(item.c_str(), &end, 10);
+    if (end != item.c_str() && value >= 0 && value <= max) numbers.push_back(static_cast<int>(value));
+  }
+  return numbers;
+}
+
 void SetY(engine::RectTransform* rect, float y) {
   if (!rect) return;
   const auto at = rect->anchoredPosition();
@@ -553,16 +568,10 @@ void CarromPlayersInfoHintView::ReadPlaces() {
   if (_placesRead) return;
   _placesRead = true;
   // The places a hint answers for come from its template: "0,1" is the player's score and queen.
-  const auto places = engine::TemplateValue(sceneObject(), "placeTypes");
-  if (!places) return;
+  const auto places = TemplateNumbers(sceneObject(), "placeTypes", 3);
+  if (places.empty()) return;
   _placeTypes.clear();
-  std::stringstream list(*places);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    char* end = nullptr;
-    const long value = std::strtol(item.c_str(), &end, 10);
-    if (end != item.c_str() && value >= 0 && value <= 3) _placeTypes.push_back(static_cast<PlaceType>(value));
-  }
+  for (int place : places) _placeTypes.push_back(static_cast<PlaceType>(place));
 }
 
 void CarromPlayersInfoHintView::EndNow() {
@@ -858,16 +867,10 @@ void MicMultiStateComponent::ApplyState(MicButtonStates state) {
 void MicMultiStateComponent::ReadStates() {
   if (_statesRead) return;
   _statesRead = true;
-  const auto states = engine::TemplateValue(sceneObject(), "activeStates");
-  if (!states) return;
+  const auto states = TemplateNumbers(sceneObject(), "activeStates", 3);
+  if (states.empty()) return;
   _componentsActiveStates.clear();
-  std::stringstream list(*states);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    char* end = nullptr;
-    const long value = std::strtol(item.c_str(), &end, 10);
-    if (end != item.c_str() && value >= 0 && value <= 3) _componentsActiveStates.push_back(static_cast<MicButtonStates>(value));
-  }
+  for (int state : states) _componentsActiveStates.push_back(static_cast<MicButtonStates>(state));
 }
 
 void MicMultiStateComponent::ApplyData(MicButtonStates state) {
