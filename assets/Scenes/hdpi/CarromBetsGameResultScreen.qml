@@ -62,7 +62,11 @@ Rectangle {
         anchors { horizontalCenter: parent.horizontalCenter; top: players.bottom; topMargin: 40 }
         Row { spacing: 6; anchors.centerIn: parent
               Text { text: "🪙"; font.pixelSize: 40 }
-              Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true } } }
+              Text { objectName: "_prizeAmountText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: 48; bold: true }
+                     Item { objectName: "_playerFlyingTokens"; property var components: ["SingleFlyingTokensComponent"]
+                            property string target: "_playerTokensText"; property string container: "_flyingTokensLayer"; anchors.fill: parent }
+                     Item { objectName: "_opponentFlyingTokens"; property var components: ["SingleFlyingTokensComponent"]
+                            property string target: "_opponentTokensText"; property string container: "_flyingTokensLayer"; anchors.fill: parent } } }
     }
     Column {
         spacing: Theme.spacing
@@ -71,4 +75,6 @@ Rectangle {
         PillButton { objectName: "_exitButton"; text: "Continue"; baseColor: Theme.positive; edgeColor: Theme.positiveDark
                      implicitWidth: 300; implicitHeight: 64 }
     }
+    // The tokens in flight, above everything.
+    Item { objectName: "_flyingTokensLayer"; anchors.fill: parent; z: 10 }
 }

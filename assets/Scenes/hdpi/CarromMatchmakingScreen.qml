@@ -39,7 +39,9 @@ Rectangle {
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter
                   Text { text: "🪙"; font.pixelSize: 22 }
-                  Text { objectName: "_playerTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } } }
+                  Text { objectName: "_playerTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                         Item { objectName: "_playerFlyingTokens"; property var components: ["SingleFlyingTokensComponent"]
+                                property string target: "_prizeAmountText"; property string container: "_flyingTokensLayer"; anchors.fill: parent } } }
         }
         Text { text: "VS"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontHeadline; bold: true }
 y: 50 }
@@ -51,7 +53,9 @@ y: 50 }
                    color: "white"; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Row { spacing: 4; anchors.horizontalCenter: parent.horizontalCenter
                   Text { text: "🪙"; font.pixelSize: 22 }
-                  Text { objectName: "_opponentTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } } }
+                  Text { objectName: "_opponentTokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+                         Item { objectName: "_opponentFlyingTokens"; property var components: ["SingleFlyingTokensComponent"]
+                                property string target: "_prizeAmountText"; property string container: "_flyingTokensLayer"; anchors.fill: parent } } }
         }
     }
     Rectangle {
@@ -86,4 +90,6 @@ y: 50 }
             anchors.centerIn: parent
         }
     }
+    // The tokens in flight, above everything.
+    Item { objectName: "_flyingTokensLayer"; anchors.fill: parent; z: 10 }
 }

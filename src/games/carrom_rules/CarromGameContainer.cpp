@@ -83,15 +83,35 @@ void CarromGameContainer::HitStriker(Vector2f hit, const Session::GameGuid& loca
   OnMovePredicted.Invoke(_predictedMoveData);
 }
 
+int32_t CarromGameContainer::ShooterBySide(Vector2f strikerPos) const {
+  // Each player shoots from their own side's line: the shooter is the player whose side lies
+  // furthest along the striker's place.
+  int32_t shooter = _lastMovePlayerIndex;
+  float best = 0.0f;
+  for (int32_t index = 0; index < 4 && _rules->GetPlayerGuid(index); ++index) {
+    const auto down = BoardGeometry::DownToStrikerDir(static_cast<PlayerSide>(index));
+    const float along = down.x * strikerPos.x + down.y * strikerPos.y;
+    if (along > best) {
+      best = along;
+      shooter = index;
+    }
+  }
+  return shooter;
+}
+
 void CarromGameContainer::OnGameStateUpdated(int32_t) {
   CheckFirstStateReceived();
   const int32_t moveNumber = _rules->LastMoveNum();
   if (moveNumber > _lastResimulatedMove) {
+    // The state carries the last move only: after a gap (a reconnect) the moves in between are
+    // not on the wire, and the player seen in turn before the gap need not be the one who shot.
+    const bool missedMoves = moveNumber > _lastResimulatedMove + 1;
     _lastResimulatedMove = moveNumber;
     float duration = 0.0f;
     const bool timeout = _rules->IsTurnPassedByTimeOut();
     if (!timeout) _rules->ResimulateLastMove(_lastMoveSegments, _lastMovePocketed, duration);
     const auto [strikerPos, strikerHit] = _rules->LastMove();
+    if (missedMoves && !timeout) _lastMovePlayerIndex = ShooterBySide(strikerPos);
     _lastMoveData.PlayerIndex = _lastMovePlayerIndex;
     _lastMoveData.MoveNum = moveNumber;
     _lastMoveData.MovementDuration = duration;

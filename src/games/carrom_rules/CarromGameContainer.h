@@ -84,6 +84,9 @@ class CarromGameContainer final : public Session::ClientGameContainer {
   void OnGameStateUpdated(int32_t toTickNum) override;
 
  private:
+  // The player whose striker line the last move's striker stood on.
+  int32_t ShooterBySide(Vector2f strikerPos) const;
+
   std::shared_ptr<CarromGameRulesV1> _rules;
   Physics::SegmentLists _lastMoveSegments;
   std::vector<int32_t> _lastMovePocketed;

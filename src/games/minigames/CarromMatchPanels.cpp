@@ -19,6 +19,7 @@
 #include "ui/framework/DeclaredPartsBinding.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/timers/Counters.h"
 
 namespace Vorl::MiniGames {
@@ -33,6 +34,21 @@ engine::RectTransform* RectOf(engine::Component* component) {
   return component ? engine::RectTransform::Of(component->sceneObject()) : nullptr;
 }
 engine::RectTransform* RectOf(engine::SceneObject* object) { return object ? engine::RectTransform::Of(object) : nullptr; }
+
+// A template's list of small numbers ("0,1"): those from 0 to `max`, in order; others are skipped.
+std::vector<int> TemplateNumbers(const engine::SceneObject* object, const char* property, int max) {
+  std::vector<int> numbers;
+  const auto text = engine::TemplateValue(object, property);
+  if (!text) return numbers;
+  std::stringstream list(*text);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    char* end = nullptr;
+    const long value = std::strtol(item.c_str(), &end, 10);
+    if (end != item.c_str() && value >= 0 && value <= max) numbers.push_back(static_cast<int>(value));
+  }
+  return numbers;
+}
 
 void SetY(engine::RectTransform* rect, float y) {
   if (!rect) return;
@@ -488,6 +504,78 @@ void BetPrizeInfoPanel::InitBetPrizeInfo(int64_t prizeAmount, int64_t playerToke
   if (_opponentTokensText) _opponentTokensText->SetText(std::to_string(opponentTokens));
 }
 
+engine::SceneObject* SingleFlyingTokensComponent::FindNear(const char* property) const {
+  const auto name = engine::TemplateValue(sceneObject(), property);
+  if (!name || name->empty()) return nullptr;
+  for (engine::SceneObject* at = sceneObject()->parent(); at; at = at->parent())
+    if (engine::SceneObject* found = at->FindChild(*name)) return found;
+  return nullptr;
+}
+
+engine::Image* SingleFlyingTokensComponent::TakeToken(engine::SceneObject* container) {
+  while (!_pool.empty()) {
+    engine::Image* token = _pool.back().get();
+    _pool.pop_back();
+    if (!token) continue;
+    token->sceneObject()->SetActive(true);
+    return token;
+  }
+  engine::SceneObject* object = engine::SceneObject::Create("_flyingToken");
+  auto* rect = object->MakeComponent<engine::RectTransform>();
+  rect->SetParent(container, false);
+  rect->SetSizeDelta({36, 36});
+  rect->SetLocalScale({1, 1, 1});
+  auto* token = object->MakeComponent<engine::Image>();
+  token->SetSprite(_tokenSprite);
+  token->SetRaycastTarget(false);
+  return token;
+}
+
+void SingleFlyingTokensComponent::AnimateFromSource(std::function<void()> onCompleted, std::function<void(float)> onItemsMoving) {
+  _onAnimationCompleted = std::move(onCompleted);
+  _onItemsMoving = std::move(onItemsMoving);
+  StartTokensToBankFlyAnimation();
+}
+
+void SingleFlyingTokensComponent::StartTokensToBankFlyAnimation() {
+  auto* animator = Widgets::FlyingItemsAnimator::instance();
+  engine::SceneObject* target = FindNear("target");
+  engine::SceneObject* container = FindNear("container");
+  auto* from = engine::RectTransform::Of(sceneObject());
+  auto* to = target ? engine::RectTransform::Of(target) : nullptr;
+  // Nothing to fly with or to: the counters tell the stake alone.
+  if (!animator || !from || !to || !container) return;
+  auto self = weak<SingleFlyingTokensComponent>();
+  for (uint32_t i = 0; i < _flyingItemsAmount; ++i) {
+    engine::Image* token = TakeToken(container);
+    auto weakToken = token->weak<engine::Image>();
+    ++_flightsStarted;
+    animator->Animate(
+        _animationConfigName, token, from, to,
+        [weakToken](float alpha) {
+          if (engine::Image* t = weakToken.get()) t->SetAlpha(alpha);
+        },
+        [self](engine::Graphic* graphic) {
+          auto* image = dynamic_cast<engine::Image*>(graphic);
+          if (!image) return;
+          image->sceneObject()->SetActive(false);
+          if (auto* component = self.get()) component->_pool.push_back(image->weak<engine::Image>());
+          else engine::SceneObject::Destroy(image->sceneObject());
+        },
+        [self](float progress) {
+          if (auto* component = self.get(); component && component->_onItemsMoving) component->_onItemsMoving(progress);
+        },
+        [self] {
+          if (auto* component = self.get(); component && component->_onAnimationCompleted) component->_onAnimationCompleted();
+        });
+  }
+}
+
+void SingleFlyingTokensComponent::OnDestroying() {
+  _onAnimationCompleted = nullptr;
+  _onItemsMoving = nullptr;
+}
+
 BetPrizeInfoPanel* BetInfoPanel::Prize() {
   EnsureParts();
   // The counters may sit on the panel's own object.
@@ -502,6 +590,8 @@ void BetInfoPanel::AnimateBetOnStart(const BetModel& bet, UI::ISoundPlayer* soun
   const int64_t pot = bet.prizeValue, stake = bet.chargeValue;
   if (prize) prize->InitBetPrizeInfo(0, stake, stake);
   if (_prizeCanvasGroup) _prizeCanvasGroup->SetAlpha(0);
+  for (SingleFlyingTokensComponent* tokens : {_playerFlyingTokens.get(), _opponentFlyingTokens.get()})
+    if (tokens) tokens->AnimateFromSource(nullptr, nullptr);
   auto weak = this->weak<BetInfoPanel>();
   engine::Sequence sequence;
   sequence.OnStart([sounds] { UI::PlaySoundOn(sounds, UI::GameSound::carromFlyingCoins); });
@@ -527,6 +617,8 @@ void BetInfoPanel::AnimateBetOnFinish(const BetModel& bet, bool isWin, UI::ISoun
   BetPrizeInfoPanel* prize = Prize();
   const int64_t pot = bet.prizeValue;
   if (prize) prize->InitBetPrizeInfo(pot, 0, 0);
+  if (SingleFlyingTokensComponent* tokens = isWin ? _playerFlyingTokens.get() : _opponentFlyingTokens.get())
+    tokens->StartTokensToBankFlyAnimation();
   auto weak = this->weak<BetInfoPanel>();
   // The end runs once, in the frame the pot shows empty.
   auto finish = std::make_shared<std::function<void()>>(std::move(onAnimationFinished));
@@ -553,16 +645,10 @@ void CarromPlayersInfoHintView::ReadPlaces() {
   if (_placesRead) return;
   _placesRead = true;
   // The places a hint answers for come from its template: "0,1" is the player's score and queen.
-  const auto places = engine::TemplateValue(sceneObject(), "placeTypes");
-  if (!places) return;
+  const auto places = TemplateNumbers(sceneObject(), "placeTypes", 3);
+  if (places.empty()) return;
   _placeTypes.clear();
-  std::stringstream list(*places);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    char* end = nullptr;
-    const long value = std::strtol(item.c_str(), &end, 10);
-    if (end != item.c_str() && value >= 0 && value <= 3) _placeTypes.push_back(static_cast<PlaceType>(value));
-  }
+  for (int place : places) _placeTypes.push_back(static_cast<PlaceType>(place));
 }
 
 void CarromPlayersInfoHintView::EndNow() {
@@ -858,16 +944,10 @@ void MicMultiStateComponent::ApplyState(MicButtonStates state) {
 void MicMultiStateComponent::ReadStates() {
   if (_statesRead) return;
   _statesRead = true;
-  const auto states = engine::TemplateValue(sceneObject(), "activeStates");
-  if (!states) return;
+  const auto states = TemplateNumbers(sceneObject(), "activeStates", 3);
+  if (states.empty()) return;
   _componentsActiveStates.clear();
-  std::stringstream list(*states);
-  std::string item;
-  while (std::getline(list, item, ',')) {
-    char* end = nullptr;
-    const long value = std::strtol(item.c_str(), &end, 10);
-    if (end != item.c_str() && value >= 0 && value <= 3) _componentsActiveStates.push_back(static_cast<MicButtonStates>(value));
-  }
+  for (int state : states) _componentsActiveStates.push_back(static_cast<MicButtonStates>(state));
 }
 
 void MicMultiStateComponent::ApplyData(MicButtonStates state) {
@@ -912,6 +992,7 @@ namespace {
   engine::ComponentRegistry::Register<BetPrizePanel>("BetPrizePanel");
   engine::ComponentRegistry::Register<BetPrizeInfoPanel>("BetPrizeInfoPanel");
   engine::ComponentRegistry::Register<BetInfoPanel>("BetInfoPanel");
+  engine::ComponentRegistry::Register<SingleFlyingTokensComponent>("SingleFlyingTokensComponent");
   engine::ComponentRegistry::Register<CarromPlayersInfoHintView>("CarromPlayersInfoHintView");
   engine::ComponentRegistry::Register<CarromPlayersInfoPanel>("CarromPlayersInfoPanel");
   engine::ComponentRegistry::Register<CarromEmojiItemButton>("CarromEmojiItemButton");

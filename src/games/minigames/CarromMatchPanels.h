@@ -271,6 +271,30 @@ class BetPrizeInfoPanel : public CarromWidget {
   VORL_OPTIONAL_PART(engine::Text, _opponentTokensText);
 };
 
+// Tokens flying from a player's stake to the pot (or from the pot to the winner): the component
+// sits on the place they leave from; its template names the place they go to (`target`) and the
+// layer they fly over (`container`), both looked for among its ancestors' children.
+class SingleFlyingTokensComponent : public CarromWidget {
+ public:
+  uint32_t _flyingItemsAmount = 5;
+  std::string _animationConfigName = "randomOffset";
+  std::string _tokenSprite = "emoji:🪙";
+  void AnimateFromSource(std::function<void()> onCompleted, std::function<void(float)> onItemsMoving);
+  void StartTokensToBankFlyAnimation();
+  int flightsStarted() const { return _flightsStarted; }
+
+ protected:
+  void OnDestroying() override;
+
+ private:
+  engine::SceneObject* FindNear(const char* property) const;
+  engine::Image* TakeToken(engine::SceneObject* container);
+  std::function<void()> _onAnimationCompleted;
+  std::function<void(float)> _onItemsMoving;
+  std::vector<engine::Weak<engine::Image>> _pool;
+  int _flightsStarted = 0;
+};
+
 // The stakes flying into the pot as a match starts, and the pot going to the winner at its end.
 class BetInfoPanel : public CarromWidget {
  public:
@@ -293,6 +317,8 @@ class BetInfoPanel : public CarromWidget {
   BetPrizeInfoPanel* Prize();
   VORL_OPTIONAL_PART(BetPrizeInfoPanel, _betPrizeInfoPanel);
   VORL_OPTIONAL_PART(engine::OpacityGroup, _prizeCanvasGroup);
+  VORL_OPTIONAL_PART(SingleFlyingTokensComponent, _playerFlyingTokens);
+  VORL_OPTIONAL_PART(SingleFlyingTokensComponent, _opponentFlyingTokens);
   engine::Tween _sequence;
 };
 

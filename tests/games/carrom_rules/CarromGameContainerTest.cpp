@@ -135,6 +135,30 @@ TEST_F(CarromContainerTest, TimeOutMovesAndOnlyTheNewestOfSeveral) {
   EXPECT_EQ(resimulated[1].data.StrikerHit, (Vector2f{0.2f, 0.9f}));
 }
 
+// After a gap of several moves (a reconnect) only the last shot is on the wire; it plays once, as
+// the shot of the player who made it, not of the one seen in turn before the gap.
+TEST_F(CarromContainerTest, AfterTwoMissedShotsTheLastPlaysOnceAsItsShootersOwn) {
+  Match& s = *server;
+  Sync();
+  ASSERT_TRUE(s.Hit(0, 0.0f, {0.0f, 0.1f}));
+  ASSERT_TRUE(s.Hit(1, 0.3f, {0.0f, -0.1f}));
+  Sync();
+  ASSERT_EQ(resimulated.size(), 1u);
+  EXPECT_EQ(resimulated[0].data.MoveNum, 2);
+  EXPECT_EQ(resimulated[0].data.PlayerIndex, 1);
+  // Seen in turn: player 0 again; the next gap also ends with player 1's shot, off the line's middle.
+  ASSERT_TRUE(s.Hit(0, -0.2f, {0.1f, 0.2f}));
+  ASSERT_TRUE(s.Hit(1, 0.9f, {0.05f, -0.2f}));
+  Sync();
+  Sync();
+  ASSERT_EQ(resimulated.size(), 2u) << "each state's newest move plays once";
+  EXPECT_EQ(resimulated[1].data.MoveNum, 4);
+  EXPECT_EQ(resimulated[1].data.PlayerIndex, 1);
+  EXPECT_EQ(resimulated[1].data.StrikerHit, (Vector2f{0.05f, -0.2f}));
+  for (int32_t id = 0; id <= s.rules->MaxPieceId(); ++id)
+    EXPECT_EQ(container->GetPiecePosition(id), s.rules->GetPiecePosition(id)) << id;
+}
+
 TEST_F(CarromContainerTest, PlayersPlacesAndTheEnd) {
   Sync();
   vorltest::LogCapture log;

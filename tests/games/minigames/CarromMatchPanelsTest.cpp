@@ -10,6 +10,7 @@
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromScreen.h"
 #include "support/ScreenShowTest.h"
+#include "ui/widgets/effects/FlyingItemsAnimator.h"
 
 namespace vorltest {
 namespace {
@@ -240,6 +241,44 @@ TEST_F(CarromMatchPanelsTest, TheMatchShowsBothMicrophonesOffAndAWaitingRewardPu
   pulse->SetActive(false);
   EXPECT_FALSE(pulse->pulsing());
   EXPECT_FLOAT_EQ(image->alpha(), 1.0f);
+}
+
+// The stakes fly into the pot with their tokens: the pot fills, both stakes empty, and the match
+// opens 4 s after the start, once.
+TEST_F(CarromMatchPanelsTest, TheStakesFlyIntoThePotAndTheMatchOpensOnceAfterFourSeconds) {
+  engine::SceneObject::Create("flying")->MakeComponent<Vorl::Widgets::FlyingItemsAnimator>();
+  auto* screen = Show<CarromMatchmakingScreen>(CarromMatchmakingBetShowParameters{"test", nullptr});
+  ASSERT_TRUE(screen && screen->view());
+  engine::SceneObject* root = screen->view()->sceneObject();
+  auto* panel = root->FindComponent<BetInfoPanel>();
+  ASSERT_TRUE(panel);
+  BetModel bet;
+  bet.chargeValue = 500;
+  bet.prizeValue = 950;
+  int opened = 0;
+  panel->AnimateBetOnStart(bet, nullptr, [&] { ++opened; });
+  auto text = [root](const char* name) { return root->FindChild(name)->FindComponent<engine::Text>()->text(); };
+  EXPECT_EQ(text("_prizeAmountText"), "0");
+  EXPECT_EQ(text("_playerTokensText"), "500");
+  for (const char* side : {"_playerFlyingTokens", "_opponentFlyingTokens"}) {
+    auto* tokens = root->FindChild(side)->FindComponent<SingleFlyingTokensComponent>();
+    ASSERT_TRUE(tokens) << side;
+    EXPECT_EQ(tokens->flightsStarted(), 5) << side;
+  }
+  Seconds(2.1f);
+  EXPECT_EQ(text("_prizeAmountText"), "950");
+  EXPECT_EQ(text("_opponentTokensText"), "0");
+  EXPECT_EQ(opened, 0);
+  Seconds(2.0f);
+  EXPECT_EQ(opened, 1);
+  Seconds(3);
+  EXPECT_EQ(opened, 1);
+
+  // Stopped (the screen hides): nothing opens.
+  panel->AnimateBetOnStart(bet, nullptr, [&] { ++opened; });
+  panel->Stop();
+  Seconds(5);
+  EXPECT_EQ(opened, 1);
 }
 
 }  // namespace
