@@ -1,11 +1,14 @@
 #pragma once
 // The room the player sits in, as the features that run beside the table read it: the player's
-// own id and the room's, whether the room is the tutorial's, and the own profile's changes that
-// the table shows again. The room state answers it.
+// own id and the room's, whether the room is the tutorial's, the seated players' profiles, and
+// the own profile's changes that the table shows again. The room state answers it.
 
 #include <cstdint>
+#include <memory>
 
 namespace Vorl {
+
+class Profile;
 
 class IRoomPresence {
  public:
@@ -17,6 +20,9 @@ class IRoomPresence {
   virtual bool IsTutorialRoom() const = 0;
   // The own profile changed (a name, a photo): the own seat shows it again.
   virtual void UpdateUserProfile() = 0;
+  // The profile of the seated player of that id, whose changes the seat shows; none when no
+  // seated player has it.
+  virtual std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const = 0;
 };
 
 }  // namespace Vorl

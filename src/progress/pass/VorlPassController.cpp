@@ -19,8 +19,7 @@
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
 #include "progress/pets/PetsController.h"
-#include "room/game/Player.h"
-#include "room/game/RoomState.h"
+#include "data/player/IRoomPresence.h"
 #include "shop/payments/MobilePayments.h"
 #include "ui/framework/Openers.h"
 #include "ui/framework/UiTypes.h"
@@ -72,7 +71,7 @@ VorlPassController::~VorlPassController() {
 }
 
 void VorlPassController::SetupDependencies(BackendConnection* backendConnection, DatingRoutesController* datingRoutesController,
-                                           PetsController* petsController, MobilePayments* mobilePayments, RoomState* roomState) {
+                                           PetsController* petsController, MobilePayments* mobilePayments, IRoomPresence* roomState) {
   _backendConnection = backendConnection;
   _datingRoutesController = datingRoutesController;
   if (_petsSubscribed && _petsController) _petsController->onPetActivated.Remove({this, &VorlPassController::ClearCache});
@@ -249,12 +248,8 @@ void VorlPassController::PurchaseVorlPass(const Config::VorlPassPremiumPackInfo&
       [this, receiverUserId, onSuccess = std::move(onSuccess)] {
         if (onSuccess) onSuccess();
         if (receiverUserId != 0) {
-          if (_roomState)
-            for (const auto& player : _roomState->players)
-              if (player && player->profile && player->profile->userId == receiverUserId) {
-                if (player->profile->vorlPassParams) player->profile->vorlPassParams->premium = true;
-                break;
-              }
+          if (std::shared_ptr<Profile> seated = _roomState ? _roomState->SeatedProfile(receiverUserId) : nullptr)
+            if (seated->vorlPassParams) seated->vorlPassParams->premium = true;
           onVpForUserSent.Invoke(receiverUserId);
           Logg::Log("[VorlPassController] PurchaseVorlPass for user " + std::to_string(receiverUserId));
           return;

@@ -22,7 +22,7 @@ namespace Vorl {
 class DatingRoutesController;
 class MobilePayments;
 class PetsController;
-class RoomState;
+class IRoomPresence;
 namespace Network {
 class BackendConnection;
 namespace Events {
@@ -43,7 +43,7 @@ class VorlPassController {
   ~VorlPassController();
 
   void SetupDependencies(Network::BackendConnection* backendConnection, DatingRoutesController* datingRoutesController,
-                         PetsController* petsController, MobilePayments* mobilePayments = nullptr, RoomState* roomState = nullptr);
+                         PetsController* petsController, MobilePayments* mobilePayments = nullptr, IRoomPresence* roomState = nullptr);
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   DatingRoutesController* datingRoutesController() const { return _datingRoutesController; }
   PetsController* petsController() const { return _petsController; }
@@ -127,7 +127,7 @@ class VorlPassController {
   DatingRoutesController* _datingRoutesController = nullptr;
   PetsController* _petsController = nullptr;
   MobilePayments* _mobilePayments = nullptr;
-  RoomState* _roomState = nullptr;
+  IRoomPresence* _roomState = nullptr;
   std::vector<Config::VorlPassLevel> _levels;
   int _enterLobbyCount = 0;
   bool _isPromoShown = false;

@@ -37,6 +37,12 @@ void RoomState::LogVerbose(const std::string& text) const {
 
 uint64_t RoomState::OwnUserId() const { return _playerStats ? _playerStats->profile().userId : 0; }
 
+std::shared_ptr<Profile> RoomState::SeatedProfile(uint64_t userId) const {
+  for (const auto& player : players)
+    if (player && player->profile && player->profile->userId == userId) return player->profile;
+  return nullptr;
+}
+
 std::shared_ptr<Profile> RoomState::OwnProfileObject() const {
   // The player state owns its profile object for as long as the app runs; seats only borrow it.
   if (!_playerStats) return nullptr;
