@@ -12,7 +12,8 @@
 //    something to collect: at most 0.2 ms of main-thread time a frame, the whole frame counted
 //    (BM_PetsHouse30Ticking against BM_PetsHouse30Still, the same house with no routine running);
 //  - that house opening (its floors, slots and pet views made and shown): no frame over 33 ms
-//    (BM_PetsHouseOpening; the house's floors hold three places each, so ten floors of three);
+//    (BM_PetsHouseOpening; the house's floors hold three places each, so ten floors of three; the house
+//    makes its floors and pet views a part at a time, so the opening spreads over a few frames);
 //  - 500 pets sorted and set into the gallery's grid: at most 5 ms (BM_Pets500SortAndSet, and into
 //    the empty grid BM_Pets500SortAndFirstSet, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
 //    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound).

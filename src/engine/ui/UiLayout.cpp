@@ -614,10 +614,34 @@ void VirtualList::SetBinder(Binder binder) {
   if (_impl) _impl->binder = std::move(binder);
 }
 
+bool VirtualList::RowsInUseKeepTheirKinds(int below) const {
+  if (!_impl || !_impl->model || !_impl->model->kinds) return true;
+  for (auto it = _impl->rows.begin(); it != _impl->rows.end(); ++it) {
+    if (!InUse(it.key())) continue;
+    const int index = it.key()->property("itemIndex").toInt();
+    if (index < below && it.key()->property("kind").toString().toStdString() != _impl->model->kinds(index)) return false;
+  }
+  return true;
+}
+
 void VirtualList::SetItemCount(int count) {
   if (!_impl || !_impl->model) return;
-  _impl->model->Reset(std::max(0, count));
+  count = std::max(0, count);
+  RowModel& model = *_impl->model;
+  const int before = model.count;
+  // A list with rows keeps the rows that stay, bound again where they stand, and makes only the
+  // rows it gains. A list emptied, filled from empty, or whose rows in sight now hold another
+  // kind is laid out anew.
+  if (before == 0 || count == 0 || !RowsInUseKeepTheirKinds(std::min(before, count))) {
+    model.Reset(count);
+    ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
+    return;
+  }
+  if (count > before) model.Insert(before, count - before);
+  else if (count < before) model.Remove(count, before - count);
+  if (_impl->view) QMetaObject::invokeMethod(_impl->view, "forceLayout");
   ui::ProcessPendingUiWorkAround(_impl ? _impl->view : nullptr);
+  RefreshItems();
 }
 
 void VirtualList::InsertItems(int index, int count) {

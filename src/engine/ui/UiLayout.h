@@ -146,6 +146,7 @@ class VirtualList : public UiBehaviour,
   ~VirtualList() override;
   void SetKindProvider(KindProvider provider);
   void SetBinder(Binder binder);
+  // A new count keeps the rows that stay (bound again) and makes only the new ones.
   void SetItemCount(int count);
   int itemCount() const;
   // Inserts or removes rows at an index; the rows in sight stay where they are.
@@ -201,6 +202,8 @@ class VirtualList : public UiBehaviour,
   // Rows kept in the view's pool beyond as many as are in use.
   static constexpr int kSparePooledRows = 6;
   bool Ready(void* row) const;
+  // Whether every row in use below that index shows the kind its index has now.
+  bool RowsInUseKeepTheirKinds(int below) const;
   std::unique_ptr<Impl> _impl;
 };
 

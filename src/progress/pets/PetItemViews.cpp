@@ -228,15 +228,10 @@ void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> 
 
 void PetsOsaGridAdapter::SetData(const std::vector<PetsGalleryItem>& pets) {
   // The cells in view are bound again where they stand: a new list makes cells only for the count
-  // it adds (a reset of the grid would make every cell in view anew).
-  const int before = count();
+  // it adds.
   _data = pets;
   if (!Ready()) return;
-  const int after = count();
-  if (before == 0 || after == 0) _list->SetItemCount(after);
-  else if (after > before) _list->InsertItems(before, after - before);
-  else if (after < before) _list->RemoveItems(after, before - after);
-  _list->RefreshItems();
+  _list->SetItemCount(count());
 }
 
 void PetsOsaGridAdapter::SetDataInItem(const PetsGalleryItem& pet) {

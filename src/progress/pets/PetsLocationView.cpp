@@ -1,11 +1,13 @@
 #include "progress/pets/PetsLocationView.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "data/config/GameConfig.h"
 #include "net/records/PetRecords.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonAnimation.h"
@@ -34,6 +36,29 @@ constexpr FloorBackground kFloorBackgrounds[] = {
     {FloorBackgroundTypes::floor3, "floor3", "🖼️🕯️🖼️"}, {FloorBackgroundTypes::floor4, "floor4", "🎈🧸🎈"},
     {FloorBackgroundTypes::floor5, "floor5", "🌙⭐🌙"},
 };
+
+// The house is made a part at a time: the floors and pet views one frame makes stop at this much
+// of the main thread, and the rest come in the next frames, the floors in view first. The first
+// part a frame asks for is always made, so the house never stalls.
+constexpr std::chrono::milliseconds kHouseFrameBudget{12};
+
+struct HouseFrameBudget {
+  int64_t frame = -1;
+  std::chrono::steady_clock::time_point started;
+};
+
+bool HouseFrameHasRoom() {
+  static HouseFrameBudget budget;
+  const int64_t frame = engine::Time::frameCount();
+  const auto now = std::chrono::steady_clock::now();
+  // A frame number seen long ago is a clock started anew (tests reset it), not this frame.
+  if (budget.frame != frame || now - budget.started > std::chrono::seconds(1)) {
+    budget.frame = frame;
+    budget.started = now;
+    return true;
+  }
+  return now - budget.started < kHouseFrameBudget;
+}
 
 }  // namespace
 
@@ -202,6 +227,12 @@ void PetsSlotView::OnSlotChanged(Config::PetLocationSlot* slot) {
   auto pet = slot->pet;
   StartCoroutine([](std::shared_ptr<Merovint::Utils::ProgressWithResultState<PetView*>> s, engine::SceneObject* parent,
                     std::shared_ptr<Config::Pet> forPet, engine::Weak<PetsSlotView> self, uint64_t number) -> engine::Routine {
+    while (!HouseFrameHasRoom()) {
+      co_await engine::NextFrame();
+      // The slot moved on while its pet waited for its frame: nothing is made for it.
+      PetsSlotView* waiting = self.get();
+      if (!waiting || number != waiting->_loadNumber) co_return;
+    }
     co_await PetsResourcesProvider::CreatePetView(s, *forPet, parent);
     PetsSlotView* view = self.get();
     PetView* made = s->isFailed() ? nullptr : s->result();
@@ -320,32 +351,60 @@ PetsFloorView* PetsLocationView::GetPetFloorItemView() {
 
 void PetsLocationView::Initialize(Config::PetLocation* location, PetPressed onPetPressed, std::weak_ptr<void> owner) {
   Bind();
+  StopMakingFloors();
   for (PetsFloorView* pooled : _floorViewsPool) pooled->SetActive(false);
+  _onPetPressed = std::move(onPetPressed);
   if (location) {
-    // A house of more floors than a player can climb shows its first ones: each floor is a view
-    // of its own, made in this frame.
+    // A house of more floors than a player can climb shows its first ones.
     if (location->floors.size() > kMaxShownFloors)
       Logg::LogError("PetsLocationView: location " + location->id + " has " + std::to_string(location->floors.size()) +
                      " floors; the first " + std::to_string(kMaxShownFloors) + " are shown");
-    size_t shown = 0;
-    for (Config::PetFloor& floor : location->floors) {
-      if (shown++ == kMaxShownFloors) break;
-      PetsFloorView* view = GetPetFloorItemView();
-      if (!view) {
-        Logg::LogError("PetsLocationView: no floor view to show floor " + floor.id);
-        break;
-      }
-      // The first floor ends up last among the children: the bottom of the house.
-      view->sceneObject()->SetSiblingIndex(0);
-      view->Initialize(floor, [self = weak<PetsLocationView>()](const std::shared_ptr<Config::Pet>& pet, engine::RectTransform* rect) {
-        if (auto* v = self.get()) v->OnPetPressed(pet, rect);
-      }, owner);
-      _floorViews.push_back(view);
-    }
+    _pendingLocation = location;
+    _pendingOwner = owner;
+    _pendingHasOwner = !owner.expired();
+    // The bottom floors, those in view, come in this frame; the ones above over the next frames.
+    if (MakeFloorsWhileThereIsRoom()) _floorsRoutine = StartCoroutine(MakeFloorsRoutine());
   }
-  _onPetPressed = std::move(onPetPressed);
   DisableNameTitles();
 }
+
+bool PetsLocationView::MakeFloorsWhileThereIsRoom() {
+  Config::PetLocation* location = _pendingLocation;
+  if (!location || (_pendingHasOwner && _pendingOwner.expired())) return false;
+  const size_t shown = std::min(location->floors.size(), kMaxShownFloors);
+  while (_floorViews.size() < shown) {
+    if (!HouseFrameHasRoom()) return true;
+    Config::PetFloor& floor = location->floors[_floorViews.size()];
+    PetsFloorView* view = GetPetFloorItemView();
+    if (!view) {
+      Logg::LogError("PetsLocationView: no floor view to show floor " + floor.id);
+      break;
+    }
+    // The first floor ends up last among the children: the bottom of the house.
+    view->sceneObject()->SetSiblingIndex(0);
+    view->Initialize(floor, [self = weak<PetsLocationView>()](const std::shared_ptr<Config::Pet>& pet, engine::RectTransform* rect) {
+      if (auto* v = self.get()) v->OnPetPressed(pet, rect);
+    }, _pendingOwner);
+    view->DisableNameTitles();
+    _floorViews.push_back(view);
+  }
+  _pendingLocation = nullptr;
+  return false;
+}
+
+engine::Routine PetsLocationView::MakeFloorsRoutine() {
+  do co_await engine::NextFrame();
+  while (MakeFloorsWhileThereIsRoom());
+}
+
+void PetsLocationView::StopMakingFloors() {
+  StopCoroutine(_floorsRoutine);
+  _floorsRoutine = {};
+  _pendingLocation = nullptr;
+  _pendingOwner.reset();
+}
+
+bool PetsLocationView::makingFloors() const { return _pendingLocation != nullptr; }
 
 void PetsLocationView::UpdateLocation(Config::PetLocation* location, std::weak_ptr<void> owner) {
   if (!location) return;
@@ -354,6 +413,7 @@ void PetsLocationView::UpdateLocation(Config::PetLocation* location, std::weak_p
 }
 
 void PetsLocationView::Clear() {
+  StopMakingFloors();
   for (PetsFloorView* view : _floorViews) {
     view->MoveToPool();
     view->SetActive(false);

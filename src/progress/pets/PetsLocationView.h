@@ -176,6 +176,8 @@ class PetsLocationView : public engine::Component, public UI::DeclaredParts {
   void DisableNameTitles();
   void OnPetPressed(const std::shared_ptr<Config::Pet>& pet, engine::RectTransform* rect);
   const std::vector<PetsFloorView*>& floorViews() const { return _floorViews; }
+  // Whether floors of the location are still to be made (they come over the next frames).
+  bool makingFloors() const;
   // The slot view that shows the pet with that id, or none.
   PetsSlotView* FindSlotView(const std::string& petId) const;
 
@@ -185,11 +187,19 @@ class PetsLocationView : public engine::Component, public UI::DeclaredParts {
  private:
   void Bind();
   PetsFloorView* GetPetFloorItemView();
+  // Makes the next floors while this frame has room; true when some are left for later frames.
+  bool MakeFloorsWhileThereIsRoom();
+  engine::Routine MakeFloorsRoutine();
+  void StopMakingFloors();
   VORL_OPTIONAL_PART(engine::SceneObject, _content);
   engine::SceneObject* _floorTemplate = nullptr;
   std::vector<PetsFloorView*> _floorViewsPool;
   std::vector<PetsFloorView*> _floorViews;
   PetPressed _onPetPressed;
+  Config::PetLocation* _pendingLocation = nullptr;
+  std::weak_ptr<void> _pendingOwner;
+  bool _pendingHasOwner = false;
+  engine::RoutineHandle _floorsRoutine;
 };
 
 }  // namespace Vorl

@@ -283,6 +283,8 @@ void PetsMergeView::Show(const std::string& mergePetId, std::vector<PetsGalleryI
   if (_mergeContent) _mergeContent->SetActive(true);
   _isHidden = false;
   _mergeButton->HideLoading();
+  // A merge done before in this visit left its button off: a new pair takes presses again.
+  if (engine::Button* button = _mergeButton->button()) button->SetInteractable(true);
   if (_screenTitle) _screenTitle->SetText(_mergeTitleText);
   const auto chosen = std::find_if(petDataList.begin(), petDataList.end(), [&](const PetsGalleryItem& pet) { return pet && pet->id == mergePetId; });
   if (chosen == petDataList.end()) {

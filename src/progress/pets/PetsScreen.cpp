@@ -141,6 +141,7 @@ engine::Routine PetsScreen::OnShowing(UI::ProgressStatePtr state, std::any param
         _isForeignLocation = true;
         _foreignLocation = std::make_shared<Config::PetLocation>(location);
         Initialization(_foreignLocation.get());
+        co_await WaitForTheHouse();
         co_return;
       }
   }
@@ -162,6 +163,7 @@ engine::Routine PetsScreen::OnShowing(UI::ProgressStatePtr state, std::any param
       _foreignLocation = fetched->result();
       Initialization(_foreignLocation.get());
       if (auto* view = _view()) view->UpdateStorageIcon();
+      co_await WaitForTheHouse();
       co_return;
     }
     if (given->needShowStorage) {
@@ -173,6 +175,16 @@ engine::Routine PetsScreen::OnShowing(UI::ProgressStatePtr state, std::any param
   _foreignLocation.reset();
   Initialization();
   if (auto* view = _view()) view->UpdateStorageIcon();
+  co_await WaitForTheHouse();
+}
+
+engine::Routine PetsScreen::WaitForTheHouse() {
+  // Bounded: a house never takes more than a few seconds of frames to stand.
+  for (int frame = 0; frame < 600; ++frame) {
+    PetsScreenView* view = _view();
+    if (!view || !view->locationView() || !view->locationView()->makingFloors()) co_return;
+    co_await engine::NextFrame();
+  }
 }
 
 engine::Routine PetsScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -506,6 +518,9 @@ void PetsScreenView::StartScroll(float target) {
 }
 
 engine::Routine PetsScreenView::ScrollToBottomRoutine() {
+  // The preview climbs the whole house: the floors still coming are waited for, and the frame
+  // after the last one gives the house its full height.
+  while (_locationView && _locationView->makingFloors()) co_await engine::NextFrame();
   co_await engine::NextFrame();
   _scrollArea->SetVerticalNormalizedPosition(0);
   if (engine::Preferences::HasKey(kPreviewScrollShown)) co_return;

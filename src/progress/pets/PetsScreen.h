@@ -59,6 +59,8 @@ class PetsScreen : public UI::AScreenViewModelWithStat<PetsScreenView> {
 
   void Initialization();
   void Initialization(Config::PetLocation* location);
+  // The screen counts as shown once its house stands: floors come over a few frames.
+  engine::Routine WaitForTheHouse();
   void CheckShowHelp();
   void OnInfoPressed();
   void OnGoGalleryScreenPressed();

@@ -393,6 +393,28 @@ TEST_F(PetsGalleryEndToEndTest, TheGalleryShowsTheServersPetsRarestFirstAndMerge
   EXPECT_EQ(Gallery()->grid()->count(), 4);
 }
 
+TEST_F(PetsGalleryEndToEndTest, ASecondMergeInTheSameVisitTakesPressesAgain) {
+  for (const char* id : {"p-owl-c", "p-owl-d"}) {
+    nlohmann::json owl = pets.pets[3];
+    owl["id"] = id;
+    pets.pets.push_back(owl);
+  }
+  Start();
+  ASSERT_TRUE(OpenGallery());
+  for (const auto& [first, second] : std::vector<std::pair<std::string, std::string>>{{"p-owl-a", "p-owl-b"}, {"p-owl-c", "p-owl-d"}}) {
+    SCOPED_TRACE(first);
+    Gallery()->OnPetInfoPressed(PetById(first));
+    Click(Gallery()->updateButton());
+    ASSERT_TRUE(PickCandidate(second));
+    EXPECT_TRUE(Gallery()->mergeButton()->interactable());
+    Click(Gallery()->mergeButton());
+    ASSERT_TRUE(StepUntil([&] { return Gallery()->mergeResultShown(); }, 300));
+    Click(engine::TemplateParts(Gallery()->mergeView()->mergedPanel()->sceneObject()).Find<engine::Button>("_goToGalleryButton"));
+    Step(3);
+  }
+  EXPECT_EQ(pets.merged, (std::vector<std::string>{"p-owl-a+p-owl-b", "p-owl-c+p-owl-d"}));
+}
+
 TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelBesideTheLockWithoutMarks) {
   for (auto& pet : pets.pets) {
     if (pet["id"] == "p-owl-a") pet["isNew"] = true;

@@ -439,6 +439,56 @@ TEST_F(UiMotionTest, ARowReusedForTheIndexItShowedLastShowsTheRecordThatIndexHol
   EXPECT_LT(inSight.back(), 50) << "a waiting row counts as in sight";
 }
 
+// A new count on a list with rows keeps the rows that stay, showing what their indices hold now,
+// and makes only the rows it gains; rows whose indices now hold another kind are laid out anew.
+TEST_F(UiMotionTest, ANewCountKeepsTheRowsThatStayAndMakesOnlyTheNewOnes) {
+  SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
+  auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
+  std::vector<std::string> records = {"a", "b", "c"};
+  std::string firstKind = "line";
+  list->SetKindProvider([&](int index) { return index == 0 ? firstKind : std::string("line"); });
+  list->SetBinder([&](SceneObject* row, int index) {
+    const bool known = index >= 0 && index < static_cast<int>(records.size());
+    engine::TemplateParts(row).Get<engine::Text>("_label")->SetText(known ? records[static_cast<size_t>(index)] : "?");
+  });
+  auto shown = [&](int index) {
+    SceneObject* row = list->ViewForIndex(index);
+    return row ? engine::TemplateParts(row).Get<engine::Text>("_label")->text() : std::string("(no row)");
+  };
+  list->SetItemCount(3);
+  Step(2, kDt);
+  const struct {
+    const char* name;
+    std::vector<std::string> records;
+    const char* firstKind;
+    bool rowsKept;
+  } cases[] = {
+      {"more rows", {"d", "e", "f", "g", "h"}, "line", true},
+      {"fewer rows", {"i", "j"}, "line", true},
+      {"as many rows", {"k", "l"}, "line", true},
+      {"the first row of another kind", {"m", "n"}, "header", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<engine::Weak<SceneObject>> before;
+    for (int i = 0; i < list->itemCount(); ++i) before.push_back(list->ViewForIndex(i) ? list->ViewForIndex(i)->weak() : engine::Weak<SceneObject>());
+    records = c.records;
+    firstKind = c.firstKind;
+    list->SetItemCount(static_cast<int>(records.size()));
+    const size_t kept = std::min(before.size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(shown(static_cast<int>(i)), records[i]) << "row " << i;
+      if (i >= kept) continue;
+      const bool sameRow = before[i].get() && before[i].get() == list->ViewForIndex(static_cast<int>(i));
+      EXPECT_EQ(sameRow, c.rowsKept) << "row " << i;
+    }
+    ASSERT_NE(list->ViewForIndex(0), nullptr);
+    EXPECT_EQ(list->ViewForIndex(0)->name(), std::string("Item ") + c.firstKind);
+    Step(2, kDt);
+    for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(shown(static_cast<int>(i)), records[i]) << "later, row " << i;
+  }
+}
+
 TEST_F(UiMotionTest, ARowTheListLetGoMakesNoTemplateWhileItsItemsAwaitDeletion) {
   SceneObject* root = engine::Prefabs::Instantiate("Dialogs/hdpi/SampleListDlg", engine::Ui::canvas());
   auto* list = engine::TemplateParts(root).Get<engine::VirtualList>("_list");
