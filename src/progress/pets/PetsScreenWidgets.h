@@ -60,6 +60,28 @@ class PetsScrollArrow : public engine::Component, public UI::DeclaredParts {
   uint64_t _foodSubscription = 0;
 };
 
+// The house's places: occupied of all, an alert mark while some are free, and a hint of what the
+// number means on a press while the house is not full.
+class PetSlotsInfoView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const std::vector<Config::PetLocationSlot>& slots);
+  void OnPressed();
+  bool isFull() const { return _isFull; }
+  engine::Text* slotCountText() const { return _slotCountText; }
+  bool alertShown() const;
+  bool hintShown() const;
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _slotCountText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
+  VORL_OPTIONAL_PART(engine::Text, _hint);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  bool _isFull = false;
+};
+
 class PetsStorageIconView : public engine::Component, public UI::DeclaredParts {
  public:
   void Initialize(uint64_t amount, bool isPoint, std::function<void()> onButtonPressed);
