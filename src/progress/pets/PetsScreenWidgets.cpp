@@ -216,6 +216,7 @@ void PetInfoPanel::SetPet(std::shared_ptr<Config::Pet> pet, engine::RectTransfor
   if (_hintText) _hintText->sceneObject()->SetActive(false);
   _isHide = false;
   if (_petNameText) _petNameText->SetText(_pet ? _pet->name : std::string());
+  if (_petBoxAmountView) _petBoxAmountView->Initialize(_pet && _pet->production ? _pet->production->petBox : nullptr);
   UpdatePanel();
   CheckFoodAmount();
   // The hint shows only when a feeding is asked for.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "progress/pets/PetInfoItem.h"
 #include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsSpriteChanger.h"
@@ -25,6 +26,7 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+
 
 class PetsController;
 namespace Config {
@@ -166,6 +168,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   PetResourceView* resourceView() const { return _resourceView; }
   engine::Text* hintText() const { return _hintText; }
   FeedButtonView* feedButton() const { return _feedButton; }
+  PetBoxAmountView* petBoxAmountView() const { return _petBoxAmountView; }
   bool timerShown() const;
   bool timeToFeedShown() const;
 
@@ -182,6 +185,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(PetsSpriteChanger, _feedIcon);
   VORL_OPTIONAL_PART(FeedButtonView, _feedButton);
   VORL_OPTIONAL_PART(PetResourceView, _resourceView);
+  VORL_OPTIONAL_PART(PetBoxAmountView, _petBoxAmountView);
   VORL_OPTIONAL_PART(engine::Text, _petNameText);
   VORL_OPTIONAL_PART(engine::Text, _hintText);
   VORL_OPTIONAL_BUTTON(_removeButton, OnRemoveSlotPressed());
