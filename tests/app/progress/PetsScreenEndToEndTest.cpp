@@ -439,6 +439,10 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   Start();
   ASSERT_TRUE(OpenGallery());
   Step(2);
+  // One of the five pets is locked: the screen counts it alone.
+  auto* galleryScreen = dynamic_cast<Vorl::PetsGalleryScreen*>(uiManager->currentScreen());
+  ASSERT_NE(galleryScreen, nullptr);
+  EXPECT_EQ(galleryScreen->GetPetsCount(), 1u);
   std::vector<Vorl::PetGridItem*> cards;
   Gallery()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
   const auto card = [&](const std::string& id) -> Vorl::PetGridItem* {
