@@ -367,6 +367,20 @@ Rectangle {
             Text { objectName: "_productView2"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
             Text { objectName: "_productView3"; visible: false; textFormat: Text.StyledText; color: Theme.textOnLight; font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true } }
         }
+        Row {
+            objectName: "_petBoxAmountView"
+            property var components: ["PetBoxAmountView"]
+            visible: false
+            anchors { right: parent.right; top: statusRow.bottom; rightMargin: Theme.spacingLarge; topMargin: 12 }
+            spacing: 4
+            Text { text: "🎁"; font.pixelSize: Theme.fontBody }
+            Text {
+                objectName: "_amount"
+                textFormat: Text.PlainText
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
         Text {
             objectName: "_hintText"
             anchors { left: parent.left; right: parent.right; bottom: feed.top; margins: Theme.spacing }

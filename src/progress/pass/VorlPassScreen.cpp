@@ -343,7 +343,9 @@ void VorlPassScreen::CollectReward(const RewardPtr& reward, engine::RectTransfor
   if (!reward || !reward->prizes) return;
   for (const auto& product : reward->prizes->products)
     if (product.id == ProductType::Food) {
-      // The pets' own reward dialog takes the food; nothing is added here.
+      // The food reaches the pets' stock at once, once; the pets' received dialog only tells of it.
+      if (ProgressCollaborators::Of(_links) && ProgressCollaborators::Of(_links)->petsController)
+        ProgressCollaborators::Of(_links)->petsController->AddFood(product);
       if (UI::Openers::hasInstance())
         UI::Openers::instance()->ShowDialogOverOthers<UI::PetsReceiveDialogKey>(
             FeatureDialogs::PetReceiveOpenParams{std::any(product), std::any()});

@@ -119,10 +119,20 @@ engine::Routine PetsGalleryScreen::OnShowing(UI::ProgressStatePtr state, std::an
   if (auto* view = _view()) view->Initialize();
 }
 
-std::vector<PetsGalleryItem> PetsGalleryScreen::GetSortedPets() const {
+const std::vector<PetsGalleryItem>* PetsGalleryScreen::ShownPets() const {
   PetsController* pets = petsController();
+  return pets ? &pets->GetAllPets() : _shown ? &_shown->pets : nullptr;
+}
+
+size_t PetsGalleryScreen::GetPetsCount() const {
+  const std::vector<PetsGalleryItem>* all = ShownPets();
+  if (!all) return 0;
+  return static_cast<size_t>(std::count_if(all->begin(), all->end(), [](const PetsGalleryItem& pet) { return pet && pet->isLocked; }));
+}
+
+std::vector<PetsGalleryItem> PetsGalleryScreen::GetSortedPets() const {
   std::vector<PetsGalleryItem> out;
-  const std::vector<PetsGalleryItem>* all = pets ? &pets->GetAllPets() : _shown ? &_shown->pets : nullptr;
+  const std::vector<PetsGalleryItem>* all = ShownPets();
   if (!all) return out;
   for (const auto& pet : *all)
     if (pet) out.push_back(pet);
@@ -140,8 +150,7 @@ void PetsGalleryScreen::SortPets(std::vector<PetsGalleryItem>& pets) {
 
 std::vector<PetsGalleryItem> PetsGalleryScreen::FindMatchedPets(const PetsGalleryItem& data) const {
   std::vector<PetsGalleryItem> out;
-  PetsController* pets = petsController();
-  const std::vector<PetsGalleryItem>* all = pets ? &pets->GetAllPets() : _shown ? &_shown->pets : nullptr;
+  const std::vector<PetsGalleryItem>* all = ShownPets();
   if (!all || !data) return out;
   for (const auto& pet : *all)
     if (pet && pet->Equals(*data)) out.push_back(pet);

@@ -42,10 +42,14 @@ class PetsGalleryScreen : public UI::AScreenViewModelWithStat<PetsGalleryScreenV
   static void SortPets(std::vector<PetsGalleryItem>& pets);
   // The pets equal to `data` (kind and level), itself included, in the list's order.
   std::vector<PetsGalleryItem> FindMatchedPets(const PetsGalleryItem& data) const;
+  // How many of the pets are locked.
+  size_t GetPetsCount() const;
   void GoPreviousScreen();
   const Shown* shown() const { return _shown ? &*_shown : nullptr; }
 
  private:
+  // The controller's pets, or those a picture of the screen was given; none without either.
+  const std::vector<PetsGalleryItem>* ShownPets() const;
   std::optional<Shown> _shown;
 };
 

@@ -216,6 +216,7 @@ void PetInfoPanel::SetPet(std::shared_ptr<Config::Pet> pet, engine::RectTransfor
   if (_hintText) _hintText->sceneObject()->SetActive(false);
   _isHide = false;
   if (_petNameText) _petNameText->SetText(_pet ? _pet->name : std::string());
+  if (_petBoxAmountView) _petBoxAmountView->Initialize(_pet && _pet->production ? _pet->production->petBox : nullptr);
   UpdatePanel();
   CheckFoodAmount();
   // The hint shows only when a feeding is asked for.
@@ -440,7 +441,32 @@ bool PetsLobbyButton::tutorialIconShown() const { return _tutorialIcon && _tutor
 
 bool PetsLobbyButton::timerShown() const { return _petTimer && _petTimer->sceneObject()->isActive(); }
 
+// ---- PetSlotsInfoView
+
+void PetSlotsInfoView::Initialize(const std::vector<Config::PetLocationSlot>& slots) {
+  BindDeclaredParts(engine::TemplateParts(sceneObject()));
+  const size_t occupied = static_cast<size_t>(std::count_if(slots.begin(), slots.end(), [](const Config::PetLocationSlot& slot) {
+    return !slot.IsEmpty();
+  }));
+  if (_slotCountText) _slotCountText->SetText(std::to_string(occupied) + "/" + std::to_string(slots.size()));
+  _isFull = occupied == slots.size();
+  if (_alertIcon) _alertIcon->SetActive(!_isFull);
+  if (_hint) _hint->sceneObject()->SetActive(false);
+}
+
+void PetSlotsInfoView::OnPressed() {
+  if (_isFull || !_hint) return;
+  _hint->SetText(UI::Dialogs::Loc("ostrel_pet_screen_hint", "The number of available places for accommodation in the house."));
+  _hint->sceneObject()->SetActive(true);
+  Statistic::Send("pets_button_click", "ostrel_pet_screen_hint", "");
+}
+
+bool PetSlotsInfoView::alertShown() const { return _alertIcon && _alertIcon->isActive(); }
+
+bool PetSlotsInfoView::hintShown() const { return _hint && _hint->sceneObject()->isActive(); }
+
 [[maybe_unused]] const bool kPetsScreenWidgetsRegistered = [] {
+  engine::ComponentRegistry::Register<PetSlotsInfoView>("PetSlotsInfoView");
   engine::ComponentRegistry::Register<PetsScrollArrow>("PetsScrollArrow");
   engine::ComponentRegistry::Register<PetsStorageIconView>("PetsStorageIconView");
   engine::ComponentRegistry::Register<TemporaryPetEventIconView>("TemporaryPetEventIconView");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
+#include "progress/pets/PetInfoItem.h"
 #include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetsSpriteChanger.h"
@@ -25,6 +26,7 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
+
 
 class PetsController;
 namespace Config {
@@ -58,6 +60,28 @@ class PetsScrollArrow : public engine::Component, public UI::DeclaredParts {
   PetsController* _petsController = nullptr;
   std::weak_ptr<void> _controllerLife;
   uint64_t _foodSubscription = 0;
+};
+
+// The house's places: occupied of all, an alert mark while some are free, and a hint of what the
+// number means on a press while the house is not full.
+class PetSlotsInfoView : public engine::Component, public UI::DeclaredParts {
+ public:
+  void Initialize(const std::vector<Config::PetLocationSlot>& slots);
+  void OnPressed();
+  bool isFull() const { return _isFull; }
+  engine::Text* slotCountText() const { return _slotCountText; }
+  bool alertShown() const;
+  bool hintShown() const;
+
+ protected:
+  void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _slotCountText);
+  VORL_OPTIONAL_PART(engine::SceneObject, _alertIcon);
+  VORL_OPTIONAL_PART(engine::Text, _hint);
+  VORL_OPTIONAL_BUTTON(_button, OnPressed());
+  bool _isFull = false;
 };
 
 class PetsStorageIconView : public engine::Component, public UI::DeclaredParts {
@@ -144,6 +168,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   PetResourceView* resourceView() const { return _resourceView; }
   engine::Text* hintText() const { return _hintText; }
   FeedButtonView* feedButton() const { return _feedButton; }
+  PetBoxAmountView* petBoxAmountView() const { return _petBoxAmountView; }
   bool timerShown() const;
   bool timeToFeedShown() const;
 
@@ -160,6 +185,7 @@ class PetInfoPanel : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(PetsSpriteChanger, _feedIcon);
   VORL_OPTIONAL_PART(FeedButtonView, _feedButton);
   VORL_OPTIONAL_PART(PetResourceView, _resourceView);
+  VORL_OPTIONAL_PART(PetBoxAmountView, _petBoxAmountView);
   VORL_OPTIONAL_PART(engine::Text, _petNameText);
   VORL_OPTIONAL_PART(engine::Text, _hintText);
   VORL_OPTIONAL_BUTTON(_removeButton, OnRemoveSlotPressed());

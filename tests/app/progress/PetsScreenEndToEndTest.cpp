@@ -157,10 +157,19 @@ TEST_F(PetsScreenEndToEndTest, AHouseOfAThousandFloorsShowsItsFirstOnesAndStillP
 TEST_F(PetsScreenEndToEndTest, APetsPanelFollowsItsOwnTicksAndShortFoodOnlyShowsTheHint) {
   // Little food: the dog's next feeding costs more than the stock once it has ticked twice.
   pets.module["food"]["count"] = 1;
+  // The dog also brings three pet boxes a full storage.
+  for (auto& floor : pets.module["locations"][0]["floors"])
+    for (auto& slot : floor["slots"])
+      if (slot.contains("pet") && slot["pet"].value("id", "") == "p-dog") slot["pet"]["production"]["petBox"] = {{"type", 2}, {"count", 3}};
   Start();
   ASSERT_TRUE(Open());
+  Tap("p-cat");
+  ASSERT_NE(View()->infoPanel()->petBoxAmountView(), nullptr);
+  EXPECT_FALSE(View()->infoPanel()->petBoxAmountView()->sceneObject()->isActive()) << "the cat brings no box";
   Tap("p-dog");
   auto* panel = View()->infoPanel();
+  EXPECT_TRUE(panel->petBoxAmountView()->sceneObject()->isActive());
+  EXPECT_EQ(panel->petBoxAmountView()->amountText()->text(), "3");
   EXPECT_FLOAT_EQ(panel->fillAmount(), 0.25f);
   EXPECT_TRUE(panel->timerShown());
   EXPECT_EQ(panel->foodCountText()->text(), "1");
@@ -430,6 +439,10 @@ TEST_F(PetsGalleryEndToEndTest, ACardShowsItsRarityInStarsAndALockedPetItsLevelB
   Start();
   ASSERT_TRUE(OpenGallery());
   Step(2);
+  // One of the five pets is locked: the screen counts it alone.
+  auto* galleryScreen = dynamic_cast<Vorl::PetsGalleryScreen*>(uiManager->currentScreen());
+  ASSERT_NE(galleryScreen, nullptr);
+  EXPECT_EQ(galleryScreen->GetPetsCount(), 1u);
   std::vector<Vorl::PetGridItem*> cards;
   Gallery()->grid()->sceneObject()->FindComponentsInChildren<Vorl::PetGridItem>(cards, true);
   const auto card = [&](const std::string& id) -> Vorl::PetGridItem* {

@@ -12,8 +12,11 @@
 #include "progress/pass/VorlPassController.h"
 #include "progress/pass/VorlPassPacks.h"
 #include "progress/pass/VorlPassScreen.h"
+#include "progress/pets/PetsController.h"
+#include "dialogs/games/PetsReceiveDialog.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
+#include "sandbox/PetsRoutes.h"
 #include "sandbox/SeasonRoutes.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"
@@ -84,6 +87,7 @@ class VorlPassEndToEndTest : public TableStartupTest {
 
   std::shared_ptr<sandbox::SeasonWorld> season;
   std::shared_ptr<sandbox::PaymentWorld> payments;
+  sandbox::PetsWorld pets;
 };
 
 TEST_F(VorlPassEndToEndTest, AReachedLevelsPrizeIsCollectedFromItsCellOnce) {
@@ -103,6 +107,30 @@ TEST_F(VorlPassEndToEndTest, AReachedLevelsPrizeIsCollectedFromItsCellOnce) {
   EXPECT_EQ(initializer->game().playerStats->money().value(), coins + 25) << "the level's coins";
   ASSERT_TRUE(View()->RowOfLevel(3));
   EXPECT_TRUE(View()->RowOfLevel(3)->freePrize()->checkShown()) << "the cell shows the prize collected";
+}
+
+// A level's prize of pet food goes into the pets' food stock as it is collected, once, and the
+// pets' received dialog tells of it.
+TEST_F(VorlPassEndToEndTest, APrizeOfPetFoodReachesThePetsStockAtOnceAndOnlyOnce) {
+  pets = sandbox::PetsWorld::Default();
+  sandbox::InstallPetsRoutes(server, socket, pets);
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  sandbox::PutPetsIntoOptions(snapshot, pets);
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  season->levels[3]["freeReward"]["prizes"] = {{"products", {{{"id", 57}, {"count", 5}}}}};
+  StartApp();
+  OpenPass();
+  Vorl::PetsController& petsController = *initializer->game().petsController;
+  const uint64_t food = petsController.currentFood();
+  auto* cell = View()->RowOfLevel(3)->freePrize();
+  ASSERT_TRUE(cell && cell->button());
+  cell->button()->Click();
+  cell->button()->Click();
+  ASSERT_TRUE(StepUntil([&] { return FreeStatus(3) == VorlPassRewardStatus::received; }, 600));
+  EXPECT_NE(Shown<Vorl::FeatureDialogs::PetsReceiveDialog>(), nullptr);
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/vorlPass/collectReward"), 1);
+  EXPECT_EQ(petsController.currentFood(), food + 5);
 }
 
 TEST_F(VorlPassEndToEndTest, ARefusedPrizeStaysCollectable) {

@@ -12,7 +12,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiControls.h"
+#include "net/records/PetRecords.h"
 #include "progress/pets/PetsProbabilityPopup.h"
+#include "progress/pets/PetsScreenWidgets.h"
 #include "support/TestSupport.h"
 
 namespace vorltest {
@@ -77,6 +80,37 @@ TEST_F(PetsProbabilityPopupTest, ABoxTheOddsOmitShowsNoPopup) {
   popup->Show(engine::Rect{200, 200, 40, 40}, 7);
   Step();
   EXPECT_FALSE(popup->isVisible());
+}
+
+// The house's places: 3 of 5 occupied reads 3/5 with the alert mark and a press shows the hint; a
+// full house shows no alert and a press does nothing; an empty house reads 0/0 as full.
+TEST_F(PetsProbabilityPopupTest, TheSlotsInfoCountsTheOccupiedPlacesAndHintsOnlyWhileSomeAreFree) {
+  engine::SceneObject* root = engine::Prefabs::Instantiate("Widgets/hdpi/PetSlotsInfoView", engine::Ui::canvas());
+  auto* info = root ? root->FindComponent<Vorl::PetSlotsInfoView>() : nullptr;
+  ASSERT_NE(info, nullptr);
+  auto* button = engine::TemplateParts(root).Find<engine::Button>("_button");
+  ASSERT_NE(button, nullptr);
+  auto slots = [](size_t all, size_t occupied) {
+    std::vector<Vorl::Config::PetLocationSlot> made(all);
+    for (size_t i = 0; i < occupied; ++i) made[i].pet = std::make_shared<Vorl::Config::Pet>();
+    return made;
+  };
+  const struct {
+    size_t all, occupied;
+    const char* text;
+    bool full;
+  } cases[] = {{5, 3, "3/5", false}, {5, 5, "5/5", true}, {0, 0, "0/0", true}, {2, 0, "0/2", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    info->Initialize(slots(c.all, c.occupied));
+    EXPECT_EQ(info->slotCountText()->text(), c.text);
+    EXPECT_EQ(info->isFull(), c.full);
+    EXPECT_EQ(info->alertShown(), !c.full);
+    EXPECT_FALSE(info->hintShown());
+    button->Click();
+    Step();
+    EXPECT_EQ(info->hintShown(), !c.full);
+  }
 }
 
 }  // namespace
