@@ -4,6 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/Delegate.h"
+#include "data/player/IRoomPresence.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
@@ -22,7 +23,6 @@
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/NotificationsCollaborators.h"
 #include "notifications/NotificationsShower.h"
-#include "room/game/RoomState.h"
 #include "social/messages/MessagesController.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
@@ -94,8 +94,8 @@ void InGameNotificationController::CreateModerationErrorToast(const std::string&
 
 void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage& msg) {
   if (!msg.message || !msg.message->sender || !msg.message->message) return;
-  RoomState* room = _settings ? _settings->gameRoomState() : nullptr;
-  if (room && room->roomPlayType() == RoomPlayTypeEnum::spyRoom) return;
+  IRoomPresence* room = _settings ? _settings->gameRoomState() : nullptr;
+  if (room && room->IsSpyRoom()) return;
   const Network::Events::MessageData& data = *msg.message;
   const NotificationsCollaborators* app = NotificationsCollaborators::Of(_links);
   if (MessagesController* messages = app ? app->messagesController : nullptr)
@@ -135,8 +135,8 @@ engine::Routine InGameNotificationController::LoadProfileAndCreateNotification(s
   const GiftReceiver* mine = nullptr;
   for (const GiftReceiver& receiver : gift->receivers)
     if (receiver.receiverId == own) mine = &receiver;
-  RoomState* room = _settings->gameRoomState();
-  if (!mine || gift->senderId == own || (room && room->isTutorial)) co_return;
+  IRoomPresence* room = _settings->gameRoomState();
+  if (!mine || gift->senderId == own || (room && room->IsTutorialRoom())) co_return;
   BackendConnection* backend = _settings->backendConnection();
   if (!backend) co_return;
   std::weak_ptr<char> alive = _life;

@@ -5,7 +5,7 @@
 
 namespace Vorl {
 
-InGameNotificationSetting::InGameNotificationSetting(RoomState* roomState, PlayerStats* playerStats,
+InGameNotificationSetting::InGameNotificationSetting(IRoomPresence* roomState, PlayerStats* playerStats,
                                                      Network::BackendConnection* backendConnection, GameConfig* gameConfig,
                                                      InGameNotificationControllerView* view)
     : _gameRoomState(roomState), _gamePlayerStats(playerStats), _backendConnection(backendConnection), _gameConfig(gameConfig), _view(view) {}
@@ -19,7 +19,7 @@ bool InGameNotificationSetting::isProcessorsEmpty() const {
 }
 
 InGameNotificationSettingBuilder InGameNotificationSettingBuilder::CreateInGameNotificationSetting(
-    RoomState* roomState, PlayerStats* playerStats, Network::BackendConnection* backendConnection, GameConfig* gameConfig,
+    IRoomPresence* roomState, PlayerStats* playerStats, Network::BackendConnection* backendConnection, GameConfig* gameConfig,
     InGameNotificationControllerView* view) {
   return InGameNotificationSettingBuilder(
       std::make_unique<InGameNotificationSetting>(roomState, playerStats, backendConnection, gameConfig, view));
@@ -81,7 +81,7 @@ std::unique_ptr<InGameNotificationSetting> InGameNotificationSettingBuilder::Bui
   return std::move(_setting);
 }
 
-std::unique_ptr<InGameNotificationSetting> InGameNotificationSettingBuilder::Standard(RoomState* roomState, PlayerStats* playerStats,
+std::unique_ptr<InGameNotificationSetting> InGameNotificationSettingBuilder::Standard(IRoomPresence* roomState, PlayerStats* playerStats,
                                                                                       Network::BackendConnection* backendConnection,
                                                                                       GameConfig* gameConfig,
                                                                                       InGameNotificationControllerView* view) {

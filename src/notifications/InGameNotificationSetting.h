@@ -11,7 +11,7 @@ namespace Vorl {
 
 class GameConfig;
 class PlayerStats;
-class RoomState;
+class IRoomPresence;
 class InGameNotificationControllerView;
 class NotificationsShower;
 namespace Network {
@@ -29,7 +29,7 @@ struct SharedNotificationSettings {
 
 class InGameNotificationSetting {
  public:
-  InGameNotificationSetting(RoomState* roomState, PlayerStats* playerStats, Network::BackendConnection* backendConnection,
+  InGameNotificationSetting(IRoomPresence* roomState, PlayerStats* playerStats, Network::BackendConnection* backendConnection,
                             GameConfig* gameConfig, InGameNotificationControllerView* view);
   ~InGameNotificationSetting();
 
@@ -40,7 +40,7 @@ class InGameNotificationSetting {
   float flushDelay = 0.2f;
   bool isVerboseLoggingEnabled = false;
 
-  RoomState* gameRoomState() const { return _gameRoomState; }
+  IRoomPresence* gameRoomState() const { return _gameRoomState; }
   PlayerStats* gamePlayerStats() const { return _gamePlayerStats; }
   Network::BackendConnection* backendConnection() const { return _backendConnection; }
   GameConfig* gameConfig() const { return _gameConfig; }
@@ -77,7 +77,7 @@ class InGameNotificationSetting {
  private:
   friend class InGameNotificationSettingBuilder;
 
-  RoomState* _gameRoomState;
+  IRoomPresence* _gameRoomState;
   PlayerStats* _gamePlayerStats;
   Network::BackendConnection* _backendConnection;
   GameConfig* _gameConfig;
@@ -107,7 +107,7 @@ class InGameNotificationSettingBuilder {
  public:
   static constexpr int _countMax = 50;
 
-  static InGameNotificationSettingBuilder CreateInGameNotificationSetting(RoomState* roomState, PlayerStats* playerStats,
+  static InGameNotificationSettingBuilder CreateInGameNotificationSetting(IRoomPresence* roomState, PlayerStats* playerStats,
                                                                          Network::BackendConnection* backendConnection,
                                                                          GameConfig* gameConfig,
                                                                          InGameNotificationControllerView* view);
@@ -139,7 +139,7 @@ class InGameNotificationSettingBuilder {
   std::unique_ptr<InGameNotificationSetting> Build();
 
   // The chain the app builds: every processor, the fixed times, the view's verbose switch.
-  static std::unique_ptr<InGameNotificationSetting> Standard(RoomState* roomState, PlayerStats* playerStats,
+  static std::unique_ptr<InGameNotificationSetting> Standard(IRoomPresence* roomState, PlayerStats* playerStats,
                                                              Network::BackendConnection* backendConnection,
                                                              GameConfig* gameConfig, InGameNotificationControllerView* view);
 

@@ -8,23 +8,14 @@
 #include "engine/device/Preferences.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/PlayerStatsReadOnly.h"
+#include "data/player/RoomView.h"
 #include "net/records/Profile.h"
 #include "games/room_games/ToDController.h"
 #include "net/backend/BackendConnection.h"
 #include "net/backend/ServerTime.h"
-#include "room/game/Player.h"
-#include "room/game/RoomEventsDelegateAdaptor.h"
-#include "room/game/RoomState.h"
 #include "ui/framework/UIManager.h"
 
 namespace Vorl {
-
-namespace {
-std::optional<uint64_t> PlayerId(const PlayerReadOnly& player) {
-  if (!player.isValid() || !player.profile()) return std::nullopt;
-  return player.profile()->userId();
-}
-}  // namespace
 
 // ---- Watchers
 
@@ -32,14 +23,15 @@ RoomWatcher::~RoomWatcher() { StopWatch(); }
 
 void RoomWatcher::StartWatch() {
   StopWatch();
-  if (!RoomState::hasInstance()) return;
-  _room = RoomState::readOnly();
-  if (!_room || _room->isTutorial()) return;
-  _registration = _room->roomEventsDelegateAdaptor().RoundSpinEnd.Add({this, &RoomWatcher::OnRoundSpinEnd});
+  std::shared_ptr<IRoomView> room = IRoomView::Current();
+  if (!room) return;
+  _room = std::move(room);
+  if (_room->isTutorial()) return;
+  _registration = _room->tableEvents().RoundSpinEnd.Add({this, &RoomWatcher::OnRoundSpinEnd});
 }
 
 void RoomWatcher::StopWatch() {
-  if (_room && _registration) _room->roomEventsDelegateAdaptor().RoundSpinEnd.RemoveRegistration(_registration);
+  if (_room && _registration) _room->tableEvents().RoundSpinEnd.RemoveRegistration(_registration);
   _registration = 0;
 }
 
@@ -48,7 +40,7 @@ void RoomWatcher::OnRoundSpinEnd() {
   const ProfileReadOnly* profile = Vorl::PlayerStats::hasInstance() ? Vorl::PlayerStats::readOnly()->profile() : nullptr;
   const uint64_t own = profile ? profile->userId() : 0;
   const std::optional<uint64_t> me = own ? std::optional<uint64_t>(own) : std::nullopt;
-  if (me == PlayerId(_room->spinningPlayer()) || me == PlayerId(_room->spinnedToPlayer())) return;
+  if (me == _room->spinningUserId() || me == _room->spinnedToUserId()) return;
   if (_tick) _tick();
 }
 

@@ -20,7 +20,7 @@
 namespace Vorl {
 
 class ToDController;
-class RoomStateReadOnly;
+class IRoomView;
 namespace Network {
 class BackendConnection;
 }
@@ -49,7 +49,7 @@ class RoomWatcher : public IWatcher {
 
  private:
   std::function<void()> _tick;
-  std::shared_ptr<RoomStateReadOnly> _room;
+  std::shared_ptr<IRoomView> _room;
   uint64_t _registration = 0;
 };
 

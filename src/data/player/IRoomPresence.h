@@ -18,6 +18,8 @@ class IRoomPresence {
   // 0 out of a room.
   virtual int CurrentRoomId() const = 0;
   virtual bool IsTutorialRoom() const = 0;
+  // The room is the spy game's.
+  virtual bool IsSpyRoom() const = 0;
   // The own profile changed (a name, a photo): the own seat shows it again.
   virtual void UpdateUserProfile() = 0;
   // The profile of the seated player of that id, whose changes the seat shows; none when no

@@ -3,7 +3,7 @@
 #include "progress/pass/VorlPassLevelsRewardDialogContent.h"
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pets/PetsResourcesProvider.h"
-#include "room/chat/ChatMessageFrameView.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 #include "room/extras/MessageStickerView.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "engine/ui/RectTransform.h"

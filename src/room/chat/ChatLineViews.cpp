@@ -13,7 +13,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiEffects.h"
 #include "room/chat/ChatMessageDataBase.h"
-#include "room/chat/ChatMessageFrameView.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/MessageTranslationBadge.h"
 #include "room/extras/MessageStickersController.h"

@@ -1,26 +1,14 @@
 #pragma once
-// Plain argument-free room events for features that only need to know that something happened
-// at the table. One for the whole app, made by the room state's read-only view.
+// Raises the room's plain table events from the room's listener calls. One for the whole app,
+// made by the room state's read-only view.
 
-#include "core/reactive/Event.h"
+#include "data/player/RoomView.h"
 #include "room/game/RoomListeners.h"
 
 namespace Vorl {
 
-class RoomEventsDelegateAdaptor : public IRoomLoopEvents, public IRoomTransportEvents {
+class RoomEventsDelegateAdaptor : public RoomTableEvents, public IRoomLoopEvents, public IRoomTransportEvents {
  public:
-  // Never raised by the adaptor.
-  Utils::Event<> UserUpdated;
-  Utils::Event<> RoomEnter;
-  Utils::Event<> RoomExit;
-  Utils::Event<> RoundSpinBottle;
-  Utils::Event<> RoundSpinEnd;
-  Utils::Event<> RoundStarted;
-  Utils::Event<> RoundFinished;
-  Utils::Event<> PlayerAnswered;
-  Utils::Event<> RoundAnsweringEnd;
-  Utils::Event<> ChanceTimeout;
-
   void OnRoundStarted() override { RoundStarted.Invoke(); }
   void OnChanceTimeout() override { ChanceTimeout.Invoke(); }
   void OnRoundSpinBottle() override { RoundSpinBottle.Invoke(); }

@@ -335,8 +335,36 @@ void RoomState::DispatchDecorEvents(int backgroundId) {
 
 // ---- Read-only view
 
+namespace {
+std::optional<uint64_t> SeatUserId(const PlayerReadOnly& player) {
+  if (!player.isValid() || !player.profile()) return std::nullopt;
+  return player.profile()->userId();
+}
+
+// The room state's view as the features beside the table watch it; it holds the view, so the
+// view and its events last while it is held.
+class RoomStateTableView : public IRoomView {
+ public:
+  explicit RoomStateTableView(std::shared_ptr<RoomStateReadOnly> view) : _view(std::move(view)) {}
+  bool isTutorial() const override { return _view->isTutorial(); }
+  RoomTableEvents& tableEvents() override { return _view->roomEventsDelegateAdaptor(); }
+  std::optional<uint64_t> spinningUserId() const override { return SeatUserId(_view->spinningPlayer()); }
+  std::optional<uint64_t> spinnedToUserId() const override { return SeatUserId(_view->spinnedToPlayer()); }
+
+ private:
+  std::shared_ptr<RoomStateReadOnly> _view;
+};
+
+std::shared_ptr<IRoomView> CurrentRoomStateTableView() {
+  if (!RoomState::hasInstance()) return nullptr;
+  std::shared_ptr<RoomStateReadOnly> view = RoomState::readOnly();
+  return view ? std::make_shared<RoomStateTableView>(std::move(view)) : nullptr;
+}
+}  // namespace
+
 RoomStateReadOnly::RoomStateReadOnly(engine::Weak<RoomState> state)
     : _state(std::move(state)), _adaptor(std::make_unique<RoomEventsDelegateAdaptor>()) {
+  IRoomView::SetLookup(&CurrentRoomStateTableView);
   if (RoomState* s = _state.get()) {
     s->AddRoomLoopEventsDelegate(_adaptor.get());
     s->AddTransportEventsDelegate(_adaptor.get());

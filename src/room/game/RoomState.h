@@ -155,6 +155,7 @@ class RoomState : public Merovint::Utils::ReadOnlySingletonComponent<RoomState, 
   uint64_t OwnUserId() const override;
   int CurrentRoomId() const override { return roomId; }
   bool IsTutorialRoom() const override { return isTutorial; }
+  bool IsSpyRoom() const override { return roomPlayType() == RoomPlayTypeEnum::spyRoom; }
   std::shared_ptr<Profile> SeatedProfile(uint64_t userId) const override;
 
  protected:

@@ -5,9 +5,8 @@
 #include "data/config/AdvertRecords.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/RoomView.h"
 #include "net/records/Profile.h"
-#include "room/game/RoomEventsDelegateAdaptor.h"
-#include "room/game/RoomState.h"
 #include "shop/offers/Advertising.h"
 
 namespace Vorl {
@@ -23,16 +22,15 @@ void AdsIntervalShowingController::Initialize() {
   auto ads = GameConfig::hasInstance() ? GameConfig::instance()->adsConfig() : nullptr;
   if (!ads || !ads->interstitialConfig || !ads->interstitialConfig->intervals) return;
   _counters = std::make_unique<PrefCountersUtil>(*ads->interstitialConfig->intervals);
-  if (!RoomState::hasInstance()) return;
-  _room = RoomState::readOnly();
+  _room = IRoomView::Current();
   if (_room)
-    _roundRegistration = _room->roomEventsDelegateAdaptor().RoundAnsweringEnd.Add(
+    _roundRegistration = _room->tableEvents().RoundAnsweringEnd.Add(
         [this] { IncrementCounterVal("roundCount", AdPointType::interstitialRoundPassed); });
 }
 
 void AdsIntervalShowingController::Clear() {
   initialized = false;
-  if (_room && _roundRegistration) _room->roomEventsDelegateAdaptor().RoundAnsweringEnd.RemoveRegistration(_roundRegistration);
+  if (_room && _roundRegistration) _room->tableEvents().RoundAnsweringEnd.RemoveRegistration(_roundRegistration);
   _roundRegistration = 0;
   _room.reset();
 }

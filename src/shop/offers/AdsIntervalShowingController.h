@@ -14,7 +14,7 @@ namespace Vorl {
 class Advertising;
 class PlayerStats;
 class PrefCountersUtil;
-class RoomStateReadOnly;
+class IRoomView;
 
 class AdsIntervalShowingController {
  public:
@@ -48,7 +48,7 @@ class AdsIntervalShowingController {
   Advertising* _advertising = nullptr;
   PlayerStats* _playerStats = nullptr;
   std::unique_ptr<PrefCountersUtil> _counters;
-  std::shared_ptr<RoomStateReadOnly> _room;
+  std::shared_ptr<IRoomView> _room;
   uint64_t _roundRegistration = 0;
 };
 

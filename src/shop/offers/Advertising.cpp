@@ -17,6 +17,7 @@
 #include "data/config/BuildConfig.h"
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
+#include "data/player/RoomView.h"
 #include "net/records/Profile.h"
 #include "engine/device/Preferences.h"
 #include "engine/loop/ApplicationState.h"
@@ -31,7 +32,6 @@
 #include "net/records/OffersRecords.h"
 #include "platform/AdvertSdk.h"
 #include "platform/DeviceMemory.h"
-#include "room/game/RoomState.h"
 #include "shop/offers/MediationAdSource.h"
 
 namespace Vorl {
@@ -232,7 +232,7 @@ std::optional<std::string> Advertising::DailyLaunchPoint(const Utils::DateTime& 
 
 engine::Routine Advertising::DailyLaunchShow(std::string point) {
   co_await engine::WaitSeconds(kDailyLaunchDelay);
-  if (RoomState::hasInstance() && RoomState::readOnly() && RoomState::readOnly()->isTutorial()) co_return;
+  if (auto room = IRoomView::Current(); room && room->isTutorial()) co_return;
   const bool datingRoutes = GameConfig::hasInstance() && GameConfig::instance()->datingRoutesEnabled() &&
                             GameConfig::instance()->datingRoutesConfig();
   if (datingRoutes && !(app() && app()->datingRoutesController && app()->datingRoutesController->IsMainScene())) co_return;

@@ -4,7 +4,7 @@
 #include "net/records/Profile.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "room/chat/ChatMessageFrameView.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 #include "ui/widgets/player/PlayerNames.h"
 #include "ui/framework/DeclaredPartsBinding.h"

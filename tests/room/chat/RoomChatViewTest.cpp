@@ -26,7 +26,7 @@
 #include "engine/ui/UiLayout.h"
 #include "progress/mentors/AchievementMedalsPanel.h"
 #include "room/chat/ChatLineViews.h"
-#include "room/chat/ChatMessageFrameView.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 #include "room/chat/ChatMessageParts.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/ChatNoticeLineViews.h"

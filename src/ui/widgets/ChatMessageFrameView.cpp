@@ -1,4 +1,4 @@
-#include "room/chat/ChatMessageFrameView.h"
+#include "ui/widgets/ChatMessageFrameView.h"
 
 #include <cstdlib>
 
