@@ -12,6 +12,10 @@
 #include "room/screen/RoomSmallViews.h"
 #include "room/game/RoomState.h"
 #include "sandbox/RoomExtrasRoutes.h"
+#include "sandbox/MastersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "progress/mentors/MastersController.h"
 
 namespace startup_test {
 namespace {
@@ -89,6 +93,40 @@ TEST_F(RoomSeatControlsEndToEndTest, ANewPlayerIsAskedForAPhotoAndAPadawanWithou
   Model()->OnPadawanIconClick(bot);
   Step(30);
   EXPECT_FALSE(DialogNamed("MastersQuestDialog"));
+}
+
+// The player is the master of a bot at the table whose quest waits with its dialog due: the seat's
+// icon opens the quest's dialog, and its accept starts the quest once however often it is pressed.
+TEST_F(RoomSeatControlsEndToEndTest, APadawansQuestAcceptedAtTheTableStartsOnce) {
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  world.options.padawans = {bot};
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "masters") module["parameters"]["tasks_data"][0]["isNeedShowDialog"] = true;
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  sandbox::InstallMastersRoutes(server, world.options);
+  StartApp();
+  std::vector<Vorl::FeatureDialogs::MastersQuestDialog::ShowParameters> shown;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+    if (auto* p = std::any_cast<Vorl::FeatureDialogs::MastersQuestDialog::ShowParameters>(&parameter); type->name() == "MastersQuestDialog" && p)
+      shown.push_back(*p);
+  });
+  PressPlay();
+  auto& masters = initializer->game().mastersController->dailyTaskMastersService;
+  ASSERT_EQ(masters.GetPadawanQuestRoomState(bot), 1) << "the waiting quest shows its attention icon";
+  Model()->OnPadawanIconClick(bot);
+  ASSERT_TRUE(StepUntil([&] { return !shown.empty(); }, 60)) << "no quest dialog";
+  ASSERT_TRUE(shown.back().onAcceptQuest);
+  server.ClearRequests();
+  shown.back().onAcceptQuest();
+  shown.back().onAcceptQuest();
+  EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2) << "the quest runs at once on the seat";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1; }, 300)) << "the accept sent no start";
+  EXPECT_EQ(server.LastRequest("api/masters/approvePadawanQuest")->Json().value("questId", 0), 901);
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+  EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2) << "the server agreed: the quest stays started";
 }
 
 }  // namespace
