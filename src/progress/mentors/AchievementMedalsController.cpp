@@ -173,7 +173,10 @@ void AchievementMedalsController::CheckPromoDialog() {
   ++promoChecks;
   auto config = MedalsConfig();
   if (!enabled() || !config || !config->isTutorialEnabled || engine::Preferences::HasKey(kPromoShownKey)) return;
-  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowDialogImmediately<UI::AchievementMedalsPromoDialogKey>();
+  if (!UI::Openers::hasInstance()) return;
+  UI::Openers::instance()->ShowDialogImmediately<UI::AchievementMedalsPromoDialogKey>();
+  // Offered once: a later start or lobby asks no more.
+  engine::Preferences::SetInt(kPromoShownKey, 1);
 }
 
 void AchievementMedalsController::TutorialCompleteSend() {

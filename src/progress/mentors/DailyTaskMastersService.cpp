@@ -164,10 +164,7 @@ void DailyTaskMastersService::OnQuestsAppeared(const Events::PadawanQuestAppeare
     UI::MastersQuestParameters parameters;
     parameters.dailyTask = task;
     parameters.textForPadawan = data.textForPadawan;
-    std::weak_ptr<char> life = _life;
-    parameters.onAcceptQuest = [this, life, taskId] {
-      if (!life.expired()) OnAcceptPadawanQuest(taskId);
-    };
+    if (questDialogAccept) parameters.onAcceptQuest = questDialogAccept(taskId);
     UI::Openers::instance()->ShowDialogImmediately<UI::MastersQuestDialogKey>(std::any(std::move(parameters)));
   }
 }

@@ -77,6 +77,8 @@ class DailyTaskMastersService {
   Utils::RevertAction OnAcceptPadawanQuest(uint32_t taskId);
   // The server withdrew a quest: it leaves the list and the module.
   void OnQuestDisappeared(const Network::Events::PadawanQuestDisappeared& data);
+  // The accept a quest's dialog offers, from the masters (who send the start and undo a refusal).
+  std::function<std::function<void()>(uint32_t)> questDialogAccept;
 
   private:
   void InitDailyTaskContext();

@@ -6,6 +6,8 @@
 #include "net/backend/BackendConnection.h"
 #include "net/records/MastersGamesEventsRecords.h"
 #include "net/records/PurchasesLeaguesRecords.h"
+#include "core/utils/log/Logg.h"
+#include "ui/framework/Openers.h"
 
 namespace Vorl {
 
@@ -18,6 +20,7 @@ void MastersController::SetupDependencies(BackendConnection* backendConnection, 
   _backendConnection = backendConnection;
   _playerStats = playerStats;
   dailyTaskMastersService.SetupDependencies(backendConnection, playerStats);
+  dailyTaskMastersService.questDialogAccept = [this](uint32_t taskId) { return QuestDialogAccept(taskId); };
 }
 
 std::shared_ptr<Config::MastersConfig> MastersController::config() const {
@@ -110,6 +113,19 @@ void MastersController::StartPadawanQuest(uint32_t taskId, std::string chatMessa
         }
         if (onStarted) onStarted();
       }(this, life, state, taskId, std::move(chatMessage), std::move(revert), std::move(onStarted), std::move(onFailed)));
+}
+
+std::function<void()> MastersController::QuestDialogAccept(uint32_t taskId) {
+  auto pressed = std::make_shared<bool>(false);
+  std::weak_ptr<char> life = _life;
+  return [this, life, pressed, taskId] {
+    if (*pressed || life.expired()) return;
+    *pressed = true;
+    StartPadawanQuest(taskId, "", {}, [taskId](const std::string& error) {
+      Logg::LogWarning("[MastersController] The quest " + std::to_string(taskId) + " was not started: " + error);
+      if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(error);
+    });
+  };
 }
 
 }  // namespace Vorl

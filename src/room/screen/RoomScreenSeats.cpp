@@ -86,13 +86,11 @@ void RoomScreen::OnPadawanIconClick(uint64_t padawanId) {
   std::shared_ptr<IDailyTask> quest = masters.GetActualQuestByPadawanId(padawanId);
   if (!quest) return;
   const uint32_t taskId = TaskIdOf(quest->taskData().get());
-  std::weak_ptr<char> gameLife = g->lifetime;
   FeatureDialogs::MastersQuestDialog::ShowParameters parameters;
   parameters.dailyTask = quest;
   parameters.textForPadawan = masters.GetMasterQuestText(taskId);
-  parameters.onAcceptQuest = [&masters, gameLife, taskId] {
-    if (!gameLife.expired()) masters.OnAcceptPadawanQuest(taskId);
-  };
+  // The masters send the start and put the quest back if the server refuses it.
+  parameters.onAcceptQuest = g->mastersController->QuestDialogAccept(taskId);
   ui->ShowDialogImmediately<FeatureDialogs::MastersQuestDialog>(std::move(parameters));
 }
 

@@ -188,10 +188,7 @@ void PersonalDialogScreen::AcceptTask(const std::shared_ptr<DailyTask>& task) {
   const uint32_t questId = task->taskId();
   // The masters start it at once and put it back when the server refuses; the request runs on
   // even when the screen goes.
-  masters->StartPadawanQuest(questId, "", {}, [questId](const std::string& error) {
-    Logg::LogWarning("[PersonalDialogScreen] The quest " + std::to_string(questId) + " was not started: " + error);
-    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowErrorNotification(error);
-  });
+  masters->QuestDialogAccept(questId)();
 }
 
 engine::Routine PersonalDialogScreen::RemoveFromPadawan(UI::ProgressStatePtr state) {

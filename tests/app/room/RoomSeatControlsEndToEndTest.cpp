@@ -1,7 +1,7 @@
 // A seat's own controls in the app at the sandbox's table: the emoticon picker opens with the
 // player's emoticons and sends the chosen one once (choosing none sends nothing), a new player is
 // asked for a photo, a padawan without a quest opens no quest, and the hall of fame's player is
-// named over their seat.
+// named over their seat; a padawan's quest accepted at the table starts once.
 #include "app/Game.h"
 #include "app/room/RoomScreenTestSupport.h"
 #include "net/records/CompetitionRecords.h"
@@ -12,6 +12,10 @@
 #include "room/screen/RoomSmallViews.h"
 #include "room/game/RoomState.h"
 #include "sandbox/RoomExtrasRoutes.h"
+#include "sandbox/MastersRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "dialogs/progress/ProgressionDialogs.h"
+#include "progress/mentors/MastersController.h"
 
 namespace startup_test {
 namespace {
@@ -89,6 +93,61 @@ TEST_F(RoomSeatControlsEndToEndTest, ANewPlayerIsAskedForAPhotoAndAPadawanWithou
   Model()->OnPadawanIconClick(bot);
   Step(30);
   EXPECT_FALSE(DialogNamed("MastersQuestDialog"));
+}
+
+// The player is the master of a bot at the table whose quest waits with its dialog due: the seat's
+// icon opens the quest's dialog, and its accept starts the quest once however often it is pressed.
+TEST_F(RoomSeatControlsEndToEndTest, APadawansQuestAcceptedAtTheTableStartsOnce) {
+  const uint64_t bot = SomeBot();
+  ASSERT_NE(bot, 0u);
+  world.options.padawans = {bot};
+  auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+  for (auto& module : snapshot["modules"])
+    if (module.value("type", std::string()) == "masters") module["parameters"]["tasks_data"][0]["isNeedShowDialog"] = true;
+  sandbox::SetOptionsSnapshot(server, snapshot);
+  sandbox::InstallMastersRoutes(server, world.options);
+  StartApp();
+  std::vector<Vorl::FeatureDialogs::MastersQuestDialog::ShowParameters> shown;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any& parameter) {
+    if (auto* p = std::any_cast<Vorl::FeatureDialogs::MastersQuestDialog::ShowParameters>(&parameter); type->name() == "MastersQuestDialog" && p)
+      shown.push_back(*p);
+  });
+  PressPlay();
+  auto& masters = initializer->game().mastersController->dailyTaskMastersService;
+  ASSERT_EQ(masters.GetPadawanQuestRoomState(bot), 1) << "the waiting quest shows its attention icon";
+  Model()->OnPadawanIconClick(bot);
+  ASSERT_TRUE(StepUntil([&] { return !shown.empty(); }, 60)) << "no quest dialog";
+  ASSERT_TRUE(shown.back().onAcceptQuest);
+  server.ClearRequests();
+  shown.back().onAcceptQuest();
+  shown.back().onAcceptQuest();
+  EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2) << "the quest runs at once on the seat";
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 1; }, 300)) << "the accept sent no start";
+  EXPECT_EQ(server.LastRequest("api/masters/approvePadawanQuest")->Json().value("questId", 0), 901);
+  Step(60);
+  EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 1);
+  EXPECT_EQ(masters.GetPadawanQuestRoomState(bot), 2) << "the server agreed: the quest stays started";
+
+  // A pushed quest's own dialog starts it the same way; this one the server does not wait for, so
+  // its refusal puts it back.
+  uiManager->HideAllDialogs();
+  Step(30);
+  shown.clear();
+  nlohmann::json quest = {{"id", 950}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 2}, {"completed_stages", 0},
+                          {"title", "Send a gift"}, {"target_ui", "room"}, {"padawanProfile", {{"userId", bot}, {"firstName", "P"}}},
+                          {"isWaitingToStart", true}, {"isNeedShowDialog", true}, {"isFirstQuest", false}};
+  socket.Push("masters.padawanQuestAppeared", nlohmann::json{{"quest", quest}, {"textForPadawan", "Hi"}}.dump());
+  ASSERT_TRUE(StepUntil([&] { return !shown.empty(); }, 300)) << "the pushed quest opened no dialog";
+  ASSERT_TRUE(shown.back().onAcceptQuest);
+  shown.back().onAcceptQuest();
+  shown.back().onAcceptQuest();
+  ASSERT_TRUE(StepUntil([&] { return server.RequestCount("api/masters/approvePadawanQuest") == 2 && server.PendingCount() == 0; }, 300));
+  EXPECT_EQ(server.LastRequest("api/masters/approvePadawanQuest")->Json().value("questId", 0), 950);
+  Step(30);
+  EXPECT_EQ(server.RequestCount("api/masters/approvePadawanQuest"), 2);
+  auto* refused = masters.FindPadawanQuest(950).get();
+  ASSERT_TRUE(refused);
+  EXPECT_TRUE(Vorl::MastersDataOf(*refused)->isWaitingToStart) << "the refused start was put back";
 }
 
 }  // namespace

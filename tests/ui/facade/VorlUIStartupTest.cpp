@@ -3,6 +3,8 @@
 
 #include "dialogs/progress/ProgressionDialogs.h"
 #include "data/config/GameConfig.h"
+#include "data/config/ConfigRecordTestSupport.h"
+#include "net/records/MastersRecords.h"
 #include "net/records/ModuleRecords.h"
 #include "data/config/ModulesConfig.h"
 #include "dialogs/shop/MonetisationDialogs.h"
@@ -359,6 +361,24 @@ TEST_F(StartupTest, PromoChecksFollowThePopupListAndStoreTheRatingFlags) {
   ui->CheckPromoDialogs();
   EXPECT_EQ(engine::Preferences::GetInt("rateUsDontShow", -1), 0);
   EXPECT_EQ(engine::Preferences::GetInt("vipVorlDontShow", -1), 0);
+}
+
+TEST_F(StartupTest, TheMedalsPromoIsOfferedOnce) {
+  engine::Preferences::DeleteKey("achievementMedalsPromoShown");
+  configtest::SetModule(std::make_shared<Vorl::Config::AchievementMedalsConfig>(
+      configtest::Read<Vorl::Config::AchievementMedalsConfig>(R"({"isTutorialEnabled":true})")));
+  int requested = 0;
+  manager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any&) {
+    requested += type->name() == "AchievementMedalsPromoDialog";
+  });
+  ui->CheckAchievementMedalsPromoDialog();
+  ui->CheckAchievementMedalsPromoDialog();
+  Step(10);
+  ui->CheckAchievementMedalsPromoDialog();
+  Step(10);
+  EXPECT_EQ(requested, 1);
+  EXPECT_TRUE(engine::Preferences::HasKey("achievementMedalsPromoShown"));
+  configtest::ResetModules();
 }
 
 TEST_F(StartupTest, TasksFreeCoinsAndTheStoreDialogRoutine) {
