@@ -11,6 +11,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/PathTemplateRecords.h"
 #include "progress/ProgressCollaborators.h"
@@ -152,7 +153,6 @@ void AlbumScreenView::OnInitialized() {
     _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
   // The counters stand in the screen's own template, one a column in order; the lines hold none.
   if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
-  if (engine::SceneObject* laidOut = parts.FindObject("_linePrefab")) laidOut->SetActive(false);
 }
 
 void AlbumScreenView::OnHide() { HidePopups(); }
@@ -213,41 +213,52 @@ void AlbumScreenView::InitializeStickersLines() {
     Logg::LogError("Can't InitializeStickersLines, becouse GameConfig.instance.albums.collections in null or empty");
     return;
   }
+  if (!_linesBound) {
+    _linesBound = true;
+    auto self = weak<AlbumScreenView>();
+    _linePlaceholder->SetBinder([self](engine::SceneObject* row, int index) {
+      if (auto* view = self.get()) view->BindLine(row, index);
+    });
+  }
+  // The same number of sets binds the lines in sight again; another number lays the list anew.
+  const int count = static_cast<int>(config->collections.size());
+  if (_linePlaceholder->itemCount() == count) _linePlaceholder->RefreshItems();
+  else _linePlaceholder->SetItemCount(count);
+}
+
+void AlbumScreenView::BindLine(engine::SceneObject* row, int index) {
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  AlbumStickersLine* line = row ? row->FindComponent<AlbumStickersLine>() : nullptr;
+  if (!config || !line || index < 0 || static_cast<size_t>(index) >= config->collections.size()) return;
+  const Albums::Collection& collection = config->collections[static_cast<size_t>(index)];
   auto* model = _viewModel();
   PlayerStats* stats = model ? model->playerStats() : nullptr;
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_linePrefab");
-  for (size_t i = 0; i < config->collections.size(); ++i) {
-    const Albums::Collection& collection = config->collections[i];
-    if (i == _lines.size()) {
-      engine::SceneObject* made = prefab ? engine::Instantiate(prefab, _linePlaceholder) : nullptr;
-      AlbumStickersLine* line = made ? made->FindComponent<AlbumStickersLine>() : nullptr;
-      if (!line) {
-        Logg::LogError("AlbumScreenView: the line template has no AlbumStickersLine");
-        return;
-      }
-      made->SetActive(true);
-      _lines.push_back(line);
-    }
-    const Albums::CollectionStickerCollected* record = nullptr;
-    if (stats)
-      for (const Albums::CollectionStickerCollected& held : stats->albums().collections)
-        if (held.collectionId == collection.collectionId) record = &held;
-    AlbumStickersLine* line = _lines[i];
-    // Named after its set, so a script finds the line and its buttons.
-    line->sceneObject()->SetName("_line_" + std::to_string(collection.collectionId));
-    line->Initialize(
-        collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
-        [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
-        [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
-  }
-  while (_lines.size() > config->collections.size()) {
-    engine::SceneObject::Destroy(_lines.back()->sceneObject());
-    _lines.pop_back();
-  }
+  const Albums::CollectionStickerCollected* record = nullptr;
+  if (stats)
+    for (const Albums::CollectionStickerCollected& held : stats->albums().collections)
+      if (held.collectionId == collection.collectionId) record = &held;
+  // Named after its set, so a script finds the line and its buttons.
+  row->SetName("_line_" + std::to_string(collection.collectionId));
+  line->Initialize(
+      collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
+      [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
+      [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
+  // A row that showed a set exchanged earlier may come back for a complete set: its button takes
+  // presses again unless an exchange it started still waits for its answer.
+  if (engine::Button* exchange = line->exchangeButton(); exchange && !IsRequestRunning(exchange)) exchange->SetInteractable(true);
+}
+
+std::vector<AlbumStickersLine*> AlbumScreenView::lines() const {
+  std::vector<AlbumStickersLine*> made;
+  if (!_linePlaceholder) return made;
+  for (int i : _linePlaceholder->VisibleIndices())
+    if (engine::SceneObject* row = _linePlaceholder->ViewForIndex(i))
+      if (auto* line = row->FindComponent<AlbumStickersLine>()) made.push_back(line);
+  return made;
 }
 
 AlbumStickersLine* AlbumScreenView::LineOf(int32_t collectionId) const {
-  for (AlbumStickersLine* line : _lines)
+  for (AlbumStickersLine* line : lines())
     if (line->collection().collectionId == collectionId) return line;
   return nullptr;
 }

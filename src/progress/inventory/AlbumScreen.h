@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class Text;
+class VirtualList;
 }  // namespace engine
 
 class RemoteRawImage;
@@ -78,8 +79,12 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   void UpdateStickers();
   void SetNewStickers(std::vector<int32_t> ids) { _newStickers = std::move(ids); }
 
-  const std::vector<AlbumStickersLine*>& lines() const { return _lines; }
+  // The lines made right now, in the album's order: only the sets in sight have one, and a line
+  // shows another set as the list scrolls.
+  std::vector<AlbumStickersLine*> lines() const;
+  // The line of a set while it is in sight.
   AlbumStickersLine* LineOf(int32_t collectionId) const;
+  engine::VirtualList* linesList() const { return _linePlaceholder; }
   AlbumStickerPreviewPopup* stickerPopup() const { return _stickerPopup; }
   const std::vector<AlbumColumnCounter*>& counters() const { return _counters; }
   AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
@@ -88,6 +93,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
 
  private:
   void InitializeStickersLines();
+  void BindLine(engine::SceneObject* row, int index);
   void InitializeCounters();
   void HidePopups();
   // The set's place in the album, counted from 1, for the statistics.
@@ -102,7 +108,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_OPTIONAL_BUTTON(_helpButton, OnHelpPressed());
   VORL_OPTIONAL_PART(engine::Text, _albumcaption);
-  VORL_PART(engine::SceneObject, _linePlaceholder);
+  VORL_PART(engine::VirtualList, _linePlaceholder);
 
   ::RemoteRawImage* _albumIcon = nullptr;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;
@@ -112,7 +118,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   engine::RectTransform* _albumDescriptionRt = nullptr;
   // One a column, in the template's order.
   std::vector<AlbumColumnCounter*> _counters;
-  std::vector<AlbumStickersLine*> _lines;
+  bool _linesBound = false;
   std::vector<int32_t> _newStickers;
 };
 

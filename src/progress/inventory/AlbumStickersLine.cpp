@@ -19,18 +19,19 @@ void AlbumStickersLine::OnDestroying() {
 }
 
 void AlbumStickersLine::Bind() {
-  // The sticker views of a repeated template may come after the line's own component.
-  if (_stickers.empty()) sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
-  if (_bound) return;
-  _bound = true;
+  // A list's row reports itself before its inner items and their components exist: whatever is
+  // not found yet is looked for again at the next bind.
+  _stickers.clear();
+  sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
+  if (_caption && _exchangeBtn && _exchangeInfoBtn) return;
   engine::TemplateParts parts(sceneObject());
-  _caption = parts.Find<engine::Text>("_caption");
-  _exchangeBtn = parts.Find<engine::Button>("_exchangeBtn");
-  _exchangeInfoBtn = parts.Find<engine::Button>("_exchangeInfoBtn");
-  if (_exchangeBtn) _exchangeBtn->onClick.AddListener([this] {
+  if (!_caption) _caption = parts.Find<engine::Text>("_caption");
+  if (!_exchangeBtn && (_exchangeBtn = parts.Find<engine::Button>("_exchangeBtn")))
+    _exchangeBtn->onClick.AddListener([this] {
       if (_onExchangePressed) _onExchangePressed(this);
     });
-  if (_exchangeInfoBtn) _exchangeInfoBtn->onClick.AddListener([this] {
+  if (!_exchangeInfoBtn && (_exchangeInfoBtn = parts.Find<engine::Button>("_exchangeInfoBtn")))
+    _exchangeInfoBtn->onClick.AddListener([this] {
       if (_onExchangeInfoPressed) _onExchangeInfoPressed(this);
     });
 }

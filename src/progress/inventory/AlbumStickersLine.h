@@ -43,7 +43,6 @@ class AlbumStickersLine : public engine::Component {
 
  private:
   void Bind();
-  bool _bound = false;
   std::vector<AlbumSticker*> _stickers;
   engine::Text* _caption = nullptr;
   engine::Button* _exchangeBtn = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
 #include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumScreen.h"
@@ -473,6 +474,58 @@ TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWha
   EXPECT_FALSE(Open(view->exchangeInfoPopup()));
   EXPECT_FALSE(Open(view->rulesInfoPopup()));
   EXPECT_FALSE(Open(view->stickerPopup()));
+}
+
+// A long album makes lines only for the sets in sight: scrolled to its end, the last set shows its
+// stickers and is exchanged from its line; back at the top, the first sets show their own counts
+// again on the rows the list handed back.
+TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndScrollsToItsLastSet) {
+  for (int id = 3; id <= 40; ++id) {
+    nlohmann::json stickers = nlohmann::json::array(), held = nlohmann::json::array();
+    for (int k = 0; k < 5; ++k) {
+      stickers.push_back({{"id", id * 10 + k}, {"name", "Sticker " + std::to_string(id * 10 + k)}});
+      if (id == 40) held.push_back({{"sticker_id", id * 10 + k}, {"count", 1}});
+    }
+    inventory.albums["collections"].push_back({{"collection_id", id}, {"name", "Set " + std::to_string(id)}, {"stickers", stickers},
+                                               {"prizes", {{"products", {{{"product", 1}, {"count", 100}}}}, {"goods", nlohmann::json::array()}}}});
+    if (id == 40) inventory.progress["collections"].push_back({{"collection_id", id}, {"stickers", held}});
+  }
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  sandbox::SetOptionsSnapshot(server, options);
+  OpenAlbum();
+  AlbumScreenView* view = Screen();
+  ASSERT_TRUE(view && view->linesList());
+  EXPECT_EQ(view->linesList()->itemCount(), 40);
+  const size_t inSight = view->lines().size();
+  EXPECT_GT(inSight, 1u);
+  EXPECT_LT(view->linesList()->createdItemViews(), 20) << "lines were made for sets out of sight";
+  EXPECT_EQ(view->LineOf(40), nullptr);
+
+  view->linesList()->ScrollToEnd();
+  engine::Engine::Step(2);
+  AlbumStickersLine* last = view->LineOf(40);
+  ASSERT_TRUE(last) << "the last set has no line at the album's end";
+  EXPECT_EQ(last->caption()->text(), "Set 40");
+  EXPECT_EQ(Counts(last), (std::vector<int>{1, 1, 1, 1, 1}));
+  ASSERT_TRUE(last->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(last->exchangeButton()->interactable());
+  EXPECT_LT(view->linesList()->createdItemViews(), 20);
+  last->exchangeButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
+  EXPECT_EQ(inventory.exchanges[0].value("collection_id", 0), 40);
+  ASSERT_TRUE(StepUntil([&] { return view->LineOf(40) && !view->LineOf(40)->exchangeButton()->sceneObject()->isActive(); }, 300))
+      << "the exchanged set still offers its exchange";
+
+  view->linesList()->ScrollToIndex(0);
+  engine::Engine::Step(2);
+  AlbumStickersLine* ocean = view->LineOf(1);
+  ASSERT_TRUE(ocean) << "the first set has no line back at the top";
+  EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
+  EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(ocean->exchangeButton()->interactable()) << "a row handed back keeps the button an earlier set left off";
+  ASSERT_TRUE(view->LineOf(2));
+  EXPECT_EQ(Counts(view->LineOf(2)), (std::vector<int>{1, 0, 0, 0, 0}));
 }
 
 }  // namespace
