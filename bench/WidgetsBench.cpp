@@ -5,9 +5,9 @@
 //  - 500 flights of lent pictures a frame, each picture an item of its owner's: within 10x of the
 //    motion arithmetic without writing the pictures (BM_500Flights against BM_500FlightsBareMath).
 //  - the album of 40 sets of 5 stickers built at its show: under 16 ms (BM_Album40x5Show, the
-//    view's build of its head, lines and counters in a screen made from its prefab, against
-//    BM_AlbumScreenPrefab, the screen's prefab made bare; BM_Album40x5Rebuild, the same build
-//    again over the lines it made, stands beside it).
+//    view's build of its head, counters and the lines in sight, with the first frame that binds
+//    them, in a screen made from its prefab, against BM_AlbumScreenPrefab, the screen's prefab
+//    made bare; BM_Album40x5Rebuild, the same build again over the lines it made, stands beside it).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
@@ -32,6 +32,7 @@
 #include "data/config/GameConfig.h"
 #include "net/records/AlbumsRecords.h"
 #include "progress/inventory/AlbumScreen.h"
+#include "progress/inventory/AlbumStickersLine.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -143,7 +144,11 @@ void UseAlbum40x5() {
 Vorl::AlbumScreenView* MakeAlbumScreen() {
   engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/AlbumScreen", engine::Ui::canvas());
   auto* view = screen ? screen->FindComponent<Vorl::AlbumScreenView>() : nullptr;
-  if (view) view->OnInitialized();
+  // As the screens' manager does: the declared parts first, then the view's own.
+  if (view) {
+    view->BindDeclaredParts(engine::TemplateParts(screen));
+    view->OnInitialized();
+  }
   return view;
 }
 
@@ -173,8 +178,13 @@ void BM_Album40x5Show(benchmark::State& state) {
       break;
     }
     view->Initialize();
+    // The first frame: the lines in sight finish their items and are bound again with them.
+    engine::Engine::Step(1);
     state.PauseTiming();
-    if (view->lines().size() != 40) state.SkipWithError("the album did not build its 40 lines");
+    const auto lines = view->lines();
+    if (!view->linesList() || view->linesList()->itemCount() != 40 || lines.empty() || lines.front()->stickers().size() != 5)
+      state.SkipWithError("the album did not make the lines in sight of its 40 sets");
+    state.counters["lines_made"] = static_cast<double>(view->linesList()->createdItemViews());
     engine::SceneObject::Destroy(view->sceneObject());
     engine::Engine::Step(1);
     state.ResumeTiming();

@@ -213,6 +213,7 @@ void AlbumScreenView::InitializeStickersLines() {
     Logg::LogError("Can't InitializeStickersLines, becouse GameConfig.instance.albums.collections in null or empty");
     return;
   }
+  if (!_linePlaceholder) return;
   if (!_linesBound) {
     _linesBound = true;
     auto self = weak<AlbumScreenView>();
