@@ -7,10 +7,14 @@
 //  - the album of 40 sets of 5 stickers built at its show: under 16 ms (BM_Album40x5Show, the
 //    view's build of its head, counters and the lines in sight, with the first frame that binds
 //    them, in a screen made from its prefab, against BM_AlbumScreenPrefab, the screen's prefab
-//    made bare; BM_Album40x5Rebuild, the same build again over the lines it made, stands beside it).
+//    made bare; BM_Album40x5Rebuild, the same build again over the lines it made, stands beside it);
+//  - the inventory of 12 strips, 300 goods and 60 effects: a show's own work (its OnShowing) under
+//    8 ms, and no frame of its first show through the screens' manager over 33 ms
+//    (BM_Inventory300Showing, with the longest frame as its counter).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -32,6 +36,15 @@
 #include "data/config/GameConfig.h"
 #include "net/records/AlbumsRecords.h"
 #include "progress/inventory/AlbumScreen.h"
+#include "progress/inventory/InventoryScreen.h"
+#include "progress/inventory/InventoryGoodsWidgets.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Inventory.h"
+#include "data/config/ModulesConfig.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/Profile.h"
+#include "ui/framework/UIManager.h"
+#include "core/reactive/ProgressState.h"
 #include "progress/inventory/AlbumStickersLine.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
@@ -207,6 +220,124 @@ void BM_Album40x5Rebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_Album40x5Rebuild)->Unit(benchmark::kMillisecond);
 
+
+// The inventory of 12 strips (eleven bags of goods and the effects panel) holding 300 goods, with
+// 60 effects in the options and owned, as the screen reads them.
+void UseInventory300() {
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  if (!modules.isSetUp()) modules.Setup();
+  modules.UpdateModules(
+      {{"vip_system", true, {R"({"isExtendedUi":true,"levels":[{"levelId":3}]})"}},
+       {"unique_bottle", true, {R"({"urlTemplate":""})"}},
+       {"profile_background", true, {R"({"urlTemplate":"","animatedUrlTemplate":""})"}}});
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  Vorl::GameConfig* config = Vorl::GameConfig::instance();
+  config->effectsEnabled = true;
+  config->effects = std::make_shared<Vorl::EffectsList>();
+  std::vector<Vorl::EffectItem>* kinds[] = {&config->effects->roomEnterEffects, &config->effects->roomExitEffects,
+                                            &config->effects->moveToCenterEffects, &config->effects->playerChooseEffects};
+  nlohmann::json owned = nlohmann::json::object();
+  const char* ownedKeys[] = {"room_enter_effect", "room_exit_effect", "move_to_center_effect", "player_choose_effect"};
+  for (int k = 0; k < 4; ++k) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= 15; ++i) {
+      Vorl::EffectItem effect;
+      effect.effectId = i;
+      effect.effectName = "Effect " + std::to_string(i);
+      effect.countUsages = 10;
+      effect.duration = 3600;
+      kinds[k]->push_back(effect);
+      list.push_back({{"effectId", i}, {"countUsages", i % 3 == 0 ? 0 : 5}, {"endTime", 0}});
+    }
+    owned[ownedKeys[k]] = list;
+  }
+  config->effects->CheckTypes();
+  // The bags' kinds on the wire, in the order of their types (the animated backgrounds share the
+  // backgrounds' strip and are left out).
+  const std::pair<int, const char*> bags[] = {{0, "frames"},       {1, "hats"},          {2, "icons"},          {3, "bottles"},
+                                              {4, "backgrounds"},  {5, "badges"},        {6, "nameColors"},     {7, "messageColors"},
+                                              {8, "messageFrame"}, {10, "roomBackground"}, {11, "mutualVorlAnimation"}};
+  nlohmann::json result = nlohmann::json::array();
+  int made = 0;
+  for (size_t b = 0; b < std::size(bags); ++b) {
+    nlohmann::json states = nlohmann::json::array();
+    const int count = 300 / static_cast<int>(std::size(bags)) + (b < 300 % std::size(bags) ? 1 : 0);
+    for (int i = 0; i < count; ++i, ++made) {
+      nlohmann::json good = {{"id", bags[b].first == 5 ? "vip" + std::to_string(i % 10) : std::to_string(i + 1)}, {"type", bags[b].second}};
+      if (bags[b].first == 0) good["level"] = 1 + i % 3;
+      states.push_back(good);
+    }
+    result.push_back({{"type", bags[b].first}, {"states", states}});
+  }
+  Vorl::PlayerStats* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  Vorl::NewItemsConfig fresh;
+  stats->inventory().Load(nlohmann::json{{"result", result}}.dump(), &fresh);
+  stats->effectsInventory() = Vorl::EffectsInventory(nlohmann::json{{"result", owned}}.dump(), nullptr);
+  Vorl::Profile& own = stats->profile();
+  own.userId = 4242;
+  own.firstName = "Mira";
+  own.age = 27;
+}
+
+// The inventory shown through the screens' manager; the longest frame of its first show, from the
+// request to the screen standing, is kept for the goal line.
+double g_inventoryFirstShowLongestMs = benchgoals::Reporter::kNotRun;
+
+Vorl::InventoryScreen* ShowInventory300(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  UseInventory300();
+  engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
+  engine::Engine::Frame(engine::Engine::kFrameTime);
+  auto task = manager->ShowScreen<Vorl::InventoryScreen>();
+  double longest = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    using Task = Merovint::Utils::AsyncTask;
+    if (task->state() == Task::State::Processed || task->state() == Task::State::Failed) break;
+  }
+  auto* screen = dynamic_cast<Vorl::InventoryScreen*>(manager->currentScreen());
+  auto* view = screen ? dynamic_cast<Vorl::InventoryScreenView*>(screen->view()) : nullptr;
+  if (!view) {
+    state.SkipWithError(("the inventory screen did not show: " + task->error()).c_str());
+    return nullptr;
+  }
+  if (!view->WidgetOf(Vorl::Artifact::Type::Bottles)->sceneObject()->isActiveInTree() ||
+      !view->WidgetOf(Vorl::Artifact::Type::Badges)->sceneObject()->isActiveInTree() || !view->effectsWidget() ||
+      !view->effectsWidget()->sceneObject()->isActiveInTree()) {
+    state.SkipWithError("the inventory did not show its 12 strips");
+    return nullptr;
+  }
+  g_inventoryFirstShowLongestMs = longest;
+  return screen;
+}
+
+// A show's own work: the card and the strips built from the bags as they stand.
+void BM_Inventory300Showing(benchmark::State& state) {
+  Vorl::InventoryScreen* screen = ShowInventory300(state);
+  if (!screen) return;
+  for (auto _ : state) {
+    auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+    // Run as the manager runs it: on the view, to its first wait.
+    engine::RoutineHandle showing = screen->view()->StartCoroutine(screen->OnShowing(progress, std::any()));
+    benchmark::DoNotOptimize(showing);
+  }
+  state.counters["first_show_longest_frame_ms"] = g_inventoryFirstShowLongestMs;
+  // Where a show's time goes: the own card, then the strips (each made anew, one cell per good).
+  auto* view = dynamic_cast<Vorl::InventoryScreenView*>(screen->view());
+  auto time = [](auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  state.counters["card_ms"] = time([&] { view->InitProfile(); });
+  state.counters["strips_ms"] = time([&] { view->InitInventory(); });
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Inventory300Showing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,5 +348,11 @@ int main(int argc, char** argv) {
     benchgoals::Line("the album of 40 sets of 5 stickers built at its show", r.CpuMs("BM_Album40x5Show"), "ms", true, 16,
                      {"the album screen's prefab made bare", r.CpuMs("BM_AlbumScreenPrefab")},
                      "built again over its lines " + benchgoals::Number(r.CpuMs("BM_Album40x5Rebuild")) + " ms");
+    benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: a show's own work", r.CpuMs("BM_Inventory300Showing"), "ms",
+                     true, 8);
+    benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: the longest frame of its first show",
+                     r.Counter("BM_Inventory300Showing", "first_show_longest_frame_ms"), "ms", true, 33, {},
+                     "own card " + benchgoals::Number(r.Counter("BM_Inventory300Showing", "card_ms")) + " ms, strips " +
+                         benchgoals::Number(r.Counter("BM_Inventory300Showing", "strips_ms")) + " ms");
   });
 }
