@@ -8,6 +8,8 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -155,7 +157,39 @@ void AlbumScreenView::OnInitialized() {
   if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
 }
 
-void AlbumScreenView::OnHide() { HidePopups(); }
+void AlbumScreenView::OnShow() {
+  // Counted per opening: a show that plays it stores one more.
+  StopCoroutine(_scrollDownTask);
+  _scrollDown = false;
+  const int played = engine::Preferences::GetInt(kScrolledDownTimesKey, 0);
+  if (played >= _scrollDownHelpRepeats) return;
+  engine::Preferences::SetInt(kScrolledDownTimesKey, played + 1);
+  _scrollDownTask = StartCoroutine(ScrollDown());
+}
+
+engine::Routine AlbumScreenView::ScrollDown() {
+  co_await engine::WaitSeconds(1.0);
+  if (!_linePlaceholder) co_return;
+  _scrollDown = true;
+  double elapsed = 0;
+  while (_scrollDown) {
+    const float range = std::max(0.0f, _linePlaceholder->contentHeight() - _linePlaceholder->viewportHeight());
+    // Where the content stands, in layout units from its start.
+    const float at = static_cast<float>((1.0 - _linePlaceholder->normalizedPosition()) * range);
+    if (range - at < 1.0f || _linePlaceholder->isDragging() || elapsed >= 2.0) break;
+    const float step = std::clamp(engine::Time::deltaTime() * _scrollDownCoef, 0.0f, 1.0f);
+    _linePlaceholder->ScrollBy((range - at) * step);
+    co_await engine::NextFrame{};
+    elapsed += engine::Time::deltaTime();
+  }
+  _scrollDown = false;
+}
+
+void AlbumScreenView::OnHide() {
+  StopCoroutine(_scrollDownTask);
+  _scrollDown = false;
+  HidePopups();
+}
 
 void AlbumScreenView::HidePopups() {
   if (_stickerPopup && _stickerPopup->sceneObject()->isActiveInTree()) _stickerPopup->Hide();

@@ -73,6 +73,7 @@ class AlbumScreen : public UI::AScreenViewModelWithStat<AlbumScreenView> {
 class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
  public:
   void OnInitialized() override;
+  void OnShow() override;
   void OnHide() override;
   // Builds the head and the lines; without an album the screen goes back.
   void Initialize();
@@ -90,9 +91,17 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
   Widgets::PopupWithText* exchangeInfoPopup() const { return _exchangeInfoPopup; }
   Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
+  // The first openings show the player that the album goes on below: a second after the lines
+  // are laid out the list glides to its end, until a finger takes it or two seconds have passed.
+  bool scrollingDown() const { return _scrollDown; }
+  static constexpr const char* kScrolledDownTimesKey = "albumsScrolledDownTimes";
+  // How many openings play the automatic scroll, and the share of the way it covers a second.
+  int _scrollDownHelpRepeats = 2;
+  float _scrollDownCoef = 3.0f;
 
  private:
   void InitializeStickersLines();
+  engine::Routine ScrollDown();
   void BindLine(engine::SceneObject* row, int index);
   void InitializeCounters();
   void HidePopups();
@@ -119,6 +128,8 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   // One a column, in the template's order.
   std::vector<AlbumColumnCounter*> _counters;
   bool _linesBound = false;
+  bool _scrollDown = false;
+  engine::RoutineHandle _scrollDownTask;
   std::vector<int32_t> _newStickers;
 };
 

@@ -10,6 +10,7 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
@@ -476,10 +477,11 @@ TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWha
   EXPECT_FALSE(Open(view->stickerPopup()));
 }
 
-// A long album makes lines only for the sets in sight: scrolled to its end, the last set shows its
-// stickers and is exchanged from its line; back at the top, the first sets show their own counts
-// again on the rows the list handed back.
-TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndScrollsToItsLastSet) {
+// A long album makes lines only for the sets in sight. Its first two openings glide to its end by
+// themselves, where the last set shows its stickers and is exchanged from its line; back at the
+// top, the first sets show their own counts again on the rows the list handed back. A third
+// opening stays where it stands.
+TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndItsFirstOpeningsGlideToItsLastSet) {
   for (int id = 3; id <= 40; ++id) {
     nlohmann::json stickers = nlohmann::json::array(), held = nlohmann::json::array();
     for (int k = 0; k < 5; ++k) {
@@ -501,9 +503,11 @@ TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndScrollsToItsLastSet) 
   EXPECT_GT(inSight, 1u);
   EXPECT_LT(view->linesList()->createdItemViews(), 20) << "lines were made for sets out of sight";
   EXPECT_EQ(view->LineOf(40), nullptr);
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 1) << "the first opening plays the scroll";
 
-  view->linesList()->ScrollToEnd();
-  engine::Engine::Step(2);
+  // A second after the show the list glides down by itself, for two seconds at most.
+  ASSERT_TRUE(StepUntil([&] { return view->scrollingDown(); }, 90)) << "the first opening does not scroll by itself";
+  ASSERT_TRUE(StepUntil([&] { return !view->scrollingDown(); }, 150)) << "the automatic scroll does not end";
   AlbumStickersLine* last = view->LineOf(40);
   ASSERT_TRUE(last) << "the last set has no line at the album's end";
   EXPECT_EQ(last->caption()->text(), "Set 40");
@@ -526,6 +530,30 @@ TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndScrollsToItsLastSet) 
   EXPECT_TRUE(ocean->exchangeButton()->interactable()) << "a row handed back keeps the button an earlier set left off";
   ASSERT_TRUE(view->LineOf(2));
   EXPECT_EQ(Counts(view->LineOf(2)), (std::vector<int>{1, 0, 0, 0, 0}));
+
+  // Two openings play it; the third keeps the list where the player left it.
+  auto reopen = [&] {
+    engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));
+    auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby);
+    auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_albumsButton");
+    ASSERT_TRUE(StepUntil([&] { return button->sceneObject()->isActiveInTree() && button->interactable(); }, 600));
+    button->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible() && Screen(); }, 600));
+  };
+  reopen();
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 2);
+  ASSERT_TRUE(StepUntil([&] { return Screen()->scrollingDown(); }, 90)) << "the second opening does not scroll by itself";
+  ASSERT_TRUE(StepUntil([&] { return !Screen()->scrollingDown(); }, 150));
+  EXPECT_TRUE(Screen()->LineOf(40)) << "the second opening's scroll stopped short of the last set";
+  Screen()->linesList()->ScrollToIndex(0);
+  reopen();
+  const double position = Screen()->linesList()->normalizedPosition();
+  StepUntil([] { return false; }, 150);
+  EXPECT_FALSE(Screen()->scrollingDown());
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 2) << "a third opening counted as played";
+  EXPECT_DOUBLE_EQ(Screen()->linesList()->normalizedPosition(), position) << "a third opening scrolled by itself";
 }
 
 }  // namespace
