@@ -57,6 +57,53 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
 
+    // One set: its name, five stickers, the exchange or the info button; the list makes one for
+    // each set in sight.
+    property Component _linePrefab: Component {
+        VListItem {
+            property var components: ["AlbumStickersLine"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 170
+            Card {
+                anchors.fill: parent
+                VText {
+                    objectName: "_caption"
+                    anchors { left: parent.left; right: exchange.left; top: parent.top; margins: 12 }
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+                Row {
+                    anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                    spacing: 8
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                }
+                PillButton {
+                    id: exchange
+                    objectName: "_exchangeBtn"
+                    visible: false
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+                    width: 130; height: 40
+                    text: "Exchange"
+                }
+                Rectangle {
+                    objectName: "_exchangeInfoBtn"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors { right: parent.right; top: parent.top; margins: 8 }
+                    width: 40; height: 40; radius: 20
+                    color: "#33000000"
+                    Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
+        }
+    }
+
     Rectangle {
         id: back
         objectName: "_backButton"
@@ -187,49 +234,7 @@ Rectangle {
         reuseItems: true
         cacheBuffer: 0
         spacing: Theme.spacingSmall
-        // One set: its name, five stickers, the exchange or the info button.
-        delegate: VListItem {
-            property var components: ["AlbumStickersLine"]
-            width: ListView.view ? ListView.view.width : 0
-            height: 170
-            Card {
-                anchors.fill: parent
-                VText {
-                    objectName: "_caption"
-                    anchors { left: parent.left; right: exchange.left; top: parent.top; margins: 12 }
-                    elide: Text.ElideRight
-                    color: Theme.textOnDark
-                    font { pixelSize: Theme.fontBody; bold: true }
-                }
-                Row {
-                    anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
-                    spacing: 8
-                    StickerCell {}
-                    StickerCell {}
-                    StickerCell {}
-                    StickerCell {}
-                    StickerCell {}
-                }
-                PillButton {
-                    id: exchange
-                    objectName: "_exchangeBtn"
-                    visible: false
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-                    width: 130; height: 40
-                    text: "Exchange"
-                }
-                Rectangle {
-                    objectName: "_exchangeInfoBtn"
-                    property var components: ["Button"]
-                    signal clicked()
-                    anchors { right: parent.right; top: parent.top; margins: 8 }
-                    width: 40; height: 40; radius: 20
-                    color: "#33000000"
-                    Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
-                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                }
-            }
-        }
+        delegate: screen._linePrefab
     }
 
     // A pressed sticker's bubble: its set, how many the player holds and what earns it.
