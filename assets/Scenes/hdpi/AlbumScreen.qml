@@ -82,6 +82,11 @@ Rectangle {
                     StickerCell {}
                     StickerCell {}
                 }
+                Item {
+                    objectName: "_animationSourceRt"
+                    anchors.centerIn: exchange
+                    width: 40; height: 40
+                }
                 PillButton {
                     id: exchange
                     objectName: "_exchangeBtn"

@@ -30,6 +30,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -134,10 +135,17 @@ engine::Routine AlbumScreen::ExchangeStickers(UI::ProgressStatePtr state, int32_
     state->OnFailed("The album is not available now");
     co_return;
   }
+  // Taken before the request: the album may be replaced while it waits.
+  int64_t coins = 0;
+  for (const Albums::Products& product : collection->prizes.products)
+    if (product.productId == ProductType::Coins) coins += static_cast<int64_t>(product.count);
   auto exchange = std::make_shared<ProgressState>();
   co_await exchange->SafeContinue(controller->ExchangeStickersCollection(exchange, *collection));
   // Taken or given back, the stickers are shown as they now stand.
-  if (auto* view = _view()) view->UpdateStickers();
+  if (auto* view = _view()) {
+    view->UpdateStickers();
+    if (exchange->isSuccess()) view->PlayCoinsFlight(collectionId, coins);
+  }
   if (exchange->isSuccess()) state->Complete();
   else state->OnFailed(exchange->error(), exchange->errorCode());
 }
@@ -305,6 +313,19 @@ void AlbumScreenView::OnExchangePressed(AlbumStickersLine* line) {
   // One press, one request: the button is off until the answer; a set exchanged leaves the
   // button hidden by the rebuilt line, a refused one gives it back.
   StartRequest(line->exchangeButton(), [model, id](UI::ProgressStatePtr state) { return model->ExchangeStickers(std::move(state), id); });
+}
+
+void AlbumScreenView::PlayCoinsFlight(int32_t collectionId, int64_t coins) {
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  if (!animator || coins <= 0) return;
+  engine::RectTransform* from = nullptr;
+  if (AlbumStickersLine* line = LineOf(collectionId)) from = line->animationSource();
+  if (!from && _linePlaceholder) from = engine::RectTransform::Of(_linePlaceholder->sceneObject());
+  if (!from) return;
+  animator->Animate(ProductType::Coins, from, coins, nullptr);
+  if (animator->collectedSequences() == 0) return;
+  animator->Flush(nullptr, nullptr);
+  ++coinFlightsPlayed;
 }
 
 void AlbumScreenView::OnStickerPressed(AlbumStickersLine* line, AlbumSticker* sticker, const Albums::Collection& collection, int column) {

@@ -94,6 +94,10 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   // The first openings show the player that the album goes on below: a second after the lines
   // are laid out the list glides to its end, until a finger takes it or two seconds have passed.
   bool scrollingDown() const { return _scrollDown; }
+  // After an exchange the set's coins fly from its line (from the list when the line has scrolled
+  // away); the number of flights played, for whoever watches.
+  void PlayCoinsFlight(int32_t collectionId, int64_t coins);
+  int coinFlightsPlayed = 0;
   static constexpr const char* kScrolledDownTimesKey = "albumsScrolledDownTimes";
   // How many openings play the automatic scroll, and the share of the way it covers a second.
   int _scrollDownHelpRepeats = 2;

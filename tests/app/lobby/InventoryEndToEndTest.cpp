@@ -407,8 +407,9 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
   EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
   EXPECT_TRUE(ocean->exchangeButton()->interactable());
+  EXPECT_EQ(view->coinFlightsPlayed, 0) << "a refused exchange flew coins";
 
-  // Accepted: each sticker of the set is spent once; the set is no longer complete.
+  // Accepted: each sticker of the set is spent once; the set is no longer complete; its coins fly.
   inventory.refuseExchange = false;
   ocean->exchangeButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
@@ -418,6 +419,7 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_EQ(Counts(ocean), (std::vector<int>{0, 1, 0, 0, 0}));
   EXPECT_FALSE(ocean->exchangeButton()->sceneObject()->isActive());
   EXPECT_TRUE(ocean->exchangeInfoButton()->sceneObject()->isActive());
+  EXPECT_EQ(view->coinFlightsPlayed, 1) << "the set's coins did not fly";
 
   // A sticker's bubble: how many the player holds, the name as text.
   AlbumSticker* whale = ocean->stickers()[1];
