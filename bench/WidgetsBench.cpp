@@ -326,7 +326,7 @@ void BM_Inventory300Showing(benchmark::State& state) {
     benchmark::DoNotOptimize(showing);
   }
   state.counters["first_show_longest_frame_ms"] = g_inventoryFirstShowLongestMs;
-  // Where a show's time goes: the own card, then the strips (each made anew, one cell per good).
+  // Where a later show's time goes: the own card, then the strips (their kept cells bound again).
   auto* view = dynamic_cast<Vorl::InventoryScreenView*>(screen->view());
   auto time = [](auto&& work) {
     const auto start = std::chrono::steady_clock::now();

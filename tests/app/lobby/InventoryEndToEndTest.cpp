@@ -3,6 +3,7 @@
 // changes the own card, the empty cell takes the badge off, and the effects panel opens a
 // category whose owned effects can be equipped.
 #include <ctime>
+#include <set>
 
 #include "app/startup/StartupTestSupport.h"
 #include "net/records/GoodsRecords.h"
@@ -313,6 +314,52 @@ TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsN
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
+}
+
+// A later showing binds the cells it kept again: a hat won since shows first, one gone leaves
+// no cell behind, and the strip makes no cell it already has.
+TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBagsHoldNow) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return playerStats->inventory().hatsBag.goods.size() == 2; }, 600)) << "the bags load";
+  OpenFromLobby();
+  InventoryScreenView* first = Screen();
+  ExpiredGoodsWidget* hats = first->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 2u);
+  std::set<engine::SceneObject*> kept;
+  for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
+  auto back = [&] {
+    engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
+  };
+  back();
+  ExpiredGood hat;
+  hat.type = Artifact::Type::Hats;
+  hat.id = "78";
+  playerStats->inventory().AddExpiredGood(hat);
+  OpenFromLobby();
+  hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 3u);
+  EXPECT_EQ(hats->views()[0]->good().id, "78") << "the hat won since shows, first";
+  EXPECT_TRUE(hats->views()[0]->sceneObject()->isActiveInTree());
+  ASSERT_EQ(Screen(), first) << "the screen is kept between showings";
+  {
+    int reused = 0;
+    for (ExpiredGoodView* cell : hats->views()) reused += kept.count(cell->sceneObject()) ? 1 : 0;
+    EXPECT_EQ(reused, 2) << "the kept cells are bound again, one cell made for the new hat";
+  }
+  for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
+  back();
+  playerStats->inventory().hatsBag.RemoveGoodById("78");
+  playerStats->inventory().hatsBag.RemoveGoodById("32");
+  OpenFromLobby();
+  hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 1u);
+  EXPECT_NE(hats->views()[0]->good().id, "32");
+  int shownCells = 0;
+  for (engine::SceneObject* cell : kept) shownCells += cell->isActiveInTree() ? 1 : 0;
+  EXPECT_EQ(shownCells, 1) << "the cells left over are hidden";
 }
 
 }  // namespace
