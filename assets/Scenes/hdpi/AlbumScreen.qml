@@ -3,7 +3,8 @@ import "../../Common"
 
 // The sticker album: its picture and name, a counter over each column (the action that earns the
 // column's stickers) and one line per set; a complete set's exchange button sits at the end of its
-// line; a pressed sticker, counter, set's "?" or the rules' "?" opens its bubble.
+// name's row, above its stickers; a pressed sticker, counter, set's "?" or the rules' "?" opens
+// its bubble.
 Rectangle {
     id: screen
     property var components: ["AlbumScreenView"]
@@ -91,7 +92,8 @@ Rectangle {
                     id: exchange
                     objectName: "_exchangeBtn"
                     visible: false
-                    anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
+                    // In the name's row, above the stickers, so the last sticker stays in sight.
+                    anchors { right: parent.right; top: parent.top; margins: 8 }
                     width: 130; height: 40
                     text: "Exchange"
                 }
