@@ -1,13 +1,13 @@
-// The widgets' two goals, each next to the same work bare in the same run:
+// The widgets' goals, each next to the same work bare in the same run:
 //  - a chat list of 10,000 lines scrolled a screen a frame: under 1 ms a frame, with as many row
 //    views at the end as after the first screen (BM_ChatScroll10000 against BM_ChatScroll10000Bare,
 //    the same list whose rows are not bound);
 //  - 500 flights of lent pictures a frame, each picture an item of its owner's: within 10x of the
 //    motion arithmetic without writing the pictures (BM_500Flights against BM_500FlightsBareMath);
 //  - the album of 40 sets of 5 stickers built at its show: under 16 ms (BM_Album40x5Show, the
-//    view's build of its head, lines and counters in a screen made from its prefab, against
-//    BM_AlbumScreenPrefab, the screen's prefab made bare; BM_Album40x5Rebuild, the same build
-//    again over the lines it made, stands beside it);
+//    view's build of its head, counters and the lines in sight, with the first frame that binds
+//    them, in a screen made from its prefab, against BM_AlbumScreenPrefab, the screen's prefab
+//    made bare; BM_Album40x5Rebuild, the same build again over the lines it made, stands beside it);
 //  - the pets' house of 30 occupied slots, every pet ticking each second and glowing when it has
 //    something to collect: at most 0.2 ms of main-thread time a frame, the whole frame counted
 //    (BM_PetsHouse30Ticking against BM_PetsHouse30Still, the same house with no routine running);
@@ -16,11 +16,15 @@
 //    makes its floors and pet views a part at a time, so the opening spreads over a few frames);
 //  - 500 pets sorted and set into the gallery's grid: at most 5 ms (BM_Pets500SortAndSet, and into
 //    the empty grid BM_Pets500SortAndFirstSet, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
-//    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound).
+//    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound);
+//  - the inventory of 12 strips, 300 goods and 60 effects: a show's own work (its OnShowing) under
+//    8 ms, and no frame of its first show through the screens' manager over 33 ms
+//    (BM_Inventory300Showing, with the longest frame as its counter).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <random>
@@ -50,6 +54,15 @@
 #include "progress/pets/PetsGalleryScreen.h"
 #include "progress/pets/PetsLocationView.h"
 #include "progress/pets/PetItemViews.h"
+#include "progress/inventory/InventoryScreen.h"
+#include "progress/inventory/InventoryGoodsWidgets.h"
+#include "data/player/PlayerStats.h"
+#include "data/player/Inventory.h"
+#include "net/records/GoodsRecords.h"
+#include "net/records/Profile.h"
+#include "ui/framework/UIManager.h"
+#include "core/reactive/ProgressState.h"
+#include "progress/inventory/AlbumStickersLine.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 #include "ui/widgets/lists/SimpleTextElement.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
@@ -161,7 +174,11 @@ void UseAlbum40x5() {
 Vorl::AlbumScreenView* MakeAlbumScreen() {
   engine::SceneObject* screen = engine::Prefabs::Instantiate("Scenes/hdpi/AlbumScreen", engine::Ui::canvas());
   auto* view = screen ? screen->FindComponent<Vorl::AlbumScreenView>() : nullptr;
-  if (view) view->OnInitialized();
+  // As the screens' manager does: the declared parts first, then the view's own.
+  if (view) {
+    view->BindDeclaredParts(engine::TemplateParts(screen));
+    view->OnInitialized();
+  }
   return view;
 }
 
@@ -191,8 +208,13 @@ void BM_Album40x5Show(benchmark::State& state) {
       break;
     }
     view->Initialize();
+    // The first frame: the lines in sight finish their items and are bound again with them.
+    engine::Engine::Step(1);
     state.PauseTiming();
-    if (view->lines().size() != 40) state.SkipWithError("the album did not build its 40 lines");
+    const auto lines = view->lines();
+    if (!view->linesList() || view->linesList()->itemCount() != 40 || lines.empty() || lines.front()->stickers().size() != 5)
+      state.SkipWithError("the album did not make the lines in sight of its 40 sets");
+    state.counters["lines_made"] = static_cast<double>(view->linesList()->createdItemViews());
     engine::SceneObject::Destroy(view->sceneObject());
     engine::Engine::Step(1);
     state.ResumeTiming();
@@ -405,6 +427,124 @@ void BM_Pets500ScrollBare(benchmark::State& state) { Pets500Scroll(state, false)
 BENCHMARK(BM_Pets500Scroll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Pets500ScrollBare)->Unit(benchmark::kMillisecond);
 
+
+// The inventory of 12 strips (eleven bags of goods and the effects panel) holding 300 goods, with
+// 60 effects in the options and owned, as the screen reads them.
+void UseInventory300() {
+  Vorl::Config::ModulesConfig& modules = Vorl::Config::ModulesConfig::instance();
+  if (!modules.isSetUp()) modules.Setup();
+  modules.UpdateModules(
+      {{"vip_system", true, {R"({"isExtendedUi":true,"levels":[{"levelId":3}]})"}},
+       {"unique_bottle", true, {R"({"urlTemplate":""})"}},
+       {"profile_background", true, {R"({"urlTemplate":"","animatedUrlTemplate":""})"}}});
+  if (!Vorl::GameConfig::hasInstance()) engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+  Vorl::GameConfig* config = Vorl::GameConfig::instance();
+  config->effectsEnabled = true;
+  config->effects = std::make_shared<Vorl::EffectsList>();
+  std::vector<Vorl::EffectItem>* kinds[] = {&config->effects->roomEnterEffects, &config->effects->roomExitEffects,
+                                            &config->effects->moveToCenterEffects, &config->effects->playerChooseEffects};
+  nlohmann::json owned = nlohmann::json::object();
+  const char* ownedKeys[] = {"room_enter_effect", "room_exit_effect", "move_to_center_effect", "player_choose_effect"};
+  for (int k = 0; k < 4; ++k) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 1; i <= 15; ++i) {
+      Vorl::EffectItem effect;
+      effect.effectId = i;
+      effect.effectName = "Effect " + std::to_string(i);
+      effect.countUsages = 10;
+      effect.duration = 3600;
+      kinds[k]->push_back(effect);
+      list.push_back({{"effectId", i}, {"countUsages", i % 3 == 0 ? 0 : 5}, {"endTime", 0}});
+    }
+    owned[ownedKeys[k]] = list;
+  }
+  config->effects->CheckTypes();
+  // The bags' kinds on the wire, in the order of their types (the animated backgrounds share the
+  // backgrounds' strip and are left out).
+  const std::pair<int, const char*> bags[] = {{0, "frames"},       {1, "hats"},          {2, "icons"},          {3, "bottles"},
+                                              {4, "backgrounds"},  {5, "badges"},        {6, "nameColors"},     {7, "messageColors"},
+                                              {8, "messageFrame"}, {10, "roomBackground"}, {11, "mutualVorlAnimation"}};
+  nlohmann::json result = nlohmann::json::array();
+  int made = 0;
+  for (size_t b = 0; b < std::size(bags); ++b) {
+    nlohmann::json states = nlohmann::json::array();
+    const int count = 300 / static_cast<int>(std::size(bags)) + (b < 300 % std::size(bags) ? 1 : 0);
+    for (int i = 0; i < count; ++i, ++made) {
+      nlohmann::json good = {{"id", bags[b].first == 5 ? "vip" + std::to_string(i % 10) : std::to_string(i + 1)}, {"type", bags[b].second}};
+      if (bags[b].first == 0) good["level"] = 1 + i % 3;
+      states.push_back(good);
+    }
+    result.push_back({{"type", bags[b].first}, {"states", states}});
+  }
+  Vorl::PlayerStats* stats = engine::Scene::FindFirstOfType<Vorl::PlayerStats>(true);
+  if (!stats) stats = engine::SceneObject::Create("PlayerStats")->MakeComponent<Vorl::PlayerStats>();
+  Vorl::NewItemsConfig fresh;
+  stats->inventory().Load(nlohmann::json{{"result", result}}.dump(), &fresh);
+  stats->effectsInventory() = Vorl::EffectsInventory(nlohmann::json{{"result", owned}}.dump(), nullptr);
+  Vorl::Profile& own = stats->profile();
+  own.userId = 4242;
+  own.firstName = "Mira";
+  own.age = 27;
+}
+
+// The inventory shown through the screens' manager; the longest frame of its first show, from the
+// request to the screen standing, is kept for the goal line.
+double g_inventoryFirstShowLongestMs = benchgoals::Reporter::kNotRun;
+
+Vorl::InventoryScreen* ShowInventory300(benchmark::State& state) {
+  engine::Engine::ResetForTests();
+  UseInventory300();
+  engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+  auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
+  engine::Engine::Frame(engine::Engine::kFrameTime);
+  auto task = manager->ShowScreen<Vorl::InventoryScreen>();
+  double longest = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::Engine::Frame(engine::Engine::kFrameTime);
+    longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    using Task = Merovint::Utils::AsyncTask;
+    if (task->state() == Task::State::Processed || task->state() == Task::State::Failed) break;
+  }
+  auto* screen = dynamic_cast<Vorl::InventoryScreen*>(manager->currentScreen());
+  auto* view = screen ? dynamic_cast<Vorl::InventoryScreenView*>(screen->view()) : nullptr;
+  if (!view) {
+    state.SkipWithError(("the inventory screen did not show: " + task->error()).c_str());
+    return nullptr;
+  }
+  if (!view->WidgetOf(Vorl::Artifact::Type::Bottles)->sceneObject()->isActiveInTree() ||
+      !view->WidgetOf(Vorl::Artifact::Type::Badges)->sceneObject()->isActiveInTree() || !view->effectsWidget() ||
+      !view->effectsWidget()->sceneObject()->isActiveInTree()) {
+    state.SkipWithError("the inventory did not show its 12 strips");
+    return nullptr;
+  }
+  g_inventoryFirstShowLongestMs = longest;
+  return screen;
+}
+
+// A show's own work: the card and the strips built from the bags as they stand.
+void BM_Inventory300Showing(benchmark::State& state) {
+  Vorl::InventoryScreen* screen = ShowInventory300(state);
+  if (!screen) return;
+  for (auto _ : state) {
+    auto progress = std::make_shared<Merovint::Utils::ProgressState>();
+    // Run as the manager runs it: on the view, to its first wait.
+    engine::RoutineHandle showing = screen->view()->StartCoroutine(screen->OnShowing(progress, std::any()));
+    benchmark::DoNotOptimize(showing);
+  }
+  state.counters["first_show_longest_frame_ms"] = g_inventoryFirstShowLongestMs;
+  // Where a later show's time goes: the own card, then the strips (their kept cells bound again).
+  auto* view = dynamic_cast<Vorl::InventoryScreenView*>(screen->view());
+  auto time = [](auto&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  state.counters["card_ms"] = time([&] { view->InitProfile(); });
+  state.counters["strips_ms"] = time([&] { view->InitInventory(); });
+  engine::Engine::ResetForTests();
+}
+BENCHMARK(BM_Inventory300Showing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -424,5 +564,11 @@ int main(int argc, char** argv) {
     benchgoals::Line("500 pets sorted and set into the empty gallery, its cells made", r.CpuMs("BM_Pets500SortAndFirstSet"), "ms", true, 5,
                      {"the sort alone", r.CpuMs("BM_Pets500SortOnly")});
     uibench::ScrollGoal(r, "gallery of 500 pets scrolled a screen a frame (60 fps)", "BM_Pets500Scroll", 1000.0 / 60.0);
+    benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: a show's own work", r.CpuMs("BM_Inventory300Showing"), "ms",
+                     true, 8);
+    benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: the longest frame of its first show",
+                     r.Counter("BM_Inventory300Showing", "first_show_longest_frame_ms"), "ms", true, 33, {},
+                     "own card " + benchgoals::Number(r.Counter("BM_Inventory300Showing", "card_ms")) + " ms, strips " +
+                         benchgoals::Number(r.Counter("BM_Inventory300Showing", "strips_ms")) + " ms");
   });
 }

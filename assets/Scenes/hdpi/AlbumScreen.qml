@@ -3,7 +3,8 @@ import "../../Common"
 
 // The sticker album: its picture and name, a counter over each column (the action that earns the
 // column's stickers) and one line per set; a complete set's exchange button sits at the end of its
-// line; a pressed sticker, counter, set's "?" or the rules' "?" opens its bubble.
+// name's row, above its stickers; a pressed sticker, counter, set's "?" or the rules' "?" opens
+// its bubble.
 Rectangle {
     id: screen
     property var components: ["AlbumScreenView"]
@@ -57,45 +58,58 @@ Rectangle {
         MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
     }
 
-    // One set: its name, five stickers, the exchange or the info button.
-    property Component _linePrefab: Component { Card {
-        property var components: ["AlbumStickersLine"]
-        width: screen.width - 2 * Theme.spacing; height: 170
-        VText {
-            objectName: "_caption"
-            anchors { left: parent.left; right: exchange.left; top: parent.top; margins: 12 }
-            elide: Text.ElideRight
-            color: Theme.textOnDark
-            font { pixelSize: Theme.fontBody; bold: true }
+    // One set: its name, five stickers, the exchange or the info button; the list makes one for
+    // each set in sight.
+    property Component _linePrefab: Component {
+        VListItem {
+            property var components: ["AlbumStickersLine"]
+            width: ListView.view ? ListView.view.width : 0
+            height: 170
+            Card {
+                anchors.fill: parent
+                VText {
+                    objectName: "_caption"
+                    anchors { left: parent.left; right: exchange.left; top: parent.top; margins: 12 }
+                    elide: Text.ElideRight
+                    color: Theme.textOnDark
+                    font { pixelSize: Theme.fontBody; bold: true }
+                }
+                Row {
+                    anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
+                    spacing: 8
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                    StickerCell {}
+                }
+                Item {
+                    objectName: "_animationSourceRt"
+                    anchors.centerIn: exchange
+                    width: 40; height: 40
+                }
+                PillButton {
+                    id: exchange
+                    objectName: "_exchangeBtn"
+                    visible: false
+                    // In the name's row, above the stickers, so the last sticker stays in sight.
+                    anchors { right: parent.right; top: parent.top; margins: 8 }
+                    width: 130; height: 40
+                    text: "Exchange"
+                }
+                Rectangle {
+                    objectName: "_exchangeInfoBtn"
+                    property var components: ["Button"]
+                    signal clicked()
+                    anchors { right: parent.right; top: parent.top; margins: 8 }
+                    width: 40; height: 40; radius: 20
+                    color: "#33000000"
+                    Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
+                    MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                }
+            }
         }
-        Row {
-            anchors { left: parent.left; bottom: parent.bottom; margins: 12 }
-            spacing: 8
-            StickerCell {}
-            StickerCell {}
-            StickerCell {}
-            StickerCell {}
-            StickerCell {}
-        }
-        PillButton {
-            id: exchange
-            objectName: "_exchangeBtn"
-            visible: false
-            anchors { right: parent.right; verticalCenter: parent.verticalCenter; margins: 12 }
-            width: 130; height: 40
-            text: "Exchange"
-        }
-        Rectangle {
-            objectName: "_exchangeInfoBtn"
-            property var components: ["Button"]
-            signal clicked()
-            anchors { right: parent.right; top: parent.top; margins: 8 }
-            width: 40; height: 40; radius: 20
-            color: "#33000000"
-            Text { anchors.centerIn: parent; text: "?"; color: "white"; font { family: Theme.fontFamily; pixelSize: 24; bold: true } }
-            MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-        }
-    } }
+    }
 
     Rectangle {
         id: back
@@ -218,11 +232,16 @@ Rectangle {
         CounterCell {}
     }
 
-    Flickable {
+    // One row a set, made only while in sight and handed to another set as the list scrolls.
+    ListView {
+        objectName: "_linePlaceholder"
+        property var components: ["VirtualList"]
         anchors { left: parent.left; right: parent.right; top: counters.bottom; bottom: parent.bottom; margins: Theme.spacing }
-        contentHeight: lines.height
         clip: true
-        Column { id: lines; objectName: "_linePlaceholder"; width: parent.width; spacing: Theme.spacingSmall }
+        reuseItems: true
+        cacheBuffer: 0
+        spacing: Theme.spacingSmall
+        delegate: screen._linePrefab
     }
 
     // A pressed sticker's bubble: its set, how many the player holds and what earns it.

@@ -8,9 +8,12 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
+#include "engine/device/Preferences.h"
+#include "engine/loop/Time.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "net/records/AlbumsRecords.h"
 #include "net/records/PathTemplateRecords.h"
 #include "progress/ProgressCollaborators.h"
@@ -27,6 +30,7 @@
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
 #include "ui/widgets/RemoteRawImage.h"
+#include "ui/widgets/effects/FlyingPrizesAnimator.h"
 #include "ui/widgets/popups/TextPopups.h"
 
 namespace Vorl {
@@ -131,10 +135,17 @@ engine::Routine AlbumScreen::ExchangeStickers(UI::ProgressStatePtr state, int32_
     state->OnFailed("The album is not available now");
     co_return;
   }
+  // Taken before the request: the album may be replaced while it waits.
+  int64_t coins = 0;
+  for (const Albums::Products& product : collection->prizes.products)
+    if (product.productId == ProductType::Coins) coins += static_cast<int64_t>(product.count);
   auto exchange = std::make_shared<ProgressState>();
   co_await exchange->SafeContinue(controller->ExchangeStickersCollection(exchange, *collection));
   // Taken or given back, the stickers are shown as they now stand.
-  if (auto* view = _view()) view->UpdateStickers();
+  if (auto* view = _view()) {
+    view->UpdateStickers();
+    if (exchange->isSuccess()) view->PlayCoinsFlight(collectionId, coins);
+  }
   if (exchange->isSuccess()) state->Complete();
   else state->OnFailed(exchange->error(), exchange->errorCode());
 }
@@ -152,10 +163,41 @@ void AlbumScreenView::OnInitialized() {
     _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
   // The counters stand in the screen's own template, one a column in order; the lines hold none.
   if (_counters.empty()) sceneObject()->FindComponentsInChildren<AlbumColumnCounter>(_counters, true);
-  if (engine::SceneObject* laidOut = parts.FindObject("_linePrefab")) laidOut->SetActive(false);
 }
 
-void AlbumScreenView::OnHide() { HidePopups(); }
+void AlbumScreenView::OnShow() {
+  // Counted per opening: a show that plays it stores one more.
+  StopCoroutine(_scrollDownTask);
+  _scrollDown = false;
+  const int played = engine::Preferences::GetInt(kScrolledDownTimesKey, 0);
+  if (played >= _scrollDownHelpRepeats) return;
+  engine::Preferences::SetInt(kScrolledDownTimesKey, played + 1);
+  _scrollDownTask = StartCoroutine(ScrollDown());
+}
+
+engine::Routine AlbumScreenView::ScrollDown() {
+  co_await engine::WaitSeconds(1.0);
+  if (!_linePlaceholder) co_return;
+  _scrollDown = true;
+  double elapsed = 0;
+  while (_scrollDown) {
+    const float range = std::max(0.0f, _linePlaceholder->contentHeight() - _linePlaceholder->viewportHeight());
+    // Where the content stands, in layout units from its start.
+    const float at = static_cast<float>((1.0 - _linePlaceholder->normalizedPosition()) * range);
+    if (range - at < 1.0f || _linePlaceholder->isDragging() || elapsed >= 2.0) break;
+    const float step = std::clamp(engine::Time::deltaTime() * _scrollDownCoef, 0.0f, 1.0f);
+    _linePlaceholder->ScrollBy((range - at) * step);
+    co_await engine::NextFrame{};
+    elapsed += engine::Time::deltaTime();
+  }
+  _scrollDown = false;
+}
+
+void AlbumScreenView::OnHide() {
+  StopCoroutine(_scrollDownTask);
+  _scrollDown = false;
+  HidePopups();
+}
 
 void AlbumScreenView::HidePopups() {
   if (_stickerPopup && _stickerPopup->sceneObject()->isActiveInTree()) _stickerPopup->Hide();
@@ -213,41 +255,53 @@ void AlbumScreenView::InitializeStickersLines() {
     Logg::LogError("Can't InitializeStickersLines, becouse GameConfig.instance.albums.collections in null or empty");
     return;
   }
+  if (!_linePlaceholder) return;
+  if (!_linesBound) {
+    _linesBound = true;
+    auto self = weak<AlbumScreenView>();
+    _linePlaceholder->SetBinder([self](engine::SceneObject* row, int index) {
+      if (auto* view = self.get()) view->BindLine(row, index);
+    });
+  }
+  // The same number of sets binds the lines in sight again; another number lays the list anew.
+  const int count = static_cast<int>(config->collections.size());
+  if (_linePlaceholder->itemCount() == count) _linePlaceholder->RefreshItems();
+  else _linePlaceholder->SetItemCount(count);
+}
+
+void AlbumScreenView::BindLine(engine::SceneObject* row, int index) {
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  AlbumStickersLine* line = row ? row->FindComponent<AlbumStickersLine>() : nullptr;
+  if (!config || !line || index < 0 || static_cast<size_t>(index) >= config->collections.size()) return;
+  const Albums::Collection& collection = config->collections[static_cast<size_t>(index)];
   auto* model = _viewModel();
   PlayerStats* stats = model ? model->playerStats() : nullptr;
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_linePrefab");
-  for (size_t i = 0; i < config->collections.size(); ++i) {
-    const Albums::Collection& collection = config->collections[i];
-    if (i == _lines.size()) {
-      engine::SceneObject* made = prefab ? engine::Instantiate(prefab, _linePlaceholder) : nullptr;
-      AlbumStickersLine* line = made ? made->FindComponent<AlbumStickersLine>() : nullptr;
-      if (!line) {
-        Logg::LogError("AlbumScreenView: the line template has no AlbumStickersLine");
-        return;
-      }
-      made->SetActive(true);
-      _lines.push_back(line);
-    }
-    const Albums::CollectionStickerCollected* record = nullptr;
-    if (stats)
-      for (const Albums::CollectionStickerCollected& held : stats->albums().collections)
-        if (held.collectionId == collection.collectionId) record = &held;
-    AlbumStickersLine* line = _lines[i];
-    // Named after its set, so a script finds the line and its buttons.
-    line->sceneObject()->SetName("_line_" + std::to_string(collection.collectionId));
-    line->Initialize(
-        collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
-        [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
-        [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
-  }
-  while (_lines.size() > config->collections.size()) {
-    engine::SceneObject::Destroy(_lines.back()->sceneObject());
-    _lines.pop_back();
-  }
+  const Albums::CollectionStickerCollected* record = nullptr;
+  if (stats)
+    for (const Albums::CollectionStickerCollected& held : stats->albums().collections)
+      if (held.collectionId == collection.collectionId) record = &held;
+  // Named after its set, so a script finds the line and its buttons.
+  row->SetName("_line_" + std::to_string(collection.collectionId));
+  line->Initialize(
+      collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
+      [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
+      [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
+  // A row that showed a set exchanged earlier may come back for a complete set: its button takes
+  // presses again unless an exchange it started still waits for its answer.
+  if (engine::Button* exchange = line->exchangeButton(); exchange && !IsRequestRunning(exchange)) exchange->SetInteractable(true);
+}
+
+std::vector<AlbumStickersLine*> AlbumScreenView::lines() const {
+  std::vector<AlbumStickersLine*> made;
+  if (!_linePlaceholder) return made;
+  for (int i : _linePlaceholder->VisibleIndices())
+    if (engine::SceneObject* row = _linePlaceholder->ViewForIndex(i))
+      if (auto* line = row->FindComponent<AlbumStickersLine>()) made.push_back(line);
+  return made;
 }
 
 AlbumStickersLine* AlbumScreenView::LineOf(int32_t collectionId) const {
-  for (AlbumStickersLine* line : _lines)
+  for (AlbumStickersLine* line : lines())
     if (line->collection().collectionId == collectionId) return line;
   return nullptr;
 }
@@ -259,6 +313,19 @@ void AlbumScreenView::OnExchangePressed(AlbumStickersLine* line) {
   // One press, one request: the button is off until the answer; a set exchanged leaves the
   // button hidden by the rebuilt line, a refused one gives it back.
   StartRequest(line->exchangeButton(), [model, id](UI::ProgressStatePtr state) { return model->ExchangeStickers(std::move(state), id); });
+}
+
+void AlbumScreenView::PlayCoinsFlight(int32_t collectionId, int64_t coins) {
+  auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;
+  if (!animator || coins <= 0) return;
+  engine::RectTransform* from = nullptr;
+  if (AlbumStickersLine* line = LineOf(collectionId)) from = line->animationSource();
+  if (!from && _linePlaceholder) from = engine::RectTransform::Of(_linePlaceholder->sceneObject());
+  if (!from) return;
+  animator->Animate(ProductType::Coins, from, coins, nullptr);
+  if (animator->collectedSequences() == 0) return;
+  animator->Flush(nullptr, nullptr);
+  ++coinFlightsPlayed;
 }
 
 void AlbumScreenView::OnStickerPressed(AlbumStickersLine* line, AlbumSticker* sticker, const Albums::Collection& collection, int column) {

@@ -17,6 +17,7 @@
 namespace engine {
 class Button;
 class Text;
+class VirtualList;
 }  // namespace engine
 
 class RemoteRawImage;
@@ -72,22 +73,40 @@ class AlbumScreen : public UI::AScreenViewModelWithStat<AlbumScreenView> {
 class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
  public:
   void OnInitialized() override;
+  void OnShow() override;
   void OnHide() override;
   // Builds the head and the lines; without an album the screen goes back.
   void Initialize();
   void UpdateStickers();
   void SetNewStickers(std::vector<int32_t> ids) { _newStickers = std::move(ids); }
 
-  const std::vector<AlbumStickersLine*>& lines() const { return _lines; }
+  // The lines made right now, in the album's order: only the sets in sight have one, and a line
+  // shows another set as the list scrolls.
+  std::vector<AlbumStickersLine*> lines() const;
+  // The line of a set while it is in sight.
   AlbumStickersLine* LineOf(int32_t collectionId) const;
+  engine::VirtualList* linesList() const { return _linePlaceholder; }
   AlbumStickerPreviewPopup* stickerPopup() const { return _stickerPopup; }
   const std::vector<AlbumColumnCounter*>& counters() const { return _counters; }
   AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
   Widgets::PopupWithText* exchangeInfoPopup() const { return _exchangeInfoPopup; }
   Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
+  // The first openings show the player that the album goes on below: a second after the lines
+  // are laid out the list glides to its end, until a finger takes it or two seconds have passed.
+  bool scrollingDown() const { return _scrollDown; }
+  // After an exchange the set's coins fly from its line (from the list when the line has scrolled
+  // away); the number of flights played, for whoever watches.
+  void PlayCoinsFlight(int32_t collectionId, int64_t coins);
+  int coinFlightsPlayed = 0;
+  static constexpr const char* kScrolledDownTimesKey = "albumsScrolledDownTimes";
+  // How many openings play the automatic scroll, and the share of the way it covers a second.
+  int _scrollDownHelpRepeats = 2;
+  float _scrollDownCoef = 3.0f;
 
  private:
   void InitializeStickersLines();
+  engine::Routine ScrollDown();
+  void BindLine(engine::SceneObject* row, int index);
   void InitializeCounters();
   void HidePopups();
   // The set's place in the album, counted from 1, for the statistics.
@@ -102,7 +121,7 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_OPTIONAL_BUTTON(_helpButton, OnHelpPressed());
   VORL_OPTIONAL_PART(engine::Text, _albumcaption);
-  VORL_PART(engine::SceneObject, _linePlaceholder);
+  VORL_PART(engine::VirtualList, _linePlaceholder);
 
   ::RemoteRawImage* _albumIcon = nullptr;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;
@@ -112,7 +131,9 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   engine::RectTransform* _albumDescriptionRt = nullptr;
   // One a column, in the template's order.
   std::vector<AlbumColumnCounter*> _counters;
-  std::vector<AlbumStickersLine*> _lines;
+  bool _linesBound = false;
+  bool _scrollDown = false;
+  engine::RoutineHandle _scrollDownTask;
   std::vector<int32_t> _newStickers;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/utils/log/Logg.h"
 #include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/StickerRushLine.h"
@@ -19,20 +20,28 @@ void AlbumStickersLine::OnDestroying() {
 }
 
 void AlbumStickersLine::Bind() {
-  // The sticker views of a repeated template may come after the line's own component.
-  if (_stickers.empty()) sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
-  if (_bound) return;
-  _bound = true;
+  // A list's row reports itself before its inner items and their components exist: whatever is
+  // not found yet is looked for again at the next bind.
+  _stickers.clear();
+  sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
+  if (_caption && _exchangeBtn && _exchangeInfoBtn && _animationSourceRt) return;
   engine::TemplateParts parts(sceneObject());
-  _caption = parts.Find<engine::Text>("_caption");
-  _exchangeBtn = parts.Find<engine::Button>("_exchangeBtn");
-  _exchangeInfoBtn = parts.Find<engine::Button>("_exchangeInfoBtn");
-  if (_exchangeBtn) _exchangeBtn->onClick.AddListener([this] {
+  if (!_caption) _caption = parts.Find<engine::Text>("_caption");
+  if (!_animationSourceRt)
+    if (engine::SceneObject* source = parts.FindObject("_animationSourceRt")) _animationSourceRt = engine::RectTransform::Of(source);
+  if (!_exchangeBtn && (_exchangeBtn = parts.Find<engine::Button>("_exchangeBtn")))
+    _exchangeBtn->onClick.AddListener([this] {
       if (_onExchangePressed) _onExchangePressed(this);
     });
-  if (_exchangeInfoBtn) _exchangeInfoBtn->onClick.AddListener([this] {
+  if (!_exchangeInfoBtn && (_exchangeInfoBtn = parts.Find<engine::Button>("_exchangeInfoBtn")))
+    _exchangeInfoBtn->onClick.AddListener([this] {
       if (_onExchangeInfoPressed) _onExchangeInfoPressed(this);
     });
+}
+
+engine::RectTransform* AlbumStickersLine::animationSource() const {
+  if (_animationSourceRt) return _animationSourceRt;
+  return _exchangeBtn ? engine::RectTransform::Of(_exchangeBtn->sceneObject()) : nullptr;
 }
 
 void AlbumStickersLine::Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollected* record,

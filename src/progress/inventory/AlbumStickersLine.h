@@ -11,6 +11,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -36,6 +37,8 @@ class AlbumStickersLine : public engine::Component {
   engine::Button* exchangeButton() const { return _exchangeBtn; }
   engine::Button* exchangeInfoButton() const { return _exchangeInfoBtn; }
   engine::Text* caption() const { return _caption; }
+  // Where the set's coins start their flight: "_animationSourceRt", else the exchange button.
+  engine::RectTransform* animationSource() const;
 
  protected:
   void OnCreated() override;
@@ -43,11 +46,11 @@ class AlbumStickersLine : public engine::Component {
 
  private:
   void Bind();
-  bool _bound = false;
   std::vector<AlbumSticker*> _stickers;
   engine::Text* _caption = nullptr;
   engine::Button* _exchangeBtn = nullptr;
   engine::Button* _exchangeInfoBtn = nullptr;
+  engine::RectTransform* _animationSourceRt = nullptr;
   Albums::Collection _collection;
   bool _complete = false;
   LinePressed _onExchangePressed, _onExchangeInfoPressed;

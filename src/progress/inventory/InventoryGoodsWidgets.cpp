@@ -123,7 +123,10 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
   const bool colourSample = good.type == Artifact::Type::NameColors || good.type == Artifact::Type::MessageColors ||
                             good.type == Artifact::Type::MessageFrame;
   _showIcon = !colourSample;
-  if (_emojiText) _emojiText->SetText(KindEmoji(good.type));
+  if (_emojiText) {
+    _emojiText->SetText(KindEmoji(good.type));
+    UI::Dialogs::SetShown(_emojiText, true);
+  }
   UI::Dialogs::SetShown(_sampleImage, false);
   UI::Dialogs::SetShown(_sampleText, false);
   GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
@@ -255,11 +258,9 @@ void ExpiredGoodsWidget::SetPlaceholderText(const std::string& text) {
 }
 
 void ExpiredGoodsWidget::ClearCurrentItems() {
-  for (auto& weak : _itemsView)
-    if (auto* view = weak.get()) {
-      view->sceneObject()->SetParent(nullptr);
-      engine::SceneObject::Destroy(view->sceneObject());
-    }
+  // The cells stay for the next showing, which binds them again; only hidden here.
+  for (auto& weak : _cells)
+    if (auto* view = weak.get()) view->sceneObject()->SetActive(false);
   _itemsView.clear();
 }
 
@@ -283,10 +284,20 @@ void ExpiredGoodsWidget::SetupItemsList() {
     if (isNew(g)) ordered.push_back(&g);
   for (const ExpiredGood& g : _goods)
     if (!isNew(g)) ordered.push_back(&g);
+  // Cells kept from an earlier showing are bound again in their order; only the cells the
+  // strip lacks are made, and those left over stay hidden.
+  std::erase_if(_cells, [](const engine::Weak<ExpiredGoodView>& weak) { return weak.get() == nullptr; });
+  size_t next = 0;
   for (const ExpiredGood* good : ordered) {
-    engine::SceneObject* made = engine::Instantiate(prefab, parent);
-    auto* view = made ? made->FindComponent<ExpiredGoodView>() : nullptr;
-    if (!view) continue;
+    ExpiredGoodView* view = next < _cells.size() ? _cells[next].get() : nullptr;
+    if (!view) {
+      engine::SceneObject* fresh = engine::Instantiate(prefab, parent);
+      view = fresh ? fresh->FindComponent<ExpiredGoodView>() : nullptr;
+      if (!view) continue;
+      _cells.push_back(view->weak<ExpiredGoodView>());
+    }
+    ++next;
+    engine::SceneObject* made = view->sceneObject();
     made->SetActive(true);
     // Named after its good, so a script finds the cell of a good.
     made->SetName("_good_" + std::to_string(static_cast<int>(good->type)) + "_" + good->id);

@@ -97,7 +97,8 @@ struct GoodColorEntry {
   std::shared_ptr<ColorGradient> gradient;
 };
 
-// The strip of one bag. Its cells are rebuilt by SetData only; UpdateData keeps the bag and the
+// The strip of one bag. Its cells are bound again by SetData only (made only where the strip
+// has fewer cells than goods, the rest hidden); UpdateData keeps the bag and the
 // worn id for the next rebuild; SetActiveElement moves the check marks at once.
 class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
  public:
@@ -153,6 +154,8 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   std::optional<std::string> _activeGoodId;
   std::vector<std::string> _newGoodIdList;
   std::vector<engine::Weak<ExpiredGoodView>> _itemsView;
+  // Every cell the strip has made, in the order they stand; kept between showings.
+  std::vector<engine::Weak<ExpiredGoodView>> _cells;
   ItemPressed _itemPressed;
   std::function<void()> _placeholderPressed;
   std::function<void(Artifact::Type)> _emptyItemPressed;

@@ -3,6 +3,7 @@
 // changes the own card, the empty cell takes the badge off, and the effects panel opens a
 // category whose owned effects can be equipped.
 #include <ctime>
+#include <set>
 
 #include "app/startup/StartupTestSupport.h"
 #include "net/records/GoodsRecords.h"
@@ -10,9 +11,11 @@
 #include "data/player/Inventory.h"
 #include "data/player/PlayerStats.h"
 #include "net/records/Profile.h"
+#include "engine/device/Preferences.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
 #include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumScreen.h"
@@ -313,6 +316,52 @@ TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsN
   for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
 }
 
+// A later showing binds the cells it kept again: a hat won since shows first, one gone leaves
+// no cell behind, and the strip makes no cell it already has.
+TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBagsHoldNow) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900));
+  ASSERT_TRUE(StepUntil([&] { return playerStats->inventory().hatsBag.goods.size() == 2; }, 600)) << "the bags load";
+  OpenFromLobby();
+  InventoryScreenView* first = Screen();
+  ExpiredGoodsWidget* hats = first->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 2u);
+  std::set<engine::SceneObject*> kept;
+  for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
+  auto back = [&] {
+    engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
+  };
+  back();
+  ExpiredGood hat;
+  hat.type = Artifact::Type::Hats;
+  hat.id = "78";
+  playerStats->inventory().AddExpiredGood(hat);
+  OpenFromLobby();
+  hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 3u);
+  EXPECT_EQ(hats->views()[0]->good().id, "78") << "the hat won since shows, first";
+  EXPECT_TRUE(hats->views()[0]->sceneObject()->isActiveInTree());
+  ASSERT_EQ(Screen(), first) << "the screen is kept between showings";
+  {
+    int reused = 0;
+    for (ExpiredGoodView* cell : hats->views()) reused += kept.count(cell->sceneObject()) ? 1 : 0;
+    EXPECT_EQ(reused, 2) << "the kept cells are bound again, one cell made for the new hat";
+  }
+  for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
+  back();
+  playerStats->inventory().hatsBag.RemoveGoodById("78");
+  playerStats->inventory().hatsBag.RemoveGoodById("32");
+  OpenFromLobby();
+  hats = Screen()->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 1u);
+  EXPECT_NE(hats->views()[0]->good().id, "32");
+  int shownCells = 0;
+  for (engine::SceneObject* cell : kept) shownCells += cell->isActiveInTree() ? 1 : 0;
+  EXPECT_EQ(shownCells, 1) << "the cells left over are hidden";
+}
+
 }  // namespace
 }  // namespace startup_test
 
@@ -405,8 +454,9 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
   EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
   EXPECT_TRUE(ocean->exchangeButton()->interactable());
+  EXPECT_EQ(view->coinFlightsPlayed, 0) << "a refused exchange flew coins";
 
-  // Accepted: each sticker of the set is spent once; the set is no longer complete.
+  // Accepted: each sticker of the set is spent once; the set is no longer complete; its coins fly.
   inventory.refuseExchange = false;
   ocean->exchangeButton()->Click();
   ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
@@ -416,6 +466,7 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
   EXPECT_EQ(Counts(ocean), (std::vector<int>{0, 1, 0, 0, 0}));
   EXPECT_FALSE(ocean->exchangeButton()->sceneObject()->isActive());
   EXPECT_TRUE(ocean->exchangeInfoButton()->sceneObject()->isActive());
+  EXPECT_EQ(view->coinFlightsPlayed, 1) << "the set's coins did not fly";
 
   // A sticker's bubble: how many the player holds, the name as text.
   AlbumSticker* whale = ocean->stickers()[1];
@@ -473,6 +524,85 @@ TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWha
   EXPECT_FALSE(Open(view->exchangeInfoPopup()));
   EXPECT_FALSE(Open(view->rulesInfoPopup()));
   EXPECT_FALSE(Open(view->stickerPopup()));
+}
+
+// A long album makes lines only for the sets in sight. Its first two openings glide to its end by
+// themselves, where the last set shows its stickers and is exchanged from its line; back at the
+// top, the first sets show their own counts again on the rows the list handed back. A third
+// opening stays where it stands.
+TEST_F(AlbumEndToEndTest, ALongAlbumMakesTheLinesInSightAndItsFirstOpeningsGlideToItsLastSet) {
+  for (int id = 3; id <= 40; ++id) {
+    nlohmann::json stickers = nlohmann::json::array(), held = nlohmann::json::array();
+    for (int k = 0; k < 5; ++k) {
+      stickers.push_back({{"id", id * 10 + k}, {"name", "Sticker " + std::to_string(id * 10 + k)}});
+      if (id == 40) held.push_back({{"sticker_id", id * 10 + k}, {"count", 1}});
+    }
+    inventory.albums["collections"].push_back({{"collection_id", id}, {"name", "Set " + std::to_string(id)}, {"stickers", stickers},
+                                               {"prizes", {{"products", {{{"product", 1}, {"count", 100}}}}, {"goods", nlohmann::json::array()}}}});
+    if (id == 40) inventory.progress["collections"].push_back({{"collection_id", id}, {"stickers", held}});
+  }
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  sandbox::SetOptionsSnapshot(server, options);
+  OpenAlbum();
+  AlbumScreenView* view = Screen();
+  ASSERT_TRUE(view && view->linesList());
+  EXPECT_EQ(view->linesList()->itemCount(), 40);
+  const size_t inSight = view->lines().size();
+  EXPECT_GT(inSight, 1u);
+  EXPECT_LT(view->linesList()->createdItemViews(), 20) << "lines were made for sets out of sight";
+  EXPECT_EQ(view->LineOf(40), nullptr);
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 1) << "the first opening plays the scroll";
+
+  // A second after the show the list glides down by itself, for two seconds at most.
+  ASSERT_TRUE(StepUntil([&] { return view->scrollingDown(); }, 90)) << "the first opening does not scroll by itself";
+  ASSERT_TRUE(StepUntil([&] { return !view->scrollingDown(); }, 150)) << "the automatic scroll does not end";
+  AlbumStickersLine* last = view->LineOf(40);
+  ASSERT_TRUE(last) << "the last set has no line at the album's end";
+  EXPECT_EQ(last->caption()->text(), "Set 40");
+  EXPECT_EQ(Counts(last), (std::vector<int>{1, 1, 1, 1, 1}));
+  ASSERT_TRUE(last->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(last->exchangeButton()->interactable());
+  EXPECT_LT(view->linesList()->createdItemViews(), 20);
+  last->exchangeButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return inventory.exchanges.size() == 1; }, 300));
+  EXPECT_EQ(inventory.exchanges[0].value("collection_id", 0), 40);
+  ASSERT_TRUE(StepUntil([&] { return view->LineOf(40) && !view->LineOf(40)->exchangeButton()->sceneObject()->isActive(); }, 300))
+      << "the exchanged set still offers its exchange";
+
+  view->linesList()->ScrollToIndex(0);
+  engine::Engine::Step(2);
+  AlbumStickersLine* ocean = view->LineOf(1);
+  ASSERT_TRUE(ocean) << "the first set has no line back at the top";
+  EXPECT_EQ(Counts(ocean), (std::vector<int>{1, 2, 1, 1, 1}));
+  EXPECT_TRUE(ocean->exchangeButton()->sceneObject()->isActive());
+  EXPECT_TRUE(ocean->exchangeButton()->interactable()) << "a row handed back keeps the button an earlier set left off";
+  ASSERT_TRUE(view->LineOf(2));
+  EXPECT_EQ(Counts(view->LineOf(2)), (std::vector<int>{1, 0, 0, 0, 0}));
+
+  // Two openings play it; the third keeps the list where the player left it.
+  auto reopen = [&] {
+    engine::TemplateParts(Screen()->sceneObject()).Find<engine::Button>("_backButton")->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible(); }, 600));
+    auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+    ASSERT_TRUE(lobby);
+    auto* button = engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_albumsButton");
+    ASSERT_TRUE(StepUntil([&] { return button->sceneObject()->isActiveInTree() && button->interactable(); }, 600));
+    button->Click();
+    ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && !LoadingVisible() && Screen(); }, 600));
+  };
+  reopen();
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 2);
+  ASSERT_TRUE(StepUntil([&] { return Screen()->scrollingDown(); }, 90)) << "the second opening does not scroll by itself";
+  ASSERT_TRUE(StepUntil([&] { return !Screen()->scrollingDown(); }, 150));
+  EXPECT_TRUE(Screen()->LineOf(40)) << "the second opening's scroll stopped short of the last set";
+  Screen()->linesList()->ScrollToIndex(0);
+  reopen();
+  const double position = Screen()->linesList()->normalizedPosition();
+  StepUntil([] { return false; }, 150);
+  EXPECT_FALSE(Screen()->scrollingDown());
+  EXPECT_EQ(engine::Preferences::GetInt(AlbumScreenView::kScrolledDownTimesKey, 0), 2) << "a third opening counted as played";
+  EXPECT_DOUBLE_EQ(Screen()->linesList()->normalizedPosition(), position) << "a third opening scrolled by itself";
 }
 
 }  // namespace
