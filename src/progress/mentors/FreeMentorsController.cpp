@@ -1,5 +1,7 @@
 #include "progress/mentors/FreeMentorsController.h"
 
+#include <utility>
+
 #include "net/records/ExperimentRecords.h"
 #include "data/config/GameConfig.h"
 #include "net/backend/BackendConnection.h"
@@ -32,7 +34,7 @@ void FreeMentorsController::ActivateMentorship() {
   if (auto record = config()) record->isFreeMentor = true;
 }
 
-engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
+engine::Routine RequestWardReward(Network::BackendConnection* backendConnection, Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
   auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsGetRewardResponse>>(1);
   if (!backendConnection) {
     child->OnFailed("Error on getting reward!");
@@ -45,6 +47,10 @@ engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStateP
   if (child->isFailed()) co_return;
   if (child->result() && child->result()->result) child->Complete();
   else child->OnFailed("Error on getting reward!");
+}
+
+engine::Routine FreeMentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId) {
+  return RequestWardReward(backendConnection, std::move(state), wardId);
 }
 
 }  // namespace Vorl

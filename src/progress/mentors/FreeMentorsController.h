@@ -19,6 +19,10 @@ namespace Config {
 struct FreeMentorsConfig;
 }
 
+// Asks the server for a ward's reward; the state fails unless the server says it was given. The
+// mentors' own screen and the conversations' ward rows both collect through it.
+engine::Routine RequestWardReward(Network::BackendConnection* backendConnection, Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
+
 class FreeMentorsController {
  public:
   // Set directly by the composition root.

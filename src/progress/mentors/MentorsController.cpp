@@ -1,6 +1,9 @@
 #include "progress/mentors/MentorsController.h"
 
+#include <utility>
+
 #include "net/backend/BackendConnection.h"
+#include "progress/mentors/FreeMentorsController.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
@@ -25,17 +28,7 @@ engine::Routine MentorsController::GetUserStats(
 }
 
 engine::Routine MentorsController::GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t userId) {
-  auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsGetRewardResponse>>(1);
-  if (!backendConnection) {
-    state->OnFailed("Error on getting reward!");
-    co_return;
-  }
-  Network::FreeMentorsGetRewardRequest request;
-  request.wardId = userId;
-  co_await backendConnection->SendServerRequestAsync<Network::FreeMentorsGetRewardRequest, Network::FreeMentorsGetRewardResponse>(
-      child, request);
-  if (state->isFailed()) co_return;
-  if (!child->result() || !child->result()->result) state->OnFailed("Error on getting reward!");
+  return RequestWardReward(backendConnection, std::move(state), userId);
 }
 
 engine::Routine MentorsController::SendWardsViewed(Merovint::Utils::ProgressStatePtr state, std::vector<uint64_t> userIds) {
