@@ -334,6 +334,18 @@ void CarromPlayerPanel::SetInfo(const std::shared_ptr<UserPhoto>& photo, const N
   UpdateTokensAmount(tokensAmount, tokensAmount, false);
 }
 
+namespace {
+// The count a running counter shows at fraction k of its way: worked out in long double and held
+// between its two ends, so the counter never overflows however far apart they are.
+int64_t CountBetween(int64_t from, int64_t to, float k) {
+  const long double value = static_cast<long double>(from) + (static_cast<long double>(to) - static_cast<long double>(from)) * k;
+  const long double lo = static_cast<long double>(std::min(from, to)), hi = static_cast<long double>(std::max(from, to));
+  if (value <= lo) return std::min(from, to);
+  if (value >= hi) return std::max(from, to);
+  return static_cast<int64_t>(std::llroundl(value));
+}
+}  // namespace
+
 void CarromPlayerPanel::UpdateTokensAmount(int64_t toValue, int64_t fromValue, bool isAnimate) {
   EnsureParts();
   if (!_tokensAmount) return;
@@ -341,12 +353,10 @@ void CarromPlayerPanel::UpdateTokensAmount(int64_t toValue, int64_t fromValue, b
   if (!isAnimate) return SetTextFinalState(toValue);
   SetTextFinalState(fromValue);
   auto weak = this->weak<CarromPlayerPanel>();
-  const double span = static_cast<double>(toValue) - static_cast<double>(fromValue);
-  _counter = engine::Tweens::Value(0, 1, _animationDuration, [weak, fromValue, toValue, span](float k) {
+  _counter = engine::Tweens::Value(0, 1, _animationDuration, [weak, fromValue, toValue](float k) {
                auto* self = weak.get();
                if (!self) return;
-               const int64_t value = k >= 1 ? toValue : fromValue + static_cast<int64_t>(std::llround(span * k));
-               self->SetTextFinalState(value);
+               self->SetTextFinalState(k >= 1 ? toValue : CountBetween(fromValue, toValue, k));
              })
                  .SetLink(this)
                  .OnComplete([weak, toValue] {

@@ -146,8 +146,6 @@ void FoodGridItem::Initialize(uint64_t count) {
 
 // ---- Cards
 
-BasePetItem::~BasePetItem() { StopTimer(); }
-
 void BasePetItem::StopTimer() {
   if (_timer && _timerSubscription) _timer->onTimerEnded.RemoveRegistration(_timerSubscription);
   _timerSubscription = 0;

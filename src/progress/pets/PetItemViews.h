@@ -121,7 +121,6 @@ class FoodGridItem : public engine::Component, public UI::DeclaredParts, public 
 // The card of a pet: its picture, rarity stars and colour, level badge and a temporary pet's life.
 class BasePetItem : public engine::Component, public UI::DeclaredParts {
  public:
-  ~BasePetItem() override;
   // Nothing for no pet.
   void Initialize(const PetsGalleryItem& data, PetGalleryIconSize size, PetTimeEnded onTimeEnded);
   const PetsGalleryItem& pet() const { return _data; }
@@ -132,6 +131,9 @@ class BasePetItem : public engine::Component, public UI::DeclaredParts {
 
  protected:
   void OnCreated() override { BindDeclaredParts(engine::TemplateParts(sceneObject())); }
+  // The timer is a part of the card's template: its subscription goes while both still stand (the
+  // card's own destructor runs after its children are gone).
+  void OnDestroying() override { StopTimer(); }
   void ShowTimer(bool shown);
   VORL_OPTIONAL_PART(Widgets::Timer, _timer);
 
