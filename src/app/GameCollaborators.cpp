@@ -13,6 +13,7 @@
 #include "room/game/RoomState.h"
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
+#include "social/messages/MessagesController.h"
 #include "shop/ShopCollaborators.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"

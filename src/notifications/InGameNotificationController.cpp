@@ -23,7 +23,7 @@
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/NotificationsCollaborators.h"
 #include "notifications/NotificationsShower.h"
-#include "social/messages/MessagesController.h"
+#include "ui/framework/OpenConversation.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
 
 namespace Vorl {
@@ -98,7 +98,7 @@ void InGameNotificationController::OnMessageReceived(const DialogsReceiveMessage
   if (room && room->IsSpyRoom()) return;
   const Network::Events::MessageData& data = *msg.message;
   const NotificationsCollaborators* app = NotificationsCollaborators::Of(_links);
-  if (MessagesController* messages = app ? app->messagesController : nullptr)
+  if (UI::IOpenConversation* messages = app ? app->messagesController : nullptr)
     if (messages->isDialogOpen() && messages->currentUserId() == data.sender->userId) return;
   PlayerStats* player = _settings->gamePlayerStats();
   if (player && player->blackList().IsPlayerInBlackList(*data.sender->readOnly())) return;

@@ -6,10 +6,10 @@
 #include "engine/loop/Time.h"
 #include "games/voice_rooms/SpeakersRoomScreen.h"
 #include "ui/framework/RoomShowParameter.h"
-#include "social/messages/PersonalDialogScreen.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UiTypes.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 
 namespace Vorl {
 
@@ -44,7 +44,7 @@ void NotificationPlaces::OpenScreen(const std::string& screenName, std::any para
 
 void NotificationPlaces::OpenConversation(const ProfilePtr& profile, bool isWard) {
   if (!profile) return;
-  PersonalDialogScreen::ScreenParams parameter;
+  PersonalDialogScreenParams parameter;
   parameter.profile = profile;
   parameter.isWard = isWard;
   OpenScreen("PersonalDialogScreen", std::any(parameter));

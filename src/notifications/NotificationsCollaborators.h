@@ -9,9 +9,11 @@
 
 namespace Vorl {
 class EventContestController;
-class MessagesController;
 class PlayerStats;
 class VorlPassController;
+namespace UI {
+class IOpenConversation;
+}
 }
 
 namespace Vorl {
@@ -25,7 +27,7 @@ struct NotificationsCollaborators {
   // Expires with the composition root: what may outlive it checks this first.
   std::weak_ptr<char> lifetime;
   EventContestController* eventContestController = nullptr;
-  MessagesController* messagesController = nullptr;
+  UI::IOpenConversation* messagesController = nullptr;
   PlayerStats* playerStats = nullptr;
   VorlPassController* vorlPassController = nullptr;
 };

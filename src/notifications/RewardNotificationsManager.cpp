@@ -14,13 +14,13 @@
 #include "engine/ui/UiElements.h"
 #include "notifications/NotificationProcessors.h"
 #include "notifications/RewardNotificationsController.h"
-#include "social/relations/RelationPointsAnimation.h"
-#include "social/relations/RelationsService.h"
 #include "ui/framework/UIManager.h"
 #include "ui/framework/Openers.h"
+#include "ui/framework/RelationPoints.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/effects/FlyingPrizesAnimator.h"
+#include "ui/widgets/effects/RelationPointsBar.h"
 #include "ui/widgets/player/PlayerAvatar.h"
 
 namespace Vorl {
@@ -237,21 +237,21 @@ RewardNotificationsManager::RewardNotificationsManager() {
 
 RewardNotificationsManager::~RewardNotificationsManager() {
   if (_controller && _registration && !_controllerLife.expired()) _controller->onNewRewardNotification.RemoveRegistration(_registration);
-  if (_relationsService && _pointsRegistration) _relationsService->onRelationPointsUpdated.RemoveRegistration(_pointsRegistration);
+  if (_relationsService && _pointsRegistration) _relationsService->relationPointsUpdated().RemoveRegistration(_pointsRegistration);
 }
 
-void RewardNotificationsManager::Init(RewardNotificationsController* controller, RelationsService* relationsService) {
+void RewardNotificationsManager::Init(RewardNotificationsController* controller, UI::IRelationPoints* relationsService) {
   Clear();
   if (_controller && _registration && !_controllerLife.expired()) _controller->onNewRewardNotification.RemoveRegistration(_registration);
   _registration = 0;
   _controller = controller;
   _controllerLife = controller ? controller->lifeToken() : std::weak_ptr<void>();
-  if (_relationsService && _pointsRegistration) _relationsService->onRelationPointsUpdated.RemoveRegistration(_pointsRegistration);
+  if (_relationsService && _pointsRegistration) _relationsService->relationPointsUpdated().RemoveRegistration(_pointsRegistration);
   _pointsRegistration = 0;
   _relationsService = relationsService;
   if (_controller) _registration = _controller->onNewRewardNotification.Add({this, &RewardNotificationsManager::OnAdded});
   if (_relationsService)
-    _pointsRegistration = _relationsService->onRelationPointsUpdated.Add({this, &RewardNotificationsManager::OnRelationPointsUpdated});
+    _pointsRegistration = _relationsService->relationPointsUpdated().Add({this, &RewardNotificationsManager::OnRelationPointsUpdated});
   ++initializeCount;
   initialized = true;
 }
@@ -280,18 +280,18 @@ bool RewardNotificationsManager::IsAllowedOnScreen(const UI::IScreenViewModel* s
   return false;
 }
 
-RelationPointsAnimation* RewardNotificationsManager::relationPointsAnimation() {
+Widgets::RelationPointsBar* RewardNotificationsManager::relationPointsAnimation() {
   if (auto* animation = _relationPointsAnimation.get()) return animation;
   engine::SceneObject* layer = Layer();
-  auto* animation = layer ? engine::TemplateParts(layer).Find<RelationPointsAnimation>("_relationPointsAnimation") : nullptr;
-  _relationPointsAnimation = animation ? animation->weak<RelationPointsAnimation>() : engine::Weak<RelationPointsAnimation>();
+  auto* animation = layer ? engine::TemplateParts(layer).Find<Widgets::RelationPointsBar>("_relationPointsAnimation") : nullptr;
+  _relationPointsAnimation = animation ? animation->weak<Widgets::RelationPointsBar>() : engine::Weak<Widgets::RelationPointsBar>();
   return animation;
 }
 
 void RewardNotificationsManager::OnRelationPointsUpdated(const int& from, const int& to, const int& max) {
   UI::IScreenViewModel* screen = UI::UIManager::hasInstance() ? UI::UIManager::instance()->currentScreen() : nullptr;
   if (!IsAllowedOnScreen(screen)) return;
-  if (RelationPointsAnimation* animation = relationPointsAnimation()) animation->PlayAnimation(from, to, max);
+  if (Widgets::RelationPointsBar* animation = relationPointsAnimation()) animation->PlayAnimation(from, to, max);
 }
 
 engine::SceneObject* RewardNotificationsManager::Layer() {

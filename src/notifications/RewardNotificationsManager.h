@@ -28,14 +28,16 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class RelationPointsAnimation;
-class RelationsService;
 class RewardNotificationsController;
+namespace UI {
+class IRelationPoints;
+}
 namespace Utils {
 class DragEventsHandler;
 }
 namespace Widgets {
 class PlayerAvatar;
+class RelationPointsBar;
 }
 
 using Network::Events::NewRewardNotification;
@@ -146,7 +148,7 @@ class RewardNotificationsManager {
   RewardNotificationsManager();
   ~RewardNotificationsManager();
   // At every options load; a repeated Init keeps one subscription.
-  void Init(RewardNotificationsController* controller, RelationsService* relationsService);
+  void Init(RewardNotificationsController* controller, UI::IRelationPoints* relationsService);
   void Clear() { initialized = false; }
   // The account's session ended: its waiting cards are dropped and the shown one slides away.
   void ClearForLogout();
@@ -168,7 +170,7 @@ class RewardNotificationsManager {
   // the relation points change.
   std::vector<UI::ScreenTypeReference> _allowedScreens{UI::ScreenTypeReference("RoomScreen")};
   // The bar on the notices' layer; none until the layer is made.
-  RelationPointsAnimation* relationPointsAnimation();
+  Widgets::RelationPointsBar* relationPointsAnimation();
 
   bool isShowing() const { return _isShowing; }
   size_t queued() const { return _notificationsQueue.size(); }
@@ -185,13 +187,13 @@ class RewardNotificationsManager {
   std::deque<NewRewardNotification> _notificationsQueue;
   RewardNotificationsController* _controller = nullptr;
   std::weak_ptr<void> _controllerLife;
-  RelationsService* _relationsService = nullptr;
+  UI::IRelationPoints* _relationsService = nullptr;
   bool _isShowing = false;
   // Counts the logouts: a card's press belongs to the session it was shown in.
   uint64_t _session = 0;
   uint64_t _registration = 0;
   uint64_t _pointsRegistration = 0;
-  engine::Weak<RelationPointsAnimation> _relationPointsAnimation;
+  engine::Weak<Widgets::RelationPointsBar> _relationPointsAnimation;
   engine::Weak<engine::SceneObject> _layer;
   engine::Weak<engine::SceneObject> _shown;
   std::map<std::string, std::vector<engine::Weak<engine::SceneObject>>> _pools;

@@ -216,7 +216,7 @@ TEST_F(RewardCardsTest, TheRelationPointsBarPlaysWhereAllowedAndRetargetsWhilePl
   notices.Init(&controller, &relations);
   notices.Init(&controller, &relations);  // a second options load keeps one subscription
   EXPECT_EQ(relations.onRelationPointsUpdated.size(), 1u);
-  RelationPointsAnimation* bar = notices.relationPointsAnimation();
+  auto* bar = dynamic_cast<RelationPointsAnimation*>(notices.relationPointsAnimation());
   ASSERT_NE(bar, nullptr);
   auto* ui = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
   Step();

@@ -15,6 +15,7 @@
 #include "engine/loop/Routine.h"
 #include "net/records/InternalLinkType.h"
 #include "net/records/MessagesRecords.h"
+#include "ui/framework/OpenConversation.h"
 
 namespace Vorl {
 
@@ -42,7 +43,7 @@ using Network::DialogSendMessageResponse;
 using Network::VoiceFile;
 
 
-class MessagesController {
+class MessagesController final : public UI::IOpenConversation {
  public:
   using ProgressStatePtr = Merovint::Utils::ProgressStatePtr;
   using SendState = std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<DialogSendMessageResponse>>>;
@@ -72,8 +73,8 @@ class MessagesController {
   const std::shared_ptr<PersonalDialogData>& dialogContent() const { return _dialogContent; }
   // Whether the open conversation holds the server's newest page (not only pushed messages).
   bool isDialogPageLoaded() const;
-  uint64_t currentUserId() const;
-  bool isDialogOpen() const { return _isDialogOpen; }
+  uint64_t currentUserId() const override;
+  bool isDialogOpen() const override { return _isDialogOpen; }
   void SetOpenDialog(bool value) { _isDialogOpen = value; }
   bool isMessagesLoading() const { return _messagesLoadingTask.IsRunning(); }
 

@@ -7,6 +7,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/widgets/effects/RelationPointsBar.h"
 
 namespace engine {
 class Image;
@@ -15,14 +16,14 @@ class Text;
 
 namespace Vorl {
 
-class RelationPointsAnimation : public engine::Component, public ::Vorl::UI::DeclaredParts {
+class RelationPointsAnimation : public Widgets::RelationPointsBar, public ::Vorl::UI::DeclaredParts {
  public:
   float scaleInDuration = 0.5f;
   float scaleOutDuration = 0.5f;
   float fillProgressDuration = 2.0f;
   static constexpr float MINIMUM_FILL_TIME = 0.05f;
 
-  void PlayAnimation(int from, int to, int max);
+  void PlayAnimation(int from, int to, int max) override;
 
   bool isPlaying() const { return _isPlaying; }
   int currentValue() const { return _currentValue; }

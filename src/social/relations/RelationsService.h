@@ -14,24 +14,15 @@
 #include "data/config/ModuleConfigStandIns.h"
 #include "social/relations/ButtonType.h"
 #include "social/relations/IRelationViewModel.h"
+#include "ui/framework/RelationPoints.h"
 
 namespace Vorl {
 
 class DatingRoutesController;
 
-// One setting of a relation (its kind and whether it is on).
-struct RelationSetting {
-  int32_t type = 0;
-  bool enabled = false;
-};
-// The relation settings screen's parameter: the settings and the one to open first.
-struct RelationSettingsScreenParameters {
-  std::vector<RelationSetting> settings;
-  int settingOpenedOnStart = 0;
-};
 class RelationsController;
 
-class RelationsService {
+class RelationsService final : public UI::IRelationPoints {
  public:
   void SetupDependencies(RelationsController* relationsController, DatingRoutesController* datingRoutesController) {
     _relationsController = relationsController;
@@ -82,18 +73,19 @@ class RelationsService {
   void ShowRelationsSummary() {}
   // The relation's reward and settings requests come with the relations feature: until then a
   // collection does not succeed (the failure is logged) and the settings answer their failure.
-  void CollectRewardByUserId(uint64_t userId, std::function<void()> onSuccess) {
+  void CollectRewardByUserId(uint64_t userId, std::function<void()> onSuccess) override {
     (void)onSuccess;
     Logg::LogWarning("[RelationsService] The relation reward of " + std::to_string(userId) + " is not collected in this build");
   }
   void GetUserRelationSettings(uint64_t userId, std::function<void(const std::vector<RelationSetting>&)> onSuccess,
-                               std::function<void()> onFail) {
+                               std::function<void()> onFail) override {
     (void)userId;
     (void)onSuccess;
     if (onFail) onFail();
   }
   // (from, to, max) relation points.
   Utils::Event<int, int, int> onRelationPointsUpdated;
+  Utils::Event<int, int, int>& relationPointsUpdated() override { return onRelationPointsUpdated; }
   RX::ReactiveProperty<int> vorlesToUnlockAmount{0};
   RX::ReactiveProperty<int> newRelationsCount{0};
 
