@@ -9,6 +9,8 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/extras/ReportService.h"
+#include "room/extras/VoteService.h"
+#include "room/game/EntertainersController.h"
 #include "room/game/UserPresenceController.h"
 #include "room/game/RoomState.h"
 #include "room/screen/RoomCollaborators.h"

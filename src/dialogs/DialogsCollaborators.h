@@ -12,7 +12,6 @@ class Advertising;
 class ClansController;
 class ClansService;
 class DoubleRewardedChangeController;
-class EntertainersController;
 class EventContestOffersController;
 class FactsService;
 class MagicBoxesController;
@@ -29,9 +28,12 @@ class SalesController;
 class ValueOffersController;
 class VipSystemController;
 class VorlPassController;
-class VoteService;
 class WinStreakService;
 }
+namespace Vorl::UI {
+class IRoomLabelSending;
+class IVoteAnswers;
+}  // namespace Vorl::UI
 namespace Vorl::Network {
 class BackendConnection;
 }
@@ -55,7 +57,7 @@ struct DialogsCollaborators {
   ClansController* clans = nullptr;
   ClansService* clansService = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
-  EntertainersController* entertainersController = nullptr;
+  UI::IRoomLabelSending* entertainersController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   FactsService* factsService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
@@ -73,7 +75,7 @@ struct DialogsCollaborators {
   ValueOffersController* valueOffersController = nullptr;
   VipSystemController* vipSystemController = nullptr;
   VorlPassController* vorlPassController = nullptr;
-  VoteService* voteService = nullptr;
+  UI::IVoteAnswers* voteService = nullptr;
   WinStreakService* winStreakService = nullptr;
 };
 

@@ -10,7 +10,7 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
-#include "room/extras/EmoticonSlotView.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
 
 namespace Vorl::FeatureDialogs {

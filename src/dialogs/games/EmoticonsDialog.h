@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
-#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-#include "room/extras/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
-#include "room/extras/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/effects/EmoticonsOsaListAdapter.h"
 
 namespace engine {
 class Button;

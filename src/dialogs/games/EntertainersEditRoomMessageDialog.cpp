@@ -5,7 +5,7 @@
 #include "core/utils/text/Utf8.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/game/EntertainersController.h"
+#include "ui/framework/RoomLabelSending.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -36,7 +36,7 @@ VORL_GALLERY_SAMPLE(VoteDialog, "first purchase", [] {
 void VoteDialog::SendVote(const std::string& answerId, const std::string& text, std::function<void()> onCompleted,
                           std::function<void(const std::string&)> onError) {
   SendPopupButtonClick("VoteDialog", "send");
-  VoteService* service = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->voteService : nullptr;
+  UI::IVoteAnswers* service = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->voteService : nullptr;
   if (!service) {
     if (onError) onError("no vote service");
     return;
@@ -46,7 +46,7 @@ void VoteDialog::SendVote(const std::string& answerId, const std::string& text, 
 
 void VoteDialog::SendDeclineVote() {
   SendPopupButtonClick("VoteDialog", "decline");
-  if (VoteService* service = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->voteService : nullptr) service->SendDecline(voteModel().id);
+  if (UI::IVoteAnswers* service = DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->voteService : nullptr) service->SendDecline(voteModel().id);
 }
 
 void VoteDialogView::Fill(const VoteDialogParameters& parameters) {

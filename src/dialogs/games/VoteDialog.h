@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "room/extras/VoteService.h"
+#include "ui/framework/VoteAnswers.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/Framework.h"
 

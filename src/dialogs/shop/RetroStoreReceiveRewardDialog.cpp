@@ -4,7 +4,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/RetroStoreReward.h"
+#include "ui/widgets/effects/PrizeItemView.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -26,9 +26,14 @@ void RetroStoreReceiveRewardDialog::TakeReward() {
 void RetroStoreReceiveRewardDialogView::Fill(const RetroStoreReceiveRewardDialogParameters& parameters) {
   _titleText->SetText(parameters.lootBox.name);
   if (_item) engine::SceneObject::Destroy(_item->sceneObject());
-  _item = RetroStoreRewardFactory::Create(parameters.prizes, engine::Prefabs::FindTemplate(sceneObject(), "_rewardItemTemplate"),
-                                          _rewardPlaceholder, nullptr);
-  if (_item) _item->PlayAnimation();
+  // An item from the template under the placeholder, showing the bundle's prize.
+  engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_rewardItemTemplate");
+  engine::SceneObject* made = itemTemplate && _rewardPlaceholder ? engine::Instantiate(itemTemplate, _rewardPlaceholder) : nullptr;
+  _item = made ? made->FindComponent<Widgets::PrizeItemView>() : nullptr;
+  if (!_item) return;
+  made->SetActive(true);
+  _item->ShowPrizes(parameters.prizes, nullptr);
+  _item->PlayAnimation();
 }
 
 void RetroStoreReceiveRewardDialogView::OnTakePressed() {

@@ -12,7 +12,9 @@ class Text;
 
 namespace Vorl {
 class PlayerStats;
-class RetroStoreRewardItem;
+namespace Widgets {
+class PrizeItemView;
+}
 }  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
@@ -45,13 +47,13 @@ class RetroStoreReceiveRewardDialogView : public UI::AnimatedAppearDialogView<Re
  public:
   void Fill(const RetroStoreReceiveRewardDialogParameters& parameters);
   void OnTakePressed();
-  RetroStoreRewardItem* item() const { return _item; }
+  Widgets::PrizeItemView* item() const { return _item; }
 
  private:
   VORL_PART(engine::Text, _titleText);
   VORL_PART(engine::SceneObject, _rewardPlaceholder);
   VORL_BUTTON(_takeButton, OnTakePressed());
-  RetroStoreRewardItem* _item = nullptr;
+  Widgets::PrizeItemView* _item = nullptr;
 };
 
 }  // namespace Vorl::FeatureDialogs

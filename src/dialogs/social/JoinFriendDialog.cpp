@@ -5,7 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
-#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 

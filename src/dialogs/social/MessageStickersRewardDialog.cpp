@@ -4,8 +4,8 @@
 #include "net/records/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
-#include "room/extras/MessageStickerView.h"
-#include "room/extras/MessageStickersController.h"
+#include "ui/framework/MessageStickers.h"
+#include "ui/widgets/effects/StickerPicture.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -24,18 +24,18 @@ void MessageStickersRewardDialog::GetReward(std::function<void()> onComplete, st
 
 void MessageStickersRewardDialogView::Fill(const MessageStickersRewardDialogParameters& parameters) {
   for (auto& item : _messageStickers)
-    if (MessageStickerView* view = item.get()) engine::SceneObject::Destroy(view->sceneObject());
+    if (Widgets::StickerPicture* view = item.get()) engine::SceneObject::Destroy(view->sceneObject());
   _messageStickers.clear();
   engine::SceneObject* itemTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_stickerItemPrefab");
   if (!itemTemplate) return;
   for (int32_t id : parameters.rewards) {
     engine::SceneObject* made = engine::Instantiate(itemTemplate, _content);
-    auto* view = made ? made->FindComponent<MessageStickerView>() : nullptr;
+    auto* view = made ? made->FindComponent<Widgets::StickerPicture>() : nullptr;
     if (!view) continue;
     made->SetActive(true);
     // A rewarded sticker is shown as owned, whatever the catalogue still says.
     view->Initialize(parameters.stickers, id, nullptr, true);
-    _messageStickers.push_back(view->weak<MessageStickerView>());
+    _messageStickers.push_back(view->weak<Widgets::StickerPicture>());
   }
 }
 

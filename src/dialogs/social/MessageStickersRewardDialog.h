@@ -13,17 +13,19 @@ namespace engine {
 class SceneObject;
 }
 
-namespace Vorl {
-class MessageStickersController;
-class MessageStickerView;
-}  // namespace Vorl
+namespace Vorl::UI {
+class IMessageStickers;
+}
+namespace Vorl::Widgets {
+class StickerPicture;
+}
 
 namespace Vorl::FeatureDialogs {
 
 struct MessageStickersRewardDialogParameters {
   std::vector<int32_t> rewards;
   // The catalogue that shows the stickers and accepts them.
-  MessageStickersController* stickers = nullptr;
+  UI::IMessageStickers* stickers = nullptr;
 };
 
 class MessageStickersRewardDialogView;
@@ -52,7 +54,7 @@ class MessageStickersRewardDialogView : public UI::AnimatedAppearDialogView<Mess
  private:
   VORL_PART(engine::SceneObject, _content);
   VORL_BUTTON(_rewardButton, OnGetRewardPressed());
-  std::vector<engine::Weak<MessageStickerView>> _messageStickers;
+  std::vector<engine::Weak<Widgets::StickerPicture>> _messageStickers;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -17,7 +17,7 @@
 #include "dialogs/PendingDialog.h"
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/FactsDialogs.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/profile/services/ProfileAboutModel.h"
 #include "social/profile/services/ProfileFactsModel.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/reactive/Event.h"
-#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonModel.h"
 
 namespace Vorl {
 

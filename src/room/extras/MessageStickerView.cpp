@@ -27,7 +27,7 @@ void MessageStickerView::Bind() {
   if (_button) _button->onClick.AddListener([this] { OnPressed(); });
 }
 
-void MessageStickerView::Initialize(const MessageStickersController* stickers, int32_t stickerId,
+void MessageStickerView::Initialize(const UI::IMessageStickers* stickers, int32_t stickerId,
                                     std::function<void(int32_t)> onPressed, bool isAvailable) {
   Bind();
   _stickerId = stickerId;

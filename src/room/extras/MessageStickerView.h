@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/effects/StickerPicture.h"
 
 namespace engine {
 class Button;
@@ -14,16 +15,14 @@ class RemoteRawImage;
 
 namespace Vorl {
 
-class MessageStickersController;
-
-class MessageStickerView : public engine::Component {
+class MessageStickerView : public Widgets::StickerPicture {
  public:
   // Template parts: "_image" (a remote picture); the root's Button when it has one.
   bool _isPreview = false;
 
   // Without the catalogue at hand the full picture comes from the configuration's current record.
-  void Initialize(const MessageStickersController* stickers, int32_t stickerId, std::function<void(int32_t)> onPressed,
-                  bool isAvailable);
+  void Initialize(const UI::IMessageStickers* stickers, int32_t stickerId, std::function<void(int32_t)> onPressed,
+                  bool isAvailable) override;
   void OnPressed();
   int32_t stickerId() const { return _stickerId; }
   bool isAvailable() const { return _isAvailable; }

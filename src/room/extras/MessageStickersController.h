@@ -13,6 +13,7 @@
 
 #include "core/reactive/Event.h"
 #include "core/utils/text/EmojiMatcher.h"
+#include "ui/framework/MessageStickers.h"
 
 namespace Vorl {
 
@@ -30,7 +31,7 @@ namespace UI {
 class Openers;
 }
 
-class MessageStickersController {
+class MessageStickersController final : public UI::IMessageStickers {
  public:
   // Emoji per line of the recent-emoji view.
   static constexpr int kEmojiPerLine = 9;
@@ -69,8 +70,8 @@ class MessageStickersController {
   int32_t GetPackIdByStickerId(int32_t stickerId) const;
   // The record's templates with "{id}" and "{resolution}" filled; empty without record or template.
   std::string GetCategoryImageUrl(int32_t id) const;
-  std::string GetStickerImageUrl(int32_t id) const;
-  std::string GetStickerPreviewImageUrl(int32_t id) const;
+  std::string GetStickerImageUrl(int32_t id) const override;
+  std::string GetStickerPreviewImageUrl(int32_t id) const override;
   // A sticker's full picture for callers without the controller at hand (the room chat's lines),
   // from the configuration's current sticker record.
   static std::string GetStickerImageUrl(const std::string& id);
@@ -81,7 +82,7 @@ class MessageStickersController {
   void AddStickers(const std::vector<int32_t>& rewards);
   // Accepts the pending rewards with the server. A failed request, or an answer that does not
   // confirm them, calls `onFailed` and unlocks nothing; the rewards stay pending.
-  void GetReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed);
+  void GetReward(std::function<void()> onComplete, std::function<void(const std::string&)> onFailed) override;
   // Moves the emoji of a sent room chat line to the front of the recent emoji.
   void CheckRecentEmojis(const std::string& text);
   // Takes back stickers unlocked by AddStickers when the prize that brought them is undone.

@@ -10,7 +10,6 @@
 #include "engine/ui/Tween.h"
 #include "engine/ui/UiElements.h"
 #include "room/extras/MessageStickerView.h"
-#include "room/extras/MessageStickersController.h"
 #include "ui/widgets/player/GoodViews.h"
 #include "ui/widgets/player/PlayerIconVariants.h"
 
@@ -45,8 +44,12 @@ void RetroStoreRewardItem::Bind() {
   if (engine::SceneObject* background = parts.FindObject("_background")) _background = engine::RectTransform::Of(background);
 }
 
+void RetroStoreRewardItem::ShowPrizes(const PrizesBasic& prizes, const UI::IMessageStickers* stickers) {
+  Initialize(RetroStoreRewardFactory::KindOf(prizes), prizes, stickers);
+}
+
 void RetroStoreRewardItem::Initialize(RetroStoreRewardViewType kind, const PrizesBasic& prizes,
-                                      const MessageStickersController* stickers) {
+                                      const UI::IMessageStickers* stickers) {
   Bind();
   Show(_playerIconGoodView, false);
   Show(_goodView, false);
@@ -117,17 +120,6 @@ RetroStoreRewardViewType RetroStoreRewardFactory::KindOf(const PrizesBasic& priz
   if (!prizes.bottles.empty()) return RetroStoreRewardViewType::Bottle;
   if (!prizes.messageStickers.empty()) return RetroStoreRewardViewType::MessageStickers;
   return RetroStoreRewardViewType::None;
-}
-
-RetroStoreRewardItem* RetroStoreRewardFactory::Create(const PrizesBasic& prizes, engine::SceneObject* itemTemplate,
-                                                      engine::SceneObject* placeholder, const MessageStickersController* stickers) {
-  if (!itemTemplate || !placeholder) return nullptr;
-  engine::SceneObject* made = engine::Instantiate(itemTemplate, placeholder);
-  auto* item = made ? made->FindComponent<RetroStoreRewardItem>() : nullptr;
-  if (!item) return nullptr;
-  made->SetActive(true);
-  item->Initialize(KindOf(prizes), prizes, stickers);
-  return item;
 }
 
 }  // namespace Vorl

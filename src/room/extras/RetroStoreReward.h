@@ -3,6 +3,7 @@
 // the bundle, and the item that shows it with its name.
 
 #include "engine/loop/Scene.h"
+#include "ui/widgets/effects/PrizeItemView.h"
 
 namespace engine {
 class RectTransform;
@@ -14,7 +15,6 @@ namespace Vorl {
 
 struct PrizesBasic;
 class MessageStickerView;
-class MessageStickersController;
 namespace Widgets {
 class GoodView;
 class PlayerIconGoodView;
@@ -22,13 +22,15 @@ class PlayerIconGoodView;
 
 enum class RetroStoreRewardViewType { None = 0, Frame = 1, Good = 2, Bottle = 3, MessageStickers = 4 };
 
-class RetroStoreRewardItem : public engine::Component {
+class RetroStoreRewardItem : public Widgets::PrizeItemView {
  public:
   // Template parts: "_playerIconGoodView", "_goodView", "_messageStickerView", "_nameText",
   // "_background".
-  void Initialize(RetroStoreRewardViewType kind, const PrizesBasic& prizes, const MessageStickersController* stickers);
+  void Initialize(RetroStoreRewardViewType kind, const PrizesBasic& prizes, const UI::IMessageStickers* stickers);
+  // Initialize with the kind of the bundle's prize.
+  void ShowPrizes(const PrizesBasic& prizes, const UI::IMessageStickers* stickers) override;
   // The background grows, then the name fades in.
-  void PlayAnimation();
+  void PlayAnimation() override;
   engine::Text* nameText() const { return _nameText; }
 
  protected:
@@ -47,9 +49,6 @@ class RetroStoreRewardItem : public engine::Component {
 class RetroStoreRewardFactory {
  public:
   static RetroStoreRewardViewType KindOf(const PrizesBasic& prizes);
-  // An item from `itemTemplate` under `placeholder`, showing the bundle's prize.
-  static RetroStoreRewardItem* Create(const PrizesBasic& prizes, engine::SceneObject* itemTemplate, engine::SceneObject* placeholder,
-                                      const MessageStickersController* stickers);
 };
 
 }  // namespace Vorl

@@ -16,10 +16,6 @@ namespace Vorl {
 
 using Merovint::Utils::CoroutinesHost;
 
-VoteModel::VoteModel(const Config::VoteItemInfo& info)
-    : id(info.id), title(info.title), description(info.description), answers(info.answers), rewards(info.rewards),
-      sendButtonText(info.sendButtonText), declineButtonText(info.declineButtonText), hintText(info.hintText) {}
-
 engine::Routine VoteController::SendVoteAnswerRequest(Merovint::Utils::ProgressStatePtr state, Config::VoteTypeEnum voteId,
                                                       std::string answerId, std::string text) {
   if (!_backendConnection) {

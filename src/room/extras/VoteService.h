@@ -13,6 +13,7 @@
 #include "net/records/PollRecords.h"
 #include "engine/loop/Routine.h"
 #include "core/reactive/ProgressState.h"
+#include "ui/framework/VoteAnswers.h"
 
 namespace Vorl {
 
@@ -21,20 +22,6 @@ class PlayerStats;
 namespace Network {
 class BackendConnection;
 }
-
-struct VoteModel {
-  Config::VoteTypeEnum id = Config::VoteTypeEnum::None;
-  std::string title;
-  std::string description;
-  std::vector<Config::VoteAnswerInfo> answers;
-  std::vector<ProductBasic> rewards;
-  std::string sendButtonText;
-  std::string declineButtonText;
-  std::string hintText;
-
-  VoteModel() = default;
-  explicit VoteModel(const Config::VoteItemInfo& info);
-};
 
 class VoteController {
  public:
@@ -46,7 +33,7 @@ class VoteController {
   Network::BackendConnection* _backendConnection = nullptr;
 };
 
-class VoteService {
+class VoteService final : public UI::IVoteAnswers {
  public:
   ~VoteService();
   void SetupDependencies(MobilePayments* mobilePayments, PlayerStats* playerStats, Network::BackendConnection* backendConnection);
@@ -60,8 +47,8 @@ class VoteService {
   void Clear();
   const VoteModel* GetVoteModelById(Config::VoteTypeEnum id) const;
   void SendVoteAnswer(Config::VoteTypeEnum voteId, const std::string& answerId, const std::string& text,
-                      std::function<void()> onCompleted, std::function<void(const std::string&)> onError);
-  void SendDecline(Config::VoteTypeEnum voteId);
+                      std::function<void()> onCompleted, std::function<void(const std::string&)> onError) override;
+  void SendDecline(Config::VoteTypeEnum voteId) override;
   // Books the model's rewards; returns their undo.
   Utils::RevertAction TryAddRewards(const VoteModel& voteItemInfo);
   void OnPurchaseSuccess();

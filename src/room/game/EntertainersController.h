@@ -9,6 +9,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/RoomLabelSending.h"
 
 namespace Vorl {
 
@@ -32,7 +33,7 @@ class EntertainersNetController {
   Network::BackendConnection* _backendConnection;
 };
 
-class EntertainersController {
+class EntertainersController final : public UI::IRoomLabelSending {
  public:
   ~EntertainersController();
 
@@ -49,7 +50,7 @@ class EntertainersController {
   // Compares the room's owner with the own player's whole user id.
   bool IsMeRoomOwner() const;
   bool IsMeEntertainer() const;
-  void SendRoomLabel(const std::string& text);
+  void SendRoomLabel(const std::string& text) override;
   void DeleteRoomChatMessage(const std::string& msg, uint64_t userId);
 
   size_t initializeCount = 0;

@@ -19,7 +19,7 @@
 #include "core/utils/text/DateTime.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/RoomStateRecords.h"
-#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 

@@ -23,7 +23,7 @@
 #include "room/screen/PlayerSlotStatusView.h"
 #include "room/screen/RoomAvatarEffectsCache.h"
 #include "net/records/RelationsEventsRecords.h"
-#include "room/extras/EmoticonsAnimationComponent.h"
+#include "ui/widgets/effects/EmoticonsAnimationComponent.h"
 #include "social/relations/HeartAnimationComponent.h"
 #include "social/relations/RelationshipPartnerAnimated.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"

@@ -23,7 +23,7 @@
 #include "core/reactive/FunctionalTask.h"
 #include "engine/loop/Routine.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
-#include "room/extras/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
 
 namespace Vorl::Room {
 

@@ -13,7 +13,7 @@
 #include "engine/loop/Signal.h"
 #include "data/player/IProfileUpdateListener.h"
 #include "room/game/RoomListeners.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "room/screen/PlayerSlot.h"
 #include "ui/widgets/effects/ButtonTypes.h"
 #include "ui/framework/Framework.h"

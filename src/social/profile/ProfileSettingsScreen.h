@@ -13,7 +13,7 @@
 #include "core/reactive/CompositeDisposable.h"
 #include "net/records/UserProfileRecords.h"
 #include "net/records/ProfileSettingsRecords.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/SocialCollaborators.h"
 #include "ui/framework/Framework.h"
 

@@ -14,6 +14,7 @@
 #include "room/chat/RoomChatView.h"
 #include "room/extras/MessageStickersController.h"
 #include "room/extras/ModerationController.h"
+#include "room/extras/VoteService.h"
 #include "sandbox/RoomExtrasRoutes.h"
 
 namespace startup_test {

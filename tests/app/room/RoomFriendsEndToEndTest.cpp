@@ -7,7 +7,7 @@
 #include "data/player/PlayerStats.h"
 #include "dialogs/social/JoinFriendDialog.h"
 #include "room/screen/ChangeRoomDropdown.h"
-#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 
 namespace startup_test {

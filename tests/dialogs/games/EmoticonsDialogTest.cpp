@@ -4,8 +4,8 @@
 
 #include "dialogs/games/EmoticonsDialog.h"
 #include "ui/dialogs/DialogTestSupport.h"
-#include "room/extras/EmoticonEditorGridGroupView.h"
-#include "room/extras/EmoticonSlotView.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
 
 namespace {
 

@@ -27,7 +27,7 @@
 #include "room/screen/Bottle.h"
 #include "room/screen/PlayerAnswerPlaceRich.h"
 #include "room/screen/ChangeRoomDropdown.h"
-#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 #include "room/screen/RectTransformHelper.h"
 #include "room/screen/RoomTableAnimations.h"
 #include "room/screen/SelectedUserHUD.h"

@@ -23,7 +23,7 @@
 #include "data/player/Tasks.h"
 #include "room/game/RoomState.h"
 #include "room/game/tutorial/TutorialRoomController.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "shop/offers/Advertising.h"
 #include "shop/offers/RichEffectOffersController.h"

@@ -12,17 +12,17 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/EmoticonModel.h"
-#include "room/extras/EmoticonsAnimationComponent.h"
+#include "ui/widgets/effects/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonsAnimationComponent.h"
 #include "support/TestSupport.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
-#include "room/extras/EmoticonEditorCellView.h"
-#include "room/extras/EmoticonEditorGridGroupView.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
 #include "ui/widgets/effects/EmoticonPreview.h"
-#include "room/extras/EmoticonSlotView.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
 #include "ui/widgets/effects/EmoticonsDialogAnimator.h"
-#include "room/extras/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/effects/EmoticonsOsaListAdapter.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/reactive/WaitCallback.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 
 namespace Vorl {
 

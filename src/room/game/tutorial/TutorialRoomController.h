@@ -14,7 +14,7 @@
 #include "core/reactive/WaitCallback.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/game/IRoomController.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 
 namespace Vorl {
 

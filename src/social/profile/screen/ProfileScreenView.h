@@ -18,7 +18,7 @@
 #include "ui/widgets/RemoteRawImage.h"
 #include "net/records/ProfileSubRecords.h"
 #include "net/records/ProfileCarriedRecords.h"
-#include "room/game/tutorial/TutorialRoomViews.h"
+#include "ui/framework/TutorialRoomViews.h"
 #include "social/profile/widgets/LeagueCupsWidget.h"
 #include "social/profile/widgets/ProfileGiftsWidget.h"
 #include "social/profile/widgets/ProfileLeaguesWidget.h"

@@ -2,7 +2,6 @@
 
 #include "analytics/Statistic.h"
 #include "core/reactive/FunctionalTask.h"
-#include "core/utils/images/WebImage.h"
 #include "core/utils/text/LocalizationData.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Prefab.h"
@@ -45,13 +44,6 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
-}
-
-void LoadRemoteImage(engine::Component* image, const std::string& url) {
-  if (!image || url.empty()) return;
-  auto* web = image->sceneObject()->FindComponent<WebImage>();
-  if (!web) web = image->sceneObject()->MakeComponent<WebImage>();
-  web->SetImageWithURL(url, nullptr, WebImageOptions::MemoryCache | WebImageOptions::DiskCache);
 }
 
 void RunUnderLoadingScreen(TaskRoutine routine, bool showProgress, bool showHelp) {

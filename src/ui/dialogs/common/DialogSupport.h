@@ -12,6 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/UiControls.h"
 #include "net/backend/BackendConnection.h"
+#include "ui/widgets/RemoteImageLoad.h"
 
 namespace engine {
 class TemplateParts;
@@ -39,8 +40,7 @@ void ShowDevelopmentText(engine::Text* line, const std::string& text);
 // The text with every `from` replaced by `to`.
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to);
 
-// Loads a remote picture onto an image part (fading in); an empty URL leaves the part as it is.
-void LoadRemoteImage(engine::Component* image, const std::string& url);
+using Widgets::LoadRemoteImage;
 
 // Runs a routine as a task under the loading screen (started at once when there is none).
 using TaskRoutine = std::function<engine::Routine(Merovint::Utils::ProgressStatePtr)>;

@@ -1,11 +1,11 @@
-#include "room/extras/EmoticonEditorGridGroupView.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
 
 #include "core/utils/ui/ObjectPool.h"
 #include "engine/ui/Prefab.h"
-#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonModel.h"
 #include "ui/widgets/WidgetParts.h"
-#include "room/extras/EmoticonEditorCellView.h"
-#include "room/extras/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonsOsaListAdapter.h"
 
 namespace Vorl::Widgets {
 

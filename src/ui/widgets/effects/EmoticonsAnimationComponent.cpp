@@ -1,4 +1,4 @@
-#include "room/extras/EmoticonsAnimationComponent.h"
+#include "ui/widgets/effects/EmoticonsAnimationComponent.h"
 
 #include <map>
 #include <string>

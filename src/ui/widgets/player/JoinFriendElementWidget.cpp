@@ -1,4 +1,4 @@
-#include "room/screen/JoinFriendElementWidget.h"
+#include "ui/widgets/player/JoinFriendElementWidget.h"
 
 #include "core/utils/common/Extensions.h"
 #include "data/player/PlayerStats.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/RemoteImageLoad.h"
 
 namespace Vorl::Room {
 
@@ -35,7 +35,7 @@ void JoinFriendElementWidget::Initialize(const ShortProfile& user) {
     if (stats && stats->blackList().IsPlayerInBlackList(user.userId)) {
       _avatar->SetTexture(nullptr);
     } else if (user.photo) {
-      UI::Dialogs::LoadRemoteImage(_avatar, user.photo->x100);
+      Widgets::LoadRemoteImage(_avatar, user.photo->x100);
     }
   }
   if (_playerButton) {

@@ -1,9 +1,9 @@
-#include "room/extras/EmoticonsOsaListAdapter.h"
+#include "ui/widgets/effects/EmoticonsOsaListAdapter.h"
 
 #include <algorithm>
 
 #include "engine/ui/Prefab.h"
-#include "room/extras/EmoticonEditorGridGroupView.h"
+#include "ui/widgets/effects/EmoticonEditorGridGroupView.h"
 
 namespace Vorl::Widgets {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Geometry.h"
-#include "room/extras/EmoticonModel.h"
-#include "room/extras/EmoticonEditorCellView.h"
+#include "ui/widgets/effects/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonEditorCellView.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace Vorl::Widgets {

@@ -1,11 +1,11 @@
-#include "room/extras/EmoticonSlotView.h"
+#include "ui/widgets/effects/EmoticonSlotView.h"
 
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/extras/EmoticonModel.h"
+#include "ui/widgets/effects/EmoticonModel.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
 
