@@ -10,7 +10,7 @@
 
 #include "core/reactive/Event.h"
 #include "progress/pass/QuestGroups.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 
 namespace Vorl {
 

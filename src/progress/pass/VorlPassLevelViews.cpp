@@ -4,7 +4,7 @@
 #include "progress/pass/VorlPassPanels.h"
 #include "progress/pets/PetsResourcesProvider.h"
 #include "ui/widgets/ChatMessageFrameView.h"
-#include "room/extras/MessageStickerView.h"
+#include "ui/widgets/effects/StickerPicture.h"
 #include "progress/pass/VorlPassScreen.h"
 #include "engine/ui/RectTransform.h"
 

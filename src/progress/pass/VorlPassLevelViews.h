@@ -29,9 +29,11 @@ namespace Vorl {
 struct EffectItem;
 struct ExpiredGood;
 class LeagueRewardEffect;
-class MessageStickerView;
 namespace Chat {
 class ChatMessageFrameView;
+}
+namespace Widgets {
+class StickerPicture;
 }
 using RewardPtr = std::shared_ptr<Config::VorlPassLevelReward>;
 
@@ -88,7 +90,7 @@ class VorlPassPrizeWidget : public engine::Component {
   RemoteRawImage* _petBoxImage = nullptr;
   RemoteRawImage* _remoteImage = nullptr;
   RemoteRawImage* _backgroundImage = nullptr;
-  MessageStickerView* _messageStickerItemView = nullptr;
+  Widgets::StickerPicture* _messageStickerItemView = nullptr;
   Chat::ChatMessageFrameView* _chatMessageFrameView = nullptr;
   LeagueRewardEffect* _effect = nullptr;
   bool _needRemove = false;

@@ -14,7 +14,7 @@
 #include "net/records/GiftCollectionRecords.h"
 #include "net/backend/RoomStatus.h"
 #include "engine/loop/Scene.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "ui/framework/GiftShop.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "room/extras/GiftsAndCollectionsShopView.h"

@@ -3,7 +3,7 @@
 // made by the room state's read-only view.
 
 #include "data/player/RoomView.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 
 namespace Vorl {
 

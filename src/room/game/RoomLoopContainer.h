@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/loop/Routine.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "room/game/RoundState.h"
 
 namespace Vorl {

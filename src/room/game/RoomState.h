@@ -17,7 +17,7 @@
 #include "net/records/ChatLineRecords.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/game/Player.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "room/game/RoomLoopContainer.h"
 #include "room/game/RoomUserEventsContainer.h"
 

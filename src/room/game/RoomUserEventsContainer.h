@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 
 namespace Vorl {
 

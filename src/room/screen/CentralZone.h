@@ -12,7 +12,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/loop/Signal.h"
 #include "net/records/ProfileSubRecords.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

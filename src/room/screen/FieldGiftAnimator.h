@@ -12,7 +12,7 @@
 #include "net/records/GiftPackRecords.h"
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "ui/widgets/effects/FlyingItemsAnimator.h"
 
 namespace Vorl::Room {

@@ -11,7 +11,7 @@
 #include "engine/loop/Scene.h"
 #include "games/room_games/PartyLoopContainers.h"
 #include "games/room_games/ToDCompetitionService.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "room/screen/RoomVoiceChannelLink.h"
 
 namespace Vorl {

@@ -8,7 +8,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 
 class RemoteRawImage;
 

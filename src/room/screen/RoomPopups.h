@@ -11,7 +11,7 @@
 
 #include "engine/loop/Scene.h"
 #include "games/room_games/PartyLoopContainers.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 
 namespace Vorl {
 class InGameNotificationController;

@@ -12,7 +12,7 @@
 #include "engine/loop/Routine.h"
 #include "engine/loop/Signal.h"
 #include "data/player/IProfileUpdateListener.h"
-#include "room/game/RoomListeners.h"
+#include "data/player/RoomListeners.h"
 #include "ui/framework/TutorialRoomViews.h"
 #include "room/screen/PlayerSlot.h"
 #include "ui/widgets/effects/ButtonTypes.h"
