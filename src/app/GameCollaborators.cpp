@@ -16,6 +16,8 @@
 #include "room/screen/RoomCollaborators.h"
 #include "social/SocialCollaborators.h"
 #include "social/messages/MessagesController.h"
+#include "social/profile/AboutService.h"
+#include "social/profile/FactsService.h"
 #include "shop/ShopCollaborators.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"

@@ -7,13 +7,11 @@
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
-class AboutService;
 class Advertising;
 class ClansController;
 class ClansService;
 class DoubleRewardedChangeController;
 class EventContestOffersController;
-class FactsService;
 class MagicBoxesController;
 class MobilePayments;
 class NiceOffersController;
@@ -31,6 +29,8 @@ class VorlPassController;
 class WinStreakService;
 }
 namespace Vorl::UI {
+class IAboutFlow;
+class IProfileFacts;
 class IRoomLabelSending;
 class IVoteAnswers;
 }  // namespace Vorl::UI
@@ -51,7 +51,7 @@ struct DialogsCollaborators {
 
   // Expires with the composition root: what may outlive it checks this first.
   std::weak_ptr<char> lifetime;
-  AboutService* aboutService = nullptr;
+  UI::IAboutFlow* aboutService = nullptr;
   Advertising* advertising = nullptr;
   Network::BackendConnection* backendConnection = nullptr;
   ClansController* clans = nullptr;
@@ -59,7 +59,7 @@ struct DialogsCollaborators {
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
-  FactsService* factsService = nullptr;
+  UI::IProfileFacts* factsService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
   MobilePayments* mobilePayments = nullptr;
   NiceOffersController* niceOffersController = nullptr;

@@ -22,7 +22,7 @@
 #include "shop/payments/LoopBenefitsPanel.h"
 #include "social/relations/AdvancedRelationsScrollPanel.h"
 #include "social/relations/IRelationViewModel.h"
-#include "social/relations/RelationsProgressListItemModel.h"
+#include "data/player/RelationsProgressListItemModel.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/effects/EmoticonDataAsset.h"
 #include "ui/widgets/effects/EmoticonPreview.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "social/profile/AboutService.h"
+#include "ui/framework/AboutFlow.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/lists/SimpleButtons.h"
@@ -48,13 +48,13 @@ VORL_GALLERY_SAMPLE(AboutToneDialog, "default", [] { return std::any(AboutStepPa
 // ---- What every step shares
 
 template <class TParameter, class TView>
-AboutService* AboutStepDialog<TParameter, TView>::Service() const {
+UI::IAboutFlow* AboutStepDialog<TParameter, TView>::Service() const {
   return DialogsCollaborators::Of(this->_links) ? DialogsCollaborators::Of(this->_links)->aboutService : nullptr;
 }
 
 template <class TParameter, class TView>
 void AboutStepDialog<TParameter, TView>::Next(const std::vector<std::pair<AboutModelFieldType, std::string>>& answers) {
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (auto* view = this->_view()) view->Hide();
   if (!service) return;
   for (const auto& [type, value] : answers) service->SetField(type, value, true);
@@ -63,7 +63,7 @@ void AboutStepDialog<TParameter, TView>::Next(const std::vector<std::pair<AboutM
 
 template <class TParameter, class TView>
 void AboutStepDialog<TParameter, TView>::Back() {
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (auto* view = this->_view()) view->Hide();
   if (service) OpenPrevious(*service);
 }
@@ -97,8 +97,8 @@ std::string InputText(engine::InputField* input) { return input ? input->text() 
 
 // ---- Height
 
-void AboutHeightDialog::OpenNext(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Constitution); }
-void AboutHeightDialog::OpenPrevious(AboutService& service) { service.ShowAIHelpDialog(); }
+void AboutHeightDialog::OpenNext(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Constitution); }
+void AboutHeightDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowAIHelpDialog(); }
 
 void AboutHeightDialogView::Fill(const AboutStepParameters& p) {
   FillStep(p.stepText);
@@ -111,8 +111,8 @@ std::vector<std::pair<AboutModelFieldType, std::string>> AboutHeightDialogView::
 
 // ---- Body type
 
-void AboutBodyDialog::OpenNext(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Work); }
-void AboutBodyDialog::OpenPrevious(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Height); }
+void AboutBodyDialog::OpenNext(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Work); }
+void AboutBodyDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Height); }
 
 void AboutBodyDialogView::Fill(const AboutBodyDialogParameters& p) {
   FillStep(p.stepText);
@@ -157,8 +157,8 @@ std::vector<std::pair<AboutModelFieldType, std::string>> AboutBodyDialogView::An
 
 // ---- Work and study
 
-void AboutCareerDialog::OpenNext(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::City); }
-void AboutCareerDialog::OpenPrevious(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Constitution); }
+void AboutCareerDialog::OpenNext(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::City); }
+void AboutCareerDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Constitution); }
 
 void AboutCareerDialogView::Fill(const AboutStepParameters& p) {
   FillStep(p.stepText);
@@ -198,12 +198,12 @@ std::vector<std::pair<AboutModelFieldType, std::string>> AboutCareerDialogView::
 
 // ---- Personal data
 
-void AboutOtherDialog::OpenNext(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Description); }
-void AboutOtherDialog::OpenPrevious(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Work); }
+void AboutOtherDialog::OpenNext(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Description); }
+void AboutOtherDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Work); }
 
 void AboutOtherDialog::OnCheckBoxPressed(int buttonId, bool isSelected, const std::string& cityText) {
   Statistic::Send("click_button", std::to_string(buttonId), "AboutOtherDialogView");
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (!service) return;
   switch (buttonId) {
     case AboutOtherDialogView::BUTTON_ID_CITY: service->SetField(AboutModelFieldType::City, cityText, isSelected); break;
@@ -250,8 +250,8 @@ void AboutOtherDialogView::OnCheckBoxPressed(int buttonId, bool isSelected) {
 
 // ---- Description and tone
 
-void AboutDescriptionDialog::OpenNext(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Tone); }
-void AboutDescriptionDialog::OpenPrevious(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::City); }
+void AboutDescriptionDialog::OpenNext(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Tone); }
+void AboutDescriptionDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::City); }
 
 void AboutDescriptionDialogView::Fill(const AboutStepParameters& p) {
   FillStep(p.stepText);
@@ -262,8 +262,8 @@ std::vector<std::pair<AboutModelFieldType, std::string>> AboutDescriptionDialogV
   return {{AboutModelFieldType::Description, InputText(_textInput)}};
 }
 
-void AboutToneDialog::OpenNext(AboutService& service) { service.ShowGeneratedResultDialog(); }
-void AboutToneDialog::OpenPrevious(AboutService& service) { service.ShowDialogByField(AboutModelFieldType::Description); }
+void AboutToneDialog::OpenNext(UI::IAboutFlow& service) { service.ShowGeneratedResultDialog(); }
+void AboutToneDialog::OpenPrevious(UI::IAboutFlow& service) { service.ShowDialogByField(AboutModelFieldType::Description); }
 
 void AboutToneDialogView::Fill(const AboutStepParameters& p) {
   FillStep(p.stepText);

@@ -13,10 +13,11 @@
 
 #include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
-#include "social/profile/services/ProfileAboutModel.h"
+#include "data/player/ProfileAboutModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/lists/SimpleButtons.h"
+#include "ui/framework/AboutFlow.h"
 
 namespace engine {
 class InputField;
@@ -24,7 +25,6 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
-class AboutService;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -55,9 +55,9 @@ class AboutStepDialog : public UI::ADialogWith<TParameter, TView> {
   void Back();
 
  protected:
-  virtual void OpenNext(AboutService& service) = 0;
-  virtual void OpenPrevious(AboutService& service) = 0;
-  AboutService* Service() const;
+  virtual void OpenNext(UI::IAboutFlow& service) = 0;
+  virtual void OpenPrevious(UI::IAboutFlow& service) = 0;
+  UI::IAboutFlow* Service() const;
 };
 
 // The step views' shared parts: the step caption, next and back.
@@ -82,8 +82,8 @@ class AboutHeightDialog : public AboutStepDialog<AboutStepParameters, AboutHeigh
   VORL_UI_MODEL(AboutHeightDialog)
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutHeightDialogView : public AboutStepDialogView<AboutHeightDialog> {
@@ -105,8 +105,8 @@ class AboutBodyDialog : public AboutStepDialog<AboutBodyDialogParameters, AboutB
   VORL_UI_MODEL(AboutBodyDialog)
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutBodyDialogView : public AboutStepDialogView<AboutBodyDialog> {
@@ -134,8 +134,8 @@ class AboutCareerDialog : public AboutStepDialog<AboutStepParameters, AboutCaree
   VORL_UI_MODEL(AboutCareerDialog)
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutCareerDialogView : public AboutStepDialogView<AboutCareerDialog> {
@@ -171,8 +171,8 @@ class AboutOtherDialog : public AboutStepDialog<AboutOtherDialogParameters, Abou
   void OnCheckBoxPressed(int buttonId, bool isSelected, const std::string& cityText);
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutOtherDialogView : public AboutStepDialogView<AboutOtherDialog> {
@@ -208,8 +208,8 @@ class AboutDescriptionDialog : public AboutStepDialog<AboutStepParameters, About
   VORL_UI_MODEL(AboutDescriptionDialog)
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutDescriptionDialogView : public AboutStepDialogView<AboutDescriptionDialog> {
@@ -229,8 +229,8 @@ class AboutToneDialog : public AboutStepDialog<AboutStepParameters, AboutToneDia
   VORL_UI_MODEL(AboutToneDialog)
 
  protected:
-  void OpenNext(AboutService& service) override;
-  void OpenPrevious(AboutService& service) override;
+  void OpenNext(UI::IAboutFlow& service) override;
+  void OpenPrevious(UI::IAboutFlow& service) override;
 };
 
 class AboutToneDialogView : public AboutStepDialogView<AboutToneDialog> {

@@ -3,7 +3,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "social/profile/AboutService.h"
+#include "ui/framework/AboutFlow.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 
@@ -32,13 +32,13 @@ VORL_GALLERY_SAMPLE(AboutStartDialog, "refused", [] {
   return std::any(p);
 })
 
-AboutService* AboutStartDialog::Service() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->aboutService : nullptr; }
+UI::IAboutFlow* AboutStartDialog::Service() const { return DialogsCollaborators::Of(_links) ? DialogsCollaborators::Of(_links)->aboutService : nullptr; }
 
 void AboutStartDialog::Send(const std::string& text) {
   if (text.empty()) return;
   const bool generated = IsSentAsGenerated(text);
   auto onCompleted = _parameter.onCompleted;
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   SendPopupButtonClick("send");
   if (auto* view = _view()) view->Hide();
   if (service) service->SaveAboutText(text, generated, std::move(onCompleted), nullptr);
@@ -46,7 +46,7 @@ void AboutStartDialog::Send(const std::string& text) {
 
 void AboutStartDialog::AskForHelp() {
   if (!_parameter.isGenerationAvailable) return;
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   SendPopupButtonClick("ai_help");
   if (auto* view = _view()) view->Hide();
   if (service) service->ShowAIHelpDialog();
@@ -54,7 +54,7 @@ void AboutStartDialog::AskForHelp() {
 
 void AboutStartDialog::Cancel() {
   auto onCompleted = _parameter.onCompleted;
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   SendPopupButtonClick("cancel");
   if (auto* view = _view()) view->Hide();
   if (service) service->SendAboutCancelled();

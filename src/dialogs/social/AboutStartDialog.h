@@ -11,6 +11,7 @@
 #include "net/records/ProductBasic.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
+#include "ui/framework/AboutFlow.h"
 
 namespace engine {
 class Button;
@@ -19,7 +20,6 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
-class AboutService;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -53,7 +53,7 @@ class AboutStartDialog : public UI::ADialogWith<AboutStartDialogParameters, Abou
   bool IsSentAsGenerated(const std::string& text) const { return _parameter.isGenerated && text == _parameter.inputText; }
 
  private:
-  ::Vorl::AboutService* Service() const;
+  ::Vorl::UI::IAboutFlow* Service() const;
 };
 
 class AboutStartDialogView : public UI::AnimatedAppearDialogView<AboutStartDialog> {

@@ -9,7 +9,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "net/records/PreloginProfileRecords.h"
-#include "social/profile/AboutService.h"
+#include "ui/framework/AboutFlow.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/TimerBase.h"
@@ -42,7 +42,7 @@ namespace {
   return true;
 }();
 
-AboutService* AboutOf(const DialogsCollaborators* game) { return game ? game->aboutService : nullptr; }
+UI::IAboutFlow* AboutOf(const DialogsCollaborators* game) { return game ? game->aboutService : nullptr; }
 
 // UTF-16 units of a UTF-8 text: a four-byte sequence is a surrogate pair.
 size_t Utf16Length(const std::string& text) {
@@ -69,13 +69,13 @@ std::string CodeName(AboutGenerateErrorCodes code) {
 // ---- Invitation
 
 void AboutAIHelpDialog::Begin() {
-  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
+  UI::IAboutFlow* service = AboutOf(DialogsCollaborators::Of(_links));
   if (auto* view = _view()) view->Hide();
   if (service) service->ShowDialogByField(AboutModelFieldType::Height);
 }
 
 void AboutAIHelpDialog::Cancel() {
-  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
+  UI::IAboutFlow* service = AboutOf(DialogsCollaborators::Of(_links));
   if (auto* view = _view()) view->HideClick();
   if (service) service->TryRunDialogSequence("AboutAIHelpDialog", nullptr, false, {});
 }
@@ -146,7 +146,7 @@ void AboutResultElement::OnApplyButtonPressed() {
 
 // ---- Proposals
 
-AboutService* AboutGenerationDialog::Service() const { return AboutOf(DialogsCollaborators::Of(_links)); }
+UI::IAboutFlow* AboutGenerationDialog::Service() const { return AboutOf(DialogsCollaborators::Of(_links)); }
 
 void AboutGenerationDialog::OnParameter(const AboutGenerationDialogParameters& parameters) {
   if (_compositeDisposable) _compositeDisposable->Dispose();
@@ -155,7 +155,7 @@ void AboutGenerationDialog::OnParameter(const AboutGenerationDialogParameters& p
     v->SetState(false);
     if (parameters.generationInfo) v->SetGenerationInfo(*parameters.generationInfo);
   }
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (!service) return;
   auto self = std::weak_ptr<IDialogViewModel>(weak_from_this());
   auto view = [self]() -> AboutGenerationDialogView* {
@@ -163,14 +163,14 @@ void AboutGenerationDialog::OnParameter(const AboutGenerationDialogParameters& p
     return model ? model->_view() : nullptr;
   };
   // Proposals generated before this showing stay out of its list.
-  _compositeDisposable->Add(service->generatedTexts.SubscribeToAdded([view](const std::string& text, const int&) {
+  _compositeDisposable->Add(service->GeneratedTexts().SubscribeToAdded([view](const std::string& text, const int&) {
     if (auto* v = view()) v->AddResult(text);
   }));
-  _compositeDisposable->Add(service->generatedTexts.SubscribeToReset([view, service](const auto&) {
-    std::vector<std::string> texts(service->generatedTexts.begin(), service->generatedTexts.end());
+  _compositeDisposable->Add(service->GeneratedTexts().SubscribeToReset([view, service](const auto&) {
+    std::vector<std::string> texts(service->GeneratedTexts().begin(), service->GeneratedTexts().end());
     if (auto* v = view()) v->ResetResults(texts);
   }));
-  _compositeDisposable->Add(service->generationInfo.Subscribe([view](const std::shared_ptr<const GenerationInfo>& info) {
+  _compositeDisposable->Add(service->GenerationAttempts().Subscribe([view](const std::shared_ptr<const GenerationInfo>& info) {
     if (auto* v = view(); v && info) v->SetGenerationInfo(*info);
   }));
   if (parameters.generationInfo && parameters.generationInfo->attemptsCount > 0) Generate();
@@ -184,7 +184,7 @@ void AboutGenerationDialog::OnHide() {
 
 void AboutGenerationDialog::Generate() {
   Statistic::Send("click_button", "Regenerate", "AboutGenerationDialog");
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (!service) return;
   if (auto* view = _view()) view->SetState(true);
   auto self = std::weak_ptr<IDialogViewModel>(weak_from_this());
@@ -197,18 +197,18 @@ void AboutGenerationDialog::Generate() {
 }
 
 void AboutGenerationDialog::TimerEnded() {
-  if (AboutService* service = Service()) service->OnTimerEnded();
+  if (UI::IAboutFlow* service = Service()) service->OnTimerEnded();
 }
 
 void AboutGenerationDialog::Back() {
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (auto* view = _view()) view->Hide();
   if (service) service->ShowDialogByField(AboutModelFieldType::Tone);
 }
 
 void AboutGenerationDialog::Apply(const std::string& text) {
   Statistic::Send("click_button", "GoToEdit", "AboutGenerationDialog");
-  AboutService* service = Service();
+  UI::IAboutFlow* service = Service();
   if (service) service->ApplyGeneratedText(text, "AboutGenerationDialog");
   if (auto* view = _view()) view->Hide();
 }
@@ -309,7 +309,7 @@ void AboutGenerationDialogView::OnBackButtonPressed() {
 
 void AboutUpdateProfileDialog::Fill() {
   Statistic::Send("click_button", "Fill", "AboutUpdateProfileDialog");
-  AboutService* service = AboutOf(DialogsCollaborators::Of(_links));
+  UI::IAboutFlow* service = AboutOf(DialogsCollaborators::Of(_links));
   if (service) service->TryRunDialogSequence("AboutUpdateProfileDialog", _parameter.reward, false, {});
   if (auto* view = _view()) view->Hide();
 }

@@ -13,10 +13,11 @@
 #include "net/backend/RoomStatus.h"
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
-#include "social/profile/services/ProfileAboutModel.h"
+#include "data/player/ProfileAboutModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 #include "ui/widgets/TimerBase.h"
+#include "ui/framework/AboutFlow.h"
 
 namespace engine {
 class LayoutElement;
@@ -25,7 +26,6 @@ class Text;
 }  // namespace engine
 
 namespace Vorl {
-class AboutService;
 }
 
 namespace Vorl::FeatureDialogs {
@@ -105,7 +105,7 @@ class AboutGenerationDialog : public UI::ADialogWith<AboutGenerationDialogParame
   void OnParameter(const AboutGenerationDialogParameters& parameters) override;
 
  private:
-  AboutService* Service() const;
+  UI::IAboutFlow* Service() const;
   std::shared_ptr<RX::CompositeDisposable> _compositeDisposable;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "social/profile/FactsService.h"
+#include "ui/framework/ProfileFacts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/widgets/WidgetParts.h"
@@ -34,7 +34,7 @@ namespace {
 
 const char* kPlaceList = "UserFactsDialog";
 
-FactsService* Facts(const DialogsCollaborators* game) { return game ? game->factsService : nullptr; }
+UI::IProfileFacts* Facts(const DialogsCollaborators* game) { return game ? game->factsService : nullptr; }
 
 std::vector<Config::FactItem> SampleCatalogue() {
   return {{1, "My favourite dish", "Pierogi with cherries"},
@@ -159,7 +159,7 @@ void UserFactsDialog::OnSlotAction(int32_t slotId, SlotButtonType type) {
 
 void UserFactsDialog::Close() {
   Statistic::Send("click_button", "Close", kPlaceList);
-  if (FactsService* facts = Facts(DialogsCollaborators::Of(_links))) facts->ResetFacts();
+  if (UI::IProfileFacts* facts = Facts(DialogsCollaborators::Of(_links))) facts->ResetFacts();
   if (auto* view = _view()) view->Hide();
 }
 
@@ -167,7 +167,7 @@ void UserFactsDialog::Save(engine::RectTransform* from) {
   Statistic::Send("click_button", "Save", kPlaceList);
   const DialogsCollaborators* game = DialogsCollaborators::Of(_links);
   auto save = [game] {
-    if (FactsService* facts = Facts(game)) facts->TrySaveFacts(nullptr);
+    if (UI::IProfileFacts* facts = Facts(game)) facts->TrySaveFacts(nullptr);
   };
   const std::shared_ptr<ProductBasic>& reward = _parameter.reward;
   auto* animator = Widgets::FlyingPrizesAnimator::hasInstance() ? Widgets::FlyingPrizesAnimator::instance() : nullptr;

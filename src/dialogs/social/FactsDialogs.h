@@ -14,7 +14,7 @@
 #include "net/records/ExperimentRecords.h"
 #include "net/records/ProductBasic.h"
 #include "engine/loop/Scene.h"
-#include "social/profile/services/ProfileFactsModel.h"
+#include "data/player/ProfileFactsModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
 

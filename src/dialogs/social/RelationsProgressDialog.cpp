@@ -5,7 +5,6 @@
 #include "ui/dialogs/common/DialogSupport.h"
 #include "ui/framework/Gallery.h"
 #include "ui/framework/Openers.h"
-#include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -21,8 +20,7 @@ void RelationsProgressDialogView::OnButtonPressed() {
 }
 
 void RelationsProgressDialogView::Fill(const RelationsProgressDialogParameters& parameters) {
-  _scrollAdapter->Initialize(parameters.progressData, nullptr);
-  _scrollAdapter->SetData({parameters.progressData});
+  _scrollAdapter->ShowSummary(parameters.progressData);
 }
 
 VORL_DIALOG_RESOURCE(RelationsProgressDialog, "RelationsProgressDlg", RelationsProgressDialogView)

@@ -1,10 +1,10 @@
 #pragma once
 // The relations summary: which relations are new, grew and fell; its button leads to the
 // relations screen.
-#include "social/relations/RelationsProgressListItemModel.h"
+#include "data/player/RelationsProgressListItemModel.h"
 #include "ui/framework/AnimatedAppearDialogView.h"
 #include "ui/framework/DialogContracts.h"
-#include "social/relations/RelationListAdapters.h"
+#include "ui/widgets/lists/RelationProgressList.h"
 
 namespace Vorl::FeatureDialogs {
 
@@ -29,7 +29,7 @@ class RelationsProgressDialogView : public UI::AnimatedAppearDialogView<Relation
 
  private:
   void OnButtonPressed();
-  VORL_PART(Widgets::RelationProgressListAdapter, _scrollAdapter);
+  VORL_PART(Widgets::IRelationProgressList, _scrollAdapter);
   VORL_OPTIONAL_BUTTON(_button, OnButtonPressed());
 };
 

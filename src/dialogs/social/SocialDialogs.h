@@ -18,8 +18,8 @@
 #include "dialogs/social/AboutStartDialog.h"
 #include "dialogs/social/FactsDialogs.h"
 #include "ui/framework/TutorialRoomViews.h"
-#include "social/profile/services/ProfileAboutModel.h"
-#include "social/profile/services/ProfileFactsModel.h"
+#include "data/player/ProfileAboutModel.h"
+#include "data/player/ProfileFactsModel.h"
 
 namespace Vorl::FeatureDialogs {
 

@@ -3,7 +3,7 @@
 #include "net/records/PopupsProfileEventsRecords.h"
 #include "net/records/PreloginProfileRecords.h"
 #include "social/profile/services/ErrorCodeRequest.h"
-#include "social/profile/services/ProfileAboutModel.h"
+#include "data/player/ProfileAboutModel.h"
 
 namespace Vorl {
 

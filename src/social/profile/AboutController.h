@@ -8,6 +8,7 @@
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
+#include "ui/framework/AboutFlow.h"
 
 namespace Vorl {
 
@@ -24,15 +25,6 @@ struct AboutModerationResult;
 struct AboutGenerationResult;
 }  // namespace Events
 }  // namespace Network
-
-// The error codes of the generation and save answers, and of the failures they cause.
-enum class AboutGenerateErrorCodes : int32_t {
-  None = 0,
-  TextTooSmall = 1,
-  TextTooBig = 2,
-  NotEnoughAttempt = 3,
-  InvalidModeration = 4,
-};
 
 class AboutController {
  public:

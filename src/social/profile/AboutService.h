@@ -15,7 +15,8 @@
 #include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
 #include "social/profile/AboutController.h"
-#include "social/profile/services/ProfileAboutModel.h"
+#include "data/player/ProfileAboutModel.h"
+#include "ui/framework/AboutFlow.h"
 
 namespace Vorl {
 
@@ -23,7 +24,7 @@ class PlayerStats;
 class ProfileReadOnly;
 struct ProductBasic;
 
-class AboutService {
+class AboutService final : public UI::IAboutFlow {
  public:
   static constexpr uint64_t GENERATION_COOLDOWN = 86400;
   static constexpr const char* LOC_KEY_DESC = "ostrel_step_from_amount";
@@ -32,7 +33,7 @@ class AboutService {
   static constexpr const char* LOC_KEY_CANCEL = "ostrel_cancel";
   static constexpr const char* LOC_KEY_SKIP = "ostrel_skip";
 
-  using FailedCallback = std::function<void(AboutGenerateErrorCodes, const std::string&)>;
+  using FailedCallback = UI::IAboutFlow::FailedCallback;
 
   AboutService() = default;
   ~AboutService() { Dispose(); }
@@ -49,22 +50,22 @@ class AboutService {
   bool IsEnabled() const { return _aboutSettings && _aboutSettings->isEnabled; }
 
   void TryRunDialogSequence(const std::string& fromPlace, std::shared_ptr<ProductBasic> reward, bool isNew,
-                            std::function<void()> onCompleted);
+                            std::function<void()> onCompleted) override;
   std::string GetCurrentAboutText() const;
-  void SetField(AboutModelFieldType fieldType, const std::string& value, bool isEnabled);
-  void SetFieldEnabled(AboutModelFieldType fieldType, bool isEnabled);
-  void ShowAIHelpDialog();
-  void ShowDialogByField(AboutModelFieldType fieldType);
+  void SetField(AboutModelFieldType fieldType, const std::string& value, bool isEnabled) override;
+  void SetFieldEnabled(AboutModelFieldType fieldType, bool isEnabled) override;
+  void ShowAIHelpDialog() override;
+  void ShowDialogByField(AboutModelFieldType fieldType) override;
   static std::string GetStepText(int stepId, int maxSteps);
   std::vector<Config::ConstitutionSetting> GetConstitutionSettings() const;
-  void ShowGeneratedResultDialog();
-  void ApplyGeneratedText(const std::string& text, const std::string& fromPlace);
+  void ShowGeneratedResultDialog() override;
+  void ApplyGeneratedText(const std::string& text, const std::string& fromPlace) override;
   // One generation request while attempts are left; none and no callback otherwise.
-  void TryGenerateAboutText(std::function<void()> onCompleted, FailedCallback onFailed);
-  void SaveAboutText(const std::string& text, bool isGenerated, std::function<void()> onCompleted, FailedCallback onFailed);
-  void SendAboutCancelled();
+  void TryGenerateAboutText(std::function<void()> onCompleted, FailedCallback onFailed) override;
+  void SaveAboutText(const std::string& text, bool isGenerated, std::function<void()> onCompleted, FailedCallback onFailed) override;
+  void SendAboutCancelled() override;
   // Grants one attempt once the refill time has come and none is left.
-  void OnTimerEnded();
+  void OnTimerEnded() override;
   bool IsGenerationAvailable() const;
   std::shared_ptr<ProductBasic> GetRewardInfo() const;
 
@@ -72,6 +73,8 @@ class AboutService {
   RX::ReactiveCollection<std::string> generatedTexts;
   // Empty until the first Initialize with settings.
   RX::ReactiveProperty<std::shared_ptr<const GenerationInfo>> generationInfo;
+  RX::ReactiveCollection<std::string>& GeneratedTexts() override { return generatedTexts; }
+  RX::ReactiveProperty<std::shared_ptr<const GenerationInfo>>& GenerationAttempts() override { return generationInfo; }
 
   const ProfileAboutModel& model() const { return _profileAboutModel; }
   bool isSaveCompleted() const { return _isSaveCompleted; }

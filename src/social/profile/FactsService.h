@@ -11,7 +11,8 @@
 
 #include "net/records/ExperimentRecords.h"
 #include "engine/loop/Scene.h"
-#include "social/profile/services/ProfileFactsModel.h"
+#include "data/player/ProfileFactsModel.h"
+#include "ui/framework/ProfileFacts.h"
 
 namespace Vorl {
 
@@ -24,7 +25,7 @@ struct FactsModerationResult;
 struct FactsUpdateProfile;
 }  // namespace Network::Events
 
-class FactsService {
+class FactsService final : public UI::IProfileFacts {
  public:
   static constexpr const char* LOC_KEY_SKIP = "ostrel_skip";
   static constexpr const char* LOC_KEY_BACK = "ostrel_back";
@@ -60,9 +61,9 @@ class FactsService {
   void DeleteFact(int32_t slotId);
   void BackFromDeleteDialog();
   void BackFromSelectionDialog();
-  void TrySaveFacts(std::function<void()> onCompleted);
+  void TrySaveFacts(std::function<void()> onCompleted) override;
   // Drops unsaved edits: the model takes the own profile's facts again.
-  void ResetFacts();
+  void ResetFacts() override;
   std::shared_ptr<ProductBasic> GetRewardInfo() const;
 
   const ProfileFactsModel* model() const { return _profileFactsModel ? &*_profileFactsModel : nullptr; }

@@ -36,6 +36,11 @@ void RelationProgressListAdapter::Initialize(
   Initialization(std::move(onElementPressed));
 }
 
+void RelationProgressListAdapter::ShowSummary(const Relations::RelationsProgressListItemModel& progressData) {
+  Initialize(progressData, nullptr);
+  SetData({progressData});
+}
+
 void RelationSettingsItemsAdapter::UpdateItemView(const SettingItemViewModel& newData) {
   auto it = std::find_if(_data.begin(), _data.end(), [&](const SettingItemViewModel& item) {
     return item.settingValue.id == newData.settingValue.id;

@@ -4,9 +4,10 @@
 #include <functional>
 
 #include "dialogs/social/SettingItemViewModel.h"
-#include "social/relations/RelationsProgressListItemModel.h"
-#include "social/relations/UserRelationProgress.h"
+#include "data/player/RelationsProgressListItemModel.h"
+#include "data/player/UserRelationProgress.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
+#include "ui/widgets/lists/RelationProgressList.h"
 
 namespace engine {
 class LayoutElement;
@@ -18,7 +19,8 @@ class RelationProgressScrollItemView;
 
 namespace Vorl::Widgets {
 
-class RelationProgressListAdapter : public SimpleBaseOsaListAdapterWithFitter<Relations::RelationsProgressListItemModel> {
+class RelationProgressListAdapter : public SimpleBaseOsaListAdapterWithFitter<Relations::RelationsProgressListItemModel>,
+                                    public IRelationProgressList {
  public:
   engine::LayoutElement* _layoutElement = nullptr;
   float _minHeight = 294;
@@ -28,6 +30,8 @@ class RelationProgressListAdapter : public SimpleBaseOsaListAdapterWithFitter<Re
   void Initialize(const Relations::RelationsProgressListItemModel& progressData,
                   std::function<void(const Relations::RelationsProgressListItemModel&)> onElementPressed);
   float ContentHeight(const Relations::RelationsProgressListItemModel& progressData);
+  // Initialize without a press, then the summary as the one item.
+  void ShowSummary(const Relations::RelationsProgressListItemModel& progressData) override;
 
  protected:
   void OnCreated() override;

@@ -2,7 +2,7 @@
 // One relation line of the relations summary: the partner's name and the relation's level.
 #include <functional>
 
-#include "social/relations/UserRelationProgress.h"
+#include "data/player/UserRelationProgress.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace engine {

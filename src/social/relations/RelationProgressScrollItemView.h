@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/ui/Geometry.h"
-#include "social/relations/RelationsProgressListItemModel.h"
+#include "data/player/RelationsProgressListItemModel.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 
 namespace Vorl::Relations {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/loop/Scene.h"
-#include "social/relations/UserRelationProgress.h"
+#include "data/player/UserRelationProgress.h"
 #include "social/relations/RelationListAdapters.h"
 
 namespace Vorl::Relations {

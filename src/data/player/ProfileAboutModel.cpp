@@ -1,4 +1,4 @@
-#include "social/profile/services/ProfileAboutModel.h"
+#include "data/player/ProfileAboutModel.h"
 
 #include <stdexcept>
 

@@ -2,7 +2,7 @@
 // What the relations summary shows: the relations that are new, grew and fell since last time.
 #include <vector>
 
-#include "social/relations/UserRelationProgress.h"
+#include "data/player/UserRelationProgress.h"
 
 namespace Vorl::Relations {
 

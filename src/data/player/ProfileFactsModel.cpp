@@ -1,4 +1,4 @@
-#include "social/profile/services/ProfileFactsModel.h"
+#include "data/player/ProfileFactsModel.h"
 
 #include <algorithm>
 
