@@ -75,7 +75,7 @@
 #include "room/extras/EmoticonsController.h"
 #include "room/extras/EmoticonsService.h"
 #include "room/extras/MessageStickersController.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/extras/ProfileGiftsService.h"
 #include "room/extras/RoomMusicController.h"
 #include "room/extras/RoomMusicService.h"

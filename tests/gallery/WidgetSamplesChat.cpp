@@ -8,7 +8,7 @@
 #include "engine/loop/Scene.h"
 #include "gallery/WidgetShowcase.h"
 #include "room/chat/ChatPopupMenu.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/chat/RoomChatView.h"
 #include "ui/framework/Gallery.h"
 

@@ -47,7 +47,7 @@ WidgetSample Voice() {
 VORL_WIDGET_SAMPLE("VoiceSlider", Voice())
 }  // namespace Vorl::UI::GallerySamples
 
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 namespace Vorl::UI::GallerySamples {
 namespace {

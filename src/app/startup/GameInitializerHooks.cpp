@@ -35,7 +35,7 @@
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pets/PetsController.h"
 #include "room/extras/MessageStickersController.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "net/records/MessengerConfigRecords.h"
 
 namespace Vorl::Composition {

@@ -4,7 +4,7 @@
 
 #include "room/extras/GiftsController.h"
 #include "room/extras/ProfileGiftsService.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/extras/ShakeService.h"
 #include "social/messages/VoiceFileStorageService.h"
 #include "social/messages/VoicePlaybackService.h"

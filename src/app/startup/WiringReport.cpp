@@ -68,7 +68,7 @@
 #include "room/extras/GiftsController.h"
 #include "room/extras/GiftsNewbieToPlayerController.h"
 #include "room/extras/MessageStickersController.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/extras/ProfileGiftsService.h"
 #include "room/extras/ReportService.h"
 #include "room/extras/RetroStoreService.h"

@@ -13,8 +13,8 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "net/records/LeaguesClansRecords.h"
-#include "room/chat/ChatMessageDataBase.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatMessageDataBase.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

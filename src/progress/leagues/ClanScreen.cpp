@@ -33,7 +33,7 @@
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "engine/ui/UiLayout.h"
 #include "room/chat/TranslationService.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 
 namespace Vorl {
 

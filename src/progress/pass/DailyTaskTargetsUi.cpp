@@ -11,7 +11,7 @@
 #include "room/game/Player.h"
 #include "room/screen/PlayerSlot.h"
 #include "room/screen/RoomScreenView.h"
-#include "room/screen/RoomShopSettings.h"
+#include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/GiftShop.h"
 #include "ui/framework/Openers.h"

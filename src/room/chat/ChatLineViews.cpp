@@ -12,7 +12,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiEffects.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/ChatMessageFrameView.h"
 #include "room/chat/ChatMessageReplyPanel.h"
 #include "room/chat/MessageTranslationBadge.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

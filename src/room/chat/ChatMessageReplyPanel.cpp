@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiControls.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/framework/DeclaredPartsBinding.h"

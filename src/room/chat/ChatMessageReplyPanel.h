@@ -8,7 +8,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Geometry.h"
 #include "engine/ui/Tween.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/framework/DeclaredParts.h"
 
 namespace engine {

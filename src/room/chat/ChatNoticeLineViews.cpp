@@ -15,7 +15,7 @@
 #include "games/room_games/ToDCompetitionLeadersAvatarsView.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
 #include "shop/offers/Advertising.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Tween.h"
 #include "games/room_games/ToDCompetitionChatMessageData.h"
 #include "room/chat/ChatLineViews.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/effects/VipIconData.h"
 #include "ui/framework/DeclaredParts.h"
 

@@ -8,7 +8,7 @@
 #include "room/chat/ToDVoteParts.h"
 #include "games/room_games/ToDVoting.h"
 #include "net/records/ShortProfile.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 
 namespace Vorl::ToD {
 

@@ -6,10 +6,10 @@
 #include "net/records/MessengerConfigRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/ChatParts.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {
 

@@ -32,7 +32,7 @@
 #include "room/chat/ChatParts.h"
 #include "room/extras/RoomMusicPlayer.h"
 #include "ui/dialogs/common/DialogSupport.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 

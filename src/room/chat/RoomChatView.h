@@ -15,7 +15,7 @@
 #include "engine/loop/Scene.h"
 #include "social/messages/ChatImageButton.h"
 #include "engine/ui/Geometry.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/ChatPopupMenu.h"
 #include "room/game/IRoomController.h"
 #include "ui/framework/DeclaredParts.h"

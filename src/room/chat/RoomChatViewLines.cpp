@@ -16,10 +16,10 @@
 #include "engine/net/HostAllowList.h"
 #include "platform/UrlOpener.h"
 #include "room/chat/ChatMessageParts.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/game/RoomState.h"
 #include "room/chat/RoomChatView.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {
 

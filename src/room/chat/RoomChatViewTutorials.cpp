@@ -10,7 +10,7 @@
 #include "room/chat/ReplyTutorial.h"
 #include "room/chat/RoomChatView.h"
 #include "room/chat/TranslatorTutorial.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 namespace Vorl::Chat {
 

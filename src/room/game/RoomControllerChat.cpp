@@ -18,7 +18,7 @@
 #include "net/records/ReportsStoreTrackRecords.h"
 #include "net/records/RoomEventsRecords.h"
 #include "net/records/RoomRequestsRecords.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/game/RoomState.h"
 #include "room/game/UserPresenceController.h"
 

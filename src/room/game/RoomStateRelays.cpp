@@ -4,7 +4,7 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerConfigSource.h"
 #include "data/player/PlayerStats.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/game/RoomState.h"
 
 namespace Vorl {

@@ -8,7 +8,7 @@
 #include "notifications/NotificationBridge.h"
 #include "notifications/NotificationBuilder.h"
 #include "notifications/NotificationCreator.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/game/Player.h"
 #include "room/game/RoomState.h"
 #include "ui/dialogs/common/DialogSupport.h"

@@ -1,7 +1,7 @@
 #include "room/screen/RoomScreen.h"
 
 #include "room/extras/GiftsNewbieToPlayerController.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 
 #include "progress/pass/MultiQuestService.h"
 

@@ -21,7 +21,7 @@
 #include "engine/ui/Geometry.h"
 #include "net/records/RoomStateRecords.h"
 #include "room/screen/IRoomScreen.h"
-#include "room/screen/RoomShopSettings.h"
+#include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/Framework.h"
 

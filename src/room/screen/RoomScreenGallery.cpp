@@ -17,7 +17,7 @@
 #include "room/game/RoomState.h"
 #include "core/reactive/CoroutinesHost.h"
 #include "engine/loop/Routine.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/RoomChatView.h"
 #include "room/game/tutorial/TutorialRoomAdapter.h"
 #include "room/screen/ChangeRoomDropdown.h"

@@ -18,7 +18,7 @@
 #include "room/screen/RoomSmallViews.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "ui/framework/Openers.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/widgets/popups/TextPopups.h"
 #include "ui/framework/DeclaredPartsBinding.h"
 

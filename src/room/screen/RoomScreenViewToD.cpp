@@ -7,7 +7,7 @@
 #include "games/dating/DatingRoutesOnboardingService.h"
 #include "games/room_games/ToDController.h"
 #include "games/room_games/ToDLoopPanel.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/game/IRoomController.h"
 #include "room/screen/RoomScreen.h"
 #include "room/screen/RoomScreenView.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/backend/ServerRecords.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "social/messages/ChatImageController.h"
 #include "ui/framework/SettingsErrorType.h"
 #include "net/records/Profile.h"

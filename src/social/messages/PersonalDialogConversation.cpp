@@ -21,7 +21,7 @@
 #include "room/chat/TranslationService.h"
 #include "room/extras/MessageStickersController.h"
 #include "ui/widgets/WidgetParts.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "social/relations/RelationsService.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "social/messages/ChatImageButton.h"

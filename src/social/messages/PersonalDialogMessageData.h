@@ -11,7 +11,7 @@
 #include "net/records/MessagesRecords.h"
 #include "progress/leagues/ClanModel.h"
 #include "social/messages/VoiceStates.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 
 namespace engine {
 struct Rect;

@@ -7,7 +7,7 @@
 #include "app/shell/LocalizationData.h"
 #include "core/utils/text/ExtensionsDates.h"
 #include "social/messages/MessagesController.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace Vorl {

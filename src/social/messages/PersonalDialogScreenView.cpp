@@ -21,7 +21,7 @@
 #include "social/messages/PushDisabledView.h"
 #include "room/extras/ShakeButton.h"
 #include "social/SocialCollaborators.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "social/messages/ChatImageButton.h"
 #include "social/messages/ChatImageController.h"
 #include "social/messages/MessageStickersPanel.h"

@@ -7,7 +7,7 @@
 
 #include "social/messages/PersonalDialogMessageData.h"
 #include "social/messages/VoiceMessageColorSettings.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 namespace engine {
 class Button;

@@ -24,7 +24,7 @@
 #include "net/records/FollowersOffersRecords.h"
 #include "net/records/OwnProfileModulesRecords.h"
 #include "net/records/StoryEventContestRecords.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/game/tutorial/TutorialRoomController.h"
 #include "social/profile/ProfileSettingsService.h"
 #include "social/profile/settings/BlackListScreen.h"

@@ -5,7 +5,7 @@
 #include "core/utils/text/LocalizationData.h"
 #include "ui/facade/FacadeConfig.h"
 #include "app/Game.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "ui/facade/VorlUI.h"
 #include "ui/facade/VorlUILinks.h"
 

@@ -17,7 +17,7 @@
 #include "data/player/SocialStores.h"
 #include "engine/ui/UiLayout.h"
 #include "room/chat/TranslationService.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "sandbox/ProfileRoutes.h"
 #include "social/profile/ProfileSettingsScreen.h"
 #include "social/profile/settings/BlackListScreen.h"

@@ -35,7 +35,7 @@
 #include "room/extras/MessageStickersController.h"
 #include "social/messages/MessageStickersPanel.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/RoomChatView.h"
 #include "sandbox/RoomTable.h"
 #include "ui/dialogs/common/ToastDialog.h"

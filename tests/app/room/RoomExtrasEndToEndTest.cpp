@@ -13,7 +13,7 @@
 #include "room/chat/AdvancedInputPanel.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/MessageStickersController.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/extras/VoteService.h"
 #include "sandbox/RoomExtrasRoutes.h"
 

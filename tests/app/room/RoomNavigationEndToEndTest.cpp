@@ -9,7 +9,7 @@
 #include "progress/leagues/LeaguesScreen.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
-#include "room/screen/RoomShopSettings.h"
+#include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/facade/VorlUI.h"
 #include "shop/payments/VipSystemScreen.h"

@@ -10,7 +10,7 @@
 #include "social/messages/PersonalDialogScreen.h"
 #include "social/messages/RoomPersonalDialogsPanel.h"
 #include "social/messages/RoomPersonalMessengerModel.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "notifications/InGameNotificationController.h"
 #include "notifications/InGameNotificationSetting.h"
 #include "notifications/NotificationProcessors.h"

@@ -7,7 +7,7 @@
 #include "net/records/Profile.h"
 #include "progress/pass/DailyTaskController.h"
 #include "progress/pass/DailyTaskTargetsUi.h"
-#include "room/screen/RoomShopSettings.h"
+#include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/facade/VorlUITestSupport.h"
 

@@ -12,7 +12,7 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/ChatPopupMenu.h"
 #include "support/TestSupport.h"
 

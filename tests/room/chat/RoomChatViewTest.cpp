@@ -32,7 +32,7 @@
 #include "room/chat/ChatNoticeLineViews.h"
 #include "room/chat/ChatPopupMenu.h"
 #include "room/chat/CustomScrollPanel.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/chat/ReplyTutorial.h"
 #include "room/chat/TranslatorTutorial.h"
 #include "room/chat/RoomChatView.h"
@@ -41,7 +41,7 @@
 #include "support/TestSupport.h"
 #include "net/backend/ServerRecords.h"
 #include "ui/framework/Spinners.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/widgets/player/NameWithAdditionInfo.h"
 
 namespace Vorl::Chat {

@@ -2,7 +2,7 @@
 // on the stepped engine clock.
 #include "data/config/GameConfig.h"
 #include "data/config/ModulesConfig.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "room/game/RoomSandboxSupport.h"
 
 namespace room_test {

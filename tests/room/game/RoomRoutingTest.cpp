@@ -6,7 +6,7 @@
 #include "data/config/ModulesConfig.h"
 #include "net/backend/BackendEventDispatch.h"
 #include "net/records/PushEventTable.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 #include "room/game/RoomController.h"
 #include "room/game/UserPresenceController.h"
 #include "room/game/RoomTestSupport.h"

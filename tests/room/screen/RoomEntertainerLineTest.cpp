@@ -7,7 +7,7 @@
 
 #include "net/records/MessengerConfigRecords.h"
 #include "data/config/ModulesConfig.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "room/chat/RoomChatView.h"
 #include "room/screen/RoomScreenView.h"
 #include "room/screen/RoomTableTestSupport.h"

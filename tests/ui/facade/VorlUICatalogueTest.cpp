@@ -12,7 +12,7 @@
 #include "dialogs/shop/MonetisationDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/facade/NotificationManager.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "data/config/GameConfig.h"
 #include "shop/payments/MobilePayments.h"
 #include "shop/payments/StoreTestSupport.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "support/TestSupport.h"
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 #include "ui/widgets/lists/OsaListAdapters.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 

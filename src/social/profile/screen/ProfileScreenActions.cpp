@@ -15,7 +15,7 @@
 #include "net/backend/BackendConnection.h"
 #include "net/backend/BackendConnectionRequests.h"
 #include "net/records/OwnProfileModulesRecords.h"
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 #include "ui/framework/LobbyContracts.h"
 #include "ui/framework/GiftShopTypes.h"
 #include "room/game/RoomState.h"

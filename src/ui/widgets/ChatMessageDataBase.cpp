@@ -1,4 +1,4 @@
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "core/mapping/RecordImpl.h"
 #include "data/player/PlayerStats.h"
 #include "engine/loop/Scene.h"
-#include "room/chat/QuizMessageData.h"
+#include "ui/widgets/QuizMessageData.h"
 
 namespace Vorl::Chat {
 

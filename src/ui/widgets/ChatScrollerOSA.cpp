@@ -1,4 +1,4 @@
-#include "room/chat/ChatScrollerOSA.h"
+#include "ui/widgets/ChatScrollerOSA.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "room/extras/ModerationController.h"
+#include "data/player/ModerationController.h"
 
 #include "core/utils/log/Logg.h"
 #include "core/reactive/CoroutinesHost.h"

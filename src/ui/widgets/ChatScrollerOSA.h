@@ -10,7 +10,7 @@
 #include "engine/loop/Scene.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Tween.h"
-#include "room/chat/ChatMessageDataBase.h"
+#include "ui/widgets/ChatMessageDataBase.h"
 #include "ui/widgets/lists/VerticalScrollerOsaAdapter.h"
 
 namespace engine {
