@@ -8,6 +8,7 @@
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
+#include "room/chat/TranslationService.h"
 #include "room/extras/ReportService.h"
 #include "room/extras/VoteService.h"
 #include "room/game/EntertainersController.h"

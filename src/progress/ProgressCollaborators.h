@@ -27,13 +27,13 @@ class PlayerStats;
 class IStartupPopups;
 class RatingsController;
 class SalesController;
-class TranslationService;
 class VorlPassController;
 }
 namespace Vorl::Network {
 class BackendConnection;
 }
 namespace Vorl::UI {
+class IMessageTranslation;
 class UIManager;
 }
 
@@ -67,7 +67,7 @@ struct ProgressCollaborators {
   IStartupPopups* popupsController = nullptr;
   RatingsController* ratingsController = nullptr;
   SalesController* salesController = nullptr;
-  TranslationService* translationService = nullptr;
+  UI::IMessageTranslation* translationService = nullptr;
   UI::UIManager* uiManager = nullptr;
   VorlPassController* vorlPassController = nullptr;
 };

@@ -32,7 +32,7 @@
 #include "ui/widgets/paging/HorizontalPager.h"
 #include "ui/widgets/paging/PageIndexViews.h"
 #include "engine/ui/UiLayout.h"
-#include "room/chat/TranslationService.h"
+#include "ui/framework/MessageTranslation.h"
 #include "data/player/ModerationController.h"
 
 namespace Vorl {

@@ -8,9 +8,7 @@
 #include "net/records/Profile.h"
 #include "data/player/DailyTaskContext.h"
 #include "progress/pass/DailyTaskController.h"
-#include "room/game/Player.h"
-#include "room/screen/PlayerSlot.h"
-#include "room/screen/RoomScreenView.h"
+#include "ui/framework/RoomSeats.h"
 #include "ui/framework/RoomShopSettings.h"
 #include "ui/framework/RoomShowParameter.h"
 #include "ui/framework/GiftShop.h"
@@ -89,15 +87,14 @@ bool InClan() {
 void OpenCollectionAtSeat(bool isSelf) {
   UI::Openers* ui = DailyTaskTargetsUiFacade();
   UI::IScreenViewModel* screen = DailyTaskTargetsUiCurrent();
-  auto* view = screen ? dynamic_cast<Room::RoomScreenView*>(screen->view()) : nullptr;
+  auto* view = screen ? dynamic_cast<UI::IRoomSeats*>(screen->view()) : nullptr;
   const ProgressCollaborators* game = ui ? ProgressCollaborators::Of(ui->links()) : nullptr;
   if (!view || !game || !game->playerStats) return;
   const uint64_t me = game->playerStats->profile().userId;
-  for (Room::PlayerSlot* seat : view->playerSlots()) {
-    const ProfileReadOnly* shown = seat && !seat->isEmpty() ? seat->player().profile() : nullptr;
-    const Profile* profile = shown ? shown->full() : nullptr;
-    if (!profile || !seat->icon() || (profile->userId == me) != isSelf) continue;
-    ui->ShowGiftAndCollectionsShop(SharedProfile(profile), seat->icon(), DailyTaskTargetsUi::kPlace, false, nullptr, nullptr);
+  for (const UI::IRoomSeats::Seat& seat : view->SeatedPlayers()) {
+    const Profile* profile = seat.profile;
+    if (!profile || !seat.icon || (profile->userId == me) != isSelf) continue;
+    ui->ShowGiftAndCollectionsShop(SharedProfile(profile), seat.icon, DailyTaskTargetsUi::kPlace, false, nullptr, nullptr);
     if (ui->giftShop()) {
       ui->giftShop()->SetEnableCloseBack(true);
       ui->giftShop()->SetCollectionsTabVisible();

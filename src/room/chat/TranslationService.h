@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/reactive/Event.h"
+#include "ui/framework/MessageTranslation.h"
 
 namespace Vorl {
 
@@ -14,7 +15,7 @@ class InGameNotificationController;
 class ProfileSettingsService;
 class TranslatorController;
 
-class TranslationService {
+class TranslationService final : public UI::IMessageTranslation {
  public:
   static constexpr const char* TRANSLATOR_DISABLED = "translator_disabled";
   static constexpr const char* SERVICE_ERROR = "service_error";
@@ -36,7 +37,7 @@ class TranslationService {
   Utils::Event<std::string, std::string> onAutoTranslationReceived;
   // Exactly one of the two handlers runs (either may be empty); a failure also shows its notice.
   void SendMsgToTranslator(const std::string& msg, const std::string& lang, const std::string& place,
-                           std::function<void(const std::string&)> onCompleted, std::function<void()> onFailed);
+                           std::function<void(const std::string&)> onCompleted, std::function<void()> onFailed) override;
   void ShowError(const std::string& error);
   // The notice text of an error.
   static std::string ErrorText(const std::string& error);

@@ -61,6 +61,15 @@ VORL_PART_BINDING(Widgets::RoomButtonPanel);
 
 RoomScreenView::RoomScreenView()
     : _tutorialRoomAdapter(std::make_unique<TutorialRoomAdapter>()), _tutorialSide(std::make_unique<RoomScreenTutorial>(*this)) {}
+std::vector<UI::IRoomSeats::Seat> RoomScreenView::SeatedPlayers() const {
+  std::vector<UI::IRoomSeats::Seat> seats;
+  for (PlayerSlot* seat : _playerSlots) {
+    const ProfileReadOnly* shown = seat && !seat->isEmpty() ? seat->player().profile() : nullptr;
+    if (shown) seats.push_back({shown->full(), seat->icon()});
+  }
+  return seats;
+}
+
 RoomScreenView::~RoomScreenView() {
   DropRoomMusicSubscriptions();
   engine::ApplicationState::RemovePauseListener(_pauseToken);

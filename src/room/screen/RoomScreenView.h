@@ -18,6 +18,7 @@
 #include "ui/widgets/effects/ButtonTypes.h"
 #include "ui/framework/Framework.h"
 #include "ui/framework/DeclaredParts.h"
+#include "ui/framework/RoomSeats.h"
 
 namespace engine {
 class Animator;
@@ -125,7 +126,8 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
                        public IRoomUserEvents,
                        public IRoomKickEvents,
                        public IRoomQueueEvents,
-                       public IProfileUpdateListener {
+                       public IProfileUpdateListener,
+                       public UI::IRoomSeats {
  public:
   static constexpr int kSeats = 12;
 
@@ -405,6 +407,7 @@ class RoomScreenView : public UI::AScreenView<RoomScreen>,
 
   // ---- Parts and lookups
   const std::vector<PlayerSlot*>& playerSlots() const { return _playerSlots; }
+  std::vector<UI::IRoomSeats::Seat> SeatedPlayers() const override;
   engine::RectTransform* playersContainer() const { return _playersContainer; }
   CentralZone* centralZone() const { return _centralZone; }
   Bottle* bottle() const { return _bottle; }

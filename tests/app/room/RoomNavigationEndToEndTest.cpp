@@ -7,6 +7,7 @@
 #include "engine/loop/ApplicationState.h"
 #include "data/config/GameConfig.h"
 #include "progress/leagues/LeaguesScreen.h"
+#include "progress/pass/DailyTaskTargetsUi.h"
 #include "room/chat/RoomChatView.h"
 #include "room/extras/GiftsAndCollectionsShop.h"
 #include "ui/framework/RoomShopSettings.h"
@@ -132,6 +133,22 @@ TEST_F(RoomNavigationEndToEndTest, ATasksTargetOpensTheRoomWithItsShop) {
   ASSERT_EQ(shop->profilesTargets().size(), 1u);
   EXPECT_NE(shop->profilesTargets()[0].profile->userId, world.player.userId) << "the collections of the own seat";
   EXPECT_EQ(shop->placeFrom, "fromDailyTask");
+}
+
+// At the table a task's collection target opens the collections at a seat: the first other seated
+// player's, or the player's own.
+TEST_F(RoomNavigationEndToEndTest, ATasksCollectionTargetAtTheTableOpensAtTheSeat) {
+  EnterTable();
+  auto* shop = Vorl::UI::VorlUI::instance()->giftsAndCollectionsShop.get();
+  ASSERT_TRUE(shop);
+  ASSERT_FALSE(shop->IsVisible());
+  Vorl::DailyTaskTargetsUi::OpenTargetUi("shop.collection.other", {}, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return shop->IsVisible(); }, 300)) << "no collections over the table";
+  ASSERT_EQ(shop->profilesTargets().size(), 1u);
+  ASSERT_TRUE(shop->profilesTargets()[0].profile);
+  EXPECT_NE(shop->profilesTargets()[0].profile->userId, world.player.userId) << "another seated player's";
+  EXPECT_EQ(shop->placeFrom, Vorl::DailyTaskTargetsUi::kPlace);
+  EXPECT_EQ(CurrentScreen(), "RoomScreen") << "the table stays";
 }
 
 }  // namespace
