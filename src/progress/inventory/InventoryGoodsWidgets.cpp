@@ -141,8 +141,10 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
     Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
     const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
     const uint32_t rarity = Widgets::FrameRarityData::GetRarityOfGood(&artifact);
-    if (rarities)
-      if (const Widgets::RarityInfo* info = rarities->Find(rarity)) _rarityBg->SetSprite(info->frame);
+    const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
+    // A kept cell shows many goods over its life: one without a rarity of its own gets the
+    // template's frame back, never the frame of the good it showed before.
+    _rarityBg->SetSprite(info ? info->frame : std::string());
   }
   SetupLevelText();
   ShowTimeLeft();

@@ -334,14 +334,20 @@ TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBags
     ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
   };
   back();
+  // A catalogue hat of the third rarity: its cell wears that rarity's frame.
   ExpiredGood hat;
   hat.type = Artifact::Type::Hats;
-  hat.id = "78";
+  hat.id = "1003";
   playerStats->inventory().AddExpiredGood(hat);
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   ASSERT_EQ(hats->views().size(), 3u);
-  EXPECT_EQ(hats->views()[0]->good().id, "78") << "the hat won since shows, first";
+  EXPECT_EQ(hats->views()[0]->good().id, "1003") << "the hat won since shows, first";
+  auto frameOf = [](ExpiredGoodView* cell) {
+    auto* frame = engine::TemplateParts(cell->sceneObject()).Find<engine::Image>("_rarityBg");
+    return frame ? frame->sprite() : std::string("no frame");
+  };
+  EXPECT_EQ(frameOf(hats->views()[0]), "emoji:\U0001F7EA");
   EXPECT_TRUE(hats->views()[0]->sceneObject()->isActiveInTree());
   ASSERT_EQ(Screen(), first) << "the screen is kept between showings";
   {
@@ -351,12 +357,13 @@ TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBags
   }
   for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
   back();
-  playerStats->inventory().hatsBag.RemoveGoodById("78");
+  playerStats->inventory().hatsBag.RemoveGoodById("1003");
   playerStats->inventory().hatsBag.RemoveGoodById("32");
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   ASSERT_EQ(hats->views().size(), 1u);
   EXPECT_NE(hats->views()[0]->good().id, "32");
+  EXPECT_EQ(frameOf(hats->views()[0]), "") << "a hat without a rarity gets the template's frame back";
   int shownCells = 0;
   for (engine::SceneObject* cell : kept) shownCells += cell->isActiveInTree() ? 1 : 0;
   EXPECT_EQ(shownCells, 1) << "the cells left over are hidden";
