@@ -99,7 +99,9 @@ struct GoodColorEntry {
 
 // The strip of one bag. Its cells are bound again by SetData only (made only where the strip
 // has fewer cells than goods, the rest hidden); UpdateData keeps the bag and the
-// worn id for the next rebuild; SetActiveElement moves the check marks at once.
+// worn id for the next rebuild; SetActiveElement moves the check marks at once. SetData binds
+// the cells the strip kept at once; the cells it lacks wait for MakePendingCells, which its
+// screen calls over frames so that a first show of a full bag does not stall a frame.
 class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   using ItemPressed = std::function<void(const ExpiredGood&, engine::Rect)>;
@@ -108,6 +110,10 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   void SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
   void UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId);
   void SetActiveElement(std::optional<std::string> activeGoodId);
+  // Makes at most `budget` of the cells still lacking, in their order, while the strip has
+  // fewer than `upTo` cells shown; returns how many it made.
+  int MakePendingCells(int budget, size_t upTo);
+  bool hasPendingCells() const { return _nextPending < _pending.size(); }
   void SetPlaceholderText(const std::string& text);
   // A tap on a cell and on the empty placeholder.
   void SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed);
@@ -137,6 +143,8 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   void Bind();
   void SetupItemsList();
   void ClearCurrentItems();
+  void ShowCell(ExpiredGoodView* view, const ExpiredGood& good);
+  bool IsNew(const ExpiredGood& good) const;
   void UpdateActiveElement();
   bool hasEmptyItem() const { return _kind != GoodsStripKind::Plain; }
   VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
@@ -156,6 +164,9 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   std::vector<engine::Weak<ExpiredGoodView>> _itemsView;
   // Every cell the strip has made, in the order they stand; kept between showings.
   std::vector<engine::Weak<ExpiredGoodView>> _cells;
+  // The goods (in _goods) whose cells are still to be made, in the order they stand.
+  std::vector<size_t> _pending;
+  size_t _nextPending = 0;
   ItemPressed _itemPressed;
   std::function<void()> _placeholderPressed;
   std::function<void(Artifact::Type)> _emptyItemPressed;

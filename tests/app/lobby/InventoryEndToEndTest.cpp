@@ -316,6 +316,63 @@ TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsN
   for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
 }
 
+// A first showing of full bags makes its cells over frames, a few a frame: the cells in sight of
+// every strip first, then the rest, each strip's in the order they stand once made.
+TEST_F(InventoryEndToEndTest, AFirstShowingMakesTheCellsInSightFirstAndAFewAFrame) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return playerStats->inventory().hatsBag.goods.size() == 2; }, 600)) << "the bags load";
+  for (int i = 0; i < 40; ++i) {
+    ExpiredGood good;
+    good.type = i % 2 ? Artifact::Type::Hats : Artifact::Type::Icons;
+    good.id = std::to_string(500 + i);
+    playerStats->inventory().AddExpiredGood(good);
+  }
+  auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby);
+  engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_inventoryButton")->Click();
+  const Artifact::Type kinds[] = {Artifact::Type::Frames, Artifact::Type::Hats, Artifact::Type::Icons,
+                                  Artifact::Type::Bottles, Artifact::Type::Backgrounds};
+  auto cells = [&](InventoryScreenView* view, Artifact::Type kind) { return view->WidgetOf(kind)->views().size(); };
+  size_t before = 0;
+  int frames = 0;
+  InventoryScreenView* view = nullptr;
+  for (; frames < 600; ++frames) {
+    engine::Engine::Step(1);
+    view = Screen();
+    if (!view) continue;
+    size_t total = 0, most = 0;
+    for (Artifact::Type kind : kinds) total += cells(view, kind), most = std::max(most, cells(view, kind));
+    EXPECT_LE(total - before, static_cast<size_t>(InventoryScreenView::kCellsPerFrame)) << "frame " << frames;
+    before = total;
+    if (most > InventoryScreenView::kCellsInSight)
+      for (Artifact::Type kind : kinds) {
+        ExpiredGoodsWidget* strip = view->WidgetOf(kind);
+        if (!strip->sceneObject()->isActive() || !strip->bag()) continue;
+        EXPECT_GE(cells(view, kind), std::min(strip->bag()->goods().size(), InventoryScreenView::kCellsInSight))
+            << "the cells in sight of every strip come first; frame " << frames;
+      }
+    if (At("InventoryScreen") && !view->hasPendingCells()) break;
+  }
+  ASSERT_TRUE(view && !view->hasPendingCells()) << "every cell is made";
+  EXPECT_GT(frames, 2) << "the cells took more than one frame";
+  ExpiredGoodsWidget* hats = view->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 22u);
+  EXPECT_EQ(view->WidgetOf(Artifact::Type::Icons)->views().size(), 22u);
+  std::set<std::string> ids;
+  bool oldSeen = false;
+  for (ExpiredGoodView* cell : hats->views()) {
+    ids.insert(cell->good().id);
+    EXPECT_TRUE(cell->sceneObject()->isActiveInTree());
+    EXPECT_FALSE(oldSeen && cell->isNewShown()) << "the new hats stand first: " << cell->good().id;
+    oldSeen = oldSeen || !cell->isNewShown();
+  }
+  EXPECT_EQ(ids.size(), 22u);
+  Tap(Cell(hats, "539"));
+  EXPECT_EQ(WearText(), "Equip") << "a cell made in a later frame opens its good's popup";
+}
+
 // A later showing binds the cells it kept again: a hat won since shows first, one gone leaves
 // no cell behind, and the strip makes no cell it already has.
 TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBagsHoldNow) {
