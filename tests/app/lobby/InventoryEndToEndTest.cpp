@@ -17,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
+#include "progress/inventory/AlbumPrizePreviewPopup.h"
 #include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "progress/inventory/AlbumStickerPreviewPopup.h"
@@ -549,6 +550,65 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
 // asks, and a sticker's bubble lights its column; an incomplete set's "?" tells how a set is
 // collected (here the season pass's set, in its own words), the head's "?" the album's rules. The server's words are
 // text, and leaving the screen closes every bubble.
+// A set's products show as cells and its goods in the prize bubble, each on the player's own
+// picture (a bubble opened again takes its items again, hiding those left over); the pass line of
+// a season that is not premium shows its locks, and neither its overlay nor its exchange sends an
+// exchange: both offer the pass.
+TEST_F(AlbumEndToEndTest, ASetsPrizesShowInCellsAndTheirBubbleAndThePassLineOffersThePass) {
+  auto& ocean = inventory.albums["collections"][0]["prizes"];
+  ocean["products"].push_back({{"product", 3}, {"count", 2}});
+  ocean["goods"].push_back({{"type", "hat"}, {"item_id", "1003"}});
+  ocean["goods"].push_back({{"type", "icon"}, {"item_id", "2004"}});
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  sandbox::SetOptionsSnapshot(server, options);
+  nlohmann::json forest = nlohmann::json::array();
+  for (int id = 21; id <= 25; ++id) forest.push_back({{"sticker_id", id}, {"count", 1}});
+  inventory.progress["collections"][1]["stickers"] = forest;
+  OpenAlbum();
+  AlbumScreenView* view = Screen();
+  AlbumStickersLine* line = view->LineOf(1);
+  ASSERT_TRUE(line);
+  std::vector<std::string> amounts;
+  for (AlbumRewardProductCell* cell : line->productCells()) amounts.push_back(cell->amountText()->text());
+  EXPECT_EQ(amounts, (std::vector<std::string>{"+100", "+2"}));
+  ASSERT_TRUE(line->additionalRewardShown());
+  EXPECT_FALSE(line->isPassLine());
+  EXPECT_FALSE(line->locksShown());
+
+  line->additionalRewardButton()->Click();
+  engine::Engine::Step(2);
+  AlbumPrizePreviewPopup* prizes = view->prizePreviewPopup();
+  ASSERT_TRUE(Open(prizes)) << "the prize button opens the goods' bubble";
+  std::vector<AlbumPrizeItemView*> items = prizes->shownItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0]->rarityBg()->sceneObject()->isActive()) << "a frame the catalogue does not rate has no rarity";
+  EXPECT_TRUE(items[1]->rarityBg()->sceneObject()->isActive());
+  EXPECT_EQ(items[1]->rarityBg()->sprite(), "emoji:\U0001F7EA") << "the catalogue hat's third rarity";
+  prizes->Hide();
+  GameConfig::instance()->albums->collections[0].prizes.goods.resize(1);
+  view->UpdateStickers();
+  engine::Engine::Step(2);
+  view->LineOf(1)->additionalRewardButton()->Click();
+  engine::Engine::Step(2);
+  EXPECT_EQ(prizes->shownItems().size(), 1u);
+  EXPECT_EQ(prizes->itemsMade(), 3u) << "the items left over are kept hidden";
+
+  AlbumStickersLine* pass = view->LineOf(2);
+  ASSERT_TRUE(pass);
+  EXPECT_TRUE(pass->isPassLine());
+  EXPECT_TRUE(pass->locksShown()) << "the season is not premium";
+  EXPECT_TRUE(pass->passCaptionShown());
+  EXPECT_FALSE(pass->additionalRewardShown()) << "the set pays no goods";
+  ASSERT_TRUE(pass->complete());
+  pass->exchangeButton()->Click();
+  // Without a store on this machine the facade tells so in place of the pass's offer.
+  EXPECT_TRUE(StepUntil([&] { return DialogShown("VorlPassDialog") || DialogShown("IapsNotInitializedDialog"); }, 300))
+      << "the pass line's exchange offers the pass";
+  engine::Engine::Step(30);
+  EXPECT_EQ(Sent("api/sticker/exchange"), 0) << "and sends no exchange";
+}
+
 TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWhatTheyAsk) {
   OpenAlbum();
   AlbumScreenView* view = Screen();
