@@ -466,7 +466,8 @@ Rectangle {
         objectName: "_prizePreviewPopup"
         property var components: ["OpacityGroup", "AlbumPrizePreviewPopup"]
         visible: false
-        width: prizeRow.implicitWidth + 28; height: 190
+        // Room for three goods; fewer stand in its middle.
+        width: 378; height: 190
         radius: Theme.radiusMedium
         color: Theme.panel
         SoftShadow { anchors.fill: parent; z: -1; radius: parent.radius }
