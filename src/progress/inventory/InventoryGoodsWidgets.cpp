@@ -34,6 +34,15 @@ namespace {
 [[maybe_unused]] const bool kInventoryStripsRegistered = [] {
   engine::ComponentRegistry::Register<ExpiredGoodView>("ExpiredGoodView");
   engine::ComponentRegistry::Register<ExpiredGoodsWidget>("ExpiredGoodsWidget");
+  engine::ComponentRegistry::Register<FramesWidget>("FramesWidget");
+  engine::ComponentRegistry::Register<HatsWidget>("HatsWidget");
+  engine::ComponentRegistry::Register<IconsWidget>("IconsWidget");
+  engine::ComponentRegistry::Register<BottlesWidget>("BottlesWidget");
+  engine::ComponentRegistry::Register<BackgroundsWidget>("BackgroundsWidget");
+  engine::ComponentRegistry::Register<EmptyItemGoodsWidget>("EmptyItemGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyNameColorGoodsWidget>("EmptyNameColorGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyMessageColorGoodsWidget>("EmptyMessageColorGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyMessageFrameGoodsWidget>("EmptyMessageFrameGoodsWidget");
   engine::ComponentRegistry::Register<EffectView>("EffectView");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
   return true;

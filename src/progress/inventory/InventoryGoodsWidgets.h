@@ -176,6 +176,25 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   std::string _ownFirstName;
 };
 
+// The strips by kind: each template names the class of its strip, and the class gives its kind.
+// The bags with requests of their own (frames, hats, icons, bottles, backgrounds) are plain
+// strips; the optional kinds start with an empty cell, the colour and message-frame kinds show a
+// sample in each cell.
+template <GoodsStripKind K>
+class GoodsStripOfKind : public ExpiredGoodsWidget {
+ public:
+  GoodsStripOfKind() { SetKind(K); }
+};
+class FramesWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class HatsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class IconsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class BottlesWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class BackgroundsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class EmptyItemGoodsWidget : public GoodsStripOfKind<GoodsStripKind::OptionalItem> {};
+class EmptyNameColorGoodsWidget : public GoodsStripOfKind<GoodsStripKind::NameColor> {};
+class EmptyMessageColorGoodsWidget : public GoodsStripOfKind<GoodsStripKind::MessageColor> {};
+class EmptyMessageFrameGoodsWidget : public GoodsStripOfKind<GoodsStripKind::MessageFrame> {};
+
 // ---- Effects
 
 // One effect of the open category's grid: its picture, the lock of an effect not owned, its uses

@@ -307,17 +307,7 @@ void InventoryScreenView::OnInitialized() {
                                       "Unfortunately, you do not have bottles, but you can win them in the league");
   _backgroundsPlaceholderText = UI::Dialogs::Loc("ostrel_inventory_backgrounds_empty",
                                           "Unfortunately you do not have profile backgrounds, but you can win them in the league");
-  _framesWidget->SetKind(GoodsStripKind::Plain);
-  _hatsWidget->SetKind(GoodsStripKind::Plain);
-  _iconsWidget->SetKind(GoodsStripKind::Plain);
-  _bottlesWidget->SetKind(GoodsStripKind::Plain);
-  _backgroundsWidget->SetKind(GoodsStripKind::Plain);
-  _badgesWidget->SetKind(GoodsStripKind::OptionalItem);
-  _roomBackgroundWidget->SetKind(GoodsStripKind::OptionalItem);
-  _mutialVorlAnimationWidget->SetKind(GoodsStripKind::OptionalItem);
-  _nameColorWidget->SetKind(GoodsStripKind::NameColor);
-  _messageColorWidget->SetKind(GoodsStripKind::MessageColor);
-  _messageFrameWidget->SetKind(GoodsStripKind::MessageFrame);
+  // Each strip's kind comes with the class its template names.
   RouteTaps();
 }
 
