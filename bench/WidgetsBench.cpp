@@ -18,8 +18,8 @@
 //    the empty grid BM_Pets500SortAndFirstSet, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
 //    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound);
 //  - the inventory of 12 strips, 300 goods and 60 effects: a show's own work (its OnShowing) under
-//    8 ms, and no frame of its first show through the screens' manager over 33 ms
-//    (BM_Inventory300Showing, with the longest frame as its counter).
+//    8 ms, and no frame of its first show through the screens' manager over 33 ms, until every
+//    cell is made (BM_Inventory300Showing, with the longest frame as its counter).
 // The drawn frames of gift flights and particles are SpriteFrameBench's.
 #include <benchmark/benchmark.h>
 
@@ -490,6 +490,7 @@ void UseInventory300() {
 // The inventory shown through the screens' manager; the longest frame of its first show, from the
 // request to the screen standing, is kept for the goal line.
 double g_inventoryFirstShowLongestMs = benchgoals::Reporter::kNotRun;
+int g_inventoryFirstShowFrames = 0;
 
 Vorl::InventoryScreen* ShowInventory300(benchmark::State& state) {
   engine::Engine::ResetForTests();
@@ -498,16 +499,24 @@ Vorl::InventoryScreen* ShowInventory300(benchmark::State& state) {
   auto* manager = engine::SceneObject::Create("UIManager")->MakeComponent<Vorl::UI::UIManager>();
   engine::Engine::Frame(engine::Engine::kFrameTime);
   auto task = manager->ShowScreen<Vorl::InventoryScreen>();
+  auto shownView = [&]() -> Vorl::InventoryScreenView* {
+    auto* shown = dynamic_cast<Vorl::InventoryScreen*>(manager->currentScreen());
+    return shown ? dynamic_cast<Vorl::InventoryScreenView*>(shown->view()) : nullptr;
+  };
   double longest = 0;
-  for (int frame = 0; frame < 600; ++frame) {
+  int frames = 0;
+  // Until the screen stands and its strips have made every cell they lack.
+  for (; frames < 600; ++frames) {
     const auto start = std::chrono::steady_clock::now();
     engine::Engine::Frame(engine::Engine::kFrameTime);
     longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     using Task = Merovint::Utils::AsyncTask;
-    if (task->state() == Task::State::Processed || task->state() == Task::State::Failed) break;
+    if (task->state() == Task::State::Failed) break;
+    if (task->state() == Task::State::Processed && !(shownView() && shownView()->hasPendingCells())) break;
   }
+  g_inventoryFirstShowFrames = frames + 1;
   auto* screen = dynamic_cast<Vorl::InventoryScreen*>(manager->currentScreen());
-  auto* view = screen ? dynamic_cast<Vorl::InventoryScreenView*>(screen->view()) : nullptr;
+  auto* view = shownView();
   if (!view) {
     state.SkipWithError(("the inventory screen did not show: " + task->error()).c_str());
     return nullptr;
@@ -533,6 +542,7 @@ void BM_Inventory300Showing(benchmark::State& state) {
     benchmark::DoNotOptimize(showing);
   }
   state.counters["first_show_longest_frame_ms"] = g_inventoryFirstShowLongestMs;
+  state.counters["first_show_frames"] = g_inventoryFirstShowFrames;
   // Where a later show's time goes: the own card, then the strips (their kept cells bound again).
   auto* view = dynamic_cast<Vorl::InventoryScreenView*>(screen->view());
   auto time = [](auto&& work) {
@@ -569,6 +579,7 @@ int main(int argc, char** argv) {
     benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: the longest frame of its first show",
                      r.Counter("BM_Inventory300Showing", "first_show_longest_frame_ms"), "ms", true, 33, {},
                      "own card " + benchgoals::Number(r.Counter("BM_Inventory300Showing", "card_ms")) + " ms, strips " +
-                         benchgoals::Number(r.Counter("BM_Inventory300Showing", "strips_ms")) + " ms");
+                         benchgoals::Number(r.Counter("BM_Inventory300Showing", "strips_ms")) + " ms, every cell made in " +
+                         benchgoals::Number(r.Counter("BM_Inventory300Showing", "first_show_frames")) + " frames");
   });
 }

@@ -20,6 +20,7 @@
 #include "social/profile/AboutService.h"
 #include "social/profile/FactsService.h"
 #include "shop/ShopCollaborators.h"
+#include "shop/payments/MobilePayments.h"
 #include "progress/ProgressCollaborators.h"
 #include "ui/lobby/LobbyCollaborators.h"
 #include "ui/dialogs/CommonDialogsCollaborators.h"
@@ -214,6 +215,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.popupsController = game.popupsController.get();
   record.ratingsController = game.ratingsController.get();
   record.salesController = game.salesController.get();
+  record.storePurchase = game.mobilePayments.get();
   record.translationService = game.translationService.get();
   record.uiManager = game.uiManager;
   record.vorlPassController = game.vorlPassController.get();

@@ -25,6 +25,7 @@ class PetOffersController;
 class PetsController;
 class PlayerStats;
 class IStartupPopups;
+class IStorePurchase;
 class RatingsController;
 class SalesController;
 class VorlPassController;
@@ -67,6 +68,7 @@ struct ProgressCollaborators {
   IStartupPopups* popupsController = nullptr;
   RatingsController* ratingsController = nullptr;
   SalesController* salesController = nullptr;
+  IStorePurchase* storePurchase = nullptr;
   UI::IMessageTranslation* translationService = nullptr;
   UI::UIManager* uiManager = nullptr;
   VorlPassController* vorlPassController = nullptr;

@@ -57,6 +57,7 @@ Rectangle {
 
     // One strip: its title, its cells, the empty placeholder and, for the optional kinds, the
     // cell that stands for wearing none.
+    // A strip of one bag; each strip names the class of its kind.
     component GoodsStrip: Column {
         property alias title: titleText.text
         property var components: ["ExpiredGoodsWidget"]
@@ -232,17 +233,17 @@ Rectangle {
                     }
                 }
             }
-            GoodsStrip { objectName: "_framesWidget"; title: "🖼 Frames" }
-            GoodsStrip { objectName: "_hatsWidget"; title: "🎩 Hats" }
-            GoodsStrip { objectName: "_iconsWidget"; title: "⭐ Icons" }
-            GoodsStrip { objectName: "_badgesWidget"; title: "🏅 Badges" }
-            GoodsStrip { objectName: "_nameColorWidget"; title: "🔤 Name colours" }
-            GoodsStrip { objectName: "_messageColorWidget"; title: "💬 Message colours" }
-            GoodsStrip { objectName: "_messageFrameWidget"; title: "🗨 Message frames" }
-            GoodsStrip { objectName: "_bottlesWidget"; title: "🍾 Bottles" }
-            GoodsStrip { objectName: "_backgroundsWidget"; title: "🌄 Backgrounds" }
-            GoodsStrip { objectName: "_roomBackgroundWidget"; title: "🏙 Room backgrounds" }
-            GoodsStrip { objectName: "_mutialVorlAnimationWidget"; title: "💞 Vorl animations" }
+            GoodsStrip { objectName: "_framesWidget"; components: ["FramesWidget"]; title: "🖼 Frames" }
+            GoodsStrip { objectName: "_hatsWidget"; components: ["HatsWidget"]; title: "🎩 Hats" }
+            GoodsStrip { objectName: "_iconsWidget"; components: ["IconsWidget"]; title: "⭐ Icons" }
+            GoodsStrip { objectName: "_badgesWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏅 Badges" }
+            GoodsStrip { objectName: "_nameColorWidget"; components: ["EmptyNameColorGoodsWidget"]; title: "🔤 Name colours" }
+            GoodsStrip { objectName: "_messageColorWidget"; components: ["EmptyMessageColorGoodsWidget"]; title: "💬 Message colours" }
+            GoodsStrip { objectName: "_messageFrameWidget"; components: ["EmptyMessageFrameGoodsWidget"]; title: "🗨 Message frames" }
+            GoodsStrip { objectName: "_bottlesWidget"; components: ["BottlesWidget"]; title: "🍾 Bottles" }
+            GoodsStrip { objectName: "_backgroundsWidget"; components: ["BackgroundsWidget"]; title: "🌄 Backgrounds" }
+            GoodsStrip { objectName: "_roomBackgroundWidget"; components: ["EmptyItemGoodsWidget"]; title: "🏙 Room backgrounds" }
+            GoodsStrip { objectName: "_mutialVorlAnimationWidget"; components: ["EmptyItemGoodsWidget"]; title: "💞 Vorl animations" }
         }
     }
 

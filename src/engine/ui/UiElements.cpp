@@ -33,11 +33,30 @@ void* UiBehaviour::nativeItem() const {
   return base;
 }
 
+namespace {
+
+// Takes away the child item a handle made for itself, so the template's own look shows again.
+void DropOwnItem(QQuickItem* base) {
+  auto* own = base ? base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly) : nullptr;
+  if (!own) return;
+  // Hidden and unnamed at once: the next look-up must not find it while its deletion waits.
+  own->setVisible(false);
+  own->setObjectName(QString());
+  own->setParentItem(nullptr);
+  own->deleteLater();
+}
+
+}  // namespace
+
 void* UiBehaviour::EnsureItem(const char* qmlTypeText, const char* className) const {
   QQuickItem* base = ui::ItemOf(sceneObject());
   if (!base) return nullptr;
   if (base->inherits(className)) return base;
-  if (auto* own = base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly)) return own;
+  if (auto* own = base->findChild<QQuickItem*>("vorlHandleItem", Qt::FindDirectChildrenOnly)) {
+    if (own->inherits(className)) return own;
+    // A picture that showed an emoji glyph (or the other way round) needs an item of the other kind.
+    DropOwnItem(base);
+  }
   QQuickItem* child = ui::CreateItem(qmlTypeText, base);
   if (child) child->setObjectName("vorlHandleItem");
   return child;
@@ -309,7 +328,12 @@ void Image::SetSprite(const std::string& sprite) {
     return;
   }
   if (base && ui::Has(base, "emoji")) base->setProperty("emoji", QString());
-  if (sprite.empty()) return ShowSource("");
+  if (sprite.empty()) {
+    // No picture: an item that draws pictures itself shows none; any other shows its template's
+    // look again, without the glyph or picture an earlier sprite left on it.
+    if (base && !ui::Has(base, "source")) return DropOwnItem(base);
+    return ShowSource("");
+  }
   const std::string url = QUrl::fromLocalFile(QString::fromStdString(Ui::assetsRoot() + "/" + sprite)).toString().toStdString();
   ShowSource(url);
 }

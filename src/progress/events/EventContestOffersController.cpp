@@ -7,8 +7,8 @@
 #include "data/config/GameConfig.h"
 #include "data/player/PlayerStats.h"
 #include "progress/events/EventContestController.h"
+#include "data/player/IStorePurchase.h"
 #include "shop/offers/OfferStore.h"
-#include "shop/payments/ProductsUtils.h"
 
 namespace Vorl {
 
@@ -29,7 +29,7 @@ int EventContestOffersController::GetLeftTimer() const {
 }
 
 void EventContestOffersController::AddProduct(const ProductBasic& product) {
-  if (_playerStats) UI::ProductsUtils::AddPurchasedProduct(*_playerStats, product.id, static_cast<int64_t>(product.count));
+  if (_playerStats) MirrorPurchasedProduct(*_playerStats, product.id, static_cast<int64_t>(product.count));
 }
 
 void EventContestOffersController::PurchasePack(const std::string& skuId, std::function<void()> success,

@@ -1,11 +1,13 @@
 #include "progress/inventory/AlbumScreen.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "core/reactive/ProgressState.h"
 #include "core/utils/log/Logg.h"
 #include "core/utils/ui/ExtensionsLayout.h"
 #include "data/config/GameConfig.h"
+#include "data/player/IStorePurchase.h"
 #include "data/player/PlayerStats.h"
 #include "data/player/SocialStores.h"
 #include "engine/device/Preferences.h"
@@ -21,7 +23,15 @@
 #include "core/utils/text/LocalizationData.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/RectTransform.h"
+#include "net/records/SalesConfigRecords.h"
+#include "net/records/SeasonPassRecords.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
+#include "progress/inventory/AlbumBankPack.h"
+#include "progress/inventory/AlbumPrizePreviewPopup.h"
+#include "progress/leagues/LeagueSaleStickers.h"
+#include "progress/pass/VorlPassPanels.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/player/FrameRarityData.h"
 #include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumStickerPreviewPopup.h"
 #include "progress/inventory/AlbumStickersLine.h"
@@ -73,6 +83,13 @@ engine::Routine AlbumScreen::OnShowing(UI::ProgressStatePtr state, std::any para
     _stickerReceivedId = controller->onStickerReceived.Add([this](int32_t id) { OnStickerReceived(id); });
     _initializedId = controller->onInitialized.Add([this] { UpdateScreen(); });
   }
+  if (IStorePurchase* store = storePurchase(); store && store->coinPacksUpdated()) {
+    _packsSubscribed = store;
+    _packsLifetime = store->storeLifetime();
+    _packsUpdatedId = store->coinPacksUpdated()->Add([this] {
+      if (auto* view = _view()) view->UpdatePack();
+    });
+  }
   co_await AScreenViewModelWithStat::OnShowing(std::move(state), std::move(parameter));
 }
 
@@ -91,6 +108,48 @@ void AlbumScreen::Unsubscribe() {
   }
   _subscribed = nullptr;
   _stickerReceivedId = _initializedId = 0;
+  if (_packsSubscribed && !_packsLifetime.expired())
+    if (Utils::Event<>* packs = _packsSubscribed->coinPacksUpdated()) packs->RemoveRegistration(_packsUpdatedId);
+  _packsSubscribed = nullptr;
+  _packsUpdatedId = 0;
+}
+
+IStorePurchase* AlbumScreen::storePurchase() const {
+  const ProgressCollaborators* links = ProgressCollaborators::Of(_links);
+  return links && !links->lifetime.expired() ? links->storePurchase : nullptr;
+}
+
+engine::Routine AlbumScreen::PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::shared_ptr<Config::SaleBonus> bonuses) {
+  Statistic::Send("purchase_popup_buy_click", skuId, _statisticPlace);
+  IStorePurchase* store = storePurchase();
+  if (!store) {
+    state->OnFailed("The store is not available now");
+    co_return;
+  }
+  _currentPackBonuses = std::move(bonuses);
+  auto purchase = std::make_shared<ProgressState>();
+  co_await purchase->SafeContinue(store->PurchasePack(purchase, skuId, _statisticPlace));
+  if (!purchase->isSuccess()) {
+    _currentPackBonuses.reset();
+    state->OnFailed(purchase->error(), purchase->errorCode());
+    co_return;
+  }
+  state->Complete();
+  AddProductsOfSale();
+}
+
+void AlbumScreen::AddProductsOfSale() {
+  // Only after the server verified the purchase; the pack's coins come with its answer.
+  const std::shared_ptr<Config::SaleBonus> bonus = std::move(_currentPackBonuses);
+  PlayerStats* stats = playerStats();
+  if (!bonus || !stats) return;
+  for (const Config::SaleBonusProduct& product : bonus->products) MirrorPurchasedProduct(*stats, product.productId, product.count);
+}
+
+void AlbumScreen::BonusButtonAction(const std::string& skuId) { Statistic::Send("purchase_popup_bonus_click", skuId, _statisticPlace); }
+
+void AlbumScreen::GoToVorlPassScreen(const std::string& placeFrom) {
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->OpenVorlPassScreen(placeFrom);
 }
 
 void AlbumScreen::UpdateScreen() {
@@ -159,6 +218,20 @@ void AlbumScreenView::OnInitialized() {
   _actionInfoPopup = parts.Find<AlbumActionInfoPopup>("_actionInfoPopup");
   _exchangeInfoPopup = parts.Find<Widgets::PopupWithText>("_exchangeInfoPopup");
   _rulesInfoPopup = parts.Find<Widgets::PopupWithArrow>("_rulesInfoPopup");
+  _prizePreviewPopup = parts.Find<AlbumPrizePreviewPopup>("_prizePreviewPopup");
+  _bankPack = parts.Find<AlbumBankPack>("_bankPack");
+  _x2Sticker = parts.Find<SaleStickerAlbumStickers>("_x2Sticker");
+  if (_bankPack) {
+    auto self = weak<AlbumScreenView>();
+    _bankPack->buyPack = [self](const std::string& sku, std::shared_ptr<Config::SaleBonus> bonus, Payments::BankPack::Success onSucceed,
+                                Payments::BankPack::Failure onFailed) {
+      if (auto* view = self.get()) view->OnPurchasePackPressed(sku, std::move(bonus), std::move(onSucceed), std::move(onFailed));
+      else if (onFailed) onFailed("The album is closed");
+    };
+    _bankPack->onBonusButtonPressed = [self](const std::string& sku) {
+      if (auto* view = self.get()) view->OnBonusButtonPressed(sku);
+    };
+  }
   if (engine::SceneObject* description = parts.FindObject("_albumDescriptionRt"))
     _albumDescriptionRt = description->FindComponent<engine::RectTransform>();
   // The counters stand in the screen's own template, one a column in order; the lines hold none.
@@ -204,6 +277,7 @@ void AlbumScreenView::HidePopups() {
   if (_actionInfoPopup && _actionInfoPopup->sceneObject()->isActiveInTree()) _actionInfoPopup->Hide();
   if (_exchangeInfoPopup && _exchangeInfoPopup->sceneObject()->isActiveInTree()) _exchangeInfoPopup->Hide();
   if (_rulesInfoPopup && _rulesInfoPopup->sceneObject()->isActiveInTree()) _rulesInfoPopup->Hide();
+  if (_prizePreviewPopup && _prizePreviewPopup->sceneObject()->isActiveInTree()) _prizePreviewPopup->Hide();
 }
 
 void AlbumScreenView::Initialize() {
@@ -222,6 +296,136 @@ void AlbumScreenView::Initialize() {
   if (_albumcaption) _albumcaption->SetText(config->albumName);
   InitializeStickersLines();
   InitializeCounters();
+  InitializePack();
+  InitializePassPanel();
+  InitializeX2Sticker();
+}
+
+int32_t AlbumScreenView::vorlPassLineId() {
+  const Albums::AlbumsConfig* config = AlbumScreen::albums();
+  return config ? config->vorlPassCollectionId : 8;
+}
+
+void AlbumScreenView::InitializePack() {
+  if (!_bankPack) return;
+  auto* model = _viewModel();
+  IStorePurchase* store = model ? model->storePurchase() : nullptr;
+  StopCoroutine(_loadPackTask);
+  if (!store || !store->isStoreReady()) {
+    _bankPack->sceneObject()->SetActive(false);
+    UI::Dialogs::SetShown(_spinner, false);
+    return;
+  }
+  UI::Dialogs::SetShown(_spinner, true);
+  _loadPackTask = StartCoroutine(LoadPack());
+}
+
+void AlbumScreenView::UpdatePack() { InitializePack(); }
+
+engine::Routine AlbumScreenView::LoadPack() {
+  auto* model = _viewModel();
+  while (model && model->storePurchase() && !model->storePurchase()->isStoreReady()) co_await engine::WaitSeconds(0.5);
+  UI::Dialogs::SetShown(_spinner, false);
+  IStorePurchase* store = model ? model->storePurchase() : nullptr;
+  PlayerStats* stats = model ? model->playerStats() : nullptr;
+  std::string error;
+  if (!stats) error = " PlayerStats.readOnly.albums == null";
+  else if (stats->albums().offerPackSku.empty()) error = " string.IsNullOrEmpty(PlayerStats.readOnly.albums.offerPackSku)";
+  if (!error.empty()) {
+    Logg::LogWarning("Failed load pack in AlbumsScreenView" + error);
+    if (_bankPack) _bankPack->sceneObject()->SetActive(false);
+    co_return;
+  }
+  const std::string sku = stats->albums().offerPackSku;
+  const std::optional<Config::ProductsPack> pack = store ? store->CoinPackOf(sku) : std::nullopt;
+  if (!_bankPack) co_return;
+  _bankPack->sceneObject()->SetActive(pack.has_value());
+  if (!pack) co_return;
+  Payments::BankPackData data;
+  data.pack = *pack;
+  data.storeMetadata.localizedPriceString = store->StorePriceOf(sku);
+  _bankPack->SetDataWithSticker(data);
+}
+
+void AlbumScreenView::OnPurchasePackPressed(const std::string& sku, std::shared_ptr<Config::SaleBonus> bonuses,
+                                            std::function<void()> onSucceed, std::function<void(const std::string&)> onFailed) {
+  auto* model = _viewModel();
+  if (!model) {
+    if (onFailed) onFailed("The album is closed");
+    return;
+  }
+  // The pack's own button stays off from its press until this ends.
+  auto self = weak<AlbumScreenView>();
+  StartCoroutine([](engine::Weak<AlbumScreenView> view, AlbumScreen* owner, std::string skuId, std::shared_ptr<Config::SaleBonus> bonus,
+                    std::function<void()> succeed, std::function<void(const std::string&)> failed) -> engine::Routine {
+    auto state = std::make_shared<ProgressState>();
+    co_await state->SafeContinue(owner->PurchasePack(state, skuId, std::move(bonus)));
+    if (!view.get()) co_return;
+    if (state->isSuccess()) {
+      if (succeed) succeed();
+    } else if (failed) {
+      failed(state->error());
+    }
+  }(self, model, sku, std::move(bonuses), std::move(onSucceed), std::move(onFailed)));
+}
+
+void AlbumScreenView::OnBonusButtonPressed(const std::string& sku) {
+  if (auto* model = _viewModel()) model->BonusButtonAction(sku);
+}
+
+void AlbumScreenView::InitializePassPanel() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const bool enabled = config && config->vorlPassEnabled();
+  UI::Dialogs::SetShown(_vorlPassPanelPlaceholder, enabled);
+  const auto pass = enabled ? config->vorlPassConfig() : nullptr;
+  const bool experiment = pass && pass->experimentInfo && pass->experimentInfo->iteration51 && pass->experimentInfo->iteration51->promoImprove;
+  for (engine::Button* panel : {_vorlPassPanel.get(), _vorlPassPanel51.get()}) {
+    if (!panel) continue;
+    const bool shown = enabled && (panel == _vorlPassPanel51.get()) == experiment;
+    panel->sceneObject()->SetActive(shown);
+    if (auto* promo = shown ? panel->sceneObject()->FindComponent<VorlPassPromoPanel>() : nullptr) promo->Setup(experiment);
+  }
+}
+
+bool AlbumScreenView::passPanelShown(bool experiment) const {
+  engine::Button* panel = experiment ? _vorlPassPanel51.get() : _vorlPassPanel.get();
+  return panel && panel->sceneObject()->isActiveInTree();
+}
+
+void AlbumScreenView::InitializeX2Sticker() {
+  if (!_x2Sticker) return;
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto& sale = config && config->sales ? config->sales->stickers : nullptr;
+  _x2Sticker->sceneObject()->SetActive(sale != nullptr);
+  if (sale) _x2Sticker->Setup(sale->_finishTime, sale->coefficient);
+}
+
+void AlbumScreenView::OnVorlPassPanelClick() {
+  if (auto* model = _viewModel()) model->GoToVorlPassScreen("from_album_screen_banner");
+}
+
+void AlbumScreenView::OnPassLinePressed() {
+  Statistic::Send("vp_album_button_click");
+  Config::VorlPassDialogsOpenParameters parameters;
+  parameters.type = Config::VorlPassDialogsType::albumScreen;
+  if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVorlPassDialog(parameters);
+}
+
+void AlbumScreenView::OnAdditionalInfoPressed(AlbumStickersLine* line) {
+  if (!line || !_prizePreviewPopup) return;
+  std::vector<ExpiredGood> goods;
+  for (const Albums::Good& prize : line->additionalGoods()) {
+    ExpiredGood good;
+    good.id = prize.itemId;
+    good.type = prize.artifactType();
+    good.rarity = Widgets::FrameRarityData::GetRarityOfGood(&prize);
+    good.level = prize.level > 0 ? static_cast<uint32_t>(prize.level) : 1;
+    goods.push_back(std::move(good));
+  }
+  _prizePreviewPopup->Show(line->additionalPrizesButtonRect(), goods);
+  StatisticData keys;
+  keys.emplace_back("row", RowOf(line));
+  Statistic::Send("albums_collection_prize_pressed", 0, "", "", "", keys, std::nullopt);
 }
 
 void AlbumScreenView::InitializeCounters() {
@@ -283,9 +487,11 @@ void AlbumScreenView::BindLine(engine::SceneObject* row, int index) {
   // Named after its set, so a script finds the line and its buttons.
   row->SetName("_line_" + std::to_string(collection.collectionId));
   line->Initialize(
-      collection, record, _newStickers, [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); },
+      collection, record, [this](AlbumStickersLine* pressed) { OnAdditionalInfoPressed(pressed); },
       [this](AlbumStickersLine* pressed) { OnExchangeInfoPressed(pressed); },
-      [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); });
+      [this](AlbumStickersLine* pressed) { OnExchangePressed(pressed); }, [this] { OnPassLinePressed(); },
+      [this](AlbumStickersLine* l, AlbumSticker* s, const Albums::Collection& c, int column) { OnStickerPressed(l, s, c, column); },
+      _newStickers, collection.collectionId == vorlPassLineId());
   // A row that showed a set exchanged earlier may come back for a complete set: its button takes
   // presses again unless an exchange it started still waits for its answer.
   if (engine::Button* exchange = line->exchangeButton(); exchange && !IsRequestRunning(exchange)) exchange->SetInteractable(true);
@@ -309,6 +515,19 @@ AlbumStickersLine* AlbumScreenView::LineOf(int32_t collectionId) const {
 void AlbumScreenView::OnExchangePressed(AlbumStickersLine* line) {
   auto* model = _viewModel();
   if (!line || !model || !line->exchangeButton()) return;
+  // The pass line's set is exchanged by season-pass holders only: without a premium season its
+  // press offers the pass and sends nothing.
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto pass = config && config->vorlPassEnabled() ? config->vorlPassConfig() : nullptr;
+  if (line->isPassLine() && pass && !(pass->seasonInfo && pass->seasonInfo->premium)) {
+    Config::VorlPassDialogsOpenParameters parameters;
+    parameters.type = Config::VorlPassDialogsType::albumScreen;
+    if (UI::Openers::hasInstance()) UI::Openers::instance()->ShowVorlPassDialog(parameters);
+    return;
+  }
+  StatisticData keys;
+  keys.emplace_back("row", RowOf(line));
+  Statistic::Send("albums_exchange_clicked", 0, "enabled", "", "", keys, std::nullopt);
   const int32_t id = line->collection().collectionId;
   // One press, one request: the button is off until the answer; a set exchanged leaves the
   // button hidden by the rebuilt line, a refused one gives it back.
@@ -389,7 +608,8 @@ void AlbumScreenView::OnBackButtonPressed() {
 // ---- Gallery
 
 namespace {
-// Two sets, the first complete with a sticker held twice, names with markup shown as text.
+// Two sets, the first complete with a sticker held twice and paying goods besides its products,
+// names with markup shown as text; the second is the pass line.
 const char* kGalleryAlbum = R"({
   "name": "Summer <b>album</b>",
   "sticker_template": "", "album_template": "", "action_template": "",
@@ -403,7 +623,8 @@ const char* kGalleryAlbum = R"({
     {"collection_id": 1, "name": "Ocean <i>Friends</i>",
      "stickers": [{"id": 11, "name": "Crab"}, {"id": 12, "name": "Whale"}, {"id": 13, "name": "Octopus"},
                   {"id": 14, "name": "Seahorse"}, {"id": 15, "name": "Turtle"}],
-     "prizes": {"products": [{"product": 1, "count": 100}], "goods": []}},
+     "prizes": {"products": [{"product": 1, "count": 100}, {"product": 3, "count": 2}],
+                "goods": [{"type": "frame", "item_id": "7", "frame_level": 2}, {"type": "hat", "item_id": "31"}]}},
     {"collection_id": 2, "name": "Forest",
      "stickers": [{"id": 21, "name": "Fox"}, {"id": 22, "name": "Owl"}, {"id": 23, "name": "Deer"},
                   {"id": 24, "name": "Bear"}, {"id": 25, "name": "Hedgehog"}],
@@ -420,6 +641,11 @@ VORL_GALLERY_SAMPLE(AlbumScreen, "default", [] {
   Albums::CollectionStickerCollected ocean{1, {{11, 1}, {12, 2}, {13, 1}, {14, 1}, {15, 1}}};
   Albums::CollectionStickerCollected forest{2, {{21, 1}, {23, 3}}};
   stats->albums().collections = {ocean, forest};
+  // A stickers sale runs: its x2 label stands over the head.
+  if (!config->sales) config->sales = std::make_shared<Config::SalesConfig>();
+  config->sales->stickers = std::make_shared<Config::StickersSale>();
+  config->sales->stickers->coefficient = 2;
+  config->sales->stickers->_finishTime = static_cast<int64_t>(std::time(nullptr)) + 86400;
   return std::any();
 })
 

@@ -7,11 +7,14 @@
 // request a press; whatever its answer, the lines show the player's stickers as they then stand.
 
 #include <any>
+#include <functional>
+#include <string>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/loop/Routine.h"
+#include "engine/ui/Geometry.h"
 #include "ui/framework/Framework.h"
 
 namespace engine {
@@ -25,7 +28,11 @@ class RemoteRawImage;
 namespace Vorl {
 
 class AlbumActionInfoPopup;
+class AlbumBankPack;
 class AlbumColumnCounter;
+class AlbumPrizePreviewPopup;
+class IStorePurchase;
+class SaleStickerAlbumStickers;
 class AlbumsController;
 class AlbumSticker;
 class AlbumStickerPreviewPopup;
@@ -35,6 +42,9 @@ namespace Albums {
 struct AlbumsConfig;
 struct Collection;
 }  // namespace Albums
+namespace Config {
+struct SaleBonus;
+}  // namespace Config
 namespace Widgets {
 class PopupWithArrow;
 class PopupWithText;
@@ -56,8 +66,16 @@ class AlbumScreen : public UI::AScreenViewModelWithStat<AlbumScreenView> {
   // The exchange of a complete set, as the view's request helper runs it.
   engine::Routine ExchangeStickers(UI::ProgressStatePtr state, int32_t collectionId);
   void OnStickerReceived(int32_t stickerId);
+  // The album's coin pack, bought through the purchase facade: what it credits comes with the
+  // server's answer to the verified purchase; its sale bonus's products are then mirrored on the
+  // player (never coins).
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string skuId, std::shared_ptr<Config::SaleBonus> bonuses);
+  void BonusButtonAction(const std::string& skuId);
+  void GoToVorlPassScreen(const std::string& placeFrom);
+  void AddProductsOfSale();
 
   AlbumsController* albumsController() const;
+  IStorePurchase* storePurchase() const;
   PlayerStats* playerStats() const;
   static const Albums::AlbumsConfig* albums();
 
@@ -68,6 +86,11 @@ class AlbumScreen : public UI::AScreenViewModelWithStat<AlbumScreenView> {
   AlbumsController* _subscribed = nullptr;
   std::weak_ptr<char> _subscribedLifetime;
   uint64_t _stickerReceivedId = 0, _initializedId = 0;
+  IStorePurchase* _packsSubscribed = nullptr;
+  std::weak_ptr<char> _packsLifetime;
+  uint64_t _packsUpdatedId = 0;
+  std::string _statisticPlace = "Album";
+  std::shared_ptr<Config::SaleBonus> _currentPackBonuses;
 };
 
 class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
@@ -77,8 +100,12 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   void OnHide() override;
   // Builds the head and the lines; without an album the screen goes back.
   void Initialize();
+  // The lines, then the pack.
   void UpdateStickers();
+  void UpdatePack();
   void SetNewStickers(std::vector<int32_t> ids) { _newStickers = std::move(ids); }
+  // The set only season-pass holders exchange; 8 without an album.
+  static int32_t vorlPassLineId();
 
   // The lines made right now, in the album's order: only the sets in sight have one, and a line
   // shows another set as the list scrolls.
@@ -91,6 +118,10 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   AlbumActionInfoPopup* actionInfoPopup() const { return _actionInfoPopup; }
   Widgets::PopupWithText* exchangeInfoPopup() const { return _exchangeInfoPopup; }
   Widgets::PopupWithArrow* rulesInfoPopup() const { return _rulesInfoPopup; }
+  AlbumPrizePreviewPopup* prizePreviewPopup() const { return _prizePreviewPopup; }
+  AlbumBankPack* bankPack() const { return _bankPack; }
+  SaleStickerAlbumStickers* x2Sticker() const { return _x2Sticker; }
+  bool passPanelShown(bool experiment) const;
   // The first openings show the player that the album goes on below: a second after the lines
   // are laid out the list glides to its end, until a finger takes it or two seconds have passed.
   bool scrollingDown() const { return _scrollDown; }
@@ -111,6 +142,16 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   void HidePopups();
   // The set's place in the album, counted from 1, for the statistics.
   static int RowOf(const AlbumStickersLine* line);
+  void InitializePack();
+  void InitializePassPanel();
+  void InitializeX2Sticker();
+  engine::Routine LoadPack();
+  void OnAdditionalInfoPressed(AlbumStickersLine* line);
+  void OnPassLinePressed();
+  void OnVorlPassPanelClick();
+  void OnPurchasePackPressed(const std::string& sku, std::shared_ptr<Config::SaleBonus> bonuses, std::function<void()> onSucceed,
+                             std::function<void(const std::string&)> onFailed);
+  void OnBonusButtonPressed(const std::string& sku);
   void OnExchangePressed(AlbumStickersLine* line);
   void OnExchangeInfoPressed(AlbumStickersLine* line);
   void OnActionCounterPressed(AlbumColumnCounter* counter);
@@ -123,7 +164,16 @@ class AlbumScreenView : public UI::AScreenView<AlbumScreen> {
   VORL_OPTIONAL_PART(engine::Text, _albumcaption);
   VORL_PART(engine::VirtualList, _linePlaceholder);
 
+  VORL_OPTIONAL_BUTTON(_vorlPassPanel, OnVorlPassPanelClick());
+  VORL_OPTIONAL_BUTTON(_vorlPassPanel51, OnVorlPassPanelClick());
+  VORL_OPTIONAL_PART(engine::SceneObject, _vorlPassPanelPlaceholder);
+  VORL_OPTIONAL_PART(engine::SceneObject, _spinner);
+
   ::RemoteRawImage* _albumIcon = nullptr;
+  AlbumPrizePreviewPopup* _prizePreviewPopup = nullptr;
+  AlbumBankPack* _bankPack = nullptr;
+  SaleStickerAlbumStickers* _x2Sticker = nullptr;
+  engine::RoutineHandle _loadPackTask;
   AlbumStickerPreviewPopup* _stickerPopup = nullptr;
   AlbumActionInfoPopup* _actionInfoPopup = nullptr;
   Widgets::PopupWithText* _exchangeInfoPopup = nullptr;

@@ -3,19 +3,25 @@
 #include <algorithm>
 
 #include "core/utils/log/Logg.h"
+#include "core/utils/ui/ExtensionsLayout.h"
+#include "data/config/GameConfig.h"
+#include "net/records/SeasonPassRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/inventory/StickerRushLine.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
 
 void AlbumStickersLine::OnCreated() { Bind(); }
 
 void AlbumStickersLine::OnDestroying() {
+  _onAdditionalInfoPressed = nullptr;
   _onExchangePressed = nullptr;
   _onExchangeInfoPressed = nullptr;
+  _onPassLinePressed = nullptr;
   _onStickerPressed = nullptr;
 }
 
@@ -24,19 +30,31 @@ void AlbumStickersLine::Bind() {
   // not found yet is looked for again at the next bind.
   _stickers.clear();
   sceneObject()->FindComponentsInChildren<AlbumSticker>(_stickers, true);
-  if (_caption && _exchangeBtn && _exchangeInfoBtn && _animationSourceRt) return;
   engine::TemplateParts parts(sceneObject());
+  auto button = [&](engine::Button*& field, const char* name, void (AlbumStickersLine::*pressed)()) {
+    if (field || !(field = parts.Find<engine::Button>(name))) return;
+    field->onClick.AddListener([this, pressed] { (this->*pressed)(); });
+  };
+  auto object = [&](engine::SceneObject*& field, const char* name) {
+    if (!field) field = parts.FindObject(name);
+  };
   if (!_caption) _caption = parts.Find<engine::Text>("_caption");
   if (!_animationSourceRt)
     if (engine::SceneObject* source = parts.FindObject("_animationSourceRt")) _animationSourceRt = engine::RectTransform::Of(source);
-  if (!_exchangeBtn && (_exchangeBtn = parts.Find<engine::Button>("_exchangeBtn")))
-    _exchangeBtn->onClick.AddListener([this] {
-      if (_onExchangePressed) _onExchangePressed(this);
-    });
-  if (!_exchangeInfoBtn && (_exchangeInfoBtn = parts.Find<engine::Button>("_exchangeInfoBtn")))
-    _exchangeInfoBtn->onClick.AddListener([this] {
-      if (_onExchangeInfoPressed) _onExchangeInfoPressed(this);
-    });
+  button(_exchangeBtn, "_exchangeBtn", &AlbumStickersLine::OnExchangePressed);
+  button(_exchangeInfoBtn, "_exchangeInfoBtn", &AlbumStickersLine::OnExchangeInfoPressed);
+  button(_vpOverlayBtn, "_vpOverlayBtn", &AlbumStickersLine::OnPassLinePressed);
+  button(_additionalRewardButton, "_additionalRewardButtonRect", &AlbumStickersLine::OnInfoPressed);
+  if (!_additionalRewardButtonRect && _additionalRewardButton)
+    _additionalRewardButtonRect = engine::RectTransform::Of(_additionalRewardButton->sceneObject());
+  if (!_exchangeBtnImg) _exchangeBtnImg = parts.Find<engine::Image>("_exchangeBtnImg");
+  if (!_exchangeBtnInfoImg) _exchangeBtnInfoImg = parts.Find<engine::Image>("_exchangeBtnInfoImg");
+  if (!_background) _background = parts.Find<engine::Image>("_background");
+  object(_additionalReward, "_additionalReward");
+  object(_vpLineCaption, "_vpLineCaption");
+  object(_lockIcon, "_lockIcon");
+  object(_lockIcon2, "_lockIcon2");
+  object(_productCellPlaceholder, "_productCellPlaceholder");
 }
 
 engine::RectTransform* AlbumStickersLine::animationSource() const {
@@ -44,13 +62,34 @@ engine::RectTransform* AlbumStickersLine::animationSource() const {
   return _exchangeBtn ? engine::RectTransform::Of(_exchangeBtn->sceneObject()) : nullptr;
 }
 
+void AlbumStickersLine::OnInfoPressed() {
+  if (_onAdditionalInfoPressed) _onAdditionalInfoPressed(this);
+}
+
+void AlbumStickersLine::OnExchangeInfoPressed() {
+  if (_onExchangeInfoPressed) _onExchangeInfoPressed(this);
+}
+
+void AlbumStickersLine::OnExchangePressed() {
+  if (_onExchangePressed) _onExchangePressed(this);
+}
+
+void AlbumStickersLine::OnPassLinePressed() {
+  if (_onPassLinePressed) _onPassLinePressed();
+}
+
 void AlbumStickersLine::Initialize(const Albums::Collection& collection, const Albums::CollectionStickerCollected* record,
-                                   const std::vector<int32_t>& newStickers, LinePressed onExchangePressed,
-                                   LinePressed onExchangeInfoPressed, StickerPressed onStickerPressed) {
+                                   LinePressed onAdditionalInfoPressed, LinePressed onExchangeInfoPressed,
+                                   LinePressed onExchangePressed, std::function<void()> onPassLinePressed,
+                                   StickerPressed onStickerPressed, const std::vector<int32_t>& newStickers, bool isPassLine) {
   Bind();
   _collection = collection;
+  _additionalGoods = collection.prizes.goods;
+  _isPassLine = isPassLine;
+  _onAdditionalInfoPressed = std::move(onAdditionalInfoPressed);
   _onExchangePressed = std::move(onExchangePressed);
   _onExchangeInfoPressed = std::move(onExchangeInfoPressed);
+  _onPassLinePressed = std::move(onPassLinePressed);
   _onStickerPressed = std::move(onStickerPressed);
   // The set's name comes from the server: shown as typed, never as markup.
   if (_caption) _caption->SetText(collection.name);
@@ -85,6 +124,103 @@ void AlbumStickersLine::Initialize(const Albums::Collection& collection, const A
   if (collection.stickers.size() > _stickers.size()) _complete = false;
   if (_exchangeBtn) _exchangeBtn->sceneObject()->SetActive(_complete);
   if (_exchangeInfoBtn) _exchangeInfoBtn->sceneObject()->SetActive(!_complete);
+  InitializeReward();
+  InitializePassLook();
+}
+
+void AlbumStickersLine::InitializeReward() {
+  const std::vector<Albums::Products>& products = _collection.prizes.products;
+  if (_productCellPlaceholder) {
+    _productCellPlaceholder->SetActive(!products.empty());
+    // A row shows many sets as the list scrolls: the cells it made are bound again, those it
+    // lacks are made, and those left over hide.
+    std::vector<AlbumRewardProductCell*> cells;
+    _productCellPlaceholder->FindComponentsInChildren<AlbumRewardProductCell>(cells, true);
+    engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_productCellPrefab");
+    if (products.size() > cells.size() && !prefab) Logg::LogError("[AlbumStickersLine] the line has no _productCellPrefab");
+    for (size_t i = 0; i < std::max(products.size(), cells.size()); ++i) {
+      if (i >= products.size()) {
+        cells[i]->sceneObject()->SetActive(false);
+        continue;
+      }
+      AlbumRewardProductCell* cell = i < cells.size() ? cells[i] : nullptr;
+      if (!cell) {
+        engine::SceneObject* made = prefab ? engine::Instantiate(prefab, _productCellPlaceholder) : nullptr;
+        cell = made ? made->FindComponent<AlbumRewardProductCell>() : nullptr;
+        if (!cell) break;
+      }
+      cell->sceneObject()->SetActive(true);
+      cell->sceneObject()->SetName("_product_" + std::to_string(static_cast<int>(products[i].productId)));
+      cell->Setup(products[i]);
+    }
+  }
+  if (_additionalReward) _additionalReward->SetActive(!_additionalGoods.empty());
+}
+
+void AlbumStickersLine::InitializePassLook() {
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  const auto pass = config ? config->vorlPassConfig() : nullptr;
+  const bool premium = pass && pass->seasonInfo && pass->seasonInfo->premium;
+  bool passLook = _isPassLine;
+  bool locks = _isPassLine && !premium;
+  if (pass && pass->experimentInfo && pass->experimentInfo->iteration51) {
+    const bool improve = pass->experimentInfo->iteration51->albumImprove;
+    passLook = _isPassLine && improve;
+    locks = passLook && !premium;
+  }
+  const std::string& sprite = _isPassLine ? _vorlPassBtnImg : _standardBtnImg;
+  if (_exchangeBtnImg) _exchangeBtnImg->SetSprite(sprite);
+  if (_exchangeBtnInfoImg) _exchangeBtnInfoImg->SetSprite(sprite);
+  if (_vpLineCaption) _vpLineCaption->SetActive(passLook);
+  // The background tints the card; a clear white leaves the card's own colour.
+  if (_background) _background->SetColor(passLook ? _vpBgColor : engine::Color(1, 1, 1, 0));
+  for (engine::SceneObject* lock : {_lockIcon, _lockIcon2})
+    if (lock) lock->SetActive(locks);
+  if (_vpOverlayBtn) _vpOverlayBtn->sceneObject()->SetActive(locks);
+}
+
+std::vector<AlbumRewardProductCell*> AlbumStickersLine::productCells() const {
+  std::vector<AlbumRewardProductCell*> cells, shown;
+  if (_productCellPlaceholder) _productCellPlaceholder->FindComponentsInChildren<AlbumRewardProductCell>(cells, false);
+  for (AlbumRewardProductCell* cell : cells)
+    if (cell->sceneObject()->isActive()) shown.push_back(cell);
+  return shown;
+}
+
+engine::Button* AlbumStickersLine::additionalRewardButton() const { return _additionalRewardButton; }
+bool AlbumStickersLine::additionalRewardShown() const { return _additionalReward && _additionalReward->isActive(); }
+bool AlbumStickersLine::passCaptionShown() const { return _vpLineCaption && _vpLineCaption->isActive(); }
+bool AlbumStickersLine::locksShown() const { return _lockIcon && _lockIcon->isActive(); }
+
+engine::Rect AlbumStickersLine::exchangeButtonRect() const {
+  engine::Button* shown = _exchangeBtn && _exchangeBtn->sceneObject()->isActive() ? _exchangeBtn : _exchangeInfoBtn;
+  const engine::RectTransform* rt = shown ? engine::RectTransform::Of(shown->sceneObject()) : nullptr;
+  return rt ? Utils::Extensions::GetScreenRect(rt) : engine::Rect{};
+}
+
+engine::Rect AlbumStickersLine::additionalPrizesButtonRect() const {
+  return _additionalRewardButtonRect ? Utils::Extensions::GetScreenRect(_additionalRewardButtonRect) : engine::Rect{};
+}
+
+// ---- A product cell
+
+void AlbumRewardProductCell::Bind() {
+  if (_bound) return;
+  _bound = true;
+  engine::TemplateParts parts(sceneObject());
+  _productAmount = parts.Find<engine::Text>("_productAmount");
+  _productRewardIcon = parts.Find<::RemoteRawImage>("_productRewardIcon");
+}
+
+void AlbumRewardProductCell::Setup(const Albums::Products& productReward) {
+  Bind();
+  const GameConfig* config = GameConfig::hasInstance() ? GameConfig::instance() : nullptr;
+  if (_productRewardIcon) {
+    const std::string url = config ? config->GetProductImageUrl(static_cast<int>(productReward.productId), ProductSize::middle) : "";
+    if (url.empty()) _productRewardIcon->Reset();
+    else _productRewardIcon->Load(url, 0.3f);
+  }
+  if (_productAmount) _productAmount->SetText("+" + std::to_string(productReward.count));
 }
 
 }  // namespace Vorl
@@ -92,6 +228,7 @@ void AlbumStickersLine::Initialize(const Albums::Collection& collection, const A
 namespace {
 [[maybe_unused]] const bool kAlbumStickersLineRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::AlbumStickersLine>("AlbumStickersLine");
+  engine::ComponentRegistry::Register<Vorl::AlbumRewardProductCell>("AlbumRewardProductCell");
   return true;
 }();
 }  // namespace

@@ -34,6 +34,15 @@ namespace {
 [[maybe_unused]] const bool kInventoryStripsRegistered = [] {
   engine::ComponentRegistry::Register<ExpiredGoodView>("ExpiredGoodView");
   engine::ComponentRegistry::Register<ExpiredGoodsWidget>("ExpiredGoodsWidget");
+  engine::ComponentRegistry::Register<FramesWidget>("FramesWidget");
+  engine::ComponentRegistry::Register<HatsWidget>("HatsWidget");
+  engine::ComponentRegistry::Register<IconsWidget>("IconsWidget");
+  engine::ComponentRegistry::Register<BottlesWidget>("BottlesWidget");
+  engine::ComponentRegistry::Register<BackgroundsWidget>("BackgroundsWidget");
+  engine::ComponentRegistry::Register<EmptyItemGoodsWidget>("EmptyItemGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyNameColorGoodsWidget>("EmptyNameColorGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyMessageColorGoodsWidget>("EmptyMessageColorGoodsWidget");
+  engine::ComponentRegistry::Register<EmptyMessageFrameGoodsWidget>("EmptyMessageFrameGoodsWidget");
   engine::ComponentRegistry::Register<EffectView>("EffectView");
   engine::ComponentRegistry::Register<EffectsWidget>("EffectsWidget");
   return true;
@@ -141,8 +150,10 @@ void ExpiredGoodView::SetData(const ExpiredGood& good, bool active, bool isNew, 
     Widgets::FrameRarityData* rarities = Widgets::FrameRarityData::instance();
     const Artifact artifact(*const_cast<ExpiredGood&>(_good).readOnly());
     const uint32_t rarity = Widgets::FrameRarityData::GetRarityOfGood(&artifact);
-    if (rarities)
-      if (const Widgets::RarityInfo* info = rarities->Find(rarity)) _rarityBg->SetSprite(info->frame);
+    const Widgets::RarityInfo* info = rarities ? rarities->Find(rarity) : nullptr;
+    // A kept cell shows many goods over its life: one without a rarity of its own gets the
+    // template's frame back, never the frame of the good it showed before.
+    _rarityBg->SetSprite(info ? info->frame : std::string());
   }
   SetupLevelText();
   ShowTimeLeft();
@@ -271,54 +282,68 @@ const GoodColorEntry* ExpiredGoodsWidget::FindColor(const std::string& id) const
   return nullptr;
 }
 
+bool ExpiredGoodsWidget::IsNew(const ExpiredGood& good) const {
+  return std::find(_newGoodIdList.begin(), _newGoodIdList.end(), good.id) != _newGoodIdList.end();
+}
+
 void ExpiredGoodsWidget::SetupItemsList() {
   ClearCurrentItems();
-  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
-  engine::SceneObject* parent = _contentTransform ? _contentTransform : sceneObject();
-  if (!prefab) return;
-  auto isNew = [this](const ExpiredGood& g) {
-    return std::find(_newGoodIdList.begin(), _newGoodIdList.end(), g.id) != _newGoodIdList.end();
-  };
-  std::vector<const ExpiredGood*> ordered;
-  for (const ExpiredGood& g : _goods)
-    if (isNew(g)) ordered.push_back(&g);
-  for (const ExpiredGood& g : _goods)
-    if (!isNew(g)) ordered.push_back(&g);
-  // Cells kept from an earlier showing are bound again in their order; only the cells the
-  // strip lacks are made, and those left over stay hidden.
+  _pending.clear();
+  _nextPending = 0;
+  if (!engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab")) return;
+  std::vector<size_t> ordered;
+  for (size_t i = 0; i < _goods.size(); ++i)
+    if (IsNew(_goods[i])) ordered.push_back(i);
+  for (size_t i = 0; i < _goods.size(); ++i)
+    if (!IsNew(_goods[i])) ordered.push_back(i);
+  // Cells kept from an earlier showing are bound again in their order, at once; the cells the
+  // strip lacks are made later, and those left over stay hidden.
   std::erase_if(_cells, [](const engine::Weak<ExpiredGoodView>& weak) { return weak.get() == nullptr; });
   size_t next = 0;
-  for (const ExpiredGood* good : ordered) {
-    ExpiredGoodView* view = next < _cells.size() ? _cells[next].get() : nullptr;
-    if (!view) {
-      engine::SceneObject* fresh = engine::Instantiate(prefab, parent);
-      view = fresh ? fresh->FindComponent<ExpiredGoodView>() : nullptr;
-      if (!view) continue;
-      _cells.push_back(view->weak<ExpiredGoodView>());
-    }
-    ++next;
-    engine::SceneObject* made = view->sceneObject();
-    made->SetActive(true);
-    // Named after its good, so a script finds the cell of a good.
-    made->SetName("_good_" + std::to_string(static_cast<int>(good->type)) + "_" + good->id);
-    const bool active = _activeGoodId && *_activeGoodId == good->id;
-    view->SetData(*good, active, isNew(*good), good->isLocked);
-    switch (_kind) {
-      case GoodsStripKind::MessageColor:
-      case GoodsStripKind::NameColor:
-        if (const GoodColorEntry* entry = FindColor(good->id)) view->SetSample(entry->gradient.get(), _ownFirstName, {});
-        break;
-      case GoodsStripKind::MessageFrame:
-        if (const std::string sprite = FindFrame(good->id); !sprite.empty()) view->SetSample(nullptr, {}, sprite);
-        break;
-      default: break;
-    }
-    view->SetOnPressed([self = weak<ExpiredGoodsWidget>()](const ExpiredGood& g, engine::Rect rect) {
-      if (auto* w = self.get(); w && w->_itemPressed) w->_itemPressed(g, rect);
-    });
-    // Newest first, as the strip keeps its views.
-    _itemsView.insert(_itemsView.begin(), view->weak<ExpiredGoodView>());
+  for (size_t index : ordered) {
+    if (next < _cells.size()) ShowCell(_cells[next++].get(), _goods[index]);
+    else _pending.push_back(index);
   }
+}
+
+int ExpiredGoodsWidget::MakePendingCells(int budget, size_t upTo) {
+  engine::SceneObject* prefab = engine::Prefabs::FindTemplate(sceneObject(), "_itemPrefab");
+  engine::SceneObject* parent = _contentTransform ? _contentTransform : sceneObject();
+  int made = 0;
+  while (made < budget && hasPendingCells() && _itemsView.size() < upTo && prefab) {
+    const ExpiredGood& good = _goods[_pending[_nextPending++]];
+    engine::SceneObject* fresh = engine::Instantiate(prefab, parent);
+    ExpiredGoodView* view = fresh ? fresh->FindComponent<ExpiredGoodView>() : nullptr;
+    if (!view) continue;
+    _cells.push_back(view->weak<ExpiredGoodView>());
+    ShowCell(view, good);
+    ++made;
+  }
+  return made;
+}
+
+void ExpiredGoodsWidget::ShowCell(ExpiredGoodView* view, const ExpiredGood& good) {
+  engine::SceneObject* made = view->sceneObject();
+  made->SetActive(true);
+  // Named after its good, so a script finds the cell of a good.
+  made->SetName("_good_" + std::to_string(static_cast<int>(good.type)) + "_" + good.id);
+  const bool active = _activeGoodId && *_activeGoodId == good.id;
+  view->SetData(good, active, IsNew(good) && !active, good.isLocked);
+  switch (_kind) {
+    case GoodsStripKind::MessageColor:
+    case GoodsStripKind::NameColor:
+      if (const GoodColorEntry* entry = FindColor(good.id)) view->SetSample(entry->gradient.get(), _ownFirstName, {});
+      break;
+    case GoodsStripKind::MessageFrame:
+      if (const std::string sprite = FindFrame(good.id); !sprite.empty()) view->SetSample(nullptr, {}, sprite);
+      break;
+    default: break;
+  }
+  view->SetOnPressed([self = weak<ExpiredGoodsWidget>()](const ExpiredGood& g, engine::Rect rect) {
+    if (auto* w = self.get(); w && w->_itemPressed) w->_itemPressed(g, rect);
+  });
+  // Newest first, as the strip keeps its views.
+  _itemsView.insert(_itemsView.begin(), view->weak<ExpiredGoodView>());
 }
 
 void ExpiredGoodsWidget::UpdateActiveElement() {

@@ -99,7 +99,9 @@ struct GoodColorEntry {
 
 // The strip of one bag. Its cells are bound again by SetData only (made only where the strip
 // has fewer cells than goods, the rest hidden); UpdateData keeps the bag and the
-// worn id for the next rebuild; SetActiveElement moves the check marks at once.
+// worn id for the next rebuild; SetActiveElement moves the check marks at once. SetData binds
+// the cells the strip kept at once; the cells it lacks wait for MakePendingCells, which its
+// screen calls over frames so that a first show of a full bag does not stall a frame.
 class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
  public:
   using ItemPressed = std::function<void(const ExpiredGood&, engine::Rect)>;
@@ -108,6 +110,10 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   void SetData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId, std::vector<std::string> newGoodIdList);
   void UpdateData(const InventoryBagReadOnly* bag, std::optional<std::string> activeGoodId);
   void SetActiveElement(std::optional<std::string> activeGoodId);
+  // Makes at most `budget` of the cells still lacking, in their order, while the strip has
+  // fewer than `upTo` cells shown; returns how many it made.
+  int MakePendingCells(int budget, size_t upTo);
+  bool hasPendingCells() const { return _nextPending < _pending.size(); }
   void SetPlaceholderText(const std::string& text);
   // A tap on a cell and on the empty placeholder.
   void SetHandlers(ItemPressed itemPressed, std::function<void()> placeholderPressed);
@@ -137,6 +143,8 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   void Bind();
   void SetupItemsList();
   void ClearCurrentItems();
+  void ShowCell(ExpiredGoodView* view, const ExpiredGood& good);
+  bool IsNew(const ExpiredGood& good) const;
   void UpdateActiveElement();
   bool hasEmptyItem() const { return _kind != GoodsStripKind::Plain; }
   VORL_OPTIONAL_PART(engine::SceneObject, _contentTransform);
@@ -156,6 +164,9 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   std::vector<engine::Weak<ExpiredGoodView>> _itemsView;
   // Every cell the strip has made, in the order they stand; kept between showings.
   std::vector<engine::Weak<ExpiredGoodView>> _cells;
+  // The goods (in _goods) whose cells are still to be made, in the order they stand.
+  std::vector<size_t> _pending;
+  size_t _nextPending = 0;
   ItemPressed _itemPressed;
   std::function<void()> _placeholderPressed;
   std::function<void(Artifact::Type)> _emptyItemPressed;
@@ -164,6 +175,25 @@ class ExpiredGoodsWidget : public engine::Component, public UI::DeclaredParts {
   std::function<std::string(const std::string&)> _frameLookup;
   std::string _ownFirstName;
 };
+
+// The strips by kind: each template names the class of its strip, and the class gives its kind.
+// The bags with requests of their own (frames, hats, icons, bottles, backgrounds) are plain
+// strips; the optional kinds start with an empty cell, the colour and message-frame kinds show a
+// sample in each cell.
+template <GoodsStripKind K>
+class GoodsStripOfKind : public ExpiredGoodsWidget {
+ public:
+  GoodsStripOfKind() { SetKind(K); }
+};
+class FramesWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class HatsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class IconsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class BottlesWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class BackgroundsWidget : public GoodsStripOfKind<GoodsStripKind::Plain> {};
+class EmptyItemGoodsWidget : public GoodsStripOfKind<GoodsStripKind::OptionalItem> {};
+class EmptyNameColorGoodsWidget : public GoodsStripOfKind<GoodsStripKind::NameColor> {};
+class EmptyMessageColorGoodsWidget : public GoodsStripOfKind<GoodsStripKind::MessageColor> {};
+class EmptyMessageFrameGoodsWidget : public GoodsStripOfKind<GoodsStripKind::MessageFrame> {};
 
 // ---- Effects
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <limits>
 
 #include "analytics/Statistic.h"
 #include "core/utils/log/Logg.h"
@@ -306,17 +307,7 @@ void InventoryScreenView::OnInitialized() {
                                       "Unfortunately, you do not have bottles, but you can win them in the league");
   _backgroundsPlaceholderText = UI::Dialogs::Loc("ostrel_inventory_backgrounds_empty",
                                           "Unfortunately you do not have profile backgrounds, but you can win them in the league");
-  _framesWidget->SetKind(GoodsStripKind::Plain);
-  _hatsWidget->SetKind(GoodsStripKind::Plain);
-  _iconsWidget->SetKind(GoodsStripKind::Plain);
-  _bottlesWidget->SetKind(GoodsStripKind::Plain);
-  _backgroundsWidget->SetKind(GoodsStripKind::Plain);
-  _badgesWidget->SetKind(GoodsStripKind::OptionalItem);
-  _roomBackgroundWidget->SetKind(GoodsStripKind::OptionalItem);
-  _mutialVorlAnimationWidget->SetKind(GoodsStripKind::OptionalItem);
-  _nameColorWidget->SetKind(GoodsStripKind::NameColor);
-  _messageColorWidget->SetKind(GoodsStripKind::MessageColor);
-  _messageFrameWidget->SetKind(GoodsStripKind::MessageFrame);
+  // Each strip's kind comes with the class its template names.
   RouteTaps();
 }
 
@@ -515,6 +506,30 @@ void InventoryScreenView::InitInventory() {
   InitEmptyItemGoodsWidgetData(_mutialVorlAnimationWidget, Artifact::Type::MutualVorlAnimation);
   // Seen: the marks of this showing stay on its strips, the next showing has none.
   if (stats) stats->inventory().ResetNewItemsConfig();
+  MakePendingCells();
+}
+
+std::vector<ExpiredGoodsWidget*> InventoryScreenView::StripsInOrder() const {
+  return {_framesWidget,      _hatsWidget,        _iconsWidget,   _badgesWidget,      _nameColorWidget,
+          _messageColorWidget, _messageFrameWidget, _bottlesWidget, _backgroundsWidget, _roomBackgroundWidget,
+          _mutialVorlAnimationWidget};
+}
+
+bool InventoryScreenView::hasPendingCells() const {
+  for (ExpiredGoodsWidget* strip : StripsInOrder())
+    if (strip && strip->sceneObject()->isActive() && strip->hasPendingCells()) return true;
+  return false;
+}
+
+void InventoryScreenView::MakePendingCells() {
+  int budget = kCellsPerFrame;
+  for (size_t upTo : {kCellsInSight, std::numeric_limits<size_t>::max()})
+    for (ExpiredGoodsWidget* strip : StripsInOrder())
+      if (budget > 0 && strip && strip->sceneObject()->isActive()) budget -= strip->MakePendingCells(budget, upTo);
+}
+
+void InventoryScreenView::Update() {
+  if (hasPendingCells()) MakePendingCells();
 }
 
 std::vector<GoodColorEntry> InventoryScreenView::GetMessageColorInventoryData() const {

@@ -90,8 +90,14 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   void OnInitialized() override;
   void OnShow() override;
   void OnHide() override;
+  void Update() override;
   void InitProfile();
   void InitInventory();
+  // The cells a frame makes at most, and how many of a strip's first cells stand in sight: a
+  // show makes the cells in sight of every strip first (top strip first), then the rest.
+  static constexpr int kCellsPerFrame = 12;
+  static constexpr size_t kCellsInSight = 5;
+  bool hasPendingCells() const;
   // The strip of a kind (animated backgrounds share the backgrounds').
   ExpiredGoodsWidget* WidgetOf(Artifact::Type type) const;
   EffectsWidget* effectsWidget() const { return _effectsWidget; }
@@ -117,6 +123,9 @@ class InventoryScreenView : public UI::AScreenView<InventoryScreen> {
   void OnBackButtonPressed();
   void HidePopups();
   void RouteTaps();
+  void MakePendingCells();
+  // The strips from the top of the screen down.
+  std::vector<ExpiredGoodsWidget*> StripsInOrder() const;
 
   VORL_OPTIONAL_BUTTON(_backButton, OnBackButtonPressed());
   VORL_OPTIONAL_PART(engine::Text, _nameText);

@@ -308,10 +308,9 @@ engine::Routine MagicBoxesController::Purchase(engine::Weak<MagicBoxesController
   Statistic::Send("purchase_magic_pack_success", "", place);
   if (!alive) co_return;
   if (PlayerStats* player = alive->_playerStats) {
-    // The verified pack's contents are mirrored on the player, never its coins: the verification's
-    // status carries the new balance, and adding them here would count them twice.
+    // The verified pack's contents are mirrored on the player, never its coins.
     for (const auto& product : bought.pack.products)
-      if (product.productId != ProductType::Coins && product.count > 0) player->AddProduct(product.productId, static_cast<uint64_t>(product.count));
+      MirrorPurchasedProduct(*player, product.productId, static_cast<int64_t>(product.count));
     for (const auto& good : bought.pack.set) player->inventory().AddExpiredGood(good);
     if (bought.pack.leaguePass) {
       Statistic::Send("leaguepass_purchase_success", std::to_string(player->league().leagueId),

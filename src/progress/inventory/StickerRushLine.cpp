@@ -46,7 +46,7 @@ void AlbumSticker::Initialize(const Albums::Sticker& sticker, int collectedCount
     else _image->Load(url, 0.3f);
   }
   // An uncollected sticker is dimmed; a collected one shows at full opacity.
-  if (_group) _group->SetAlpha(collected() ? 1.0f : disabledAlpha);
+  if (_group) _group->SetAlpha(collected() ? 1.0f : _disabledAlpha);
   if (_newIcon) _newIcon->SetActive(isNew);
   if (_count) {
     _count->SetText(collectedCount > 1 ? "x" + std::to_string(collectedCount) : std::string());

@@ -30,7 +30,7 @@ class AlbumSticker : public engine::Component {
   int collectedCount() const { return _collectedCount; }
   bool newShown() const;
   engine::RectTransform* imageRectTransform() const;
-  float disabledAlpha = 0.8f;
+  float _disabledAlpha = 0.8f;
 
  protected:
   void OnCreated() override;

@@ -116,6 +116,13 @@ std::string MobilePayments::GetStoreCurrencyCode() const {
   return _currentPayments ? _currentPayments->GetStoreCurrencyCode() : std::string();
 }
 
+std::optional<Config::ProductsPack> MobilePayments::CoinPackOf(const std::string& skuId) const {
+  if (skuId.empty()) return std::nullopt;
+  for (const BankPackData& data : GetPacksData())
+    if (data.pack.sku == skuId) return data.pack;
+  return std::nullopt;
+}
+
 std::vector<BankPackData> MobilePayments::GetPacksData() const {
   const char* key = "purchases_pack_error";
   const std::string prefix = "Failed to get packs data";

@@ -54,6 +54,10 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   void Reset();
 
   bool isInitialized() const;
+  bool isStoreReady() const override { return isInitialized(); }
+  std::optional<Config::ProductsPack> CoinPackOf(const std::string& skuId) const override;
+  Utils::Event<>* coinPacksUpdated() override { return &packsUpdated; }
+  std::weak_ptr<char> storeLifetime() const override { return _life; }
   // Initialised, and some configured coin pack has a sale bonus.
   bool isSaleActive() const;
   Merovint::Utils::WaitCallbackPtr storeInitialized() const;

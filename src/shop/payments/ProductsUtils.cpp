@@ -1,5 +1,6 @@
 #include "shop/payments/ProductsUtils.h"
 
+#include "data/player/IStorePurchase.h"
 #include "data/player/PlayerStats.h"
 
 #include "app/shell/LocalizationData.h"
@@ -33,9 +34,7 @@ std::string ProductsUtils::GetProductHintText(ProductType productType) {
 }
 
 bool ProductsUtils::AddPurchasedProduct(PlayerStats& player, ProductType type, int64_t count) {
-  if (type == ProductType::Coins || count <= 0) return false;
-  player.AddProduct(type, static_cast<uint64_t>(count));
-  return true;
+  return MirrorPurchasedProduct(player, type, count);
 }
 
 }  // namespace Vorl::UI

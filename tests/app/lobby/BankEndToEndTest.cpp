@@ -10,6 +10,10 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
+#include "engine/ui/UiLayout.h"
+#include "progress/inventory/AlbumBankPack.h"
+#include "progress/inventory/AlbumScreen.h"
+#include "sandbox/InventoryRoutes.h"
 #include "sandbox/OptionsWorld.h"
 #include "sandbox/PaymentRoutes.h"
 #include "shop/payments/MobilePayments.h"
@@ -130,6 +134,62 @@ TEST(BankOutcome, APaymentStillOnItsWayIsNotToldAsFailed) {
     state.SetError(onItsWay);
     EXPECT_EQ(BankDialog::OutcomeText(state), onItsWay);
   }
+}
+
+// The album offers the coin pack its progress names: the pack's album stickers show; a cancelled
+// purchase credits nothing and gives the button back; a bought one credits the server's coins and
+// mirrors the sale bonus's products once, after the server verified the receipt.
+TEST_F(BankEndToEndTest, TheAlbumsPackIsBoughtThroughTheStoreAndOnlyItsVerifiedPurchaseCredits) {
+  sandbox::InventoryWorld inventory = sandbox::InventoryWorld::Default();
+  inventory.ownUserId = world.player.userId;
+  inventory.progress["offer_pack"] = "coins_2";
+  sandbox::InstallInventoryRoutes(server, socket, inventory);
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  options["products"]["coins"]["packs"][2]["sale_bonus"] = {{"products", {{{"productId", 1004}, {"count", 5}}, {{"productId", 3}, {"count", 1}}}},
+                                                            {"percent", 0}};
+  sandbox::SetOptionsSnapshot(server, options);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
+  auto* albums = engine::TemplateParts(Lobby()->sceneObject()).Find<engine::Button>("_albumsButton");
+  ASSERT_TRUE(albums);
+  ASSERT_TRUE(StepUntil([&] { return albums->sceneObject()->isActiveInTree() && albums->interactable(); }, 600));
+  albums->Click();
+  auto album = [&]() -> Vorl::AlbumScreenView* {
+    auto* screen = uiManager->currentScreen();
+    return screen ? dynamic_cast<Vorl::AlbumScreenView*>(screen->view()) : nullptr;
+  };
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AlbumScreen" && album(); }, 600));
+  Vorl::AlbumBankPack* pack = album()->bankPack();
+  ASSERT_TRUE(pack);
+  ASSERT_TRUE(StepUntil([&] { return pack->sceneObject()->isActiveInTree(); }, 300)) << "the album shows its pack";
+  EXPECT_EQ(pack->data().pack.sku, "coins_2");
+  EXPECT_EQ(pack->priceText(), "2.99 €");
+  EXPECT_EQ(pack->stickerCount()->text(), "5");
+  EXPECT_TRUE(pack->moreRewardShown()) << "the bonus gives more than stickers";
+  std::vector<Vorl::ProductType> mirrored;
+  playerStats->onProductChanged.Add([&](Vorl::ProductType type, uint64_t) { mirrored.push_back(type); });
+
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Cancel};
+  pack->buyButton()->Click();
+  EXPECT_FALSE(pack->buyButton()->interactable()) << "no second press while the purchase runs";
+  ASSERT_TRUE(StepUntil([&] { return pack->buyButton()->interactable(); }, 900)) << "a cancelled purchase gives the button back";
+  engine::Engine::Step(30);
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_TRUE(mirrored.empty()) << "nothing is mirrored before a verified purchase";
+  EXPECT_EQ(playerStats->money().value(), 1000u);
+
+  pack->buyButton()->Click();
+  pack->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return payments->credits == 1; }, 900)) << "the sandbox verified the receipt";
+  EXPECT_TRUE(StepUntil([&] { return playerStats->money().value() == 1300u; }, 300)) << "the server's balance: " << playerStats->money().value();
+  ASSERT_TRUE(StepUntil([&] { return mirrored.size() == 2; }, 300));
+  EXPECT_EQ(mirrored, (std::vector<Vorl::ProductType>{static_cast<Vorl::ProductType>(1004), static_cast<Vorl::ProductType>(3)}));
+  engine::Engine::Step(60);
+  EXPECT_EQ(payments->credits, 1) << "one purchase a press";
+  EXPECT_EQ(mirrored.size(), 2u) << "the bonus is mirrored once";
+  EXPECT_EQ(playerStats->money().value(), 1300u) << "the pack's coins are never added on top of the server's balance";
 }
 
 // The world's running offers in the options: the bank's widget kind is the single value offer.

@@ -17,6 +17,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiLayout.h"
 #include "progress/inventory/AlbumActionInfoPopup.h"
+#include "progress/inventory/AlbumPrizePreviewPopup.h"
 #include "progress/inventory/AlbumColumnCounter.h"
 #include "progress/inventory/AlbumScreen.h"
 #include "progress/inventory/AlbumStickerPreviewPopup.h"
@@ -316,6 +317,63 @@ TEST_F(InventoryEndToEndTest, NewGoodsComeFirstMarkedOnceAndTheNextOpeningShowsN
   for (ExpiredGoodView* cell : hats->views()) EXPECT_FALSE(cell->isNewShown()) << cell->good().id;
 }
 
+// A first showing of full bags makes its cells over frames, a few a frame: the cells in sight of
+// every strip first, then the rest, each strip's in the order they stand once made.
+TEST_F(InventoryEndToEndTest, AFirstShowingMakesTheCellsInSightFirstAndAFewAFrame) {
+  ExtendedVip(false);
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return playerStats->inventory().hatsBag.goods.size() == 2; }, 600)) << "the bags load";
+  for (int i = 0; i < 40; ++i) {
+    ExpiredGood good;
+    good.type = i % 2 ? Artifact::Type::Hats : Artifact::Type::Icons;
+    good.id = std::to_string(500 + i);
+    playerStats->inventory().AddExpiredGood(good);
+  }
+  auto* lobby = dynamic_cast<UI::LobbyScreenView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(lobby);
+  engine::TemplateParts(lobby->sceneObject()).Find<engine::Button>("_inventoryButton")->Click();
+  const Artifact::Type kinds[] = {Artifact::Type::Frames, Artifact::Type::Hats, Artifact::Type::Icons,
+                                  Artifact::Type::Bottles, Artifact::Type::Backgrounds};
+  auto cells = [&](InventoryScreenView* view, Artifact::Type kind) { return view->WidgetOf(kind)->views().size(); };
+  size_t before = 0;
+  int frames = 0;
+  InventoryScreenView* view = nullptr;
+  for (; frames < 600; ++frames) {
+    engine::Engine::Step(1);
+    view = Screen();
+    if (!view) continue;
+    size_t total = 0, most = 0;
+    for (Artifact::Type kind : kinds) total += cells(view, kind), most = std::max(most, cells(view, kind));
+    EXPECT_LE(total - before, static_cast<size_t>(InventoryScreenView::kCellsPerFrame)) << "frame " << frames;
+    before = total;
+    if (most > InventoryScreenView::kCellsInSight)
+      for (Artifact::Type kind : kinds) {
+        ExpiredGoodsWidget* strip = view->WidgetOf(kind);
+        if (!strip->sceneObject()->isActive() || !strip->bag()) continue;
+        EXPECT_GE(cells(view, kind), std::min(strip->bag()->goods().size(), InventoryScreenView::kCellsInSight))
+            << "the cells in sight of every strip come first; frame " << frames;
+      }
+    if (At("InventoryScreen") && !view->hasPendingCells()) break;
+  }
+  ASSERT_TRUE(view && !view->hasPendingCells()) << "every cell is made";
+  EXPECT_GT(frames, 2) << "the cells took more than one frame";
+  ExpiredGoodsWidget* hats = view->WidgetOf(Artifact::Type::Hats);
+  ASSERT_EQ(hats->views().size(), 22u);
+  EXPECT_EQ(view->WidgetOf(Artifact::Type::Icons)->views().size(), 22u);
+  std::set<std::string> ids;
+  bool oldSeen = false;
+  for (ExpiredGoodView* cell : hats->views()) {
+    ids.insert(cell->good().id);
+    EXPECT_TRUE(cell->sceneObject()->isActiveInTree());
+    EXPECT_FALSE(oldSeen && cell->isNewShown()) << "the new hats stand first: " << cell->good().id;
+    oldSeen = oldSeen || !cell->isNewShown();
+  }
+  EXPECT_EQ(ids.size(), 22u);
+  Tap(Cell(hats, "539"));
+  EXPECT_EQ(WearText(), "Equip") << "a cell made in a later frame opens its good's popup";
+}
+
 // A later showing binds the cells it kept again: a hat won since shows first, one gone leaves
 // no cell behind, and the strip makes no cell it already has.
 TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBagsHoldNow) {
@@ -334,14 +392,20 @@ TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBags
     ASSERT_TRUE(StepUntil([&] { return At("LobbyScreen"); }, 600));
   };
   back();
+  // A catalogue hat of the third rarity: its cell wears that rarity's frame.
   ExpiredGood hat;
   hat.type = Artifact::Type::Hats;
-  hat.id = "78";
+  hat.id = "1003";
   playerStats->inventory().AddExpiredGood(hat);
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   ASSERT_EQ(hats->views().size(), 3u);
-  EXPECT_EQ(hats->views()[0]->good().id, "78") << "the hat won since shows, first";
+  EXPECT_EQ(hats->views()[0]->good().id, "1003") << "the hat won since shows, first";
+  auto frameOf = [](ExpiredGoodView* cell) {
+    auto* frame = engine::TemplateParts(cell->sceneObject()).Find<engine::Image>("_rarityBg");
+    return frame ? frame->sprite() : std::string("no frame");
+  };
+  EXPECT_EQ(frameOf(hats->views()[0]), "emoji:\U0001F7EA");
   EXPECT_TRUE(hats->views()[0]->sceneObject()->isActiveInTree());
   ASSERT_EQ(Screen(), first) << "the screen is kept between showings";
   {
@@ -351,12 +415,13 @@ TEST_F(InventoryEndToEndTest, ALaterShowingBindsItsKeptCellsAgainWithWhatTheBags
   }
   for (ExpiredGoodView* cell : hats->views()) kept.insert(cell->sceneObject());
   back();
-  playerStats->inventory().hatsBag.RemoveGoodById("78");
+  playerStats->inventory().hatsBag.RemoveGoodById("1003");
   playerStats->inventory().hatsBag.RemoveGoodById("32");
   OpenFromLobby();
   hats = Screen()->WidgetOf(Artifact::Type::Hats);
   ASSERT_EQ(hats->views().size(), 1u);
   EXPECT_NE(hats->views()[0]->good().id, "32");
+  EXPECT_EQ(frameOf(hats->views()[0]), "") << "a hat without a rarity gets the template's frame back";
   int shownCells = 0;
   for (engine::SceneObject* cell : kept) shownCells += cell->isActiveInTree() ? 1 : 0;
   EXPECT_EQ(shownCells, 1) << "the cells left over are hidden";
@@ -485,6 +550,65 @@ TEST_F(AlbumEndToEndTest, TheLobbyOpensTheAlbumAndACompleteSetIsExchangedOnceAPr
 // asks, and a sticker's bubble lights its column; an incomplete set's "?" tells how a set is
 // collected (here the season pass's set, in its own words), the head's "?" the album's rules. The server's words are
 // text, and leaving the screen closes every bubble.
+// A set's products show as cells and its goods in the prize bubble, each on the player's own
+// picture (a bubble opened again takes its items again, hiding those left over); the pass line of
+// a season that is not premium shows its locks, and neither its overlay nor its exchange sends an
+// exchange: both offer the pass.
+TEST_F(AlbumEndToEndTest, ASetsPrizesShowInCellsAndTheirBubbleAndThePassLineOffersThePass) {
+  auto& ocean = inventory.albums["collections"][0]["prizes"];
+  ocean["products"].push_back({{"product", 3}, {"count", 2}});
+  ocean["goods"].push_back({{"type", "hat"}, {"item_id", "1003"}});
+  ocean["goods"].push_back({{"type", "icon"}, {"item_id", "2004"}});
+  auto options = sandbox::MakeOptionsSnapshot(world.options);
+  options["albums"] = inventory.albums;
+  sandbox::SetOptionsSnapshot(server, options);
+  nlohmann::json forest = nlohmann::json::array();
+  for (int id = 21; id <= 25; ++id) forest.push_back({{"sticker_id", id}, {"count", 1}});
+  inventory.progress["collections"][1]["stickers"] = forest;
+  OpenAlbum();
+  AlbumScreenView* view = Screen();
+  AlbumStickersLine* line = view->LineOf(1);
+  ASSERT_TRUE(line);
+  std::vector<std::string> amounts;
+  for (AlbumRewardProductCell* cell : line->productCells()) amounts.push_back(cell->amountText()->text());
+  EXPECT_EQ(amounts, (std::vector<std::string>{"+100", "+2"}));
+  ASSERT_TRUE(line->additionalRewardShown());
+  EXPECT_FALSE(line->isPassLine());
+  EXPECT_FALSE(line->locksShown());
+
+  line->additionalRewardButton()->Click();
+  engine::Engine::Step(2);
+  AlbumPrizePreviewPopup* prizes = view->prizePreviewPopup();
+  ASSERT_TRUE(Open(prizes)) << "the prize button opens the goods' bubble";
+  std::vector<AlbumPrizeItemView*> items = prizes->shownItems();
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_FALSE(items[0]->rarityBg()->sceneObject()->isActive()) << "a frame the catalogue does not rate has no rarity";
+  EXPECT_TRUE(items[1]->rarityBg()->sceneObject()->isActive());
+  EXPECT_EQ(items[1]->rarityBg()->sprite(), "emoji:\U0001F7EA") << "the catalogue hat's third rarity";
+  prizes->Hide();
+  GameConfig::instance()->albums->collections[0].prizes.goods.resize(1);
+  view->UpdateStickers();
+  engine::Engine::Step(2);
+  view->LineOf(1)->additionalRewardButton()->Click();
+  engine::Engine::Step(2);
+  EXPECT_EQ(prizes->shownItems().size(), 1u);
+  EXPECT_EQ(prizes->itemsMade(), 3u) << "the items left over are kept hidden";
+
+  AlbumStickersLine* pass = view->LineOf(2);
+  ASSERT_TRUE(pass);
+  EXPECT_TRUE(pass->isPassLine());
+  EXPECT_TRUE(pass->locksShown()) << "the season is not premium";
+  EXPECT_TRUE(pass->passCaptionShown());
+  EXPECT_FALSE(pass->additionalRewardShown()) << "the set pays no goods";
+  ASSERT_TRUE(pass->complete());
+  pass->exchangeButton()->Click();
+  // Without a store on this machine the facade tells so in place of the pass's offer.
+  EXPECT_TRUE(StepUntil([&] { return DialogShown("VorlPassDialog") || DialogShown("IapsNotInitializedDialog"); }, 300))
+      << "the pass line's exchange offers the pass";
+  engine::Engine::Step(30);
+  EXPECT_EQ(Sent("api/sticker/exchange"), 0) << "and sends no exchange";
+}
+
 TEST_F(AlbumEndToEndTest, TheCountersShowEachActionsProgressAndTheBubblesTellWhatTheyAsk) {
   OpenAlbum();
   AlbumScreenView* view = Screen();

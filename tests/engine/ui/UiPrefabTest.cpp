@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQuickItem>
+#include <QUrl>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -131,6 +133,41 @@ TEST_F(UiPrefabTest, HandlesShowWhatCodeSets) {
   toggle->SetIsOnWithoutNotify(false);
   EXPECT_EQ(toggled, 1);
   EXPECT_FALSE(toggle->isOn());
+}
+
+// A panel given sprites in turn (an emoji, none, a picture file) shows each one alone: a glyph
+// left over from an earlier emoji would cover the template's own look or the picture.
+TEST_F(UiPrefabTest, APanelShowsEachSpriteItIsGivenAndItsOwnLookWithNone) {
+  SceneObject* root = Dialog();
+  auto* icon = engine::TemplateParts(root).Get<engine::Image>("_icon");
+  ASSERT_NE(icon, nullptr);
+  auto* base = static_cast<QQuickItem*>(icon->nativeItem());
+  ASSERT_TRUE(base->inherits("QQuickRectangle"));
+  auto shown = [&] { return static_cast<QQuickItem*>(icon->nativeItem()); };
+  auto glyphs = [&] {
+    int n = 0;
+    for (QQuickItem* child : base->childItems()) n += child->isVisible() && child->inherits("QQuickText") &&
+                                                      child->property("text").toString().startsWith(QString::fromUtf8("\u2B1C")) ? 1 : 0;
+    return n;
+  };
+
+  icon->SetSprite("emoji:\u2B1C");
+  ASSERT_TRUE(shown()->inherits("QQuickText"));
+  EXPECT_EQ(glyphs(), 1);
+
+  icon->SetSprite("");
+  EXPECT_EQ(shown(), base) << "with no sprite the panel shows its template's look";
+  EXPECT_EQ(glyphs(), 0);
+
+  icon->SetSprite("emoji:\u2B1C");
+  icon->SetSprite("Sprites/avatar_border.png");
+  ASSERT_TRUE(shown()->inherits("QQuickImage"));
+  EXPECT_TRUE(shown()->property("source").toUrl().toString().endsWith("Sprites/avatar_border.png"));
+  EXPECT_EQ(glyphs(), 0) << "the picture replaces the glyph";
+
+  icon->SetSprite("emoji:\u2B1C");
+  EXPECT_TRUE(shown()->inherits("QQuickText")) << "and a glyph replaces the picture";
+  EXPECT_EQ(glyphs(), 1);
 }
 
 TEST_F(UiPrefabTest, MissingOrMistypedPartNamesThePrefabAndThePart) {

@@ -60,6 +60,21 @@ TEST_F(WidgetsSceneTest, PopupClosesOnTheNextTap) {
   EXPECT_FALSE(popup->isVisible());
 }
 
+// A quick tap's press and release reach one frame, and its release opens the bubble: that tap
+// leaves it open, the next one closes it.
+TEST_F(WidgetsSceneTest, TheTapThatOpensAPopupLeavesItOpen) {
+  auto* object = engine::Prefabs::Instantiate("Widgets/hdpi/PopupWithArrow", engine::Ui::canvas());
+  auto* popup = object->FindComponent<PopupWithArrow>();
+  Step(1);
+  engine::Ui::TapAt({200, 300});
+  popup->Show({200, 300, 80, 80});
+  Step(20);
+  EXPECT_TRUE(popup->isVisible()) << "the opening tap does not close it";
+  engine::Ui::TapAt({10, 10});
+  Step(1);
+  EXPECT_FALSE(popup->isVisible());
+}
+
 TEST_F(WidgetsSceneTest, ShadowHoleGlidesToItsTargetAndToAPointWithoutOne) {
   auto* panelObject = engine::Prefabs::Instantiate("Widgets/hdpi/TutorialPanel", engine::Ui::canvas());
   auto* panel = panelObject->FindComponent<TutorialPanel>();

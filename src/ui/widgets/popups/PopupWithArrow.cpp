@@ -129,8 +129,10 @@ void PopupWithArrow::Show(engine::Rect pointRect, bool iShowFromBottom) {
 void PopupWithArrow::Hide() { AppearController()->SetVisible(false); }
 
 void PopupWithArrow::Update() {
-  // The tap that opened the bubble is not the one that closes it.
-  if (engine::Input::GetPointerDown() && engine::Time::frameCount() > _shownFrame && isVisible()) Hide();
+  // The tap that opened the bubble is not the one that closes it. A press is seen by the frame
+  // after it came, so a tap whose press and release both came before the show (a quick tap, a
+  // scripted one) is seen one frame after the show's.
+  if (engine::Input::GetPointerDown() && engine::Time::frameCount() > _shownFrame + 1 && isVisible()) Hide();
 }
 
 void TutorialShadowHole::SetRect(const engine::RectTransform* rect) {

@@ -1,0 +1,38 @@
+#pragma once
+// The bank's coin pack that the album offers: the pack as the bank shows it, with the album
+// stickers its sale bonus gives (their picture and count) and a mark when the bonus gives more.
+#include "shop/payments/bank/BankPack.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+class RemoteRawImage;
+
+namespace Vorl {
+
+namespace Widgets {
+class PopupWithText;
+}  // namespace Widgets
+
+// Template parts beside the bank pack's own: "_stickerIcon" (a Button's RemoteRawImage),
+// "_stickerCount" (Text), "_hintPopup" (PopupWithText), "_moreRewardObject".
+class AlbumBankPack : public Payments::BankPack {
+ public:
+  void SetDataWithSticker(const Payments::BankPackData& pack);
+  void OnAlbumStickerIconPressed();
+  engine::Text* stickerCount() const { return _stickerCount; }
+  bool moreRewardShown() const;
+  Widgets::PopupWithText* hintPopup() const { return _hintPopup; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void BindSticker();
+  RemoteRawImage* _stickerIcon = nullptr;
+  engine::Text* _stickerCount = nullptr;
+  Widgets::PopupWithText* _hintPopup = nullptr;
+  engine::SceneObject* _moreRewardObject = nullptr;
+};
+
+}  // namespace Vorl
