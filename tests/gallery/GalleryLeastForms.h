@@ -38,7 +38,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"MessageStickersPromoDialog", "room games"},
     {"NewLeagueLevelsUnlockedDialog", "leagues, the season pass and tasks"},
     {"NotEnoughMoneyDialog", "purchases, offers and sales"},
-    {"PetRealOffersDialog", "room games"},
     {"PetsStorageDialog", "room games"},
     {"PetsStorageWelcomeDialog", "room games"},
     {"PetsVPBonusDialog", "room games"},

@@ -12,7 +12,6 @@ VORL_DIALOG_RESOURCE(CantFindRoomDialog, "CantFindRoomDlg", CantFindRoomDialogVi
 VORL_GALLERY_SAMPLE(CantFindRoomDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(InterviewDialog, "InterviewDlg", InterviewDialogView)
 VORL_DIALOG_RESOURCE(MessageStickersPromoDialog, "MessageStickersPromoDlg", MessageStickersPromoDialogView)
-VORL_DIALOG_RESOURCE(PetRealOffersDialog, "PetRealOffersDlg", PetRealOffersDialogView)
 VORL_DIALOG_RESOURCE(PetsStorageDialog, "PetsStorageDlg", PetsStorageDialogView)
 VORL_DIALOG_ANSWERS(UI::PetsStorageDialogKey, PetsStorageDialog)
 VORL_DIALOG_RESOURCE(PetsStorageWelcomeDialog, "PetsStorageWelcomeDlg", PetsStorageWelcomeDialogView)

@@ -30,8 +30,6 @@ VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
-// The timed pets offer's own dialog; opened with the place (a string) its purchases count for.
-VORL_PENDING_DIALOG(PetRealOffersDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
 // The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
 // rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet), the pet

@@ -130,6 +130,14 @@ void PetBoxView::Initialize(const std::shared_ptr<PetBox>& petBox) {
   if (petBox && _petBoxImage) _petBoxImage->Load(PetsResourcesProvider::GetPetBoxIconUrl(petBox->type, _petBoxIconSize), 0.3f);
 }
 
+void PetBoxViewWithCount::Initialize(const std::shared_ptr<PetBox>& petBox, int64_t multiply) {
+  PetBoxView::Initialize(petBox);
+  if (!petBox || !_amount) return;
+  const int64_t count = std::clamp<int64_t>(petBox->count, 0, std::numeric_limits<int32_t>::max());
+  const int64_t times = std::clamp<int64_t>(multiply, 0, std::numeric_limits<int32_t>::max());
+  _amount->SetText(std::to_string(std::min<int64_t>(count * times, std::numeric_limits<int32_t>::max())));
+}
+
 void FoodGridItem::Initialize(uint64_t count) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_foodIcon) _foodIcon->Load(PetsResourcesProvider::GetPetFoodIconUrl(PetFoodIconSize::big), 0.3f);
@@ -204,6 +212,11 @@ void PetGridItem::OnPetPressed() {
   if (_onPetPressed) _onPetPressed(data);
 }
 
+void PetShortInfoItem::Initialize(const PetsGalleryItem& pet) {
+  BasePetItem::Initialize(pet, PetGalleryIconSize::middle, nullptr);
+  if (pet && levelItem()) levelItem()->SetLockWithLevel(pet->level, true);
+}
+
 // ---- The grid
 
 void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded) {
@@ -242,11 +255,13 @@ void PetsOsaGridAdapter::BindRow(engine::SceneObject* row, int index) {
 namespace {
 [[maybe_unused]] const bool kPetItemViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PetGridItem>("PetGridItem");
+  engine::ComponentRegistry::Register<Vorl::PetShortInfoItem>("PetShortInfoItem");
   engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
   engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
   engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
   engine::ComponentRegistry::Register<Vorl::PetResourceView>("PetResourceView");
   engine::ComponentRegistry::Register<Vorl::PetBoxView>("PetBoxView");
+  engine::ComponentRegistry::Register<Vorl::PetBoxViewWithCount>("PetBoxViewWithCount");
   engine::ComponentRegistry::Register<Vorl::FoodGridItem>("FoodGridItem");
   engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");
   return true;

@@ -93,6 +93,16 @@ class PetBoxView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(::RemoteRawImage, _petBoxImage);
 };
 
+// A pet box with a count: the box's count times the multiplier.
+class PetBoxViewWithCount : public PetBoxView {
+ public:
+  void Initialize(const std::shared_ptr<PetBox>& petBox, int64_t multiply);
+  engine::Text* amountText() const { return _amount; }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _amount);
+};
+
 // The food badge: its picture and "x" with the count; as a list item it shows a food product.
 class FoodGridItem : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ProductBasic> {
  public:
@@ -157,6 +167,12 @@ class PetGridItem : public BasePetItem, public Widgets::IItemView<PetsGalleryIte
   VORL_OPTIONAL_PART(PetBoxView, _petBoxView);
   VORL_OPTIONAL_BUTTON(_cardButton, OnPetPressed());
   std::function<void(const PetsGalleryItem&)> _onPetPressed;
+};
+
+// A pet shown among prizes or offers: always the lock mark beside its level.
+class PetShortInfoItem : public BasePetItem {
+ public:
+  void Initialize(const PetsGalleryItem& pet);
 };
 
 // The grid of pet cards: a press reports the pet, a card's life timer its end.
