@@ -613,9 +613,19 @@ engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr sta
   }
 }
 
-void PetsController::ShowStorageDialog(bool needRequest) {
-  (void)needRequest;
-  if (isEnabled) AskDialog("PetsStorageDialog");
+void PetsController::ShowStorageDialog(bool fastOpen) {
+  const auto pets = Config::Current::petsConfig();
+  if (!isEnabled || !pets || !pets->petStorage) return;
+  if (fastOpen) {
+    AskDialog("PetsStorageDialog");
+    return;
+  }
+  // The storage's points as the server has them now, then the dialog; none for the next account.
+  auto state = std::make_shared<ProgressState>();
+  const uint64_t epoch = _epoch;
+  Start(Then(GetStorage(state), [this, epoch] {
+    if (epoch == _epoch) AskDialog("PetsStorageDialog");
+  }));
 }
 
 void PetsController::OpenStorage(std::function<void()> onCompleted, Failed onFailed) {

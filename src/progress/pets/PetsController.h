@@ -203,8 +203,8 @@ class PetsController {
   // Stores the storage record the server answers.
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
-  // The storage dialog; with `needRequest` it is shown without fetching the storage again.
-  void ShowStorageDialog(bool needRequest);
+  // The storage's dialog: at once with `fastOpen`, otherwise once the storage's points came anew.
+  void ShowStorageDialog(bool fastOpen);
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/shell/PushNotifications.h"
 #include "app/shell/VorlNotifications.h"
@@ -109,6 +111,18 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   EXPECT_EQ(View()->foodPanel()->countText()->text(), "20");
   EXPECT_NE(View()->storageIcon()->amountText()->text().find("40"), std::string::npos);
   EXPECT_TRUE(View()->storageIcon()->pointShown());
+  // The storage icon asks the server for the storage's points first, then opens its dialog.
+  {
+    auto& asked = initializer->game().petsController->dialogsAsked;
+    const size_t before = std::count(asked.begin(), asked.end(), "PetsStorageDialog");
+    server.HoldAnswers("api/collectionPets/getStorage");
+    View()->storageIcon()->Press();
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/getStorage") == 1; }, 300));
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), "PetsStorageDialog"), before) << "not before the points came";
+    server.StopHolding("api/collectionPets/getStorage");
+    ASSERT_TRUE(StepUntil([&] { return std::count(asked.begin(), asked.end(), "PetsStorageDialog") == before + 1; }, 300));
+    Step(5);
+  }
   // The glow blinks: on for a second, off for the next.
   const float before = PetOf("p-cat")->outlineWidth();
   Step(62, 1.0f / 60);
