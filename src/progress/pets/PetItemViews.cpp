@@ -1,6 +1,7 @@
 #include "progress/pets/PetItemViews.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "analytics/Statistic.h"
@@ -224,12 +225,56 @@ void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> 
   Initialization(std::move(petEvent));
 }
 
+namespace {
+// A list this short is made at once; a longer one into an empty grid a cell at a time, for this
+// part of a frame.
+constexpr int kPetsMadeAtOnce = 3;
+constexpr std::chrono::microseconds kPetsFillPart{1500};
+}  // namespace
+
 void PetsOsaGridAdapter::SetData(const std::vector<PetsGalleryItem>& pets) {
   // The cells in view are bound again where they stand: a new list makes cells only for the count
   // it adds.
   _data = pets;
+  StopCoroutine(_fillRoutine);
+  _fillRoutine = {};
   if (!Ready()) return;
-  _list->SetItemCount(count());
+  if (_list->itemCount() > 0 || count() <= kPetsMadeAtOnce) {
+    _list->SetItemCount(count());
+    return;
+  }
+  if (FillWhileThereIsRoom()) _fillRoutine = StartCoroutine(FillRoutine());
+}
+
+bool PetsOsaGridAdapter::FillWhileThereIsRoom() {
+  const auto started = std::chrono::steady_clock::now();
+  // The first cell is always made, so the fill never stalls.
+  do {
+    const int shown = std::min(count(), _list->itemCount() + 1);
+    _list->SetItemCount(shown);
+    if (shown >= count()) return false;
+    // Rows past the view make no cells: the rest of the list comes at once.
+    if (!_list->ViewForIndex(shown - 1)) {
+      _list->SetItemCount(count());
+      return false;
+    }
+  } while (std::chrono::steady_clock::now() - started < kPetsFillPart);
+  return true;
+}
+
+engine::Routine PetsOsaGridAdapter::FillRoutine() {
+  do co_await engine::NextFrame();
+  while (Ready() && FillWhileThereIsRoom());
+  _fillRoutine = {};
+}
+
+void PetsOsaGridAdapter::OnHidden() {
+  // A grid hidden while it fills has the whole list when it comes back.
+  if (_fillRoutine.IsRunning()) {
+    StopCoroutine(_fillRoutine);
+    _fillRoutine = {};
+    if (Ready()) _list->SetItemCount(count());
+  }
 }
 
 void PetsOsaGridAdapter::SetDataInItem(const PetsGalleryItem& pet) {

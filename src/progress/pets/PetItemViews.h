@@ -179,15 +179,24 @@ class PetShortInfoItem : public BasePetItem {
 class PetsOsaGridAdapter : public Widgets::SimpleOsaGridAdapter<PetsGalleryItem> {
  public:
   void Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded);
+  // A grid that has cells binds them again where they stand. An empty grid makes the cells in
+  // view a cell at a time, as many as fit a part of a frame, the rest over the next frames.
   void SetData(const std::vector<PetsGalleryItem>& pets);
   // Replaces the pet of the same id and binds its card again.
   void SetDataInItem(const PetsGalleryItem& pet);
+  // The cells of an empty grid's first fill are still being made.
+  bool filling() const { return _fillRoutine.IsRunning(); }
 
  protected:
   void BindRow(engine::SceneObject* row, int index) override;
+  void OnHidden() override;
 
  private:
+  // Grows the grid a cell at a time while the part's time lasts; true while cells remain.
+  bool FillWhileThereIsRoom();
+  engine::Routine FillRoutine();
   PetTimeEnded _onTimeEnded;
+  engine::RoutineHandle _fillRoutine;
 };
 
 }  // namespace Vorl

@@ -118,9 +118,9 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
     server.HoldAnswers("api/collectionPets/getStorage");
     View()->storageIcon()->Press();
     ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/getStorage") == 1; }, 300));
-    EXPECT_EQ(std::count(asked.begin(), asked.end(), "PetsStorageDialog"), before) << "not before the points came";
+    EXPECT_EQ(static_cast<size_t>(std::count(asked.begin(), asked.end(), "PetsStorageDialog")), before) << "not before the points came";
     server.StopHolding("api/collectionPets/getStorage");
-    ASSERT_TRUE(StepUntil([&] { return std::count(asked.begin(), asked.end(), "PetsStorageDialog") == before + 1; }, 300));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<size_t>(std::count(asked.begin(), asked.end(), "PetsStorageDialog")) == before + 1; }, 300));
     Step(5);
   }
   // The glow blinks: on for a second, off for the next.
@@ -323,7 +323,8 @@ class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
   bool OpenGallery() {
     if (!Open()) return false;
     Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_galleryButton"));
-    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 4000);
+    // The cards in view come over the first frames.
+    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0 && !Gallery()->grid()->filling(); }, 4000);
   }
   Vorl::PetsGalleryItem PetById(const std::string& id) const {
     for (const auto& pet : Gallery()->grid()->GetData())
