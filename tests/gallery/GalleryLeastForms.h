@@ -48,7 +48,6 @@ inline constexpr std::string_view kLeastForms[][2] = {
     {"PetsConversionDialog", "room games"},
     {"PetsNewPromoDialog", "room games"},
     {"PetInfoDialog", "room games"},
-    {"PetOffersDialog", "room games"},
     {"PetsTutorMultipageDialog", "room games"},
     {"PreviewEffectDialog", "monetisation dialogs"},
     {"PreviewMutualVorlAnimatedDialog", "purchases, offers and sales"},

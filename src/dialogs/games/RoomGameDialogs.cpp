@@ -23,7 +23,6 @@ VORL_DIALOG_RESOURCE(PetsRebalanceDialog, "PetsRebalanceDlg", PetsRebalanceDialo
 VORL_DIALOG_RESOURCE(PetsConversionDialog, "PetsConversionDlg", PetsConversionDialogView)
 VORL_DIALOG_RESOURCE(PetsNewPromoDialog, "PetsNewPromoDlg", PetsNewPromoDialogView)
 VORL_DIALOG_RESOURCE(PetInfoDialog, "PetInfoDlg", PetInfoDialogView)
-VORL_DIALOG_RESOURCE(PetOffersDialog, "PetOffersDlg", PetOffersDialogView)
 VORL_DIALOG_RESOURCE(PetsTutorMultipageDialog, "PetsTutorMultipageDlg", PetsTutorMultipageDialogView)
 VORL_DIALOG_ANSWERS(UI::PetsVPBonusDialogKey, PetsVPBonusDialog)
 VORL_DIALOG_RESOURCE(ToDFullScreenPromoDialog, "ToDFullScreenPromoDlg", ToDFullScreenPromoDialogView)

@@ -574,10 +574,13 @@ void PetsController::CheckTemporaryPetLeavingDlgShow(const PetPtr& pet) {
   RemoveDeadTemporaryPet(pet);
 }
 
-engine::Routine PetsController::BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId) {
-  if (!_netService) co_return;
-  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetBuyFeedResponse>>(1);
-  co_await _netService->BuyFood(answer, offerId);
+engine::Routine PetsController::BuyFood(std::shared_ptr<ProgressWithResultState<std::shared_ptr<Network::PetBuyFeedResponse>>> state,
+                                        int32_t offerId) {
+  if (!_netService) {
+    state->OnFailed("no pets service");
+    co_return;
+  }
+  co_await _netService->BuyFood(state, offerId);
 }
 
 engine::Routine PetsController::GetTop(

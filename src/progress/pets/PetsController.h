@@ -30,6 +30,7 @@ class ModulesController;
 namespace Network {
 class BackendConnection;
 struct PetGetTopResponse;
+struct PetBuyFeedResponse;
 namespace Events {
 struct PetAddResource;
 struct PetUpdateCheckpointVorlPassPoints;
@@ -193,7 +194,9 @@ class PetsController {
   std::vector<std::string> dialogsAsked;
 
   // Routines whose result and failure land on the caller's state.
-  engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
+  // Buys the coin pack of that id; the answer says whether the server sold it.
+  engine::Routine BuyFood(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetBuyFeedResponse>>> state,
+                          int32_t offerId);
   // The pets rating as the server answers it, on the caller's result-carrying state.
   engine::Routine GetTop(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetGetTopResponse>>> state);
   // Another player's current location; a failed fetch leaves the result empty and fails nothing.
