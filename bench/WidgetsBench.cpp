@@ -15,7 +15,8 @@
 //    (BM_PetsHouseOpening; the house's floors hold three places each, so ten floors of three; the house
 //    makes its floors and pet views a part at a time, so the opening spreads over a few frames);
 //  - 500 pets sorted and set into the gallery's grid: at most 5 ms (BM_Pets500SortAndSet, and into
-//    the empty grid BM_Pets500SortAndFirstSet, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
+//    the empty grid BM_Pets500SortAndFirstSet, whose other cells in view come over the next frames,
+//    each at most 5 ms too, against BM_Pets500SortOnly), and that grid scrolled a screen a frame within a 60 fps frame
 //    (BM_Pets500Scroll against BM_Pets500ScrollBare, its cells not bound);
 //  - the inventory of 12 strips, 300 goods and 60 effects: a show's own work (its OnShowing) under
 //    8 ms, and no frame of its first show through the screens' manager over 33 ms, until every
@@ -379,6 +380,8 @@ void Pets500Sort(benchmark::State& state, bool set, bool fromEmpty = false) {
   Vorl::PetsOsaGridAdapter* adapter = GalleryGrid(screen);
   const std::vector<Vorl::PetsGalleryItem> pets = FiveHundredPets();
   engine::Engine::Step(2);
+  double longestFill = 0;
+  int fillFrames = 0, sets = 0;
   for (auto _ : state) {
     if (fromEmpty && adapter) {
       state.PauseTiming();
@@ -391,8 +394,22 @@ void Pets500Sort(benchmark::State& state, bool set, bool fromEmpty = false) {
     // The cells in view are bound again at once; drawing them is the frame's, measured by the scroll.
     if (set && adapter) adapter->SetData(sorted);
     benchmark::DoNotOptimize(sorted.data());
+    // An empty grid's first fill makes the rest of its cells in view over the next frames.
+    if (fromEmpty && adapter) {
+      state.PauseTiming();
+      for (int i = 0; i < 120 && adapter->filling(); ++i) {
+        const double started = ThreadCpuMs();
+        engine::Engine::Step(1);
+        longestFill = std::max(longestFill, ThreadCpuMs() - started);
+        ++fillFrames;
+      }
+      state.ResumeTiming();
+    }
+    ++sets;
   }
   state.counters["cells"] = adapter ? adapter->count() : 0;
+  state.counters["longestFillFrameMs"] = longestFill;
+  state.counters["fillFrames"] = sets > 0 ? static_cast<double>(fillFrames) / sets : 0;
   engine::Engine::ResetForTests();
 }
 void BM_Pets500SortAndSet(benchmark::State& state) { Pets500Sort(state, true); }
@@ -571,8 +588,11 @@ int main(int argc, char** argv) {
                      true, 33, {}, "ten floors of three places");
     benchgoals::Line("500 pets sorted and set into the gallery", r.CpuMs("BM_Pets500SortAndSet"), "ms", true, 5,
                      {"the sort alone", r.CpuMs("BM_Pets500SortOnly")});
-    benchgoals::Line("500 pets sorted and set into the empty gallery, its cells made", r.CpuMs("BM_Pets500SortAndFirstSet"), "ms", true, 5,
+    benchgoals::Line("500 pets sorted and set into the empty gallery, its first cells made", r.CpuMs("BM_Pets500SortAndFirstSet"), "ms", true, 5,
                      {"the sort alone", r.CpuMs("BM_Pets500SortOnly")});
+    benchgoals::Line("the empty gallery's other cells in view, made over the next frames: the longest",
+                     r.Counter("BM_Pets500SortAndFirstSet", "longestFillFrameMs"), "ms", true, 5, {},
+                     benchgoals::Number(r.Counter("BM_Pets500SortAndFirstSet", "fillFrames")) + " frames");
     uibench::ScrollGoal(r, "gallery of 500 pets scrolled a screen a frame (60 fps)", "BM_Pets500Scroll", 1000.0 / 60.0);
     benchgoals::Line("the inventory of 12 strips, 300 goods and 60 effects: a show's own work", r.CpuMs("BM_Inventory300Showing"), "ms",
                      true, 8);

@@ -7,17 +7,12 @@ Item {
     property var components: ["PetRealOfferWidgetContentItemView"]
     width: 420; height: 176
     // The pet in short.
-    Rectangle {
+    Item {
         id: petCard
-        width: 96; height: 118; radius: 16; color: Theme.panelSoft
-        Text { objectName: "_petPicture"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
-               text: "🐾"; textFormat: Text.PlainText; font.pixelSize: 44 }
-        Text { objectName: "_petNameText"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 62 }
-               width: parent.width - 8; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
-               textFormat: Text.PlainText; color: Theme.textOnLight
-               font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
-        Text { objectName: "_petLevelText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-               textFormat: Text.PlainText; color: Theme.textOnLightDim; font { family: Theme.fontFamily; pixelSize: Theme.fontSmall } }
+        objectName: "_petShortInfoItems"
+        property var components: ["PetShortInfoItem"]
+        width: 96; height: 142
+        PetCardBody { width: 160; height: 236; scale: 0.6; transformOrigin: Item.TopLeft }
     }
     Text { objectName: "_descriptionText"; anchors { left: petCard.right; leftMargin: 12; right: parent.right; top: parent.top }
            wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight
@@ -29,7 +24,7 @@ Item {
         Row { objectName: "_rewardsPanel"; spacing: 6 }
         Item {
             objectName: "_petBoxView"
-            property var components: ["PetBoxProductView"]
+            property var components: ["PetBoxViewWithCount"]
             visible: false
             width: 60; height: 76
             Rectangle { width: 60; height: 56; radius: 14; color: Theme.panelSoft }
@@ -37,7 +32,7 @@ Item {
                    text: "🎁"; font.pixelSize: 28; visible: boxImage.status !== Image.Ready }
             Image { id: boxImage; objectName: "_petBoxImage"; property var components: ["RawPicture", "RemoteRawImage"]
                     x: 8; y: 6; width: 44; height: 44; fillMode: Image.PreserveAspectFit }
-            Text { objectName: "_amountText"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            Text { objectName: "_amount"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
                    textFormat: Text.PlainText; color: Theme.textOnLight
                    font { family: Theme.fontFamily; pixelSize: Theme.fontSmall; bold: true } }
         }

@@ -92,7 +92,13 @@ PetsWorld PetsWorld::Default() {
                                                            {{"points", 600}, {"percent", 15}}}}}},
               {"petStorage", {{"leaguePointsXnFinishTime", 0}, {"feedRequired", 5}, {"feedCurrent", 1},
                               {"collectedPointCurrent", 40}, {"availablePercent", 0.5}, {"multiplier", 2}}},
-              {"isPetsButtonInProfile", true}};
+              {"isPetsButtonInProfile", true},
+              // The shop: a snack for 50 coins, a feast no player can pay, and a store basket with a box.
+              {"petOffers", {{"goldOffers", {{{"id", 1}, {"title", "Snack"}, {"food", {{"id", 57}, {"count", 10}}}, {"cost", {{"id", 1}, {"count", 50}}}},
+                                             {{"id", 2}, {"title", "Feast"}, {"food", {{"id", 57}, {"count", 500}}},
+                                              {"cost", {{"id", 1}, {"count", 1'000'000'000}}}}}},
+                             {"realOffers", {{{"sku", kPetFoodPackSku}, {"title", "Big <b>basket</b>"}, {"comment", "With {amount} pet box"},
+                                              {"food", {{"id", 57}, {"count", 120}}}, {"petBox", {{"type", 2}, {"count", 1}}}}}}}}};
   // Two equal owls (same kind and level) to merge, beside the placed ones.
   w.pets = json::array({full, producing, visitor, MakePet("p-owl-a", 4, 1, 1, "Hoot", Production(3, 0, 0, 1)),
                         MakePet("p-owl-b", 4, 1, 1, "Hooty", Production(3, 0, 0, 1))});
@@ -195,6 +201,21 @@ void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world)
     const uint64_t userId = body.is_object() ? body.value("userId", uint64_t{0}) : 0;
     if (userId != world.otherUserId) return Answer::Envelope({{"currentLocationId", ""}, {"locations", json::array()}});
     return Answer::Envelope({{"type", 2}, {"currentLocationId", world.otherLocation["id"]}, {"locations", {world.otherLocation}}});
+  });
+  // A coin pack: its coins off the balance and its food into the stock, once per request.
+  server.SetHandler("api/collectionPets/buyFeed", [&world, refuse](const ReceivedRequest& r) {
+    const json body = r.Json();
+    const int type = body.is_object() ? body.value("type", 0) : 0;
+    for (const json& pack : world.module["petOffers"]["goldOffers"])
+      if (pack.value("id", 0) == type) {
+        const long long cost = pack["cost"].value("count", 0LL);
+        if (Answer::StatusMoney() < cost) return refuse("api/collectionPets/buyFeed", "not enough coins");
+        Answer::SetStatusMoney(Answer::StatusMoney() - cost);
+        world.module["food"]["count"] = world.food() + pack["food"].value("count", uint64_t{0});
+        ++world.foodPacksBought;
+        return Answer::Envelope({{"success", true}});
+      }
+    return refuse("api/collectionPets/buyFeed", "no such pack");
   });
   server.SetHandler("api/collectionPets/rewarded", [&world](const ReceivedRequest&) {
     json granted = world.rewardedPets;

@@ -33,6 +33,8 @@ struct PetsWorld {
   nlohmann::json top = nlohmann::json::array();
   // The pets a reward granted, handed out by the next "rewarded" answer.
   nlohmann::json rewardedPets = nlohmann::json::array();
+  // Coin packs of the pets shop sold.
+  int foodPacksBought = 0;
   // Answers a merge with success and no new pet.
   bool mergeWithoutNewPet = false;
   // The next merged pet's id number.
@@ -51,6 +53,8 @@ struct PetsWorld {
 };
 
 inline constexpr const char* kPetOfferSku = "pets_offer_fox";
+// The pets shop's store pack of food with a pet box.
+inline constexpr const char* kPetFoodPackSku = "pets_food_pack";
 inline constexpr double kPetOfferPrice = 4.99;
 
 void InstallPetsRoutes(Sandbox& server, SessionSocket& socket, PetsWorld& world);

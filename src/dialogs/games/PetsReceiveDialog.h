@@ -31,6 +31,8 @@ class PetsReceiveDialog : public UI::ADialogWith<PetReceiveOpenParams, PetsRecei
  public:
   VORL_UI_MODEL(PetsReceiveDialog)
   const PetsReceived& received() const { return _received; }
+  // What a purchase brought shows over the shop it was bought in.
+  bool queued() const override { return false; }
 
  protected:
   void OnParameter(const PetReceiveOpenParams& parameters) override { _received = PetsReceived::From(parameters); }

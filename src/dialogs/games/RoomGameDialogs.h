@@ -30,12 +30,10 @@ VORL_PENDING_DIALOG_END
 VORL_PENDING_DIALOG(CantFindRoomDialog)
 VORL_PENDING_DIALOG(InterviewDialog)
 VORL_PENDING_DIALOG(MessageStickersPromoDialog)
-// The timed pets offer's own dialog; opened with the place (a string) its purchases count for.
-VORL_PENDING_DIALOG(PetRealOffersDialog)
 VORL_PENDING_DIALOG(PetsVPBonusDialog)
 // The pets' dialogs: the welcome, the temporary pet's welcome and leave (opened with the pet), the
-// rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet), the pet
-// shop and the pets' tutorial pages.
+// rebalance and conversion popups, the new pets' promotion, a pet's info (with the pet) and the
+// pets' tutorial pages.
 VORL_PENDING_DIALOG(PetsWelcomeDialog)
 VORL_PENDING_DIALOG(TemporaryPetWelcomeDialog)
 VORL_PENDING_DIALOG(TemporaryPetLeaveDialog)
@@ -43,7 +41,6 @@ VORL_PENDING_DIALOG(PetsRebalanceDialog)
 VORL_PENDING_DIALOG(PetsConversionDialog)
 VORL_PENDING_DIALOG(PetsNewPromoDialog)
 VORL_PENDING_DIALOG(PetInfoDialog)
-VORL_PENDING_DIALOG(PetOffersDialog)
 VORL_PENDING_DIALOG(PetsTutorMultipageDialog)
 // The pets' storage with its league-points multiplier.
 VORL_PENDING_DIALOG(PetsStorageDialog)

@@ -207,8 +207,10 @@ void SceneObject::PropagateActive(bool nowActive) {
     Component* c = _components[i].get();
     if (!c->_destroyRequested) CallEnable(c, nowActive);
   }
+  // Going off reaches every child: one a hook above switched off already (its own SetActive saw
+  // no change, the tree being off) still has shown components, and each hears its OnHidden once.
   for (size_t i = 0; i < _childView.size(); ++i)
-    if (_childView[i]->_active) _childView[i]->PropagateActive(nowActive);
+    if (!nowActive || _childView[i]->_active) _childView[i]->PropagateActive(nowActive);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {

@@ -172,11 +172,7 @@ void PetResourceInfoPanel::OnHidden() {
 }
 
 void PetResourceInfoPanel::DisableItems() {
-  for (RewardInfoItem* item : _rewardInfoItems) {
-    // Hidden from a panel that is hiding, an item hears nothing of it: its number is reset here.
-    if (LevelUpInfoComponent* levelUp = item->levelUpInfo()) levelUp->ResetView();
-    item->sceneObject()->SetActive(false);
-  }
+  for (RewardInfoItem* item : _rewardInfoItems) item->sceneObject()->SetActive(false);
 }
 
 RewardInfoItem* PetResourceInfoPanel::GetRewardItem(size_t index) {

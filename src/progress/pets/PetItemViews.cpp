@@ -1,6 +1,7 @@
 #include "progress/pets/PetItemViews.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "analytics/Statistic.h"
@@ -130,6 +131,14 @@ void PetBoxView::Initialize(const std::shared_ptr<PetBox>& petBox) {
   if (petBox && _petBoxImage) _petBoxImage->Load(PetsResourcesProvider::GetPetBoxIconUrl(petBox->type, _petBoxIconSize), 0.3f);
 }
 
+void PetBoxViewWithCount::Initialize(const std::shared_ptr<PetBox>& petBox, int64_t multiply) {
+  PetBoxView::Initialize(petBox);
+  if (!petBox || !_amount) return;
+  const int64_t count = std::clamp<int64_t>(petBox->count, 0, std::numeric_limits<int32_t>::max());
+  const int64_t times = std::clamp<int64_t>(multiply, 0, std::numeric_limits<int32_t>::max());
+  _amount->SetText(std::to_string(std::min<int64_t>(count * times, std::numeric_limits<int32_t>::max())));
+}
+
 void FoodGridItem::Initialize(uint64_t count) {
   BindDeclaredParts(engine::TemplateParts(sceneObject()));
   if (_foodIcon) _foodIcon->Load(PetsResourcesProvider::GetPetFoodIconUrl(PetFoodIconSize::big), 0.3f);
@@ -204,6 +213,11 @@ void PetGridItem::OnPetPressed() {
   if (_onPetPressed) _onPetPressed(data);
 }
 
+void PetShortInfoItem::Initialize(const PetsGalleryItem& pet) {
+  BasePetItem::Initialize(pet, PetGalleryIconSize::middle, nullptr);
+  if (pet && levelItem()) levelItem()->SetLockWithLevel(pet->level, true);
+}
+
 // ---- The grid
 
 void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded) {
@@ -211,12 +225,56 @@ void PetsOsaGridAdapter::Initialize(std::function<void(const PetsGalleryItem&)> 
   Initialization(std::move(petEvent));
 }
 
+namespace {
+// A list this short is made at once; a longer one into an empty grid a cell at a time, for this
+// part of a frame.
+constexpr int kPetsMadeAtOnce = 3;
+constexpr std::chrono::microseconds kPetsFillPart{1500};
+}  // namespace
+
 void PetsOsaGridAdapter::SetData(const std::vector<PetsGalleryItem>& pets) {
   // The cells in view are bound again where they stand: a new list makes cells only for the count
   // it adds.
   _data = pets;
+  StopCoroutine(_fillRoutine);
+  _fillRoutine = {};
   if (!Ready()) return;
-  _list->SetItemCount(count());
+  if (_list->itemCount() > 0 || count() <= kPetsMadeAtOnce) {
+    _list->SetItemCount(count());
+    return;
+  }
+  if (FillWhileThereIsRoom()) _fillRoutine = StartCoroutine(FillRoutine());
+}
+
+bool PetsOsaGridAdapter::FillWhileThereIsRoom() {
+  const auto started = std::chrono::steady_clock::now();
+  // The first cell is always made, so the fill never stalls.
+  do {
+    const int shown = std::min(count(), _list->itemCount() + 1);
+    _list->SetItemCount(shown);
+    if (shown >= count()) return false;
+    // Rows past the view make no cells: the rest of the list comes at once.
+    if (!_list->ViewForIndex(shown - 1)) {
+      _list->SetItemCount(count());
+      return false;
+    }
+  } while (std::chrono::steady_clock::now() - started < kPetsFillPart);
+  return true;
+}
+
+engine::Routine PetsOsaGridAdapter::FillRoutine() {
+  do co_await engine::NextFrame();
+  while (Ready() && FillWhileThereIsRoom());
+  _fillRoutine = {};
+}
+
+void PetsOsaGridAdapter::OnHidden() {
+  // A grid hidden while it fills has the whole list when it comes back.
+  if (_fillRoutine.IsRunning()) {
+    StopCoroutine(_fillRoutine);
+    _fillRoutine = {};
+    if (Ready()) _list->SetItemCount(count());
+  }
 }
 
 void PetsOsaGridAdapter::SetDataInItem(const PetsGalleryItem& pet) {
@@ -242,11 +300,13 @@ void PetsOsaGridAdapter::BindRow(engine::SceneObject* row, int index) {
 namespace {
 [[maybe_unused]] const bool kPetItemViewsRegistered = [] {
   engine::ComponentRegistry::Register<Vorl::PetGridItem>("PetGridItem");
+  engine::ComponentRegistry::Register<Vorl::PetShortInfoItem>("PetShortInfoItem");
   engine::ComponentRegistry::Register<Vorl::PetLevelItem>("PetLevelItem");
   engine::ComponentRegistry::Register<Vorl::StarsPanelView>("StarsPanelView");
   engine::ComponentRegistry::Register<Vorl::RarityColorComponent>("RarityColorComponent");
   engine::ComponentRegistry::Register<Vorl::PetResourceView>("PetResourceView");
   engine::ComponentRegistry::Register<Vorl::PetBoxView>("PetBoxView");
+  engine::ComponentRegistry::Register<Vorl::PetBoxViewWithCount>("PetBoxViewWithCount");
   engine::ComponentRegistry::Register<Vorl::FoodGridItem>("FoodGridItem");
   engine::ComponentRegistry::Register<Vorl::PetsOsaGridAdapter>("PetsOsaGridAdapter");
   return true;

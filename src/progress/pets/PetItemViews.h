@@ -93,6 +93,16 @@ class PetBoxView : public engine::Component, public UI::DeclaredParts {
   VORL_OPTIONAL_PART(::RemoteRawImage, _petBoxImage);
 };
 
+// A pet box with a count: the box's count times the multiplier.
+class PetBoxViewWithCount : public PetBoxView {
+ public:
+  void Initialize(const std::shared_ptr<PetBox>& petBox, int64_t multiply);
+  engine::Text* amountText() const { return _amount; }
+
+ private:
+  VORL_OPTIONAL_PART(engine::Text, _amount);
+};
+
 // The food badge: its picture and "x" with the count; as a list item it shows a food product.
 class FoodGridItem : public engine::Component, public UI::DeclaredParts, public Widgets::IItemView<ProductBasic> {
  public:
@@ -159,19 +169,34 @@ class PetGridItem : public BasePetItem, public Widgets::IItemView<PetsGalleryIte
   std::function<void(const PetsGalleryItem&)> _onPetPressed;
 };
 
+// A pet shown among prizes or offers: always the lock mark beside its level.
+class PetShortInfoItem : public BasePetItem {
+ public:
+  void Initialize(const PetsGalleryItem& pet);
+};
+
 // The grid of pet cards: a press reports the pet, a card's life timer its end.
 class PetsOsaGridAdapter : public Widgets::SimpleOsaGridAdapter<PetsGalleryItem> {
  public:
   void Initialize(std::function<void(const PetsGalleryItem&)> petEvent, PetTimeEnded onTimeEnded);
+  // A grid that has cells binds them again where they stand. An empty grid makes the cells in
+  // view a cell at a time, as many as fit a part of a frame, the rest over the next frames.
   void SetData(const std::vector<PetsGalleryItem>& pets);
   // Replaces the pet of the same id and binds its card again.
   void SetDataInItem(const PetsGalleryItem& pet);
+  // The cells of an empty grid's first fill are still being made.
+  bool filling() const { return _fillRoutine.IsRunning(); }
 
  protected:
   void BindRow(engine::SceneObject* row, int index) override;
+  void OnHidden() override;
 
  private:
+  // Grows the grid a cell at a time while the part's time lasts; true while cells remain.
+  bool FillWhileThereIsRoom();
+  engine::Routine FillRoutine();
   PetTimeEnded _onTimeEnded;
+  engine::RoutineHandle _fillRoutine;
 };
 
 }  // namespace Vorl

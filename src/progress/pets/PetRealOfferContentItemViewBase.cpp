@@ -12,7 +12,7 @@
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "net/records/ProfileCarriedRecords.h"
-#include "progress/pets/PetBoxProductView.h"
+#include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetOffersController.h"
 #include "shop/payments/bank/ProductSlotWithHint.h"
 
@@ -36,7 +36,7 @@ PetRealOfferContentItemViewBase::~PetRealOfferContentItemViewBase() = default;
 void PetRealOfferContentItemViewBase::OnCreated() {
   engine::SceneObject* root = sceneObject();
   BindDeclaredParts(engine::TemplateParts(root));
-  if (!_petBoxView) _petBoxView = root->FindComponentInChildren<PetBoxProductView>(true);
+  if (!_petBoxView) _petBoxView = root->FindComponentInChildren<PetBoxViewWithCount>(true);
   if (!_rewardTemplate) _rewardTemplate = engine::Prefabs::FindTemplate(root, "_productSlotTemplate");
   if (_bound || !_buyButton) return;
   _bound = true;
@@ -67,6 +67,7 @@ void PetRealOfferContentItemViewBase::Initialize(const Config::PetOfferContent& 
 void PetRealOfferContentItemViewBase::InitializePetInfo() {
   _rewards.clear();
   _petBoxCount = 0;
+  _petBoxMultiplier = 0;
   const Config::Pet* pet = offeredPet();
   if (!pet) {
     Logg::LogError("[PetRealOfferContentItemViewBase] _petOfferContent.pets.IsNullOrEmpty()");
@@ -80,6 +81,7 @@ void PetRealOfferContentItemViewBase::InitializePetInfo() {
       const int32_t maxTicks = pet->production->maxTickAmount;
       // The boxes of a day: one box per full storage; a storage of no size counts once.
       const int64_t multiplier = maxTicks > 0 ? ticks / maxTicks : 1;
+      _petBoxMultiplier = multiplier;
       _petBoxCount = static_cast<int64_t>(std::min<uint64_t>(
           SaturatingProduct(static_cast<uint64_t>(std::max(box->count, 0)), multiplier), static_cast<uint64_t>(INT32_MAX)));
     }
@@ -91,13 +93,9 @@ void PetRealOfferContentItemViewBase::ShowRewards() {
   if (_rewardsPanel) _rewardSlots->Fill(_rewards, _rewardTemplate, _rewardsPanel, nullptr, ProductSize::middle, nullptr);
   if (!_petBoxView) return;
   const Config::Pet* pet = offeredPet();
-  if (_petBoxCount > 0 && pet && pet->production && pet->production->petBox) {
-    PetBox shown = *pet->production->petBox;
-    shown.count = static_cast<int32_t>(_petBoxCount);
-    _petBoxView->Initialize(shown);
-  } else {
-    _petBoxView->sceneObject()->SetActive(false);
-  }
+  // No box a day (none yielded, or a storage that fills less than once a day): the view hides.
+  std::shared_ptr<PetBox> box = _petBoxCount > 0 && pet && pet->production ? pet->production->petBox : nullptr;
+  _petBoxView->Initialize(box, _petBoxMultiplier);
 }
 
 std::string PetRealOfferContentItemViewBase::OldPriceText(const std::string& localizedPrice, double price, int32_t discount) {
@@ -131,6 +129,15 @@ void PetRealOfferContentItemViewBase::InitializeStoreInfo() {
     _oldPriceText->SetText(old);
     _oldPriceText->sceneObject()->SetActive(!old.empty());
   }
+}
+
+void PetRealOfferContentItemViewBase::ShowDiscount() {
+  if (!_discountText) return;
+  const int32_t discount = _petOfferContent.discount;
+  const bool shown = discount > 0 && discount <= 100;
+  if (!shown && discount != 0) Logg::LogWarning("[PetRealOfferContentItemViewBase] A discount out of range: " + std::to_string(discount));
+  _discountText->SetText(shown ? "-" + std::to_string(discount) + "%" : std::string());
+  _discountText->sceneObject()->SetActive(shown);
 }
 
 void PetRealOfferContentItemViewBase::SetButtonInteractable(bool value) {

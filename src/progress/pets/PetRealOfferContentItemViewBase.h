@@ -25,7 +25,7 @@ class ProductSlots;
 
 namespace Vorl {
 
-class PetBoxProductView;
+class PetBoxViewWithCount;
 
 class PetRealOfferContentItemViewBase : public engine::Component, public UI::DeclaredParts {
  public:
@@ -53,6 +53,7 @@ class PetRealOfferContentItemViewBase : public engine::Component, public UI::Dec
   engine::Text* discountText() const { return _discountText; }
   engine::Text* descriptionText() const { return _descriptionText; }
   engine::Button* buyButton() const { return _buyButton; }
+  PetBoxViewWithCount* petBoxView() const { return _petBoxView; }
 
  protected:
   void OnCreated() override;
@@ -60,6 +61,9 @@ class PetRealOfferContentItemViewBase : public engine::Component, public UI::Dec
   virtual void InitializeDescription() = 0;
   virtual void InitializePetInfo();
   void InitializeStoreInfo();
+  // The discount's text ("-30%"), shown for a discount of a part of the price; one past the whole
+  // price is none a player can be shown.
+  void ShowDiscount();
   // The offered pet: the first of the content's pets, or none.
   const Config::Pet* offeredPet() const;
 
@@ -75,7 +79,8 @@ class PetRealOfferContentItemViewBase : public engine::Component, public UI::Dec
   void OnBuyPressed();
   void ShowRewards();
   VORL_OPTIONAL_PART(engine::Button, _buyButton);
-  PetBoxProductView* _petBoxView = nullptr;
+  PetBoxViewWithCount* _petBoxView = nullptr;
+  int64_t _petBoxMultiplier = 0;
   engine::SceneObject* _rewardTemplate = nullptr;
   std::unique_ptr<Payments::ProductSlots> _rewardSlots;
   std::vector<ProductBasic> _rewards;

@@ -3,6 +3,7 @@
 // name, level), a day of its yield, the food the pack brings with the pets' food picture, the
 // widget's description, the discount and the store price with the old one crossed out.
 
+#include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetRealOfferContentItemViewBase.h"
 
 namespace Vorl {
@@ -13,7 +14,8 @@ class PetRealOfferWidgetContentItemView : public PetRealOfferContentItemViewBase
  public:
   void Initialize(const Config::PetOfferContent& content, BuyAction buyAction) override;
   engine::Text* foodCount() const { return _foodCount; }
-  engine::Text* petNameText() const { return _petNameText; }
+  PetShortInfoItem* petShortInfoItem() const { return _petShortInfoItems; }
+  engine::Text* petNameText() const;
 
  protected:
   void OnCreated() override;
@@ -23,10 +25,7 @@ class PetRealOfferWidgetContentItemView : public PetRealOfferContentItemViewBase
 
  private:
   VORL_OPTIONAL_PART(engine::Text, _foodCount);
-  // The short pet card's parts.
-  VORL_OPTIONAL_PART(engine::Text, _petPicture);
-  VORL_OPTIONAL_PART(engine::Text, _petNameText);
-  VORL_OPTIONAL_PART(engine::Text, _petLevelText);
+  VORL_OPTIONAL_PART(PetShortInfoItem, _petShortInfoItems);
   PetsSpriteChanger* _foodIconSpriteChanger = nullptr;
 };
 

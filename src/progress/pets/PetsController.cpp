@@ -574,10 +574,13 @@ void PetsController::CheckTemporaryPetLeavingDlgShow(const PetPtr& pet) {
   RemoveDeadTemporaryPet(pet);
 }
 
-engine::Routine PetsController::BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId) {
-  if (!_netService) co_return;
-  auto answer = state->SubProgressWithResult<std::shared_ptr<Network::PetBuyFeedResponse>>(1);
-  co_await _netService->BuyFood(answer, offerId);
+engine::Routine PetsController::BuyFood(std::shared_ptr<ProgressWithResultState<std::shared_ptr<Network::PetBuyFeedResponse>>> state,
+                                        int32_t offerId) {
+  if (!_netService) {
+    state->OnFailed("no pets service");
+    co_return;
+  }
+  co_await _netService->BuyFood(state, offerId);
 }
 
 engine::Routine PetsController::GetTop(
@@ -613,9 +616,19 @@ engine::Routine PetsController::GetStorage(Merovint::Utils::ProgressStatePtr sta
   }
 }
 
-void PetsController::ShowStorageDialog(bool needRequest) {
-  (void)needRequest;
-  if (isEnabled) AskDialog("PetsStorageDialog");
+void PetsController::ShowStorageDialog(bool fastOpen) {
+  const auto pets = Config::Current::petsConfig();
+  if (!isEnabled || !pets || !pets->petStorage) return;
+  if (fastOpen) {
+    AskDialog("PetsStorageDialog");
+    return;
+  }
+  // The storage's points as the server has them now, then the dialog; none for the next account.
+  auto state = std::make_shared<ProgressState>();
+  const uint64_t epoch = _epoch;
+  Start(Then(GetStorage(state), [this, epoch] {
+    if (epoch == _epoch) AskDialog("PetsStorageDialog");
+  }));
 }
 
 void PetsController::OpenStorage(std::function<void()> onCompleted, Failed onFailed) {

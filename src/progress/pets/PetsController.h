@@ -30,6 +30,7 @@ class ModulesController;
 namespace Network {
 class BackendConnection;
 struct PetGetTopResponse;
+struct PetBuyFeedResponse;
 namespace Events {
 struct PetAddResource;
 struct PetUpdateCheckpointVorlPassPoints;
@@ -193,7 +194,9 @@ class PetsController {
   std::vector<std::string> dialogsAsked;
 
   // Routines whose result and failure land on the caller's state.
-  engine::Routine BuyFood(Merovint::Utils::ProgressStatePtr state, int32_t offerId);
+  // Buys the coin pack of that id; the answer says whether the server sold it.
+  engine::Routine BuyFood(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetBuyFeedResponse>>> state,
+                          int32_t offerId);
   // The pets rating as the server answers it, on the caller's result-carrying state.
   engine::Routine GetTop(std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::shared_ptr<Network::PetGetTopResponse>>> state);
   // Another player's current location; a failed fetch leaves the result empty and fails nothing.
@@ -203,8 +206,8 @@ class PetsController {
   // Stores the storage record the server answers.
   engine::Routine GetStorage(Merovint::Utils::ProgressStatePtr state);
   void OpenStorage(std::function<void()> onCompleted, Failed onFailed);
-  // The storage dialog; with `needRequest` it is shown without fetching the storage again.
-  void ShowStorageDialog(bool needRequest);
+  // The storage's dialog: at once with `fastOpen`, otherwise once the storage's points came anew.
+  void ShowStorageDialog(bool fastOpen);
 
   // Asks the server for the pets a reward granted; any it names go to the pets-received dialog.
   void GetRewardedPets();

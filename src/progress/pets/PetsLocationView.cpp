@@ -336,6 +336,10 @@ void PetsLocationView::Bind() {
   if (!_floorTemplate) _floorTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_floorViewTemplate");
 }
 
+void PetsLocationView::HideAllElements() {
+  for (PetsFloorView* pooled : _floorViewsPool) pooled->SetActive(false);
+}
+
 PetsFloorView* PetsLocationView::GetPetFloorItemView() {
   if (!_floorViewsPool.empty()) {
     PetsFloorView* view = _floorViewsPool.front();
@@ -352,7 +356,7 @@ PetsFloorView* PetsLocationView::GetPetFloorItemView() {
 void PetsLocationView::Initialize(Config::PetLocation* location, PetPressed onPetPressed, std::weak_ptr<void> owner) {
   Bind();
   StopMakingFloors();
-  for (PetsFloorView* pooled : _floorViewsPool) pooled->SetActive(false);
+  HideAllElements();
   _onPetPressed = std::move(onPetPressed);
   if (location) {
     // A house of more floors than a player can climb shows its first ones.

@@ -187,6 +187,8 @@ class PetsLocationView : public engine::Component, public UI::DeclaredParts {
  private:
   void Bind();
   PetsFloorView* GetPetFloorItemView();
+  // Every floor view waiting in the pool is hidden.
+  void HideAllElements();
   // Makes the next floors while this frame has room; true when some are left for later frames.
   bool MakeFloorsWhileThereIsRoom();
   engine::Routine MakeFloorsRoutine();

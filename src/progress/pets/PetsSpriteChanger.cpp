@@ -4,6 +4,12 @@
 #include "net/records/PetRecords.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "core/utils/log/Logg.h"
+#include "engine/net/HostAllowList.h"
+#include "engine/ui/TemplateValue.h"
+#include "progress/pets/PetsResourcesProvider.h"
+#include "ui/dialogs/common/DialogSupport.h"
+#include "ui/widgets/RemoteRawImage.h"
 
 namespace Vorl {
 
@@ -22,8 +28,43 @@ void PetsSpriteChanger::UpdateSprite() {
     }
 }
 
+void PetsLocalizeLoader::OnCreated() {
+  _text = sceneObject()->FindComponent<engine::Text>();
+  if (const auto key = engine::TemplateValue(sceneObject(), "_locKeyTemplate")) _locKeyTemplate = *key;
+}
+
+void PetsLocalizeLoader::OnShown() {
+  if (_shownOnce) return;
+  _shownOnce = true;
+  const auto config = GameConfig::ModuleConfig<Config::PetsConfig>();
+  if (!config || !GameConfig::ModuleEnabled<Config::PetsConfig>() || !_text || _locKeyTemplate.empty()) return;
+  _text->SetText(UI::Dialogs::Loc(_locKeyTemplate + std::to_string(config->type), _text->text()));
+}
+
+void PetsRemoteRawLoader::OnCreated() {
+  _img = sceneObject()->FindComponent<::RemoteRawImage>();
+  if (const auto file = engine::TemplateValue(sceneObject(), "_filename")) _filename = *file;
+}
+
+void PetsRemoteRawLoader::OnShown() {
+  if (_shownOnce || !_img) return;
+  _shownOnce = true;
+  const std::string url = PetsResourcesProvider::GetPetTutorialInterfaceImageUrl(_filename);
+  if (url.empty()) return;
+  const std::vector<std::string> none;
+  const auto& hosts = GameConfig::hasInstance() ? GameConfig::instance()->dependencies().contentHosts : none;
+  if (!engine::IsAddressOnHosts(url, hosts)) {
+    Logg::LogError("[PetsRemoteRawLoader] The pets' picture is not an https address on the content hosts; it is not fetched");
+    return;
+  }
+  _requested = url;
+  _img->Load(url, 0.3f);
+}
+
 [[maybe_unused]] const bool kPetsSpriteChangerRegistered = [] {
   engine::ComponentRegistry::Register<PetsSpriteChanger>("PetsSpriteChanger");
+  engine::ComponentRegistry::Register<PetsLocalizeLoader>("PetsLocalizeLoader");
+  engine::ComponentRegistry::Register<PetsRemoteRawLoader>("PetsRemoteRawLoader");
   return true;
 }();
 

@@ -1,6 +1,7 @@
 #pragma once
-// Puts the picture of the pets' current variant on its object's image: the variant is the pets
-// configuration's type, and each variant's picture is a row of the component's table.
+// What follows the pets' current variant (the pets configuration's type): the picture of its row
+// on its object's image, a text by the variant's key, and a tutorial picture of the variant's art
+// from the content host.
 
 #include <cstdint>
 #include <string>
@@ -8,8 +9,11 @@
 
 #include "engine/loop/Scene.h"
 
+class RemoteRawImage;
+
 namespace engine {
 class Image;
+class Text;
 }
 
 namespace Vorl {
@@ -34,6 +38,42 @@ class PetsSpriteChanger : public engine::Component {
  private:
   engine::Image* _image = nullptr;
   bool _initialized = false;
+};
+
+// Sets its object's text, when first shown with the pets on, to the localised text of the key
+// template followed by the variant ("ostrel_pet_title_" and 2), the text the template shows being
+// the default. The template names the key in its "_locKeyTemplate" value.
+class PetsLocalizeLoader : public engine::Component {
+ public:
+  std::string _locKeyTemplate;
+
+ protected:
+  void OnCreated() override;
+  void OnShown() override;
+
+ private:
+  engine::Text* _text = nullptr;
+  bool _shownOnce = false;
+};
+
+// Loads the variant's tutorial picture of the template's "_filename" value into its object's
+// remote image when first shown. Only an https address on the content hosts is fetched; without
+// one, and when the file is missing or no picture, the image stays empty and the template's own
+// picture shows.
+class PetsRemoteRawLoader : public engine::Component {
+ public:
+  std::string _filename;
+  // The address asked for; empty when nothing was fetched.
+  const std::string& requested() const { return _requested; }
+
+ protected:
+  void OnCreated() override;
+  void OnShown() override;
+
+ private:
+  ::RemoteRawImage* _img = nullptr;
+  bool _shownOnce = false;
+  std::string _requested;
 };
 
 }  // namespace Vorl

@@ -8,12 +8,18 @@
 #include "app/lobby/StoreEndToEndSupport.h"
 #include "data/config/GameConfig.h"
 #include "net/records/PetRecords.h"
+#include "dialogs/games/PetRealOffersDialog.h"
+#include "dialogs/games/PetsReceiveDialog.h"
 #include "dialogs/shop/BankDialog.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetOffersController.h"
+#include "progress/pets/PetItemViews.h"
+#include "progress/pets/PetRealOfferDialogContentItemView.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
+#include "progress/pets/PetsLocationView.h"
+#include "platform/PlatformStore.h"
 #include "progress/pets/PetRealOfferWidgetView.h"
 #include "engine/ui/Ui.h"
 #include "sandbox/OptionsWorld.h"
@@ -71,6 +77,10 @@ TEST_F(PetsOfferEndToEndTest, TheBanksPetsOfferSellsItsPackOnceAndTheServersVeri
   ASSERT_TRUE(StepUntil([&] { return initializer->game().mobilePayments->isInitialized(); }, 600));
   ASSERT_TRUE(StepUntil([&] { return !asked.empty(); }, 600)) << "the start-up asks for the offer's dialog once the store sells";
   EXPECT_EQ(asked, std::vector<std::string>{"auto"});
+  // The player closes the offer's own dialog and buys in the bank.
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetRealOffersDialog>() != nullptr; }, 300));
+  Dialog<Vorl::FeatureDialogs::PetRealOffersDialog>()->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetRealOffersDialog>() == nullptr; }, 300));
   ASSERT_GT(Offers().GetLeftTimer(), 0);
   int completed = 0;
   Offers().onCompleted.Add([&] { ++completed; });
@@ -142,6 +152,70 @@ TEST_F(PetsOfferEndToEndTest, APurchaseVerifiedAfterItsWidgetWentStillEndsTheOff
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(payments->credits, 1);
   EXPECT_EQ(Vorl::PetOffersController::config(), nullptr);
+}
+
+// The offer's own dialog as the start-up opens it: the fox alive in its place with its stars,
+// name, level and food, a day of its yield, the store's price and the old one. A purchase the
+// server fails gives the button back; the next, verified, shows what came, ends the offer and
+// closes the dialog.
+TEST_F(PetsOfferEndToEndTest, TheOffersDialogShowsTheFoxAndItsVerifiedPurchaseEndsTheOfferAndShowsWhatCame) {
+  using Vorl::FeatureDialogs::PetRealOffersDialog;
+  using Vorl::FeatureDialogs::PetRealOffersDialogView;
+  StartApp();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "LobbyScreen" && !LoadingVisible() && Lobby(); }, 900)) << "no lobby";
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetRealOffersDialog>() != nullptr; }, 1200)) << "the start-up shows the offer's dialog";
+  int completed = 0;
+  Offers().onCompleted.Add([&] { ++completed; });
+  auto* view = dynamic_cast<PetRealOffersDialogView*>(Dialog<PetRealOffersDialog>()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->title()->text(), "Pets offer");
+  EXPECT_TRUE(view->timer()->InProgress());
+  ASSERT_EQ(view->contentItemViews().size(), 1u);
+  Vorl::PetRealOfferDialogContentItemView* item = view->contentItemViews().front();
+  ASSERT_TRUE(StepUntil([&] { return item->petsAnimationContainer()->petView() != nullptr; }, 120)) << "the fox stands in its place";
+  EXPECT_EQ(item->petsAnimationContainer()->petView()->pet()->name, "Fennec <i>Fox</i>");
+  // The server's name as typed, never as markup; our level text and the food's picture after it.
+  const std::string title = item->petInfoTitleText()->text();
+  EXPECT_EQ(title.rfind("Fennec <lt>i>Fox<lt>/i> 1 level + ", 0), 0u) << title;
+  EXPECT_EQ(title.find("<i>"), std::string::npos) << title;
+  EXPECT_NE(title.find(" 30"), std::string::npos) << title;
+  EXPECT_EQ(item->starsPanel()->shownStars(), 2) << "an uncommon fox";
+  EXPECT_EQ(item->priceText()->text(), "4.99 €");
+  EXPECT_EQ(item->oldPriceText()->text(), "10 €");
+  EXPECT_EQ(item->discountText()->text(), "-50%");
+  EXPECT_EQ(item->descriptionText()->text(), "A fox and food for its first days");
+  ASSERT_EQ(item->rewards().size(), 1u);
+  EXPECT_EQ(item->rewards().front().count, 3u * 1440);
+  EXPECT_EQ(item->petBoxView()->amountText()->text(), std::to_string(item->petBoxCount()));
+
+  // The store fails the first purchase: nothing is credited and the button is back.
+  platform::PlatformStore::Script().next = {platform::PlatformStore::Outcome::Fail};
+  ASSERT_TRUE(item->buyButton()->interactable());
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  EXPECT_FALSE(item->buyButton()->interactable());
+  ASSERT_TRUE(StepUntil([&] { return item->buyButton()->interactable(); }, 900)) << "a failed purchase gives the button back";
+  EXPECT_EQ(payments->credits, 0);
+  EXPECT_EQ(completed, 0);
+  ASSERT_NE(Dialog<PetRealOffersDialog>(), nullptr);
+
+  server.HoldAnswers("api/payment/googlePlay");
+  item->buyButton()->Click();
+  item->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600));
+  Step(30);
+  EXPECT_EQ(server.HeldCount("api/payment/googlePlay"), 1u) << "one press, one purchase";
+  EXPECT_EQ(completed, 0) << "nothing before the server verified it";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return completed > 0 && Dialog<PetRealOffersDialog>() == nullptr; }, 600));
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_EQ(Vorl::PetOffersController::config(), nullptr);
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetsReceiveDialog>() != nullptr; }, 300)) << "what came is shown";
+  auto* received = dynamic_cast<Vorl::FeatureDialogs::PetsReceiveDialogView*>(Dialog<Vorl::FeatureDialogs::PetsReceiveDialog>()->view());
+  ASSERT_TRUE(received);
+  EXPECT_EQ(received->shownPets(), 1u);
+  EXPECT_TRUE(received->foodShown());
 }
 
 }  // namespace

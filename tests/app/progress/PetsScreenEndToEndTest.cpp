@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/shell/PushNotifications.h"
 #include "app/shell/VorlNotifications.h"
@@ -20,7 +22,9 @@
 #include "progress/pets/PetsController.h"
 #include "progress/pets/PetsGalleryScreen.h"
 #include "progress/pets/PetsMergeView.h"
+#include "dialogs/games/PetOffersDialog.h"
 #include "dialogs/games/PetsReceiveDialog.h"
+#include "progress/pets/PetOfferViews.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetRealOfferWidgetContentItemView.h"
 #include "progress/pets/PetRealOfferWidgetView.h"
@@ -93,6 +97,59 @@ class PetsScreenEndToEndTest : public TableStartupTest {
   sandbox::PetsWorld pets;
 };
 
+// The shop from the house's food button: two coin packs and the store's basket. A pack the balance
+// cannot pay asks for coins and sends nothing; one it can is bought once, every button off while
+// it runs, and its food reaches the stock and the received dialog.
+TEST_F(PetsScreenEndToEndTest, TheShopSellsACoinPackOnceAndOneThePlayerCannotPayAsksForCoins) {
+  using Vorl::FeatureDialogs::PetOffersDialog;
+  using Vorl::FeatureDialogs::PetOffersDialogView;
+  Start();
+  ASSERT_TRUE(Open());
+  std::vector<std::string> requested;
+  uiManager->onDialogRequested.Add([&](const Vorl::UI::UiTypePtr& type, const std::any&) { requested.push_back(type->name()); });
+  Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_foodButton"));
+  ASSERT_TRUE(StepUntil([&] { return Dialog<PetOffersDialog>() != nullptr; }, 300));
+  auto* view = dynamic_cast<PetOffersDialogView*>(Dialog<PetOffersDialog>()->view());
+  ASSERT_TRUE(view);
+  const std::vector<Vorl::PetOfferViewBase*> packs = view->offersView();
+  ASSERT_EQ(packs.size(), 3u);
+  EXPECT_TRUE(view->realOfferWidgetViews().empty()) << "no timed offer runs";
+  Vorl::PetOfferViewBase* snack = packs[0];
+  Vorl::PetOfferViewBase* feast = packs[1];
+  auto* basket = dynamic_cast<Vorl::PetOfferViewMax*>(packs[2]);
+  ASSERT_TRUE(basket);
+  EXPECT_EQ(snack->foodCount()->text(), "x10");
+  EXPECT_NE(snack->priceText()->text().find(" 50"), std::string::npos);
+  EXPECT_EQ(basket->title()->text(), "Big <b>basket</b>") << "the server's title as typed";
+  EXPECT_EQ(basket->description()->text(), "With 1 pet box");
+  EXPECT_EQ(basket->foodCount()->text(), "x120");
+
+  Click(feast->buyButton());
+  Step(10);
+  // Told the coins are short (the bank's dialog, or a message where no store sells).
+  ASSERT_FALSE(requested.empty());
+  EXPECT_TRUE(requested.back() == "NotEnoughMoneyDialog" || requested.back() == "MessageDialog") << requested.back();
+  for (auto* shown : uiManager->visibleDialogs())
+    if (shown->typeName() == requested.back()) shown->view()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return uiManager->visibleDialogs().size() == 1; }, 300)) << "the shop alone again";
+  EXPECT_EQ(server.RequestCount("api/collectionPets/buyFeed"), 0u);
+  EXPECT_TRUE(feast->buyButton()->interactable());
+
+  ASSERT_GE(sandbox::Answer::StatusMoney(), 50);
+  server.HoldAnswers("api/collectionPets/buyFeed");
+  Click(snack->buyButton());
+  Click(snack->buyButton());
+  EXPECT_FALSE(basket->buyButton()->interactable()) << "every button is off while a purchase runs";
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/buyFeed") == 1; }, 300));
+  Step(10);
+  EXPECT_EQ(server.HeldCount("api/collectionPets/buyFeed"), 1u) << "one press, one purchase";
+  server.StopHolding("api/collectionPets/buyFeed");
+  ASSERT_TRUE(StepUntil([&] { return Dialog<Vorl::FeatureDialogs::PetsReceiveDialog>() != nullptr; }, 300)) << "over the shop";
+  EXPECT_EQ(pets.foodPacksBought, 1);
+  EXPECT_EQ(View()->foodPanel()->countText()->text(), "30");
+  EXPECT_TRUE(basket->buyButton()->interactable());
+}
+
 TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAndFeedingCostsTheServersFoodOnce) {
   Start();
   ASSERT_TRUE(Open());
@@ -109,6 +166,18 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   EXPECT_EQ(View()->foodPanel()->countText()->text(), "20");
   EXPECT_NE(View()->storageIcon()->amountText()->text().find("40"), std::string::npos);
   EXPECT_TRUE(View()->storageIcon()->pointShown());
+  // The storage icon asks the server for the storage's points first, then opens its dialog.
+  {
+    auto& asked = initializer->game().petsController->dialogsAsked;
+    const size_t before = std::count(asked.begin(), asked.end(), "PetsStorageDialog");
+    server.HoldAnswers("api/collectionPets/getStorage");
+    View()->storageIcon()->Press();
+    ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/collectionPets/getStorage") == 1; }, 300));
+    EXPECT_EQ(static_cast<size_t>(std::count(asked.begin(), asked.end(), "PetsStorageDialog")), before) << "not before the points came";
+    server.StopHolding("api/collectionPets/getStorage");
+    ASSERT_TRUE(StepUntil([&] { return static_cast<size_t>(std::count(asked.begin(), asked.end(), "PetsStorageDialog")) == before + 1; }, 300));
+    Step(5);
+  }
   // The glow blinks: on for a second, off for the next.
   const float before = PetOf("p-cat")->outlineWidth();
   Step(62, 1.0f / 60);
@@ -309,7 +378,8 @@ class PetsGalleryEndToEndTest : public PetsScreenEndToEndTest {
   bool OpenGallery() {
     if (!Open()) return false;
     Click(engine::TemplateParts(View()->sceneObject()).Find<engine::Button>("_galleryButton"));
-    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0; }, 4000);
+    // The cards in view come over the first frames.
+    return StepUntil([&] { return Gallery() && !LoadingVisible() && Gallery()->grid()->count() > 0 && !Gallery()->grid()->filling(); }, 4000);
   }
   Vorl::PetsGalleryItem PetById(const std::string& id) const {
     for (const auto& pet : Gallery()->grid()->GetData())

@@ -70,6 +70,41 @@ TEST_F(SceneTest, InactiveParentDefersCreationAndDisablesChildren) {
   EXPECT_EQ(Scene::Find("child"), child);
 }
 
+// A component that switches a child off while its own object is being hidden.
+class ChildSwitcher : public Component {
+ public:
+  SceneObject* child = nullptr;
+ protected:
+  void OnHidden() override {
+    g_calls.push_back("switcher:OnHidden");
+    if (child) child->SetActive(false);
+  }
+};
+
+TEST_F(SceneTest, AChildSwitchedOffFromItsAncestorsOnHiddenHearsItAndIsShownAgainLater) {
+  auto* parent = SceneObject::Create("parent");
+  auto* switcher = parent->MakeComponent<ChildSwitcher>();
+  auto* child = SceneObject::Create("child", parent);
+  auto* grandchild = SceneObject::Create("grandchild", child);
+  child->MakeComponent<Probe>("c");
+  grandchild->MakeComponent<Probe>("g");
+  switcher->child = child;
+  g_calls.clear();
+  parent->SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"switcher:OnHidden", "c:OnHidden", "g:OnHidden"}));
+  // Shown again with its ancestor, it hears it once more.
+  g_calls.clear();
+  parent->SetActive(true);
+  child->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"c:OnShown", "g:OnShown"}));
+  // An object that was off before its ancestor hid hears nothing.
+  child->SetActive(false);
+  g_calls.clear();
+  switcher->child = nullptr;
+  parent->SetActive(false);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"switcher:OnHidden"}));
+}
+
 TEST_F(SceneTest, PreferencesPersistAcrossReload) {
   Preferences::SetInt("i", 42);
   Preferences::SetFloat("f", 1.5f);

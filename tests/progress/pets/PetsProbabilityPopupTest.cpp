@@ -1,5 +1,6 @@
 // The pet box's odds popup on its own prefab: the rows the server's texts show, in the template's
-// order whatever the list's, only the exact "0%" hidden, and no popup for a box the odds omit.
+// order whatever the list's, only the exact "0%" hidden, and no popup for a box the odds omit;
+// the gallery's grid filled from empty over frames, ending with every pet.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/ui/UiElements.h"
 #include "engine/ui/UiControls.h"
 #include "net/records/PetRecords.h"
+#include "progress/pets/PetItemViews.h"
 #include "progress/pets/PetsProbabilityPopup.h"
 #include "progress/pets/PetsScreenWidgets.h"
 #include "support/TestSupport.h"
@@ -111,6 +113,61 @@ TEST_F(PetsProbabilityPopupTest, TheSlotsInfoCountsTheOccupiedPlacesAndHintsOnly
     Step();
     EXPECT_EQ(info->hintShown(), !c.full);
   }
+}
+
+class PetsGalleryGridTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SceneObject::Create("GameConfig")->MakeComponent<Vorl::GameConfig>();
+    screen = engine::Prefabs::Instantiate("Scenes/hdpi/PetsGalleryScreen", engine::Ui::canvas());
+    engine::SceneObject* grid = screen ? screen->FindChild("_galleryGridAdapter", true) : nullptr;
+    adapter = grid ? grid->FindComponent<Vorl::PetsOsaGridAdapter>() : nullptr;
+    if (adapter) adapter->Initialize(nullptr, nullptr);
+    Step(2);
+    for (int i = 0; i < 60; ++i) {
+      auto pet = std::make_shared<Vorl::Config::Pet>();
+      pet->id = "p" + std::to_string(i);
+      pet->name = "Pet " + std::to_string(i);
+      pet->type = 1 + i % 6;
+      pet->rarity = Vorl::Config::PetRarityTypes::common;
+      pet->level = 1;
+      pets.push_back(pet);
+    }
+  }
+  std::string FirstCellsPet() const {
+    engine::SceneObject* row = adapter->list()->ViewForIndex(0);
+    auto* card = row ? row->FindComponentInChildren<Vorl::PetGridItem>(true) : nullptr;
+    return card && card->pet() ? card->pet()->id : "";
+  }
+  engine::SceneObject* screen = nullptr;
+  Vorl::PetsOsaGridAdapter* adapter = nullptr;
+  std::vector<Vorl::PetsGalleryItem> pets;
+};
+
+TEST_F(PetsGalleryGridTest, AnEmptyGridsFirstFillComesOverFramesAndEndsWithEveryPetEvenWhenHidden) {
+  ASSERT_NE(adapter, nullptr);
+  adapter->SetData(pets);
+  ASSERT_TRUE(engine::Engine::StepUntil([&] { return !adapter->filling(); }, 120)) << "the fill ends";
+  EXPECT_EQ(adapter->list()->itemCount(), 60);
+  EXPECT_EQ(FirstCellsPet(), "p0");
+  // A grid with cells binds a new list where they stand, at once.
+  std::vector<Vorl::PetsGalleryItem> reversed(pets.rbegin(), pets.rend());
+  adapter->SetData(reversed);
+  EXPECT_FALSE(adapter->filling());
+  EXPECT_EQ(adapter->list()->itemCount(), 60);
+  EXPECT_EQ(FirstCellsPet(), "p59");
+  // Emptied and filled again, then hidden before the fill ends: the whole list stands.
+  adapter->SetData({});
+  EXPECT_EQ(adapter->list()->itemCount(), 0);
+  Step();
+  adapter->SetData(pets);
+  screen->SetActive(false);
+  EXPECT_FALSE(adapter->filling());
+  EXPECT_EQ(adapter->list()->itemCount(), 60);
+  screen->SetActive(true);
+  Step(2);
+  EXPECT_EQ(FirstCellsPet(), "p0");
 }
 
 }  // namespace
