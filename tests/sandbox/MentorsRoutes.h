@@ -24,7 +24,6 @@ struct MentorsWorld {
   std::set<uint64_t> rewarded;
   std::vector<std::vector<uint64_t>> seenBatches;
   std::vector<std::vector<std::string>> confirmations;
-  bool servesRewards = true;
   // The free mentor's summary: wards by conditions passed and the coins to pick up.
   nlohmann::json summary = {{"totalWardsCount", 15}, {"newWardsCount", 4}, {"activeWardsCount", 9}, {"noConditionsPassed", 3},
                             {"oneConditionPassed", 4}, {"twoConditionsPassed", 5}, {"threeConditionsPassed", 3},
