@@ -202,6 +202,7 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.inventoryPromoController = game.inventoryPromoController.get();
   record.leaguesService = game.leaguesService.get();
   record.magicBoxesController = game.magicBoxesController;
+  record.mastersController = game.mastersController.get();
   record.mentorsService = game.mentorsService.get();
   record.moderationController = game.moderationController.get();
   record.petOffersController = game.petOffersController.get();

@@ -21,6 +21,7 @@ class HallOfFameController;
 class InventoryPromoController;
 class LeaguesService;
 class MagicBoxesController;
+class MastersController;
 class MentorsService;
 class ModerationController;
 class PetOffersController;
@@ -63,6 +64,7 @@ struct ProgressCollaborators {
   InventoryPromoController* inventoryPromoController = nullptr;
   LeaguesService* leaguesService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;
+  MastersController* mastersController = nullptr;
   MentorsService* mentorsService = nullptr;
   ModerationController* moderationController = nullptr;
   PetOffersController* petOffersController = nullptr;
