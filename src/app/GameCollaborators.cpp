@@ -203,11 +203,14 @@ void Fill(ProgressCollaborators& record, const Game& game) {
   record.clansService = game.clansService.get();
   record.dailyTaskController = game.dailyTaskController.get();
   record.datingRoutesController = game.datingRoutesController.get();
+  record.freeMentorsController = game.freeMentorsController.get();
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.hallOfFameController = game.hallOfFameController.get();
   record.inventoryPromoController = game.inventoryPromoController.get();
   record.leaguesService = game.leaguesService.get();
   record.magicBoxesController = game.magicBoxesController;
+  record.mastersController = game.mastersController.get();
+  record.mentorsService = game.mentorsService.get();
   record.moderationController = game.moderationController.get();
   record.petOffersController = game.petOffersController.get();
   record.petsController = game.petsController.get();

@@ -68,8 +68,9 @@ void InstallMastersRoutes(Sandbox& server, const OptionsWorldSpec& spec) {
   });
   server.SetHandler("api/masters/getInfo", [&server, state, refuse](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
-    return Answer::Envelope({{"padawansCount", state->padawans.size()}, {"completedQuestsCount", 4}, {"earnedCoins", 4 * kMastersQuestCoins},
-                             {"onlinePadawanIds", Json::array()}});
+    return Answer::Envelope({{"success", true}, {"padawansCount", state->padawans.size()}, {"completedQuestsCount", 4}, {"earnedCoins", 4 * kMastersQuestCoins},
+                             // The first padawan is online.
+                             {"onlinePadawanIds", state->padawans.empty() ? Json::array() : Json::array({*state->padawans.begin()})}});
   });
   server.SetHandler("api/masters/removePadawan", [&server, state, refuse, number](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");

@@ -48,6 +48,10 @@ void InstallMentorsRoutes(Sandbox& server, MentorsWorld& world) {
     return Answer::Envelope({{"success", true}, {"activeWardsCount", world.activeWards}, {"totalWardsCount", world.totalWards},
                              {"countOfCoinsReceived", world.coinsReceived}, {"wardList", page}});
   });
+  server.SetHandler("api/mentor/getStats", [&server, &world, refuse](const ReceivedRequest& r) {
+    if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
+    return Answer::Envelope(world.summary);
+  });
   server.SetHandler("api/mentor/seeNewWards", [&server, &world, refuse, ids](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
     world.seenBatches.push_back(ids(r.Json(), "userIds"));
@@ -64,12 +68,21 @@ void InstallMentorsRoutes(Sandbox& server, MentorsWorld& world) {
     world.confirmations.push_back(languages);
     return Answer::Envelope({{"result", true}});
   });
-  if (!world.servesRewards) return;
-  server.SetHandler("api/mentor/acceptReward", [&server, &world, refuse](const ReceivedRequest& r) {
+  Handler earlier = server.HandlerFor("api/mentor/acceptReward");
+  server.SetHandler("api/mentor/acceptReward", [&server, &world, refuse, earlier](const ReceivedRequest& r) {
     if (r.method != "POST" || !server.HasValidSession(r)) return refuse("no session");
     const json body = r.Json();
     const uint64_t id = body.is_object() ? body.value("wardId", uint64_t{0}) : 0;
+    // Ward 0: the free mentor's whole amount, once.
+    if (id == 0) {
+      const int coins = world.summary.value("rewardCoinsAmount", 0);
+      if (coins < 1) return Answer::Envelope({{"result", false}});
+      world.summary["rewardCoinsAmount"] = 0;
+      world.coinsReceived += coins;
+      return Answer::Envelope({{"result", true}});
+    }
     auto it = std::find_if(world.wards.begin(), world.wards.end(), [&](const json& w) { return w["profile"]["userId"] == id; });
+    if (it == world.wards.end() && earlier) return earlier(r);
     if (it == world.wards.end() || world.rewarded.count(id) || (*it).value("rewardAmount", 0) < 1)
       return Answer::Envelope({{"result", false}});
     world.rewarded.insert(id);

@@ -1,7 +1,7 @@
 #pragma once
 // The sandbox's free mentor with three pages of wards: "api/mentor/getStatistics" answers the
 // wards the client does not hold yet, a page at a time, with the mentor's totals;
-// "api/mentor/seeNewWards" records the wards seen; "api/mentor/confirmation" takes the languages;
+// "api/mentor/getStats" answers the free mentor's counts; "api/mentor/seeNewWards" records the wards seen; "api/mentor/confirmation" takes the languages;
 // and, where asked, "api/mentor/acceptReward" pays a ward's reward once (a ward without one, or
 // one the mentor does not have, is refused). Ward names and tags carry markup, shown as typed.
 #include <cstdint>
@@ -24,7 +24,10 @@ struct MentorsWorld {
   std::set<uint64_t> rewarded;
   std::vector<std::vector<uint64_t>> seenBatches;
   std::vector<std::vector<std::string>> confirmations;
-  bool servesRewards = true;
+  // The free mentor's summary: wards by conditions passed and the coins to pick up.
+  nlohmann::json summary = {{"totalWardsCount", 15}, {"newWardsCount", 4}, {"activeWardsCount", 9}, {"noConditionsPassed", 3},
+                            {"oneConditionPassed", 4}, {"twoConditionsPassed", 5}, {"threeConditionsPassed", 3},
+                            {"rewardCoinsAmount", 150}};
 
   static MentorsWorld Default();
 };

@@ -56,7 +56,7 @@ const std::vector<std::pair<std::string, std::function<Json()>>>& ModuleTable() 
       {"gifts_newbie_to_player", [] { return Json{{"gifts", {101, 102, 103}}}; }},
       {"fake_positive_answer", [] { return Json::object(); }},
       {"free_mentor", [] { return Json{{"isFreeMentor", true}, {"showPromo", false}, {"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}, {"dailyVisitCountMaxValue", 3}, {"dialogCountMaxValue", 5}, {"leagueLevelReachedMaxValue", 4}, {"wardRewardCoinsAmount", 50}}; }},
-      {"mentors", [] { return Json{{"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}}; }},
+      {"mentors", [] { return Json{{"statisticsData", {{"newWardsAmount", 4}, {"maxConditions", 3}}}, {"languageList", {"en", "ru"}}, {"activeLanguageList", {"en"}}}; }},
       {"sticker", [] {
          Json packs = Json::array();
          for (int i = 1; i <= 3; ++i) packs.push_back({{"id", i}, {"name", "Pack"}, {"minLeagueLevel", i}});

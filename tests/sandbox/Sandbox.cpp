@@ -508,6 +508,10 @@ void Sandbox::SetAnswer(const std::string& path, Answer answer) {
 }
 
 void Sandbox::SetHandler(const std::string& path, Handler handler) { _impl->handlers[path] = std::move(handler); }
+Handler Sandbox::HandlerFor(const std::string& path) const {
+  auto it = _impl->handlers.find(path);
+  return it == _impl->handlers.end() ? Handler{} : it->second;
+}
 void Sandbox::ClearAnswer(const std::string& path) { _impl->handlers.erase(path); }
 
 std::vector<ReceivedRequest> Sandbox::Requests() const { return _impl->received; }

@@ -135,6 +135,9 @@ class Sandbox {
   // The answer for a path ("api/me/get", no leading "/"), replacing the built-in one.
   void SetAnswer(const std::string& path, Answer answer);
   void SetHandler(const std::string& path, Handler handler);
+  // The handler set for a path (empty when none), for a handler that answers part of a path's
+  // requests and passes the others on.
+  Handler HandlerFor(const std::string& path) const;
   // Back to the built-in answer (or 404).
   void ClearAnswer(const std::string& path);
   // What the built-in endpoint of the request's path answers (404 when there is none): handlers

@@ -316,7 +316,6 @@ int main(int argc, char** argv) {
   sandbox::InstallMedalsRoutes(sb, socket, medals, &world.player.profile);
   // The mentor's three pages of wards; the conversations' wards keep their own rewards.
   sandbox::MentorsWorld mentors = sandbox::MentorsWorld::Default();
-  mentors.servesRewards = false;
   sandbox::InstallMentorsRoutes(sb, mentors);
   // The inventory's generic actions (told back as the server's pushes), the album's reload and
   // exchanges, and the packs' reload; after the player's routes, whose stand-ins they replace.

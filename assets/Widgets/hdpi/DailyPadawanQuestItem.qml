@@ -47,6 +47,9 @@ Item {
                 color: Theme.textOnDark
                 font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
             }
+            // The padawan is online.
+            Rectangle { objectName: "_onlineIc"; visible: false; width: 14; height: 14; radius: 7; color: Theme.positive
+                        border { color: "white"; width: 2 } }
             // The days left.
             Item {
                 objectName: "_dayTimerPanel"

@@ -11,6 +11,7 @@
 
 #include "core/mapping/RecordReader.h"
 #include "core/mapping/RecordWriter.h"
+#include "core/utils/log/Logg.h"
 #include "core/mapping/RecordImpl.h"
 #include "core/mapping/RecordReaderThreads.h"
 
@@ -132,6 +133,14 @@ bool ReadContext::Error(std::string message) {
   if (error.empty()) error = message;
   if (errors.size() < kMaxErrors) errors.push_back(ReadError{PathText(), std::move(message), record});
   return false;
+}
+
+void ReadContext::ForgetElementErrors(size_t errorCountBefore, size_t keptBefore, const std::string& firstBefore) {
+  for (size_t i = keptBefore; i < errors.size(); ++i)
+    Logg::LogWarning("[Records] Left out an element it cannot read: " + errors[i].message);
+  if (errors.size() > keptBefore) errors.resize(keptBefore);
+  errorCount = errorCountBefore;
+  error = firstBefore;
 }
 
 bool ReadContext::Fail(std::string_view expected, NodeKind got, std::string_view detail) {
@@ -972,9 +981,10 @@ void AddRecordField(RecordTables& tables, const char* key, unsigned flags, size_
                     MemberReader<JsonNode> readJson, MemberReader<MsgPackNode> readMsgPack, MemberWriter write) {
   if (!(flags & kWriteOnly)) {
     tables.json.keys.push_back(key);
-    tables.json.slots.push_back({readJson, offset, fresh});
+    const bool skips = (flags & kSkipsUnreadable) != 0;
+    tables.json.slots.push_back({readJson, offset, fresh, skips});
     tables.msgpack.keys.push_back(key);
-    tables.msgpack.slots.push_back({readMsgPack, offset, fresh});
+    tables.msgpack.slots.push_back({readMsgPack, offset, fresh, skips});
   }
   if (!(flags & kReadOnly)) {
     tables.writer.keys.push_back(key);

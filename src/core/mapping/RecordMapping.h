@@ -74,6 +74,9 @@ enum FieldFlags : unsigned {
   kReadOnly = 1,   // read from answers, never written (properties that only the reader sets)
   kWriteOnly = 2,  // written, never read
   kBinaryData = 4, // a FileVorl member that travels as a file part of a multipart form
+  // A list that leaves out an element it cannot read (logged) and reads on: one element of a
+  // kind this client does not know yet does not fail the record holding the list.
+  kSkipsUnreadable = 8,
 };
 
 template <class Owner, class M>

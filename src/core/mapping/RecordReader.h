@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <simdjson.h>
@@ -306,7 +307,13 @@ struct ReadContext {
   ReadContext() = default;
   explicit ReadContext(ReadOptions o) : options(o) {}
 
+  // Set by a field whose list leaves out what it cannot read; taken by that list alone.
+  bool skipUnreadableElements = false;
+
   bool Fail(std::string_view expected, NodeKind got, std::string_view detail = {});
+  // Logs the errors met since there were `errorCountBefore` (`keptBefore` kept) as an element
+  // left out, and forgets them.
+  void ForgetElementErrors(size_t errorCountBefore, size_t keptBefore, const std::string& firstBefore);
   // An error with a message of its own; returns false.
   bool Error(std::string message);
   std::string PathText() const;
@@ -332,6 +339,7 @@ struct FieldSlot {
   MemberReader<Node> read;
   size_t offset;      // of the member in the record (0 for a reader given the whole record)
   const void* fresh;  // see MemberReader
+  bool skipsUnreadable = false;  // kSkipsUnreadable
 };
 
 // Finds a record's key by its exact text with one probe: a hash of the key's length and three of
@@ -357,7 +365,11 @@ struct FieldTable {
 
   bool Read(size_t field, const Node& value, void* record, ReadContext& ctx) const {
     const FieldSlot<Node>& slot = slots[field];
-    return slot.read(value, static_cast<char*>(record) + slot.offset, slot.fresh, ctx);
+    if (!slot.skipsUnreadable) return slot.read(value, static_cast<char*>(record) + slot.offset, slot.fresh, ctx);
+    ctx.skipUnreadableElements = true;
+    const bool ok = slot.read(value, static_cast<char*>(record) + slot.offset, slot.fresh, ctx);
+    ctx.skipUnreadableElements = false;
+    return ok;
   }
 };
 
@@ -404,6 +416,7 @@ constexpr MemberReader<Node> MemberReaderOf() {
 template <class Node>
 void AddFieldReader(FieldTable<Node>& table, std::string_view key, unsigned flags, FieldSlot<Node> slot) {
   if (flags & kWriteOnly) return;
+  slot.skipsUnreadable = (flags & kSkipsUnreadable) != 0;
   table.keys.push_back(key);
   table.slots.push_back(slot);
 }
@@ -765,9 +778,11 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       if (k != NodeKind::String || !Base64Decode(n.string(), out.data)) return ctx.Fail("Base64 text", k);
       return true;
     } else if constexpr (IsVector<T>::value) {
+      // Only this list leaves out what it cannot read, not the lists inside its elements.
+      const bool skipping = std::exchange(ctx.skipUnreadableElements, false);
       if (k != NodeKind::Array) return ctx.Fail("array", k);
       if constexpr (detail::kListSplits<typename T::value_type>) {
-        if (ctx.parallel) {
+        if (ctx.parallel && !skipping) {
           if (const int read = detail::ReadRecordListOnThreads(n, out, ctx); read >= 0) return read != 0;
         }
       }
@@ -779,7 +794,15 @@ bool ReadValue(const Node& n, T& out, ReadContext& ctx) {
       ctx.path = &step;
       n.forEachElement([&](const Node& item) {
         out.emplace_back();
+        const size_t errorsBefore = ctx.errorCount, keptBefore = ctx.errors.size();
+        const std::string firstBefore = skipping ? ctx.error : std::string();
         if (!ReadValue(item, out.back(), ctx)) {
+          if (skipping) {
+            ctx.ForgetElementErrors(errorsBefore, keptBefore, firstBefore);
+            out.pop_back();
+            ++step.index;
+            return true;
+          }
           ok = false;
           // An element that is not even of the right kind is left out; a record keeps what it read.
           if (!detail::KeepsWhatWasRead<typename T::value_type>(item)) out.pop_back();

@@ -57,8 +57,10 @@ VORL_DIALOG_RESOURCE(FreeMentorsInviteDialog, "FreeMentorsInviteDlg", FreeMentor
 VORL_DIALOG_ANSWERS(UI::FreeMentorsInviteDialogKey, FreeMentorsInviteDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsInviteDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(FreeMentorsRefuseDialog, "FreeMentorsRefuseDlg", FreeMentorsRefuseDialogView)
+VORL_DIALOG_ANSWERS(UI::FreeMentorsRefuseDialogKey, FreeMentorsRefuseDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsRefuseDialog, "default", [] { return std::any(); })
 VORL_DIALOG_RESOURCE(FreeMentorsRulesDialog, "FreeMentorsRulesDlg", FreeMentorsRulesDialogView)
+VORL_DIALOG_ANSWERS(UI::FreeMentorsRulesDialogKey, FreeMentorsRulesDialog)
 VORL_GALLERY_SAMPLE(FreeMentorsRulesDialog, "default", [] { return std::any(); })
 
 }  // namespace Vorl::FeatureDialogs

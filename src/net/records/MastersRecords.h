@@ -110,6 +110,7 @@ struct AchievementMedalsConfig {
   void UpdateMedalData(const AchievementMedal& newMedal);
   void SetTutorialComplete() { isTutorialEnabled = false; }
 };
-VORL_RECORD(AchievementMedalsConfig, VORL_FIELD(medals), VORL_FIELD_AS(slots, "badgeSlots"), VORL_FIELD(isTutorialEnabled))
+// A medal of a kind this client does not know is left out; the others still show.
+VORL_RECORD(AchievementMedalsConfig, VORL_FIELD_FLAGS(medals, "medals", Records::kSkipsUnreadable), VORL_FIELD_AS(slots, "badgeSlots"), VORL_FIELD(isTutorialEnabled))
 
 }  // namespace Vorl::Config

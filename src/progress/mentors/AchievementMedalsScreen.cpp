@@ -383,9 +383,11 @@ void AchievementMedalsScreen::ShowMedalProgressDialog(const Config::AchievementM
         if (!life.expired()) OnEquipButtonPressed(type);
       },
       [this, life](MedalTypes type) {
-        if (!life.expired()) RemoveMedalFromSlot(type);
+        if (!life.expired()) OnUnequipButtonPressed(type);
       });
 }
+
+void AchievementMedalsScreen::OnUnequipButtonPressed(MedalTypes medalType) { RemoveMedalFromSlot(medalType); }
 
 void AchievementMedalsScreen::OnEquipButtonPressed(MedalTypes medalType) {
   auto* medals = controller();

@@ -179,6 +179,8 @@ class AchievementMedalsScreen : public UI::AScreenWith<AchievementMedalsOpenPara
   void GoToVipSystemScreen(int32_t pageIndex);
   void GoToWeddingScreen();
   void RemoveMedalFromSlot(MedalTypes medalType);
+  // The progress dialog's remove: the medal leaves its slot once the server agrees.
+  void OnUnequipButtonPressed(MedalTypes medalType);
   void OnBlockedSlotPressed(AchievementMedalSlotType type);
   // Sends the list; the spinner shows until the answer, an error is told to the player.
   void UpdateSlots(const std::vector<AchievementMedalShort>& medalsInSlots);

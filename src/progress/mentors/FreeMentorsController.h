@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+#include <string>
+#include <vector>
+
+#include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
 #include "engine/loop/Routine.h"
 
@@ -14,7 +18,8 @@ namespace Vorl {
 
 namespace Network {
 class BackendConnection;
-}
+struct FreeMentorsGetStatsResponse;
+}  // namespace Network
 namespace Config {
 struct FreeMentorsConfig;
 }
@@ -22,6 +27,10 @@ struct FreeMentorsConfig;
 // Asks the server for a ward's reward; the state fails unless the server says it was given. The
 // mentors' own screen and the conversations' ward rows both collect through it.
 engine::Routine RequestWardReward(Network::BackendConnection* backendConnection, Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
+// Sends the player's yes (with the languages chosen) or no to mentorship; the state fails with
+// `refusedText` unless the server agreed.
+engine::Routine RequestMentorshipConfirmation(Network::BackendConnection* backendConnection, Merovint::Utils::ProgressStatePtr state,
+                                              bool confirm, std::vector<std::string> languageSelect, const char* refusedText);
 
 class FreeMentorsController {
  public:
@@ -49,6 +58,23 @@ class FreeMentorsController {
   // The server took the player on as a mentor: a mentor for the rest of the run.
   static void ActivateMentorship();
 
+  // Enabled, and not refused in this run: the lobby's and the profile's mentors entries.
+  bool isMentorButtonAllowed() const { return isEnabled() && !_refused; }
+
+  // Fails `state` with "Error on accepting mentorship!" unless the server agreed; the caller
+  // marks the player a mentor.
+  engine::Routine AcceptMentorship(Merovint::Utils::ProgressStatePtr state, bool confirm, std::vector<std::string> languageSelect);
+  // Once the server agreed: no longer a mentor, no mentors button for the run, and
+  // `onRefusingMentorship`; otherwise "Error on refusing mentorship!" and nothing changes.
+  engine::Routine RefuseMentorship(Merovint::Utils::ProgressStatePtr state);
+  Utils::Event<> onRefusingMentorship;
+
+  // Refreshes `mentorsCurrentData` from "api/mentor/getStats"; it always ends, and a failed load
+  // keeps the last statistics.
+  engine::Routine LoadStats();
+  std::shared_ptr<Network::FreeMentorsGetStatsResponse> mentorsCurrentData;
+  void NullingReward();
+
   // Collects the reward of one ward (0: the whole amount shown); the state fails with "Error on
   // getting reward!" when the server refuses or the request fails. No coins are added here.
   engine::Routine GetReward(Merovint::Utils::ProgressStatePtr state, uint64_t wardId);
@@ -58,13 +84,16 @@ class FreeMentorsController {
   void CheckInviteDialog();
   static constexpr int _inviteActivateCount = 2;
   bool inviteShown() const { return _inviteShown; }
-  bool IsMentorButtonAllowed() const { return mentorButtonAllowed; }
+  // The lobby's tile: shown where the lobby turns it on, and gone once the player refused.
+  bool IsMentorButtonAllowed() const { return mentorButtonAllowed && !_refused; }
   size_t inviteChecks = 0;
   bool mentorButtonAllowed = false;
 
  private:
   int _lobbyEntries = 0;
   bool _inviteShown = false;
+  bool _refused = false;
+  std::shared_ptr<char> _life = std::make_shared<char>();
 };
 
 }  // namespace Vorl

@@ -1,7 +1,10 @@
 #include "progress/mentors/MastersDailyTaskPanel.h"
 
+#include <algorithm>
+
 #include "core/utils/text/LocalizationData.h"
 #include "net/records/MastersRecords.h"
+#include "net/records/ShortProfile.h"
 #include "engine/ui/UiControls.h"
 #include "engine/ui/UiElements.h"
 #include "progress/mentors/DailyTaskMastersService.h"
@@ -51,6 +54,20 @@ void DailyPadawanQuestItem::Initialize(std::shared_ptr<DailyTask> task, OpenTarg
   };
   DailyTaskItem::Initialize(std::move(task), std::move(go));
 }
+
+void DailyPadawanQuestItem::SetOnlineStatus(const std::vector<uint64_t>& onlineIds) {
+  if (!_onlineIc) Widgets::BindPart(_onlineIc, sceneObject(), "_onlineIc");
+  if (!_onlineIc) return;
+  const uint64_t padawan = padawanId();
+  _onlineIc->SetActive(padawan != 0 && std::find(onlineIds.begin(), onlineIds.end(), padawan) != onlineIds.end());
+}
+
+uint64_t DailyPadawanQuestItem::padawanId() const {
+  const Config::MastersDailyTaskData* data = _dailyTask ? MastersDataOf(*_dailyTask) : nullptr;
+  return data && data->padawanProfile ? data->padawanProfile->userId : 0;
+}
+
+bool DailyPadawanQuestItem::onlineShown() const { return _onlineIc && _onlineIc->isActive(); }
 
 void DailyPadawanQuestItem::InitTimer(DailyTaskStatus status) {
   if (!_dayTimerPanel) Widgets::BindPart(_dayTimerPanel, sceneObject(), "_dayTimerPanel");

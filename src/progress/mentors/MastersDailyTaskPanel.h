@@ -4,6 +4,7 @@
 // shows that padawan's first quest alone.
 
 #include <cstdint>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,6 +25,11 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   void Initialize(std::shared_ptr<DailyTask> task, OpenTargetUi openTargetUi, AcceptTask acceptTask = {});
   // The go button's text while the row shows.
   std::string goButtonText() const;
+  // The online mark shows exactly when the padawan is among `onlineIds`.
+  void SetOnlineStatus(const std::vector<uint64_t>& onlineIds);
+  bool onlineShown() const;
+  // The quest's padawan (0 without one).
+  uint64_t padawanId() const;
 
  protected:
   void OnCreated() override;
@@ -37,6 +43,7 @@ class DailyPadawanQuestItem : public DailyTaskItem {
   engine::Text* _goButtonText = nullptr;
   MastersDayTimer* _dayTimer = nullptr;
   engine::SceneObject* _dayTimerPanel = nullptr;
+  engine::SceneObject* _onlineIc = nullptr;
   // The template's own text, shown when the task names none.
   std::string _defaultGoText;
   AcceptTask _acceptTask;

@@ -41,18 +41,8 @@ engine::Routine MentorsController::SendWardsViewed(Merovint::Utils::ProgressStat
 
 engine::Routine MentorsController::AcceptMentorship(Merovint::Utils::ProgressStatePtr state, bool confirm,
                                                     std::vector<std::string> languageSelect) {
-  auto child = state->SubProgressWithResult<std::shared_ptr<Network::FreeMentorsConfirmationResponse>>(1);
-  if (!backendConnection) {
-    state->OnFailed("Error on accepting mentorship!");
-    co_return;
-  }
-  Network::FreeMentorsConfirmationRequest request;
-  request.confirm = confirm;
-  request.languageSelect = std::move(languageSelect);
-  co_await backendConnection->SendServerRequestAsync<Network::FreeMentorsConfirmationRequest, Network::FreeMentorsConfirmationResponse>(
-      child, request);
-  if (state->isFailed()) co_return;
-  if (!child->result() || !child->result()->result) state->OnFailed("Error on accepting mentorship!");
+  return RequestMentorshipConfirmation(backendConnection, std::move(state), confirm, std::move(languageSelect),
+                                       "Error on accepting mentorship!");
 }
 
 }  // namespace Vorl

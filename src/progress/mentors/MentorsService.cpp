@@ -115,15 +115,17 @@ void MentorsService::OnPage(uint64_t generation, const std::shared_ptr<Network::
     serviceState.SetValue(MentorsServiceState::NoNewData);
     return;
   }
-  const int32_t maxConditions = _config && _config->statisticsData ? _config->statisticsData->maxConditions : 0;
-  for (const auto& data : answer->wardList) {
+  AddWardsData(answer->wardList, _config && _config->statisticsData ? _config->statisticsData->maxConditions : 0);
+  _stats = totals;
+  serviceState.SetValue(MentorsServiceState::DataUpdated);
+}
+
+void MentorsService::AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions) {
+  for (const auto& data : wardList) {
     if (!data.profile || data.profile->userId == 0) continue;
-    // A ward already held keeps its model.
     if (GetWard(data.profile->userId)) continue;
     _wards.push_back(MakeWardModel(data, maxConditions));
   }
-  _stats = totals;
-  serviceState.SetValue(MentorsServiceState::DataUpdated);
 }
 
 std::shared_ptr<WardModel> MentorsService::GetWard(uint64_t userId) const {

@@ -20,7 +20,8 @@ namespace Vorl {
 class MentorsController;
 namespace Network {
 struct MentorGetStatsResponse;
-}
+struct WardStatData;
+}  // namespace Network
 
 enum class MentorsServiceState {
   Welcome = 10, ChoseLanguage = 20, Initial = 30, RequestingData = 40, DataUpdated = 50, RewardCollected = 60, NoNewData = 70,
@@ -73,6 +74,8 @@ class MentorsService {
   // The screen is left: one report of the wards seen, and the next opening starts again.
   void SendWardsShown();
 
+  // Adds a page's wards in their order; a ward already held keeps its model.
+  void AddWardsData(const std::vector<Network::WardStatData>& wardList, int32_t maxConditions);
   // In the order they came.
   const std::vector<std::shared_ptr<WardModel>>& GetModelData() const { return _wards; }
   const UserWardsStatsModel& GetUserStatsModel() const { return _stats; }

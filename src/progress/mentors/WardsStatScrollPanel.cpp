@@ -21,6 +21,21 @@ void WardsStatScrollPanel::InsertAtEnd(const std::vector<Widgets::WardItem>& ite
   if (_osaList) _osaList->InsertAtEnd(items);
 }
 
+void WardsStatScrollPanel::ShowWards(const std::vector<Widgets::WardItem>& items, bool scroll) {
+  OnCreated();
+  if (!_osaList) return;
+  if (items.empty()) {
+    _osaList->ClearData();
+    return;
+  }
+  const int last = _osaList->count() > 0 ? _osaList->count() - 1 : 0;
+  _osaList->ClearData();
+  _osaList->InsertAtEnd(items);
+  if (scroll) _osaList->ScrollTo(last);
+}
+
+int WardsStatScrollPanel::count() const { return _osaList ? _osaList->count() : 0; }
+
 void WardsStatScrollPanel::ScrollTo(int index) {
   if (_osaList) _osaList->ScrollTo(index);
 }

@@ -15,6 +15,10 @@ class WardsStatScrollPanel : public engine::Component {
   void Initialization(Widgets::WardsOsaListAdapter::Pressed onElementPressed, std::function<void()> onBottomReached,
                       Widgets::WardsOsaListAdapter::Shown onNewWardShown);
   void InsertAtEnd(const std::vector<Widgets::WardItem>& items);
+  // Replaces the rows with `items` (an empty list clears them); with `scroll`, glides to the row
+  // that was last before, where the new page begins.
+  void ShowWards(const std::vector<Widgets::WardItem>& items, bool scroll);
+  int count() const;
   void ScrollTo(int index);
 
  protected:

@@ -60,7 +60,16 @@ struct Colored {
 };
 VORL_RECORD(Colored, VORL_FIELD(color), VORL_FIELD(small), VORL_FIELD(byColor))
 
-VORL_RECORD_IMPL(Inner, BaseRecord, Sample, Colored)
+// One list that leaves out what it cannot read, one that does not, and lists inside elements.
+struct Palette {
+  std::vector<Colored> kept;
+  std::vector<Colored> strict;
+  std::vector<std::vector<Color>> rows;
+};
+VORL_RECORD(Palette, VORL_FIELD_FLAGS(kept, "kept", Vorl::Records::kSkipsUnreadable), VORL_FIELD(strict),
+            VORL_FIELD_FLAGS(rows, "rows", Vorl::Records::kSkipsUnreadable))
+
+VORL_RECORD_IMPL(Inner, BaseRecord, Sample, Colored, Palette)
 
 }  // namespace mapping_test
 
@@ -176,6 +185,50 @@ TEST(RecordMapping, ScalarNullsTakeTheDefaultOfTheRecordBeingRead) {
   EXPECT_FLOAT_EQ(s.ratio, 0.5f);
   EXPECT_EQ(s.color, Color::Red);
   EXPECT_FALSE(s.success);
+}
+
+TEST(RecordMapping, AListThatSkipsLeavesOutWhatItCannotReadAndTheOthersStillFail) {
+  struct Case {
+    const char* name;
+    const char* json;
+    bool ok;
+    std::vector<Color> kept;
+    size_t strict;
+    std::vector<std::string> errorPaths;
+  };
+  const Case cases[] = {
+      {"an unknown value leaves its element out", R"({"kept":[{"color":"Green"},{"color":"Purple"},{"color":"Blue"}]})", true,
+       {Color::Green, Color::Blue}, 0, {}},
+      {"an element of the wrong kind too", R"({"kept":[7,{"color":5},"x"]})", true, {Color::Blue}, 0, {}},
+      {"a list without the flag still fails", R"({"kept":[{"color":"Purple"}],"strict":[{"color":"Purple"},{"color":"Red"}]})",
+       false, {}, 2, {"strict[0].color"}},
+      {"the list itself of the wrong kind is an error", R"({"kept":{"color":"Red"}})", false, {}, 0, {"kept"}},
+      {"a list inside an element does not skip", R"({"rows":[["Red","Purple"],["Blue"]]})", true, {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    simdjson::dom::parser parser;
+    simdjson::padded_string json{std::string(c.json)};
+    simdjson::dom::element root;
+    ASSERT_EQ(parser.parse(json).get(root), simdjson::SUCCESS);
+    Palette p;
+    std::vector<ReadError> errors;
+    EXPECT_EQ(ReadJsonElement(root, p, errors) == 0, c.ok);
+    std::vector<std::string> paths;
+    for (const auto& e : errors) paths.push_back(e.path);
+    EXPECT_EQ(paths, c.errorPaths);
+    std::vector<Color> kept;
+    for (const auto& k : p.kept) kept.push_back(k.color);
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(p.strict.size(), c.strict);
+  }
+  // The element with an unknown value inside it is left out whole: the outer list skips, the
+  // inner one (an element) is what failed.
+  Palette rows;
+  std::string error;
+  EXPECT_TRUE(ReadJson(R"({"rows":[["Red","Purple"],["Blue"]]})", rows, error)) << error;
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(rows.rows[0], (std::vector<Color>{Color::Blue}));
 }
 
 TEST(RecordMapping, WrongTypesAreAllReportedAndTheRestIsStillRead) {

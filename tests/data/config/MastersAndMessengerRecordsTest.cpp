@@ -34,6 +34,15 @@ TEST(MastersAndMessengerRecords, RecordsReadAndWriteEveryKey) {
   EXPECT_TRUE(Read<MessageStickerPack>(R"({"id":1,"emojis":["x"]})").emojis.empty()) << "emoji never from JSON";
 }
 
+TEST(MastersAndMessengerRecords, AMedalOfAnUnknownKindIsLeftOutAndTheModuleStillReads) {
+  const auto config = Read<AchievementMedalsConfig>(R"({"medals":[{"version":1,"medalType":1},{"version":1,"medalType":99999},
+      {"version":1,"medalType":5}],"badgeSlots":[{"imageId":0}],"isTutorialEnabled":true})");
+  ASSERT_EQ(config.medals.size(), 2u);
+  EXPECT_EQ(static_cast<int>(config.medals[1].medalType), 5);
+  EXPECT_EQ(config.slots.size(), 1u);
+  EXPECT_TRUE(config.isTutorialEnabled);
+}
+
 TEST(MastersAndMessengerRecords, MedalUpdates) {
   auto rating = Read<AchievementMedal>(R"({"version":2,"medalType":13,"count":1})");
   const auto update = Read<AchievementMedal>(R"({"version":2,"medalType":13,"count":2,"currentStage":3,"stageName":"III",

@@ -2,7 +2,16 @@
 // quest icon by the quest's state, a quest the server sends again taking the old one's place, a
 // start the server refuses undone on the row and the seat, the withdrawal push, and a module
 // switched off keeping no push.
+#include <algorithm>
+
+#include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiElements.h"
+#include "progress/mentors/MastersDailyTaskPanel.h"
+#include "progress/mentors/MastersInfoScreen.h"
+#include "ui/framework/UIManager.h"
 #include "data/player/DailyTaskContext.h"
 #include "net/records/MastersRecords.h"
 #include "progress/mentors/MastersController.h"
@@ -187,6 +196,67 @@ TEST_F(MastersControllerTest, AModuleSwitchedOffKeepsNoPushOfTheLastLoad) {
   Step(60);
   EXPECT_EQ(service().FindPadawanQuest(950), nullptr);
   EXPECT_TRUE(icons.empty());
+}
+
+// The master's page on the app's record: the server's three counts, a row per quest with the
+// online padawan marked, and the stub only without quests.
+class MastersInfoScreenTest : public MastersControllerTest {
+ protected:
+  void SetUp() override {
+    MastersControllerTest::SetUp();
+    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+    game = std::make_shared<Game>();
+    game->mastersController->SetupDependencies(backend, playerStats);
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+    manager->SetupDependencies(game.get());
+    Step();
+  }
+  void TearDown() override {
+    game->mastersController->Clear();
+    MastersControllerTest::TearDown();
+  }
+  MastersInfoScreenView* Show() {
+    using Merovint::Utils::AsyncTask;
+    auto task = manager->ShowScreen<MastersInfoScreen>();
+    EXPECT_TRUE(Until([&] { return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed; }, 240));
+    auto* screen = dynamic_cast<MastersInfoScreen*>(manager->currentScreen());
+    return screen ? dynamic_cast<MastersInfoScreenView*>(screen->view()) : nullptr;
+  }
+  static std::string TextOf(engine::SceneObject* root, const char* name) {
+    auto* text = engine::TemplateParts(root).Find<engine::Text>(name);
+    return text ? text->text() : "<none>";
+  }
+  std::shared_ptr<Game> game;
+  UI::UIManager* manager = nullptr;
+};
+
+TEST_F(MastersInfoScreenTest, TheCountsTheQuestsAndTheOnlinePadawan) {
+  configtest::SetModule(std::make_shared<Config::MastersConfig>(
+      configtest::Read<Config::MastersConfig>(json{{"tasks_data", Quests()}}.dump())));
+  game->mastersController->Initialize();
+  auto* view = Show();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return !view->tasksPanel()->items().empty(); }));
+  EXPECT_EQ(server.RequestCount("api/masters/getInfo"), 1);
+  EXPECT_EQ(TextOf(view->stats()->sceneObject(), "_padawansCount"), "2");
+  EXPECT_EQ(TextOf(view->stats()->sceneObject(), "_completeQuestsCount"), "4");
+  std::vector<bool> online;
+  for (auto* row : view->tasksPanel()->items()) {
+    online.push_back(row->onlineShown());
+    EXPECT_EQ(row->onlineShown(), row->padawanId() == kFirstPadawan);
+  }
+  EXPECT_NE(std::count(online.begin(), online.end(), true), 0) << "the first padawan is online";
+  EXPECT_FALSE(view->stub()->isActive());
+}
+
+TEST_F(MastersInfoScreenTest, WithoutQuestsTheStubShows) {
+  configtest::SetModule(std::make_shared<Config::MastersConfig>(configtest::Read<Config::MastersConfig>(R"({"tasks_data":[]})")));
+  game->mastersController->Initialize();
+  auto* view = Show();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/masters/getInfo") == 1 && view->stub()->isActive(); }));
+  EXPECT_TRUE(view->tasksPanel()->items().empty());
+  EXPECT_EQ(TextOf(view->stats()->sceneObject(), "_coinsEarnCount").empty(), false);
 }
 
 }  // namespace

@@ -2,7 +2,22 @@
 // sockets and the stepped clock: the states it moves through, one page request at a time, a
 // reward that leaves its ward only once the server agreed, an answer that comes after the screen
 // was left, and the seen wards reported once per visit.
+#include "app/Game.h"
 #include "data/config/ConfigRecordTestSupport.h"
+#include "engine/device/Preferences.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "engine/ui/UiElements.h"
+#include "progress/mentors/FreeMentorsScreen.h"
+#include "progress/mentors/MentorsLanguagePanel.h"
+#include "progress/mentors/MentorsScreen.h"
+#include "progress/mentors/WardScrollItemView.h"
+#include "progress/mentors/WardStateTagSettings.h"
+#include "progress/mentors/WardsStatScrollPanel.h"
+#include "games/voice_rooms/SpeakersRoomScreen.h"
+#include "engine/ui/Ui.h"
+#include "ui/framework/UIManager.h"
+#include <algorithm>
 #include "data/config/GameConfig.h"
 #include "net/records/ExperimentRecords.h"
 #include "net/records/MastersRecords.h"
@@ -199,6 +214,209 @@ TEST_F(MentorsServiceTest, TheInvitationComesAtTheSecondLobbyShowingOnceARun) {
     invites.CheckInviteDialog();
     EXPECT_EQ(invites.inviteShown(), row.shown || row.showPromo);
   }
+}
+
+
+// The two mentors' screens on the real app's record, against the same sandbox mentor.
+class MentorsScreenTest : public MentorsServiceTest {
+ protected:
+  void SetUp() override {
+    MentorsServiceTest::SetUp();
+    engine::Preferences::DeleteKey(MentorStatsPanel::kChatHintShownKey);
+    engine::Prefabs::Instantiate("Scenes/hdpi/LoadingScreen", engine::Ui::canvas());
+    game = std::make_shared<Game>();
+    game->mentorsController->backendConnection = backend;
+    game->freeMentorsController->backendConnection = backend;
+    game->mentorsService->SetupDependencies(game->mentorsController.get());
+    manager = engine::SceneObject::Create("UIManager")->MakeComponent<UI::UIManager>();
+    manager->SetupDependencies(game.get());
+    Step();
+  }
+  void LoadScreen(bool mentor, std::vector<std::string> languages = {"en", "ru"}) {
+    auto free = std::make_shared<Config::FreeMentorsConfig>();
+    free->isFreeMentor = mentor;
+    free->languageList = std::move(languages);
+    free->activeLanguageList = {"en"};
+    configtest::SetModule(free);
+    auto config = std::make_shared<Config::MentorsConfig>();
+    config->statisticsData = std::make_shared<Config::MentorStats>();
+    config->statisticsData->newWardsAmount = 4;
+    config->statisticsData->maxConditions = 3;
+    game->mentorsService->Initialize(config);
+  }
+  template <class T>
+  T* Show() {
+    using Merovint::Utils::AsyncTask;
+    auto task = manager->ShowScreen<T>();
+    EXPECT_TRUE(Until([&] { return task->state() == AsyncTask::State::Processed || task->state() == AsyncTask::State::Failed; }, 240));
+    return dynamic_cast<T*>(manager->currentScreen());
+  }
+  template <class V>
+  V* ViewOf() {
+    auto* screen = manager->currentScreen();
+    return screen ? dynamic_cast<V*>(screen->view()) : nullptr;
+  }
+  std::vector<WardScrollItemView*> Rows() {
+    std::vector<WardScrollItemView*> rows, shown;
+    ViewOf<MentorsScreenView>()->sceneObject()->FindComponentsInChildren(rows);
+    for (auto* row : rows)
+      if (row->ward()) shown.push_back(row);
+    return shown;
+  }
+  WardScrollItemView* RowOf(uint64_t id) {
+    for (auto* row : Rows())
+      if (row->ward()->userId() == id) return row;
+    return nullptr;
+  }
+  static std::string TextOf(engine::SceneObject* root, const char* name) {
+    auto* text = engine::TemplateParts(root).Find<engine::Text>(name);
+    return text ? text->text() : "<none>";
+  }
+  std::shared_ptr<Game> game;
+  UI::UIManager* manager = nullptr;
+};
+
+TEST_F(MentorsScreenTest, AMentorSeesTheTotalsAndWardsAndARewardPressedTwiceIsTakenOnce) {
+  LoadScreen(true);
+  std::vector<State> seen;
+  auto watchStates = game->mentorsService->serviceState.Subscribe([&](const State& s) { seen.push_back(s); });
+  ASSERT_NE(Show<MentorsScreen>(), nullptr);
+  auto* view = ViewOf<MentorsScreenView>();
+  EXPECT_TRUE(view->headerPanel()->sceneObject()->isActive());
+  EXPECT_TRUE(view->statsPanel()->spinner()->isActive()) << "the first page is on its way";
+  ASSERT_TRUE(Until([&] { return game->mentorsService->serviceState.value() == State::DataUpdated && Rows().size() == 5; }));
+  EXPECT_FALSE(view->statsPanel()->spinner()->isActive());
+  EXPECT_EQ(TextOf(view->statsPanel()->sceneObject(), "_totalWardsText"), "15");
+  EXPECT_EQ(TextOf(view->statsPanel()->sceneObject(), "_coinsReceivedText"), "300");
+  EXPECT_TRUE(view->statsPanel()->newWardsHint()->isActive());
+  EXPECT_EQ(view->statsPanel()->newWardsHintText(), "You have 4 new mentees");
+  // The chat hint once an installation.
+  EXPECT_TRUE(view->statsPanel()->chatHint()->isActive());
+  EXPECT_TRUE(engine::Preferences::HasKey(MentorStatsPanel::kChatHintShownKey));
+
+  // The markup in a ward's name shows as typed.
+  ASSERT_NE(RowOf(8003), nullptr);
+  EXPECT_EQ(TextOf(RowOf(8003)->regularState()->sceneObject(), "_nameText"), "<b>Bold</b> Ward");
+  WardScrollItemView* paid = RowOf(8001);
+  ASSERT_NE(paid, nullptr);
+  ASSERT_TRUE(paid->rewardState()->sceneObject()->isActive());
+  EXPECT_FALSE(paid->regularState()->sceneObject()->isActive());
+  EXPECT_EQ(TextOf(paid->rewardState()->sceneObject(), "_buttonText"), "Take 20");
+  paid->rewardState()->button()->Click();
+  paid->rewardState()->button()->Click();
+  ASSERT_TRUE(Until([&] { return game->mentorsService->serviceState.value() == State::RewardCollected; }));
+  Step(10);
+  EXPECT_EQ(server.RequestCount("api/mentor/acceptReward"), 1) << "pressed twice, taken once";
+  EXPECT_EQ(RowOf(8001), nullptr) << "the ward left the list";
+  EXPECT_EQ(TextOf(view->statsPanel()->sceneObject(), "_coinsReceivedText"), "320");
+
+  // Leaving reports the wards seen, and the next opening starts at the first page again; the
+  // chat hint is not shown a second time.
+  game->mentorsService->MarkWardAsViewed({8005});
+  ASSERT_NE(Show<SpeakersRoomScreen>(), nullptr);
+  ASSERT_TRUE(Until([&] { return world.seenBatches.size() == 1; }));
+  EXPECT_TRUE(game->mentorsService->GetModelData().empty());
+  const int pagesAsked = server.RequestCount("api/mentor/getStatistics");
+  ASSERT_NE(Show<MentorsScreen>(), nullptr);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/mentor/getStatistics") > pagesAsked && !game->mentorsService->isRequestingPage(); }));
+  EXPECT_EQ(game->mentorsService->GetModelData().front()->userId(), 8002u) << "the first page again";
+  EXPECT_FALSE(ViewOf<MentorsScreenView>()->statsPanel()->chatHint()->isActive());
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), State::Initial), 2);
+}
+
+TEST_F(MentorsScreenTest, AWardRowShowsItsLookAndMakesItsTagsAnew) {
+  LoadScreen(true);
+  ASSERT_NE(Show<MentorsScreen>(), nullptr);
+  ASSERT_TRUE(Until([&] { return Rows().size() == 5; }));
+  WardScrollItemView* row = RowOf(8002);
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    const char* name;
+    int32_t reward;
+    int32_t league;
+    std::vector<TagModel> tags;
+    bool rewardLook;
+    std::string icon;
+  };
+  const Case cases[] = {
+      {"a regular ward: progress, tags as typed, its league's icon", 0, 3, {{WardTagType::New, "<i>New</i>"}, {WardTagType::DailyInactive, "Away"}},
+       false, WardLeagueIconsSettings::Shared().GetLeagueIconByLevel(3)},
+      {"a league without an entry: the default icon", 0, 77, {{WardTagType::PointsToTargetLeague, "x"}}, false,
+       WardLeagueIconsSettings::Shared().defaultIcon},
+      {"a ward with a reward: the take button and the reward icon", 30, 1, {{WardTagType::New, "y"}}, true,
+       WardLeagueIconsSettings::Shared().GetRewardIcon()},
+  };
+  std::vector<engine::Weak<WardStateTag>> before;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto ward = std::make_shared<WardModel>(*row->ward());
+    ward->rewardAmount = c.reward;
+    ward->leagueLevel = c.league;
+    ward->playerTags = c.tags;
+    ward->completedConditions = 2;
+    row->Initialize(ward, {});
+    WardStatePanel* look = c.rewardLook ? row->rewardState() : row->regularState();
+    EXPECT_TRUE(look->sceneObject()->isActive());
+    EXPECT_NE((c.rewardLook ? row->regularState() : row->rewardState())->sceneObject()->isActive(), true);
+    auto* icon = engine::TemplateParts(look->sceneObject()).Find<engine::Image>("_leagueIcon");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->sprite(), c.icon);
+    if (c.rewardLook) {
+      EXPECT_EQ(TextOf(look->sceneObject(), "_buttonText"), "Take 30");
+      continue;
+    }
+    EXPECT_EQ(TextOf(look->sceneObject(), "_progressText"), "2 / 3");
+    // The previous ward's tags are gone before this ward's are made.
+    for (auto& old : before) EXPECT_FALSE(old.get() && old.get()->sceneObject()->isActive());
+    ASSERT_EQ(look->tags().size(), c.tags.size());
+    for (size_t i = 0; i < c.tags.size(); ++i)
+      EXPECT_EQ(TextOf(look->tags()[i].get()->sceneObject(), "_text"), c.tags[i].text);
+    before = look->tags();
+  }
+  // A tag kind the settings do not know takes the Default entry's look.
+  WardStateTagSettings settings{{{WardTagType::Default, engine::Color::black(), engine::Color::white()}}};
+  EXPECT_EQ(settings.GetWardStateTagSettingsByType(WardTagType::New).bgColor, engine::Color::white());
+  EXPECT_EQ(WardStateTagSettings{}.GetWardStateTagSettingsByType(WardTagType::New).tagType, WardTagType::Default) << "it ends";
+}
+
+TEST_F(MentorsScreenTest, AFreeMentorChoosesLanguagesThenPicksUpTheCoinsOnce) {
+  LoadScreen(false, {"en", "xx", "ru"});
+  ASSERT_NE(Show<FreeMentorsScreen>(), nullptr);
+  auto* view = ViewOf<FreeMentorsScreenView>();
+  ASSERT_TRUE(view->welcomePanel()->sceneObject()->isActive());
+  view->welcomePanel()->OnAccept();
+  MentorsLanguagePanel* languages = view->languagePanel();
+  ASSERT_TRUE(languages->sceneObject()->isActive());
+  ASSERT_EQ(languages->currentLangs().size(), 2u) << "a code without a flag is not shown";
+  EXPECT_EQ(languages->GetSelectedLangs(), (std::vector<std::string>{"en"})) << "the active language comes checked";
+  EXPECT_TRUE(languages->acceptButton()->interactable());
+  languages->currentLangs()[0].get()->checkbox()->SetIsOn(false);
+  EXPECT_FALSE(languages->acceptButton()->interactable()) << "nothing checked, nothing to accept";
+  languages->currentLangs()[1].get()->checkbox()->SetIsOn(true);
+  languages->currentLangs()[0].get()->checkbox()->SetIsOn(true);
+  EXPECT_EQ(languages->GetSelectedLangs(), (std::vector<std::string>{"en", "ru"})) << "in row order";
+  languages->acceptButton()->Click();
+  languages->acceptButton()->Click();
+  ASSERT_TRUE(Until([&] { return !languages->sceneObject()->isActive() && view->rewardText() == "Pick up 150"; }));
+  EXPECT_EQ(server.RequestCount("api/mentor/confirmation"), 1);
+  EXPECT_EQ(world.confirmations.back(), (std::vector<std::string>{"en", "ru"}));
+  EXPECT_TRUE(FreeMentorsController::isFreeMentor());
+  EXPECT_TRUE(view->chatsButton()->interactable());
+  EXPECT_EQ(TextOf(view->sceneObject(), "_oneConditionTitle"), "1 of 3\nconditions");
+
+  view->rewardButton()->Click();
+  view->rewardButton()->Click();
+  ASSERT_TRUE(Until([&] { return view->rewardText() == "No coins"; }));
+  Step(10);
+  EXPECT_EQ(server.RequestCount("api/mentor/acceptReward"), 1) << "pressed twice, picked up once";
+  EXPECT_FALSE(view->rewardButton()->interactable());
+
+  // A mentor opening the screen asks the statistics twice in a row.
+  const int asked = server.RequestCount("api/mentor/getStats");
+  ASSERT_NE(Show<SpeakersRoomScreen>(), nullptr);
+  ASSERT_NE(Show<FreeMentorsScreen>(), nullptr);
+  ASSERT_TRUE(Until([&] { return server.RequestCount("api/mentor/getStats") == asked + 2; }));
+  EXPECT_FALSE(ViewOf<FreeMentorsScreenView>()->welcomePanel()->sceneObject()->isActive());
 }
 
 }  // namespace

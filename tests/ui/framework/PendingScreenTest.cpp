@@ -12,9 +12,6 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiControls.h"
 #include "games/voice_rooms/SpeakersRoomSelectionScreen.h"
-#include "progress/mentors/FreeMentorsScreen.h"
-#include "progress/mentors/MastersInfoScreen.h"
-#include "progress/mentors/MentorsScreen.h"
 #include "social/relations/LoveHouseScreen.h"
 #include "social/relations/UserSubscriptionsScreen.h"
 #include "social/relations/WeddingScreen.h"
@@ -46,8 +43,7 @@ class PendingScreenTest : public EngineTest {
 
 // Referenced here, the declarations are linked into the test as they are into the app.
 const std::vector<const UiType*> kScreens = {
-    &Vorl::FreeMentorsScreen::StaticUiType(), &Vorl::MentorsScreen::StaticUiType(),
-    &Vorl::MastersInfoScreen::StaticUiType(), &Vorl::LoveHouseScreen::StaticUiType(),
+    &Vorl::LoveHouseScreen::StaticUiType(),
     &Vorl::WeddingScreen::StaticUiType(),     &Vorl::UserSubscriptionsScreen::StaticUiType(),
     &Vorl::SpeakersRoomSelectionScreen::StaticUiType(),
 };

@@ -105,6 +105,8 @@ struct MastersQuestParameters {
 
 VORL_DIALOG_KEY(MastersQuestDialogKey)                // a MastersQuestParameters
 VORL_DIALOG_KEY(FreeMentorsInviteDialogKey)
+VORL_DIALOG_KEY(FreeMentorsRefuseDialogKey)
+VORL_DIALOG_KEY(FreeMentorsRulesDialogKey)
 VORL_DIALOG_KEY(AchievementMedalProgressDialogKey)    // an AchievementMedalProgressParameters
 VORL_DIALOG_KEY(AchievementMedalReceivedDialogKey)    // an AchievementMedalReceivedParameters
 VORL_DIALOG_KEY(AchievementMedalsPromoDialogKey)
