@@ -20,6 +20,7 @@
 #include "games/minigames/MiniGameScreens.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
+#include "games/minigames/ServerChoice.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -178,7 +179,23 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
       nullptr);
   if (life.expired()) co_return;  // the session ended while it was being made
   _gameContainer = dynamic_cast<Carrom::CarromGameContainer*>(container);
-  if (!_gameContainer) FailStart(container ? "the session is not a carrom match" : "the match session could not be made");
+  if (!_gameContainer) {
+    FailStart(container ? "the session is not a carrom match" : "the match session could not be made");
+    co_return;
+  }
+  // Each attempt to make the link again shows the popup; the link back hides it; a link down for
+  // the handler's whole time ends the match for this player.
+  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int) {
+    if (CarromScreen* s = screen())
+      if (auto* view = s->_view()) view->ShowConnectionPopup();
+  });
+  _connectedListener = _gameContainer->onClientConnected.AddListener([screen] {
+    if (CarromScreen* s = screen())
+      if (auto* view = s->_view()) view->HideConnectionPopup();
+  });
+  _connectionHandler = std::make_unique<ConnectionHandler>(_gameContainer, [screen] {
+    if (CarromScreen* s = screen()) s->OnConnectionLostForGood();
+  });
 }
 
 engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -238,6 +255,26 @@ void CarromScreen::FailStart(const std::string& error) {
   }
 }
 
+// The server plays the match out without the player: the stake stays with it, and the next
+// options load shows the balance it keeps. A match that never connected costs nothing.
+void CarromScreen::OnConnectionLostForGood() {
+  if (_gameResult || _left) return;
+  if (!_viewInitialised) {
+    FailStart("the match could not be reached");
+    return;
+  }
+  _left = true;
+  Logg::LogError("[CarromScreen] the match's connection did not come back");
+  RemoveClientContainer();
+  if (UI::UIManager* manager = ScreensOf(_links)) {
+    const auto& texts = LocalizationData::instance();
+    OpenHomeScreen(_links);
+    manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
+        texts.GetString("ostrel_connection_problems", "Connection problems"),
+        texts.GetString("ostrel_no_internet_connection", "No internet connection"), texts.GetString("ok", "OK"), nullptr, true});
+  }
+}
+
 void CarromScreen::ExitMatch() {
   if (_gameContainer && !_gameResult) _gameContainer->Concede();
 }
@@ -268,6 +305,12 @@ void CarromScreen::ProceedToResult() {
 
 void CarromScreen::RemoveClientContainer() {
   if (!_sessionLife && !_gameContainer) return;
+  if (_connectionHandler) _connectionHandler->Dispose();
+  _connectionHandler.reset();
+  if (_gameContainer) {
+    _gameContainer->onReconnect.RemoveListener(_reconnectListener);
+    _gameContainer->onClientConnected.RemoveListener(_connectedListener);
+  }
   _sessionLife.reset();
   _gameContainer = nullptr;
   if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {}, 0);
@@ -360,6 +403,7 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   });
   _queuedMessagesPanel->Clear();
   _aimLine->SetActive(false);
+  _opponentAimUntil = -1;
   _placeSlider->onValueChanged.RemoveAllListeners();
   _placeSlider->SetValueWithoutNotify(0.5f);
   _placeSlider->onValueChanged.AddListener([self = weak<CarromScreenView>()](float value) {
@@ -516,7 +560,68 @@ void CarromScreenView::OnMove(bool predicted) {
     playback->blendStartedAt = now;
     playback->blendFrom = drawn;
   }
+  // The opponent's shot: its aim shows where its striker stood, and the pieces move a moment later.
+  if (!predicted && !replacesPrediction && move.PlayerIndex != _playerIndex) {
+    playback->startedAt = now + kOpponentStrikerHitDelay;
+    ShowOpponentAim({move.StrikerPos.x, move.StrikerPos.y}, {move.StrikerHit.x, move.StrikerHit.y});
+  }
   _playback = std::move(playback);
+}
+
+void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit) {
+  const float length = Length(hit);
+  // On the picture the board is turned for the second player: so is every direction.
+  engine::Vector2 dir = length > 0.00001f ? hit / length : engine::Vector2{0, 0};
+  if (_mapping.turned) dir = {-dir.x, -dir.y};
+  const float maxSpeed = _container ? _container->maxStartSpeed() : 0.0f;
+  DrawAim(_mapping.GamePosToTexturePos(strikerPos), dir, maxSpeed > 0 ? std::min(1.0f, length / maxSpeed) : 0.0f);
+  _opponentAimUntil = engine::Time::unscaledTime() + kOpponentStrikerHitDelay;
+}
+
+void CarromScreenView::DrawAim(engine::Vector2 at, engine::Vector2 dir, float power) {
+  auto* line = engine::RectTransform::Of(_aimLine);
+  if (!line) return;
+  const float length = power * _mapping.pictureSize * 0.35f;
+  _aimLine->SetActive(length > 8.0f);
+  line->SetAnchorMin({0.5f, 0.5f});
+  line->SetAnchorMax({0.5f, 0.5f});
+  line->SetPivot({0.5f, 0.0f});
+  line->SetSizeDelta({6.0f, length * 2.0f});
+  line->SetAnchoredPosition(at);
+  line->SetLocalEulerZ(std::atan2(-dir.x, dir.y) * 180.0f / 3.14159265f);
+}
+
+void CarromScreenView::ShowConnectionPopup() {
+  if (!_connectionPopup || _connectionPopupWanted) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  if (!group) group = _connectionPopup->MakeComponent<engine::OpacityGroup>();
+  _connectionFadeFrom = _connectionPopup->isActive() ? group->alpha() : 0.0f;
+  if (!_connectionPopup->isActive()) group->SetAlpha(0);
+  _connectionPopup->SetActive(true);
+  _connectionPopupWanted = true;
+  _connectionFadeStartedAt = engine::Time::unscaledTime();
+}
+
+void CarromScreenView::HideConnectionPopup() {
+  if (!_connectionPopup || !_connectionPopupWanted) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  _connectionFadeFrom = group ? group->alpha() : 1.0f;
+  _connectionPopupWanted = false;
+  _connectionFadeStartedAt = engine::Time::unscaledTime();
+}
+
+bool CarromScreenView::connectionPopupShown() const { return _connectionPopup && _connectionPopup->isActive(); }
+
+void CarromScreenView::UpdateConnectionPopup() {
+  if (!_connectionPopup || _connectionFadeStartedAt < 0) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  if (!group) return;
+  const float k = std::min(1.0f, static_cast<float>((engine::Time::unscaledTime() - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
+  const float to = _connectionPopupWanted ? 1.0f : 0.0f;
+  group->SetAlpha(_connectionFadeFrom + (to - _connectionFadeFrom) * k);
+  if (k < 1.0f) return;
+  _connectionFadeStartedAt = -1;
+  if (!_connectionPopupWanted) _connectionPopup->SetActive(false);
 }
 
 std::optional<engine::Vector2> CarromScreenView::PieceTexturePos(int32_t id) const {
@@ -706,6 +811,11 @@ void CarromScreenView::PrepareTurn() {
 }
 
 void CarromScreenView::Update() {
+  UpdateConnectionPopup();
+  if (_opponentAimUntil >= 0 && engine::Time::unscaledTime() >= _opponentAimUntil) {
+    _opponentAimUntil = -1;
+    if (!_aiming) _aimLine->SetActive(false);
+  }
   if (!_container) return;
   DrawPieces();
   UpdateHud();
@@ -738,14 +848,13 @@ void CarromScreenView::OnDrag(engine::PointerInput& eventData) {
   const auto striker = PieceTexturePos(Carrom::StrikerId);
   auto* line = engine::RectTransform::Of(_aimLine);
   if (!striker || !line) return;
-  const float length = std::min(Length(pull), _mapping.pictureSize * 0.35f);
-  _aimLine->SetActive(length > 8.0f);
-  line->SetAnchorMin({0.5f, 0.5f});
-  line->SetAnchorMax({0.5f, 0.5f});
-  line->SetPivot({0.5f, 0.0f});
-  line->SetSizeDelta({6.0f, length * 2.0f});
-  line->SetAnchoredPosition(*striker);
-  line->SetLocalEulerZ(std::atan2(-pull.x, pull.y) * 180.0f / 3.14159265f);
+  const float length = Length(pull);
+  _opponentAimUntil = -1;
+  if (length <= 0.0f) {
+    _aimLine->SetActive(false);
+    return;
+  }
+  DrawAim(*striker, pull / length, std::min(1.0f, length / (_mapping.pictureSize * 0.35f)));
 }
 
 void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {

@@ -35,6 +35,7 @@ class MiniGamesController;
 namespace Vorl::UI {
 class ISoundPlayer;
 }
+
 namespace Vorl::Carrom {
 class CarromGameContainer;
 }
@@ -90,6 +91,7 @@ class CarromSlideSound {
 };
 
 class CarromScreenView;
+class ConnectionHandler;
 struct CarromPlayback;
 class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
  public:
@@ -122,8 +124,12 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   void OnConnectionReady();
   void OnGameComplete(const std::vector<MiniGamePlayerResult>& results);
   void FailStart(const std::string& error);
+  // The link stayed down for the handler's time: the match is over for this player.
+  void OnConnectionLostForGood();
 
   Carrom::CarromGameContainer* _gameContainer = nullptr;
+  std::unique_ptr<ConnectionHandler> _connectionHandler;
+  int _reconnectListener = 0, _connectedListener = 0;
   Session::GameGuid _localPlayerGuid;
   std::optional<GameResultData> _gameResult;
   std::shared_ptr<char> _sessionLife;
@@ -135,6 +141,9 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
   static constexpr int kMaxPieces = 20;
+  // The opponent's shot starts this long after it arrives; its aim shows for as long.
+  static constexpr float kOpponentStrikerHitDelay = 0.5f;
+  static constexpr float kConnectionPopupFadeSeconds = 0.5f;
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
@@ -156,6 +165,12 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   // The local player's shot with a pull of the striker on the picture (layout units, y up).
   bool Shoot(engine::Vector2 pull);
   void PlaceStriker(float shift);
+  // The opponent's last shot, drawn as an aim from where its striker stood.
+  bool opponentAimShown() const { return _opponentAimUntil >= 0; }
+  // While the match's link is being made again; gone as soon as it is back.
+  void ShowConnectionPopup();
+  void HideConnectionPopup();
+  bool connectionPopupShown() const;
 
   // The board's drags: a pull back from the striker aims, letting go shoots.
   void OnBeginDrag(engine::PointerInput& eventData);
@@ -184,6 +199,11 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   void UpdateHud();
   void EnsurePieces();
   void Unsubscribe();
+  // The aim line from the striker at `at` (picture coordinates) towards `dir`, `power` 0..1 long.
+  void DrawAim(engine::Vector2 at, engine::Vector2 dir, float power);
+  // The opponent's shot from board position `strikerPos` with the striker's start velocity `hit`.
+  void ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit);
+  void UpdateConnectionPopup();
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_PART(engine::SceneObject, _board);
   VORL_PART(engine::Slider, _placeSlider);
@@ -193,7 +213,13 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_PART(CarromChatHintPopup, _chatPopup);
   VORL_PART(QueuedMessagesPanel, _queuedMessagesPanel);
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
   void OnLeavePressed();
+  double _opponentAimUntil = -1;
+  // The popup's fade: its target opacity and when the fade began.
+  bool _connectionPopupWanted = false;
+  double _connectionFadeStartedAt = -1;
+  float _connectionFadeFrom = 0;
 
   Carrom::CarromGameContainer* _container = nullptr;
   std::shared_ptr<char> _containerLife;
