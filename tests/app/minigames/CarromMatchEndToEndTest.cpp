@@ -488,6 +488,50 @@ TEST_F(CarromMatchEndToEndTest, AFirstDoneTaskPointsOutTheTaskButtonUntilItIsPre
   EXPECT_EQ(StepsSent(501), 1);
 }
 
+// A match whose server goes away: the popup shows while the link is tried again, and when it has
+// not come back after the connection watch's time the player is home with the reason; the stake
+// stays with the match the server plays out.
+TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason) {
+  games.finishedSteps = {200, 300, 301};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12));
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1; }, 60 * 15));
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->connectionPopupShown());
+  EXPECT_EQ(bets->tokenAmount().value(), 2500);
+
+  // The game server stops taking the player; the link drops (a pause with an emoji unanswered).
+  Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
+  ASSERT_TRUE(entry && entry->Resource());
+  entry->Resource()->Dispose();
+  view->SendEmoji("smileA");
+  engine::Engine::Step(1);
+  entry->SetEnabled(false);
+  engine::Engine::Step(5 * 60);
+  entry->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return view->connectionPopupShown(); }, 60 * 10)) << "the popup while the link is tried again";
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("MessageDialog"); }, 60 * 50)) << CurrentScreen();
+  auto* dialog = Dialog<UI::Dialogs::MessageDialog>();
+  ASSERT_TRUE(dialog && dialog->view());
+  auto* title = dialog->view()->sceneObject()->FindChild("_title");
+  ASSERT_TRUE(title && title->FindComponent<engine::Text>());
+  EXPECT_EQ(title->FindComponent<engine::Text>()->text(), "Connection problems");
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake stays with the match";
+  EXPECT_FALSE(bets->heldCharge().has_value());
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+}
+
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
   games.nextStatus = "canceled";
   ToLobby();
