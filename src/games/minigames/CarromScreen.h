@@ -18,6 +18,7 @@
 #include "engine/ui/Input.h"
 #include "games/carrom_rules/CarromTypes.h"
 #include "games/minigames/CarromMatchPanels.h"
+#include "games/minigames/CarromView.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/session/GameGuid.h"
 #include "net/records/GameSessionRecords.h"
@@ -61,20 +62,6 @@ struct GameResultData {
   bool isReasonConceded = false;
 };
 
-// Board coordinates and the picture's coordinates (layout units from the board's centre, y up):
-// one affine map each way, turned half a turn when the local player sits at the top.
-struct CarromBoardMapping {
-  float boardSize = 5.0f;
-  float pictureSize = 600.0f;
-  bool turned = false;
-  engine::Vector2 GamePosToTexturePos(engine::Vector2 game) const;
-  engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
-  // A direction on the picture as a direction on the board.
-  engine::Vector2 TextureDirToGameDir(engine::Vector2 dir) const;
-  // Centres a piece's picture on board position `at`, `diameter` board units across.
-  void PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const;
-};
-
 // The striker slider's sound, kept from rattling: it plays when the striker has gone more than
 // 40 layout units from where it last sounded, then rests for 0.3 s (a move meanwhile is only
 // remembered).
@@ -92,7 +79,6 @@ class CarromSlideSound {
 
 class CarromScreenView;
 class ConnectionHandler;
-struct CarromPlayback;
 class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
  public:
   using ShowParameters = CarromScreenShowParameters;
@@ -140,7 +126,7 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
-  static constexpr int kMaxPieces = 20;
+  static constexpr int kMaxPieces = CarromView::kMaxPieces;
   // The opponent's shot starts this long after it arrives; its aim shows for as long.
   static constexpr float kOpponentStrikerHitDelay = 0.5f;
   static constexpr float kConnectionPopupFadeSeconds = 0.5f;
@@ -156,12 +142,12 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   QueuedMessagesPanel* queuedMessages() const { return _queuedMessagesPanel; }
   // The emoji picker's choice: sent to the match, shown when the match relays it.
   void SendEmoji(const std::string& emojiId);
-  const CarromBoardMapping& mapping() const { return _mapping; }
-  bool isPlaying() const { return _playback != nullptr; }
+  const CarromBoardMapping& mapping() const { return _boardView.mapping(); }
+  bool isPlaying() const { return _boardView.isPlaying(); }
   int playedMoves() const { return _playedMoves; }
   int lastPlayedMove() const { return _lastPlayedMove; }
   // Where a piece is drawn, in picture coordinates; none when it is off the board.
-  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
+  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
   // The local player's shot with a pull of the striker on the picture (layout units, y up).
   bool Shoot(engine::Vector2 pull);
   void PlaceStriker(float shift);
@@ -185,19 +171,17 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
  private:
   void OnMove(bool predicted);
   void OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId);
-  void OnDoneVisualizingMove(const CarromPlayback& move);
+  void OnDoneVisualizingMove(const CarromViewMove& move);
   void PrepareTurn();
   void UpdatePlayersScore();
   void CheckStatus();
   void StartTurn();
   void TryToFinishGame();
   void OnChatButtonPressed();
-  void DrawPieces();
-  // The sounds of the hits and pockets the playback passed since the last frame.
-  void PlayPassedSounds(float t);
+  // The board's playback and pieces for the match as it stands.
+  void InitBoard(const Carrom::RulesSettings& settings);
   UI::ISoundPlayer* Sounds() const;
   void UpdateHud();
-  void EnsurePieces();
   void Unsubscribe();
   // The aim line from the striker at `at` (picture coordinates) towards `dir`, `power` 0..1 long.
   void DrawAim(engine::Vector2 at, engine::Vector2 dir, float power);
@@ -224,9 +208,7 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   Carrom::CarromGameContainer* _container = nullptr;
   std::shared_ptr<char> _containerLife;
   Session::GameGuid _local;
-  CarromBoardMapping _mapping;
-  std::vector<engine::SceneObject*> _pieces;
-  std::unique_ptr<CarromPlayback> _playback;
+  CarromView _boardView;
   int _playedMoves = 0;
   int32_t _lastPlayedMove = 0;
   bool _aiming = false;
@@ -244,10 +226,6 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   std::optional<GameResultData> _pendingResult;
   bool _finalQueued = false;
   std::string _sessionPlace;
-  // The move whose sounds played and how far into it: a confirmation of a prediction goes on
-  // from there and sounds nothing twice.
-  int32_t _soundedMove = -1;
-  float _soundedUpTo = -1;
   CarromSlideSound _slideSound;
 };
 

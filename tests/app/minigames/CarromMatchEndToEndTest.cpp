@@ -226,8 +226,9 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   }, 60 * 60)) << "the bot plays";
   engine::Engine::Step(1);
   opponentAimSeen |= view->opponentAimShown() && Part("_aimLine")->isActive();
-  if (container->LastMove().PlayerIndex != container->GetPlayerIndex(local) && !container->LastMove().IsTimeout)
+  if (container->LastMove().PlayerIndex != container->GetPlayerIndex(local) && !container->LastMove().IsTimeout) {
     EXPECT_TRUE(opponentAimSeen) << "the bot's shot shows its aim from where its striker stood";
+  }
   ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
 
