@@ -477,17 +477,7 @@ void CarromScreenView::OnMove(bool predicted) {
   played.moveNum = move.MoveNum;
   played.playerIndex = move.PlayerIndex;
   played.duration = move.MovementDuration;
-  if (move.Segments)
-    for (const auto& list : *move.Segments) {
-      std::vector<Carrom::Physics::MoveSegment> copy;
-      std::vector<Carrom::Physics::MovementReason> reasons;
-      for (const auto& segment : list) {
-        copy.push_back(segment.Segment);
-        reasons.push_back(segment.MoveReason);
-      }
-      played.segments.push_back(std::move(copy));
-      played.reasons.push_back(std::move(reasons));
-    }
+  played.TakeSegments(move.Segments);
   if (move.Pocketed) played.pocketed = *move.Pocketed;
   if (predicted) {
     _boardView.ShowPredictedMove(std::move(played));

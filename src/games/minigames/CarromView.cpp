@@ -39,6 +39,22 @@ void CarromBoardMapping::PlacePiece(engine::SceneObject* piece, engine::Vector2 
 
 // ---- Playback
 
+void CarromViewMove::TakeSegments(const std::vector<std::vector<Carrom::Physics::MoveSegmentEx>>* lists) {
+  segments.clear();
+  reasons.clear();
+  if (!lists) return;
+  for (const auto& list : *lists) {
+    std::vector<Carrom::Physics::MoveSegment> copy;
+    std::vector<Carrom::Physics::MovementReason> why;
+    for (const auto& segment : list) {
+      copy.push_back(segment.Segment);
+      why.push_back(segment.MoveReason);
+    }
+    segments.push_back(std::move(copy));
+    reasons.push_back(std::move(why));
+  }
+}
+
 struct CarromView::Playback {
   CarromViewMove move;
   bool predicted = false;
@@ -48,6 +64,7 @@ struct CarromView::Playback {
   // A confirmed move that takes over its prediction blends in from where the pieces were drawn.
   double blendStartedAt = -1;
   std::vector<std::optional<engine::Vector2>> blendFrom;
+  bool held = false;
 };
 
 CarromView::CarromView() = default;
@@ -65,8 +82,9 @@ void CarromView::Init(engine::SceneObject* board, engine::SceneObject* pieceTemp
   }
 }
 
-bool CarromView::isPlaying() const { return _playback != nullptr; }
-bool CarromView::isPredicting() const { return _playback && _playback->predicted; }
+bool CarromView::isPlaying() const { return _playback && !_playback->held; }
+bool CarromView::isPredicting() const { return _playback && _playback->predicted && !_playback->held; }
+bool CarromView::isHolding() const { return _playback && _playback->held; }
 
 void CarromView::StopPlayback() { _playback.reset(); }
 
@@ -144,10 +162,16 @@ void CarromView::Update() {
   float t = 0;
   if (_playback) {
     t = static_cast<float>((now - _playback->startedAt) * settings.visualizationTimeScale);
+    if (_playback->held) t = _playback->move.duration;
     TellPassed(t);
-    if (t >= _playback->move.duration) {
-      std::unique_ptr<Playback> done = std::move(_playback);
-      if (!done->predicted && onDoneVisualizingMove) onDoneVisualizingMove(done->move);
+    if (t >= _playback->move.duration && !_playback->held) {
+      if (_playback->predicted && _parameters.holdsUnconfirmedPrediction) {
+        _playback->held = true;
+        t = _playback->move.duration;
+      } else {
+        std::unique_ptr<Playback> done = std::move(_playback);
+        if (!done->predicted && onDoneVisualizingMove) onDoneVisualizingMove(done->move);
+      }
     }
   }
   for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {

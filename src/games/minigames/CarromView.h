@@ -42,6 +42,9 @@ struct CarromViewParameters {
   std::function<std::optional<engine::Vector2>(int32_t pieceId)> staticPosProvider;
   // The position along a motion segment at playback time `t`.
   std::function<engine::Vector2(const Carrom::Physics::MoveSegment& segment, float t)> posCalculator;
+  // A prediction that ends unconfirmed keeps its final picture until the next Init (a board
+  // with no server behind it); otherwise the pieces go back to their synchronised places.
+  bool holdsUnconfirmedPrediction = false;
 };
 
 // A move as the board plays it, copied: the container's lists are reused by its next move.
@@ -56,6 +59,9 @@ struct CarromViewMove {
   std::vector<int32_t> pocketed;
   std::vector<Carrom::CarromFoulType> fouls;
   bool returnedPieces = false;
+
+  // Copies each piece's segments of a simulated move, apart from why they began.
+  void TakeSegments(const std::vector<std::vector<Carrom::Physics::MoveSegmentEx>>* lists);
 };
 
 class CarromView {
@@ -82,6 +88,8 @@ class CarromView {
 
   bool isPlaying() const;
   bool isPredicting() const;
+  // A played-out prediction whose final picture stays.
+  bool isHolding() const;
   std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
   CarromBoardMapping& mapping() { return _mapping; }
   const CarromBoardMapping& mapping() const { return _mapping; }
