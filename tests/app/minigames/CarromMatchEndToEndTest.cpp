@@ -17,6 +17,7 @@
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
+#include "games/minigames/CarromReplayViewer.h"
 #include "games/minigames/CarromResultScreens.h"
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromTokenShopDialog.h"
@@ -531,6 +532,44 @@ TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason)
   EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake stays with the match";
   EXPECT_FALSE(bets->heldCharge().has_value());
   EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+}
+
+// The developer's replay of a recorded match: each move from its start, one at a time, never
+// before the first and nothing past the last; a text that is no history says so and shows nothing.
+TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
+  ToLobby();
+  // Two moves the in-process server recorded: the player's shot and the bot's.
+  UI::VorlUI::instance()->ShowScreenNamed("CarromReplayViewer", std::string("AgAAAAAAAAAAAAAAAAAAAGIYhj8BAAAAAACAv8S67z7M0H6/"));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromReplayViewer"); }, 600));
+  auto* view = dynamic_cast<MiniGames::CarromReplayViewerView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->error(), "");
+  ASSERT_EQ(view->movesCount(), 2u);
+  EXPECT_EQ(TextOf("_statusText"), "Move#: 0\nPocketed: ");
+  EXPECT_TRUE(view->isPlaying());
+  EXPECT_TRUE(Part("_striker")->isActive());
+  ASSERT_TRUE(StepUntil([&] { return !view->isPlaying(); }, 60 * 10)) << "the move plays out and stays";
+  EXPECT_TRUE(Part("_striker")->isActive());
+  Press("_nextButton");
+  EXPECT_EQ(view->moveNum(), 1);
+  EXPECT_TRUE(view->isPlaying()) << "the next move from its start";
+  Press("_nextButton");
+  EXPECT_EQ(view->moveNum(), 2);
+  EXPECT_FALSE(view->isPlaying()) << "past the last move nothing moves";
+  EXPECT_FALSE(Part("_striker")->isActive());
+  for (int i = 0; i < 3; ++i) Press("_previousButton");
+  EXPECT_EQ(view->moveNum(), 0) << "never before the first";
+
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "back where it was opened from";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromReplayViewer", std::string("not a history"));
+  ASSERT_TRUE(StepUntil([&] {
+    view = uiManager->currentScreen() ? dynamic_cast<MiniGames::CarromReplayViewerView*>(uiManager->currentScreen()->view()) : nullptr;
+    return ScreenUp("CarromReplayViewer") && view && !view->error().empty();
+  }, 600));
+  EXPECT_EQ(view->movesCount(), 0u);
+  EXPECT_EQ(view->error(), "the history cannot be read");
+  EXPECT_FALSE(view->isPlaying());
 }
 
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
