@@ -132,9 +132,13 @@ void CarromBetsLobbyScreen::OnPlayButton() {
     GoToMatchmakingScreen();
     return;
   }
-  // Short of tokens: the game's tasks, which pay them.
-  if (UI::UIManager* manager = ScreensOf(_links))
+  // Short of tokens: the game's tasks, which pay them, or else the pack that covers the lack.
+  UI::UIManager* manager = ScreensOf(_links);
+  if (!manager) return;
+  if (dailyTasksActive())
     manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{true, UI::UIManager::currentPlc()});
+  else
+    manager->ShowDialogOnce<CarromNotEnoughTokensDialog>();
 }
 
 void CarromBetsLobbyScreen::GoToMatchmakingScreen() {

@@ -1,9 +1,13 @@
 #pragma once
-// Carrom's token shop: every token pack the store sells, each with its tokens (and the count before
-// its discount), its picture and its price. A pack is bought through the app's purchase facade
-// once a press; its tokens reach the balance only when the server has verified the purchase.
+// Carrom's token dialogs. The token shop: every token pack the store sells, each with its tokens
+// (and the count before its discount), its picture and its price. The not-enough-tokens dialog: the
+// one pack that covers what the chosen stake lacks; closing it, or finding no such pack, leads to
+// the error dialog. A pack is bought through the app's purchase facade once a press; its tokens
+// reach the balance only when the server has verified the purchase.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +68,23 @@ class CarromTokensPackView : public engine::Component, public UI::DeclaredParts 
   std::optional<ProductBasic> _product;
 };
 
+class TokenPackHelper {
+ public:
+  // The first pack, in offer order, whose first product gives more tokens than `lack`.
+  static std::optional<CarromTokenShopPack> GetPackBasedOnLack(const std::vector<CarromTokenShopPack>& packs, int64_t lack);
+};
+
+// What both token dialogs share: the offer's packs once the store can sell, and the purchase.
+class CarromTokenOffer {
+ public:
+  // Waits up to 15 s for the store; then the packs of the options' token offer that the store
+  // sells, in offer order (none without a store or an offer, each logged under `owner`).
+  static engine::Routine LoadPacks(const UI::AppLinks* links, std::string owner, std::shared_ptr<std::vector<CarromTokenShopPack>> packs);
+  // Buys the pack; the product's tokens are added once the server has verified the purchase.
+  static engine::Routine Purchase(const UI::AppLinks* links, UI::ProgressStatePtr state, std::string owner, std::string sku,
+                                  std::optional<ProductBasic> product, std::string placeFrom, std::string source);
+};
+
 class CarromTokenShopDialogView;
 class CarromTokenShopDialog : public UI::ADialogWithStatistics<CarromTokenShopDialogView> {
  public:
@@ -73,13 +94,48 @@ class CarromTokenShopDialog : public UI::ADialogWithStatistics<CarromTokenShopDi
   // Waits up to 15 s for the store, then fills the view with the offer's packs; without a store,
   // an offer or a pack the dialog closes.
   engine::Routine LoadOffer(UI::ProgressStatePtr state);
-  // Buys the pack; the product's tokens are added once the server has verified the purchase.
   engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product);
+};
+
+class CarromNotEnoughTokensDialogView;
+class CarromNotEnoughTokensDialog : public UI::ADialogWithStatistics<CarromNotEnoughTokensDialogView> {
+ public:
+  VORL_UI_MODEL(CarromNotEnoughTokensDialog)
+  static constexpr const char* kPlaceFrom = "fromCarromNotEnoughTokensDialog";
+  static constexpr const char* kSource = "tokens_sell_window";
+  CarromNotEnoughTokensDialog() { _canClose = false; }
+  // The pack that covers the stake's lack; without one the dialog gives way to the error dialog.
+  engine::Routine LoadOffer(UI::ProgressStatePtr state);
+  engine::Routine PurchasePack(UI::ProgressStatePtr state, std::string sku, std::optional<ProductBasic> product);
+  void HideWithError();
+  void OnHideClick() override;
+  // The tokens the current stake lacks (0 when the balance pays for it).
+  int64_t Lack() const;
+};
+
+class CarromErrorTokensDialogView;
+// The template holds the whole message and its close button.
+class CarromErrorTokensDialog : public UI::ADialogWithStatistics<CarromErrorTokensDialogView> {
+ public:
+  VORL_UI_MODEL(CarromErrorTokensDialog)
+};
+
+class CarromNotEnoughTokensDialogView : public UI::AnimatedAppearDialogView<CarromNotEnoughTokensDialog> {
+ public:
+  void OnShow() override;
+  void Initialize(const CarromTokenShopPack& pack);
+  CarromTokensPackView* packView() const { return _packView; }
 
  private:
-  IStorePurchase* Store() const;
-  // The packs of the options' token offer that the store sells, in offer order.
-  std::vector<CarromTokenShopPack> OfferPacks() const;
+  void OnBuyPressed(CarromTokensPackView& item, const std::string& sku, const std::optional<ProductBasic>& product);
+  VORL_DECLARED_PART(CarromTokensPackView, _packView);
+  VORL_OPTIONAL_PART(UI::LoadingSpinner, _spinner);
+  VORL_BUTTON(_closeButton, HideClick());
+};
+
+class CarromErrorTokensDialogView : public UI::AnimatedAppearDialogView<CarromErrorTokensDialog> {
+ private:
+  VORL_BUTTON(_closeButton, HideClick());
 };
 
 class CarromTokenShopDialogView : public UI::AnimatedAppearDialogView<CarromTokenShopDialog> {

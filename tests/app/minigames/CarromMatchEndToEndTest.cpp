@@ -572,6 +572,44 @@ TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
   EXPECT_FALSE(view->isPlaying());
 }
 
+// Short of tokens for the stake in a game without daily tasks: the one pack that covers the lack;
+// bought, its tokens come with the server's yes and the offer stays; the player's close leads to
+// the error dialog.
+TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStakeAndClosingItExplains) {
+  games.dailyTasks = false;
+  games.tokens = 100;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->GetCurrentBet(false));
+  EXPECT_EQ(bets->GetCurrentBet(false)->chargeValue, 500);
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  auto* dialog = Dialog<MiniGames::CarromNotEnoughTokensDialog>();
+  ASSERT_TRUE(dialog);
+  auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->packView());
+  ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300)) << "1000 covers the lack of 400";
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), 0) << "no search without the stake";
+  EXPECT_FALSE(dialog->canClose()) << "the back key leaves it";
+
+  view->packView()->buyButton()->Click();
+  view->packView()->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return bets->tokenAmount().value() == 1100; }, 600));
+  engine::Engine::Step(60);
+  EXPECT_EQ(bets->tokenAmount().value(), 1100) << "once";
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_TRUE(DialogShown("CarromNotEnoughTokensDialog")) << "the offer stays after a purchase";
+
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
+  EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
+}
+
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
   games.nextStatus = "canceled";
   ToLobby();
