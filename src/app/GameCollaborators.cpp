@@ -7,6 +7,7 @@
 #include "app/shell/PushNotifications.h"
 #include "dialogs/DialogsCollaborators.h"
 #include "games/minigames/MiniGamesCollaborators.h"
+#include "shop/payments/MobilePayments.h"
 #include "games/minigames/MiniGamesController.h"
 #include "room/chat/TranslationService.h"
 #include "room/extras/ReportService.h"
@@ -270,6 +271,7 @@ void Fill(MiniGames::MiniGamesCollaborators& record, const Game& game) {
   record.backendConnection = game.backendConnection;
   record.miniGames = game.miniGamesController.get();
   record.periodicalRewards = game.miniGamesPeriodicalRewardsController.get();
+  record.storePurchase = game.mobilePayments.get();
   record.playerStats = game.playerStats;
   record.sounds = game.miniGamesController ? game.miniGamesController->sounds() : nullptr;
 }

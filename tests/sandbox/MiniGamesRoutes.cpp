@@ -58,10 +58,11 @@ json MiniGamesWorld::ModuleParameters() {
       steps.push_back({{"step", step}, {"isCheckpoint", step == 301 || step == 303 || step == 510}});
   }
   json tasks = json::array();
+  int done = 0;
   for (uint32_t id : {71u, 72u})
     if (!rewardedTasks.count(id))
       tasks.push_back({{"id", id}, {"enabled", true}, {"reward_collected", false}, {"total_stages", 3},
-                       {"completed_stages", 0}, {"title", "Win carrom matches"}, {"hints", {"winMatchCarrom"}},
+                       {"completed_stages", done++ < completedTasks ? 3 : 0}, {"title", "Win carrom matches"}, {"hints", {"winMatchCarrom"}},
                        {"prize", {{"coins", 50}}}});
   json carrom = {
       {"gameType", "carrom"},
@@ -81,6 +82,34 @@ json MiniGamesWorld::ModuleParameters() {
       {"gameServers", {{{"name", "local"}, {"address", "127.0.0.1"}}}},
       {"isEntertainer", false}};
   return {{"imgUrl", "minigames/{resolution}/{type}.png"}, {"miniGames", {carrom}}};
+}
+
+const std::vector<CarromTokenPack>& CarromTokenPacks() {
+  static const std::vector<CarromTokenPack> packs = {
+      {"carrom_tokens_small", 1000, 1000, 0.99, "A handful", ""},
+      {"carrom_tokens_medium", 6000, 5000, 4.99, "A pouch", "+20%"},
+      {"carrom_tokens_large", 15000, 10000, 9.90, "A chest", "+50%"},
+  };
+  return packs;
+}
+
+json CarromPaymentShop() {
+  json packs = json::array();
+  for (const auto& pack : CarromTokenPacks())
+    packs.push_back({{"sku", pack.sku}, {"mainImageId", pack.sku}, {"title", pack.title}, {"discount", pack.discount},
+                     {"products", {{{"id", 68}, {"count", pack.count}, {"oldCount", pack.oldCount}}}}});
+  return {{"offers", {{{"type", "carromTokens"}, {"content", {{"packs", packs}}}}}}};
+}
+
+bool MiniGamesWorld::CreditTokenPack(const std::string& sku) {
+  for (const auto& pack : CarromTokenPacks()) {
+    if (pack.sku != sku) continue;
+    std::lock_guard lock(mutex);
+    tokens += pack.count;
+    creditedPacks.push_back(sku);
+    return true;
+  }
+  return false;
 }
 
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world) {

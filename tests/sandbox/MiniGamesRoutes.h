@@ -7,7 +7,9 @@
 //   api/games_home/cancel      gives a charged stake back while nothing was matched
 //   api/games_home/step_finish, getGameRulesSettings, getTop, strikerActivate, periodicalReward
 //   api/games_carrom/GetQuestReward, GetSuperQuestReward
-// The world keeps the balance; the client sees it again at the next options load.
+// The world keeps the balance; the client sees it again at the next options load. The store sells
+// the token packs of CarromTokenPacks (the offer "carromTokens" of the module "payment_shop"); a
+// verified purchase of one adds its tokens to the world's balance (CreditTokenPack).
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -45,12 +47,31 @@ struct MiniGamesWorld {
   bool refusePeriodicalReward = false;
   // False: the game has no daily tasks (its free rewards show instead).
   bool dailyTasks = true;
+  // How many of the tasks are done, their prize waiting.
+  int completedTasks = 0;
   bool held = false;
   int32_t heldCharge = 0;
 
   // The module record as the options carry it: the carrom game with the world's balance.
   nlohmann::json ModuleParameters();
+  // A verified purchase of a token pack: its tokens join the balance; false for another product.
+  bool CreditTokenPack(const std::string& sku);
+  std::vector<std::string> creditedPacks;
 };
+
+// A token pack of the store: its product id, the tokens it gives (and gave before its discount),
+// its store price in euros, its title and its discount text.
+struct CarromTokenPack {
+  std::string sku;
+  int64_t count = 0;
+  int64_t oldCount = 0;
+  double price = 0;
+  std::string title;
+  std::string discount;
+};
+const std::vector<CarromTokenPack>& CarromTokenPacks();
+// The module "payment_shop" with the carrom token offer of those packs.
+nlohmann::json CarromPaymentShop();
 
 void InstallMiniGamesRoutes(Sandbox& server, SessionSocket& socket, MiniGamesWorld& world);
 

@@ -555,6 +555,9 @@ Json MakeOptionsSnapshot(const OptionsWorldSpec& spec) {
   if (!spec.miniGames.is_null())
     for (auto& module : o["modules"])
       if (module.value("type", std::string()) == "mini_games") module["parameters"] = spec.miniGames;
+  if (!spec.paymentShop.is_null())
+    for (auto& module : o["modules"])
+      if (module.value("type", std::string()) == "payment_shop") module["parameters"] = spec.paymentShop;
   for (auto& module : o["modules"])
     if (std::find(spec.disabledModules.begin(), spec.disabledModules.end(), module.value("type", std::string())) !=
         spec.disabledModules.end())

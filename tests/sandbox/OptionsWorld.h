@@ -43,6 +43,8 @@ struct OptionsWorldSpec {
   std::vector<uint64_t> padawans;
   // The "mini_games" module's parameters in place of the empty list (MiniGamesRoutes.h); none: empty.
   nlohmann::json miniGames;
+  // The "payment_shop" module's parameters in place of the empty offer list; none: empty.
+  nlohmann::json paymentShop;
 };
 
 // The snapshot without its envelope.

@@ -175,6 +175,12 @@ int main(int argc, char** argv) {
       payments->featureSkus.insert(sku);
       storeProducts.push_back({{"id", sku}, {"price", price}, {"title", title}});
     }
+    // The carrom token packs, whose tokens the mini games' world adds once the server has verified them.
+    if (carrom)
+      for (const auto& pack : sandbox::CarromTokenPacks()) {
+        payments->featureSkus.insert(pack.sku);
+        storeProducts.push_back({{"id", pack.sku}, {"price", pack.price}, {"title", pack.title}});
+      }
     paymentWorld = payments;
     if (storeFile) {
       QFile f(storeFile);
@@ -307,7 +313,10 @@ int main(int argc, char** argv) {
   if (newPlayerTutorial) world.options.disabledModules.push_back("dating");
   // The player mentors two of its wards as their master.
   world.options.padawans = {7101, 7102};
-  if (carrom) world.options.miniGames = miniGames.ModuleParameters();
+  if (carrom) {
+    world.options.miniGames = miniGames.ModuleParameters();
+    world.options.paymentShop = sandbox::CarromPaymentShop();
+  }
   // The options, player and start-up routes, and the socket on this port at "v1".
   // The medals: the player wears the world's medals, and slot changes are the server's.
   sandbox::MedalsWorld medals = sandbox::MedalsWorld::Default();
@@ -372,7 +381,9 @@ int main(int argc, char** argv) {
   // The roulette's rounds run by the wall clock.
   sandbox::RouletteRounds roulette(socket, offers);
   roulette.RunRealTime();
-  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld](const std::string& sku, const nlohmann::json& request) {
+  paymentWorld->onCredited = [season, &socket, &story, storyMode, &petsWorld, &miniGames](const std::string& sku,
+                                                                                      const nlohmann::json& request) {
+    if (miniGames.CreditTokenPack(sku)) return;
     // The pets offer's pack: its pets join the gallery and its food the stock.
     if (sku == sandbox::kPetOfferSku) sandbox::CreditPetOffer(petsWorld, sku);
     // A pass given to another player changes nothing of this player's season.

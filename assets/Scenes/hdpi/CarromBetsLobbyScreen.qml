@@ -31,6 +31,7 @@ Rectangle {
     RoundButton {
         objectName: "_dailyTaskButton"
         glyph: "📋"
+        z: 2
         anchors { right: ratings.left; rightMargin: Theme.spacingSmall; top: parent.top; topMargin: Theme.spacing }
         Badge { objectName: "_dailyTaskBadge"; anchors { right: parent.right; top: parent.top; margins: -4 } }
     }
@@ -53,6 +54,13 @@ Rectangle {
             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
             Text { text: "🪙"; font.pixelSize: 28 }
             Text { objectName: "_tokensText"; color: Theme.gold; font { family: Theme.fontFamily; pixelSize: Theme.fontTitle; bold: true } }
+            RoundButton {
+                objectName: "_shopButton"
+                glyph: "+"
+                width: 44; height: 44
+                color: Theme.positive
+                anchors.verticalCenter: parent.verticalCenter
+            }
         }
     }
     Item {
@@ -113,6 +121,32 @@ Rectangle {
         }
         RoundButton { objectName: "_leftButton"; glyph: "‹"; anchors { left: parent.left; leftMargin: 8; verticalCenter: parent.verticalCenter } }
         RoundButton { objectName: "_rightButton"; glyph: "›"; anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter } }
+    }
+    // A task done for the first time: everything but the task button waits.
+    Item {
+        objectName: "_dailyTaskTutorialPanel"
+        anchors.fill: parent
+        visible: false
+        z: 1
+        Rectangle { anchors.fill: parent; color: "#b3140626" }
+        MouseArea { anchors.fill: parent }
+        Text { id: pointer; text: "👆"; font.pixelSize: 56; anchors { right: parent.right; rightMargin: 80; top: parent.top; topMargin: 84 } }
+        Rectangle {
+            width: parent.width - 80; height: taskHint.implicitHeight + 40
+            radius: Theme.radiusMedium
+            color: Theme.panel
+            anchors { horizontalCenter: parent.horizontalCenter; top: pointer.bottom; topMargin: 12 }
+            Text {
+                id: taskHint
+                width: parent.width - 40
+                anchors.centerIn: parent
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                text: "A task is done! Open your tasks to take its prize."
+                color: Theme.textOnLight
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
     }
     PillButton {
         objectName: "_playButton"

@@ -105,6 +105,27 @@ anchors.centerIn: parent }
         glyph: "😀"
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.spacing }
     }
+    // While the match's link is being made again.
+    Rectangle {
+        objectName: "_connectionPopup"
+        width: 360; height: 64; radius: 32
+        color: "#e6231640"
+        border { color: Theme.gold; width: 2 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: frame.top; topMargin: 24 }
+        visible: false
+        z: 5
+        Row {
+            anchors.centerIn: parent
+            spacing: 10
+            Text { text: "📶"; font.pixelSize: 26; anchors.verticalCenter: parent.verticalCenter }
+            Text {
+                text: "Reconnecting…"
+                color: "white"
+                anchors.verticalCenter: parent.verticalCenter
+                font { family: Theme.fontFamily; pixelSize: Theme.fontBody; bold: true }
+            }
+        }
+    }
     CarromChatPopup { objectName: "_chatPopup" }
     QueuedMessages { objectName: "_queuedMessagesPanel" }
 }

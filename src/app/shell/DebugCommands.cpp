@@ -164,6 +164,10 @@ void RegisterConsoleCommandsHelper(ConsoleCommandsHelper& helper) {
   add("TestHangDetectionOnRoomEnter", "Test",
       [self](const std::string& dropFpsTo) { self->TestHangDetectionOnRoomEnter(ReadInt(dropFpsTo, 9)); });
   add("ShowMastersInfoScreen", "ShowMastersInfoScreen", [self](const std::string&) { self->ShowMastersInfoScreen(); });
+  add("ShowCarromReplay", "Plays a carrom match again from the moves its game server recorded (Base64)",
+      [](const std::string& history) {
+        if (auto* ui = DebugCommands::Ui()) ui->ShowScreenNamed("CarromReplayViewer", history);
+      });
 }
 
 }  // namespace Vorl::DebugCommands

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/reactive/Event.h"
 #include "core/reactive/ProgressState.h"
@@ -30,6 +31,12 @@ class IStorePurchase {
   virtual std::string StorePriceOf(const std::string& skuId) const = 0;
   // Buys one product; `state` ends as the store and the server's verification tell.
   virtual engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) = 0;
+  // The same, with the sale's source for the purchase statistics.
+  virtual engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
+                                       std::string source) {
+    (void)source;
+    return PurchasePack(std::move(state), std::move(skuId), std::move(placeFrom));
+  }
 
   // What a feature that shows one of the bank's coin packs needs besides: whether the store has
   // started, the configured coin pack of a product (none when the configuration has none), and

@@ -15,6 +15,7 @@
 #include "games/minigames/CarromBetsLobbySlider.h"
 #include "games/minigames/CarromMatchPanels.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
+#include "games/minigames/CarromTokenShopDialog.h"
 #include "games/minigames/MiniGameDailyTaskService.h"
 #include "games/minigames/MiniGamesPeriodicalRewardsController.h"
 #include "games/minigames/CarromScreen.h"
@@ -40,6 +41,8 @@ VORL_SCREEN_RESOURCE(CarromMatchmakingScreen, "CarromMatchmakingScreen", CarromM
 
 namespace {
 constexpr const char* kCarrom = "carrom";
+// The tutorial step that points out the task button once a task is done.
+constexpr int32_t kDailyTaskButtonStep = 501;
 
 MiniGamesController* ControllerOf(const UI::AppLinks* links) {
   const auto* app = MiniGamesCollaborators::Of(links);
@@ -84,7 +87,41 @@ engine::Routine CarromBetsLobbyScreen::OnShowing(UI::ProgressStatePtr state, std
     else list = {GalleryBet(1, 100, 190, false), GalleryBet(2, 500, 950, true), GalleryBet(3, 2500, 4750, false)};
     view->Initialize(bets ? bets->tokenAmount().value() : 1500, list);
   }
+  MiniGamesController* controller = Controller();
+  if (MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr; tasks && !_taskListener) {
+    // Held weakly: a screen dropped at shutdown without its hide leaves a handler that does nothing.
+    std::weak_ptr<IScreenViewModel> self = weak_from_this();
+    _taskListener = tasks->onChangedQuestCount.Add([self] {
+      if (auto screen = std::static_pointer_cast<CarromBetsLobbyScreen>(self.lock())) screen->OnTaskCompleted();
+    });
+  }
+  CheckTutorialDailyTask();
   co_await AScreenWith::OnShowing(std::move(state), std::move(parameter));
+}
+
+void CarromBetsLobbyScreen::StopListeningTasks() {
+  if (!_taskListener) return;
+  MiniGamesController* controller = Controller();
+  if (MiniGameDailyTaskService* tasks = controller ? controller->GetTaskServiceByType(kCarrom) : nullptr)
+    tasks->onChangedQuestCount.RemoveRegistration(_taskListener);
+  _taskListener = 0;
+}
+
+engine::Routine CarromBetsLobbyScreen::OnHiding(UI::ProgressStatePtr state) {
+  StopListeningTasks();
+  co_await AScreenWith::OnHiding(std::move(state));
+}
+
+void CarromBetsLobbyScreen::CheckTutorialDailyTask() {
+  MiniGamesController* controller = Controller();
+  auto* view = _view();
+  if (!view || !controller || !controller->CheckTutorialStepAvailable(kCarrom, kDailyTaskButtonStep)) return;
+  if (dailyTasksActive() && dailyTasksCompleteCount() >= 1) view->ShowDailyTaskTutorialPanel();
+}
+
+void CarromBetsLobbyScreen::OnTaskCompleted() {
+  if (auto* view = _view()) view->UpdateTaskCounter(dailyTasksCompleteCount());
+  CheckTutorialDailyTask();
 }
 
 void CarromBetsLobbyScreen::OnPlayButton() {
@@ -95,9 +132,13 @@ void CarromBetsLobbyScreen::OnPlayButton() {
     GoToMatchmakingScreen();
     return;
   }
-  // Short of tokens: the game's tasks, which pay them.
-  if (UI::UIManager* manager = ScreensOf(_links))
+  // Short of tokens: the game's tasks, which pay them, or else the pack that covers the lack.
+  UI::UIManager* manager = ScreensOf(_links);
+  if (!manager) return;
+  if (dailyTasksActive())
     manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{true, UI::UIManager::currentPlc()});
+  else
+    manager->ShowDialogOnce<CarromNotEnoughTokensDialog>();
 }
 
 void CarromBetsLobbyScreen::GoToMatchmakingScreen() {
@@ -113,6 +154,10 @@ void CarromBetsLobbyScreen::OnBetSelected(const std::shared_ptr<BetModel>& bet) 
 
 void CarromBetsLobbyScreen::OnRatingsButton() {
   OpenScreenNamed(_links, "CarromRatingsScreen");
+}
+
+void CarromBetsLobbyScreen::OnShopButton() {
+  if (UI::UIManager* manager = ScreensOf(_links)) manager->ShowDialogOnce<CarromTokenShopDialog>();
 }
 
 void CarromBetsLobbyScreen::OnExitButton() {
@@ -139,8 +184,10 @@ int CarromBetsLobbyScreen::GetPeriodicalRewardsCount() const {
 }
 
 void CarromBetsLobbyScreen::OnDailyTaskButton() {
-  if (MiniGamesController* controller = Controller(); controller && controller->CheckTutorialStepAvailable(kCarrom, 501))
-    controller->SetTutorialStepComplete(kCarrom, 501);
+  if (MiniGamesController* controller = Controller(); controller && controller->CheckTutorialStepAvailable(kCarrom, kDailyTaskButtonStep)) {
+    if (auto* view = _view()) view->HideDailyTaskTutorialPanel();
+    controller->SetTutorialStepComplete(kCarrom, kDailyTaskButtonStep);
+  }
   if (UI::UIManager* manager = ScreensOf(_links))
     manager->ShowDialogOnce<FeatureDialogs::CarromTasksDialog>(FeatureDialogs::CarromTasksDialog::ShowParameters{false, kStatPlace});
 }
@@ -205,6 +252,18 @@ void CarromBetsLobbyScreenView::UpdateRewardsCounter() {
 
 void CarromBetsLobbyScreenView::UpdateTaskCounter(int count) { ShowBadgeCount(_dailyTaskBadge, count); }
 
+void CarromBetsLobbyScreenView::ShowDailyTaskTutorialPanel() {
+  if (_dailyTaskTutorialPanel) _dailyTaskTutorialPanel->SetActive(true);
+}
+
+void CarromBetsLobbyScreenView::HideDailyTaskTutorialPanel() {
+  if (_dailyTaskTutorialPanel) _dailyTaskTutorialPanel->SetActive(false);
+}
+
+bool CarromBetsLobbyScreenView::dailyTaskTutorialShown() const {
+  return _dailyTaskTutorialPanel && _dailyTaskTutorialPanel->isActiveInTree();
+}
+
 void CarromBetsLobbyScreenView::OnDailyRewardPressed() {
   auto* model = _viewModel();
   if (!model) return;
@@ -231,6 +290,13 @@ void CarromBetsLobbyScreenView::OnPlayPressed() {
 
 void CarromBetsLobbyScreenView::OnExit() {
   if (auto* model = _viewModel()) model->OnExitButton();
+}
+
+// Opens the shop once a press: the dialog is shown at most once however often it is pressed.
+void CarromBetsLobbyScreenView::OnShopPressed() {
+  auto* model = _viewModel();
+  if (!model) return;
+  RunOnce(_shopButton, [model] { model->OnShopButton(); });
 }
 
 void CarromBetsLobbyScreenView::OnRatings() {

@@ -45,6 +45,7 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   bool canGoBack() const override { return true; }
   bool destroyingOnHide() const override { return true; }
   engine::Routine OnShowing(UI::ProgressStatePtr state, std::any parameter) override;
+  engine::Routine OnHiding(UI::ProgressStatePtr state) override;
 
   std::shared_ptr<BetsModel> betsModel() const;
   // Starts matchmaking with the current stake when the balance pays for it; otherwise says the
@@ -54,6 +55,8 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   void OnBetSelected(const std::shared_ptr<BetModel>& bet);
   void OnRatingsButton();
   void OnExitButton();
+  // The token shop.
+  void OnShopButton();
   // The game's task list (the first time, its tutorial step is done with it).
   void OnDailyTaskButton();
   // The free rewards; `onHide` runs as their dialog hides.
@@ -62,9 +65,14 @@ class CarromBetsLobbyScreen : public UI::AScreenWith<CarromBetsLobbyShowParamete
   // True while the game has daily tasks: their button shows in place of the free rewards'.
   bool dailyTasksActive() const;
   int dailyTasksCompleteCount() const;
+  // The first time a task is done, the task button is pointed out until it is pressed.
+  void CheckTutorialDailyTask();
+  void OnTaskCompleted();
 
  private:
   MiniGamesController* Controller() const;
+  void StopListeningTasks();
+  uint64_t _taskListener = 0;
 };
 
 class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> {
@@ -74,6 +82,9 @@ class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> 
   CarromBetsLobbySlider* slider() const { return _slider; }
   void UpdateRewardsCounter();
   void UpdateTaskCounter(int count);
+  void ShowDailyTaskTutorialPanel();
+  void HideDailyTaskTutorialPanel();
+  bool dailyTaskTutorialShown() const;
 
  private:
   void OnPlayPressed();
@@ -86,14 +97,17 @@ class CarromBetsLobbyScreenView : public UI::AScreenView<CarromBetsLobbyScreen> 
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyRewardBadge);
   VORL_OPTIONAL_BUTTON(_dailyTaskButton, OnDailyTaskPressed());
   VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskBadge);
+  VORL_OPTIONAL_PART(engine::SceneObject, _dailyTaskTutorialPanel);
   VORL_BUTTON(_backButton, OnExit());
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_ratingsButton, OnRatings());
+  VORL_OPTIONAL_BUTTON(_shopButton, OnShopPressed());
   VORL_PART(engine::Text, _tokensText);
   VORL_PART(engine::Text, _playerNameText);
   VORL_DECLARED_PART(CarromBetsLobbySlider, _slider);
   void OnExit();
   void OnRatings();
+  void OnShopPressed();
 };
 
 struct CarromMatchmakingBetShowParameters {

@@ -20,6 +20,7 @@
 #include "games/minigames/MiniGameScreens.h"
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
+#include "games/minigames/ServerChoice.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -37,12 +38,6 @@ VORL_GALLERY_SAMPLE(CarromScreen, "start_position", [] {
 
 namespace {
 constexpr const char* kCarrom = "carrom";
-constexpr float kBlendSeconds = 0.25f;
-
-// One piece's path of a move, copied: the container's lists are reused by the next move.
-using PieceSegments = std::vector<Carrom::Physics::MoveSegment>;
-// Why each of those segments began.
-using PieceReasons = std::vector<Carrom::Physics::MovementReason>;
 
 constexpr float kFoulHintSeconds = 5.0f;
 constexpr float kStartHintSeconds = 10.0f;
@@ -53,52 +48,6 @@ std::string CarromText(const char* key, const char* fallback) { return Localizat
 
 float Length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
-
-struct CarromPlayback {
-  int32_t moveNum = 0;
-  bool predicted = false;
-  float duration = 0;
-  double startedAt = 0;
-  std::vector<std::optional<engine::Vector2>> from;
-  std::vector<PieceSegments> segments;
-  std::vector<PieceReasons> reasons;
-  std::vector<int32_t> pocketed;
-  // A confirmed move's player and fouls, told once it has played out.
-  int32_t playerIndex = 0;
-  std::vector<Carrom::CarromFoulType> fouls;
-  // A confirmed move that put pieces back on the board sounds it when it has played out.
-  bool returnedPieces = false;
-  // A confirmed move that replaces its prediction blends in from where the pieces were drawn.
-  double blendStartedAt = -1;
-  std::vector<std::optional<engine::Vector2>> blendFrom;
-};
-
-// ---- Board mapping
-
-engine::Vector2 CarromBoardMapping::GamePosToTexturePos(engine::Vector2 game) const {
-  const float k = pictureSize / boardSize;
-  return turned ? engine::Vector2{-game.x * k, -game.y * k} : engine::Vector2{game.x * k, game.y * k};
-}
-
-engine::Vector2 CarromBoardMapping::TexturePosToGamePos(engine::Vector2 texture) const {
-  const float k = boardSize / pictureSize;
-  return turned ? engine::Vector2{-texture.x * k, -texture.y * k} : engine::Vector2{texture.x * k, texture.y * k};
-}
-
-engine::Vector2 CarromBoardMapping::TextureDirToGameDir(engine::Vector2 dir) const {
-  return turned ? engine::Vector2{-dir.x, -dir.y} : dir;
-}
-
-void CarromBoardMapping::PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const {
-  auto* rect = piece ? engine::RectTransform::Of(piece) : nullptr;
-  if (!rect) return;
-  const float across = diameter * pictureSize / boardSize;
-  rect->SetAnchorMin({0.5f, 0.5f});
-  rect->SetAnchorMax({0.5f, 0.5f});
-  rect->SetPivot({0.5f, 0.5f});
-  rect->SetSizeDelta({across, across});
-  rect->SetAnchoredPosition(GamePosToTexturePos(at));
-}
 
 // ---- Result
 
@@ -178,7 +127,23 @@ engine::Routine CarromScreen::OnShowing(UI::ProgressStatePtr state, std::any par
       nullptr);
   if (life.expired()) co_return;  // the session ended while it was being made
   _gameContainer = dynamic_cast<Carrom::CarromGameContainer*>(container);
-  if (!_gameContainer) FailStart(container ? "the session is not a carrom match" : "the match session could not be made");
+  if (!_gameContainer) {
+    FailStart(container ? "the session is not a carrom match" : "the match session could not be made");
+    co_return;
+  }
+  // Each attempt to make the link again shows the popup; the link back hides it; a link down for
+  // the handler's whole time ends the match for this player.
+  _reconnectListener = _gameContainer->onReconnect.AddListener([screen](int) {
+    if (CarromScreen* s = screen())
+      if (auto* view = s->_view()) view->ShowConnectionPopup();
+  });
+  _connectedListener = _gameContainer->onClientConnected.AddListener([screen] {
+    if (CarromScreen* s = screen())
+      if (auto* view = s->_view()) view->HideConnectionPopup();
+  });
+  _connectionHandler = std::make_unique<ConnectionHandler>(_gameContainer, [screen] {
+    if (CarromScreen* s = screen()) s->OnConnectionLostForGood();
+  });
 }
 
 engine::Routine CarromScreen::OnHiding(UI::ProgressStatePtr state) {
@@ -238,6 +203,26 @@ void CarromScreen::FailStart(const std::string& error) {
   }
 }
 
+// The server plays the match out without the player: the stake stays with it, and the next
+// options load shows the balance it keeps. A match that never connected costs nothing.
+void CarromScreen::OnConnectionLostForGood() {
+  if (_gameResult || _left) return;
+  if (!_viewInitialised) {
+    FailStart("the match could not be reached");
+    return;
+  }
+  _left = true;
+  Logg::LogError("[CarromScreen] the match's connection did not come back");
+  RemoveClientContainer();
+  if (UI::UIManager* manager = ScreensOf(_links)) {
+    const auto& texts = LocalizationData::instance();
+    OpenHomeScreen(_links);
+    manager->ShowDialogOnce<UI::Dialogs::MessageDialog>(UI::Dialogs::MessageDialogData{
+        texts.GetString("ostrel_connection_problems", "Connection problems"),
+        texts.GetString("ostrel_no_internet_connection", "No internet connection"), texts.GetString("ok", "OK"), nullptr, true});
+  }
+}
+
 void CarromScreen::ExitMatch() {
   if (_gameContainer && !_gameResult) _gameContainer->Concede();
 }
@@ -268,6 +253,12 @@ void CarromScreen::ProceedToResult() {
 
 void CarromScreen::RemoveClientContainer() {
   if (!_sessionLife && !_gameContainer) return;
+  if (_connectionHandler) _connectionHandler->Dispose();
+  _connectionHandler.reset();
+  if (_gameContainer) {
+    _gameContainer->onReconnect.RemoveListener(_reconnectListener);
+    _gameContainer->onClientConnected.RemoveListener(_connectedListener);
+  }
   _sessionLife.reset();
   _gameContainer = nullptr;
   if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {}, 0);
@@ -286,19 +277,42 @@ void CarromScreenView::Unsubscribe() {
   }
   _container = nullptr;
   _containerLife.reset();
-  _playback.reset();
+  _boardView.StopPlayback();
 }
 
-void CarromScreenView::EnsurePieces() {
-  if (!_pieces.empty()) return;
-  engine::SceneObject* pieceTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate");
-  if (!pieceTemplate) return;
-  for (int id = 0; id < kMaxPieces; ++id) {
-    engine::SceneObject* piece = engine::Instantiate(pieceTemplate, _board);
-    piece->SetName(id == Carrom::StrikerId ? std::string("_striker") : "_piece" + std::to_string(id));
-    piece->SetActive(false);
-    _pieces.push_back(piece);
-  }
+void CarromScreenView::InitBoard(const Carrom::RulesSettings& settings) {
+  CarromViewParameters parameters;
+  parameters.rulesSettings = settings;
+  // Between moves the pieces stand where the match has them; drawn without one (the gallery),
+  // as a match starts.
+  parameters.staticPosProvider = [self = weak<CarromScreenView>(), settings](int32_t id) -> std::optional<engine::Vector2> {
+    auto* v = self.get();
+    if (v && v->_container) return v->_container->GetPiecePosition(id);
+    if (id == Carrom::StrikerId) return Carrom::BoardGeometry::StrikerPosition(settings, Carrom::PlayerSide::Bottom, 0.0f);
+    if (id == Carrom::QueenId) return engine::Vector2{0, 0};
+    const auto slots = Carrom::BoardGeometry::StartSlots(settings);
+    if (id >= 2 && static_cast<size_t>(id - 1) < slots.size()) return slots[static_cast<size_t>(id - 1)];
+    return std::nullopt;
+  };
+  parameters.posCalculator = [self = weak<CarromScreenView>()](const Carrom::Physics::MoveSegment& segment, float t) {
+    auto* v = self.get();
+    return v && v->_container ? v->_container->GetPositionAtTime(segment, t) : segment.Ray.StartPoint;
+  };
+  _boardView.Init(_board, engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
+  _boardView.onCollidedPiece = [self = weak<CarromScreenView>()](Carrom::Physics::MovementReason reason) {
+    auto* v = self.get();
+    if (!v) return;
+    UI::ISoundPlayer* sounds = v->Sounds();
+    if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
+    else if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
+    else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+  };
+  _boardView.onDoneVisualizingMove = [self = weak<CarromScreenView>()](const CarromViewMove& move) {
+    auto* v = self.get();
+    if (!v) return;
+    if (move.returnedPieces) UI::PlaySoundOn(v->Sounds(), UI::GameSound::carromChipsReturn);
+    v->OnDoneVisualizingMove(move);
+  };
 }
 
 void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Session::GameGuid& local,
@@ -326,13 +340,14 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
       if (auto* v = self.get(); v && !life.expired()) v->OnPlayerEmoji(from, emojiId);
     });
   }
-  if (auto* rect = engine::RectTransform::Of(_board)) _mapping.pictureSize = std::max(1.0f, rect->width());
+  CarromBoardMapping& mapping = _boardView.mapping();
+  if (auto* rect = engine::RectTransform::Of(_board)) mapping.pictureSize = std::max(1.0f, rect->width());
   Carrom::RulesSettings defaults;
   const Carrom::RulesSettings& settings = container ? container->parameters() : defaults;
-  _mapping.boardSize = settings.boardSize;
+  mapping.boardSize = settings.boardSize;
   _playerIndex = container ? container->GetPlayerIndex(local) : 0;
-  _mapping.turned = _playerIndex == 1;
-  EnsurePieces();
+  mapping.turned = _playerIndex == 1;
+  InitBoard(settings);
   _turnRunning = false;
   _previousStatus = -1;
   _playerRedChipsScore = _opponentRedChipsScore = 0;
@@ -360,12 +375,13 @@ void CarromScreenView::InitGame(Carrom::CarromGameContainer* container, const Se
   });
   _queuedMessagesPanel->Clear();
   _aimLine->SetActive(false);
+  _opponentAimUntil = -1;
   _placeSlider->onValueChanged.RemoveAllListeners();
   _placeSlider->SetValueWithoutNotify(0.5f);
   _placeSlider->onValueChanged.AddListener([self = weak<CarromScreenView>()](float value) {
     if (auto* v = self.get()) v->PlaceStriker(value * 2.0f - 1.0f);
   });
-  DrawPieces();
+  _boardView.Update();
   UpdatePlayersScore();
   UpdateHud();
   if (!container) return;
@@ -416,39 +432,16 @@ void CarromScreenView::UpdatePlayersScore() {
 }
 
 void CarromScreenView::PlaceStriker(float shift) {
-  if (!_container || _playback || !_container->IsPlayersTurn(_local)) return;
+  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local)) return;
   engine::Vector2 at;
   _container->TryPlaceStriker(_local, std::clamp(shift, -1.0f, 1.0f), at);
-  if (_slideSound.Moved(_mapping.GamePosToTexturePos(at), engine::Time::unscaledTime()))
+  if (_slideSound.Moved(_boardView.mapping().GamePosToTexturePos(at), engine::Time::unscaledTime()))
     UI::PlaySoundOn(Sounds(), UI::GameSound::carromStrikerSliderMove);
 }
 
 UI::ISoundPlayer* CarromScreenView::Sounds() const {
   auto* model = _viewModel();
   return model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
-}
-
-// Each kind sounds once a frame however many pieces met at once; a segment that began because a
-// piece hit another sounds a hit, one off the board's edge the edge, one into a pocket the pocket.
-void CarromScreenView::PlayPassedSounds(float t) {
-  if (!_playback || _playback->moveNum != _soundedMove) return;
-  bool hit = false, edge = false, pocket = false;
-  for (size_t piece = 0; piece < _playback->segments.size() && piece < _playback->reasons.size(); ++piece) {
-    const auto& segments = _playback->segments[piece];
-    const auto& reasons = _playback->reasons[piece];
-    for (size_t i = 0; i < segments.size() && i < reasons.size(); ++i) {
-      const float at = segments[i].StartTime;
-      if (at <= _soundedUpTo || at > t) continue;
-      hit |= reasons[i] == Carrom::Physics::MovementReason::CollidedPiece;
-      edge |= reasons[i] == Carrom::Physics::MovementReason::Board;
-      pocket |= reasons[i] == Carrom::Physics::MovementReason::Pocket;
-    }
-  }
-  _soundedUpTo = std::max(_soundedUpTo, t);
-  UI::ISoundPlayer* sounds = Sounds();
-  if (hit) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
-  if (edge) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
-  if (pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
 }
 
 bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
@@ -465,7 +458,6 @@ bool CarromSlideSound::Moved(engine::Vector2 at, double now) {
 void CarromScreenView::OnMove(bool predicted) {
   if (!_container) return;
   const auto& move = predicted ? _container->PredictedMove() : _container->LastMove();
-  const double now = engine::Time::unscaledTime();
   if (!predicted) {
     if (move.MoveNum <= _lastPlayedMove) return;
     _lastPlayedMove = move.MoveNum;
@@ -475,118 +467,86 @@ void CarromScreenView::OnMove(bool predicted) {
     _topPanel->StopTurnTimers();
     _turnRunning = false;
   }
-  std::vector<std::optional<engine::Vector2>> drawn(kMaxPieces);
-  for (int id = 0; id < kMaxPieces; ++id) {
-    const auto texture = PieceTexturePos(id);
-    if (texture) drawn[static_cast<size_t>(id)] = _mapping.TexturePosToGamePos(*texture);
-  }
-  const bool replacesPrediction = !predicted && _playback && _playback->predicted && _playback->moveNum == move.MoveNum;
   if (!predicted && move.IsTimeout) {
     // A turn passed by time-out moves nothing: the next turn is made ready.
-    _playback.reset();
+    _boardView.StopPlayback();
     PrepareTurn();
     return;
   }
-  auto playback = std::make_unique<CarromPlayback>();
-  playback->moveNum = move.MoveNum;
-  playback->predicted = predicted;
-  playback->duration = move.MovementDuration;
-  playback->startedAt = replacesPrediction ? _playback->startedAt : now;
-  playback->from = replacesPrediction ? _playback->from : drawn;
-  if (move.Segments)
-    for (const auto& list : *move.Segments) {
-      PieceSegments copy;
-      PieceReasons reasons;
-      for (const auto& segment : list) {
-        copy.push_back(segment.Segment);
-        reasons.push_back(segment.MoveReason);
-      }
-      playback->segments.push_back(std::move(copy));
-      playback->reasons.push_back(std::move(reasons));
-    }
-  if (move.Pocketed) playback->pocketed = *move.Pocketed;
-  playback->returnedPieces = !predicted && move.IsHasReturnedPieces;
-  playback->playerIndex = move.PlayerIndex;
-  if (!predicted) playback->fouls = move.Fouls;
-  if (_soundedMove != move.MoveNum) {
-    _soundedMove = move.MoveNum;
-    _soundedUpTo = -1;
+  CarromViewMove played;
+  played.moveNum = move.MoveNum;
+  played.playerIndex = move.PlayerIndex;
+  played.duration = move.MovementDuration;
+  played.TakeSegments(move.Segments);
+  if (move.Pocketed) played.pocketed = *move.Pocketed;
+  if (predicted) {
+    _boardView.ShowPredictedMove(std::move(played));
+    return;
   }
-  if (replacesPrediction) {
-    playback->blendStartedAt = now;
-    playback->blendFrom = drawn;
-  }
-  _playback = std::move(playback);
+  played.returnedPieces = move.IsHasReturnedPieces;
+  played.fouls = move.Fouls;
+  // The opponent's shot: its aim shows where its striker stood, and the pieces move a moment later.
+  const bool opponents = move.PlayerIndex != _playerIndex;
+  const bool replacesPrediction = _boardView.isPredicting();
+  _boardView.CorrectPredictionWithMove(std::move(played), opponents ? kOpponentStrikerHitDelay : 0.0f);
+  if (opponents && !replacesPrediction)
+    ShowOpponentAim({move.StrikerPos.x, move.StrikerPos.y}, {move.StrikerHit.x, move.StrikerHit.y});
 }
 
-std::optional<engine::Vector2> CarromScreenView::PieceTexturePos(int32_t id) const {
-  if (id < 0 || static_cast<size_t>(id) >= _pieces.size() || !_pieces[static_cast<size_t>(id)]->isActive()) return std::nullopt;
-  auto* rect = engine::RectTransform::Of(_pieces[static_cast<size_t>(id)]);
-  return rect ? std::optional<engine::Vector2>(rect->anchoredPosition()) : std::nullopt;
+void CarromScreenView::ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit) {
+  const float length = Length(hit);
+  // On the picture the board is turned for the second player: so is every direction.
+  engine::Vector2 dir = length > 0.00001f ? hit / length : engine::Vector2{0, 0};
+  if (_boardView.mapping().turned) dir = {-dir.x, -dir.y};
+  const float maxSpeed = _container ? _container->maxStartSpeed() : 0.0f;
+  DrawAim(_boardView.mapping().GamePosToTexturePos(strikerPos), dir, maxSpeed > 0 ? std::min(1.0f, length / maxSpeed) : 0.0f);
+  _opponentAimUntil = engine::Time::unscaledTime() + kOpponentStrikerHitDelay;
 }
 
-void CarromScreenView::DrawPieces() {
-  EnsurePieces();
-  const int maxId = _container ? _container->rules().MaxPieceId() : Carrom::MaxPieceIdFor(Carrom::RulesSettings{}.coloredPiecesCount);
-  const Carrom::RulesSettings defaults;
-  const auto& settings = _container ? _container->parameters() : defaults;
-  const double now = engine::Time::unscaledTime();
-  float t = 0;
-  if (_playback) {
-    t = static_cast<float>((now - _playback->startedAt) * settings.visualizationTimeScale);
-    PlayPassedSounds(t);
-    if (t >= _playback->duration) {
-      if (_playback->returnedPieces) UI::PlaySoundOn(Sounds(), UI::GameSound::carromChipsReturn);
-      std::unique_ptr<CarromPlayback> done = std::move(_playback);
-      if (!done->predicted) OnDoneVisualizingMove(*done);
-    }
-  }
-  std::vector<engine::Vector2> starts;
-  if (!_container) {
-    const auto slots = Carrom::BoardGeometry::StartSlots(settings);
-    starts.assign(slots.begin(), slots.end());
-  }
-  for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {
-    engine::SceneObject* piece = _pieces[static_cast<size_t>(id)];
-    std::optional<engine::Vector2> at;
-    if (id <= maxId) {
-      if (_playback) {
-        const auto& segments = _playback->segments;
-        at = _playback->from.size() > static_cast<size_t>(id) ? _playback->from[static_cast<size_t>(id)] : std::nullopt;
-        if (static_cast<size_t>(id) < segments.size() && !segments[static_cast<size_t>(id)].empty()) {
-          const auto& list = segments[static_cast<size_t>(id)];
-          const Carrom::Physics::MoveSegment* current = nullptr;
-          for (const auto& segment : list)
-            if (segment.StartTime <= t) current = &segment;
-          if (current) at = _container->GetPositionAtTime(*current, t);
-        }
-        if (_playback->blendStartedAt >= 0 && static_cast<size_t>(id) < _playback->blendFrom.size() &&
-            _playback->blendFrom[static_cast<size_t>(id)] && at) {
-          const float k = std::min(1.0f, static_cast<float>((now - _playback->blendStartedAt) / kBlendSeconds));
-          at = engine::Vector2::Lerp(*_playback->blendFrom[static_cast<size_t>(id)], *at, k);
-        }
-      } else if (_container) {
-        at = _container->GetPiecePosition(id);
-      } else if (id == Carrom::StrikerId) {
-        at = Carrom::BoardGeometry::StrikerPosition(settings, Carrom::PlayerSide::Bottom, 0.0f);
-      } else if (id == Carrom::QueenId) {
-        at = engine::Vector2{0, 0};
-      } else if (static_cast<size_t>(id - 1) < starts.size()) {
-        at = starts[static_cast<size_t>(id - 1)];
-      }
-    }
-    piece->SetActive(at.has_value());
-    if (!at) continue;
-    _mapping.PlacePiece(piece, *at, id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter);
-    const bool white = id >= 2 && id < settings.coloredPiecesCount + 2;
-    for (const char* kind : {"_strikerFace", "_queenFace", "_whiteFace", "_blackFace"}) {
-      engine::SceneObject* face = piece->FindChild(kind);
-      if (!face) continue;
-      const std::string k = kind;
-      face->SetActive((k == "_strikerFace" && id == Carrom::StrikerId) || (k == "_queenFace" && id == Carrom::QueenId) ||
-                      (k == "_whiteFace" && white) || (k == "_blackFace" && id > Carrom::QueenId && !white));
-    }
-  }
+void CarromScreenView::DrawAim(engine::Vector2 at, engine::Vector2 dir, float power) {
+  auto* line = engine::RectTransform::Of(_aimLine);
+  if (!line) return;
+  const float length = power * _boardView.mapping().pictureSize * 0.35f;
+  _aimLine->SetActive(length > 8.0f);
+  line->SetAnchorMin({0.5f, 0.5f});
+  line->SetAnchorMax({0.5f, 0.5f});
+  line->SetPivot({0.5f, 0.0f});
+  line->SetSizeDelta({6.0f, length * 2.0f});
+  line->SetAnchoredPosition(at);
+  line->SetLocalEulerZ(std::atan2(-dir.x, dir.y) * 180.0f / 3.14159265f);
+}
+
+void CarromScreenView::ShowConnectionPopup() {
+  if (!_connectionPopup || _connectionPopupWanted) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  if (!group) group = _connectionPopup->MakeComponent<engine::OpacityGroup>();
+  _connectionFadeFrom = _connectionPopup->isActive() ? group->alpha() : 0.0f;
+  if (!_connectionPopup->isActive()) group->SetAlpha(0);
+  _connectionPopup->SetActive(true);
+  _connectionPopupWanted = true;
+  _connectionFadeStartedAt = engine::Time::unscaledTime();
+}
+
+void CarromScreenView::HideConnectionPopup() {
+  if (!_connectionPopup || !_connectionPopupWanted) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  _connectionFadeFrom = group ? group->alpha() : 1.0f;
+  _connectionPopupWanted = false;
+  _connectionFadeStartedAt = engine::Time::unscaledTime();
+}
+
+bool CarromScreenView::connectionPopupShown() const { return _connectionPopup && _connectionPopup->isActive(); }
+
+void CarromScreenView::UpdateConnectionPopup() {
+  if (!_connectionPopup || _connectionFadeStartedAt < 0) return;
+  auto* group = _connectionPopup->FindComponent<engine::OpacityGroup>();
+  if (!group) return;
+  const float k = std::min(1.0f, static_cast<float>((engine::Time::unscaledTime() - _connectionFadeStartedAt) / kConnectionPopupFadeSeconds));
+  const float to = _connectionPopupWanted ? 1.0f : 0.0f;
+  group->SetAlpha(_connectionFadeFrom + (to - _connectionFadeFrom) * k);
+  if (k < 1.0f) return;
+  _connectionFadeStartedAt = -1;
+  if (!_connectionPopupWanted) _connectionPopup->SetActive(false);
 }
 
 void CarromScreenView::UpdateHud() {
@@ -600,7 +560,7 @@ void CarromScreenView::UpdateHud() {
   const bool over = status >= 10;
   _turnText->SetText(over ? std::string() : mine ? texts.GetString("carrom_your_turn", "Your turn")
                                                  : texts.GetString("carrom_opponent_turn", "Opponent's turn"));
-  _placeSlider->SetInteractable(mine && !_playback && !over);
+  _placeSlider->SetInteractable(mine && !_boardView.isPlaying() && !over);
   CheckStatus();
 }
 
@@ -613,7 +573,7 @@ void CarromScreenView::CheckStatus() {
   const bool mine = _container->IsPlayersTurn(_local);
   if (value == 0 || value == 1) {
     // A turn that changed while a shot played out starts once it has.
-    if (_playback) return;
+    if (_boardView.isPlaying()) return;
     if (!_turnRunning || value != _previousStatus) StartTurn();
     _topPanel->UpdatePlayerTurnTime(_container->secondsLeftForTurn(), mine);
   } else {
@@ -633,7 +593,7 @@ void CarromScreenView::StartTurn() {
 
 // What a played-out move tells: the red piece's state, the scores, and the fouls of the player's
 // own shot (a hint on the cards or a message of its own).
-void CarromScreenView::OnDoneVisualizingMove(const CarromPlayback& move) {
+void CarromScreenView::OnDoneVisualizingMove(const CarromViewMove& move) {
   if (!_container) return;
   const bool own = move.playerIndex == _playerIndex;
   _container->SetPlayerReady();
@@ -706,19 +666,25 @@ void CarromScreenView::PrepareTurn() {
 }
 
 void CarromScreenView::Update() {
+  UpdateConnectionPopup();
+  if (_opponentAimUntil >= 0 && engine::Time::unscaledTime() >= _opponentAimUntil) {
+    _opponentAimUntil = -1;
+    if (!_aiming) _aimLine->SetActive(false);
+  }
   if (!_container) return;
-  DrawPieces();
+  _boardView.Update();
   UpdateHud();
 }
 
 bool CarromScreenView::Shoot(engine::Vector2 pull) {
   // Aim only while it is the player's turn and the striker stands on the board.
-  if (!_container || _playback || !_container->IsPlayersTurn(_local) || !_container->GetPiecePosition(Carrom::StrikerId))
+  if (!_container || _boardView.isPlaying() || !_container->IsPlayersTurn(_local) || !_container->GetPiecePosition(Carrom::StrikerId))
     return false;
   const float length = Length(pull);
   if (length < 8.0f) return false;
-  const float power = std::min(1.0f, length / (_mapping.pictureSize * 0.35f));
-  const engine::Vector2 dir = _mapping.TextureDirToGameDir(pull / length);
+  const CarromBoardMapping& mapping = _boardView.mapping();
+  const float power = std::min(1.0f, length / (mapping.pictureSize * 0.35f));
+  const engine::Vector2 dir = mapping.TextureDirToGameDir(pull / length);
   const float speed = power * _container->maxStartSpeed();
   _container->HitStriker({dir.x * speed, dir.y * speed}, _local);
   return true;
@@ -727,7 +693,7 @@ bool CarromScreenView::Shoot(engine::Vector2 pull) {
 void CarromScreenView::OnBeginDrag(engine::PointerInput& eventData) {
   _aiming = false;
   const auto striker = PieceTexturePos(Carrom::StrikerId);
-  if (!_container || !striker || _playback || !_container->IsPlayersTurn(_local)) return;
+  if (!_container || !striker || _boardView.isPlaying() || !_container->IsPlayersTurn(_local)) return;
   _aiming = true;
   _aimStart = eventData.pressPosition;
 }
@@ -738,14 +704,13 @@ void CarromScreenView::OnDrag(engine::PointerInput& eventData) {
   const auto striker = PieceTexturePos(Carrom::StrikerId);
   auto* line = engine::RectTransform::Of(_aimLine);
   if (!striker || !line) return;
-  const float length = std::min(Length(pull), _mapping.pictureSize * 0.35f);
-  _aimLine->SetActive(length > 8.0f);
-  line->SetAnchorMin({0.5f, 0.5f});
-  line->SetAnchorMax({0.5f, 0.5f});
-  line->SetPivot({0.5f, 0.0f});
-  line->SetSizeDelta({6.0f, length * 2.0f});
-  line->SetAnchoredPosition(*striker);
-  line->SetLocalEulerZ(std::atan2(-pull.x, pull.y) * 180.0f / 3.14159265f);
+  const float length = Length(pull);
+  _opponentAimUntil = -1;
+  if (length <= 0.0f) {
+    _aimLine->SetActive(false);
+    return;
+  }
+  DrawAim(*striker, pull / length, std::min(1.0f, length / (_boardView.mapping().pictureSize * 0.35f)));
 }
 
 void CarromScreenView::OnEndDrag(engine::PointerInput& eventData) {
@@ -760,7 +725,7 @@ void CarromScreenView::ShowFinalMessage(GameResultData& result) {
   result.isFinished = true;
   _pendingResult = result;
   // A concession ends it at once; a won or lost last shot plays out first.
-  if (result.isReasonConceded || !_playback) TryToFinishGame();
+  if (result.isReasonConceded || !_boardView.isPlaying()) TryToFinishGame();
 }
 
 void CarromScreenView::TryToFinishGame() {
@@ -788,7 +753,7 @@ void CarromScreenView::OnLeavePressed() {
 
 void CarromScreenView::OnHide() {
   _aiming = false;
-  _playback.reset();
+  _boardView.StopPlayback();
   _queuedMessagesPanel->Clear();
   _chatPopup->Hide();
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/Input.h"
 #include "games/carrom_rules/CarromTypes.h"
 #include "games/minigames/CarromMatchPanels.h"
+#include "games/minigames/CarromView.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/session/GameGuid.h"
 #include "net/records/GameSessionRecords.h"
@@ -35,6 +36,7 @@ class MiniGamesController;
 namespace Vorl::UI {
 class ISoundPlayer;
 }
+
 namespace Vorl::Carrom {
 class CarromGameContainer;
 }
@@ -60,20 +62,6 @@ struct GameResultData {
   bool isReasonConceded = false;
 };
 
-// Board coordinates and the picture's coordinates (layout units from the board's centre, y up):
-// one affine map each way, turned half a turn when the local player sits at the top.
-struct CarromBoardMapping {
-  float boardSize = 5.0f;
-  float pictureSize = 600.0f;
-  bool turned = false;
-  engine::Vector2 GamePosToTexturePos(engine::Vector2 game) const;
-  engine::Vector2 TexturePosToGamePos(engine::Vector2 texture) const;
-  // A direction on the picture as a direction on the board.
-  engine::Vector2 TextureDirToGameDir(engine::Vector2 dir) const;
-  // Centres a piece's picture on board position `at`, `diameter` board units across.
-  void PlacePiece(engine::SceneObject* piece, engine::Vector2 at, float diameter) const;
-};
-
 // The striker slider's sound, kept from rattling: it plays when the striker has gone more than
 // 40 layout units from where it last sounded, then rests for 0.3 s (a move meanwhile is only
 // remembered).
@@ -90,7 +78,7 @@ class CarromSlideSound {
 };
 
 class CarromScreenView;
-struct CarromPlayback;
+class ConnectionHandler;
 class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromScreenView> {
  public:
   using ShowParameters = CarromScreenShowParameters;
@@ -122,8 +110,12 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   void OnConnectionReady();
   void OnGameComplete(const std::vector<MiniGamePlayerResult>& results);
   void FailStart(const std::string& error);
+  // The link stayed down for the handler's time: the match is over for this player.
+  void OnConnectionLostForGood();
 
   Carrom::CarromGameContainer* _gameContainer = nullptr;
+  std::unique_ptr<ConnectionHandler> _connectionHandler;
+  int _reconnectListener = 0, _connectedListener = 0;
   Session::GameGuid _localPlayerGuid;
   std::optional<GameResultData> _gameResult;
   std::shared_ptr<char> _sessionLife;
@@ -134,7 +126,10 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
 
 class CarromScreenView : public UI::AScreenView<CarromScreen> {
  public:
-  static constexpr int kMaxPieces = 20;
+  static constexpr int kMaxPieces = CarromView::kMaxPieces;
+  // The opponent's shot starts this long after it arrives; its aim shows for as long.
+  static constexpr float kOpponentStrikerHitDelay = 0.5f;
+  static constexpr float kConnectionPopupFadeSeconds = 0.5f;
   ~CarromScreenView() override;
   // Runs once a match, when the session first is connected and synchronised.
   // `player`: the local player's card; `stake`: the prize the match is played for (0: none).
@@ -147,15 +142,21 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   QueuedMessagesPanel* queuedMessages() const { return _queuedMessagesPanel; }
   // The emoji picker's choice: sent to the match, shown when the match relays it.
   void SendEmoji(const std::string& emojiId);
-  const CarromBoardMapping& mapping() const { return _mapping; }
-  bool isPlaying() const { return _playback != nullptr; }
+  const CarromBoardMapping& mapping() const { return _boardView.mapping(); }
+  bool isPlaying() const { return _boardView.isPlaying(); }
   int playedMoves() const { return _playedMoves; }
   int lastPlayedMove() const { return _lastPlayedMove; }
   // Where a piece is drawn, in picture coordinates; none when it is off the board.
-  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
+  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
   // The local player's shot with a pull of the striker on the picture (layout units, y up).
   bool Shoot(engine::Vector2 pull);
   void PlaceStriker(float shift);
+  // The opponent's last shot, drawn as an aim from where its striker stood.
+  bool opponentAimShown() const { return _opponentAimUntil >= 0; }
+  // While the match's link is being made again; gone as soon as it is back.
+  void ShowConnectionPopup();
+  void HideConnectionPopup();
+  bool connectionPopupShown() const;
 
   // The board's drags: a pull back from the striker aims, letting go shoots.
   void OnBeginDrag(engine::PointerInput& eventData);
@@ -170,20 +171,23 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
  private:
   void OnMove(bool predicted);
   void OnPlayerEmoji(const Session::GameGuid& from, const std::string& emojiId);
-  void OnDoneVisualizingMove(const CarromPlayback& move);
+  void OnDoneVisualizingMove(const CarromViewMove& move);
   void PrepareTurn();
   void UpdatePlayersScore();
   void CheckStatus();
   void StartTurn();
   void TryToFinishGame();
   void OnChatButtonPressed();
-  void DrawPieces();
-  // The sounds of the hits and pockets the playback passed since the last frame.
-  void PlayPassedSounds(float t);
+  // The board's playback and pieces for the match as it stands.
+  void InitBoard(const Carrom::RulesSettings& settings);
   UI::ISoundPlayer* Sounds() const;
   void UpdateHud();
-  void EnsurePieces();
   void Unsubscribe();
+  // The aim line from the striker at `at` (picture coordinates) towards `dir`, `power` 0..1 long.
+  void DrawAim(engine::Vector2 at, engine::Vector2 dir, float power);
+  // The opponent's shot from board position `strikerPos` with the striker's start velocity `hit`.
+  void ShowOpponentAim(engine::Vector2 strikerPos, engine::Vector2 hit);
+  void UpdateConnectionPopup();
   VORL_BUTTON(_leaveButton, OnLeavePressed());
   VORL_PART(engine::SceneObject, _board);
   VORL_PART(engine::Slider, _placeSlider);
@@ -193,14 +197,18 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   VORL_PART(CarromChatHintPopup, _chatPopup);
   VORL_PART(QueuedMessagesPanel, _queuedMessagesPanel);
   VORL_BUTTON(_chatButton, OnChatButtonPressed());
+  VORL_OPTIONAL_PART(engine::SceneObject, _connectionPopup);
   void OnLeavePressed();
+  double _opponentAimUntil = -1;
+  // The popup's fade: its target opacity and when the fade began.
+  bool _connectionPopupWanted = false;
+  double _connectionFadeStartedAt = -1;
+  float _connectionFadeFrom = 0;
 
   Carrom::CarromGameContainer* _container = nullptr;
   std::shared_ptr<char> _containerLife;
   Session::GameGuid _local;
-  CarromBoardMapping _mapping;
-  std::vector<engine::SceneObject*> _pieces;
-  std::unique_ptr<CarromPlayback> _playback;
+  CarromView _boardView;
   int _playedMoves = 0;
   int32_t _lastPlayedMove = 0;
   bool _aiming = false;
@@ -218,10 +226,6 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   std::optional<GameResultData> _pendingResult;
   bool _finalQueued = false;
   std::string _sessionPlace;
-  // The move whose sounds played and how far into it: a confirmation of a prediction goes on
-  // from there and sounds nothing twice.
-  int32_t _soundedMove = -1;
-  float _soundedUpTo = -1;
   CarromSlideSound _slideSound;
 };
 

@@ -300,7 +300,7 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
   _secondVersion = secondVersion;
   _stage = Stage::Loading;
   _shots = 0;
-  _playing = _holdShot = false;
+  _boardView.StopPlayback();
   _sliderEnabled = _aimEnabled = _aiming = false;
   _queuedMessagesPanel->SetActive(false);
   _aimLine->SetActive(false);
@@ -343,7 +343,7 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
     auto* v = self.get();
     if (!v) return;
     // Aim only while aiming is on and the striker stands on the board.
-    v->_aiming = v->_aimEnabled && v->_stage == Stage::HitStriker && !v->_playing && v->_container &&
+    v->_aiming = v->_aimEnabled && v->_stage == Stage::HitStriker && !v->_boardView.isPlaying() && v->_container &&
                  v->_container->GetPiecePosition(Carrom::StrikerId).has_value();
     if (!v->_aiming) return;
     v->_aimStart = input.pressPosition;
@@ -356,7 +356,7 @@ void CarromBaseTutorialScreenView::Initialize(const std::shared_ptr<CarromBaseTu
     const auto striker = v->PieceTexturePos(Carrom::StrikerId);
     auto* line = engine::RectTransform::Of(v->_aimLine);
     if (!striker || !line) return;
-    const float length = std::min(PullLength(pull), v->_mapping.pictureSize * 0.35f);
+    const float length = std::min(PullLength(pull), v->_boardView.mapping().pictureSize * 0.35f);
     v->_aimLine->SetActive(length > 8.0f);
     line->SetAnchorMin({0.5f, 0.5f});
     line->SetAnchorMax({0.5f, 0.5f});
@@ -400,90 +400,35 @@ void CarromBaseTutorialScreenView::MoveKnob(float shift) {
 }
 
 void CarromBaseTutorialScreenView::ResetView() {
-  if (_pieces.empty()) {
-    engine::SceneObject* pieceTemplate = engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate");
-    if (pieceTemplate)
-      for (int id = 0; id < kMaxPieces; ++id) {
-        engine::SceneObject* piece = engine::Instantiate(pieceTemplate, _board->sceneObject());
-        piece->SetName(id == Carrom::StrikerId ? std::string("_striker") : "_piece" + std::to_string(id));
-        piece->SetActive(false);
-        _pieces.push_back(piece);
-      }
-  }
-  if (auto* rect = engine::RectTransform::Of(_board->sceneObject())) _mapping.pictureSize = std::max(1.0f, rect->width());
-  _mapping.boardSize = _container ? _container->parameters().boardSize : Carrom::RulesSettings{}.boardSize;
-  _mapping.turned = false;
-  _playing = false;
-  _holdShot = false;
-  DrawPieces();
-}
-
-std::optional<engine::Vector2> CarromBaseTutorialScreenView::PieceTexturePos(int32_t id) const {
-  if (id < 0 || static_cast<size_t>(id) >= _pieces.size() || !_pieces[static_cast<size_t>(id)]->isActive()) return std::nullopt;
-  auto* rect = engine::RectTransform::Of(_pieces[static_cast<size_t>(id)]);
-  return rect ? std::optional<engine::Vector2>(rect->anchoredPosition()) : std::nullopt;
-}
-
-// The shot's hits, edges and pockets passed since the last frame, each kind once a frame (the
-// tutorial's container tells no pockets of its own, so they sound here).
-void CarromBaseTutorialScreenView::PlayShotSounds(float t) {
-  bool hit = false, edge = false, pocket = false;
-  for (size_t piece = 0; piece < _shotSegments.size() && piece < _shotReasons.size(); ++piece)
-    for (size_t i = 0; i < _shotSegments[piece].size() && i < _shotReasons[piece].size(); ++i) {
-      const float at = _shotSegments[piece][i].StartTime;
-      if (at <= _shotSoundedUpTo || at > t) continue;
-      hit |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::CollidedPiece;
-      edge |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::Board;
-      pocket |= _shotReasons[piece][i] == Carrom::Physics::MovementReason::Pocket;
-    }
-  _shotSoundedUpTo = std::max(_shotSoundedUpTo, t);
-  auto* model = _viewModel();
-  UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
-  if (edge) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
-  if (pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
-  if (hit) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
-}
-
-void CarromBaseTutorialScreenView::DrawPieces() {
-  const Carrom::RulesSettings defaults;
-  const auto& settings = _container ? _container->parameters() : defaults;
-  float t = 0;
-  if (_playing || _holdShot) {
-    t = static_cast<float>((engine::Time::unscaledTime() - _shotStartedAt) * settings.visualizationTimeScale);
-    if (t >= _shotDuration) {
-      t = _shotDuration;
-      _playing = false;
-    }
-    PlayShotSounds(t);
-  }
-  const int maxId = _container ? _container->rules().MaxPieceId() : -1;
-  for (int id = 0; id < static_cast<int>(_pieces.size()); ++id) {
-    engine::SceneObject* piece = _pieces[static_cast<size_t>(id)];
-    std::optional<engine::Vector2> at;
-    if (id <= maxId) {
-      if (_playing || _holdShot) {
-        at = static_cast<size_t>(id) < _shotFrom.size() ? _shotFrom[static_cast<size_t>(id)] : std::nullopt;
-        if (static_cast<size_t>(id) < _shotSegments.size()) {
-          const Carrom::Physics::MoveSegment* current = nullptr;
-          for (const auto& segment : _shotSegments[static_cast<size_t>(id)])
-            if (segment.StartTime <= t) current = &segment;
-          if (current) at = _container->CalculatePosition(*current, t);
-        }
-      } else {
-        at = _container->GetPiecePosition(id);
-      }
-    }
-    piece->SetActive(at.has_value());
-    if (!at) continue;
-    _mapping.PlacePiece(piece, *at, id == Carrom::StrikerId ? settings.strikerPieceDiameter : settings.colorPieceDiameter);
-    const bool black = _container && _container->IsBlackPiece(id);
-    for (const char* kind : {"_strikerFace", "_blackFace"}) {
-      engine::SceneObject* face = piece->FindChild(kind);
-      if (!face) continue;
-      const std::string k = kind;
-      face->SetActive((k == "_strikerFace" && id == Carrom::StrikerId) || (k == "_blackFace" && black));
-    }
-  }
+  CarromBoardMapping& mapping = _boardView.mapping();
+  if (auto* rect = engine::RectTransform::Of(_board->sceneObject())) mapping.pictureSize = std::max(1.0f, rect->width());
+  CarromViewParameters parameters;
+  parameters.rulesSettings = _container ? _container->parameters() : Carrom::RulesSettings{};
+  mapping.boardSize = parameters.rulesSettings.boardSize;
+  mapping.turned = false;
+  auto self = weak<CarromBaseTutorialScreenView>();
+  parameters.staticPosProvider = [self](int32_t id) -> std::optional<engine::Vector2> {
+    auto* v = self.get();
+    if (!v || v->ContainerGone() || id > v->_container->rules().MaxPieceId()) return std::nullopt;
+    return v->_container->GetPiecePosition(id);
+  };
+  parameters.posCalculator = [self](const Carrom::Physics::MoveSegment& segment, float t) {
+    auto* v = self.get();
+    return v && !v->ContainerGone() ? v->_container->CalculatePosition(segment, t) : segment.Ray.StartPoint;
+  };
+  // No server confirms the tutorial's shots: the board keeps a shot's end until it is built again.
+  parameters.holdsUnconfirmedPrediction = true;
+  _boardView.Init(_board->sceneObject(), engine::Prefabs::FindTemplate(sceneObject(), "_pieceTemplate"), std::move(parameters));
+  // The tutorial's container tells no pockets of its own: the board's playback sounds them.
+  _boardView.onCollidedPiece = [self](Carrom::Physics::MovementReason reason) {
+    auto* v = self.get();
+    auto* model = v ? v->_viewModel() : nullptr;
+    UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
+    if (reason == Carrom::Physics::MovementReason::Board) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsBoardCollided);
+    else if (reason == Carrom::Physics::MovementReason::Pocket) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsPocketed);
+    else if (reason == Carrom::Physics::MovementReason::CollidedPiece) UI::PlaySoundOn(sounds, UI::GameSound::carromChipsCollided);
+  };
+  _boardView.Update();
 }
 
 void CarromBaseTutorialScreenView::ShowOverlay(const std::string& key, const std::string& defaultText, engine::SceneObject* target) {
@@ -523,17 +468,17 @@ void CarromBaseTutorialScreenView::ConfigurePlaceStrikerStep() {
 }
 
 void CarromBaseTutorialScreenView::PlaceStriker(float shift) {
-  if (!_container || _playing) return;
+  if (!_container || _boardView.isPlaying()) return;
   auto* model = _viewModel();
   engine::Vector2 at;
   const bool fits = _container->TryPlaceStriker(model ? model->localPlayerGuid() : _local, shift, at);
   MoveKnob(shift);
   // Aiming is on while the striker stands where it fits.
   _aimEnabled = fits && _stage == Stage::HitStriker;
-  if (_holdShot) ResetView();
-  DrawPieces();
+  if (_boardView.isHolding()) ResetView();
+  _boardView.Update();
   _prevPos = at;
-  if (_slideSound.Moved(_mapping.GamePosToTexturePos(at), engine::Time::unscaledTime())) {
+  if (_slideSound.Moved(_boardView.mapping().GamePosToTexturePos(at), engine::Time::unscaledTime())) {
     UI::ISoundPlayer* sounds = model ? MiniGamesCollaborators::SoundsOf(model->appLinks()) : nullptr;
     UI::PlaySoundOn(sounds, UI::GameSound::carromStrikerSliderMove);
   }
@@ -558,13 +503,13 @@ void CarromBaseTutorialScreenView::ConfigureHitStrikerStep() {
 
 void CarromBaseTutorialScreenView::OnAimDone(engine::Vector2 pull) {
   if (!_container || !_aimEnabled) return;
-  const float full = _mapping.pictureSize * 0.35f;
+  const float full = _boardView.mapping().pictureSize * 0.35f;
   const float power = std::min(1.0f, PullLength(pull) / full);
   if (power * power <= kMinShotSquared) {
     _sliderEnabled = true;
     return;
   }
-  const engine::Vector2 dir = _mapping.TextureDirToGameDir(pull / PullLength(pull));
+  const engine::Vector2 dir = _boardView.mapping().TextureDirToGameDir(pull / PullLength(pull));
   const float speed = power * _container->parameters().maxStartSpeed;
   auto* model = _viewModel();
   _sliderEnabled = false;
@@ -586,27 +531,11 @@ void CarromBaseTutorialScreenView::OnMovePredicted(const CarromBaseTutorialGameC
   _exitButton->SetInteractable(blackLeft);
   ++_shots;
   // The board plays the shot and keeps its final positions until it is built again.
-  _shotFrom.assign(static_cast<size_t>(kMaxPieces), std::nullopt);
-  for (int id = 0; id < kMaxPieces; ++id)
-    if (_container) _shotFrom[static_cast<size_t>(id)] = _container->GetPiecePosition(id);
-  _shotSegments.clear();
-  _shotReasons.clear();
-  _shotSoundedUpTo = -1;
-  if (move.Segments)
-    for (const auto& list : *move.Segments) {
-      std::vector<Carrom::Physics::MoveSegment> copy;
-      std::vector<Carrom::Physics::MovementReason> reasons;
-      for (const auto& segment : list) {
-        copy.push_back(segment.Segment);
-        reasons.push_back(segment.MoveReason);
-      }
-      _shotSegments.push_back(std::move(copy));
-      _shotReasons.push_back(std::move(reasons));
-    }
-  _shotDuration = move.MovementDuration;
-  _shotStartedAt = engine::Time::unscaledTime();
-  _playing = true;
-  _holdShot = true;
+  CarromViewMove shot;
+  shot.moveNum = _shots;
+  shot.duration = move.MovementDuration;
+  shot.TakeSegments(move.Segments);
+  _boardView.ShowPredictedMove(std::move(shot));
   auto self = weak<CarromBaseTutorialScreenView>();
   _hitResultRoutine = Merovint::Utils::CoroutinesHost::StartCoroutine(
       [](engine::Weak<CarromBaseTutorialScreenView> self, bool blackLeft) -> engine::Routine {
@@ -655,7 +584,7 @@ void CarromBaseTutorialScreenView::OnExitPressed() {
 }
 
 void CarromBaseTutorialScreenView::Update() {
-  if (!ContainerGone() && (_playing || _holdShot)) DrawPieces();
+  if (!ContainerGone() && (_boardView.isPlaying() || _boardView.isHolding())) _boardView.Update();
 }
 
 // Nothing the tutorial started runs on behind a hidden screen.

@@ -146,10 +146,10 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   ~CarromBaseTutorialScreenView() override;
   void Initialize(const std::shared_ptr<CarromBaseTutorialGameContainer>& container, bool secondVersion);
   Stage stage() const { return _stage; }
-  bool isPlaying() const { return _playing; }
+  bool isPlaying() const { return _boardView.isPlaying(); }
   int shots() const { return _shots; }
-  const CarromBoardMapping& mapping() const { return _mapping; }
-  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const;
+  const CarromBoardMapping& mapping() const { return _boardView.mapping(); }
+  std::optional<engine::Vector2> PieceTexturePos(int32_t id) const { return _boardView.PieceTexturePos(id); }
   bool overlayShown() const;
   std::string overlayText() const;
   bool aimEnabled() const { return _aimEnabled; }
@@ -163,8 +163,6 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
 
  private:
   void ResetView();
-  void DrawPieces();
-  void PlayShotSounds(float t);
   void ConfigurePlaceStrikerStep();
   void ConfigureHitStrikerStep();
   void PlaceStriker(float shift);
@@ -200,8 +198,8 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   std::weak_ptr<CarromBaseTutorialGameContainer> _containerLife;
   bool ContainerGone();
   Session::GameGuid _local;
-  CarromBoardMapping _mapping;
-  std::vector<engine::SceneObject*> _pieces;
+  // The board keeps a shot's final picture until it is built again.
+  CarromView _boardView;
   Stage _stage = Stage::Loading;
   bool _secondVersion = false;
   bool _sliderEnabled = false;
@@ -210,15 +208,6 @@ class CarromBaseTutorialScreenView : public UI::AScreenView<CarromBaseTutorialSc
   engine::Vector2 _aimStart;
   int _moveToken = -1;
   int _shots = 0;
-  // The shot being played, and the final positions the board keeps after it.
-  bool _playing = false;
-  bool _holdShot = false;
-  double _shotStartedAt = 0;
-  float _shotDuration = 0;
-  std::vector<std::vector<Carrom::Physics::MoveSegment>> _shotSegments;
-  std::vector<std::vector<Carrom::Physics::MovementReason>> _shotReasons;
-  float _shotSoundedUpTo = -1;
-  std::vector<std::optional<engine::Vector2>> _shotFrom;
   engine::RoutineHandle _hitResultRoutine;
   engine::RoutineHandle _firstStepRoutine;
   engine::RoutineHandle _victoryRoutine;

@@ -7,6 +7,7 @@
 #include "ui/framework/AppLinks.h"
 
 namespace Vorl {
+class IStorePurchase;
 class MiniGamesController;
 class MiniGamesPeriodicalRewardsController;
 class PlayerStats;
@@ -32,6 +33,8 @@ struct MiniGamesCollaborators {
   MiniGamesController* miniGames = nullptr;
   MiniGamesPeriodicalRewardsController* periodicalRewards = nullptr;
   PlayerStats* playerStats = nullptr;
+  // The app's purchase facade: the token shop buys through it.
+  IStorePurchase* storePurchase = nullptr;
   // The app's sounds, as handed to the mini-games controller; none leaves the screens silent.
   UI::ISoundPlayer* sounds = nullptr;
 

@@ -95,7 +95,7 @@ class MobilePayments : public Config::ICoinPacksRefresh, public IStorePurchase {
   // Buys one product; the caller's task ends as the back-end tells on `state`.
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom) override;
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
-                               std::string source);
+                               std::string source) override;
   engine::Routine PurchasePack(Merovint::Utils::ProgressStatePtr state, std::string skuId, std::string placeFrom,
                                int32_t saleId, std::string source, uint64_t idUserTo);
 

@@ -4,6 +4,8 @@
 // the end, and the stake's result; and a start the server turns down, which charges nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/Game.h"
 #include "app/shell/GameAudio.h"
 #include "app/startup/StartupTestSupport.h"
@@ -15,8 +17,10 @@
 #include "games/carrom_rules/CarromGameContainer.h"
 #include "games/minigames/CarromBetsLobbyScreen.h"
 #include "games/minigames/CarromPeriodicalRewardsDialog.h"
+#include "games/minigames/CarromReplayViewer.h"
 #include "games/minigames/CarromResultScreens.h"
 #include "games/minigames/CarromScreen.h"
+#include "games/minigames/CarromTokenShopDialog.h"
 #include "games/minigames/CarromTutorialScreen.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "games/minigames/MiniGameModels.h"
@@ -25,6 +29,11 @@
 #include "games/session/LocalEnterPoint.h"
 #include "sandbox/GameServerRoutes.h"
 #include "sandbox/MiniGamesRoutes.h"
+#include "sandbox/OptionsWorld.h"
+#include "sandbox/PaymentRoutes.h"
+#include "engine/device/Folders.h"
+#include "shop/payments/StoreTestSupport.h"
+#include "shop/payments/store/UnreleasedPayments.h"
 #include "ui/facade/VorlUI.h"
 
 namespace startup_test {
@@ -148,6 +157,7 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(bets->GetCurrentBet(false));
   EXPECT_EQ(bets->GetCurrentBet(false)->betId, 1u) << "the stake the balance reaches";
   EXPECT_EQ(TextOf("_tokensText"), "3000");
+  EXPECT_FALSE(Part("_dailyTaskTutorialPanel")->isActive()) << "no task is done yet";
 
   // Two presses: one search, one start.
   Press("_playButton");
@@ -210,7 +220,16 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   ASSERT_TRUE(StepUntil([&] { return Played(Sound::carromChipsCollided) + Played(Sound::carromChipsBoardCollided) > knocksBefore; }, 60 * 5))
       << "the striker knocks a piece or the board's edge, and it sounds";
   ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before; }, 60 * 20));
-  ASSERT_TRUE(StepUntil([&] { return container->rules().LastMoveNum() > before + 1; }, 60 * 60)) << "the bot plays";
+  bool opponentAimSeen = false;
+  ASSERT_TRUE(StepUntil([&] {
+    opponentAimSeen |= view->opponentAimShown() && Part("_aimLine")->isActive();
+    return container->rules().LastMoveNum() > before + 1;
+  }, 60 * 60)) << "the bot plays";
+  engine::Engine::Step(1);
+  opponentAimSeen |= view->opponentAimShown() && Part("_aimLine")->isActive();
+  if (container->LastMove().PlayerIndex != container->GetPlayerIndex(local) && !container->LastMove().IsTimeout) {
+    EXPECT_TRUE(opponentAimSeen) << "the bot's shot shows its aim from where its striker stood";
+  }
   ASSERT_TRUE(StepUntil([&] { return view->lastPlayedMove() >= container->rules().LastMoveNum(); }, 60 * 10));
   EXPECT_EQ(view->playedMoves(), container->rules().LastMoveNum()) << "each confirmed move played once";
 
@@ -219,10 +238,21 @@ TEST_F(CarromMatchEndToEndTest, TheLobbyToAWholeMatchAgainstTheBotChargesTheStak
   Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
   ASSERT_TRUE(entry);
   const int readyBefore = screen->readyCount();
+  // A pause drops the link only while a reliable message waits for its acknowledgement (the
+  // in-process server pauses with the app): the pause comes right after an emoji went out, so
+  // the player's side finds it unanswered for longer than the link allows and connects again.
+  view->SendEmoji("smileA");
+  engine::Engine::Step(1);
   entry->SetEnabled(false);
   engine::Engine::Step(5 * 60);
   entry->SetEnabled(true);
-  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() > readyBefore; }, 60 * 20)) << "connected again";
+  bool popupSeen = false;
+  ASSERT_TRUE(StepUntil([&] {
+    popupSeen |= view->connectionPopupShown();
+    return screen->readyCount() > readyBefore;
+  }, 60 * 20)) << "connected again";
+  EXPECT_TRUE(popupSeen) << "the popup shows while the link is made again";
+  ASSERT_TRUE(StepUntil([&] { return !view->connectionPopupShown(); }, 60)) << "and goes once it is back";
   engine::Engine::Step(60);
   EXPECT_EQ(Sent("carrom_game_start"), 1);
   // The bot may have shot twice while the player was away: the synchronised state holds only the
@@ -339,6 +369,245 @@ TEST_F(CarromMatchEndToEndTest, AFreeRewardIsTakenOnceAPressAndThenCountsDown) {
   ASSERT_TRUE(StepUntil([&] { return !uiManager->IsDialogVisible<MiniGames::CarromPeriodicalRewardsDialog>(); }, 300));
   EXPECT_FALSE(Part("_dailyRewardBadge")->isActive()) << "nothing left to take";
   EXPECT_EQ(TextOf("_tokensText"), "3300");
+}
+
+// The bets lobby's token shop, with a store that sells the sandbox's token packs and a server that
+// verifies them.
+class CarromTokenShopEndToEndTest : public CarromMatchEndToEndTest {
+ protected:
+  void SetUp() override {
+    CarromMatchEndToEndTest::SetUp();
+    // The store's files of an earlier test of this process would be delivered at this start.
+    for (const char* file : {"/storeTransactions.json", "/portalPurchases.json"})
+      std::filesystem::remove(engine::Folders::persistentDataPath() + file);
+    std::filesystem::remove_all(Payments::UnreleasedPayments::FolderPath());
+    payments = std::make_shared<sandbox::PaymentWorld>();
+    payments->signingKey = paytest::kSigningKey;
+    std::vector<platform::PlatformStore::CatalogProduct> catalog;
+    for (const auto& pack : sandbox::CarromTokenPacks()) {
+      payments->featureSkus.insert(pack.sku);
+      catalog.push_back({pack.sku, pack.price, pack.title, ""});
+    }
+    payments->onCredited = [this](const std::string& sku, const nlohmann::json&) { games.CreditTokenPack(sku); };
+    games.finishedSteps = {200, 300, 301};
+    world.options.miniGames = games.ModuleParameters();
+    world.options.paymentShop = sandbox::CarromPaymentShop();
+    const auto snapshot = sandbox::MakeOptionsSnapshot(world.options);
+    sandbox::InstallPaymentRoutes(server, nlohmann::json::parse(snapshot["products"]["coins"]["packs"].dump()), payments);
+    paytest::UseStore(catalog);
+    sandbox::InstallStartupRoutes(server, socket, world);
+  }
+  void TearDown() override {
+    StopApp();
+    paytest::ForgetStore();
+    CarromMatchEndToEndTest::TearDown();
+  }
+  MiniGames::CarromTokenShopDialogView* Shop() const {
+    for (auto* shown : uiManager->visibleDialogs())
+      if (auto* shop = dynamic_cast<MiniGames::CarromTokenShopDialog*>(shown))
+        return dynamic_cast<MiniGames::CarromTokenShopDialogView*>(shop->view());
+    return nullptr;
+  }
+
+  std::shared_ptr<sandbox::PaymentWorld> payments;
+};
+
+// Each pack shows its tokens, its bonus and its price; a press buys once, the tokens come only
+// with the server's verification, the shop stays for another; a purchase the store cancels
+// gives nothing.
+TEST_F(CarromTokenShopEndToEndTest, APackIsBoughtOnceAPressAndItsTokensComeWithTheServersVerification) {
+  ToLobby();
+  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000);
+
+  Press("_shopButton");
+  Press("_shopButton");
+  ASSERT_TRUE(StepUntil([&] { return Shop() && Shop()->items().size() == 3; }, 300));
+  EXPECT_EQ(uiManager->visibleDialogs().size(), 1u) << "two presses, one shop";
+  const auto items = Shop()->items();
+  EXPECT_EQ(items[0]->shownTitle(), "A handful");
+  EXPECT_EQ(items[0]->shownCount(), "1 000");
+  EXPECT_EQ(items[1]->shownCount(), "6 000");
+  EXPECT_EQ(items[1]->shownOldCount(), "5 000");
+  EXPECT_EQ(items[1]->shownPrice(), "Buy for 4.99 €");
+  EXPECT_EQ(items[2]->shownPrice(), "Buy for 9.9 €") << "the trailing zero goes";
+
+  // The server's answer is held: nothing is credited before it, and no second purchase starts.
+  server.HoldAnswers("api/payment/googlePlay");
+  const int clicks = Sent("popup_button_click");
+  items[1]->buyButton()->Click();
+  items[1]->buyButton()->Click();
+  items[2]->buyButton()->Click();
+  EXPECT_EQ(Sent("popup_button_click"), clicks + 1);
+  ASSERT_TRUE(StepUntil([&] { return server.HeldCount("api/payment/googlePlay") == 1; }, 600));
+  engine::Engine::Step(30);
+  EXPECT_EQ(bets->tokenAmount().value(), 3000) << "nothing before the server's yes";
+  server.StopHolding("api/payment/googlePlay");
+  ASSERT_TRUE(StepUntil([&] { return bets->tokenAmount().value() != 3000; }, 600));
+  engine::Engine::Step(60);
+  EXPECT_EQ(bets->tokenAmount().value(), 9000) << "the pouch's tokens, once";
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_EQ(games.creditedPacks, std::vector<std::string>{"carrom_tokens_medium"});
+  ASSERT_TRUE(Shop()) << "the shop stays open";
+  EXPECT_TRUE(items[1]->buyButton()->interactable()) << "and sells again";
+
+  // The store cancels the next one: no tokens, the button again.
+  platform::PlatformStore::Script().next.push_back(platform::PlatformStore::Outcome::Cancel);
+  items[0]->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return items[0]->buyButton()->interactable(); }, 600));
+  engine::Engine::Step(30);
+  EXPECT_EQ(bets->tokenAmount().value(), 9000);
+  EXPECT_EQ(payments->credits, 1);
+
+  Shop()->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return !Shop(); }, 300));
+  EXPECT_EQ(TextOf("_tokensText"), "9000");
+}
+
+// The first task done points out the task button over everything else; its press takes the hint
+// away for good (the tutorial step reaches the server once) and opens the tasks.
+TEST_F(CarromMatchEndToEndTest, AFirstDoneTaskPointsOutTheTaskButtonUntilItIsPressed) {
+  games.finishedSteps = {100, 200, 300, 301, 302, 303, 401};
+  games.completedTasks = 1;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  ASSERT_TRUE(Part("_dailyTaskButton")->isActive());
+  EXPECT_TRUE(Part("_dailyTaskTutorialPanel")->isActive());
+  Press("_dailyTaskButton");
+  EXPECT_FALSE(Part("_dailyTaskTutorialPanel")->isActive());
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromTasksDialog"); }, 300)) << "the tasks open";
+  ASSERT_TRUE(StepUntil([&] { return StepsSent(501) == 1; }, 300));
+  ASSERT_TRUE(StepUntil([&] { return !game().miniGamesController->CheckTutorialStepAvailable("carrom", 501); }, 300))
+      << "the step is the server's once it took it";
+  engine::Engine::Step(60);
+  EXPECT_EQ(StepsSent(501), 1);
+}
+
+// A match whose server goes away: the popup shows while the link is tried again, and when it has
+// not come back after the connection watch's time the player is home with the reason; the stake
+// stays with the match the server plays out.
+TEST_F(CarromMatchEndToEndTest, AMatchWhoseLinkStaysDownEndsAtHomeWithTheReason) {
+  games.finishedSteps = {200, 300, 301};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  auto bets = Bets();
+  ASSERT_TRUE(bets);
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12));
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1; }, 60 * 15));
+  auto* view = dynamic_cast<MiniGames::CarromScreenView*>(screen->view());
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->connectionPopupShown());
+  EXPECT_EQ(bets->tokenAmount().value(), 2500);
+
+  // The game server stops taking the player; the link drops (a pause with an emoji unanswered).
+  Session::LocalEnterPoint* entry = game().miniGamesController->localEnterPoint();
+  ASSERT_TRUE(entry && entry->Resource());
+  entry->Resource()->Dispose();
+  view->SendEmoji("smileA");
+  engine::Engine::Step(1);
+  entry->SetEnabled(false);
+  engine::Engine::Step(5 * 60);
+  entry->SetEnabled(true);
+  ASSERT_TRUE(StepUntil([&] { return view->connectionPopupShown(); }, 60 * 10)) << "the popup while the link is tried again";
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen") && DialogShown("MessageDialog"); }, 60 * 50)) << CurrentScreen();
+  auto* dialog = Dialog<UI::Dialogs::MessageDialog>();
+  ASSERT_TRUE(dialog && dialog->view());
+  auto* title = dialog->view()->sceneObject()->FindChild("_title");
+  ASSERT_TRUE(title && title->FindComponent<engine::Text>());
+  EXPECT_EQ(title->FindComponent<engine::Text>()->text(), "Connection problems");
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(bets->tokenAmount().value(), 2500) << "the stake stays with the match";
+  EXPECT_FALSE(bets->heldCharge().has_value());
+  EXPECT_EQ(CurrentScreen(), "LobbyScreen");
+}
+
+// The developer's replay of a recorded match: each move from its start, one at a time, never
+// before the first and nothing past the last; a text that is no history says so and shows nothing.
+TEST_F(CarromMatchEndToEndTest, TheReplayViewerPlaysARecordedMatchMoveByMove) {
+  ToLobby();
+  // Two moves the in-process server recorded: the player's shot and the bot's.
+  UI::VorlUI::instance()->ShowScreenNamed("CarromReplayViewer", std::string("AgAAAAAAAAAAAAAAAAAAAGIYhj8BAAAAAACAv8S67z7M0H6/"));
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromReplayViewer"); }, 600));
+  auto* view = dynamic_cast<MiniGames::CarromReplayViewerView*>(uiManager->currentScreen()->view());
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->error(), "");
+  ASSERT_EQ(view->movesCount(), 2u);
+  EXPECT_EQ(TextOf("_statusText"), "Move#: 0\nPocketed: ");
+  EXPECT_TRUE(view->isPlaying());
+  EXPECT_TRUE(Part("_striker")->isActive());
+  ASSERT_TRUE(StepUntil([&] { return !view->isPlaying(); }, 60 * 10)) << "the move plays out and stays";
+  EXPECT_TRUE(Part("_striker")->isActive());
+  Press("_nextButton");
+  EXPECT_EQ(view->moveNum(), 1);
+  EXPECT_TRUE(view->isPlaying()) << "the next move from its start";
+  Press("_nextButton");
+  EXPECT_EQ(view->moveNum(), 2);
+  EXPECT_FALSE(view->isPlaying()) << "past the last move nothing moves";
+  EXPECT_FALSE(Part("_striker")->isActive());
+  for (int i = 0; i < 3; ++i) Press("_previousButton");
+  EXPECT_EQ(view->moveNum(), 0) << "never before the first";
+
+  Press("_backButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("LobbyScreen"); }, 600)) << "back where it was opened from";
+  UI::VorlUI::instance()->ShowScreenNamed("CarromReplayViewer", std::string("not a history"));
+  ASSERT_TRUE(StepUntil([&] {
+    view = uiManager->currentScreen() ? dynamic_cast<MiniGames::CarromReplayViewerView*>(uiManager->currentScreen()->view()) : nullptr;
+    return ScreenUp("CarromReplayViewer") && view && !view->error().empty();
+  }, 600));
+  EXPECT_EQ(view->movesCount(), 0u);
+  EXPECT_EQ(view->error(), "the history cannot be read");
+  EXPECT_FALSE(view->isPlaying());
+}
+
+// Short of tokens for the stake in a game without daily tasks: the one pack that covers the lack;
+// bought, its tokens come with the server's yes and the offer stays; the player's close leads to
+// the error dialog.
+TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStakeAndClosingItExplains) {
+  games.dailyTasks = false;
+  games.tokens = 100;
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  ASSERT_TRUE(StepUntil([&] { return game().mobilePayments->isInitialized(); }, 600));
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", MiniGames::CarromBetsLobbyScreen::ShowParameters{"test", false});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  auto bets = Bets();
+  ASSERT_TRUE(bets && bets->GetCurrentBet(false));
+  EXPECT_EQ(bets->GetCurrentBet(false)->chargeValue, 500);
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromNotEnoughTokensDialog"); }, 300));
+  auto* dialog = Dialog<MiniGames::CarromNotEnoughTokensDialog>();
+  ASSERT_TRUE(dialog);
+  auto* view = dynamic_cast<MiniGames::CarromNotEnoughTokensDialogView*>(dialog->view());
+  ASSERT_TRUE(view && view->packView());
+  ASSERT_TRUE(StepUntil([&] { return view->packView()->shownTitle() == "A handful"; }, 300)) << "1000 covers the lack of 400";
+  EXPECT_EQ(server.RequestCount("api/games_home/start"), 0) << "no search without the stake";
+  EXPECT_FALSE(dialog->canClose()) << "the back key leaves it";
+
+  view->packView()->buyButton()->Click();
+  view->packView()->buyButton()->Click();
+  ASSERT_TRUE(StepUntil([&] { return bets->tokenAmount().value() == 1100; }, 600));
+  engine::Engine::Step(60);
+  EXPECT_EQ(bets->tokenAmount().value(), 1100) << "once";
+  EXPECT_EQ(payments->credits, 1);
+  EXPECT_TRUE(DialogShown("CarromNotEnoughTokensDialog")) << "the offer stays after a purchase";
+
+  view->HideClick();
+  ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
+  EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
 }
 
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {

@@ -5,6 +5,7 @@
 
 #include "core/utils/common/Resolution.h"
 #include "data/config/ConfigRecordTestSupport.h"
+#include "games/minigames/CarromTokenShopDialog.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/PeriodicalRewardsModel.h"
 #include "support/TestSupport.h"
@@ -231,3 +232,39 @@ TEST_F(MiniGameModelsTest, APeriodicalRewardUnlocksAfterItsCountdownAndLocksForI
 }
 
 }  // namespace
+
+// The not-enough-tokens dialog offers the first pack, in offer order, that gives more than the
+// stake lacks: never one that gives exactly the lack.
+TEST(TokenPackHelperTest, TheFirstPackThatCoversMoreThanTheLack) {
+  auto pack = [](const char* sku, uint64_t count) {
+    CarromTokenShopPack shown;
+    shown.pack.sku = sku;
+    Vorl::ProductWithOldCount product;
+    product.id = Vorl::ProductType::CarromToken;
+    product.count = count;
+    shown.pack.products = {product};
+    return shown;
+  };
+  const std::vector<CarromTokenShopPack> packs = {pack("p50", 50), pack("p80", 80), pack("p200", 200)};
+  struct Row {
+    const char* name;
+    int64_t lack;
+    const char* chosen;  // null: none
+  } rows[] = {
+      {"a lack of 60 takes the 80, not the 200", 60, "p80"},
+      {"a lack equal to a pack's count passes it", 80, "p200"},
+      {"no lack takes the first", 0, "p50"},
+      {"a lack above every pack takes none", 200, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto chosen = TokenPackHelper::GetPackBasedOnLack(packs, row.lack);
+    ASSERT_EQ(chosen.has_value(), row.chosen != nullptr);
+    if (chosen) {
+      EXPECT_EQ(chosen->pack.sku, row.chosen);
+    }
+  }
+  CarromTokenShopPack empty;
+  empty.pack.sku = "none";
+  EXPECT_FALSE(TokenPackHelper::GetPackBasedOnLack({empty}, 0)) << "a pack without products covers nothing";
+}
