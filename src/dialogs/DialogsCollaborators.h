@@ -13,6 +13,7 @@ class ClansController;
 class ClansService;
 class DoubleRewardedChangeController;
 class EntertainersController;
+class EventContestController;
 class EventContestOffersController;
 class FactsService;
 class MagicBoxesController;
@@ -56,6 +57,7 @@ struct DialogsCollaborators {
   ClansService* clansService = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   EntertainersController* entertainersController = nullptr;
+  EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   FactsService* factsService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;

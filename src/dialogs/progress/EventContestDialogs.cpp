@@ -1,0 +1,59 @@
+#include "dialogs/progress/EventContestDialogs.h"
+
+#include "dialogs/DialogsCollaborators.h"
+#include "engine/ui/UiElements.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestHelixService.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(EventContestDialog, "EventContestDlg", EventContestDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestDialogKey, EventContestDialog)
+VORL_GALLERY_SAMPLE(EventContestDialog, "default", [] { return std::any(std::string("lobby")); })
+VORL_DIALOG_RESOURCE(EventContestRewardProgressDialog, "EventContestRewardProgressDlg", EventContestRewardProgressDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestRewardProgressDialogKey, EventContestRewardProgressDialog)
+VORL_GALLERY_SAMPLE(EventContestRewardProgressDialog, "default", [] { return std::any(std::string("lobby")); })
+VORL_DIALOG_RESOURCE(EventContestStartedDialog, "EventContestStartedDlg", EventContestStartedDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestStartedDialogKey, EventContestStartedDialog)
+VORL_GALLERY_SAMPLE(EventContestStartedDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(EventContestHelixFinishDialog, "EventContestHelixFinishDlg", EventContestHelixFinishDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinishDialog)
+VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
+VORL_DIALOG_RESOURCE(EventContestReceiveRewardDialog, "EventContestReceiveRewardDlg", EventContestReceiveRewardDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveRewardDialog)
+VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "default", [] { return std::any(UI::EventContestReceiveRewardParameters{}); })
+VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestEffectReceivedDialogKey, EventContestEffectReceivedDialog)
+VORL_GALLERY_SAMPLE(EventContestEffectReceivedDialog, "default", [] { return std::any(UI::EventContestEffectReceivedParameters{}); })
+VORL_DIALOG_RESOURCE(EventContestSingleOfferDialog, "EventContestSingleOfferDlg", EventContestSingleOfferDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestSingleOfferDialogKey, EventContestSingleOfferDialog)
+VORL_GALLERY_SAMPLE(EventContestSingleOfferDialog, "default", [] { return std::any(std::string("auto")); })
+VORL_DIALOG_RESOURCE(EventContestMultipleOfferDialog, "EventContestMultipleOfferDlg", EventContestMultipleOfferDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestMultipleOfferDialogKey, EventContestMultipleOfferDialog)
+VORL_GALLERY_SAMPLE(EventContestMultipleOfferDialog, "default", [] { return std::any(std::string("auto")); })
+VORL_DIALOG_RESOURCE(EventContestHelixDialog, "EventContestHelixDlg", EventContestHelixDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestHelixDialogKey, EventContestHelixDialog)
+VORL_GALLERY_SAMPLE(EventContestHelixDialog, "default", [] { return std::any(std::string("lobby")); })
+
+EventContestController* EventContestHelixDialog::controller() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->eventContestController : nullptr;
+}
+
+void EventContestHelixDialogView::Fill(const std::string& place) {
+  (void)place;
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  const uint64_t tries = controller ? controller->helixService().tries() : 0;
+  if (_triesText) _triesText->SetText("Tries: " + std::to_string(tries));
+}
+
+void EventContestHelixDialogView::OnPlayPressed() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+}  // namespace Vorl::FeatureDialogs
