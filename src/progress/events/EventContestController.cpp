@@ -333,15 +333,15 @@ void EventContestController::SetCurrency(uint64_t count) {
   onCurrencyChanged.Invoke();
 }
 
-uint32_t EventContestController::AddPiece(const PieceItem& piece) {
-  Config::PieceCollector* collector = GetPieceCollectorByType(piece.type);
+uint32_t EventContestController::AddPiece(const PieceItem& pieceItem) {
+  Config::PieceCollector* collector = GetPieceCollectorByType(pieceItem.type);
   if (!collector) {
     Logg::LogError("Can't find piece collector list");
     return 0;
   }
   const uint32_t before = collector->amount;
   // Summed in 64 bits: two large counts stop at the maximum instead of wrapping below it.
-  const uint64_t sum = uint64_t{before} + piece.amount;
+  const uint64_t sum = uint64_t{before} + pieceItem.amount;
   collector->SetAmount(static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX)));
   onPieceChanged.Invoke();
   return collector->amount > before ? collector->amount - before : 0;

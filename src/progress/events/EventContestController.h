@@ -137,7 +137,7 @@ class EventContestController {
   void SetCurrency(uint64_t count);
   // Adds a won piece to its collector; gives back how many pieces the collector took (it stops at
   // its maximum). Without a matching collector nothing changes.
-  uint32_t AddPiece(const PieceItem& piece);
+  uint32_t AddPiece(const PieceItem& pieceItem);
   // Takes back pieces AddPiece added.
   void TakeBackPiece(EventBoxType type, uint32_t amount);
   void TryAddAndActivateEffect(const EffectsList& effects);

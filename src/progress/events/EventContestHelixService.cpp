@@ -117,8 +117,8 @@ void EventContestHelixService::HelixStart() {
         if (life.expired()) return;
         _startPending = false;
         if (!*answer) return;
-        _currentKey = (*answer)->key;
-        _currentIv = (*answer)->iv;
+        currentKey = (*answer)->key;
+        currentIv = (*answer)->iv;
         RemoveHelixTry(ProductBasic{1, ProductType::HelixTry});
         if (auto helix = config()) helix->SetMaxPointPerTry((*answer)->maxPointPerTry);
         _gameRunning = true;
@@ -139,8 +139,8 @@ void EventContestHelixService::HelixStart() {
 void EventContestHelixService::GameLeftSilently() {
   _gameRunning = false;
   // The try is lost with its key: nothing may be reported under it later.
-  _currentKey.clear();
-  _currentIv.clear();
+  currentKey.clear();
+  currentIv.clear();
 }
 
 void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) {
@@ -149,10 +149,11 @@ void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) 
     Logg::LogError(kEncryptionError);
     return;
   }
-  const Utils::CryptoResult points = Utils::CryptoUtils::Encrypt(std::to_string(helixResult), _currentKey, _currentIv);
+  const std::string scoreText = std::to_string(helixResult);
+  const Utils::CryptoResult points = Utils::CryptoUtils::Encrypt(scoreText, currentKey, currentIv);
   // The key served this report: a second report under it would be a replay.
-  _currentKey.clear();
-  _currentIv.clear();
+  currentKey.clear();
+  currentIv.clear();
   if (!points.ok()) {
     Logg::LogError(kEncryptionError);
     return;
@@ -262,8 +263,8 @@ void EventContestHelixService::RebaseFreeTry(const std::shared_ptr<Config::Helix
 }
 
 void EventContestHelixService::Reset() {
-  _currentKey.clear();
-  _currentIv.clear();
+  currentKey.clear();
+  currentIv.clear();
   _startPending = false;
   _gameRunning = false;
   _finishPending = false;

@@ -79,7 +79,7 @@ class EventContestHelixService {
   // A report is on its way.
   bool finishPending() const { return _finishPending; }
   // A key and IV of a start are held for the next report.
-  bool holdsTryKey() const { return !_currentKey.empty() && !_currentIv.empty(); }
+  bool holdsTryKey() const { return !currentKey.empty() && !currentIv.empty(); }
 
   // A module push brought the event's record anew: its next free try counts from now.
   void RebaseFreeTry(const std::shared_ptr<Config::HelixConfig>& record);
@@ -100,8 +100,8 @@ class EventContestHelixService {
  private:
   Network::BackendConnection* _backend = nullptr;
   int32_t _finishPoints = 0;
-  std::string _currentKey;
-  std::string _currentIv;
+  std::string currentKey;
+  std::string currentIv;
   bool _startPending = false;
   bool _gameRunning = false;
   bool _finishPending = false;

@@ -13,6 +13,7 @@
 #include "data/player/DailyTaskContext.h"
 #include "engine/device/Preferences.h"
 #include "net/backend/ServerTime.h"
+#include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
 #include "room/game/RoomSandboxSupport.h"
@@ -83,35 +84,39 @@ TEST_F(EventContestControllerTest, EachKindOpensItsViewAndTheRulesReadTheRecord)
     bool canClaim;
     int32_t firstUnclaimed;
     bool freeTry;
+    // The reward badge: its text key (G: the prize, T: a finished task, H: the free try) and
+    // whether it shows.
+    char badge;
+    bool badgeShown;
   };
   const Row rows[] = {
       {"geo wins over helix", EventContestWorld::Kind::Geo,
        [](json& m) { m["helix"] = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd).module["helix"]; },
-       "EventContestGeoScreen", false, -1, true},
-      {"helix with a free try due", EventContestWorld::Kind::Helix, [](json&) {}, "EventContestHelixDialog", false, -1, true},
+       "EventContestGeoScreen", false, -1, true, 'H', true},
+      {"helix with a free try due", EventContestWorld::Kind::Helix, [](json&) {}, "EventContestHelixDialog", false, -1, true, 'H', true},
       {"helix without a free try", EventContestWorld::Kind::Helix, [](json& m) { m["helix"]["nextTryFree"] = 3600; },
-       "EventContestHelixDialog", false, -1, false},
+       "EventContestHelixDialog", false, -1, false, 'G', false},
       {"progress: the first point reached and not taken", EventContestWorld::Kind::Progress,
-       [](json& m) { m["progressReward"]["rewards"][0]["isReceived"] = true; }, "EventContestRewardProgressDialog", true, 2, false},
+       [](json& m) { m["progressReward"]["rewards"][0]["isReceived"] = true; }, "EventContestRewardProgressDialog", true, 2, false, 'G', true},
       {"progress: a currency past 32 bits reaches every point", EventContestWorld::Kind::Progress,
-       [kHuge](json& m) { m["currency"]["count"] = kHuge; }, "EventContestRewardProgressDialog", true, 1, false},
+       [kHuge](json& m) { m["currency"]["count"] = kHuge; }, "EventContestRewardProgressDialog", true, 1, false, 'G', true},
       {"progress: every point taken", EventContestWorld::Kind::Progress,
        [](json& m) {
          for (json& p : m["progressReward"]["rewards"]) p["isReceived"] = true;
        },
-       "EventContestRewardProgressDialog", false, -1, false},
+       "EventContestRewardProgressDialog", false, -1, false, 'T', true},
       {"box: currency below the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 49; }, "EventContestDialog",
-       false, -1, false},
+       false, -1, false, 'G', false},
       {"box: currency at the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 50; }, "EventContestDialog", true,
-       -1, false},
+       -1, false, 'G', true},
       {"box: currency above the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 51; }, "EventContestDialog",
-       true, -1, false},
+       true, -1, false, 'G', true},
       {"an event already over opens nothing", EventContestWorld::Kind::Box,
        [](json& m) {
          m["endTime"] = kEventNow - 1;
          m["currency"]["count"] = 0;
        },
-       "", false, -1, false},
+       "", false, -1, false, 'G', false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -124,6 +129,12 @@ TEST_F(EventContestControllerTest, EachKindOpensItsViewAndTheRulesReadTheRecord)
     EXPECT_EQ(contest.CanClaimSomeReward(), row.canClaim);
     EXPECT_EQ(contest.GetFirstUnclaimedPointId(), row.firstUnclaimed);
     EXPECT_EQ(contest.helixService().isFreeTryActive(), row.freeTry);
+    const auto badge = EventContestCanGetRewardHint::Decide(&contest);
+    const char* key = row.badge == 'H'   ? EventContestCanGetRewardHint::HelixTryFreeAvailable
+                      : row.badge == 'T' ? EventContestCanGetRewardHint::TaskFinishedKey
+                                         : EventContestCanGetRewardHint::GetRewardKey;
+    EXPECT_EQ(badge.key, key);
+    EXPECT_EQ(badge.shown, row.badgeShown);
   }
 }
 
