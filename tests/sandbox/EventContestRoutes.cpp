@@ -164,7 +164,12 @@ uint64_t EventContestWorld::tries() const {
 }
 
 void InstallEventContestRoutes(Sandbox& server, SessionSocket& socket, EventContestWorld& world) {
-  (void)socket;
+  // The journeys' control route: the server grants 25 of the event currency, told by its push.
+  server.SetHandler("sandbox/event/add-resource", [&world, &socket](const ReceivedRequest&) {
+    world.module["currency"]["count"] = world.currency() + 25;
+    EventContestPushes::AddResource(socket, 25);
+    return Answer::Json({{"currency", world.currency()}});
+  });
   auto refuse = [&world](const std::string& path, const std::string& why) {
     world.refusals.push_back(path + ": " + why);
     return Answer::Error(403, 403, "sandbox: " + why);

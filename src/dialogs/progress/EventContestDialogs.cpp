@@ -41,12 +41,44 @@ EventContestController* EventContestHelixDialog::controller() const {
   return collaborators ? collaborators->eventContestController : nullptr;
 }
 
+std::weak_ptr<char> EventContestHelixDialog::controllerLifetime() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
+}
+
 void EventContestHelixDialogView::Fill(const std::string& place) {
   (void)place;
+  Unsubscribe();
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (controller) {
+    // The count follows the tries a start spends and the products that bring more.
+    _subscribed = controller;
+    _subscribedLife = model->controllerLifetime();
+    auto self = weak<EventContestHelixDialogView>();
+    _triesSubscription = controller->helixService().onHelixTryChanged.Add([self] {
+      if (auto* view = self.get()) view->ShowTries();
+    });
+  }
+  ShowTries();
+}
+
+void EventContestHelixDialogView::ShowTries() {
   EventContestHelixDialog* model = _model();
   EventContestController* controller = model ? model->controller() : nullptr;
   const uint64_t tries = controller ? controller->helixService().tries() : 0;
   if (_triesText) _triesText->SetText("Tries: " + std::to_string(tries));
+}
+
+void EventContestHelixDialogView::Unsubscribe() {
+  if (_subscribed && _triesSubscription && !_subscribedLife.expired()) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
+  _subscribed = nullptr;
+  _triesSubscription = 0;
+}
+
+void EventContestHelixDialogView::OnDestroying() {
+  Unsubscribe();
+  UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnDestroying();
 }
 
 void EventContestHelixDialogView::OnPlayPressed() {

@@ -2,6 +2,7 @@
 // The seasonal event's dialogs in their least form (see PendingDialog.h): what the event's
 // controllers open, with the records they are opened with. The helix dialog's Play starts a try.
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,6 +32,8 @@ class EventContestHelixDialog : public UI::ADialogWith<std::string, EventContest
   VORL_UI_MODEL(EventContestHelixDialog)
   // The event's controller of the links; none where a test binds the model without them.
   EventContestController* controller() const;
+  // Expires with the composition root that owns the controller.
+  std::weak_ptr<char> controllerLifetime() const;
 
  protected:
   std::optional<std::string> BareShowParameter() const override { return std::string(); }
@@ -40,8 +43,16 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   void Fill(const std::string& place);
   engine::Text* triesText() const { return _triesText; }
 
+ protected:
+  void OnDestroying() override;
+
  private:
   void OnPlayPressed();
+  void ShowTries();
+  void Unsubscribe();
+  EventContestController* _subscribed = nullptr;
+  std::weak_ptr<char> _subscribedLife;
+  uint64_t _triesSubscription = 0;
   VORL_OPTIONAL_PART(engine::Text, _triesText);
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());

@@ -122,7 +122,10 @@ void EventContestHelixService::HelixStart() {
         RemoveHelixTry(ProductBasic{1, ProductType::HelixTry});
         if (auto helix = config()) helix->SetMaxPointPerTry((*answer)->maxPointPerTry);
         _gameRunning = true;
-        UI::GameScenes::Show(UI::GameScenes::kHelixScene);
+        // Without its scene the game never reports: the try is over, and its key with it.
+        UI::GameScenes::Show(UI::GameScenes::kHelixScene, [this, life] {
+          if (!life.expired()) GameLeftSilently();
+        });
       },
       [life, this](const std::string&) {
         if (life.expired()) return;

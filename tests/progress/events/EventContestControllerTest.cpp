@@ -194,12 +194,12 @@ TEST_F(EventContestControllerTest, ADoubleTapStartsOneTryAndOneKeyServesOneRepor
   helix.HelixStart();
   ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
   helix.HelixStart();
-  Step(30);
-  EXPECT_EQ(world.starts, 1) << "a start while one is pending or its game is on is ignored";
-  EXPECT_EQ(helix.tries(), 2u);
+  EXPECT_FALSE(helix.startPending()) << "a start while the game is on is ignored";
   vorltest::LogCapture log;
   helix.ShowHelixReward(10, false);
   ASSERT_TRUE(StepUntil([&] { return !helix.finishPending(); }));
+  EXPECT_EQ(world.starts, 1) << "a start while one is pending or its game is on is ignored";
+  EXPECT_EQ(helix.tries(), 2u);
   EXPECT_EQ(world.finishedScores.size(), 1u);
   // A second report of the same try: no key is left to encipher it, nothing reaches the server.
   helix.ShowHelixReward(10, false);
@@ -223,11 +223,15 @@ TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
     EXPECT_EQ(helix.tries(), 3u);
     EXPECT_FALSE(helix.gameRunning());
     EXPECT_FALSE(helix.holdsTryKey());
-    // The next start goes ahead.
+    // The next start goes ahead; without the game's scene (not in this build) the try ends with
+    // its key, and the app keeps its camera.
     helix.HelixStart();
     ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    EXPECT_EQ(helix.tries(), 2u);
     EXPECT_TRUE(helix.gameRunning());
-    helix.GameLeftSilently();
+    ASSERT_TRUE(StepUntil([&] { return !helix.gameRunning(); }));
+    EXPECT_FALSE(helix.holdsTryKey());
+    EXPECT_TRUE(log.Contains("[GameScenes]"));
   }
 }
 
