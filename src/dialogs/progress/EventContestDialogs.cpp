@@ -1,9 +1,14 @@
 #include "dialogs/progress/EventContestDialogs.h"
 
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 #include "dialogs/DialogsCollaborators.h"
 #include "engine/ui/UiElements.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestHelixService.h"
+#include "progress/events/EventContestProgressPanel.h"
 #include "ui/framework/Gallery.h"
 
 namespace Vorl::FeatureDialogs {
@@ -86,6 +91,76 @@ void EventContestHelixDialogView::OnPlayPressed() {
   EventContestController* controller = model ? model->controller() : nullptr;
   if (!controller) return;
   RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+EventContestController* EventContestRewardProgressDialog::controller() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->eventContestController : nullptr;
+}
+
+void EventContestRewardProgressDialogView::OnCreated() {
+  UI::AnimatedAppearDialogView<EventContestRewardProgressDialog>::OnCreated();
+  if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
+}
+
+void EventContestRewardProgressDialogView::Fill(const std::string& place) {
+  (void)place;
+  if (!_panel)
+    if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  static const std::vector<Config::ProgressRewardPoint> kNoPoints;
+  const auto& points = record && record->progressReward ? record->progressReward->rewards : kNoPoints;
+  const uint64_t currency = controller ? controller->currentCurrency() : 0;
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(currency));
+  auto self = weak<EventContestRewardProgressDialogView>();
+  if (_panel)
+    _panel->Initialize(points, static_cast<int64_t>(std::min<uint64_t>(currency, INT64_MAX)),
+                       [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
+                         if (auto* view = self.get()) view->OnPointPressed(point, item);
+                       });
+}
+
+void EventContestRewardProgressDialogView::Refresh() {
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  if (!_panel || !record || !record->progressReward) return;
+  const uint64_t currency = controller->currentCurrency();
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(currency));
+  _panel->UpdateWidgets(record->progressReward->rewards, static_cast<int64_t>(std::min<uint64_t>(currency, INT64_MAX)));
+}
+
+void EventContestRewardProgressDialogView::OnPointPressed(const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
+  if (!item.glows()) return;
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  const int32_t id = point.id;
+  auto self = weak<EventContestRewardProgressDialogView>();
+  StartCallbackRequest(item.button(), [controller, id, self](auto done, auto failed) {
+    auto record = controller->config();
+    Config::ProgressRewardPoint* target = nullptr;
+    if (record && record->progressReward)
+      for (Config::ProgressRewardPoint& candidate : record->progressReward->rewards)
+        if (candidate.id == id) target = &candidate;
+    if (!target) {
+      failed("The point is no longer in the event");
+      return;
+    }
+    controller->GetRewardProgress(
+        target,
+        [done, self] {
+          done();
+          if (auto* view = self.get()) view->Refresh();
+        },
+        [failed](const std::string& error) { failed(error); });
+  });
 }
 
 }  // namespace Vorl::FeatureDialogs

@@ -11,12 +11,16 @@
 
 namespace Vorl {
 class EventContestController;
+class EventContestProgressItemView;
+class EventContestProgressPanel;
+namespace Config {
+struct ProgressRewardPoint;
 }
+}  // namespace Vorl
 
 namespace Vorl::FeatureDialogs {
 
 VORL_PENDING_DIALOG(EventContestDialog)
-VORL_PENDING_DIALOG(EventContestRewardProgressDialog)
 VORL_PENDING_DIALOG(EventContestStartedDialog)
 VORL_PENDING_DIALOG(EventContestHelixFinishDialog)
 VORL_PENDING_DIALOG(EventContestReceiveRewardDialog)
@@ -56,6 +60,33 @@ class EventContestHelixDialogView : public UI::AnimatedAppearDialogView<EventCon
   VORL_OPTIONAL_PART(engine::Text, _triesText);
   VORL_BUTTON(_playButton, OnPlayPressed());
   VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+};
+
+// The progress-points event's main view, opened with the place it was opened from: the currency,
+// the track of points, and a tap on a glowing box claims its prize.
+class EventContestRewardProgressDialogView;
+class EventContestRewardProgressDialog : public UI::ADialogWith<std::string, EventContestRewardProgressDialogView> {
+ public:
+  VORL_UI_MODEL(EventContestRewardProgressDialog)
+  EventContestController* controller() const;
+
+ protected:
+  std::optional<std::string> BareShowParameter() const override { return std::string(); }
+};
+class EventContestRewardProgressDialogView : public UI::AnimatedAppearDialogView<EventContestRewardProgressDialog> {
+ public:
+  void Fill(const std::string& place);
+  EventContestProgressPanel* progressPanel() const { return _panel; }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  void Refresh();
+  void OnPointPressed(const Config::ProgressRewardPoint& point, EventContestProgressItemView& item);
+  VORL_OPTIONAL_PART(engine::Text, _currencyText);
+  VORL_OPTIONAL_BUTTON(_closeButton, HideClick());
+  EventContestProgressPanel* _panel = nullptr;
 };
 
 }  // namespace Vorl::FeatureDialogs

@@ -16,8 +16,12 @@
 #include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
 #include "progress/events/EventContestOffersController.h"
+#include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestProgressView.h"
 #include "room/game/RoomSandboxSupport.h"
 #include "sandbox/EventContestRoutes.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
 #include "support/TestSupport.h"
 
 namespace event_contest_controller_test {
@@ -406,6 +410,77 @@ TEST_F(EventContestControllerTest, TheSingleOfferWinsWaitsForTheStoreAndEndsWith
   EXPECT_EQ(cleared, 1);
   EXPECT_EQ(offerEnded, 1);
   offers.Reset();
+}
+
+// The progress track's counters, its bar and where it scrolls, for points at 100 and 200 (and out
+// of order), from the bar's 57 units to its first box and 80 between boxes.
+TEST(EventContestProgressTrackTest, TheBarAndTheScrollFollowTheCurrency) {
+  auto points = [](std::vector<int32_t> needs) {
+    std::vector<Config::ProgressRewardPoint> list;
+    for (int32_t need : needs) list.push_back(Config::ProgressRewardPoint{static_cast<int32_t>(list.size() + 1), need});
+    return list;
+  };
+  struct Row {
+    const char* name;
+    std::vector<int32_t> needs;
+    int64_t currency;
+    int64_t reached, next;
+    float width, scroll;
+  };
+  const float kBar = 400;
+  const Row rows[] = {
+      {"no point reached", {100, 200}, 50, 0, 50, 28.5f, 0},
+      {"one of two reached, half way to the next", {100, 200}, 150, 1, 50, 97, 0.25f},
+      {"every point reached", {100, 200}, 250, 2, -250, kBar, 0.75f},
+      {"no currency", {100, 200}, 0, 0, 100, 0, 0},
+      {"a currency past 32 bits reaches every point", {100, 200}, int64_t{1} << 40, 2, -(int64_t{1} << 40), kBar, 0.75f},
+      {"points out of order: the reached one and the first not reached", {200, 100, 300}, 150, 1, 50, 97, 1.0f / 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto list = points(row.needs);
+    const auto counters = EventContestProgressPanel::Count(list, row.currency);
+    EXPECT_EQ(counters.progressCount, row.reached);
+    EXPECT_EQ(counters.nearestPointNotAvailable - row.currency, row.next);
+    EXPECT_FLOAT_EQ(EventContestProgressView::TargetWidth(counters.progressCount, row.currency, counters.nearestPointAvailable,
+                                                          counters.nearestPointNotAvailable, kBar),
+                    row.width);
+    EXPECT_FLOAT_EQ(EventContestProgressPanel::ScrollPosition(counters.progressCount, list.size()), row.scroll);
+  }
+}
+
+// The track in the progress dialog's template: a box per point, the reached and untaken ones
+// glowing, the bar filled between the last reached box and the next; a second fill replaces the
+// boxes.
+class EventContestProgressTrackViewTest : public vorltest::EngineTest {};
+
+TEST_F(EventContestProgressTrackViewTest, TheTrackShowsABoxPerPointAndFillsTheBar) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
+  ASSERT_NE(dialog, nullptr);
+  engine::SceneObject* panelObject = dialog->FindChild("_progressPanel");
+  ASSERT_NE(panelObject, nullptr);
+  auto* panel = panelObject->FindComponent<EventContestProgressPanel>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<Config::ProgressRewardPoint> points{{1, 50}, {2, 100}, {3, 300}};
+  points[0].isReceived = true;
+  std::vector<int32_t> pressed;
+  for (int fill = 0; fill < 2; ++fill) {
+    panel->Initialize(points, 120, [&](const Config::ProgressRewardPoint& p, EventContestProgressItemView&) { pressed.push_back(p.id); });
+    ASSERT_EQ(panel->itemViews().size(), 3u) << "fill " << fill;
+  }
+  EXPECT_FALSE(panel->itemViews()[0]->glows()) << "taken";
+  EXPECT_TRUE(panel->itemViews()[1]->glows());
+  EXPECT_FALSE(panel->itemViews()[2]->glows()) << "not reached";
+  EXPECT_FLOAT_EQ(panel->itemViews()[0]->alpha(), EventContestProgressItemView::ReceivedAlpha);
+  engine::SceneObject* bar = dialog->FindChild("_progressView");
+  ASSERT_NE(bar, nullptr) << "bar object";
+  ASSERT_NE(bar->FindComponent<EventContestProgressView>(), nullptr) << "bar component";
+  ASSERT_NE(panel->progressView(), nullptr);
+  EXPECT_EQ(panel->progressView()->nextPoints(), 180);
+  EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80);
+  panel->itemViews()[1]->button()->Click();
+  EXPECT_EQ(pressed, std::vector<int32_t>{2});
+  engine::SceneObject::Destroy(dialog);
 }
 
 }  // namespace
