@@ -32,6 +32,36 @@ AnimatedDialog {
     Item {
         objectName: "_progressPanel"
         property var components: ["EventContestProgressPanel"]
+        // One box of the track, copied for each point.
+        property Component _prefab: Component {
+            Rectangle {
+                objectName: "_prefab"
+                property var components: ["Button", "EventContestProgressItemView"]
+                signal clicked()
+                // The track's layout units are twice these: boxes 80 apart, the first centred 57 in.
+                width: 40; height: 96
+                color: "transparent"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Rectangle {
+                    objectName: "_particles"
+                    visible: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 40; height: 40; radius: 20
+                    color: "#55ffd54f"
+                }
+                Text {
+                    objectName: "_boxImage"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                    text: "🎁"; font.pixelSize: 28
+                }
+                VText {
+                    objectName: "_pointsText"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
+                    font.pixelSize: 12
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
         anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 160; leftMargin: 24; rightMargin: 24 }
         height: 150
         Flickable {
@@ -48,41 +78,15 @@ AnimatedDialog {
                 Item {
                     objectName: "_progressView"
                     property var components: ["EventContestProgressView"]
-                    x: 0; y: 100; width: track.width; height: 14
+                    x: 0; y: 80; width: track.width; height: 12
                     Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 7; color: "#e6dcf2" }
                     Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 7; color: Theme.positive }
                 }
                 Row {
                     id: row
                     objectName: "_content"
-                    x: 17; y: 0
+                    x: 8.5; y: 0
                     spacing: 0
-                    Rectangle {
-                        objectName: "_prefab"
-                        property var components: ["Button", "EventContestProgressItemView"]
-                        signal clicked()
-                        width: 80; height: 96
-                        color: "transparent"
-                        MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
-                        Rectangle {
-                            objectName: "_particles"
-                            visible: false
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: 64; height: 64; radius: 32
-                            color: "#55ffd54f"
-                        }
-                        Text {
-                            objectName: "_boxImage"
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
-                            text: "🎁"; font.pixelSize: 40
-                        }
-                        VText {
-                            objectName: "_pointsText"
-                            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 64 }
-                            font.pixelSize: 14
-                            wrapMode: Text.NoWrap
-                        }
-                    }
                 }
             }
         }

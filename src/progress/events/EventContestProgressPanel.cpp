@@ -89,10 +89,7 @@ void EventContestProgressPanel::Bind() {
   // The parts' own components may come after this one's: what is still missing is looked for
   // again at each use.
   if (!_content) Widgets::BindPart(_content, sceneObject(), "_content");
-  if (!_prefab) {
-    Widgets::BindPart(_prefab, sceneObject(), "_prefab");
-    if (_prefab) _prefab->SetActive(false);
-  }
+  if (!_prefab) _prefab = engine::TemplateParts(sceneObject()).GetTemplate("_prefab");
   if (!_progressView)
     if (engine::SceneObject* bar = sceneObject()->FindChild("_progressView")) _progressView = bar->FindComponent<EventContestProgressView>();
   if (!_scrollRect)
