@@ -108,6 +108,7 @@ void Fill(DialogsCollaborators& record, const Game& game) {
   record.clansService = game.clansService.get();
   record.doubleRewardedChangeController = game.doubleRewardedChangeController.get();
   record.entertainersController = game.entertainersController.get();
+  record.eventContestController = game.eventContestController.get();
   record.eventContestOffersController = game.eventContestOffersController.get();
   record.factsService = game.factsService.get();
   record.magicBoxesController = game.magicBoxesController;

@@ -11,6 +11,7 @@ class Advertising;
 class ClansController;
 class ClansService;
 class DoubleRewardedChangeController;
+class EventContestController;
 class EventContestOffersController;
 class MagicBoxesController;
 class MobilePayments;
@@ -58,6 +59,7 @@ struct DialogsCollaborators {
   ClansService* clansService = nullptr;
   DoubleRewardedChangeController* doubleRewardedChangeController = nullptr;
   UI::IRoomLabelSending* entertainersController = nullptr;
+  EventContestController* eventContestController = nullptr;
   EventContestOffersController* eventContestOffersController = nullptr;
   UI::IProfileFacts* factsService = nullptr;
   MagicBoxesController* magicBoxesController = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sandbox/DialogsRoutes.h"
+#include "sandbox/EventContestRoutes.h"
 #include "sandbox/FirstRunRoutes.h"
 #include "sandbox/AccountWorld.h"
 #include "sandbox/Damage.h"
@@ -68,6 +69,10 @@
 // photos charged in the world's coins, and an energy pack in the store credited once verified.
 // `--extended-vip` turns on the VIP system's extended look (the inventory's badges and colours).
 // `--album` puts the inventory's album (two sets, the first complete) in the options.
+// `--event helix` (the default), `geo`, `progress` or `box` runs the seasonal event of that kind:
+// a helix event with three tries and a free try due, country groups, progress points with tasks,
+// or boxes bought with the event currency. `--event-offer` runs its single offer, whose dialog
+// opens at start-up.
 namespace {
 // The second account: its login and password are the ones a person types on the sign-in screen.
 constexpr const char* kSecondAccountLogin = "bea@sandbox.test";
@@ -94,8 +99,10 @@ int main(int argc, char** argv) {
   bool albumInOptions = false;
   // The timed pets offer runs, its pack sold through the store.
   bool petsOffer = false;
+  bool eventOffer = false;
   long long damageSeed = -1;
   std::string storyMode;
+  std::string eventKind = "helix";
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--first-run") == 0) firstRun = true;
     if (std::strcmp(argv[i], "--tutorial") == 0) newPlayerTutorial = true;
@@ -108,6 +115,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--extended-vip") == 0) extendedVip = true;
     if (std::strcmp(argv[i], "--album") == 0) albumInOptions = true;
     if (std::strcmp(argv[i], "--pets-offer") == 0) petsOffer = true;
+    if (std::strcmp(argv[i], "--event-offer") == 0) eventOffer = true;
   }
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--port") == 0) port = std::atoi(argv[i + 1]);
@@ -116,6 +124,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--damage") == 0) damageSeed = std::atoll(argv[i + 1]);
     if (std::strcmp(argv[i], "--store-file") == 0) storeFile = argv[i + 1];
     if (std::strcmp(argv[i], "--story") == 0) storyMode = argv[i + 1];
+    if (std::strcmp(argv[i], "--event") == 0) eventKind = argv[i + 1];
   }
   sandbox::Sandbox sb;
   // The start-up world: its player is the one the player routes and the table know.
@@ -276,6 +285,16 @@ int main(int argc, char** argv) {
   petsWorld.ownUserId = player.userId;
   petsWorld.offerOn = petsOffer;
   sandbox::InstallPetsRoutes(sb, socket, petsWorld);
+  // The seasonal event, of the kind asked for; it ends a week after the options' clock.
+  sandbox::EventContestWorld::Kind eventContestKind{};
+  if (!sandbox::EventContestWorld::KindByName(eventKind, eventContestKind)) {
+    std::fprintf(stderr, "sandbox: --event takes helix, geo, progress or box\n");
+    return 2;
+  }
+  sandbox::EventContestWorld eventContest =
+      sandbox::EventContestWorld::Make(eventContestKind, static_cast<uint64_t>(world.options.serverTime) + 7 * 24 * 3600);
+  eventContest.offerOn = eventOffer;
+  sandbox::InstallEventContestRoutes(sb, socket, eventContest);
   // The carrom mini game.
   sandbox::MiniGamesWorld miniGames;
   miniGames.ownUserId = player.userId;
@@ -364,6 +383,7 @@ int main(int argc, char** argv) {
       for (auto& module : snapshot["modules"])
         if (module.value("type", std::string()) == "auth") module["parameters"]["accountLossWarning"] = false;
     sandbox::PutPetsIntoOptions(snapshot, petsWorld);
+    sandbox::PutEventContestIntoOptions(snapshot, eventContest);
     if (!storyMode.empty())
       for (auto& module : snapshot["modules"]) {
         const std::string type = module.value("type", std::string());

@@ -175,6 +175,34 @@ Item {
             property var components: ["Button", "EventContestStatPanel"]
             visible: false
             icon: "🍬"; cup: "🎪"
+            // Double points while they run.
+            Rectangle {
+                objectName: "_x2Icon"
+                visible: false
+                anchors { left: parent.left; leftMargin: -6; top: parent.top; topMargin: -8 }
+                width: 30; height: 22; radius: 11
+                color: Theme.gold
+                Text { anchors.centerIn: parent; text: "x2"; color: "white"; font.pixelSize: 13; font.bold: true }
+            }
+            // Something can be claimed: the badge and the panel's shine.
+            Rectangle {
+                objectName: "_prizeHint"
+                property var components: ["EventContestCanGetRewardHint"]
+                visible: false
+                anchors { right: parent.right; rightMargin: -6; top: parent.top; topMargin: -8 }
+                width: 22; height: 22; radius: 11
+                color: "#ff4f7b"
+                border { color: "white"; width: 2 }
+                Text { anchors.centerIn: parent; text: "!"; color: "white"; font.pixelSize: 13; font.bold: true }
+            }
+            Rectangle {
+                objectName: "_particleSystem"
+                visible: false
+                anchors.fill: parent
+                radius: parent.radius
+                color: "transparent"
+                border { color: Theme.gold; width: 2 }
+            }
         }
     }
 }

@@ -225,7 +225,7 @@ class GamePlayerConfigSource : public PlayerConfigSource {
   }
   void AddHelixTries(uint64_t amount) override {
     if (_game.eventContestController)
-      _game.eventContestController->helixService.AddHelixTry(ProductBasic{amount, ProductType::HelixTry});
+      _game.eventContestController->helixService().AddHelixTry(ProductBasic{amount, ProductType::HelixTry});
   }
   void AddStoryEnergy(uint64_t amount) override {
     // The product count saturates at the energy's 32-bit range instead of wrapping.
@@ -254,7 +254,11 @@ class GamePlayerConfigSource : public PlayerConfigSource {
         }
         break;
       case ProductType::HelixTry:
-        if (_game.eventContestController) lessBy(_game.eventContestController->helixService.tries);
+        if (EventContestController* contest = _game.eventContestController.get()) {
+          uint64_t count = contest->helixService().tries();
+          lessBy(count);
+          contest->helixService().SetTries(count);
+        }
         break;
       case ProductType::EnergyStg:
         if (_game.saveTheGirlController && _game.saveTheGirlController->energy())
@@ -283,13 +287,10 @@ class GamePlayerConfigSource : public PlayerConfigSource {
   Utils::RevertAction AddEventPiece(const PieceItem& piece) override {
     EventContestController* controller = _game.eventContestController.get();
     if (!controller) return {};
-    const size_t before = controller->unplacedPieces.size();
-    controller->AddPiece(piece);
-    if (controller->unplacedPieces.size() <= before) return {};
-    return Utils::RevertAction(std::function<void()>([controller, before] {
-      if (controller->unplacedPieces.size() > before)
-        controller->unplacedPieces.erase(controller->unplacedPieces.begin() + static_cast<std::ptrdiff_t>(before));
-    }));
+    const uint32_t added = controller->AddPiece(piece);
+    if (added == 0) return {};
+    const EventBoxType type = piece.type;
+    return Utils::RevertAction(std::function<void()>([controller, type, added] { controller->TakeBackPiece(type, added); }));
   }
   int32_t dailyTasksCount() const override { return _game.dailyTaskController ? _game.dailyTaskController->dailyTasksCount() : 0; }
   void SetDailyTasksCount(int32_t count) override {

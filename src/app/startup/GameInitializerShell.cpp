@@ -21,6 +21,8 @@
 #include "progress/leagues/LeaguesService.h"
 #include "progress/inventory/AlbumsController.h"
 #include "progress/inventory/MagicBoxesController.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestOffersController.h"
 #include "progress/pets/PetOffersController.h"
 #include "progress/pets/PetsController.h"
 #include "app/startup/GameInitializer.h"
@@ -145,6 +147,9 @@ void GameInitializer::EndAccountSession() {
   if (_game->petsController) _game->petsController->Clear();
   // Its pets offer neither ends nor opens its dialog for the next account.
   if (_game->petOffersController) _game->petOffersController->Reset();
+  // Its event's end timer, try key, offer waits and requests end with it.
+  if (_game->eventContestController) _game->eventContestController->Reset();
+  if (_game->eventContestOffersController) _game->eventContestOffersController->Reset();
   // The last account's album countdown, reloads and new stickers end with it.
   if (_game->albumsController) _game->albumsController->Clear();
   // The last account's task lists, collects and day-end wait end with it.

@@ -3,6 +3,7 @@
 #include "data/config/GameConfig.h"
 #include "engine/ui/Prefab.h"
 #include "engine/ui/UiElements.h"
+#include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
 #include "ui/widgets/RemoteRawImage.h"
 #include "ui/widgets/WidgetParts.h"
@@ -19,6 +20,7 @@ void EventContestButtonElementView::BindParts() {
   Widgets::BindPart(_image, sceneObject(), "_image");
   Widgets::BindPart(_counter, sceneObject(), "_counter");
   Widgets::BindPart(_counterText, sceneObject(), "_counterText");
+  if (engine::SceneObject* hint = sceneObject()->FindChild("_hint")) _hint = hint->FindComponent<EventContestCanGetRewardHint>();
 }
 
 void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) {
@@ -32,7 +34,9 @@ void EventContestButtonElementView::Init(std::shared_ptr<Widgets::ButtonPanelEle
   auto self = weak<EventContestButtonElementView>();
   _subscription = contest->onCurrencyUpdated.Add([self](int count) {
     auto* v = self.get();
-    if (v && v->_data && v->_data->isButtonActive()) ShowCounter(v->_counter, v->_counterText, count);
+    if (!v || !v->_data || !v->_data->isButtonActive()) return;
+    ShowCounter(v->_counter, v->_counterText, count);
+    if (v->_hint) v->_hint->CheckHint();
   });
 }
 

@@ -9,6 +9,7 @@ class RemoteRawImage;
 namespace Vorl {
 
 class EventContestController;
+class EventContestCanGetRewardHint;
 class GameConfig;
 
 // The event contest button: shown while the contest runs; shows the currency the player holds.
@@ -34,6 +35,7 @@ class EventContestButtonElementView : public Widgets::AButtonElementView {
   RemoteRawImage* _image = nullptr;
   engine::SceneObject* _counter = nullptr;
   engine::Text* _counterText = nullptr;
+  EventContestCanGetRewardHint* _hint = nullptr;
   Widgets::ButtonTypes buttonType() const override { return Widgets::ButtonTypes::eventContest; }
   void Init(std::shared_ptr<Widgets::ButtonPanelElementData> data) override;
 

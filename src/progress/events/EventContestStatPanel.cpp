@@ -3,7 +3,9 @@
 #include "engine/ui/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "progress/events/EventContestCanGetRewardHint.h"
 #include "progress/events/EventContestController.h"
+#include "ui/widgets/WidgetParts.h"
 #include "ui/framework/LobbyControllers.h"
 
 namespace Vorl {
@@ -31,6 +33,51 @@ void EventContestStatPanel::UnsubscribeFromValueUpdates() {
 }
 
 void EventContestStatPanel::OnCurrencyChanged() { OnValueChanged(); }
+
+void EventContestStatPanel::OnCreated() {
+  UI::ValuePanelWithTimer::OnCreated();
+  if (engine::SceneObject* hint = sceneObject()->FindChild("_prizeHint")) _prizeHint = hint->FindComponent<EventContestCanGetRewardHint>();
+  Widgets::BindPart(_x2Icon, sceneObject(), "_x2Icon");
+  Widgets::BindPart(_particleSystem, sceneObject(), "_particleSystem");
+}
+
+void EventContestStatPanel::OnShown() {
+  UI::ValuePanelWithTimer::OnShown();
+  RemoveRewardHandlers();
+  if (EventContestController* controller = Controller()) {
+    _rewardsOf = controller;
+    _rewardHandler = controller->onGetReward().Add([this] { CheckGetPrizeEventContestHint(); });
+    _tryHandler = controller->helixService().onHelixTryChanged.Add([this] { CheckGetPrizeEventContestHint(); });
+    if (_x2Icon) _x2Icon->SetActive(controller->IsX2Active());
+  }
+  CheckGetPrizeEventContestHint();
+}
+
+void EventContestStatPanel::OnHidden() {
+  RemoveRewardHandlers();
+  UI::ValuePanelWithTimer::OnHidden();
+}
+
+void EventContestStatPanel::RemoveRewardHandlers() {
+  if (_rewardsOf) {
+    _rewardsOf->onGetReward().RemoveRegistration(_rewardHandler);
+    _rewardsOf->helixService().onHelixTryChanged.RemoveRegistration(_tryHandler);
+  }
+  _rewardsOf = nullptr;
+  _rewardHandler = _tryHandler = 0;
+}
+
+void EventContestStatPanel::UpdateValue() {
+  UI::ValuePanelWithTimer::UpdateValue();
+  CheckGetPrizeEventContestHint();
+}
+
+void EventContestStatPanel::CheckGetPrizeEventContestHint() { SetShining(_prizeHint && _prizeHint->CheckHint()); }
+
+void EventContestStatPanel::SetShining(bool value) {
+  _shining = value;
+  if (_particleSystem) _particleSystem->SetActive(value);
+}
 
 void EventContestStatPanel::BringToFront() {
   UI::ValuePanelWithTimer::BringToFront();

@@ -6,22 +6,40 @@
 namespace Vorl {
 
 class EventContestController;
+class EventContestCanGetRewardHint;
 
-// The event currency the player holds, in the header while the seasonal event runs.
+// The event currency the player holds, in the header while the seasonal event runs, with the
+// event's countdown, a double-points mark, and the reward badge, while which it shines.
 class EventContestStatPanel : public UI::ValuePanelWithTimer {
  public:
   void SetActive(bool value);
   void BringToFront() override;
   void PullBack() override;
+  void UpdateValue() override;
+  // The badge decides; the panel shines exactly while it shows.
+  void CheckGetPrizeEventContestHint();
+  bool shining() const { return _shining; }
+  void SetShining(bool value);
 
  protected:
   int64_t GetValue() override;
   void SubscribeToValueUpdates() override;
   void UnsubscribeFromValueUpdates() override;
+  void OnCreated() override;
+  void OnShown() override;
+  void OnHidden() override;
 
  private:
   void OnCurrencyChanged();
+  void RemoveRewardHandlers();
   EventContestController* _subscribed = nullptr;
+  EventContestController* _rewardsOf = nullptr;
+  uint64_t _rewardHandler = 0;
+  uint64_t _tryHandler = 0;
+  EventContestCanGetRewardHint* _prizeHint = nullptr;
+  engine::SceneObject* _x2Icon = nullptr;
+  engine::SceneObject* _particleSystem = nullptr;
+  bool _shining = false;
 };
 
 }  // namespace Vorl

@@ -7,6 +7,8 @@
 #include "games/minigames/MiniGameModels.h"
 #include "games/voice_rooms/VoiceGameController.h"
 #include "progress/events/EventContestController.h"
+#include "progress/events/EventContestHelixService.h"
+#include "ui/framework/GameScenes.h"
 #include "progress/mentors/MentorsService.h"
 #include "room/extras/RetroStoreService.h"
 #include "shop/payments/VipScreens.h"
@@ -376,19 +378,16 @@ void VorlUI::ShowVipSystemScreen(int pageIndex) {
 
 // ---- The helix game and the spinner
 
-void VorlUI::HelixGameShow() {
-  engine::SceneLoader::LoadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
-  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(false);
-}
+void VorlUI::HelixGameShow() { GameScenes::Show(HELIX_SCENE_NAME); }
 
 void VorlUI::HelixGameHideSilent() {
-  if (auto* manager = VorlUINavigationManager()) manager->SetMainCameraActive(true);
-  engine::SceneLoader::UnloadSceneAsync(std::string("Scenes/hdpi/") + HELIX_SCENE_NAME);
+  GameScenes::Hide(HELIX_SCENE_NAME);
+  if (_game && _game->eventContestController) _game->eventContestController->helixService().GameLeftSilently();
 }
 
 void VorlUI::ShowHelixReward(int helixScore, bool isWin) {
-  HelixGameHideSilent();
-  if (_game && _game->eventContestController) _game->eventContestController->helixService.ShowHelixReward(helixScore, isWin);
+  GameScenes::Hide(HELIX_SCENE_NAME);
+  if (_game && _game->eventContestController) _game->eventContestController->helixService().ShowHelixReward(helixScore, isWin);
 }
 
 void VorlUI::ShowLoadingSpinner(Merovint::Utils::AsyncTaskPtr task) {

@@ -87,7 +87,8 @@ class StartupEndToEndTest : public StartupTest {
     // Rewards that feed a feature's own counter reach that feature's controller.
     game.petsController->isEnabled = true;
     ASSERT_TRUE(game.eventContestController->isEnabled()) << "the world's event is on in its options";
-    game.eventContestController->helixService.isEnabled = true;
+    // Helix tries reach the event's helix part, which the world's country-group event lacks.
+    game.eventContestController->config()->helix = std::make_shared<Vorl::Config::HelixConfig>();
     ASSERT_TRUE(game.saveTheGirlController->isEnabled()) << "the world's story is on in its options";
     // The world's story is in neither mode; energy products reach the energy record once there is one.
     auto storyEnergy = std::make_shared<Vorl::Config::EnergyConfig>();
@@ -110,7 +111,7 @@ class StartupEndToEndTest : public StartupTest {
     source.OpenGiftCollectionShop("task_button");
     EXPECT_EQ(game.petsController->currentFood(), 3u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), currency + 4);
-    EXPECT_EQ(game.eventContestController->helixService.tries, 5u);
+    EXPECT_EQ(game.eventContestController->helixService().tries(), 5u);
     EXPECT_EQ(storyEnergy->currentEnergy, energy + 6) << "the story's energy record took the product";
     EXPECT_EQ(carromBets->tokenAmount().value(), tokens + 7) << "the carrom balance is the bets model's";
     // A take-back of an amount past the signed range empties a counter and never adds to it.
@@ -119,7 +120,7 @@ class StartupEndToEndTest : public StartupTest {
       source.TakeBackCounter(type, std::numeric_limits<uint64_t>::max());
     EXPECT_EQ(game.petsController->currentFood(), 0u);
     EXPECT_EQ(game.eventContestController->currentCurrency(), 0u);
-    EXPECT_EQ(game.eventContestController->helixService.tries, 0u);
+    EXPECT_EQ(game.eventContestController->helixService().tries(), 0u);
     EXPECT_EQ(storyEnergy->currentEnergy, 0);
     EXPECT_EQ(carromBets->tokenAmount().value(), 0);
     for (int32_t id : {11, 12}) {

@@ -451,7 +451,8 @@ void BankWidgetViewEventContestSingleOffer::PurchaseItem(const std::string& sku,
       sku,
       [this, life, controller] {
         if (life.expired()) return;
-        for (const ProductBasic& product : _products) controller->AddProduct(product);
+        // The server credits the pack (its verified purchase, the status and the currency push);
+        // the widget only flies what it gave.
         FlyProducts(
             _products, _contents,
             [controller, life] {

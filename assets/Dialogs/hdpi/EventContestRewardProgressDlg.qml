@@ -1,0 +1,101 @@
+import QtQuick
+import "../../Common"
+
+// The progress-points event: the currency the player holds, the track of reward points with the
+// bar filled up to it, and the claimable boxes glowing.
+AnimatedDialog {
+    id: dialog
+    property var components: ["Animator", "EventContestRewardProgressDialogView"]
+    panelWidth: 520
+    panelHeight: 420
+    Component.onCompleted: panel.z = 1
+    Rectangle {
+        width: 120; height: 120; radius: 60
+        color: "#ffe4ec"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -60 }
+        Text { anchors.centerIn: parent; text: "🏁"; font.pixelSize: 60 }
+    }
+    VText {
+        width: parent.width - 80
+        horizontalAlignment: Text.AlignHCenter
+        text: "Event progress"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 76 }
+        font { pixelSize: Theme.fontTitle; bold: true }
+    }
+    VText {
+        objectName: "_currencyText"
+        width: parent.width - 60
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textOnLightDim
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 124 }
+    }
+    Item {
+        objectName: "_progressPanel"
+        property var components: ["EventContestProgressPanel"]
+        // One box of the track, copied for each point.
+        property Component _prefab: Component {
+            Rectangle {
+                objectName: "_prefab"
+                property var components: ["Button", "EventContestProgressItemView"]
+                signal clicked()
+                // The track's layout units are twice these: boxes 80 apart, the first centred 57 in.
+                width: 40; height: 96
+                color: "transparent"
+                MouseArea { anchors.fill: parent; onClicked: parent.clicked() }
+                Rectangle {
+                    objectName: "_particles"
+                    visible: false
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 40; height: 40; radius: 20
+                    color: "#55ffd54f"
+                }
+                Text {
+                    objectName: "_boxImage"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+                    text: "🎁"; font.pixelSize: 28
+                }
+                VText {
+                    objectName: "_pointsText"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 48 }
+                    font.pixelSize: 12
+                    wrapMode: Text.NoWrap
+                }
+            }
+        }
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 160; leftMargin: 24; rightMargin: 24 }
+        height: 150
+        Flickable {
+            id: flick
+            objectName: "_scrollRect"
+            property var components: ["ScrollPane"]
+            anchors.fill: parent
+            contentWidth: track.width
+            clip: true
+            Item {
+                id: track
+                width: Math.max(row.width + 40, flick.width)
+                height: 150
+                Item {
+                    objectName: "_progressView"
+                    property var components: ["EventContestProgressView"]
+                    x: 0; y: 80; width: track.width; height: 12
+                    Rectangle { objectName: "_backgroundRect"; anchors.fill: parent; radius: 7; color: "#e6dcf2" }
+                    Rectangle { objectName: "_progressRect"; width: 0; height: parent.height; radius: 7; color: Theme.positive }
+                }
+                Row {
+                    id: row
+                    objectName: "_content"
+                    x: 8.5; y: 0
+                    spacing: 0
+                }
+            }
+        }
+    }
+    PillButton {
+        objectName: "_closeButton"
+        width: 320
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+        VText { anchors.centerIn: parent; anchors.verticalCenterOffset: -2; color: "white"; font.bold: true; wrapMode: Text.NoWrap
+                text: "Close" }
+    }
+}

@@ -1,0 +1,166 @@
+#include "dialogs/progress/EventContestDialogs.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+#include "dialogs/DialogsCollaborators.h"
+#include "engine/ui/UiElements.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestHelixService.h"
+#include "progress/events/EventContestProgressPanel.h"
+#include "ui/framework/Gallery.h"
+
+namespace Vorl::FeatureDialogs {
+
+VORL_DIALOG_RESOURCE(EventContestDialog, "EventContestDlg", EventContestDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestDialogKey, EventContestDialog)
+VORL_GALLERY_SAMPLE(EventContestDialog, "default", [] { return std::any(std::string("lobby")); })
+VORL_DIALOG_RESOURCE(EventContestRewardProgressDialog, "EventContestRewardProgressDlg", EventContestRewardProgressDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestRewardProgressDialogKey, EventContestRewardProgressDialog)
+VORL_GALLERY_SAMPLE(EventContestRewardProgressDialog, "default", [] { return std::any(std::string("lobby")); })
+VORL_DIALOG_RESOURCE(EventContestStartedDialog, "EventContestStartedDlg", EventContestStartedDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestStartedDialogKey, EventContestStartedDialog)
+VORL_GALLERY_SAMPLE(EventContestStartedDialog, "default", [] { return std::any(); })
+VORL_DIALOG_RESOURCE(EventContestHelixFinishDialog, "EventContestHelixFinishDlg", EventContestHelixFinishDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestHelixFinishDialogKey, EventContestHelixFinishDialog)
+VORL_GALLERY_SAMPLE(EventContestHelixFinishDialog, "won", [] { return std::any(UI::EventContestHelixFinishParameters{true, 42}); })
+VORL_DIALOG_RESOURCE(EventContestReceiveRewardDialog, "EventContestReceiveRewardDlg", EventContestReceiveRewardDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestReceiveRewardDialogKey, EventContestReceiveRewardDialog)
+VORL_GALLERY_SAMPLE(EventContestReceiveRewardDialog, "default", [] { return std::any(UI::EventContestReceiveRewardParameters{}); })
+VORL_DIALOG_RESOURCE(EventContestEffectReceivedDialog, "EventContestEffectReceivedDlg", EventContestEffectReceivedDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestEffectReceivedDialogKey, EventContestEffectReceivedDialog)
+VORL_GALLERY_SAMPLE(EventContestEffectReceivedDialog, "default", [] { return std::any(UI::EventContestEffectReceivedParameters{}); })
+VORL_DIALOG_RESOURCE(EventContestSingleOfferDialog, "EventContestSingleOfferDlg", EventContestSingleOfferDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestSingleOfferDialogKey, EventContestSingleOfferDialog)
+VORL_GALLERY_SAMPLE(EventContestSingleOfferDialog, "default", [] { return std::any(std::string("auto")); })
+VORL_DIALOG_RESOURCE(EventContestMultipleOfferDialog, "EventContestMultipleOfferDlg", EventContestMultipleOfferDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestMultipleOfferDialogKey, EventContestMultipleOfferDialog)
+VORL_GALLERY_SAMPLE(EventContestMultipleOfferDialog, "default", [] { return std::any(std::string("auto")); })
+VORL_DIALOG_RESOURCE(EventContestHelixDialog, "EventContestHelixDlg", EventContestHelixDialogView)
+VORL_DIALOG_ANSWERS(UI::EventContestHelixDialogKey, EventContestHelixDialog)
+VORL_GALLERY_SAMPLE(EventContestHelixDialog, "default", [] { return std::any(std::string("lobby")); })
+
+EventContestController* EventContestHelixDialog::controller() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->eventContestController : nullptr;
+}
+
+std::weak_ptr<char> EventContestHelixDialog::controllerLifetime() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->lifetime : std::weak_ptr<char>();
+}
+
+void EventContestHelixDialogView::Fill(const std::string& place) {
+  (void)place;
+  Unsubscribe();
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (controller) {
+    // The count follows the tries a start spends and the products that bring more.
+    _subscribed = controller;
+    _subscribedLife = model->controllerLifetime();
+    auto self = weak<EventContestHelixDialogView>();
+    _triesSubscription = controller->helixService().onHelixTryChanged.Add([self] {
+      if (auto* view = self.get()) view->ShowTries();
+    });
+  }
+  ShowTries();
+}
+
+void EventContestHelixDialogView::ShowTries() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  const uint64_t tries = controller ? controller->helixService().tries() : 0;
+  if (_triesText) _triesText->SetText("Tries: " + std::to_string(tries));
+}
+
+void EventContestHelixDialogView::Unsubscribe() {
+  if (_subscribed && _triesSubscription && !_subscribedLife.expired()) _subscribed->helixService().onHelixTryChanged.RemoveRegistration(_triesSubscription);
+  _subscribed = nullptr;
+  _triesSubscription = 0;
+}
+
+void EventContestHelixDialogView::OnDestroying() {
+  Unsubscribe();
+  UI::AnimatedAppearDialogView<EventContestHelixDialog>::OnDestroying();
+}
+
+void EventContestHelixDialogView::OnPlayPressed() {
+  EventContestHelixDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  RunOnce(_playButton, [controller] { controller->helixService().HelixStart(); });
+}
+
+}  // namespace Vorl::FeatureDialogs
+
+namespace Vorl::FeatureDialogs {
+
+EventContestController* EventContestRewardProgressDialog::controller() const {
+  const DialogsCollaborators* collaborators = DialogsCollaborators::Of(_links);
+  return collaborators ? collaborators->eventContestController : nullptr;
+}
+
+void EventContestRewardProgressDialogView::OnCreated() {
+  UI::AnimatedAppearDialogView<EventContestRewardProgressDialog>::OnCreated();
+  if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
+}
+
+void EventContestRewardProgressDialogView::Fill(const std::string& place) {
+  (void)place;
+  if (!_panel)
+    if (engine::SceneObject* panel = sceneObject()->FindChild("_progressPanel")) _panel = panel->FindComponent<EventContestProgressPanel>();
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  static const std::vector<Config::ProgressRewardPoint> kNoPoints;
+  const auto& points = record && record->progressReward ? record->progressReward->rewards : kNoPoints;
+  const uint64_t currency = controller ? controller->currentCurrency() : 0;
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(currency));
+  auto self = weak<EventContestRewardProgressDialogView>();
+  if (_panel)
+    _panel->Initialize(points, static_cast<int64_t>(std::min<uint64_t>(currency, INT64_MAX)),
+                       [self](const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
+                         if (auto* view = self.get()) view->OnPointPressed(point, item);
+                       });
+}
+
+void EventContestRewardProgressDialogView::Refresh() {
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  auto record = controller ? controller->config() : nullptr;
+  if (!_panel || !record || !record->progressReward) return;
+  const uint64_t currency = controller->currentCurrency();
+  if (_currencyText) _currencyText->SetText("🍬 " + std::to_string(currency));
+  _panel->UpdateWidgets(record->progressReward->rewards, static_cast<int64_t>(std::min<uint64_t>(currency, INT64_MAX)));
+}
+
+void EventContestRewardProgressDialogView::OnPointPressed(const Config::ProgressRewardPoint& point, EventContestProgressItemView& item) {
+  if (!item.glows()) return;
+  EventContestRewardProgressDialog* model = _model();
+  EventContestController* controller = model ? model->controller() : nullptr;
+  if (!controller) return;
+  const int32_t id = point.id;
+  auto self = weak<EventContestRewardProgressDialogView>();
+  StartCallbackRequest(item.button(), [controller, id, self](auto done, auto failed) {
+    auto record = controller->config();
+    Config::ProgressRewardPoint* target = nullptr;
+    if (record && record->progressReward)
+      for (Config::ProgressRewardPoint& candidate : record->progressReward->rewards)
+        if (candidate.id == id) target = &candidate;
+    if (!target) {
+      failed("The point is no longer in the event");
+      return;
+    }
+    controller->GetRewardProgress(
+        target,
+        [done, self] {
+          done();
+          if (auto* view = self.get()) view->Refresh();
+        },
+        [failed](const std::string& error) { failed(error); });
+  });
+}
+
+}  // namespace Vorl::FeatureDialogs

@@ -1,0 +1,280 @@
+#include "progress/events/EventContestHelixService.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/shell/VorlNotifications.h"
+#include "core/reactive/FunctionalTask.h"
+#include "core/utils/common/CryptoUtils.h"
+#include "core/utils/log/Logg.h"
+#include "data/config/GameConfig.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/BackendConnection.h"
+#include "net/backend/ServerTime.h"
+#include "net/records/StoryEventContestRecords.h"
+#include "ui/framework/GameScenes.h"
+#include "ui/framework/Openers.h"
+#include "ui/framework/dialog_keys/EventContestDialogKeys.h"
+
+namespace Vorl {
+
+using Merovint::Utils::FunctionalTask;
+using Merovint::Utils::FunctionalTaskWithResult;
+using Merovint::Utils::ProgressStatePtr;
+using Network::BackendConnection;
+using Network::EventContestHelixFinishRequest;
+using Network::EventContestHelixFinishResponse;
+using Network::EventContestHelixNextTryRequest;
+using Network::EventContestHelixNextTryResponse;
+using Network::EventContestHelixStartRequest;
+using Network::EventContestHelixStartResponse;
+using Network::EventContestHelixTopRequest;
+using Network::EventContestHelixTopResponse;
+
+// A start answer carries a try's key: kept out of the response cache, it is never written to disk.
+template <class T>
+constexpr bool kKeptInResponseCache = requires { T::SmartTagGroups(); };
+static_assert(!kKeptInResponseCache<EventContestHelixStartResponse>);
+
+namespace {
+// AES takes 16, 24 or 32 key bytes and a 16-byte IV; anything else cannot encipher the score.
+bool UsableKey(const std::string& key, const std::string& iv) {
+  return (key.size() == 16 || key.size() == 24 || key.size() == 32) && iv.size() == 16;
+}
+}  // namespace
+
+EventContestHelixService::~EventContestHelixService() { Reset(); }
+
+std::shared_ptr<Config::HelixConfig> EventContestHelixService::config() {
+  if (!GameConfig::ModuleEnabled<Config::EventContestConfig>()) return nullptr;
+  auto record = GameConfig::ModuleConfig<Config::EventContestConfig>();
+  return record ? record->helix : nullptr;
+}
+
+bool EventContestHelixService::isEnabled() const { return config() != nullptr; }
+
+uint64_t EventContestHelixService::tries() const {
+  auto helix = config();
+  return helix && helix->tryCounter ? helix->tryCounter->count : 0;
+}
+
+int64_t EventContestHelixService::FreeTryLeftSeconds() const {
+  auto helix = config();
+  if (!helix) return 0;
+  return std::max<int64_t>(int64_t{helix->nextTryFree} - Network::ServerTime::localTimeSinceStartup(), 0);
+}
+
+bool EventContestHelixService::isFreeTryActive() const {
+  auto helix = config();
+  return helix && int64_t{helix->nextTryFree} - Network::ServerTime::localTimeSinceStartup() <= 0;
+}
+
+void EventContestHelixService::AddHelixTry(const ProductBasic& product) {
+  auto helix = config();
+  if (!helix) return;
+  helix->AddHelixTry(product);
+  onHelixTryChanged.Invoke();
+}
+
+void EventContestHelixService::RemoveHelixTry(const ProductBasic& product) {
+  auto helix = config();
+  if (!helix) return;
+  helix->RemoveHelixTry(product.count);
+  onHelixTryChanged.Invoke();
+}
+
+void EventContestHelixService::SetTries(uint64_t count) {
+  auto helix = config();
+  if (!helix) return;
+  if (!helix->tryCounter) helix->tryCounter = std::make_shared<ProductBasic>(ProductBasic{0, ProductType::HelixTry});
+  helix->tryCounter->count = count;
+  onHelixTryChanged.Invoke();
+}
+
+void EventContestHelixService::HelixStart() {
+  if (_startPending || _gameRunning) return;
+  _startPending = true;
+  BackendConnection* backend = _backend;
+  auto answer = std::make_shared<std::shared_ptr<EventContestHelixStartResponse>>();
+  auto task = std::make_shared<FunctionalTask>([backend, answer](ProgressStatePtr state) -> engine::Routine {
+    auto child = state->SubProgressWithResult<std::shared_ptr<EventContestHelixStartResponse>>(1);
+    if (!backend) {
+      child->OnFailed(kStartError);
+      co_return;
+    }
+    co_await backend->SendServerRequestAsync<EventContestHelixStartRequest, EventContestHelixStartResponse>(child, {});
+    if (state->isFailed()) co_return;
+    auto response = child->result();
+    if (!response || !response->success || !UsableKey(response->key, response->iv)) {
+      state->OnFailed(kStartError);
+      co_return;
+    }
+    *answer = response;
+  });
+  std::weak_ptr<char> life = _life;
+  task->Start(
+      [this, life, answer] {
+        if (life.expired()) return;
+        _startPending = false;
+        if (!*answer) return;
+        currentKey = (*answer)->key;
+        currentIv = (*answer)->iv;
+        RemoveHelixTry(ProductBasic{1, ProductType::HelixTry});
+        if (auto helix = config()) helix->SetMaxPointPerTry((*answer)->maxPointPerTry);
+        _gameRunning = true;
+        // Without its scene the game never reports: the try is over, and its key with it.
+        UI::GameScenes::Show(UI::GameScenes::kHelixScene, [this, life] {
+          if (!life.expired()) GameLeftSilently();
+        });
+      },
+      [life, this](const std::string&) {
+        if (life.expired()) return;
+        _startPending = false;
+        Logg::LogError(kStartError);
+      },
+      [life, this](int32_t, const std::string&) {
+        if (life.expired()) return;
+        _startPending = false;
+        Logg::LogError(kStartError);
+      });
+}
+
+void EventContestHelixService::GameLeftSilently() {
+  _gameRunning = false;
+  // The try is lost with its key: nothing may be reported under it later.
+  currentKey.clear();
+  currentIv.clear();
+}
+
+void EventContestHelixService::ShowHelixReward(int32_t helixResult, bool isWin) {
+  _gameRunning = false;
+  if (!holdsTryKey()) {
+    Logg::LogError(kEncryptionError);
+    return;
+  }
+  const std::string scoreText = std::to_string(helixResult);
+  const Utils::CryptoResult points = Utils::CryptoUtils::Encrypt(scoreText, currentKey, currentIv);
+  // The key served this report: a second report under it would be a replay.
+  currentKey.clear();
+  currentIv.clear();
+  if (!points.ok()) {
+    Logg::LogError(kEncryptionError);
+    return;
+  }
+  BackendConnection* backend = _backend;
+  auto answer = std::make_shared<std::shared_ptr<EventContestHelixFinishResponse>>();
+  auto task = std::make_shared<FunctionalTask>([backend, answer, cipher = points.value](ProgressStatePtr state) -> engine::Routine {
+    auto child = state->SubProgressWithResult<std::shared_ptr<EventContestHelixFinishResponse>>(1);
+    if (!backend) {
+      child->OnFailed(kFinishError);
+      co_return;
+    }
+    EventContestHelixFinishRequest request;
+    request.points = cipher;
+    co_await backend->SendServerRequestAsync<EventContestHelixFinishRequest, EventContestHelixFinishResponse>(child, request);
+    if (state->isFailed()) co_return;
+    if (!child->result() || child->result()->currentPlace == 0) {
+      state->OnFailed(kFinishError);
+      co_return;
+    }
+    *answer = child->result();
+  });
+  std::weak_ptr<char> life = _life;
+  _finishPending = true;
+  auto ended = [this, life] {
+    if (!life.expired()) _finishPending = false;
+  };
+  task->Start(
+      [this, life, answer, helixResult, isWin, ended] {
+        ended();
+        if (life.expired() || !*answer) return;
+        finishDialogs.push_back({isWin, helixResult});
+        if (UI::Openers::hasInstance())
+          UI::Openers::instance()->ShowDialogImmediately<UI::EventContestHelixFinishDialogKey>(
+              std::any(UI::EventContestHelixFinishParameters{isWin, helixResult}));
+        _finishPoints = helixResult;
+        if (auto helix = config()) helix->SetCurrentPlace((*answer)->currentPlace);
+        onHelixFinished.Invoke();
+      },
+      [ended](const std::string&) {
+        ended();
+        Logg::LogError(kFinishError);
+      },
+      [ended](int32_t, const std::string&) {
+        ended();
+        Logg::LogError(kFinishError);
+      });
+}
+
+void EventContestHelixService::GetTryFreeReward(std::function<void(int64_t)> onComplete, std::function<void(const std::string&)> onError) {
+  BackendConnection* backend = _backend;
+  auto answer = std::make_shared<std::shared_ptr<EventContestHelixNextTryResponse>>();
+  auto task = std::make_shared<FunctionalTask>([backend, answer](ProgressStatePtr state) -> engine::Routine {
+    auto child = state->SubProgressWithResult<std::shared_ptr<EventContestHelixNextTryResponse>>(1);
+    if (!backend) {
+      child->OnFailed(kFreeTryError);
+      co_return;
+    }
+    co_await backend->SendServerRequestAsync<EventContestHelixNextTryRequest, EventContestHelixNextTryResponse>(child, {});
+    if (state->isFailed()) co_return;
+    if (!child->result() || !child->result()->success) {
+      state->OnFailed(kFreeTryError);
+      co_return;
+    }
+    *answer = child->result();
+  });
+  std::weak_ptr<char> life = _life;
+  auto failed = [life, onError](const std::string& error) {
+    Logg::LogError(std::string(kFreeTryError) + ": " + error);
+    if (!life.expired() && onError) onError(error);
+  };
+  task->Start(
+      [this, life, answer, onComplete] {
+        if (life.expired() || !*answer) return;
+        // The answer counts from now; the record holds it on the clock of the last options load.
+        const int64_t next = int64_t{(*answer)->nextTryFree} + Network::ServerTime::localTimeSinceStartup();
+        if (auto helix = config()) helix->SetNextTryFree(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
+        VorlNotifications::UpdateHelixFreeTryNotification();
+        if (onComplete) onComplete(next);
+      },
+      failed, [failed](int32_t, const std::string& error) { failed(error); });
+}
+
+engine::Routine EventContestHelixService::UpdateTopsList(
+    std::shared_ptr<Merovint::Utils::ProgressWithResultState<std::vector<Config::EventContestTopUser>>> state) {
+  auto child = state->SubProgressWithResult<std::shared_ptr<EventContestHelixTopResponse>>(1);
+  if (!_backend) {
+    child->OnFailed("No backend connection");
+    co_return;
+  }
+  EventContestHelixTopRequest request;
+  request.points = 0;
+  co_await _backend->SendServerRequestAsync<EventContestHelixTopRequest, EventContestHelixTopResponse>(child, request);
+  if (state->isFailed() || !child->result()) co_return;
+  state->SetResult(child->result()->users);
+}
+
+int32_t EventContestHelixService::GetCompleteTutorialStep() const { return engine::Preferences::GetInt(kTutorialStepKey, 0); }
+
+void EventContestHelixService::SetCompleteTutorialStep(int32_t value) { engine::Preferences::SetInt(kTutorialStepKey, value); }
+
+void EventContestHelixService::RebaseFreeTry(const std::shared_ptr<Config::HelixConfig>& record) {
+  if (!record || _rebased.lock() == record) return;
+  _rebased = record;
+  const int64_t next = int64_t{record->nextTryFree} + Network::ServerTime::localTimeSinceStartup();
+  record->SetNextTryFree(static_cast<int32_t>(std::clamp<int64_t>(next, INT32_MIN, INT32_MAX)));
+}
+
+void EventContestHelixService::Reset() {
+  currentKey.clear();
+  currentIv.clear();
+  _startPending = false;
+  _gameRunning = false;
+  _finishPending = false;
+  _finishPoints = 0;
+  finishDialogs.clear();
+  // Answers of the ended account's requests find no service to change.
+  _life = std::make_shared<char>();
+}
+
+}  // namespace Vorl

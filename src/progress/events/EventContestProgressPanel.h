@@ -1,0 +1,93 @@
+#pragma once
+// The track of a progress-points event: one box per reward point in a horizontal row, the bar
+// filled up to the currency, the claimable boxes glowing, and the row scrolled to the last point
+// reached. A tap on a box reports the point; the progress dialog decides what it does.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/loop/Scene.h"
+#include "net/records/EventContestRecords.h"
+
+namespace engine {
+class Button;
+class Image;
+class ScrollPane;
+class Text;
+}  // namespace engine
+
+namespace Vorl {
+
+class EventContestProgressView;
+
+class EventContestProgressItemView : public engine::Component {
+ public:
+  static constexpr float ReceivedAlpha = 0.5f;
+  static constexpr float DefaultAlpha = 1.0f;
+
+  using Pressed = std::function<void(const Config::ProgressRewardPoint&, EventContestProgressItemView&)>;
+  void Initialize(const Config::ProgressRewardPoint& reward, bool isAvailable, Pressed onGetRewardPressed);
+  void UpdateAvailableData(bool isAvailable);
+  const Config::ProgressRewardPoint& rewardPoint() const { return _rewardPoint; }
+  // The point can be taken now: reached and not taken yet.
+  bool glows() const;
+  engine::Button* button() const { return _button; }
+  float alpha() const;
+  void Bind();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  bool _bound = false;
+  void CheckGetRewardState();
+  void UpdateReceivedStat();
+  engine::Text* _pointsText = nullptr;
+  engine::SceneObject* _particles = nullptr;
+  engine::SceneObject* _boxImage = nullptr;
+  engine::Button* _button = nullptr;
+  Config::ProgressRewardPoint _rewardPoint;
+  bool _isAvailable = false;
+  Pressed _onGetRewardPressed;
+};
+
+class EventContestProgressPanel : public engine::Component {
+ public:
+  static constexpr float offset = 0.5f;
+
+  // What the track counts of the points at a currency: the points reached, the need of the last
+  // one reached and of the first one not reached (0 for none). Counts compare as 64-bit numbers.
+  struct Counters {
+    int64_t progressCount = 0;
+    int64_t nearestPointAvailable = 0;
+    int64_t nearestPointNotAvailable = 0;
+  };
+  static Counters Count(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress);
+  // Where the row scrolls to: the last point reached, as a fraction of the row.
+  static float ScrollPosition(int64_t progressCount, size_t count);
+
+  // Builds the track afresh (the boxes of an earlier build go).
+  void Initialize(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress,
+                  EventContestProgressItemView::Pressed onGetRewardPressed);
+  // After a change of the currency or of a point: every box and the bar again.
+  void UpdateWidgets(const std::vector<Config::ProgressRewardPoint>& rewards, int64_t currentProgress);
+  const std::vector<EventContestProgressItemView*>& itemViews() const { return _itemViews; }
+  EventContestProgressView* progressView() const { return _progressView; }
+  float scrollPosition() const { return _scrollPosition; }
+  void Bind();
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  engine::SceneObject* _content = nullptr;
+  engine::SceneObject* _prefab = nullptr;
+  engine::ScrollPane* _scrollRect = nullptr;
+  EventContestProgressView* _progressView = nullptr;
+  std::vector<EventContestProgressItemView*> _itemViews;
+  EventContestProgressItemView::Pressed _onPressed;
+  float _scrollPosition = 0;
+};
+
+}  // namespace Vorl

@@ -1,0 +1,54 @@
+#include "progress/events/EventContestProgressView.h"
+
+#include <algorithm>
+
+#include "engine/ui/Prefab.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Vorl {
+
+namespace {
+engine::RectTransform* RectOf(engine::SceneObject* root, const char* name) {
+  engine::SceneObject* part = root ? root->FindChild(name) : nullptr;
+  return part ? engine::RectTransform::Of(part) : nullptr;
+}
+}  // namespace
+
+float EventContestProgressView::TargetWidth(int64_t progressCount, int64_t currentPoints, int64_t nearestPointAvailable,
+                                            int64_t nearestPointNotAvailable, float backgroundWidth) {
+  if (nearestPointNotAvailable == 0) return backgroundWidth;
+  if (currentPoints == 0) return 0;
+  const int64_t span = nearestPointNotAvailable - nearestPointAvailable;
+  const double x = span > 0 ? std::clamp(static_cast<double>(currentPoints - nearestPointAvailable) / static_cast<double>(span), 0.0, 1.0) : 0.0;
+  if (nearestPointAvailable == 0) return static_cast<float>(x * Offset);
+  const double width = static_cast<double>(std::max<int64_t>(progressCount - 1, 0)) * ItemWidth + Offset + x * ItemWidth;
+  return static_cast<float>(std::min<double>(width, backgroundWidth > 0 ? backgroundWidth : width));
+}
+
+void EventContestProgressView::OnCreated() { Bind(); }
+
+void EventContestProgressView::Bind() {
+  if (_progressRect || _backgroundRect) return;
+  _progressRect = RectOf(sceneObject(), "_progressRect");
+  _backgroundRect = RectOf(sceneObject(), "_backgroundRect");
+}
+
+void EventContestProgressView::SetProgress(int64_t progressCount, int64_t currentPoints, int64_t nearestPointAvailable,
+                                           int64_t nearestPointNotAvailable) {
+  Bind();
+  _nextPoints = nearestPointNotAvailable - currentPoints;
+  const float background = _backgroundRect ? _backgroundRect->width() : 0;
+  const float width = TargetWidth(progressCount, currentPoints, nearestPointAvailable, nearestPointNotAvailable, background);
+  if (_progressRect) _progressRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+}
+
+float EventContestProgressView::filledWidth() const { return _progressRect ? _progressRect->width() : 0; }
+
+}  // namespace Vorl
+
+namespace {
+[[maybe_unused]] const bool kEventContestProgressViewRegistered = [] {
+  engine::ComponentRegistry::Register<Vorl::EventContestProgressView>("EventContestProgressView");
+  return true;
+}();
+}  // namespace

@@ -1,0 +1,487 @@
+// The seasonal event against the sandbox's event on real sockets and the stepped clock: which view
+// each kind of event opens and what its badge says, the helix try from its start to its
+// enciphered finish (as the sandbox deciphers it), the double tap, the broken start and finish
+// answers, boxes, points and task rewards, the pushes, the end timer and the offers' store wait.
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "data/config/ConfigRecordTestSupport.h"
+#include "data/config/GameConfig.h"
+#include "data/config/ModulesController.h"
+#include "data/player/DailyTaskContext.h"
+#include "engine/device/Preferences.h"
+#include "net/backend/ServerTime.h"
+#include "progress/events/EventContestCanGetRewardHint.h"
+#include "progress/events/EventContestController.h"
+#include "progress/events/EventContestOffersController.h"
+#include "progress/events/EventContestProgressPanel.h"
+#include "progress/events/EventContestProgressView.h"
+#include "room/game/RoomSandboxSupport.h"
+#include "sandbox/EventContestRoutes.h"
+#include "engine/ui/Prefab.h"
+#include "engine/ui/UiControls.h"
+#include "support/TestSupport.h"
+
+namespace event_contest_controller_test {
+namespace {
+
+using namespace Vorl;
+using Config::EventContestConfig;
+using nlohmann::json;
+using sandbox::EventContestWorld;
+
+constexpr uint64_t kEventNow = 1'700'000'000;
+constexpr uint64_t kEventEnd = kEventNow + 3600;
+
+class EventContestControllerTest : public room_test::RoomSandboxTest {
+ protected:
+  void SetUp() override {
+    RoomSandboxTest::SetUp();
+    Network::ServerTime::Initialize(kEventNow);
+    engine::Preferences::DeleteKey(EventContestController::kStartedDialogShownKey);
+    UseWorld(EventContestWorld::Kind::Helix);
+    contest.SetupDependencies(playerStats, &modules, backend);
+    contest.onStarted.Add([this] { ++started; });
+    contest.onCompleted.Add([this] { ++completed; });
+    contest.onCurrencyChanged.Add([this] { ++currencyChanged; });
+  }
+  void TearDown() override {
+    contest.Reset();
+    configtest::ResetModules();
+    RoomSandboxTest::TearDown();
+  }
+  void UseWorld(EventContestWorld::Kind kind) {
+    world = EventContestWorld::Make(kind, kEventEnd);
+    sandbox::InstallEventContestRoutes(server, socket, world);
+  }
+  // The options load: the record as the world sends it, then Initialize.
+  std::shared_ptr<EventContestConfig> Load(const json& module) {
+    auto record = configtest::SetModule(std::make_shared<EventContestConfig>(configtest::Read<EventContestConfig>(module.dump())));
+    contest.Initialize();
+    return record;
+  }
+  std::shared_ptr<EventContestConfig> Load() { return Load(world.module); }
+  bool StepUntil(const std::function<bool()>& done, int frames = 600) { return engine::Engine::StepUntil(done, frames); }
+  // A helix try through the product path: the start, then the game's report.
+  void PlayTry(int32_t score, bool isWin) {
+    EventContestHelixService& helix = contest.helixService();
+    helix.HelixStart();
+    ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    helix.ShowHelixReward(score, isWin);
+  }
+
+  EventContestWorld world;
+  Config::ModulesController modules;
+  EventContestController contest;
+  int started = 0, completed = 0, currencyChanged = 0;
+};
+
+TEST_F(EventContestControllerTest, EachKindOpensItsViewAndTheRulesReadTheRecord) {
+  const uint64_t kHuge = uint64_t{1} << 40;
+  struct Row {
+    const char* name;
+    EventContestWorld::Kind kind;
+    std::function<void(json&)> change;
+    const char* opened;  // "": nothing opens
+    bool canClaim;
+    int32_t firstUnclaimed;
+    bool freeTry;
+    // The reward badge: its text key (G: the prize, T: a finished task, H: the free try) and
+    // whether it shows.
+    char badge;
+    bool badgeShown;
+  };
+  const Row rows[] = {
+      {"geo wins over helix", EventContestWorld::Kind::Geo,
+       [](json& m) { m["helix"] = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd).module["helix"]; },
+       "EventContestGeoScreen", false, -1, true, 'H', true},
+      {"helix with a free try due", EventContestWorld::Kind::Helix, [](json&) {}, "EventContestHelixDialog", false, -1, true, 'H', true},
+      {"helix without a free try", EventContestWorld::Kind::Helix, [](json& m) { m["helix"]["nextTryFree"] = 3600; },
+       "EventContestHelixDialog", false, -1, false, 'G', false},
+      {"progress: the first point reached and not taken", EventContestWorld::Kind::Progress,
+       [](json& m) { m["progressReward"]["rewards"][0]["isReceived"] = true; }, "EventContestRewardProgressDialog", true, 2, false, 'G', true},
+      {"progress: a currency past 32 bits reaches every point", EventContestWorld::Kind::Progress,
+       [kHuge](json& m) { m["currency"]["count"] = kHuge; }, "EventContestRewardProgressDialog", true, 1, false, 'G', true},
+      {"progress: every point taken", EventContestWorld::Kind::Progress,
+       [](json& m) {
+         for (json& p : m["progressReward"]["rewards"]) p["isReceived"] = true;
+       },
+       "EventContestRewardProgressDialog", false, -1, false, 'T', true},
+      {"box: currency below the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 49; }, "EventContestDialog",
+       false, -1, false, 'G', false},
+      {"box: currency at the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 50; }, "EventContestDialog", true,
+       -1, false, 'G', true},
+      {"box: currency above the cost", EventContestWorld::Kind::Box, [](json& m) { m["currency"]["count"] = 51; }, "EventContestDialog",
+       true, -1, false, 'G', true},
+      {"an event already over opens nothing", EventContestWorld::Kind::Box,
+       [](json& m) {
+         m["endTime"] = kEventNow - 1;
+         m["currency"]["count"] = 0;
+       },
+       "", false, -1, false, 'G', false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    json module = EventContestWorld::Make(row.kind, kEventEnd).module;
+    row.change(module);
+    Load(module);
+    contest.dialogsAsked.clear();
+    contest.ShowEventContestDialog("lobby");
+    EXPECT_EQ(contest.dialogsAsked, *row.opened ? std::vector<std::string>{row.opened} : std::vector<std::string>{});
+    EXPECT_EQ(contest.CanClaimSomeReward(), row.canClaim);
+    EXPECT_EQ(contest.GetFirstUnclaimedPointId(), row.firstUnclaimed);
+    EXPECT_EQ(contest.helixService().isFreeTryActive(), row.freeTry);
+    const auto badge = EventContestCanGetRewardHint::Decide(&contest);
+    const char* key = row.badge == 'H'   ? EventContestCanGetRewardHint::HelixTryFreeAvailable
+                      : row.badge == 'T' ? EventContestCanGetRewardHint::TaskFinishedKey
+                                         : EventContestCanGetRewardHint::GetRewardKey;
+    EXPECT_EQ(badge.key, key);
+    EXPECT_EQ(badge.shown, row.badgeShown);
+  }
+}
+
+TEST_F(EventContestControllerTest, AHelixFinishIsDecipheredByTheServerUnderTheKeyOfItsStart) {
+  struct Row {
+    const char* name;
+    size_t keyLength;
+    int32_t score;
+    bool isWin;
+    bool placeZero;
+    // What the sandbox deciphered (-1: no finish reached it), the place, and whether the finish
+    // dialog was asked for.
+    int32_t deciphered;
+    int32_t place;
+    bool dialog;
+  };
+  const Row rows[] = {
+      {"a 16-byte key", 16, 37, false, false, 37, 4, true},
+      {"a 24-byte key and a score of 0", 24, 0, false, false, 0, 4, true},
+      {"a 32-byte key", 32, 95, true, false, 95, 2, true},
+      {"a score above the try's cap is refused", 32, 121, true, false, -1, 0, false},
+      {"an answer with place 0 is a failure", 32, 50, true, true, 50, 0, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
+    world.nextKeyLength = row.keyLength;
+    world.answerPlaceZero = row.placeZero;
+    auto record = Load();
+    EventContestHelixService& helix = contest.helixService();
+    helix.finishDialogs.clear();
+    const int32_t pointsBefore = helix.finishPoints();
+    int finished = 0;
+    auto subscription = helix.onHelixFinished.Add([&] { ++finished; });
+    ASSERT_NO_FATAL_FAILURE(PlayTry(row.score, row.isWin));
+    EXPECT_EQ(helix.tries(), 2u) << "the start spent one try";
+    EXPECT_EQ(record->helix->maxPointPerTry, world.maxPointPerTry);
+    EXPECT_FALSE(helix.holdsTryKey()) << "the key served its one report";
+    ASSERT_TRUE(StepUntil([&] { return !helix.finishPending(); }));
+    if (row.deciphered >= 0) {
+      ASSERT_EQ(world.finishedScores.size(), 1u);
+      EXPECT_EQ(world.finishedScores.front(), row.deciphered);
+    }
+    EXPECT_EQ(record->helix->currentPlace, row.place);
+    EXPECT_EQ(helix.finishPoints(), row.dialog ? row.score : pointsBefore);
+    EXPECT_EQ(finished, row.dialog ? 1 : 0);
+    EXPECT_EQ(helix.finishDialogs.size(), row.dialog ? 1u : 0u);
+    if (row.dialog) EXPECT_EQ(helix.finishDialogs.front(), std::make_pair(row.isWin, row.score));
+    helix.onHelixFinished.RemoveRegistration(subscription);
+  }
+}
+
+TEST_F(EventContestControllerTest, ADoubleTapStartsOneTryAndOneKeyServesOneReport) {
+  Load();
+  EventContestHelixService& helix = contest.helixService();
+  helix.HelixStart();
+  helix.HelixStart();
+  ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+  helix.HelixStart();
+  EXPECT_FALSE(helix.startPending()) << "a start while the game is on is ignored";
+  vorltest::LogCapture log;
+  helix.ShowHelixReward(10, false);
+  ASSERT_TRUE(StepUntil([&] { return !helix.finishPending(); }));
+  EXPECT_EQ(world.starts, 1) << "a start while one is pending or its game is on is ignored";
+  EXPECT_EQ(helix.tries(), 2u);
+  EXPECT_EQ(world.finishedScores.size(), 1u);
+  // A second report of the same try: no key is left to encipher it, nothing reaches the server.
+  helix.ShowHelixReward(10, false);
+  Step(30);
+  EXPECT_TRUE(log.Contains(EventContestHelixService::kEncryptionError));
+  EXPECT_EQ(world.finishedScores.size(), 1u);
+  EXPECT_TRUE(world.refusals.empty());
+}
+
+TEST_F(EventContestControllerTest, AStartWithoutAUsableKeySpendsNoTry) {
+  for (size_t length : {size_t{15}, size_t{0}}) {
+    SCOPED_TRACE(length);
+    world = EventContestWorld::Make(EventContestWorld::Kind::Helix, kEventEnd);
+    world.nextKeyLength = length;
+    Load();
+    EventContestHelixService& helix = contest.helixService();
+    vorltest::LogCapture log;
+    helix.HelixStart();
+    ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    EXPECT_TRUE(log.Contains(EventContestHelixService::kStartError));
+    EXPECT_EQ(helix.tries(), 3u);
+    EXPECT_FALSE(helix.gameRunning());
+    EXPECT_FALSE(helix.holdsTryKey());
+    // The next start goes ahead; without the game's scene (not in this build) the try ends with
+    // its key, and the app keeps its camera.
+    helix.HelixStart();
+    ASSERT_TRUE(StepUntil([&] { return !helix.startPending(); }));
+    EXPECT_EQ(helix.tries(), 2u);
+    EXPECT_TRUE(helix.gameRunning());
+    ASSERT_TRUE(StepUntil([&] { return !helix.gameRunning(); }));
+    EXPECT_FALSE(helix.holdsTryKey());
+    EXPECT_TRUE(log.Contains("[GameScenes]"));
+  }
+}
+
+TEST_F(EventContestControllerTest, TheFreeTryCountsFromTheClaimAndFromAPushedRecord) {
+  Load();
+  EventContestHelixService& helix = contest.helixService();
+  ASSERT_TRUE(helix.isFreeTryActive());
+  int64_t next = -1;
+  helix.GetTryFreeReward([&](int64_t value) { next = value; }, nullptr);
+  ASSERT_TRUE(StepUntil([&] { return next >= 0; }));
+  EXPECT_FALSE(helix.isFreeTryActive());
+  Step(3590, 1.0f);
+  EXPECT_FALSE(helix.isFreeTryActive());
+  Step(15, 1.0f);
+  EXPECT_TRUE(helix.isFreeTryActive());
+  // A second claim before its time is refused by the server and reaches the caller.
+  std::string error;
+  helix.GetTryFreeReward(nullptr, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return !error.empty(); }));
+
+  // A record pushed now says 600 s: the free try comes 600 s after its arrival.
+  json module = world.module;
+  module["helix"]["nextTryFree"] = 600;
+  configtest::SetModule(std::make_shared<EventContestConfig>(configtest::Read<EventContestConfig>(module.dump())));
+  modules.onModulesUpdated.Invoke({"event_contest"});
+  modules.onModulesUpdated.Invoke({"event_contest"});
+  Step(590, 1.0f);
+  EXPECT_FALSE(helix.isFreeTryActive());
+  Step(15, 1.0f);
+  EXPECT_TRUE(helix.isFreeTryActive());
+}
+
+TEST_F(EventContestControllerTest, ABoxAtItsExactCostLeavesNoCurrencyAndABrokenAnswerGivesTheButtonBack) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Box, kEventEnd);
+  world.module["currency"]["count"] = 50;
+  Load();
+  ASSERT_TRUE(contest.CheckCanOpenBox(EventBoxType::First));
+  bool done = false;
+  std::string error;
+  currencyChanged = 0;
+  contest.GetReward(EventBoxType::First, [&] { done = true; }, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+  EXPECT_TRUE(error.empty()) << error;
+  EXPECT_EQ(contest.currentCurrency(), 0u);
+  EXPECT_EQ(world.currency(), 0u) << "the server took the same price";
+  EXPECT_EQ(currencyChanged, 1);
+  EXPECT_EQ(contest.dialogsAsked, std::vector<std::string>{"EventContestReceiveRewardDialog"});
+
+  // Too little currency: the server refuses; an answer without a prize is a failure too.
+  for (bool withoutPrize : {false, true}) {
+    SCOPED_TRACE(withoutPrize);
+    world.openWithoutPrize = withoutPrize;
+    world.module["currency"]["count"] = withoutPrize ? 100 : 0;
+    error.clear();
+    done = false;
+    contest.GetReward(EventBoxType::First, [&] { done = true; }, [&](const std::string& e) { error = e; });
+    ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+    EXPECT_FALSE(done);
+    EXPECT_EQ(error.rfind(EventContestRewardService::kErrorPrefix, 0), 0u) << error;
+  }
+}
+
+TEST_F(EventContestControllerTest, APointIsTakenOnceAndATaskRewardFailureReachesItsCaller) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Progress, kEventEnd);
+  auto record = Load();
+  auto& points = record->progressReward->rewards;
+  int rewards = 0;
+  auto subscription = contest.onGetReward().Add([&] { ++rewards; });
+  bool done = false;
+  std::string error;
+  contest.GetRewardProgress(&points[0], [&] { done = true; }, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+  EXPECT_TRUE(points[0].isReceived);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(contest.GetFirstUnclaimedPointId(), 2);
+  // The server refuses a point not reached: it stays unreceived and the caller hears it.
+  done = false;
+  contest.GetRewardProgress(&points[2], [&] { done = true; }, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(points[2].isReceived);
+
+  // Tasks: the done one's reward is collected and leaves the list; the unfinished one is refused.
+  DailyTaskContext* tasks = contest.dailyTaskContext();
+  ASSERT_NE(tasks, nullptr);
+  ASSERT_EQ(tasks->dailyTasks().size(), 2u);
+  for (uint32_t id : {901u, 902u}) {
+    SCOPED_TRACE(id);
+    done = false;
+    error.clear();
+    contest.rewardProgressService().GetTaskReward(tasks->FindTask(id)->taskData(), [&] { done = true; }, [&](const std::string& e) { error = e; });
+    ASSERT_TRUE(StepUntil([&] { return done || !error.empty(); }));
+    EXPECT_EQ(done, id == 901u);
+    EXPECT_EQ(error.empty(), id == 901u);
+  }
+  EXPECT_EQ(tasks->FindTask(901), nullptr);
+  EXPECT_NE(tasks->FindTask(902), nullptr);
+  EXPECT_EQ(rewards, 2);
+  contest.onGetReward().RemoveRegistration(subscription);
+}
+
+TEST_F(EventContestControllerTest, ThePushesReachTheEventWhileItRunsAndNotAfterTheLogout) {
+  world = EventContestWorld::Make(EventContestWorld::Kind::Box, kEventEnd);
+  Load();
+  std::vector<uint64_t> added;
+  contest.onAddCurrency.Add([&](const ProductBasic& p) { added.push_back(p.count); });
+  sandbox::EventContestPushes::AddResource(socket, 30);
+  ASSERT_TRUE(StepUntil([&] { return !added.empty(); }));
+  EXPECT_EQ(contest.currentCurrency(), 130u);
+  sandbox::EventContestPushes::AddEventItem(socket, 1);
+  ASSERT_TRUE(StepUntil([&] { return !contest.dialogsAsked.empty(); }));
+  EXPECT_EQ(contest.dialogsAsked, std::vector<std::string>{"EventContestEffectReceivedDialog"});
+  // A collector type the event has not: nothing at all.
+  sandbox::EventContestPushes::AddEventItem(socket, 2);
+  Step(30);
+  EXPECT_EQ(contest.dialogsAsked.size(), 1u);
+
+  contest.Reset();
+  sandbox::EventContestPushes::AddResource(socket, 30);
+  Step(60);
+  EXPECT_EQ(added.size(), 1u);
+  EXPECT_EQ(contest.currentCurrency(), 130u);
+}
+
+TEST_F(EventContestControllerTest, TheEndTimerRestartsOnEitherModuleAndStartsAnEventOnce) {
+  Load();
+  Load();
+  EXPECT_EQ(started, 1) << "the same event seen twice starts once";
+  modules.onModulesUpdated.Invoke({"event_contest_single_offer"});
+  modules.onModulesUpdated.Invoke({"event_contest"});
+  EXPECT_EQ(started, 1);
+  EXPECT_TRUE(contest.endTimerRunning());
+  Step(3590, 1.0f);
+  EXPECT_EQ(completed, 0);
+  Step(20, 1.0f);
+  EXPECT_EQ(completed, 1) << "one timer after two loads and two module pushes";
+  EXPECT_FALSE(contest.endTimerRunning());
+  // A new event (another end) starts anew; the logout stops its timer.
+  json module = world.module;
+  module["endTime"] = kEventEnd + 7200;
+  Load(module);
+  EXPECT_EQ(started, 2);
+  contest.Reset();
+  EXPECT_FALSE(contest.endTimerRunning());
+}
+
+TEST_F(EventContestControllerTest, TheSingleOfferWinsWaitsForTheStoreAndEndsWithTheEvent) {
+  Load();
+  configtest::SetModule(std::make_shared<Config::EventContestSingleOfferConfig>(
+      configtest::Read<Config::EventContestSingleOfferConfig>(R"({"title":"Pack","packs":[{"sku":"event.pack","products":[{"id":63,"count":50}]}]})")));
+  configtest::SetModule(std::make_shared<Config::EventContestMultipleOfferConfig>(
+      configtest::Read<Config::EventContestMultipleOfferConfig>(R"({"title":"Packs","offersList":[{"sku":"helix.pack","title":"Tries"}]})")));
+  EventContestOffersController offers;
+  offers.SetupDependencies(playerStats, &modules, &contest);
+  int offerEnded = 0, cleared = 0;
+  offers.onCompleted.Add([&] { ++offerEnded; });
+  offers.Initialize([&] { ++cleared; });
+  ASSERT_NE(offers.context(), nullptr);
+  EXPECT_STREQ(offers.context()->moduleType(), "event_contest_single_offer");
+  ASSERT_TRUE(offers.GetPacks());
+  EXPECT_EQ(offers.GetPacks()->front().sku, "event.pack");
+  // No store in this test: the wait gives up after 15 s, and a second ask replaces the first.
+  offers.CheckAndShowOfferDialog("lobby");
+  Step(20, 0.5f);
+  offers.CheckAndShowOfferDialog("bank");
+  Step(28, 0.5f);
+  EXPECT_TRUE(offers.dialogRoutineRunning());
+  Step(4, 0.5f);
+  EXPECT_FALSE(offers.dialogRoutineRunning());
+  // The offer lasts as long as the event.
+  Step(3600, 1.0f);
+  EXPECT_EQ(cleared, 1);
+  EXPECT_EQ(offerEnded, 1);
+  offers.Reset();
+}
+
+// The progress track's counters, its bar and where it scrolls, for points at 100 and 200 (and out
+// of order), from the bar's 57 units to its first box and 80 between boxes.
+TEST(EventContestProgressTrackTest, TheBarAndTheScrollFollowTheCurrency) {
+  auto points = [](std::vector<int32_t> needs) {
+    std::vector<Config::ProgressRewardPoint> list;
+    for (int32_t need : needs) list.push_back(Config::ProgressRewardPoint{static_cast<int32_t>(list.size() + 1), need});
+    return list;
+  };
+  struct Row {
+    const char* name;
+    std::vector<int32_t> needs;
+    int64_t currency;
+    int64_t reached, next;
+    float width, scroll;
+  };
+  const float kBar = 400;
+  const Row rows[] = {
+      {"no point reached", {100, 200}, 50, 0, 50, 28.5f, 0},
+      {"one of two reached, half way to the next", {100, 200}, 150, 1, 50, 97, 0.25f},
+      {"every point reached", {100, 200}, 250, 2, -250, kBar, 0.75f},
+      {"no currency", {100, 200}, 0, 0, 100, 0, 0},
+      {"a currency past 32 bits reaches every point", {100, 200}, int64_t{1} << 40, 2, -(int64_t{1} << 40), kBar, 0.75f},
+      {"points out of order: the reached one and the first not reached", {200, 100, 300}, 150, 1, 50, 97, 1.0f / 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto list = points(row.needs);
+    const auto counters = EventContestProgressPanel::Count(list, row.currency);
+    EXPECT_EQ(counters.progressCount, row.reached);
+    EXPECT_EQ(counters.nearestPointNotAvailable - row.currency, row.next);
+    EXPECT_FLOAT_EQ(EventContestProgressView::TargetWidth(counters.progressCount, row.currency, counters.nearestPointAvailable,
+                                                          counters.nearestPointNotAvailable, kBar),
+                    row.width);
+    EXPECT_FLOAT_EQ(EventContestProgressPanel::ScrollPosition(counters.progressCount, list.size()), row.scroll);
+  }
+}
+
+// The track in the progress dialog's template: a box per point, the reached and untaken ones
+// glowing, the bar filled between the last reached box and the next; a second fill replaces the
+// boxes.
+class EventContestProgressTrackViewTest : public vorltest::EngineTest {};
+
+TEST_F(EventContestProgressTrackViewTest, TheTrackShowsABoxPerPointAndFillsTheBar) {
+  engine::SceneObject* dialog = engine::Prefabs::Instantiate("Dialogs/hdpi/EventContestRewardProgressDlg");
+  ASSERT_NE(dialog, nullptr);
+  engine::SceneObject* panelObject = dialog->FindChild("_progressPanel");
+  ASSERT_NE(panelObject, nullptr);
+  auto* panel = panelObject->FindComponent<EventContestProgressPanel>();
+  ASSERT_NE(panel, nullptr);
+  std::vector<Config::ProgressRewardPoint> points{{1, 50}, {2, 100}, {3, 300}};
+  points[0].isReceived = true;
+  std::vector<int32_t> pressed;
+  for (int fill = 0; fill < 2; ++fill) {
+    panel->Initialize(points, 120, [&](const Config::ProgressRewardPoint& p, EventContestProgressItemView&) { pressed.push_back(p.id); });
+    ASSERT_EQ(panel->itemViews().size(), 3u) << "fill " << fill;
+  }
+  EXPECT_FALSE(panel->itemViews()[0]->glows()) << "taken";
+  EXPECT_TRUE(panel->itemViews()[1]->glows());
+  EXPECT_FALSE(panel->itemViews()[2]->glows()) << "not reached";
+  EXPECT_FLOAT_EQ(panel->itemViews()[0]->alpha(), EventContestProgressItemView::ReceivedAlpha);
+  engine::SceneObject* bar = dialog->FindChild("_progressView");
+  ASSERT_NE(bar, nullptr) << "bar object";
+  ASSERT_NE(bar->FindComponent<EventContestProgressView>(), nullptr) << "bar component";
+  ASSERT_NE(panel->progressView(), nullptr);
+  EXPECT_EQ(panel->progressView()->nextPoints(), 180);
+  EXPECT_FLOAT_EQ(panel->progressView()->filledWidth(), 80 + 57 + 0.1f * 80);
+  panel->itemViews()[1]->button()->Click();
+  EXPECT_EQ(pressed, std::vector<int32_t>{2});
+  engine::SceneObject::Destroy(dialog);
+}
+
+}  // namespace
+}  // namespace event_contest_controller_test
