@@ -24,7 +24,7 @@ std::optional<std::string> FieldOf(const ReceivedRequest& r, const std::string& 
   return std::nullopt;
 }
 
-std::optional<uint64_t> IdOf(const ReceivedRequest& r, const std::string& key) {
+std::optional<uint64_t> ProfileIdOf(const ReceivedRequest& r, const std::string& key) {
   auto text = FieldOf(r, key);
   if (!text || text->empty() || !std::all_of(text->begin(), text->end(), ::isdigit)) return std::nullopt;
   return std::strtoull(text->c_str(), nullptr, 10);
@@ -145,14 +145,14 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   };
 
   route("api/profile/get", [fullProfile](const ReceivedRequest& r) {
-    const auto id = IdOf(r, "userId");
+    const auto id = ProfileIdOf(r, "userId");
     if (!id) return Refuse(400, "userId is required");
     auto profile = fullProfile(*id);
     if (!profile) return Refuse(404, "No such user");
     return Answer::Envelope(*profile);
   });
   route("api/guest/add", [&world, &player, fullProfile](const ReceivedRequest& r) {
-    const auto id = IdOf(r, "user_id");
+    const auto id = ProfileIdOf(r, "user_id");
     if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
     if (*id == player.userId) return Refuse(400, "A visit to oneself");
     world.visits.push_back(*id);
@@ -160,7 +160,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   });
   route("api/guest/list", [&world](const ReceivedRequest&) { return Answer::Envelope({{"list", world.guests}}); });
   route("api/guest/peek", [&world, fullProfile](const ReceivedRequest& r) {
-    const auto id = IdOf(r, "userId");
+    const auto id = ProfileIdOf(r, "userId");
     auto profile = id ? fullProfile(*id) : std::nullopt;
     if (!profile) return Refuse(404, "No such user");
     if (!profile->value("canPeekGuests", false)) return Refuse(403, "This player's guests are private");
@@ -203,9 +203,9 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   route("api/me/update_gif", upload);
 
   route("api/user/complain", [&world, fullProfile](const ReceivedRequest& r) {
-    const auto id = IdOf(r, "userId");
+    const auto id = ProfileIdOf(r, "userId");
     if (!id || !fullProfile(*id)) return Refuse(400, "No such user");
-    if (!IdOf(r, "reason")) return Refuse(400, "reason is required");
+    if (!ProfileIdOf(r, "reason")) return Refuse(400, "reason is required");
     world.complaints.push_back({{"userId", *id}, {"reason", *FieldOf(r, "reason")}, {"comment", FieldOf(r, "comment").value_or("")}});
     return Answer::Envelope({{"result", true}});
   });
@@ -219,7 +219,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
     return Answer::Envelope({{"success", true}});
   });
   route("api/settings/save", [&world](const ReceivedRequest& r) {
-    if (!IdOf(r, "groupId") || !IdOf(r, "settingId") || !FieldOf(r, "value")) return Refuse(400, "groupId, settingId and value");
+    if (!ProfileIdOf(r, "groupId") || !ProfileIdOf(r, "settingId") || !FieldOf(r, "value")) return Refuse(400, "groupId, settingId and value");
     world.settingsSaves.push_back({{"groupId", *FieldOf(r, "groupId")}, {"settingId", *FieldOf(r, "settingId")},
                                    {"value", *FieldOf(r, "value")}});
     return Answer::Envelope({{"success", true}});
@@ -238,7 +238,7 @@ void InstallProfileRoutes(Sandbox& server, ProfileWorld& world, PlayerWorld& pla
   });
   route("api/relationship/getAdmirers", [&world](const ReceivedRequest&) { return Answer::Envelope({{"admirers", world.admirers}}); });
   route("api/guest/privacy", [&world](const ReceivedRequest& r) {
-    const auto mode = IdOf(r, "privacy");
+    const auto mode = ProfileIdOf(r, "privacy");
     if (!mode) return Refuse(400, "privacy");
     world.guestPrivacySaves.push_back(static_cast<int>(*mode));
     return Answer::Envelope({{"success", true}});

@@ -16,11 +16,11 @@ namespace {
 
 constexpr uint64_t kServerTime = 1'700'000'000;
 
-Json Coins(int count) { return {{"products", {{{"id", 1}, {"count", count}}}}}; }
+Json SeasonCoins(int count) { return {{"products", {{{"id", 1}, {"count", count}}}}}; }
 
-Json Task(uint32_t id, int type, int total, const std::string& title, const std::string& target, int coins, bool enabled = true) {
+Json SeasonTask(uint32_t id, int type, int total, const std::string& title, const std::string& target, int coins, bool enabled = true) {
   return {{"id", id}, {"enabled", enabled}, {"reward_collected", false}, {"total_stages", total}, {"completed_stages", 0},
-          {"type", type}, {"title", title}, {"description", title}, {"target_ui", target}, {"prize", Coins(coins)},
+          {"type", type}, {"title", title}, {"description", title}, {"target_ui", target}, {"prize", SeasonCoins(coins)},
           {"options", {{"button_text", "Go"}, {"gifts_id", Json::array()}}}};
 }
 
@@ -278,8 +278,8 @@ std::shared_ptr<SeasonWorld> SeasonWorld::Generate(uint64_t ownUserId, const std
   }
   const int lastLevel = Season(*w).value("lastLevel", 0);
   for (int i = 0; i <= lastLevel; ++i) {
-    Json free = {{"status", 0}, {"prizes", Coins(10 + i * 5)}, {"isCustomGift", false}};
-    Json premium = {{"status", 0}, {"prizes", Coins(50 + i * 10)}, {"isCustomGift", false}};
+    Json free = {{"status", 0}, {"prizes", SeasonCoins(10 + i * 5)}, {"isCustomGift", false}};
+    Json premium = {{"status", 0}, {"prizes", SeasonCoins(50 + i * 10)}, {"isCustomGift", false}};
     if (i % 5 == 4) premium["prizes"] = {{"products", {{{"id", 3}, {"count", 2}}}}};
     w->levels.push_back({{"levelId", i}, {"freeReward", free}, {"premiumReward", premium}});
   }
@@ -292,13 +292,13 @@ std::shared_ptr<SeasonWorld> SeasonWorld::Generate(uint64_t ownUserId, const std
                                {{"tier", 2}, {"sku", "vorl_pass_levels_10"}, {"count", 10}, {"isHit", true}, {"discount", 20}}});
   w->levelsBySku = {{"vorl_pass_levels_5", 5}, {"vorl_pass_levels_10", 10}};
   for (int i = 0; i < 6; ++i)
-    w->trackLevels.push_back({{"level", i}, {"points", 50 + 25 * i}, {"prizes", Coins(30 + 10 * i)}, {"status", 0}});
+    w->trackLevels.push_back({{"level", i}, {"points", 50 + 25 * i}, {"prizes", SeasonCoins(30 + 10 * i)}, {"status", 0}});
   // The rush counts the album's "Ocean Friends"; its first level is reached and waits, the fourth
   // pays crystals for the retro store.
   w->rushContext = {{"collectionId", 1}, {"totalReward", {{"id", 78}, {"count", 500}}}};
   w->rushPoints = 6;
   for (int i = 1; i <= 5; ++i) {
-    Json prizes = i == 4 ? Json{{"products", {{{"id", 78}, {"count", 40}}}}} : Coins(20 * i);
+    Json prizes = i == 4 ? Json{{"products", {{{"id", 78}, {"count", 40}}}}} : SeasonCoins(20 * i);
     w->rushLevels.push_back({{"level", i}, {"points", 4}, {"prizes", prizes}, {"status", i == 1 ? 1 : 0}});
   }
   return w;

@@ -8,7 +8,7 @@
 namespace Vorl {
 
 namespace {
-engine::RectTransform* RectOf(engine::SceneObject* root, const char* name) {
+engine::RectTransform* ProgressRectOf(engine::SceneObject* root, const char* name) {
   engine::SceneObject* part = root ? root->FindChild(name) : nullptr;
   return part ? engine::RectTransform::Of(part) : nullptr;
 }
@@ -29,8 +29,8 @@ void EventContestProgressView::OnCreated() { Bind(); }
 
 void EventContestProgressView::Bind() {
   if (_progressRect || _backgroundRect) return;
-  _progressRect = RectOf(sceneObject(), "_progressRect");
-  _backgroundRect = RectOf(sceneObject(), "_backgroundRect");
+  _progressRect = ProgressRectOf(sceneObject(), "_progressRect");
+  _backgroundRect = ProgressRectOf(sceneObject(), "_backgroundRect");
 }
 
 void EventContestProgressView::SetProgress(int64_t progressCount, int64_t currentPoints, int64_t nearestPointAvailable,
