@@ -22,11 +22,13 @@ Item {
         visible: false
     }
     Glow {
-        objectName: "_glow"
+        objectName: "_glowMaterial"
+        property var components: ["OutlineGlow"]
+        property real _OutlineWidth: 0
         anchors.fill: glowSource
         source: glowSource
-        radius: 6
-        samples: 13
+        radius: Math.max(1, _OutlineWidth)
+        samples: 17
         spread: 0.4
         color: Theme.gold
         visible: false

@@ -18,6 +18,7 @@
 #include "engine/device/Log.h"
 #include "engine/ui/PrefabInternal.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/OutlineGlow.h"
 #include "engine/ui/TemplateValue.h"
 #include "engine/ui/SkeletonAnimation.h"
 #include "engine/ui/Ui.h"
@@ -76,6 +77,7 @@ void EnsureEngineTypes() {
     ComponentRegistry::Register<Image>("Image");
     ComponentRegistry::Register<RawPicture>("RawPicture");
     ComponentRegistry::Register<OpacityGroup>("OpacityGroup");
+    ComponentRegistry::Register<OutlineGlow>("OutlineGlow");
     ComponentRegistry::Register<Button>("Button");
     ComponentRegistry::Register<Toggle>("Toggle");
     ComponentRegistry::Register<InputField>("InputField");
@@ -338,7 +340,7 @@ SceneObject* BuildObjects(QQuickItem* root, const std::string& rootName, SceneOb
   if (!root->inherits("QQuickItemView")) Walk(root, rootObject, made, hidden ? &*hidden : nullptr);
 
   auto* instance = rootObject->MakeComponent<PrefabInstance>(std::move(source));
-  static const QStringList engineNames = {"Text", "Image", "RawPicture", "OpacityGroup", "Button", "Toggle",
+  static const QStringList engineNames = {"Text", "Image", "RawPicture", "OpacityGroup", "OutlineGlow", "Button", "Toggle",
                                           "InputField", "Slider", "Dropdown", "ScrollPane", "VirtualList",
                                           "LayoutGroup", "LayoutElement", "Animator", "SkeletonAnimation",
                                           "AudioSource", "ParticleBurst", "UiGradient", "DragHandle",

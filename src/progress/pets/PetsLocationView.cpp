@@ -105,7 +105,9 @@ void PetView::OnPetPressed() {
 
 void PetView::SetOutline(float width) {
   _outline = width;
-  if (_glow) _glow->SetActive(width > 0);
+  if (!_glowMaterial) return;
+  _glowMaterial->SetOutlineWidth(width);
+  _glowMaterial->sceneObject()->SetActive(width > 0);
 }
 
 void PetView::CheckGlow() {

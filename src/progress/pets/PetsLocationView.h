@@ -11,6 +11,7 @@
 
 #include "engine/loop/Routine.h"
 #include "engine/loop/Scene.h"
+#include "engine/ui/OutlineGlow.h"
 #include "engine/ui/UiElements.h"
 #include "progress/pets/PetsSpriteChanger.h"
 #include "ui/framework/DeclaredParts.h"
@@ -50,6 +51,7 @@ class PetView : public engine::Component, public UI::DeclaredParts {
   // Whether the blinking runs, and the outline it shows now.
   bool glowing() const { return _glowRoutine.IsRunning(); }
   float outlineWidth() const { return _outline; }
+  engine::OutlineGlow* glowMaterial() const { return _glowMaterial; }
 
  protected:
   void OnCreated() override;
@@ -65,7 +67,8 @@ class PetView : public engine::Component, public UI::DeclaredParts {
   // The skeleton's object; its animation is looked up where the type is complete.
   VORL_OPTIONAL_PART(engine::SceneObject, _skeleton);
   VORL_OPTIONAL_PART(engine::Text, _picture);
-  VORL_OPTIONAL_PART(engine::SceneObject, _glow);
+  // The glowing outline of the pet's picture: one per view, its width set by the blinking.
+  VORL_OPTIONAL_PART(engine::OutlineGlow, _glowMaterial);
   VORL_OPTIONAL_BUTTON(_petButton, OnPetPressed());
   std::shared_ptr<Config::Pet> _pet;
   PetPressed _onPressed;

@@ -182,6 +182,10 @@ TEST_F(PetsScreenEndToEndTest, TheOwnHouseGlowsWhereThereIsSomethingToCollectAnd
   const float before = PetOf("p-cat")->outlineWidth();
   Step(62, 1.0f / 60);
   EXPECT_NE(PetOf("p-cat")->outlineWidth(), before);
+  // The picture's own glow draws that outline, and none while it is off.
+  ASSERT_NE(PetOf("p-cat")->glowMaterial(), nullptr);
+  EXPECT_FLOAT_EQ(PetOf("p-cat")->glowMaterial()->outlineWidth(), PetOf("p-cat")->outlineWidth());
+  EXPECT_EQ(PetOf("p-cat")->glowMaterial()->sceneObject()->isActive(), PetOf("p-cat")->outlineWidth() > 0);
 
   Tap("p-cat");
   auto* panel = View()->infoPanel();
