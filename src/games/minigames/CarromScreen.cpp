@@ -21,6 +21,7 @@
 #include "games/minigames/MiniGamesCollaborators.h"
 #include "games/minigames/MiniGamesController.h"
 #include "games/minigames/ServerChoice.h"
+#include "games/session/LocalEnterPoint.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "ui/framework/FrameworkStatistics.h"
 #include "ui/framework/Gallery.h"
@@ -224,7 +225,7 @@ void CarromScreen::OnConnectionLostForGood() {
 }
 
 void CarromScreen::ExitMatch() {
-  if (_gameContainer && !_gameResult) _gameContainer->Concede();
+  if (IsContainerStanding() && !_gameResult) _gameContainer->Concede();
 }
 
 void CarromScreen::ProceedToResult() {
@@ -251,18 +252,32 @@ void CarromScreen::ProceedToResult() {
   if (!OpenScreenNamed(_links, "CarromBetsGameResultScreen", std::move(params))) OpenHomeScreen(_links);
 }
 
+bool CarromScreen::IsContainerStanding() const {
+  MiniGamesController* controller = Controller();
+  Session::LocalEnterPoint* entry = controller ? controller->localEnterPoint() : nullptr;
+  return _gameContainer && entry && entry->CurrentContainer() == _gameContainer;
+}
+
 void CarromScreen::RemoveClientContainer() {
   if (!_sessionLife && !_gameContainer) return;
+  // The container is the entry point's until its session ends (a logout may end it first): only
+  // a container that still stands is unsubscribed from.
+  const bool standing = IsContainerStanding();
+  const bool hadContainer = _gameContainer != nullptr;
+  if (_connectionHandler && !standing) _connectionHandler->ForgetContainer();
   if (_connectionHandler) _connectionHandler->Dispose();
   _connectionHandler.reset();
-  if (_gameContainer) {
+  if (standing) {
     _gameContainer->onReconnect.RemoveListener(_reconnectListener);
     _gameContainer->onClientConnected.RemoveListener(_connectedListener);
   }
   _sessionLife.reset();
   _gameContainer = nullptr;
   if (auto* view = _view()) view->InitGame(nullptr, {}, {}, {}, 0);
-  if (MiniGamesController* controller = Controller()) controller->ClearEntryPoint();
+  // The entry's session is this screen's while its container stands (or when none was made for
+  // it); one a logout already ended is not ended twice.
+  if (standing || !hadContainer)
+    if (MiniGamesController* controller = Controller()) controller->ClearEntryPoint();
 }
 
 // ---- View
@@ -665,7 +680,18 @@ void CarromScreenView::PrepareTurn() {
                         HintPlace::playerQueen, kFoulHintSeconds);
 }
 
+void CarromScreenView::ForgetContainer() {
+  _container = nullptr;
+  _containerLife.reset();
+  _boardView.StopPlayback();
+  if (auto* model = _viewModel()) model->RemoveClientContainer();
+}
+
 void CarromScreenView::Update() {
+  if (_container) {
+    auto* model = _viewModel();
+    if (!model || !model->IsContainerStanding()) ForgetContainer();
+  }
   UpdateConnectionPopup();
   if (_opponentAimUntil >= 0 && engine::Time::unscaledTime() >= _opponentAimUntil) {
     _opponentAimUntil = -1;

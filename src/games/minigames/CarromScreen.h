@@ -104,6 +104,8 @@ class CarromScreen : public UI::AScreenWith<CarromScreenShowParameters, CarromSc
   void ProceedToResult();
   // Ends the session; the session's later calls reach nothing.
   void RemoveClientContainer();
+  // The match's container is still the entry point's: a logout ends the session under the screen.
+  bool IsContainerStanding() const;
 
  private:
   MiniGamesController* Controller() const;
@@ -183,6 +185,8 @@ class CarromScreenView : public UI::AScreenView<CarromScreen> {
   UI::ISoundPlayer* Sounds() const;
   void UpdateHud();
   void Unsubscribe();
+  // The session went under the view: its container is gone and is not touched again.
+  void ForgetContainer();
   // The aim line from the striker at `at` (picture coordinates) towards `dir`, `power` 0..1 long.
   void DrawAim(engine::Vector2 at, engine::Vector2 dir, float power);
   // The opponent's shot from board position `strikerPos` with the striker's start velocity `hit`.

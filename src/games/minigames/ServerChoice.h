@@ -42,6 +42,8 @@ class ConnectionHandler {
   ConnectionHandler& operator=(const ConnectionHandler&) = delete;
 
   void Dispose();
+  // The container went first (the session ended under it): nothing of it is touched.
+  void ForgetContainer() { _gameContainer = nullptr; }
   bool isDelayedShowStarted() const { return _isDelayedShowStarted; }
 
  private:

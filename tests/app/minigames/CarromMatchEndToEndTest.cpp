@@ -22,6 +22,7 @@
 #include "games/minigames/CarromScreen.h"
 #include "games/minigames/CarromTokenShopDialog.h"
 #include "games/minigames/CarromTutorialScreen.h"
+#include "ui/dialogs/account/ProfileDialogs.h"
 #include "ui/dialogs/common/MessageDialogs.h"
 #include "games/minigames/MiniGameModels.h"
 #include "games/minigames/MiniGamesController.h"
@@ -608,6 +609,35 @@ TEST_F(CarromTokenShopEndToEndTest, AShortBalanceOffersThePackThatCoversTheStake
   view->HideClick();
   ASSERT_TRUE(StepUntil([&] { return DialogShown("CarromErrorTokensDialog"); }, 300));
   EXPECT_FALSE(DialogShown("CarromNotEnoughTokensDialog"));
+}
+
+// A logout in the middle of a match ends the match and its in-process server with the account;
+// the match screen lets go of a session that went before it.
+TEST_F(CarromMatchEndToEndTest, ALogoutMidMatchEndsTheMatchWithTheAccount) {
+  games.finishedSteps = {200, 300, 301};
+  world.options.miniGames = games.ModuleParameters();
+  sandbox::InstallStartupRoutes(server, socket, world);
+  ToLobby();
+  UI::VorlUI::instance()->ShowScreenNamed("CarromBetsLobbyScreen", {});
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromBetsLobbyScreen"); }, 600));
+  Press("_playButton");
+  ASSERT_TRUE(StepUntil([&] { return ScreenUp("CarromScreen"); }, 60 * 12));
+  auto* screen = dynamic_cast<MiniGames::CarromScreen*>(uiManager->currentScreen());
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(StepUntil([&] { return screen->readyCount() >= 1; }, 60 * 15));
+  uiManager->ShowDialog<UI::Dialogs::PersonalDataDialog>(UI::Dialogs::PersonalDataDialogParameters{});
+  UI::Dialogs::PersonalDataDialog* dialog = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    for (auto* shown : uiManager->visibleDialogs())
+      if ((dialog = dynamic_cast<UI::Dialogs::PersonalDataDialog*>(shown))) return true;
+    return false;
+  }, 300));
+  Step(30);
+  dialog->Logout();
+  ASSERT_TRUE(StepUntil([&] { return CurrentScreen() == "AuthorizationScreen" && !LoadingVisible(); }, 1800)) << CurrentScreen();
+  EXPECT_EQ(game().miniGamesController->localEnterPoint(), nullptr) << "the match's entry went with the account";
+  engine::Engine::Step(60 * 3);
+  EXPECT_EQ(CurrentScreen(), "AuthorizationScreen") << "nothing of the match opens a screen afterwards";
 }
 
 TEST_F(CarromMatchEndToEndTest, AStartTheServerTurnsDownChargesNothingAndEndsInTheLobby) {
