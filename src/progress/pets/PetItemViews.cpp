@@ -34,6 +34,8 @@ uint64_t SaturatedProduct(uint64_t a, uint64_t b) {
 
 }  // namespace
 
+bool HasProduce(const PetsGalleryItem& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
+
 void ShowPetsWarning(std::function<void()> onYes) {
   UI::Dialogs::MessageConfirmationDialogData data;
   data.title = UI::Dialogs::Loc("ostrel_task_deletion_title", "Attention!");

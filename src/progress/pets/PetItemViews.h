@@ -26,6 +26,9 @@ struct Pet;
 using PetsGalleryItem = std::shared_ptr<Config::Pet>;
 using PetTimeEnded = std::function<void(const PetsGalleryItem&)>;
 
+// The pet has something produced waiting to be collected.
+bool HasProduce(const PetsGalleryItem& pet);
+
 // What a pet has produced is lost with it (removed, replaced or merged): the player says yes first.
 void ShowPetsWarning(std::function<void()> onYes);
 

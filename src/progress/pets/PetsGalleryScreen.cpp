@@ -81,8 +81,6 @@ const char* RarityName(Config::PetRarityTypes rarity) {
   return "Common";
 }
 
-bool HasProduce(const std::shared_ptr<Config::Pet>& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
-
 }  // namespace
 
 // ---- PetsGalleryScreen

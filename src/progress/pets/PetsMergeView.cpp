@@ -29,8 +29,6 @@ std::optional<engine::Color> TemplateColor(const engine::SceneObject* object, co
   return value ? engine::Color::ParseHtml(*value) : std::nullopt;
 }
 
-bool HasProduce(const PetsGalleryItem& pet) { return pet && pet->production && !pet->isStateIsEmpty(); }
-
 }  // namespace
 
 // ---- ButtonWithHint
