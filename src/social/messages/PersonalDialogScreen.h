@@ -18,6 +18,7 @@
 #include "social/messages/PersonalDialogMessageData.h"
 #include "social/relations/ButtonType.h"
 #include "ui/framework/Framework.h"
+#include "ui/framework/PersonalDialogShowParameter.h"
 
 namespace Vorl {
 
@@ -39,15 +40,6 @@ class Profile;
 class ShakeButtonMediator;
 class ShortProfileReadOnly;
 
-// The opening parameter; a bare partner card (or its read-only view) opens as these with
-// `isWard` false and no start message.
-struct PersonalDialogScreenParams {
-  std::shared_ptr<ShortProfile> profile;
-  bool isWard = false;
-  std::string startWithMessage;
-};
-using PersonalDialogShowParameter =
-    std::variant<PersonalDialogScreenParams, std::shared_ptr<ShortProfile>, ShortProfileReadOnly*>;
 
 class PersonalDialogScreen
     : public UI::AScreenWith<PersonalDialogShowParameter, PersonalDialogScreenView,
